@@ -1,0 +1,44 @@
+# Adds a folder and, recursively, every subfolder that has a CMakeLists.txt of
+# its own, unless the folder's own CMakeLists.txt already adds its children
+# (it then sets QUILLO_SUBDIRS_HANDLED).
+function(quillo_add_tree dir)
+  set(abs "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  if(NOT IS_DIRECTORY "${abs}")
+    return()
+  endif()
+  if(EXISTS "${abs}/CMakeLists.txt")
+    add_subdirectory("${dir}")
+    return()
+  endif()
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${abs}" "${abs}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${abs}/${child}")
+      quillo_add_tree("${dir}/${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# quillo_library(NAME SOURCES ... [DEPS ...])
+# One static library per deliverable or platform module. Headers sit beside
+# the sources and are included from the repository root, for example
+# "platform/automation/Dictionary.h".
+function(quillo_library name)
+  cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${Q_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${Q_DEPS})
+endfunction()
+
+# quillo_test(NAME SOURCES ... [DEPS ...])
+# A GoogleTest program whose cases CTest discovers. Widget tests run on the
+# offscreen platform, and every test gets a private registry folder.
+function(quillo_test name)
+  cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${Q_SOURCES})
+  target_link_libraries(${name} PRIVATE ${Q_DEPS} QuilloTestSupport GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               TIMEOUT 300)
+endfunction()

@@ -1,0 +1,80 @@
+#pragma once
+// Per-library state for modules compiled into many libraries.
+//
+// The error-trapping layer, the runtime modules and the Word-interaction
+// module were compiled into every library, each copy with its own globals:
+// the paper library's call stack is not the reference library's. Here each
+// library owns one LibraryContext (a function-local static in its own code,
+// reached as `<library namespace>::context()`), and a shared module keeps its
+// state in that context instead of in a process-wide global:
+//
+//     struct TrapState { int depth = 0; ... };
+//     auto& st = ctx.threadState<TrapState>();   // this library, this thread
+//     auto& cache = ctx.state<StyleCache>();     // this library, all threads
+//
+// A module is handed the context of the library it serves when it is created
+// or called; it never looks it up on its own.
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
+namespace quillo {
+
+class LibraryContext {
+public:
+    explicit LibraryContext(QString libraryName);
+    ~LibraryContext();
+    LibraryContext(const LibraryContext&) = delete;
+    LibraryContext& operator=(const LibraryContext&) = delete;
+
+    // The library's file name without extension, e.g. "QuilloPaper".
+    const QString& name() const { return name_; }
+
+    // State shared by every thread of this library, created on first use.
+    template <class T>
+    T& state()
+    {
+        std::lock_guard lock(mutex_);
+        auto& slot = shared_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+    // State of this library on the calling thread, created on first use.
+    template <class T>
+    T& threadState()
+    {
+        auto& slot = threadSlots()[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+    // Drops this library's state of type T (shared and calling thread), so
+    // that the next use starts afresh.
+    template <class T>
+    void reset()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            shared_.erase(std::type_index(typeid(T)));
+        }
+        threadSlots().erase(std::type_index(typeid(T)));
+    }
+
+private:
+    using Slots = std::unordered_map<std::type_index, std::shared_ptr<void>>;
+    Slots& threadSlots();
+
+    QString name_;
+    quint64 id_;
+    std::mutex mutex_;
+    Slots shared_;
+};
+
+}  // namespace quillo

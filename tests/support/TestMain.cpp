@@ -1,0 +1,19 @@
+// Main of every test program: a Qt application on the offscreen platform, and
+// a registry folder of its own so that no test reads or writes the user's
+// settings.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir registryDir;
+    if (qEnvironmentVariableIsEmpty("QUILLO_REGISTRY_DIR"))
+        qputenv("QUILLO_REGISTRY_DIR", registryDir.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
