@@ -184,7 +184,7 @@ void Main2::StringArray(TextArray& words, const VariantArray& elements)
 {
     const qint16 length = upperBound16(elements.size());
     words = TextArray(length + 1);
-    for (qint16 i = 0; i <= length; ++i)
+    for (qsizetype i = 0; i <= length; ++i)
         words[i] = variantText(elements.at(i));
 }
 
