@@ -18,7 +18,7 @@ struct CallerSlot {
 
 quillo::LibraryContext& context()
 {
-    static quillo::LibraryContext ctx(QStringLiteral("KwStringFunctions"));
+    static quillo::LibraryContext ctx(QStringLiteral("KwString"));
     return ctx;
 }
 
