@@ -101,11 +101,10 @@ double numericValue(const Variant& v)
     case VariantType::Boolean: return *v.get<bool>() ? -1 : 0;
     case VariantType::Byte: return *v.get<quint8>();
     case VariantType::String: {
+        // A text must read as a number; one that reads as a date does not
+        // turn into its serial (CDate does that).
         if (auto n = parseNumber(*v.get<QString>()))
             return *n;
-        // VB converts a text that reads as a date through the date.
-        if (auto d = parseDate(*v.get<QString>()))
-            return d->serial;
         throw Error::typeMismatch();
     }
     case VariantType::Object:
