@@ -291,6 +291,7 @@ QString TypeName(const Variant& v)
 {
     switch (v.type()) {
     case VariantType::Array: return variantTypeName(v.elementType()) + QStringLiteral("()");
+    case VariantType::DataObject: return v.object() ? QStringLiteral("Unknown") : QStringLiteral("Nothing");
     case VariantType::Object: {
         const ObjectPtr o = v.object();
         if (!o)

@@ -390,6 +390,14 @@ public:
         auto* box = dynamic_cast<const ArrayBox<T>*>(array());
         return box ? &box->array : nullptr;
     }
+    // The same for writing (separated from other Variants first).
+    template <class T>
+    Array<T>* mutableArrayOf()
+    {
+        if (!arrayOf<T>())
+            return nullptr;
+        return &static_cast<ArrayBox<T>*>(mutableArray())->array;
+    }
     // The array converted element by element to T (VB's assignment of a
     // Variant array to a typed array variable); error 13 for a value that
     // is no array.

@@ -41,6 +41,7 @@ TEST(Variant, TypeNameAndVarTypeKeepEveryVbDistinction)
         {Variant(std::make_shared<PlainObject>()), "Object", 9},
         {Variant(std::make_shared<ErrObjectStandIn>()), "ErrObject", 9},
         {Variant::unknown(std::make_shared<PlainObject>()), "Unknown", 13},
+        {Variant::unknown(nullptr), "Nothing", 13},
         {vb::CVErr(2042), "Error", 10},
         {Variant(true), "Boolean", 11},
         {Variant(quint8(7)), "Byte", 17},
@@ -163,6 +164,12 @@ TEST(Variant, ArraysInsideVariantsAreValuesAndConvertOnStore)
     b.mutableArray()->setElement(0, Variant(5));
     EXPECT_EQ(a.arrayOf<QString>()->values(), (QStringList{"x", "y"}));
     EXPECT_EQ(b.arrayOf<QString>()->values(), (QStringList{"5", "y"}));
+
+    Variant c = a;
+    c.mutableArrayOf<QString>()->reDimPreserve(2);
+    EXPECT_EQ(vb::UBound(c), 2);
+    EXPECT_EQ(vb::UBound(a), 1);
+    EXPECT_EQ(c.mutableArrayOf<qint32>(), nullptr);
 
     Variant longs(Array<qint32>(0, 1));
     EXPECT_EQ(vbErrorOf([&] { longs.mutableArray()->setElement(0, Variant("abc")); }), 13);
