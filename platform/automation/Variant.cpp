@@ -211,10 +211,14 @@ bool Variant::operator==(const Variant& o) const
     return v_ == o.v_;
 }
 
+QVariant Variant::asQVariant() const { return QVariant::fromValue(*this); }
+
 Variant Variant::fromQVariant(const QVariant& v)
 {
     if (!v.isValid())
         return {};
+    if (v.metaType() == QMetaType::fromType<Variant>())
+        return v.value<Variant>();
     switch (v.typeId()) {
     case QMetaType::Nullptr: return null();
     case QMetaType::Bool: return Variant(v.toBool());

@@ -428,9 +428,16 @@ public:
     // Bridges for code that carries values as QVariant. Ints become Long,
     // shorts Integer, QStringList a 0-based String() array, QVariantList a
     // 0-based Variant() array, QDateTime and QDate a Date, an invalid
-    // QVariant Empty, and std::nullptr_t Null.
+    // QVariant Empty, and std::nullptr_t Null; a QVariant that carries a
+    // Variant (asQVariant) gives it back unchanged.
     static Variant fromQVariant(const QVariant& v);
+    // The nearest plain Qt value (Integer and Long both become numbers,
+    // arrays lists): for code that wants Qt types.
     QVariant toQVariant() const;
+    // This Variant itself inside a QVariant, every VB distinction kept (the
+    // subtype, Empty versus Null, array bounds): for passing a value through
+    // interfaces typed QVariant.
+    QVariant asQVariant() const;
 
 private:
     using Storage = std::variant<std::monostate, NullValue, qint16, qint32, float, double, Currency, DateValue,

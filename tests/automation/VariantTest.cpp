@@ -203,4 +203,9 @@ TEST(Variant, QVariantBridge)
     EXPECT_EQ(Variant(StringArray::fromList({"a", "b"})).toQVariant(), QVariant(QStringList{"a", "b"}));
     EXPECT_EQ(Variant(qint16(3)).toQVariant().typeId(), QMetaType::Short);
     EXPECT_FALSE(Variant().toQVariant().isValid());
+
+    // Carried whole, every distinction survives.
+    for (const Variant& v : {Variant(), Variant::null(), Variant(qint16(1)), Variant(1), Variant(StringArray(1, 2)),
+                             Variant(StringArray())})
+        EXPECT_EQ(Variant::fromQVariant(v.asQVariant()), v) << vb::TypeName(v).toStdString();
 }
