@@ -48,6 +48,7 @@ public:
     QStringList dumpLines;  // rirReportToFile texts, and "name|indent" of variables and objects
     QList<Variable> variables;
     QList<std::pair<QString, ObjectPtr>> objects;
+    QStringList parameters;  // every parameter the entry trace asked about
     int starts = 0;
     QList<bool> switches;  // of the first start
 
@@ -88,6 +89,7 @@ public:
     }
     QString rirReportParameter(const QString& lName, const QVariant& lValue) override
     {
+        parameters << lName + QStringLiteral(" = ") + lValue.toString();
         return reportParameters ? lName + QStringLiteral(" = ") + lValue.toString() : QString();
     }
     QString rirReportParameterByVal(const QString& lName, const QVariant& lValue) override
