@@ -186,7 +186,7 @@ TEST_F(Runtime, LogCallsLeaveOnlyTheTrace)
     rirState(ctx).mErrorParams = std::shared_ptr<IErrorReport>(&*fake, [](IErrorReport*) {});
     Log(ctx, "Waiting for toolbar to show up", 1, false, -1);
     EXPECT_EQ(fake->parameters,
-              (QStringList{"str = Waiting for toolbar to show up", "level = 1", "outputTime = false", "instanceId = -1"}));
+              (QStringList{"str = Waiting for toolbar to show up", "level = 1", "outputTime = False", "instanceId = -1"}));
     EXPECT_EQ(rirState(ctx).mStack[0].text(), "CommonLogger.Log");
     EXPECT_EQ(rirState(ctx).mStackCalls, 0);
     EXPECT_TRUE(fake->calls.isEmpty());
