@@ -1,6 +1,7 @@
 #include "common/errortrap/rirProtector.h"
 
 #include "platform/automation/ObjectFactory.h"
+#include "platform/registry/VbSettings.h"
 
 #include <QCoreApplication>
 
@@ -457,7 +458,16 @@ void Frame::writeDump(const Failure& failure)
 
 namespace {
 
-QString userTraceSetting(LibraryContext&) { return {}; }
+// The user setting "rirTrace" of section "Init" under the library's title.
+QString userTraceSetting(LibraryContext& ctx)
+{
+    QString value;
+    resumeNext([&] {
+        value = registry::getSetting(registry::RegistryStore::shared(), ctx.name(), QStringLiteral("Init"),
+                                     QStringLiteral("rirTrace"));
+    });
+    return value;
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "common/errortrap/rirProtector.h"
 
 #include "platform/automation/VbConvert.h"
+#include "platform/registry/VbSettings.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>
@@ -403,4 +404,20 @@ TEST(ProtectorBanners, AreTwentySixWide)
     EXPECT_EQ(rirLocalBanner(), "\r\n" + stars + "\r\n* LOCAL LEVEL VARIABLES  *\r\n" + stars + "\r\n");
     EXPECT_EQ(rirModuleBanner(), "\r\n" + stars + "\r\n* MODULE LEVEL VARIABLES *\r\n" + stars + "\r\n");
     EXPECT_EQ(rirGlobalBanner(), "\r\n" + stars + "\r\n* GLOBAL LEVEL VARIABLES *\r\n" + stars + "\r\n");
+}
+
+TEST(ProtectorTraceSetting, TheUserSettingSwitchesParameterTracingOn)
+{
+    LibraryContext ctx(QStringLiteral("QuilloTraceTest"));
+    registry::RegistryStore& store = registry::RegistryStore::shared();
+    registry::saveSetting(store, ctx.name(), "Init", "rirTrace", "1");
+    rirInitializeProtector(ctx);
+    EXPECT_TRUE(rirState(ctx).rirTraceParameters);
+    EXPECT_TRUE(rirState(ctx).rirTraceLine);
+    EXPECT_TRUE(rirState(ctx).mOldTraceProc);
+    registry::deleteSetting(store, ctx.name());
+    rirResetProtector(ctx);
+    rirInitializeProtector(ctx);
+    EXPECT_FALSE(rirState(ctx).rirTraceParameters);
+    rirResetProtector(ctx);
 }
