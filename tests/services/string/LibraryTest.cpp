@@ -43,7 +43,7 @@ TEST(KwStringLibrary, CreatedByClassIdentifierThroughTheFactory)
     // Objects are independent: dropping one leaves the other working.
     first.reset();
     EXPECT_EQ(second->FastReplace("a-b", "-", "+"), "a+b");
-    EXPECT_EQ(second->parseString("a,b", ","), (QStringList{"a", "b"}));
+    EXPECT_EQ(second->parseString("a,b", ",").values(), (QStringList{"a", "b"}));
 }
 
 TEST(KwStringLibrary, NullTextBehavesAsEmptyText)
@@ -57,9 +57,9 @@ TEST(KwStringLibrary, NullTextBehavesAsEmptyText)
         EXPECT_EQ(kw.FastReplace("abc", e, "x"), "abc");
         EXPECT_EQ(kw.FastReplace(e, "a", "x"), "");
         EXPECT_EQ(kw.FastReplace("abc", "b", e), "ac");
-        EXPECT_EQ(kw.parseString(e, ","), QStringList{""});
-        EXPECT_EQ(kw.parseString("a b", e), QStringList{"a b"});
-        EXPECT_EQ(kw.parseString(e, ":", 2), (QStringList{"", ""}));
+        EXPECT_EQ(kw.parseString(e, ",").values(), QStringList{""});
+        EXPECT_EQ(kw.parseString("a b", e).values(), QStringList{"a b"});
+        EXPECT_EQ(kw.parseString(e, ":", 2).values(), (QStringList{"", ""}));
         EXPECT_TRUE(kw.startsWith("abc", e));
         EXPECT_TRUE(kw.endsWith(e, e));
         EXPECT_EQ(kw.removePrefix(e, "p."), "");
