@@ -142,14 +142,22 @@ std::optional<QByteArray> HTTPWorker::BuildMultiPart(const std::optional<FormFie
 void HTTPWorker::mHTTPWrapper_State()
 {
     const auto self = shared_from_this();  // a report may drop this worker from its chain
-    LogHttpWrapperState(mHTTPWrapper->state());
-    const int state = mHTTPWrapper->state();
-    if (state == HttpComponent::httpRequestSent) {
-        if (isAsync())
-            mMessageLoop.ExitBlockingLoop();  // post returns while the answer is on its way
-    } else if (state == HttpComponent::httpCompleted) {
-        mResult = mHTTPWrapper->response();
-        FinishWait();
+    // Runs from the event loop: a failure (a caller's PostComplete that
+    // fails) is reported here and goes no further.
+    try {
+        LogHttpWrapperState(mHTTPWrapper->state());
+        const int state = mHTTPWrapper->state();
+        if (state == HttpComponent::httpRequestSent) {
+            if (isAsync())
+                mMessageLoop.ExitBlockingLoop();  // post returns while the answer is on its way
+        } else if (state == HttpComponent::httpCompleted) {
+            mResult = mHTTPWrapper->response();
+            FinishWait();
+        }
+    } catch (const Error& e) {
+        qCWarning(lcHttp).noquote() << "HTTPWorker:" << e.number() << e.description() << e.source();
+    } catch (const std::exception& e) {
+        qCWarning(lcHttp).noquote() << "HTTPWorker:" << e.what();
     }
 }
 
