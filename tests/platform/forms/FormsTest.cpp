@@ -1,4 +1,5 @@
 #include "platform/forms/ControlArray.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 
@@ -142,4 +143,16 @@ TEST(ControlArray, ReachesMembersByIndexAndPassesTheIndexToTheHandler)
     labels.add(0, new QLabel(&form));
     labels.onClick([](int) {});
     EXPECT_TRUE(labels.contains(0));
+}
+
+TEST(Captions, WrapAtBlanksToTheWidthIgnoringTheAccessKeyMark)
+{
+    QFont font;
+    font.setPixelSize(11);
+    const QFontMetrics m(font);
+    const int narrow = m.horizontalAdvance("Always ignore") + 1;
+    EXPECT_EQ(wrapCaption("Always i&gnore this error", m, narrow), "Always i&gnore\nthis error");
+    EXPECT_EQ(wrapCaption("&Retry", m, 200), "&Retry");
+    // A word wider than the room stays whole on its own line.
+    EXPECT_EQ(wrapCaption("Supercalifragilistic x", m, 5), "Supercalifragilistic\nx");
 }
