@@ -2,7 +2,6 @@
 
 #include "errors/Library.h"
 #include "errors/Prompts.h"
-#include "errors/RetCode.h"
 #include "errors/Settings.h"
 #include "errors/Submission.h"
 #include "errors/SystemInfo.h"
@@ -91,10 +90,9 @@ QWidget* makeLine(QWidget* parent, QColor colour, int x1, int y, int x2, int wid
     return line;
 }
 
-std::shared_ptr<ReportServices> newReporterFromFactory()
+std::shared_ptr<IErrorReport> newReporterFromFactory()
 {
-    return std::dynamic_pointer_cast<ReportServices>(
-        ObjectFactory::instance().create(QStringLiteral("QuilloPaperError.Main2")));
+    return ObjectFactory::instance().createAs<IErrorReport>(QString::fromLatin1(kErrorReportProgId));
 }
 
 }  // namespace
@@ -427,13 +425,10 @@ void ErrorHandlerForm::cmdSendReport_Click()
     lblFinalInstructions->setText(QStringLiteral("Sending report..."));
     lblFinalInstructions->show();
 
-    QString name = fieldText(0), email = fieldText(1), subject = fieldText(2), message = fieldText(3);
-    QString file = mReportFile;
-    bool editing = false;
     QString reply;
     try {
         if (mReporter)
-            reply = mReporter->Post(name, email, subject, message, file, editing);
+            reply = mReporter->Post(fieldText(0), fieldText(1), fieldText(2), fieldText(3), mReportFile, false);
     } catch (...) {
         reply.clear();
     }

@@ -7,7 +7,7 @@
 // the user's name, e-mail address, subject and description, lets the user
 // preview the packed report and send it, and asks the same four answers.
 // The window has no working close box; an answer button ends a showing.
-#include "errors/ReportServices.h"
+#include "common/errortrap/IErrorReport.h"
 #include "platform/forms/ControlArray.h"
 
 #include <QComboBox>
@@ -28,7 +28,7 @@ class ErrorHandlerForm : public QDialog {
 public:
     // Makes the form's error-report object for each showing (by default a
     // new QuilloPaperError.Main2 from the object factory).
-    using ReporterFactory = std::function<std::shared_ptr<ReportServices>()>;
+    using ReporterFactory = std::function<std::shared_ptr<IErrorReport>()>;
 
     explicit ErrorHandlerForm(QWidget* parent = nullptr);
     ~ErrorHandlerForm() override;
@@ -97,7 +97,7 @@ private:
     bool mLoaded = false;
     bool mEnding = false;
     QString mReportFile;
-    std::shared_ptr<ReportServices> mReporter;
+    std::shared_ptr<IErrorReport> mReporter;
     ReporterFactory mReporterFactory;
     int mSavedLeft = 0;
 };

@@ -1,5 +1,5 @@
 #include "errors/ErrorHandlerForm.h"
-#include "errors/RetCode.h"
+#include "tests/support/FakeErrorReport.h"
 #include "Fakes.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
@@ -21,14 +21,14 @@ using namespace quillo::errors::test;
 
 namespace {
 
-struct FakeReporter : ReportServices {
+struct FakeReporter : quillo::test::FakeErrorReport {
     QStringList newDocuments;
     QStringList saveFails;
     QStringList savedNames;
     QString reply;
     QStringList posted;  // name, email, subject, message, file
     int posts = 0;
-    bool isNewDocument(QString& name) override { return newDocuments.contains(name); }
+    bool isNewDocument(const QString& name) override { return newDocuments.contains(name); }
     bool SaveDocument(QString& name) override
     {
         if (saveFails.contains(name))
@@ -36,7 +36,8 @@ struct FakeReporter : ReportServices {
         savedNames.append(name);
         return true;
     }
-    QString Post(QString& n, QString& e, QString& s, QString& m, QString& f, bool&) override
+    QString Post(const QString& n, const QString& e, const QString& s, const QString& m, const QString& f,
+                 bool) override
     {
         ++posts;
         posted = {n, e, s, m, f};

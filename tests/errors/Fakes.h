@@ -2,7 +2,6 @@
 // Test doubles for the error-report library: a Word with documents, a
 // report-services object, prompts that record instead of showing.
 #include "errors/Prompts.h"
-#include "errors/ReportServices.h"
 #include "errors/Settings.h"
 #include "errors/WordAccess.h"
 #include "platform/automation/Error.h"
