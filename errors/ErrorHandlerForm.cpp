@@ -438,12 +438,7 @@ void ErrorHandlerForm::cmdSendReport_Click()
 
     if (classifyReply(reply) == ReplyKind::NewVersion) {
         if (prompts().askYesNo(newVersionText(reply), newVersionTitle())) {
-            try {
-                if (auto client = ObjectFactory::instance().createAs<http::IHttpClient>(
-                        QString::fromLatin1(http::kHttpProgId)))
-                    client->Browse(downloadAddress());
-            } catch (...) {
-            }
+            browse(downloadAddress());
         }
     }
 }

@@ -83,10 +83,10 @@ QString downloadAddress()
     return baseAddress() + installerName() + QStringLiteral(".exe");
 }
 
-http::FormFields postFields(const QString& name, const QString& email, const QString& subject,
+FormFields postFields(const QString& name, const QString& email, const QString& subject,
                             const QString& message, bool isEditing)
 {
-    http::FormFields fields = {
+    FormFields fields = {
         {QStringLiteral("name"), name},
         {QStringLiteral("emailAddress"), email},
         {QStringLiteral("subject"), subject},

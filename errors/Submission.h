@@ -6,8 +6,8 @@
 // staging server, any other number none. The three addresses are machine
 // settings themselves ("ServiceAddress", "StagingAddress",
 // "InternalStagingAddress"), whose defaults all use https.
-#include "services/http/IHttpClient.h"
-
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace quillo::errors {
@@ -28,8 +28,11 @@ QString downloadAddress();
 // in the invariant form, with optional blanks and sign.
 bool isNumericText(const QString& text);
 
+// Form fields of a post, in the order they are sent.
+using FormFields = QList<QPair<QString, QString>>;
+
 // The fields of a post, in the order the service expects them.
-http::FormFields postFields(const QString& name, const QString& email, const QString& subject,
+FormFields postFields(const QString& name, const QString& email, const QString& subject,
                             const QString& message, bool isEditing);
 
 // What a reply of the service means.
@@ -45,6 +48,12 @@ ReplyKind classifyReply(const QString& reply);
 // and whether "Send Report" may be pressed again.
 QString replyStatus(const QString& reply);
 bool canSendAgain(const QString& reply);
+
+// Posts the fields (and the file, when named) to `site` through a new HTTP
+// client and returns the reply; empty when the client is missing or fails.
+QString postToService(const QString& site, const FormFields& fields, const QString& fileName);
+// Opens an address in the web browser through a new HTTP client.
+void browse(const QString& address);
 
 // The new-version offer for a reply that is a version number.
 QString newVersionTitle();
