@@ -3,9 +3,8 @@
 #include "errors/Settings.h"
 #include "errors/SystemInfo.h"
 
-#include <QLocale>
-
-#include <cmath>
+#include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
 
 namespace quillo::errors {
 
@@ -22,38 +21,25 @@ QString addressSetting(const char* name, const char* fallback)
     return value.isEmpty() ? QString::fromLatin1(fallback) : value;
 }
 
-bool parseNumber(const QString& text, double* out)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    double v = QLocale().toDouble(t, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(t, &ok);
-    if (ok && out)
-        *out = v;
-    return ok;
-}
-
 }  // namespace
 
 bool isNumericText(const QString& text)
 {
-    return parseNumber(text, nullptr);
+    return vb::IsNumeric(Variant(text));
 }
 
 QString baseAddress()
 {
     const QString internal = machine("internal");
-    double number = 0;
-    if (!parseNumber(internal, &number))
+    if (!isNumericText(internal))
         return addressSetting("ServiceAddress", kDefaultServiceAddress);
-    // CInt: round half to even; outside 16 bits there is no address.
-    const double rounded = std::nearbyint(number);
-    if (rounded < -32768 || rounded > 32767)
-        return {};
-    switch (int(rounded)) {
+    qint16 number = 0;
+    try {
+        number = vb::CInt(Variant(internal));
+    } catch (const Error&) {
+        return {};  // beyond 16 bits: no address
+    }
+    switch (number) {
     case 0:
         return addressSetting("ServiceAddress", kDefaultServiceAddress);
     case 1:

@@ -24,8 +24,7 @@ QString installerName();
 // The base address, the installer name and ".exe".
 QString downloadAddress();
 
-// The automation's numeric test of a text: a number in the user's locale or
-// in the invariant form, with optional blanks and sign.
+// The automation's numeric test of a text.
 bool isNumericText(const QString& text);
 
 // Form fields of a post, in the order they are sent.

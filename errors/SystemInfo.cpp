@@ -3,6 +3,7 @@
 #include "errors/Settings.h"
 #include "errors/WordAccess.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
 
 #include <QStringList>
 #include <QSysInfo>
@@ -59,18 +60,15 @@ constexpr ServicePackRow kServicePacks[] = {
     {12, 0, 6425, 6331, 4518},
 };
 
-// VB's CInt of a text: a number, rounded half to even, within 16 bits.
+// VB's CInt of a text; false where CInt fails.
 bool toInteger16(const QString& text, short* out)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok)
+    try {
+        *out = vb::CInt(Variant(text));
+        return true;
+    } catch (const Error&) {
         return false;
-    const double r = std::nearbyint(v);
-    if (r < -32768 || r > 32767)
-        return false;
-    *out = short(r);
-    return true;
+    }
 }
 
 QString wordBuild()
