@@ -6,6 +6,7 @@
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/ObjectIdentity.h"
+#include "platform/automation/VbConvert.h"
 #include "services/properties/RegistryFunctions.h"
 
 #include <QCoreApplication>
@@ -404,7 +405,7 @@ bool Main2::DocumentValueExists(const QString& key, const QString& docName)
 QString Main2::documentValueImpl(const QString& key, const QString& docName) const
 {
     const auto map = documentMap(docName);
-    return map->Exists(key) ? map->Item(key).toString() : QString();
+    return map->Exists(key) ? vb::CStr(map->Item(key)) : QString();
 }
 
 QString Main2::DocumentValue(const QString& key, const QString& docName)

@@ -313,7 +313,7 @@ TEST_F(PropertiesTest, DocumentMapsAreSharedWithTheCaller)
     map->Add(QStringLiteral("Later"), QStringLiteral("seen"));
     EXPECT_EQ(store.DocumentValue(QStringLiteral("Later"), QStringLiteral("doc1")), QStringLiteral("seen"));
     store.setDocumentValue(QStringLiteral("New"), QStringLiteral("doc1"), QStringLiteral("v"));
-    EXPECT_EQ(map->Item(QStringLiteral("New")).toString(), QStringLiteral("v"));
+    EXPECT_EQ(map->Item(QStringLiteral("New")), Variant(QStringLiteral("v")));
 
     EXPECT_FALSE(store.DocumentValueExists(QStringLiteral("format"), QStringLiteral("doc1")));
     EXPECT_EQ(store.DocumentValue(QStringLiteral("format"), QStringLiteral("doc1")), QString());
