@@ -153,6 +153,14 @@ template <> ObjectPtr convertTo<ObjectPtr>(const Variant& v)
 
 // ---------------------------------------------------------------------------
 
+Variant::Variant(long long v)
+{
+    if (v >= INT32_MIN && v <= INT32_MAX)
+        v_ = qint32(v);
+    else
+        v_ = double(v);
+}
+
 VariantType Variant::type() const
 {
     static constexpr VariantType byIndex[] = {

@@ -330,6 +330,10 @@ public:
     Variant(NullValue) : v_(NullValue{}) {}
     Variant(qint16 v) : v_(v) {}
     Variant(qint32 v) : v_(v) {}
+    // C++'s wider integers (error numbers, sizes) become a Long when they
+    // fit, as VB's own values of that kind are, else a Double.
+    Variant(long v) : Variant(static_cast<long long>(v)) {}
+    Variant(long long v);
     Variant(float v) : v_(v) {}
     Variant(double v) : v_(v) {}
     Variant(Currency v) : v_(v) {}
