@@ -207,6 +207,8 @@ AnyArray* Variant::mutableArray()
     return p->get();
 }
 
+QString Variant::toString() const { return vb::CStr(*this); }
+
 bool Variant::operator==(const Variant& o) const
 {
     if (v_.index() != o.v_.index())

@@ -425,6 +425,10 @@ public:
         return out;
     }
 
+    // The text VB's CStr gives (Null is error 94, see vb::CStr): what VB does
+    // when a Variant is assigned to a String.
+    QString toString() const;
+
     // Same type and same value; arrays compare element by element, objects
     // by identity. This is no VB comparison (see vb::StrComp and friends).
     bool operator==(const Variant& o) const;
