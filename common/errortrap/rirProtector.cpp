@@ -75,7 +75,9 @@ bool rirTraceSwitch(const QString& commandLine, const QString& traceSetting)
 
 bool rirTraceSwitch(LibraryContext& ctx)
 {
-    QStringList args = QCoreApplication::arguments();
+    QStringList args;
+    if (QCoreApplication::instance())
+        args = QCoreApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();  // the program itself is not part of the command line
     return rirTraceSwitch(args.join(QLatin1Char(' ')), userTraceSetting(ctx));
@@ -185,10 +187,10 @@ void procIn(LibraryContext& ctx, ProtectorState& st, const Module* module, const
         StackEntry& e = st.mStack[st.mStackCalls - 1];
         e.module = module;
         e.procedure = procedure;
-        if (module)
-            e.fullName = QString();
-        else
+        if (!module)
             e.fullName = fullName;
+        else if (!e.fullName.isNull())
+            e.fullName = QString();
     }
 }
 

@@ -21,10 +21,14 @@
 // returns the result it holds. A procedure whose steps fail one by one runs
 // each step under its own run():
 //
-//     f.run([&] { a(); }) && f.run([&] { b(); }) && f.run([&] { c(); });
+//     f.run([&] { a(); }) &&
+//         f.run([&] { b(); }) &&
+//         f.run([&] { c(); });
 //
-// Each run() reports the source line it is written on, so line numbers are
-// unique within a module. Locals that a dump should show are named once they
+// Each run() reports the source line it is written on as the failing line,
+// so keep one step per line: the line tells steps apart in a report and in
+// the "always ignore" memory, which knows a failure by module, number and
+// line. Locals that a dump should show are named once they
 // exist: `f.locals({{"progId", progId}, {"path", path}})`. Where failures are
 // to be skipped without asking anybody, `resumeNext([&]{ ... })` runs a
 // statement and drops its failure.
