@@ -159,7 +159,10 @@ qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& Err
     } catch (const std::exception&) {
         // The answer received so far stands (0 when none).
     }
-    if (answer != rirDoDumpVariable && answer != rirEnd)
+    // A failure while a dump is written (a dump line that cannot be written)
+    // is answered on the same object; letting go of it there would lose the
+    // rest of the dump and ask about every further line anew.
+    if (answer != rirDoDumpVariable && answer != rirEnd && st.dumpsInProgress == 0)
         st.mErrorParams.reset();
     return answer;
 }
@@ -427,6 +430,12 @@ Frame::Outcome Frame::handle(const Failure& failure, qint32 line)
 
 void Frame::writeDump(const Failure& failure)
 {
+    struct InProgress {
+        int& count;
+        explicit InProgress(int& c) : count(c) { ++count; }
+        ~InProgress() { --count; }
+    } inProgress(st_.dumpsInProgress);
+
     rirOpenDumpFile(ctx_);
     rirReportToFile(ctx_, rirLocalBanner());
     DumpVariables locals;

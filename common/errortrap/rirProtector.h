@@ -32,6 +32,16 @@
 // exist: `f.locals({{"progId", progId}, {"path", path}})`. Where failures are
 // to be skipped without asking anybody, `resumeNext([&]{ ... })` runs a
 // statement and drops its failure.
+//
+// A class or form whose member variables make its module dump passes itself
+// (a ModuleVariables) after the parameters: `Frame f(ctx, kModule, "Paint",
+// {}, this)`. A library tells the layer once, at its start, what the global
+// part of its dumps lists:
+//
+//     rirConfig(context()).globalVariables = [](LibraryContext& c, DumpVariables& d) {
+//         d("GlobalVariables.controller", state(c).controller);
+//     };
+//     rirConfig(context()).loadedForms = [] { return loadedFormsOfThisLibrary(); };
 #include "common/errortrap/IErrorReport.h"
 #include "common/errortrap/StateDump.h"
 #include "platform/automation/Error.h"
@@ -102,6 +112,9 @@ struct ProtectorState {
     std::array<StackEntry, kCallStackSize> mStack;  // mStack[d - 1] is depth d
     QString StrRememberErrors;
     QString strLastError;
+    // Dumps being written on this thread: the error-report object stays held
+    // until the last of them has asked its second question.
+    int dumpsInProgress = 0;
 
     // The 64 names of the call stack, depth 1 first.
     QStringList stackNames() const;
@@ -268,7 +281,7 @@ auto trap(LibraryContext& ctx, const Module& module, const char* procedure, std:
           F&& body, std::source_location where = std::source_location::current())
 {
     Frame f(ctx, module, procedure, params);
-    using R = decltype(body());
+    using R = std::decay_t<decltype(body())>;
     if constexpr (std::is_void_v<R>) {
         f.run(std::forward<F>(body), where);
     } else {
