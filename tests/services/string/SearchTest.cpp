@@ -46,7 +46,7 @@ TEST(FastInstr, LongAndShortTextsAgree)
         EXPECT_EQ(engine.InStr01(text, "bcX", 1, 0), at) << pad;
         EXPECT_EQ(engine.InStr01(text, "bcX", at + 1, 0), 0) << pad;
         EXPECT_EQ(engine.InStr01(text, "BCx", 1, 1), at) << pad;
-        EXPECT_EQ(engine.InStr01(text, "bc", at + 1, 0), at + 4) << pad;
+        EXPECT_EQ(engine.InStr01(text, "bc", at + 1, 0), at + 3) << pad;
         EXPECT_EQ(engine.InStr01(text, "Xbc", 1, 0), at + 2) << pad;
         EXPECT_EQ(engine.InStr01(text, "Xbcd", 1, 0), 0) << pad;
         EXPECT_EQ(engine.InStr01(text, "a", 2, 0), 3) << pad;
