@@ -2,6 +2,7 @@
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
 #include "services/string/KwString.h"
+#include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,31 @@ TEST(KwStringLibrary, NullTextBehavesAsEmptyText)
         EXPECT_TRUE(kw.removePrefix2(str, e));
         EXPECT_TRUE(str.isEmpty());
     }
+}
+
+TEST(KwStringLibrary, DumpListsTheMembersVariablesThenTheEngines)
+{
+    quillo::test::FakeErrorReport::Installation fake;
+    fake->answers = {quillo::rirDoDumpVariable, quillo::rirIgnoreLine};
+    Main2 kw;
+    kw.isDelimiter("");  // fails: an empty text has no first character
+    ASSERT_EQ(fake->questions.size(), 2);
+    EXPECT_EQ(fake->questions[0].number, 5);
+    EXPECT_EQ(fake->questions[1].number, -1);  // asked again after the dump
+
+    QStringList names;
+    for (const auto& v : fake->variables)
+        names << v.name;
+    EXPECT_TRUE(names.contains("str"));
+    EXPECT_TRUE(names.contains("asciiEquiv"));
+    ASSERT_GE(fake->objects.size(), 2);
+    EXPECT_EQ(fake->objects[0].first, "mReplaceAll");
+    EXPECT_EQ(fake->objects[1].first, "mInstr");
+    EXPECT_NE(std::dynamic_pointer_cast<ReplaceAll>(fake->objects[0].second), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<FastInstr>(fake->objects[1].second), nullptr);
+    // The member's own variables come before the engines.
+    const qsizetype strLine = fake->dumpLines.indexOf("str|0");
+    const qsizetype engineLine = fake->dumpLines.indexOf("object mReplaceAll|0");
+    EXPECT_GE(strLine, 0);
+    EXPECT_LT(strLine, engineLine);
 }
