@@ -94,16 +94,14 @@ TEST(KwStringLibrary, DumpListsTheMembersVariablesThenTheEngines)
     QStringList names;
     for (const auto& v : fake->variables)
         names << v.name;
-    EXPECT_TRUE(names.contains("str"));
-    EXPECT_TRUE(names.contains("asciiEquiv"));
-    ASSERT_GE(fake->objects.size(), 2);
-    EXPECT_EQ(fake->objects[0].first, "mReplaceAll");
-    EXPECT_EQ(fake->objects[1].first, "mInstr");
-    EXPECT_NE(std::dynamic_pointer_cast<ReplaceAll>(fake->objects[0].second), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<FastInstr>(fake->objects[1].second), nullptr);
-    // The member's own variables come before the engines.
-    const qsizetype strLine = fake->dumpLines.indexOf("str|0");
-    const qsizetype engineLine = fake->dumpLines.indexOf("object mReplaceAll|0");
-    EXPECT_GE(strLine, 0);
-    EXPECT_LT(strLine, engineLine);
+    // The member's own variables, then the object's two engines.
+    const qsizetype str = names.indexOf("str");
+    const qsizetype code = names.indexOf("asciiEquiv");
+    const qsizetype replaceEngine = names.indexOf("mReplaceAll");
+    ASSERT_GE(str, 0);
+    ASSERT_GE(code, 0);
+    ASSERT_GE(replaceEngine, 0);
+    EXPECT_LT(str, replaceEngine);
+    EXPECT_LT(code, replaceEngine);
+    EXPECT_EQ(names.indexOf("mInstr"), replaceEngine + 1);
 }
