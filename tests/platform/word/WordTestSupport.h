@@ -1,0 +1,41 @@
+#pragma once
+// Shared helpers of the document engine's tests.
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/WordError.h"
+
+#include <QString>
+
+#include <functional>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace quillo::test {
+
+// Control characters written as <13>, so failures read well.
+inline QString visible(const QString& s)
+{
+    QString out;
+    for (QChar c : s)
+        out += c.unicode() < 32 ? QStringLiteral("<%1>").arg(c.unicode()) : QString(c);
+    return out;
+}
+
+inline long errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace quillo::test
