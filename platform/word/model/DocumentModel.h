@@ -127,7 +127,7 @@ public:
     Interner<RunFormat> runFormats;
     Interner<ParaFormat> paraFormats;
     Interner<Hyperlink> hyperlinks;
-    std::vector<Special> objects;  // index 0 unused
+    std::vector<Special> objects = std::vector<Special>(1);  // index 0 means none
     quint32 addObject(Special s)
     {
         objects.push_back(std::move(s));

@@ -131,10 +131,12 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
         }
         return out;
     }
-    // Hidden: each field's begin mark through its separator (the code), and its end mark.
+    // Hidden: each field's begin mark through its separator (the code), and
+    // its end mark, for the fields that begin inside the range; a range that
+    // starts inside a code (a field's Code) shows that code.
     std::vector<std::pair<int, int>> hidden;
     for (const FieldSpan& f : story.fields()) {
-        if (f.end < from || f.begin >= to)
+        if (f.begin < from || f.begin >= to)
             continue;
         hidden.emplace_back(f.begin, f.separator >= 0 ? f.separator : f.end);
         hidden.emplace_back(f.end, f.end);

@@ -23,8 +23,8 @@ CharAttr insertionAttr(const Story& story, int pos);
 std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int to);
 
 // The text of [from, to) as Word's Range.Text gives it: with field codes
-// hidden, only the results show (no field marks); a cell or row end mark
-// shows as Chr(13) Chr(7).
+// hidden, the fields that begin in the range show only their results (no
+// field marks); a cell or row end mark shows as Chr(13) Chr(7).
 QString visibleText(const Story& story, int from, int to, bool includeFieldCodes = false);
 
 // The note stories: which note a main-text reference opens, and its span.

@@ -314,7 +314,7 @@ public:
     FieldPtr Item(int index) const;
     // Adds a field at range (replacing its text), with Word's composition of
     // the code: " " + keyword + " " + text + " " (type -1 takes text as it is).
-    FieldPtr Add(const RangePtr& range, int type = -1, const QString& text = {}, bool preserveFormatting = false);
+    FieldPtr Add(const RangePtr& range, int type = -1, const QString& text = {}, bool preserveFormatting = true);
     // Updates every field; answers 0 when all could be updated, else the index of the first that could not.
     int Update();
     void Unlink();

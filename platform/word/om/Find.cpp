@@ -150,7 +150,8 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
     if (replace == wdReplaceAll) {
         bool any = false;
         const QString with = expandCarets(replacement_->Text());
-        auto limit = story.track(from, to);
+        // The story's final paragraph mark cannot be replaced.
+        auto limit = story.track(from, std::min(to, story.length() - 1));
         int pos = from;
         for (;;) {
             auto [s, e] = findNext(pos, limit->end);
