@@ -33,6 +33,9 @@ public:
 
     // The library's file name without extension, e.g. "QuilloPaper".
     const QString& name() const { return name_; }
+    // A number that no other context of this process ever has, not even one
+    // created at the address of a destroyed one.
+    quint64 id() const { return id_; }
 
     // State shared by every thread of this library, created on first use.
     template <class T>

@@ -1,0 +1,474 @@
+#include "common/errortrap/rirProtector.h"
+
+#include "platform/automation/ObjectFactory.h"
+#include "platform/registry/VbSettings.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <vector>
+
+namespace quillo {
+
+namespace {
+
+// The layer's own module: its name in reports and its module dump.
+void dumpProtectorModule(LibraryContext& ctx, DumpVariables& d);
+const Module kProtector("rirProtector", &dumpProtectorModule);
+
+// Frames look their state up on every entry, so each thread keeps a short
+// list of the contexts it has met. Context ids are never reused, so an entry
+// of a destroyed context is never matched again.
+struct CachedState {
+    quint64 id;
+    ProtectorState* state;
+};
+thread_local std::vector<CachedState> stateCache;
+
+QString userTraceSetting(LibraryContext& ctx);
+
+}  // namespace
+
+// ---- State ----------------------------------------------------------------
+
+QString StackEntry::text() const
+{
+    if (module && procedure)
+        return module->name() + QLatin1Char('.') + QLatin1String(procedure);
+    return fullName;
+}
+
+QStringList ProtectorState::stackNames() const
+{
+    QStringList names;
+    names.reserve(kCallStackSize);
+    for (const StackEntry& e : mStack)
+        names << e.text();
+    return names;
+}
+
+ProtectorState& rirState(LibraryContext& ctx)
+{
+    const quint64 id = ctx.id();
+    for (const CachedState& c : stateCache)
+        if (c.id == id)
+            return *c.state;
+    ProtectorState& st = ctx.threadState<ProtectorState>();
+    stateCache.push_back({id, &st});
+    return st;
+}
+
+ProtectorConfig& rirConfig(LibraryContext& ctx) { return ctx.state<ProtectorConfig>(); }
+
+void rirResetProtector(LibraryContext& ctx)
+{
+    std::erase_if(stateCache, [&](const CachedState& c) { return c.id == ctx.id(); });
+    ctx.reset<ProtectorState>();
+}
+
+// ---- Start ------------------------------------------------------------------
+
+bool rirTraceSwitch(const QString& commandLine, const QString& traceSetting)
+{
+    return commandLine.contains(QLatin1String("/trace"), Qt::CaseSensitive) || traceSetting == QLatin1String("1");
+}
+
+bool rirTraceSwitch(LibraryContext& ctx)
+{
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty())
+        args.removeFirst();  // the program itself is not part of the command line
+    return rirTraceSwitch(args.join(QLatin1Char(' ')), userTraceSetting(ctx));
+}
+
+void rirInitializeProtector(LibraryContext& ctx)
+{
+    ProtectorState& st = rirState(ctx);
+    st.rirEmailRecipientAdress = rirConfig(ctx).supportAddress;
+    st.rirCatchException = true;
+    st.rirTraceLine = rirTraceSwitch(ctx);
+    st.rirTraceProc = st.rirTraceLine;
+    st.rirTraceParameters = st.rirTraceProc;
+    st.rirCallStack = true;
+    st.rirSystemInfo = true;
+    st.rirScreenshot = true;
+    st.mOldTraceProc = st.rirTraceProc;
+    // The call stack needs the procedure trace, so it is always on.
+    if (st.rirCallStack)
+        st.rirTraceProc = true;
+    st.mStack = {};
+    st.started = true;
+}
+
+// ---- Fingerprints -------------------------------------------------------------
+
+QString hash(const QString& ErrSource, qint32 errNumber, qint32 errLine)
+{
+    QString h;
+    h.reserve(ErrSource.size() + 26);
+    h += QChar(0);
+    h += ErrSource;
+    h += QChar(1);
+    h += QString::number(errNumber);
+    h += QChar(1);
+    h += QString::number(errLine);
+    h += QChar(0);
+    return h;
+}
+
+bool alwaysIgnore(const QString& StrRememberErrors, const QString& strLastError)
+{
+    return StrRememberErrors.contains(strLastError, Qt::CaseSensitive);
+}
+
+// ---- The handler ------------------------------------------------------------
+
+qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& ErrDescription,
+                       const QString& ErrProject, const QString& ErrSource, const QString& ErrProcedure,
+                       qint32 errLine)
+{
+    ProtectorState& st = rirState(ctx);
+    if (errNumber != -1)
+        st.strLastError = hash(ErrSource, errNumber, errLine);
+    if (alwaysIgnore(st.StrRememberErrors, st.strLastError)) {
+        st.mErrorParams.reset();
+        return rirIgnoreLine;
+    }
+
+    qint32 answer = 0;
+    try {
+        // A local reference keeps the object alive while it asks, even when
+        // code that runs meanwhile lets go of the layer's reference.
+        std::shared_ptr<IErrorReport> report = st.mErrorParams;
+        if (!report) {
+            report = ObjectFactory::instance().createAs<IErrorReport>(QString::fromLatin1(kErrorReportProgId));
+            if (!report)
+                throw Error(429, QStringLiteral("ActiveX component can't create object"), kProtector.name());
+            st.mErrorParams = report;
+            report->rirInitializeProtector(st.rirCatchException, st.rirTraceLine, st.mOldTraceProc,
+                                           st.rirCallStack, st.rirSystemInfo, st.rirScreenshot);
+        }
+        answer = report->rirErrorHandler(errNumber, ErrDescription, ErrProject, ErrSource, ErrProcedure, errLine,
+                                         st.mStackCalls, st.stackNames());
+        if (answer == rirAlwaysIgnore) {
+            st.StrRememberErrors += st.strLastError;
+            answer = rirIgnoreLine;
+        }
+    } catch (const std::exception&) {
+        // The answer received so far stands (0 when none).
+    }
+    if (answer != rirDoDumpVariable && answer != rirEnd)
+        st.mErrorParams.reset();
+    return answer;
+}
+
+// ---- Entry and exit trace ---------------------------------------------------
+
+namespace {
+
+// Raises the depth and stores the name; at the depth limit the overflow is
+// trapped like any failure of the layer's own procedure.
+void procIn(LibraryContext& ctx, ProtectorState& st, const Module* module, const char* procedure,
+            const QString& fullName, const QString& lParameters)
+{
+    if (st.mStackCalls == 32767) {
+        // Going on after the overflow skips the increment; leaving stores
+        // nothing either.
+        Frame f(ctx, kProtector, "rirProcIn", {}, nullptr, Frame::Kind::Untraced);
+        f.locals({{"lProc", fullName}, {"lParameters", lParameters}});
+        if (!f.run([&] { throw Error::overflow(QStringLiteral("rirProtector")); }))
+            return;
+    } else {
+        ++st.mStackCalls;
+    }
+    if (st.mStackCalls >= 1 && st.mStackCalls <= kCallStackSize) {
+        StackEntry& e = st.mStack[st.mStackCalls - 1];
+        e.module = module;
+        e.procedure = procedure;
+        if (module)
+            e.fullName = QString();
+        else
+            e.fullName = fullName;
+    }
+}
+
+}  // namespace
+
+void rirProcIn(LibraryContext& ctx, const QString& lProc, const QString& lParameters)
+{
+    procIn(ctx, rirState(ctx), nullptr, nullptr, lProc, lParameters);
+}
+
+void rirProcOut(LibraryContext& ctx, const QString&)
+{
+    ProtectorState& st = rirState(ctx);
+    if (st.mStackCalls > 0)
+        --st.mStackCalls;
+}
+
+// ---- Forwarding to the error-report object ------------------------------------
+
+void rirReportVariable(LibraryContext& ctx, const QString& name, const Variant& value, qint32 indent)
+{
+    auto report = rirState(ctx).mErrorParams;
+    if (report)
+        resumeNext([&] { report->rirReportVariable(name, value, indent); });
+}
+
+QString rirReportParameter(LibraryContext& ctx, const QString& name, const Variant& value)
+{
+    QString text;
+    if (auto report = rirState(ctx).mErrorParams)
+        resumeNext([&] { text = report->rirReportParameter(name, value); });
+    return text;
+}
+
+QString rirReportParameterByVal(LibraryContext& ctx, const QString& name, const Variant& value)
+{
+    QString text;
+    if (auto report = rirState(ctx).mErrorParams)
+        resumeNext([&] { text = report->rirReportParameterByVal(name, value); });
+    return text;
+}
+
+namespace {
+
+std::shared_ptr<IErrorReport> heldReport(LibraryContext& ctx)
+{
+    auto report = rirState(ctx).mErrorParams;
+    if (!report)
+        throw Error(91, QStringLiteral("Object variable or With block variable not set"), kProtector.name());
+    return report;
+}
+
+}  // namespace
+
+void rirReportToFile(LibraryContext& ctx, const QString& text)
+{
+    // A dump answer here does not dump: the dump would write through this
+    // procedure again.
+    Frame f(ctx, kProtector, "rirReportToFile", {}, nullptr, Frame::Kind::NoDump);
+    f.run([&] { heldReport(ctx)->rirReportToFile(text); });
+}
+
+void rirOpenDumpFile(LibraryContext& ctx)
+{
+    Frame f(ctx, kProtector, "rirOpenDumpFile", {}, nullptr, Frame::Kind::Untraced);
+    f.run([&] { heldReport(ctx)->rirOpenDumpFile(); });
+}
+
+void rirCloseDumpFile(LibraryContext& ctx)
+{
+    Frame f(ctx, kProtector, "rirCloseDumpFile", {}, nullptr, Frame::Kind::Untraced);
+    f.run([&] { heldReport(ctx)->rirCloseDumpFile(); });
+}
+
+void rirReportObject(LibraryContext& ctx, const QString& lName, const ObjectPtr& lObject, qint32 lTab)
+{
+    Frame f(ctx, kProtector, "rirReportObject", {}, nullptr, Frame::Kind::Untraced);
+    f.locals({{"lName", lName}, {"lTab", lTab}, {"lObject", lObject}});
+    f.run([&] { heldReport(ctx)->rirReportObject(lName, lObject, lTab); });
+}
+
+void rirExitThread(LibraryContext& ctx)
+{
+    ProtectorState& st = rirState(ctx);
+    if (auto report = st.mErrorParams)
+        resumeNext([&] { report->rirExitThread(); });
+    st.mErrorParams.reset();
+}
+
+// ---- Dumps ------------------------------------------------------------------
+
+namespace {
+
+void dumpProtectorModule(LibraryContext& ctx, DumpVariables& d)
+{
+    const ProtectorState& st = rirState(ctx);
+    d("mOldTraceProc", st.mOldTraceProc)("rirEmailRecipientAdress", st.rirEmailRecipientAdress)(
+        "rirCatchException", st.rirCatchException)("rirTraceLine", st.rirTraceLine)("rirCallStack", st.rirCallStack)(
+        "rirSystemInfo", st.rirSystemInfo)("rirScreenshot", st.rirScreenshot)("mStackCalls", st.mStackCalls)(
+        "mStack", StringArray::fromList(st.stackNames(), 1))("mErrorParams", st.mErrorParams);
+}
+
+const std::shared_ptr<RuntimeObject>& runtimeObject(int which)
+{
+    static const std::shared_ptr<RuntimeObject> app = std::make_shared<RuntimeObject>(QStringLiteral("App"));
+    static const std::shared_ptr<RuntimeObject> screen = std::make_shared<RuntimeObject>(QStringLiteral("Screen"));
+    static const std::shared_ptr<RuntimeObject> printer = std::make_shared<RuntimeObject>(QStringLiteral("Printer"));
+    return which == 0 ? app : which == 1 ? screen : printer;
+}
+
+}  // namespace
+
+void dumpModuleVariables(LibraryContext& ctx)
+{
+    rirReportToFile(ctx, rirModuleBanner());
+    DumpVariables d;
+    dumpProtectorModule(ctx, d);
+    d.write(ctx);
+}
+
+void dumpGlobalVariables(LibraryContext& ctx, const std::shared_ptr<ErrObject>& err)
+{
+    rirReportToFile(ctx, rirGlobalBanner());
+    const ProtectorState& st = rirState(ctx);
+    DumpVariables d;
+    d("rirProtector.rirTraceProc", st.rirTraceProc)("rirProtector.rirTraceParameters", st.rirTraceParameters);
+    // Copies: the dump may run code that changes the settings.
+    auto globals = rirConfig(ctx).globalVariables;
+    auto forms = rirConfig(ctx).loadedForms;
+    if (globals)
+        globals(ctx, d);
+    d.write(ctx);
+    if (forms)
+        for (const auto& [name, form] : forms())
+            rirReportObject(ctx, name, form, 0);
+    rirReportObject(ctx, QStringLiteral("Hx.App"), runtimeObject(0), 0);
+    rirReportObject(ctx, QStringLiteral("Err"), err, 0);
+    rirReportObject(ctx, QStringLiteral("Hx.Screen"), runtimeObject(1), 0);
+    rirReportObject(ctx, QStringLiteral("Hx.Printer"), runtimeObject(2), 0);
+}
+
+QString rirParameterText(LibraryContext& ctx, std::initializer_list<Var> params)
+{
+    if (params.size() == 0)
+        return QStringLiteral("()");
+    QString text = QStringLiteral("(");
+    bool first = true;
+    for (const Var& v : params) {
+        if (!first)
+            text += QLatin1String(", ");
+        first = false;
+        text += rirReportParameter(ctx, QLatin1String(v.name()), v.value());
+    }
+    text += QLatin1String(") ");
+    return text;
+}
+
+// ---- Failures ---------------------------------------------------------------
+
+Failure currentFailure()
+{
+    try {
+        throw;
+    } catch (const Error& e) {
+        return {qint32(e.number()), e.description(), e.source()};
+    } catch (const std::bad_alloc&) {
+        return {7, QStringLiteral("Out of memory"), {}};
+    } catch (const std::exception& e) {
+        return {51, QStringLiteral("Internal error: ") + QString::fromLocal8Bit(e.what()), {}};
+    }
+}
+
+// ---- The frame --------------------------------------------------------------
+
+Frame::Frame(LibraryContext& ctx, const Module& module, const char* procedure, std::initializer_list<Var> params,
+             const ModuleVariables* self, Kind kind)
+    : ctx_(ctx), st_(rirState(ctx)), module_(module), procedure_(procedure), self_(self), kind_(kind)
+{
+    params_.append(params.begin(), qsizetype(params.size()));
+    if (kind_ != Kind::Traced)
+        return;
+    if (!st_.started)
+        rirInitializeProtector(ctx_);
+    if (st_.rirTraceProc) {
+        QString text;
+        if (st_.rirTraceParameters)
+            text = rirParameterText(ctx_, params);
+        procIn(ctx_, st_, &module_, procedure_, QString(), text);
+        traced_ = true;
+    }
+}
+
+Frame::~Frame()
+{
+    // The exit trace runs however the procedure is left, so the depth never
+    // drifts when a failure passes on to the caller.
+    if (traced_ && st_.mStackCalls > 0)
+        --st_.mStackCalls;
+}
+
+Frame::Outcome Frame::handle(const Failure& failure, qint32 line)
+{
+    const QString procedure = QLatin1String(procedure_);
+    qint32 answer = rirErrorHandler(ctx_, failure.number, failure.description, ctx_.name(), module_.name(),
+                                    procedure, line);
+    for (;;) {
+        switch (answer) {
+        case rirEnd: {
+            ProtectorConfig& config = rirConfig(ctx_);
+            if (config.endsProcess) {
+                if (config.endProcess)
+                    config.endProcess();
+                else
+                    std::quick_exit(0);
+            } else {
+                rirExitThread(ctx_);
+            }
+            return Leave;
+        }
+        case rirRetry:
+            return Retry;
+        case rirIgnoreLine:
+            return Next;
+        case rirDoDumpVariable:
+            if (kind_ != Kind::NoDump)
+                writeDump(failure);
+            answer = rirErrorHandler(ctx_, -1, failure.description, ctx_.name(), module_.name(), procedure, line);
+            continue;
+        default:
+            return Leave;
+        }
+    }
+}
+
+void Frame::writeDump(const Failure& failure)
+{
+    rirOpenDumpFile(ctx_);
+    rirReportToFile(ctx_, rirLocalBanner());
+    DumpVariables locals;
+    for (const Var& v : params_)
+        v.write(locals);
+    for (const Var& v : locals_)
+        v.write(locals);
+    locals.write(ctx_);
+
+    if (&module_ == &kProtector) {
+        dumpModuleVariables(ctx_);
+    } else {
+        rirReportToFile(ctx_, rirModuleBanner());
+        DumpVariables moduleVars;
+        if (self_)
+            self_->dumpModuleVariables(moduleVars);
+        else if (module_.dump())
+            module_.dump()(ctx_, moduleVars);
+        moduleVars.write(ctx_);
+    }
+
+    auto err = std::make_shared<ErrObject>();
+    err->Number = failure.number;
+    err->Source = failure.source;
+    err->Description = failure.description;
+    dumpGlobalVariables(ctx_, err);
+    rirCloseDumpFile(ctx_);
+}
+
+// ---- Settings ---------------------------------------------------------------
+
+namespace {
+
+// The user setting "rirTrace" of section "Init" under the library's title.
+QString userTraceSetting(LibraryContext& ctx)
+{
+    QString value;
+    resumeNext([&] {
+        value = registry::getSetting(registry::RegistryStore::shared(), ctx.name(), QStringLiteral("Init"),
+                                     QStringLiteral("rirTrace"));
+    });
+    return value;
+}
+
+}  // namespace
+
+}  // namespace quillo

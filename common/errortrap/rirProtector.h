@@ -1,0 +1,277 @@
+#pragma once
+// rirProtector: the error-trapping frame every procedure of a library runs in.
+//
+// Putting a procedure under the frame takes two lines: a Frame at the top
+// (entry and exit trace, call stack, the parameters for trace and dump) and
+// the body inside run(), which traps its failures:
+//
+//     QString Foreman::post(const QString& site, const QString& fileName)
+//     {
+//         quillo::Frame f(context(), kModule, "post", {{"site", site}, {"fileName", fileName}});
+//         QString result;
+//         f.run([&] { result = send(site, fileName); });
+//         return result;
+//     }
+//
+// `context()` is the library's LibraryContext, `kModule` the module's
+// `quillo::Module` (its name and the dump of its variables). A failure is a
+// quillo::Error thrown anywhere below; run() asks the error handler and acts
+// on the answer: retry runs the lambda again, "go on" and the exit path
+// return from run() (true to go on, false to leave), and the procedure
+// returns the result it holds. A procedure whose steps fail one by one runs
+// each step under its own run():
+//
+//     f.run([&] { a(); }) && f.run([&] { b(); }) && f.run([&] { c(); });
+//
+// Each run() reports the source line it is written on, so line numbers are
+// unique within a module. Locals that a dump should show are named once they
+// exist: `f.locals({{"progId", progId}, {"path", path}})`. Where failures are
+// to be skipped without asking anybody, `resumeNext([&]{ ... })` runs a
+// statement and drops its failure.
+#include "common/errortrap/IErrorReport.h"
+#include "common/errortrap/StateDump.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/LibraryContext.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <new>
+#include <source_location>
+#include <utility>
+
+namespace quillo {
+
+// ---- Modules ------------------------------------------------------------
+
+// One module (or class, or form) as the trap names it, with the dump of its
+// module-level variables. Modules are static objects of the code that owns
+// them; the state a dump reads lives in the LibraryContext it is handed.
+class Module {
+public:
+    using DumpFn = void (*)(LibraryContext&, DumpVariables&);
+
+    explicit Module(const char* name, DumpFn dump = nullptr) : name_(QString::fromLatin1(name)), dump_(dump) {}
+    const QString& name() const { return name_; }
+    DumpFn dump() const { return dump_; }
+
+private:
+    QString name_;
+    DumpFn dump_;
+};
+
+// A class or form whose own variables form its module dump.
+class ModuleVariables {
+public:
+    virtual ~ModuleVariables() = default;
+    virtual void dumpModuleVariables(DumpVariables& d) const = 0;
+};
+
+// ---- State of the layer, per library and thread -------------------------
+
+struct StackEntry {
+    const Module* module = nullptr;
+    const char* procedure = nullptr;
+    QString fullName;  // used when the entry was made from a full name alone
+
+    QString text() const;
+};
+
+struct ProtectorState {
+    bool started = false;
+    bool rirTraceProc = false;
+    bool rirTraceParameters = false;
+    bool mOldTraceProc = false;
+    QString rirEmailRecipientAdress;
+    bool rirCatchException = true;
+    bool rirTraceLine = false;
+    bool rirCallStack = true;
+    bool rirSystemInfo = true;
+    bool rirScreenshot = true;
+    std::shared_ptr<IErrorReport> mErrorParams;
+    qint16 mStackCalls = 0;
+    std::array<StackEntry, kCallStackSize> mStack;  // mStack[d - 1] is depth d
+    QString StrRememberErrors;
+    QString strLastError;
+
+    // The 64 names of the call stack, depth 1 first.
+    QStringList stackNames() const;
+};
+
+// Settings of the layer per library, shared by its threads.
+struct ProtectorConfig {
+    // The library's public variables for the global part of a dump, named
+    // "Module.variable".
+    std::function<void(LibraryContext&, DumpVariables&)> globalVariables;
+    // The library's loaded forms, in the order they were loaded.
+    std::function<QList<std::pair<QString, ObjectPtr>>()> loadedForms;
+    // The program ends at once on the answer "end" (the synchroniser
+    // program) instead of asking the error-report object for the restart.
+    bool endsProcess = false;
+    std::function<void()> endProcess;  // how the program ends; quick_exit when unset
+    // The support mailbox written into the dump.
+    QString supportAddress = QStringLiteral("support@quillopaper.com");
+};
+
+// The layer's state of this library on the calling thread (started or not).
+ProtectorState& rirState(LibraryContext& ctx);
+ProtectorConfig& rirConfig(LibraryContext& ctx);
+// Drops this thread's state of the layer, so that the next use starts anew.
+void rirResetProtector(LibraryContext& ctx);
+
+// ---- Operations of the layer --------------------------------------------
+
+// The trace switch: "/trace" anywhere in the command line (case-sensitive),
+// or the user setting "rirTrace" (section "Init") equal to "1".
+bool rirTraceSwitch(const QString& commandLine, const QString& traceSetting);
+// The same, from this process's arguments and the library's user setting.
+bool rirTraceSwitch(LibraryContext& ctx);
+
+// Starts the layer for this library on the calling thread. A frame starts it
+// by itself on first use, so calling it is needed only to start early.
+void rirInitializeProtector(LibraryContext& ctx);
+
+// The fingerprint of a failure: module, number and line.
+QString hash(const QString& ErrSource, qint32 errNumber, qint32 errLine);
+bool alwaysIgnore(const QString& StrRememberErrors, const QString& strLastError);
+
+// Asks what the failing procedure does; the answer is a rirEnumRetCode, or 0
+// when the error-report object could not be created or failed.
+qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& ErrDescription,
+                       const QString& ErrProject, const QString& ErrSource, const QString& ErrProcedure,
+                       qint32 errLine);
+
+// Entry and exit trace.
+void rirProcIn(LibraryContext& ctx, const QString& lProc, const QString& lParameters);
+void rirProcOut(LibraryContext& ctx, const QString& lProc = {});
+
+// Forwarding to the error-report object's dump.
+void rirReportVariable(LibraryContext& ctx, const QString& name, const Variant& value, qint32 indent);
+QString rirReportParameter(LibraryContext& ctx, const QString& name, const Variant& value);
+QString rirReportParameterByVal(LibraryContext& ctx, const QString& name, const Variant& value);
+void rirReportToFile(LibraryContext& ctx, const QString& text);
+void rirOpenDumpFile(LibraryContext& ctx);
+void rirCloseDumpFile(LibraryContext& ctx);
+void rirReportObject(LibraryContext& ctx, const QString& lName, const ObjectPtr& lObject, qint32 lTab);
+void rirExitThread(LibraryContext& ctx);
+
+// The layer's own module dump and the library's global part of a dump.
+void dumpModuleVariables(LibraryContext& ctx);
+void dumpGlobalVariables(LibraryContext& ctx, const std::shared_ptr<ErrObject>& err);
+
+// The parameter text of the entry trace: "()" or "(a, b) ".
+QString rirParameterText(LibraryContext& ctx, std::initializer_list<Var> params);
+
+// ---- Failures -----------------------------------------------------------
+
+// A failure as the trap hands it on: number, description and source.
+struct Failure {
+    qint32 number = 0;
+    QString description;
+    QString source;
+};
+// The failure being handled in a catch block (quillo::Error, out of memory,
+// or any other standard exception as an internal error).
+Failure currentFailure();
+
+// Runs a statement whose failure is skipped without asking (VB's
+// "On Error Resume Next" for one statement); false when it failed.
+template <class F>
+bool resumeNext(F&& statement)
+{
+    try {
+        std::forward<F>(statement)();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- The frame ----------------------------------------------------------
+
+class Frame {
+public:
+    enum class Kind {
+        Traced,    // an ordinary procedure: entry and exit trace, trap
+        Untraced,  // the layer's own procedures: trap only
+        NoDump,    // trap only, and a dump answer asks again without dumping
+    };
+
+    Frame(LibraryContext& ctx, const Module& module, const char* procedure, std::initializer_list<Var> params = {},
+          const ModuleVariables* self = nullptr, Kind kind = Kind::Traced);
+    ~Frame();
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+
+    // Names locals for a dump, in declaration order.
+    void locals(std::initializer_list<Var> vars) { locals_.append(vars.begin(), qsizetype(vars.size())); }
+
+    // Runs one step under the trap. True: go on with the next step (it ran,
+    // or its failure is to be ignored); false: leave the procedure.
+    template <class F>
+    bool run(F&& step, std::source_location where = std::source_location::current())
+    {
+        if (left_)
+            return false;
+        for (;;) {
+            try {
+                step();
+                return true;
+            } catch (const std::exception&) {
+                switch (handle(currentFailure(), qint32(where.line()))) {
+                case Next:
+                    return true;
+                case Retry:
+                    continue;
+                case Leave:
+                    left_ = true;
+                    return false;
+                }
+            }
+        }
+    }
+
+    // The procedure has taken its exit path.
+    bool left() const { return left_; }
+    LibraryContext& context() const { return ctx_; }
+
+private:
+    enum Outcome { Next, Retry, Leave };
+    Outcome handle(const Failure& failure, qint32 line);
+    void writeDump(const Failure& failure);
+
+    LibraryContext& ctx_;
+    ProtectorState& st_;
+    const Module& module_;
+    const char* procedure_;
+    const ModuleVariables* self_;
+    Kind kind_;
+    bool traced_ = false;
+    bool left_ = false;
+    QVarLengthArray<Var, 6> params_;
+    QVarLengthArray<Var, 6> locals_;
+};
+
+// A whole procedure as one step: its value, or the type's default when it
+// left through the exit path.
+template <class F>
+auto trap(LibraryContext& ctx, const Module& module, const char* procedure, std::initializer_list<Var> params,
+          F&& body, std::source_location where = std::source_location::current())
+{
+    Frame f(ctx, module, procedure, params);
+    using R = decltype(body());
+    if constexpr (std::is_void_v<R>) {
+        f.run(std::forward<F>(body), where);
+    } else {
+        R result{};
+        f.run([&] { result = body(); }, where);
+        return result;
+    }
+}
+
+}  // namespace quillo

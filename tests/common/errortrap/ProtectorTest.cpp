@@ -1,0 +1,423 @@
+#include "common/errortrap/rirProtector.h"
+
+#include "platform/automation/VbConvert.h"
+#include "platform/registry/VbSettings.h"
+#include "tests/support/FakeErrorReport.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace quillo;
+using quillo::test::FakeErrorReport;
+
+namespace {
+
+struct PainterState {
+    qint32 mWidth = 12;
+    ObjectPtr mCanvas;
+    QString mTitle = QStringLiteral("t");
+};
+
+void dumpPainter(LibraryContext& ctx, DumpVariables& d)
+{
+    auto& s = ctx.threadState<PainterState>();
+    d("mWidth", s.mWidth)("mCanvas", s.mCanvas)("mTitle", s.mTitle);
+}
+
+const Module kPainter("Painter", &dumpPainter);
+const Module kEmpty("EmptyModule");
+
+class Protector : public ::testing::Test {
+protected:
+    LibraryContext ctx{QStringLiteral("QuilloPaper")};
+    FakeErrorReport::Installation fake;
+    ~Protector() override { rirResetProtector(ctx); }
+};
+
+void fail(long number = 5) { throw Error(number, QStringLiteral("boom"), QStringLiteral("src")); }
+
+}  // namespace
+
+TEST_F(Protector, StartSetsTheSwitchesAsWithoutTrace)
+{
+    rirInitializeProtector(ctx);
+    const ProtectorState& st = rirState(ctx);
+    EXPECT_TRUE(st.started);
+    EXPECT_TRUE(st.rirTraceProc);
+    EXPECT_FALSE(st.rirTraceParameters);
+    EXPECT_FALSE(st.rirTraceLine);
+    EXPECT_FALSE(st.mOldTraceProc);
+    EXPECT_TRUE(st.rirCatchException && st.rirCallStack && st.rirSystemInfo && st.rirScreenshot);
+    EXPECT_EQ(st.mStackCalls, 0);
+}
+
+TEST(ProtectorTraceSwitch, CommandLineAndSetting)
+{
+    struct Case {
+        const char* commandLine;
+        const char* setting;
+        bool on;
+    } cases[] = {
+        {"", "", false},          {"/trace", "", true},      {"doc.docx /trace", "", true},
+        {"/TRACE", "", false},    {"/traceall", "", true},   {"", "1", true},
+        {"", " 1", false},        {"", "true", false},       {"/Trace", "0", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rirTraceSwitch(QString::fromLatin1(c.commandLine), QString::fromLatin1(c.setting)), c.on)
+            << c.commandLine << " / " << c.setting;
+}
+
+TEST(ProtectorFingerprint, IsModuleNumberAndLineBetweenMarkers)
+{
+    const QString h = hash(QStringLiteral("HTTPForeman"), 91, 12);
+    EXPECT_EQ(h.size(), 19);
+    EXPECT_EQ(h, QChar(0) + QStringLiteral("HTTPForeman") + QChar(1) + QStringLiteral("91") + QChar(1) +
+                     QStringLiteral("12") + QChar(0));
+    EXPECT_EQ(hash(QStringLiteral("M"), -2147221164, 3),
+              QChar(0) + QStringLiteral("M") + QChar(1) + QStringLiteral("-2147221164") + QChar(1) +
+                  QStringLiteral("3") + QChar(0));
+    // A remembered fingerprint matches only whole: line 415 is not line 4150.
+    EXPECT_TRUE(alwaysIgnore(hash("A", 5, 1) + hash("Painter", 5, 415), hash("Painter", 5, 415)));
+    EXPECT_FALSE(alwaysIgnore(hash("Painter", 5, 4150), hash("Painter", 5, 415)));
+    EXPECT_FALSE(alwaysIgnore(hash("Painter", 5, 415), hash("Painter", 5, 4150)));
+}
+
+TEST_F(Protector, AlwaysIgnoreIsAnsweredWithoutTheObject)
+{
+    fake->answers = {rirAlwaysIgnore};
+    auto ask = [&](qint32 line, const char* procedure) {
+        return rirErrorHandler(ctx, 5, QStringLiteral("boom"), ctx.name(), QStringLiteral("Painter"),
+                               QString::fromLatin1(procedure), line);
+    };
+    EXPECT_EQ(ask(415, "paint"), rirIgnoreLine);
+    EXPECT_EQ(fake.created(), 1);
+    EXPECT_EQ(ask(415, "other"), rirIgnoreLine);  // any procedure of the module
+    EXPECT_EQ(fake.created(), 1);
+    fake->answers = {rirRetry};
+    EXPECT_EQ(ask(4150, "paint"), rirRetry);
+    EXPECT_EQ(fake.created(), 2);
+
+    // The memory belongs to the library: another library still asks.
+    LibraryContext other(QStringLiteral("QuilloReference"));
+    fake->answers = {rirRetry};
+    EXPECT_EQ(rirErrorHandler(other, 5, "boom", other.name(), "Painter", "paint", 415), rirRetry);
+    rirResetProtector(other);
+}
+
+TEST_F(Protector, ObjectIsStartedOnceAndLetGoUnlessDumpOrEnd)
+{
+    rirInitializeProtector(ctx);
+    fake->answers = {rirIgnoreLine};
+    rirErrorHandler(ctx, 1, "d", "p", "m", "f", 1);
+    EXPECT_EQ(rirState(ctx).mErrorParams, nullptr);
+    EXPECT_EQ(fake->switches, (QList<bool>{true, false, false, true, true, true}));
+
+    fake->answers = {rirDoDumpVariable};
+    EXPECT_EQ(rirErrorHandler(ctx, 2, "d", "p", "m", "f", 2), rirDoDumpVariable);
+    EXPECT_NE(rirState(ctx).mErrorParams, nullptr);
+    fake->answers = {rirRetry};
+    EXPECT_EQ(rirErrorHandler(ctx, -1, "d", "p", "m", "f", 2), rirRetry);
+    EXPECT_EQ(rirState(ctx).mErrorParams, nullptr);
+    EXPECT_EQ(fake.created(), 2);  // the second question of a dump reuses the held object
+}
+
+TEST_F(Protector, NoErrorReportLibraryLeavesWithTheHeldResult)
+{
+    ObjectFactory::instance().unregisterClass(QString::fromLatin1(kErrorReportProgId));
+    int steps = 0;
+    auto f = [&] {
+        Frame fr(ctx, kPainter, "compute");
+        int result = 1;
+        fr.run([&] { result = 7; ++steps; }) && fr.run([&] { ++steps; fail(); }) &&
+            fr.run([&] { result = 9; ++steps; });
+        return result;
+    };
+    EXPECT_EQ(f(), 7);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(rirState(ctx).mStackCalls, 0);
+}
+
+TEST_F(Protector, AnswersRetryGoOnAndEnd)
+{
+    int attempts = 0, after = 0;
+    fake->answers = {rirRetry, rirRetry};
+    {
+        Frame fr(ctx, kPainter, "retry");
+        EXPECT_TRUE(fr.run([&] {
+            if (++attempts < 3)
+                fail();
+        }));
+    }
+    EXPECT_EQ(attempts, 3);
+
+    fake->answers = {rirIgnoreLine};
+    {
+        Frame fr(ctx, kPainter, "goOn");
+        EXPECT_TRUE(fr.run([&] { fail(); }));
+        EXPECT_TRUE(fr.run([&] { ++after; }));
+    }
+    EXPECT_EQ(after, 1);
+
+    fake->answers = {rirEnd};
+    fake->calls.clear();
+    {
+        Frame fr(ctx, kPainter, "end");
+        EXPECT_FALSE(fr.run([&] { fail(); }));
+        EXPECT_FALSE(fr.run([&] { ++after; }));
+        EXPECT_TRUE(fr.left());
+    }
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(fake->calls, (QStringList{"rirInitializeProtector", "rirErrorHandler", "rirExitThread"}));
+    EXPECT_EQ(rirState(ctx).mErrorParams, nullptr);
+
+    // Answers that are not handled leave the procedure.
+    for (qint16 answer : {qint16(0), qint16(rirDebug), qint16(rirCollapse), qint16(42)}) {
+        fake->answers = {answer};
+        Frame fr(ctx, kPainter, "other");
+        EXPECT_FALSE(fr.run([&] { fail(); })) << answer;
+    }
+}
+
+TEST_F(Protector, TheSynchroniserEndsAtOnce)
+{
+    int ended = 0;
+    rirConfig(ctx).endsProcess = true;
+    rirConfig(ctx).endProcess = [&] { ++ended; };
+    fake->answers = {rirEnd};
+    Frame fr(ctx, kPainter, "sync");
+    fr.run([&] { fail(); });
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(fake->calls.contains("rirExitThread"));
+}
+
+TEST_F(Protector, QuestionCarriesNamesLineDepthAndStack)
+{
+    fake->answers = {rirIgnoreLine};
+    Frame outer(ctx, kEmpty, "outer");
+    Frame inner(ctx, kPainter, "inner");
+    const int line = __LINE__ + 1;
+    inner.run([&] { fail(1004); });
+    ASSERT_EQ(fake->questions.size(), 1);
+    const auto& q = fake->questions[0];
+    EXPECT_EQ(q.number, 1004);
+    EXPECT_EQ(q.description, "boom");
+    EXPECT_EQ(q.project, "QuilloPaper");
+    EXPECT_EQ(q.source, "Painter");
+    EXPECT_EQ(q.procedure, "inner");
+    EXPECT_EQ(q.line, line);
+    EXPECT_EQ(q.depth, 2);
+    ASSERT_EQ(q.stack.size(), kCallStackSize);
+    EXPECT_EQ(q.stack[0], "EmptyModule.outer");
+    EXPECT_EQ(q.stack[1], "Painter.inner");
+    EXPECT_EQ(q.stack[2], "");
+}
+
+TEST_F(Protector, DepthCountsPastSixtyFourButStoresOnlySixtyFourNames)
+{
+    std::vector<std::unique_ptr<Frame>> frames;
+    for (int i = 0; i < 64; ++i)
+        frames.push_back(std::make_unique<Frame>(ctx, kPainter, "level"));
+    rirProcIn(ctx, QStringLiteral("Deep.one"), {});
+    const ProtectorState& st = rirState(ctx);
+    EXPECT_EQ(st.mStackCalls, 65);
+    EXPECT_EQ(st.mStack[63].text(), "Painter.level");
+    rirProcOut(ctx);
+    EXPECT_EQ(st.mStackCalls, 64);
+    frames.clear();
+    EXPECT_EQ(st.mStackCalls, 0);
+    rirProcOut(ctx);
+    EXPECT_EQ(st.mStackCalls, 0);
+    // Names above the depth stay until overwritten.
+    EXPECT_EQ(st.mStack[0].text(), "Painter.level");
+}
+
+TEST_F(Protector, DepthOverflowIsTrappedInProcIn)
+{
+    rirInitializeProtector(ctx);
+    rirState(ctx).mStackCalls = 32767;
+    fake->answers = {rirIgnoreLine};
+    {
+        Frame fr(ctx, kPainter, "tooDeep");
+        ASSERT_EQ(fake->questions.size(), 1);
+        EXPECT_EQ(fake->questions[0].number, 6);
+        EXPECT_EQ(fake->questions[0].source, "rirProtector");
+        EXPECT_EQ(fake->questions[0].procedure, "rirProcIn");
+        EXPECT_EQ(rirState(ctx).mStackCalls, 32767);
+    }
+    EXPECT_EQ(rirState(ctx).mStackCalls, 32766);
+}
+
+TEST_F(Protector, DepthIsKeptPerLibraryAndThread)
+{
+    Frame fr(ctx, kPainter, "here");
+    int otherDepth = -1;
+    std::thread([&] {
+        Frame other(ctx, kPainter, "there");
+        otherDepth = rirState(ctx).mStackCalls;
+    }).join();
+    EXPECT_EQ(otherDepth, 1);
+    EXPECT_EQ(rirState(ctx).mStackCalls, 1);
+}
+
+TEST_F(Protector, ParameterTexts)
+{
+    rirInitializeProtector(ctx);
+    const QString site = QStringLiteral("http://x"), file;
+    EXPECT_EQ(rirParameterText(ctx, {}), "()");
+    EXPECT_EQ(rirParameterText(ctx, {{"site", site}, {"fileName", file}}), "(, ) ");
+    fake->reportParameters = true;
+    rirState(ctx).mErrorParams = std::shared_ptr<IErrorReport>(&*fake, [](IErrorReport*) {});
+    EXPECT_EQ(rirParameterText(ctx, {{"site", site}, {"fileName", file}}), "(site = http://x, fileName = ) ");
+}
+
+TEST_F(Protector, DumpAnswerWritesTheStateAndAsksAgain)
+{
+    auto& painter = ctx.threadState<PainterState>();
+    rirConfig(ctx).globalVariables = [](LibraryContext&, DumpVariables& d) {
+        d("GlobalVariables.controller", ObjectPtr())("GlobalVariables.count", qint32(3));
+    };
+    auto form = std::make_shared<RuntimeObject>(QStringLiteral("Form"));
+    rirConfig(ctx).loadedForms = [form] { return QList<std::pair<QString, ObjectPtr>>{{"frmMain", form}}; };
+    fake->answers = {rirDoDumpVariable, rirAlwaysIgnore};
+
+    const QString site = QStringLiteral("s"), fileName = QStringLiteral("f");
+    ObjectPtr keyValues, encoder, callback = std::make_shared<RuntimeObject>("cb");
+    int line = 0;
+    {
+        Frame fr(ctx, kPainter, "post",
+                 {{"site", site}, {"keyValues", keyValues}, {"fileName", fileName}, {"encoder", encoder},
+                  {"callback", callback}});
+        qint16 attempts = 0;
+        fr.locals({{"attempts", attempts}});
+        line = __LINE__ + 1;
+        EXPECT_TRUE(fr.run([&] { ++attempts; fail(91); }));
+    }
+    ASSERT_EQ(fake->questions.size(), 2);
+    EXPECT_EQ(fake->questions[1].number, -1);
+    EXPECT_EQ(fake->questions[1].description, "boom");
+    EXPECT_EQ(fake->questions[1].source, "Painter");
+    EXPECT_EQ(fake->questions[1].procedure, "post");
+    EXPECT_EQ(fake->questions[1].line, line);
+
+    const QStringList expected = {
+        rirLocalBanner(),
+        "site|0", "fileName|0", "attempts|0", "keyValues|0", "encoder|0", "callback|0",
+        rirModuleBanner(),
+        "mWidth|0", "mTitle|0", "mCanvas|0",
+        rirGlobalBanner(),
+        "rirProtector.rirTraceProc|0", "rirProtector.rirTraceParameters|0", "GlobalVariables.count|0",
+        "GlobalVariables.controller|0",
+        "object frmMain|0", "object Hx.App|0", "object Err|0", "object Hx.Screen|0", "object Hx.Printer|0",
+    };
+    EXPECT_EQ(fake->dumpLines, expected);
+    EXPECT_EQ(fake->calls.first(), "rirInitializeProtector");
+    EXPECT_EQ(fake->calls[2], "rirOpenDumpFile");
+    EXPECT_EQ(fake->calls[fake->calls.size() - 2], "rirCloseDumpFile");
+    EXPECT_EQ(fake->calls.last(), "rirErrorHandler");
+
+    // The dump hands values with their declared types and the failure as Err.
+    EXPECT_EQ(fake->variables[2].value.type(), VariantType::Integer);
+    EXPECT_EQ(fake->variables[6].value, Variant(painter.mWidth));
+    EXPECT_TRUE(fake->variables[3].value.isNothing());
+    auto err = std::dynamic_pointer_cast<ErrObject>(fake->objects[2].second);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->Number, 91);
+    EXPECT_EQ(err->Description, "boom");
+    EXPECT_EQ(err->Source, "src");
+
+    // Answer 6 to the second question remembers the first failure.
+    fake->answers.clear();
+    const int before = fake.created();
+    EXPECT_EQ(rirErrorHandler(ctx, 91, "boom", ctx.name(), "Painter", "post", line), rirIgnoreLine);
+    EXPECT_EQ(fake.created(), before);
+}
+
+TEST_F(Protector, LayerModuleDumpListsItsVariables)
+{
+    rirInitializeProtector(ctx);
+    rirState(ctx).mErrorParams = std::shared_ptr<IErrorReport>(&*fake, [](IErrorReport*) {});
+    dumpModuleVariables(ctx);
+    QStringList names;
+    for (const auto& v : fake->variables)
+        names << v.name;
+    EXPECT_EQ(names, (QStringList{"mOldTraceProc", "rirEmailRecipientAdress", "rirCatchException", "rirTraceLine",
+                                  "rirCallStack", "rirSystemInfo", "rirScreenshot", "mStackCalls", "mStack",
+                                  "mErrorParams"}));
+    EXPECT_EQ(fake->variables[7].value.type(), VariantType::Integer);
+    const StringArray* stack = fake->variables[8].value.arrayOf<QString>();
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->lBound(), 1);
+    EXPECT_EQ(stack->uBound(), kCallStackSize);
+    EXPECT_TRUE(fake->variables[9].value.isObject() && !fake->variables[9].value.isNothing());
+}
+
+TEST_F(Protector, AFailureWhileDumpingGoesToTheCallersTrap)
+{
+    static const Module kBroken("Broken", [](LibraryContext&, DumpVariables&) { fail(777); });
+    fake->answers = {rirDoDumpVariable, rirIgnoreLine};
+    bool innerReturned = false;
+    {
+        Frame outer(ctx, kPainter, "outer");
+        EXPECT_TRUE(outer.run([&] {
+            Frame inner(ctx, kBroken, "inner");
+            inner.run([&] { fail(1); });
+            innerReturned = true;
+        }));
+    }
+    EXPECT_FALSE(innerReturned);
+    ASSERT_EQ(fake->questions.size(), 2);
+    EXPECT_EQ(fake->questions[1].number, 777);
+    EXPECT_EQ(fake->questions[1].source, "Painter");
+    EXPECT_EQ(rirState(ctx).mStackCalls, 0);
+}
+
+TEST_F(Protector, TrapGivesTheValueOrTheDefault)
+{
+    fake->answers = {rirIgnoreLine};
+    EXPECT_EQ(trap(ctx, kPainter, "ok", {}, [] { return 5; }), 5);
+    EXPECT_EQ(trap(ctx, kPainter, "bad", {}, []() -> int { fail(); return 5; }), 0);
+    EXPECT_EQ(trap(ctx, kPainter, "text", {}, [] { return QStringLiteral("x"); }), "x");
+}
+
+TEST(ProtectorRecords, FieldsAreNamedAfterTheRecord)
+{
+    struct Paint {
+        qint32 hdc = 1;
+        RECT rcPaint{1, 2, 3, 4};
+    } ps;
+    DumpVariables d;
+    RECT rectangle{5, 6, 7, 8};
+    d("rectangle", rectangle);
+    rirReportField(d, QStringLiteral("ps"), "rcPaint", ps.rcPaint, 0);
+    QStringList names;
+    for (const auto& e : d.entries())
+        names << e.name + QLatin1Char('=') + vb::CStr(e.value);
+    EXPECT_EQ(names, (QStringList{"rectangle.left=5", "rectangle.top=6", "rectangle.right=7", "rectangle.bottom=8",
+                                  "ps.rcPaint.left=1", "ps.rcPaint.top=2", "ps.rcPaint.right=3",
+                                  "ps.rcPaint.bottom=4"}));
+}
+
+TEST(ProtectorBanners, AreTwentySixWide)
+{
+    const QString stars(26, QLatin1Char('*'));
+    EXPECT_EQ(rirLocalBanner(), "\r\n" + stars + "\r\n* LOCAL LEVEL VARIABLES  *\r\n" + stars + "\r\n");
+    EXPECT_EQ(rirModuleBanner(), "\r\n" + stars + "\r\n* MODULE LEVEL VARIABLES *\r\n" + stars + "\r\n");
+    EXPECT_EQ(rirGlobalBanner(), "\r\n" + stars + "\r\n* GLOBAL LEVEL VARIABLES *\r\n" + stars + "\r\n");
+}
+
+TEST(ProtectorTraceSetting, TheUserSettingSwitchesParameterTracingOn)
+{
+    LibraryContext ctx(QStringLiteral("QuilloTraceTest"));
+    registry::RegistryStore& store = registry::RegistryStore::shared();
+    registry::saveSetting(store, ctx.name(), "Init", "rirTrace", "1");
+    rirInitializeProtector(ctx);
+    EXPECT_TRUE(rirState(ctx).rirTraceParameters);
+    EXPECT_TRUE(rirState(ctx).rirTraceLine);
+    EXPECT_TRUE(rirState(ctx).mOldTraceProc);
+    registry::deleteSetting(store, ctx.name());
+    rirResetProtector(ctx);
+    rirInitializeProtector(ctx);
+    EXPECT_FALSE(rirState(ctx).rirTraceParameters);
+    rirResetProtector(ctx);
+}

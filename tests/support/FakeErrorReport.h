@@ -1,0 +1,136 @@
+#pragma once
+// A stand-in for the error-report object ("QuilloPaperError.Main2") that
+// answers from a script and records every call, for tests of code that runs
+// under the error-trapping layer.
+//
+//     FakeErrorReport::Installation fake;          // registered in the factory
+//     fake->answers = {rirDoDumpVariable, rirIgnoreLine};
+//     ...
+//     EXPECT_EQ(fake->questions.size(), 2);
+#include "common/errortrap/IErrorReport.h"
+#include "platform/automation/ObjectFactory.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include "platform/automation/VbConvert.h"
+
+#include <functional>
+#include <memory>
+
+namespace quillo::test {
+
+class FakeErrorReport : public IErrorReport {
+public:
+    struct Question {
+        qint32 number;
+        QString description, project, source, procedure;
+        qint32 line;
+        qint16 depth;
+        QStringList stack;
+    };
+    struct Variable {
+        QString name;
+        Variant value;
+        qint32 indent;
+    };
+
+    // Answers handed out in order; 0 once they run out.
+    QList<qint16> answers;
+    // Called inside rirErrorHandler before it answers (code that runs while
+    // the dialog is shown).
+    std::function<void()> whileAsking;
+    // Texts the parameter reporters return (name = text).
+    bool reportParameters = false;
+
+    QList<Question> questions;
+    QStringList calls;      // member names in call order
+    QStringList dumpLines;  // rirReportToFile texts, and "name|indent" of variables and objects
+    QList<Variable> variables;
+    QList<std::pair<QString, ObjectPtr>> objects;
+    QStringList parameters;  // every parameter the entry trace asked about
+    int starts = 0;
+    QList<bool> switches;  // of the first start
+
+    bool isNewDocument(const QString&) override { return false; }
+    bool SaveDocument(QString&) override { return false; }
+    QString Post(const QString&, const QString&, const QString&, const QString&, const QString&, bool) override
+    {
+        return {};
+    }
+    void rirInitializeProtector(bool catchException, bool traceLine, bool traceProc, bool callStack,
+                                bool systemInfo, bool Screenshot) override
+    {
+        calls << QStringLiteral("rirInitializeProtector");
+        if (starts++ == 0)
+            switches = {catchException, traceLine, traceProc, callStack, systemInfo, Screenshot};
+    }
+    qint16 rirErrorHandler(qint32 ErrNumber, const QString& ErrDescription, const QString& ErrProject,
+                           const QString& ErrSource, const QString& ErrProcedure, qint32 ErrLine, qint16 stackCalls,
+                           const QStringList& stack) override
+    {
+        calls << QStringLiteral("rirErrorHandler");
+        questions.append({ErrNumber, ErrDescription, ErrProject, ErrSource, ErrProcedure, ErrLine, stackCalls, stack});
+        if (whileAsking)
+            whileAsking();
+        return answers.isEmpty() ? qint16(0) : answers.takeFirst();
+    }
+    void rirReportVariable(const QString& lName, const Variant& lValue, qint32 lTab) override
+    {
+        calls << QStringLiteral("rirReportVariable");
+        variables.append({lName, lValue, lTab});
+        dumpLines << lName + QLatin1Char('|') + QString::number(lTab);
+    }
+    void rirReportObject(const QString& lName, const ObjectPtr& lObject, qint32 lTab) override
+    {
+        calls << QStringLiteral("rirReportObject");
+        objects.append({lName, lObject});
+        dumpLines << QStringLiteral("object ") + lName + QLatin1Char('|') + QString::number(lTab);
+    }
+    QString rirReportParameter(const QString& lName, const Variant& lValue) override
+    {
+        parameters << lName + QStringLiteral(" = ") + vb::CStr(lValue);
+        return reportParameters ? parameters.last() : QString();
+    }
+    QString rirReportParameterByVal(const QString& lName, const Variant& lValue) override
+    {
+        return rirReportParameter(lName, lValue);
+    }
+    void rirReportToFile(const QString& lString) override
+    {
+        calls << QStringLiteral("rirReportToFile");
+        dumpLines << lString;
+    }
+    void rirOpenDumpFile() override { calls << QStringLiteral("rirOpenDumpFile"); }
+    void rirCloseDumpFile() override { calls << QStringLiteral("rirCloseDumpFile"); }
+    void rirExitThread() override { calls << QStringLiteral("rirExitThread"); }
+
+    // Registers one fake under the error-report ProgID for the life of the
+    // installation; every creation hands out that same fake and is counted.
+    class Installation {
+    public:
+        Installation() : fake_(std::make_shared<FakeErrorReport>()), created_(std::make_shared<int>(0))
+        {
+            auto fake = fake_;
+            auto created = created_;
+            ObjectFactory::instance().registerClass(QString::fromLatin1(kErrorReportProgId), {}, [fake, created] {
+                ++*created;
+                return fake;
+            });
+        }
+        ~Installation() { ObjectFactory::instance().unregisterClass(QString::fromLatin1(kErrorReportProgId)); }
+        Installation(const Installation&) = delete;
+        Installation& operator=(const Installation&) = delete;
+
+        FakeErrorReport* operator->() const { return fake_.get(); }
+        FakeErrorReport& operator*() const { return *fake_; }
+        // How often the layer created the object.
+        int created() const { return *created_; }
+
+    private:
+        std::shared_ptr<FakeErrorReport> fake_;
+        std::shared_ptr<int> created_;
+    };
+};
+
+}  // namespace quillo::test
