@@ -38,7 +38,7 @@ private:
     std::weak_ptr<HTTPForeman> foreman_;
 };
 
-class HTTPForeman : public quillo::Object, public std::enable_shared_from_this<HTTPForeman> {
+class HTTPForeman : public quillo::Object, public std::enable_shared_from_this<HTTPForeman>, public ModuleVariables {
 public:
     explicit HTTPForeman(ComponentFactory factory);
     ~HTTPForeman() override;
@@ -71,8 +71,12 @@ public:
     bool hasFailed() const { return mFailed; }
     int workerCount() const;
     std::shared_ptr<HTTPWorker> firstWorker() const { return mWorkerList; }
+    void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    void handleReport(QString& str);
+    void cancelAll();
+
     QString mSite;
     QString mResult;
     bool mIsCancelling = false;
