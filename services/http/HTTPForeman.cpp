@@ -107,7 +107,7 @@ void HTTPForeman::dumpModuleVariables(DumpVariables& d) const
 {
     d("mSite", mSite)("mResult", mResult)("mIsCancelling", mIsCancelling)("mHasReserveWorker", mHasReserveWorker)(
         "mReported", mReported)("mFileName", mFileName)("mWorkerList", workerCount())(
-        "mCallback", qint32(mCallbacks.size()))("mMessageLoop", bool(mMessageLoop))(
+        "mCallback", qint32(mCallbacks.size()))("mMessageLoop", mMessageLoop)(
         "mKeyValues", qint32(mKeyValues ? mKeyValues->size() : -1));
 }
 
@@ -185,7 +185,7 @@ void HTTPForeman::cancelAll()
         if (!mWorkerList)
             break;
         Log(QStringLiteral("Terminate waiting for peers to exit"));
-        const auto loop = std::make_shared<BlockingLoop>();
+        const auto loop = std::make_shared<MessageLoop>(context());
         mMessageLoop = loop;
         // Look at the chain again now and then, so that a worker which
         // ends without reporting cannot keep the cancel waiting.

@@ -13,7 +13,7 @@
 // An empty reply is how a failed request shows: the foreman passes it on,
 // but does not keep it as an answer for later callers (`hasFailed`).
 #include "platform/automation/Object.h"
-#include "services/http/BlockingLoop.h"
+#include "common/runtime/MessageLoop.h"
 #include "services/http/HTTPWorker.h"
 
 #include <QList>
@@ -86,7 +86,7 @@ private:
     QString mFileName;
     std::shared_ptr<HTTPWorker> mWorkerList;
     QList<ObjectPtr> mCallbacks;
-    std::shared_ptr<BlockingLoop> mMessageLoop;
+    std::shared_ptr<MessageLoop> mMessageLoop;
     std::shared_ptr<const URLEncoder> mURLEncoder;
     std::shared_ptr<HTTPCallback> mCallbackToMe;
     std::optional<FormFields> mKeyValues;

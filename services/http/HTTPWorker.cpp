@@ -27,6 +27,7 @@ QString superTrim(const QString& text)
 
 HTTPWorker::HTTPWorker(ComponentFactory factory) : factory_(std::move(factory))
 {
+    mMessageLoop = std::make_shared<MessageLoop>(context());
     mHTTPWrapper = factory_();
     mHTTPWrapper->setTimeLimit(HttpComponent::kDefaultTimeLimit);
     mHTTPWrapper->onState = [this] { mHTTPWrapper_State(); };
@@ -52,7 +53,7 @@ void HTTPWorker::post(QString& retValue, QString site, const std::optional<FormF
         mHTTPWrapper->post(*multiPartRequest, reqHeaders);
     else
         mHTTPWrapper->post(toAnsi(site));
-    mMessageLoop.EnterBlockingLoop();
+    mMessageLoop->EnterBlockingLoop();
     if (isAsync())
         Log(QStringLiteral("Dart finished initializing for ") + mHTTPWrapper->url().left(40));
     else
@@ -149,7 +150,7 @@ void HTTPWorker::mHTTPWrapper_State()
         const int state = mHTTPWrapper->state();
         if (state == HttpComponent::httpRequestSent) {
             if (isAsync())
-                mMessageLoop.ExitBlockingLoop();  // post returns while the answer is on its way
+                mMessageLoop->ExitBlockingLoop();  // post returns while the answer is on its way
         } else if (state == HttpComponent::httpCompleted) {
             mResult = mHTTPWrapper->response();
             FinishWait();
@@ -162,7 +163,7 @@ void HTTPWorker::dumpModuleVariables(DumpVariables& d) const
     d("mResult", mResult)("mHTTPWrapper", HttpComponent::stateName(mHTTPWrapper->state()))(
         "mCallbackToForeman", QString::fromLatin1(mCallbackToForeman ? "HTTPCallback" : "Nothing"))(
         "mNext", QString::fromLatin1(mNext ? "HTTPWorker" : "Nothing"))(
-        "mMessageLoop", mMessageLoop.inBlockingLoop());
+        "mMessageLoop", mMessageLoop);
 }
 
 void HTTPWorker::LogHttpWrapperState(int state)
@@ -173,7 +174,7 @@ void HTTPWorker::LogHttpWrapperState(int state)
 void HTTPWorker::FinishWait()
 {
     Log(QStringLiteral("FinishWait"));
-    mMessageLoop.ExitBlockingLoop();
+    mMessageLoop->ExitBlockingLoop();
     if (isAsync()) {
         QString str = superTrim(mResult);
         mResult.clear();

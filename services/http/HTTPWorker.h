@@ -12,7 +12,7 @@
 //
 // Workers form chains through their next worker; a foreman keeps one chain.
 #include "common/errortrap/rirProtector.h"
-#include "services/http/BlockingLoop.h"
+#include "common/runtime/MessageLoop.h"
 #include "services/http/HttpComponent.h"
 
 #include <QList>
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<HttpComponent> mHTTPWrapper;
     std::shared_ptr<HTTPCallback> mCallbackToForeman;
     std::shared_ptr<HTTPWorker> mNext;
-    BlockingLoop mMessageLoop;
+    std::shared_ptr<MessageLoop> mMessageLoop;
     ComponentFactory factory_;
 };
 

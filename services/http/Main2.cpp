@@ -1,7 +1,9 @@
 #include "services/http/Main2.h"
 
 #include "common/errortrap/rirProtector.h"
+#include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
 #include "services/defer/QuilloDefer.h"
@@ -54,6 +56,7 @@ std::shared_ptr<defer::Main2> createQuilloDefer()
 
 Main2::Main2(ComponentFactory components) : components_(std::move(components))
 {
+    OpenLog(context(), 0, QStringLiteral("QuilloPaper"), QStringLiteral("HTTP"), QStringLiteral("Vendrake"));
     mURLEncoder = std::make_shared<URLEncoder>();
     mQuilloDefer = createQuilloDefer();
     QObject::connect(mQuilloDefer.get(), &defer::Main2::PostReturned, &deferReceiver_,
@@ -62,10 +65,8 @@ Main2::Main2(ComponentFactory components) : components_(std::move(components))
 
 Main2::~Main2()
 {
-    try {
-        CancelPost();
-    } catch (...) {
-    }
+    CancelPost();
+    CloseLog(context(), -1);
 }
 
 QString Main2::post(QString site, const ObjectPtr& callback, const ObjectPtr& keyValuesObj, const QString& fileName)
@@ -83,7 +84,15 @@ std::optional<FormFields> Main2::formFieldsOf(const ObjectPtr& keyValuesObj)
 {
     if (!keyValuesObj)
         return std::nullopt;
-    throw Error::typeMismatch(kSource);
+    const auto dictionary = std::dynamic_pointer_cast<Dictionary>(keyValuesObj);
+    if (!dictionary)
+        throw Error::typeMismatch(kSource);
+    const VariantArray keys = dictionary->Keys();
+    const VariantArray items = dictionary->Items();
+    FormFields fields;
+    for (qsizetype i = 0; i < keys.values().size(); ++i)
+        fields.append({vb::CStr(keys.values()[i]), vb::CStr(items.values()[i])});
+    return fields;
 }
 
 QString Main2::postWith(QString site, const ObjectPtr& callback,
