@@ -8,18 +8,16 @@
 // libraries. The error-report library registers its `Main2` under the ProgID
 // and implements this interface.
 //
-// Values cross as QVariant in the automation value model of
-// platform/automation: short is an Integer, int a Long, float a Single, double
-// a Double, QDateTime a Date, QString a String, bool a Boolean, uchar a Byte,
-// an invalid QVariant is Empty; an object reference is a quillo::ObjectPtr held
-// in the QVariant (an empty ObjectPtr is Nothing); arrays, Null, Currency,
-// Decimal and Error values use the model's own types.
+// Values cross as quillo::Variant (platform/automation/Variant.h), which
+// keeps VB's type of every value: an Integer is not a Long, Empty is not
+// Null, an array keeps its bounds, and an object reference is a Variant
+// object (Nothing when empty) whose class names itself through TypeNamed.
 #include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 #include <utility>
 
@@ -65,13 +63,13 @@ public:
 
     // Dump lines of one variable (arrays element by element, objects through
     // rirReportObject), at lTab tabs of indent.
-    virtual void rirReportVariable(const QString& lName, const QVariant& lValue, qint32 lTab) = 0;
+    virtual void rirReportVariable(const QString& lName, const Variant& lValue, qint32 lTab) = 0;
     // Dump lines of one object: the error block for an ErrObject, the form
     // and its controls for a DumpForm, else "{Nothing}" or "{Instantiated}".
     virtual void rirReportObject(const QString& lName, const ObjectPtr& lObject, qint32 lTab) = 0;
     // The text of one parameter for the entry trace ("name = value").
-    virtual QString rirReportParameter(const QString& lName, const QVariant& lValue) = 0;
-    virtual QString rirReportParameterByVal(const QString& lName, const QVariant& lValue) = 0;
+    virtual QString rirReportParameter(const QString& lName, const Variant& lValue) = 0;
+    virtual QString rirReportParameterByVal(const QString& lName, const Variant& lValue) = 0;
     // Appends one line to the dump file.
     virtual void rirReportToFile(const QString& lString) = 0;
     virtual void rirOpenDumpFile() = 0;
@@ -83,8 +81,9 @@ public:
 // The error object ("Err") that the global part of a dump hands to
 // rirReportObject: the failure being handled, as it stood when the trap
 // caught it.
-class ErrObject : public Object {
+class ErrObject : public Object, public TypeNamed {
 public:
+    QString vbTypeName() const override { return QStringLiteral("ErrObject"); }
     qint32 Number = 0;
     QString Source;
     QString Description;
@@ -95,10 +94,10 @@ public:
 
 // A run-time object of the dump's global part ("Hx.App", "Hx.Screen",
 // "Hx.Printer"): it is only reported as instantiated.
-class RuntimeObject : public Object {
+class RuntimeObject : public Object, public TypeNamed {
 public:
     explicit RuntimeObject(QString typeName) : typeName_(std::move(typeName)) {}
-    const QString& typeName() const { return typeName_; }
+    QString vbTypeName() const override { return typeName_; }
 
 private:
     QString typeName_;

@@ -19,7 +19,7 @@ QString rirLocalBanner() { return banner("* LOCAL LEVEL VARIABLES  *"); }
 QString rirModuleBanner() { return banner("* MODULE LEVEL VARIABLES *"); }
 QString rirGlobalBanner() { return banner("* GLOBAL LEVEL VARIABLES *"); }
 
-bool isObjectValue(const QVariant& v) { return v.metaType() == QMetaType::fromType<ObjectPtr>(); }
+bool isObjectValue(const Variant& v) { return v.isObject(); }
 
 void DumpVariables::write(LibraryContext& ctx) const
 {

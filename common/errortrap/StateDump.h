@@ -14,7 +14,6 @@
 // qint32 indent)` found by argument-dependent lookup).
 #include "common/errortrap/IErrorReport.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -35,33 +34,44 @@ QString rirGlobalBanner();
 
 // ---- Values as the dump hands them over ---------------------------------
 
-inline QVariant toDumpValue(const QVariant& v) { return v; }
-inline QVariant toDumpValue(const QString& v) { return v; }
-inline QVariant toDumpValue(const char* v) { return QString::fromUtf8(v); }
-inline QVariant toDumpValue(bool v) { return v; }
-inline QVariant toDumpValue(qint16 v) { return QVariant::fromValue(v); }
-inline QVariant toDumpValue(qint32 v) { return v; }
-inline QVariant toDumpValue(quint32 v) { return static_cast<qint32>(v); }
-inline QVariant toDumpValue(uchar v) { return QVariant::fromValue(v); }
-inline QVariant toDumpValue(float v) { return v; }
-inline QVariant toDumpValue(double v) { return v; }
-inline QVariant toDumpValue(const QDateTime& v) { return v; }
+// A variable's value with its declared type (Integer, Long, String, ...).
+inline Variant toDumpValue(const Variant& v) { return v; }
+inline Variant toDumpValue(const QString& v) { return v; }
+inline Variant toDumpValue(const char* v) { return Variant(v); }
+inline Variant toDumpValue(bool v) { return v; }
+inline Variant toDumpValue(qint16 v) { return v; }
+inline Variant toDumpValue(qint32 v) { return v; }
+inline Variant toDumpValue(quint32 v) { return static_cast<qint32>(v); }
+inline Variant toDumpValue(quint8 v) { return v; }
+inline Variant toDumpValue(float v) { return v; }
+inline Variant toDumpValue(double v) { return v; }
+inline Variant toDumpValue(Currency v) { return v; }
+inline Variant toDumpValue(DateValue v) { return v; }
+inline Variant toDumpValue(ErrorValue v) { return v; }
+// Qt values through the model's bridge (a QStringList is a 0-based String()).
+inline Variant toDumpValue(const QVariant& v) { return Variant::fromQVariant(v); }
+inline Variant toDumpValue(const QStringList& v) { return StringArray::fromList(v); }
+template <class T>
+Variant toDumpValue(const Array<T>& a)
+{
+    return Variant(a);
+}
 // An object reference; an empty pointer is Nothing.
 template <class T>
     requires std::is_base_of_v<Object, T>
-QVariant toDumpValue(const std::shared_ptr<T>& p)
+Variant toDumpValue(const std::shared_ptr<T>& p)
 {
-    return QVariant::fromValue(ObjectPtr(p));
+    return p ? Variant(ObjectPtr(p)) : Variant::nothing();
 }
 template <class E>
     requires std::is_enum_v<E>
-QVariant toDumpValue(E v)
+Variant toDumpValue(E v)
 {
     return static_cast<qint32>(v);
 }
 
 // True when the value is an object reference (empty or not).
-bool isObjectValue(const QVariant& v);
+bool isObjectValue(const Variant& v);
 
 // A record type with a dumper of its own.
 template <class T>
@@ -75,7 +85,7 @@ class DumpVariables {
 public:
     struct Entry {
         QString name;
-        QVariant value;
+        Variant value;
         qint32 indent = 0;
     };
 
@@ -91,7 +101,7 @@ public:
         return *this;
     }
 
-    void add(const QString& name, const QVariant& value, qint32 indent) { entries_.append({name, value, indent}); }
+    void add(const QString& name, const Variant& value, qint32 indent) { entries_.append({name, value, indent}); }
     const QList<Entry>& entries() const { return entries_; }
     bool isEmpty() const { return entries_.isEmpty(); }
 
@@ -128,7 +138,7 @@ public:
         : name_(name), value_(&value), write_([](DumpVariables& d, const char* n, const void* p) {
               d(QLatin1String(n), *static_cast<const T*>(p));
           }),
-          variant_([](const void* p) -> QVariant {
+          variant_([](const void* p) -> Variant {
               if constexpr (!DumpRecord<T>)
                   return toDumpValue(*static_cast<const T*>(p));
               else
@@ -147,13 +157,13 @@ public:
             write_(d, name_, value_);
     }
     // The value as the parameter text needs it (Empty for a record).
-    QVariant value() const { return variant_ ? variant_(value_) : QVariant(); }
+    Variant value() const { return variant_ ? variant_(value_) : Variant(); }
 
 private:
     const char* name_ = "";
     const void* value_ = nullptr;
     void (*write_)(DumpVariables&, const char*, const void*) = nullptr;
-    QVariant (*variant_)(const void*) = nullptr;
+    Variant (*variant_)(const void*) = nullptr;
 };
 
 // ---- Records of the platform that dumps know ----------------------------

@@ -1,6 +1,7 @@
 #include "common/errortrap/rirProtector.h"
 
 #include "platform/automation/ObjectFactory.h"
+#include "platform/registry/VbSettings.h"
 
 #include <QCoreApplication>
 
@@ -207,14 +208,14 @@ void rirProcOut(LibraryContext& ctx, const QString&)
 
 // ---- Forwarding to the error-report object ------------------------------------
 
-void rirReportVariable(LibraryContext& ctx, const QString& name, const QVariant& value, qint32 indent)
+void rirReportVariable(LibraryContext& ctx, const QString& name, const Variant& value, qint32 indent)
 {
     auto report = rirState(ctx).mErrorParams;
     if (report)
         resumeNext([&] { report->rirReportVariable(name, value, indent); });
 }
 
-QString rirReportParameter(LibraryContext& ctx, const QString& name, const QVariant& value)
+QString rirReportParameter(LibraryContext& ctx, const QString& name, const Variant& value)
 {
     QString text;
     if (auto report = rirState(ctx).mErrorParams)
@@ -222,7 +223,7 @@ QString rirReportParameter(LibraryContext& ctx, const QString& name, const QVari
     return text;
 }
 
-QString rirReportParameterByVal(LibraryContext& ctx, const QString& name, const QVariant& value)
+QString rirReportParameterByVal(LibraryContext& ctx, const QString& name, const Variant& value)
 {
     QString text;
     if (auto report = rirState(ctx).mErrorParams)
@@ -287,7 +288,7 @@ void dumpProtectorModule(LibraryContext& ctx, DumpVariables& d)
     d("mOldTraceProc", st.mOldTraceProc)("rirEmailRecipientAdress", st.rirEmailRecipientAdress)(
         "rirCatchException", st.rirCatchException)("rirTraceLine", st.rirTraceLine)("rirCallStack", st.rirCallStack)(
         "rirSystemInfo", st.rirSystemInfo)("rirScreenshot", st.rirScreenshot)("mStackCalls", st.mStackCalls)(
-        "mStack", QVariant(st.stackNames()))("mErrorParams", st.mErrorParams);
+        "mStack", StringArray::fromList(st.stackNames(), 1))("mErrorParams", st.mErrorParams);
 }
 
 const std::shared_ptr<RuntimeObject>& runtimeObject(int which)
@@ -457,7 +458,16 @@ void Frame::writeDump(const Failure& failure)
 
 namespace {
 
-QString userTraceSetting(LibraryContext&) { return {}; }
+// The user setting "rirTrace" of section "Init" under the library's title.
+QString userTraceSetting(LibraryContext& ctx)
+{
+    QString value;
+    resumeNext([&] {
+        value = registry::getSetting(registry::RegistryStore::shared(), ctx.name(), QStringLiteral("Init"),
+                                     QStringLiteral("rirTrace"));
+    });
+    return value;
+}
 
 }  // namespace
 

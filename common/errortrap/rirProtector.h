@@ -151,9 +151,9 @@ void rirProcIn(LibraryContext& ctx, const QString& lProc, const QString& lParame
 void rirProcOut(LibraryContext& ctx, const QString& lProc = {});
 
 // Forwarding to the error-report object's dump.
-void rirReportVariable(LibraryContext& ctx, const QString& name, const QVariant& value, qint32 indent);
-QString rirReportParameter(LibraryContext& ctx, const QString& name, const QVariant& value);
-QString rirReportParameterByVal(LibraryContext& ctx, const QString& name, const QVariant& value);
+void rirReportVariable(LibraryContext& ctx, const QString& name, const Variant& value, qint32 indent);
+QString rirReportParameter(LibraryContext& ctx, const QString& name, const Variant& value);
+QString rirReportParameterByVal(LibraryContext& ctx, const QString& name, const Variant& value);
 void rirReportToFile(LibraryContext& ctx, const QString& text);
 void rirOpenDumpFile(LibraryContext& ctx);
 void rirCloseDumpFile(LibraryContext& ctx);

@@ -13,7 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
+#include "platform/automation/VbConvert.h"
 
 #include <functional>
 #include <memory>
@@ -31,7 +31,7 @@ public:
     };
     struct Variable {
         QString name;
-        QVariant value;
+        Variant value;
         qint32 indent;
     };
 
@@ -48,6 +48,7 @@ public:
     QStringList dumpLines;  // rirReportToFile texts, and "name|indent" of variables and objects
     QList<Variable> variables;
     QList<std::pair<QString, ObjectPtr>> objects;
+    QStringList parameters;  // every parameter the entry trace asked about
     int starts = 0;
     QList<bool> switches;  // of the first start
 
@@ -74,7 +75,7 @@ public:
             whileAsking();
         return answers.isEmpty() ? qint16(0) : answers.takeFirst();
     }
-    void rirReportVariable(const QString& lName, const QVariant& lValue, qint32 lTab) override
+    void rirReportVariable(const QString& lName, const Variant& lValue, qint32 lTab) override
     {
         calls << QStringLiteral("rirReportVariable");
         variables.append({lName, lValue, lTab});
@@ -86,11 +87,12 @@ public:
         objects.append({lName, lObject});
         dumpLines << QStringLiteral("object ") + lName + QLatin1Char('|') + QString::number(lTab);
     }
-    QString rirReportParameter(const QString& lName, const QVariant& lValue) override
+    QString rirReportParameter(const QString& lName, const Variant& lValue) override
     {
-        return reportParameters ? lName + QStringLiteral(" = ") + lValue.toString() : QString();
+        parameters << lName + QStringLiteral(" = ") + vb::CStr(lValue);
+        return reportParameters ? parameters.last() : QString();
     }
-    QString rirReportParameterByVal(const QString& lName, const QVariant& lValue) override
+    QString rirReportParameterByVal(const QString& lName, const Variant& lValue) override
     {
         return rirReportParameter(lName, lValue);
     }

@@ -1,5 +1,7 @@
 #include "common/errortrap/rirProtector.h"
 
+#include "platform/automation/VbConvert.h"
+#include "platform/registry/VbSettings.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>
@@ -315,8 +317,9 @@ TEST_F(Protector, DumpAnswerWritesTheStateAndAsksAgain)
     EXPECT_EQ(fake->calls.last(), "rirErrorHandler");
 
     // The dump hands values with their declared types and the failure as Err.
-    EXPECT_EQ(fake->variables[2].value.metaType(), QMetaType::fromType<qint16>());
-    EXPECT_EQ(fake->variables[6].value.toInt(), painter.mWidth);
+    EXPECT_EQ(fake->variables[2].value.type(), VariantType::Integer);
+    EXPECT_EQ(fake->variables[6].value, Variant(painter.mWidth));
+    EXPECT_TRUE(fake->variables[3].value.isNothing());
     auto err = std::dynamic_pointer_cast<ErrObject>(fake->objects[2].second);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->Number, 91);
@@ -341,8 +344,12 @@ TEST_F(Protector, LayerModuleDumpListsItsVariables)
     EXPECT_EQ(names, (QStringList{"mOldTraceProc", "rirEmailRecipientAdress", "rirCatchException", "rirTraceLine",
                                   "rirCallStack", "rirSystemInfo", "rirScreenshot", "mStackCalls", "mStack",
                                   "mErrorParams"}));
-    EXPECT_EQ(fake->variables[7].value.metaType(), QMetaType::fromType<qint16>());
-    EXPECT_EQ(fake->variables[8].value.toStringList().size(), kCallStackSize);
+    EXPECT_EQ(fake->variables[7].value.type(), VariantType::Integer);
+    const StringArray* stack = fake->variables[8].value.arrayOf<QString>();
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->lBound(), 1);
+    EXPECT_EQ(stack->uBound(), kCallStackSize);
+    EXPECT_TRUE(fake->variables[9].value.isObject() && !fake->variables[9].value.isNothing());
 }
 
 TEST_F(Protector, AFailureWhileDumpingGoesToTheCallersTrap)
@@ -385,7 +392,7 @@ TEST(ProtectorRecords, FieldsAreNamedAfterTheRecord)
     rirReportField(d, QStringLiteral("ps"), "rcPaint", ps.rcPaint, 0);
     QStringList names;
     for (const auto& e : d.entries())
-        names << e.name + QLatin1Char('=') + e.value.toString();
+        names << e.name + QLatin1Char('=') + vb::CStr(e.value);
     EXPECT_EQ(names, (QStringList{"rectangle.left=5", "rectangle.top=6", "rectangle.right=7", "rectangle.bottom=8",
                                   "ps.rcPaint.left=1", "ps.rcPaint.top=2", "ps.rcPaint.right=3",
                                   "ps.rcPaint.bottom=4"}));
@@ -397,4 +404,20 @@ TEST(ProtectorBanners, AreTwentySixWide)
     EXPECT_EQ(rirLocalBanner(), "\r\n" + stars + "\r\n* LOCAL LEVEL VARIABLES  *\r\n" + stars + "\r\n");
     EXPECT_EQ(rirModuleBanner(), "\r\n" + stars + "\r\n* MODULE LEVEL VARIABLES *\r\n" + stars + "\r\n");
     EXPECT_EQ(rirGlobalBanner(), "\r\n" + stars + "\r\n* GLOBAL LEVEL VARIABLES *\r\n" + stars + "\r\n");
+}
+
+TEST(ProtectorTraceSetting, TheUserSettingSwitchesParameterTracingOn)
+{
+    LibraryContext ctx(QStringLiteral("QuilloTraceTest"));
+    registry::RegistryStore& store = registry::RegistryStore::shared();
+    registry::saveSetting(store, ctx.name(), "Init", "rirTrace", "1");
+    rirInitializeProtector(ctx);
+    EXPECT_TRUE(rirState(ctx).rirTraceParameters);
+    EXPECT_TRUE(rirState(ctx).rirTraceLine);
+    EXPECT_TRUE(rirState(ctx).mOldTraceProc);
+    registry::deleteSetting(store, ctx.name());
+    rirResetProtector(ctx);
+    rirInitializeProtector(ctx);
+    EXPECT_FALSE(rirState(ctx).rirTraceParameters);
+    rirResetProtector(ctx);
 }

@@ -1,0 +1,46 @@
+#include "platform/forms/Captions.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace quillo::forms {
+
+namespace {
+
+int shownWidth(const QFontMetrics& metrics, QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return metrics.horizontalAdvance(text);
+}
+
+}  // namespace
+
+QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int width)
+{
+    const QStringList words = caption.split(QLatin1Char(' '));
+    QStringList lines;
+    QString current;
+    for (const QString& word : words) {
+        const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (!current.isEmpty() && shownWidth(metrics, candidate) > width) {
+            lines.append(current);
+            current = word;
+        } else {
+            current = candidate;
+        }
+    }
+    lines.append(current);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void setCaption(QAbstractButton* button, const QString& caption)
+{
+    // Room for the button's frame on either side.
+    const int room = button->width() - 8;
+    button->setText(wrapCaption(caption, button->fontMetrics(), room));
+}
+
+}  // namespace quillo::forms

@@ -1,0 +1,20 @@
+#pragma once
+// Captions that behave as on a VB form: a command button's caption that is
+// wider than the button wraps onto further lines at blanks, as VB drew it;
+// Qt's buttons never wrap, so captions are set through here.
+#include <QString>
+
+class QAbstractButton;
+class QFontMetrics;
+
+namespace quillo::forms {
+
+// The caption with line breaks at blanks so that no line is wider than
+// `width` pixels (a single word wider than that stays whole). An "&" that
+// marks the access key takes no room.
+QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
+
+// Sets a button's caption, wrapped to the button's width less its frame.
+void setCaption(QAbstractButton* button, const QString& caption);
+
+}  // namespace quillo::forms

@@ -1,0 +1,99 @@
+#pragma once
+// An indexed group of controls, as a VB control array: members are reached by
+// their index, the indexes need not be contiguous, and one handler serves the
+// whole group, receiving the index of the member that fired.
+//
+//     ControlArray<QPushButton> cmdAction;
+//     cmdAction.add(3, new QPushButton(tr("R&estart Word"), panel));
+//     cmdAction.onClick([this](int index) { cmdAction_Click(index); });
+#include "platform/automation/Error.h"
+#include "platform/forms/ControlEvents.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace quillo::forms {
+
+template <class T>
+class ControlArray {
+public:
+    using IndexHandler = std::function<void(int index)>;
+
+    explicit ControlArray(QString name = {}) : name_(std::move(name)) {}
+
+    // Adds a member; a handler already connected to the group serves it too.
+    void add(int index, T* control)
+    {
+        members_[index] = control;
+        if (clickHandler_)
+            connectClick(index, control);
+        if (changeHandler_)
+            connectChange(index, control);
+    }
+
+    bool contains(int index) const { return members_.count(index) != 0 && members_.at(index); }
+
+    // The member with this index; VB's error 340 when there is none.
+    T* operator()(int index) const
+    {
+        if (!contains(index))
+            throw Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index), name_);
+        return members_.at(index);
+    }
+
+    QList<int> indexes() const
+    {
+        QList<int> out;
+        for (const auto& [index, control] : members_)
+            if (control)
+                out.append(index);
+        return out;
+    }
+    int count() const { return indexes().size(); }
+    int lBound() const { return indexes().value(0, 0); }
+    int uBound() const { auto all = indexes(); return all.isEmpty() ? 0 : all.last(); }
+    const QString& name() const { return name_; }
+
+    // The group's Click handler (see ControlEvents.h for when it runs).
+    void onClick(IndexHandler handler)
+    {
+        clickHandler_ = std::move(handler);
+        for (const auto& [index, control] : members_)
+            if (control)
+                connectClick(index, control);
+    }
+
+    // The group's Change handler.
+    void onChange(IndexHandler handler)
+    {
+        changeHandler_ = std::move(handler);
+        for (const auto& [index, control] : members_)
+            if (control)
+                connectChange(index, control);
+    }
+
+private:
+    // Groups of labels or lines have no handlers; only kinds that have one
+    // connect it.
+    void connectClick(int index, T* control)
+    {
+        if constexpr (requires { forms::onClick(control, Handler{}); })
+            forms::onClick(control, [this, index] { if (clickHandler_) clickHandler_(index); });
+    }
+    void connectChange(int index, T* control)
+    {
+        if constexpr (requires { forms::onChange(control, Handler{}); })
+            forms::onChange(control, [this, index] { if (changeHandler_) changeHandler_(index); });
+    }
+
+    QString name_;
+    std::map<int, QPointer<T>> members_;
+    IndexHandler clickHandler_;
+    IndexHandler changeHandler_;
+};
+
+}  // namespace quillo::forms

@@ -1,0 +1,201 @@
+#include "services/http/Main2.h"
+
+#include "platform/automation/Error.h"
+#include "platform/automation/LibraryContext.h"
+#include "platform/automation/ObjectFactory.h"
+#include "services/defer/QuilloDefer.h"
+#include "services/http/HTTPForeman.h"
+#include "services/http/HttpLog.h"
+#include "services/http/URLEncoder.h"
+
+namespace quillo::http {
+
+LibraryContext& context()
+{
+    static LibraryContext ctx(QStringLiteral("HTTP"));
+    return ctx;
+}
+
+namespace {
+
+const QString kSource = QStringLiteral("HTTP.Main2");
+
+// The foreman map's key: requests are merged only when site, form fields
+// and upload file are all the same.
+QString foremanKey(const QString& site, const std::optional<FormFields>& keyValues, const QString& fileName)
+{
+    QString key = site;
+    key += QChar(0x1E);
+    if (keyValues) {
+        key += QLatin1Char('F');
+        for (const auto& field : *keyValues)
+            key += field.first + QChar(0x1F) + field.second + QChar(0x1F);
+    }
+    key += QChar(0x1E) + fileName;
+    return key;
+}
+
+std::shared_ptr<defer::Main2> createQuilloDefer()
+{
+    ObjectFactory& factory = ObjectFactory::instance();
+    auto defer = factory.createAs<defer::Main2>(QString::fromLatin1(defer::kClassId));
+    if (!defer) {
+        registerQuilloDefer(factory);
+        defer = factory.createAs<defer::Main2>(QString::fromLatin1(defer::kClassId));
+    }
+    if (!defer)
+        throw Error(429, QStringLiteral("ActiveX component can't create object"), kSource);
+    return defer;
+}
+
+}  // namespace
+
+Main2::Main2(ComponentFactory components) : components_(std::move(components))
+{
+    mURLEncoder = std::make_shared<URLEncoder>();
+    mQuilloDefer = createQuilloDefer();
+    QObject::connect(mQuilloDefer.get(), &defer::Main2::PostReturned, &deferReceiver_,
+                     [this](const ObjectPtr& param) { mQuilloDefer_postReturned(param); });
+}
+
+Main2::~Main2()
+{
+    try {
+        CancelPost();
+    } catch (...) {
+    }
+}
+
+QString Main2::post(QString site, const ObjectPtr& callback, const ObjectPtr& keyValuesObj, const QString& fileName)
+{
+    std::optional<FormFields> keyValues;
+    if (keyValuesObj)
+        throw Error::typeMismatch(kSource);
+    return postFields(std::move(site), callback, keyValues, fileName);
+}
+
+QString Main2::postFields(QString site, const ObjectPtr& callback, const std::optional<FormFields>& keyValues,
+                          const QString& fileName)
+{
+    if (site.isEmpty())
+        throw Error(11, QStringLiteral("site is null"), kSource);
+    site = mURLEncoder->encode(site);
+
+    if (!callback) {
+        const auto worker = std::make_shared<HTTPWorker>(components_);
+        QString reply;
+        worker->post(reply, site, keyValues, fileName, nullptr);
+        return mURLEncoder->decode(reply);
+    }
+
+    const std::shared_ptr<HTTPForeman> foreman = hireForeman(site, keyValues, fileName, callback);
+    bool cleanup = false;
+    QString result;
+    if (calledBefore_) {
+        result = foreman->post(cleanup, !mFirstHTTPCallHasReturned);
+    } else {
+        calledBefore_ = true;
+        mQuilloDefer->Post(foreman, 0);
+        result = kReplyPending;
+    }
+    if (cleanup)
+        removeForeman(foreman);  // it has handed out its reply: retired
+    return result;
+}
+
+std::shared_ptr<HTTPForeman> Main2::hireForeman(const QString& site, const std::optional<FormFields>& keyValues,
+                                                const QString& fileName, const ObjectPtr& callback)
+{
+    const QString key = foremanKey(site, keyValues, fileName);
+    for (qsizetype i = 0; i < mHTTPForemen.size(); ++i) {
+        if (mHTTPForemen[i].first != key)
+            continue;
+        const std::shared_ptr<HTTPForeman> existing = mHTTPForemen[i].second;
+        if (!existing->hasFailed()) {
+            existing->addCaller(callback);
+            return existing;
+        }
+        // A failed request is no answer for later callers: ask again.
+        mHTTPForemen.removeAt(i);
+        break;
+    }
+    auto foreman = std::make_shared<HTTPForeman>(components_);
+    foreman->initialize(site, keyValues, fileName, mURLEncoder, callback);
+    mHTTPForemen.append({key, foreman});
+    return foreman;
+}
+
+int Main2::indexOf(const std::shared_ptr<HTTPForeman>& foreman) const
+{
+    for (qsizetype i = 0; i < mHTTPForemen.size(); ++i)
+        if (mHTTPForemen[i].second == foreman)
+            return int(i);
+    return -1;
+}
+
+void Main2::removeForeman(const std::shared_ptr<HTTPForeman>& foreman)
+{
+    const int i = indexOf(foreman);
+    if (i >= 0)
+        mHTTPForemen.removeAt(i);
+}
+
+void Main2::mQuilloDefer_postReturned(const ObjectPtr& param)
+{
+    const auto foreman = std::dynamic_pointer_cast<HTTPForeman>(param);
+    // A request cancelled before its deferred start is not sent.
+    if (foreman && indexOf(foreman) >= 0) {
+        bool ignore = false;
+        foreman->post(ignore, false);
+    }
+    DartHasFinishedInitializing();
+}
+
+void Main2::DartHasFinishedInitializing()
+{
+    Log(QStringLiteral("DartHasFinishedInitializing"));
+    mFirstHTTPCallHasReturned = true;
+    if (mHTTPForemen.isEmpty())
+        return;
+    // Starting a held request runs the event loop, so the map can change
+    // between two steps: each step reads the map afresh.
+    const qsizetype count = mHTTPForemen.size();
+    QList<std::shared_ptr<HTTPForeman>> toBeCleaned;
+    for (qsizetype i = 0; i < count && i < mHTTPForemen.size(); ++i) {
+        const std::shared_ptr<HTTPForeman> foreman = mHTTPForemen[i].second;
+        bool finished = false;
+        foreman->postReserveWorker(finished);
+        if (finished)
+            toBeCleaned.append(foreman);
+    }
+    for (const auto& foreman : toBeCleaned)
+        removeForeman(foreman);
+}
+
+void Main2::CancelPost()
+{
+    Log(QStringLiteral("User requested cancel"));
+    mIsCancelling = true;
+    // Only the foremen that exist now are cancelled and dropped; a request
+    // posted while the cancel waits is left running.
+    QList<std::shared_ptr<HTTPForeman>> snapshot;
+    for (const auto& entry : mHTTPForemen)
+        snapshot.append(entry.second);
+    for (const auto& foreman : snapshot)
+        foreman->CancelPost();
+    for (const auto& foreman : snapshot)
+        removeForeman(foreman);
+    mIsCancelling = false;
+}
+
+}  // namespace quillo::http
+
+namespace quillo {
+
+void registerHTTP(ObjectFactory& factory)
+{
+    factory.registerClass(QString::fromLatin1(http::kProgId), QString::fromLatin1(http::kClassId),
+                          [] { return std::static_pointer_cast<Object>(std::make_shared<http::Main2>()); });
+}
+
+}  // namespace quillo

@@ -1,0 +1,132 @@
+#include "services/http/NetworkComponent.h"
+
+#include "services/http/Ansi.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace quillo::http {
+
+ComponentFactory networkComponentFactory()
+{
+    return [] { return std::unique_ptr<HttpComponent>(new NetworkComponent); };
+}
+
+NetworkComponent::NetworkComponent()
+{
+    limit_.setSingleShot(true);
+    QObject::connect(&limit_, &QTimer::timeout, this, [this] {
+        // No answer in time: the request ends like a failed one.
+        if (reply_)
+            reply_->abort();
+    });
+}
+
+NetworkComponent::~NetworkComponent()
+{
+    onState = nullptr;
+    dropReply();
+}
+
+void NetworkComponent::dropReply()
+{
+    limit_.stop();
+    if (QNetworkReply* reply = reply_) {
+        reply_ = nullptr;
+        QObject::disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void NetworkComponent::setState(int state)
+{
+    state_ = state;
+    if (onState)
+        onState();
+}
+
+void NetworkComponent::get()
+{
+    start(QByteArrayLiteral("GET"), {}, {});
+}
+
+void NetworkComponent::post(const QByteArray& body, const HeaderList& headers)
+{
+    start(QByteArrayLiteral("POST"), body, headers);
+}
+
+void NetworkComponent::start(const QByteArray& verb, const QByteArray& body, const HeaderList& headers)
+{
+    dropReply();
+    const quint64 generation = ++generation_;
+    response_.clear();
+    state_ = httpStartingRequest;  // no event from inside a start call
+    if (!manager_)
+        manager_ = new QNetworkAccessManager(this);
+
+    QNetworkRequest request{QUrl(url_)};
+    bool hasType = false;
+    for (const auto& header : headers) {
+        request.setRawHeader(header.first, header.second);
+        hasType = hasType || header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    }
+    if (verb == "POST" && !hasType)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setTransferTimeout(timeLimit_ * 1000);
+
+    QNetworkReply* reply = verb == "GET" ? manager_->get(request) : manager_->post(request, body);
+    reply_ = reply;
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, this, [this, generation] {
+        if (generation == generation_ && state_ != httpCompleted)
+            setState(httpConnecting);
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, this, [this, generation] {
+        if (generation != generation_ || state_ == httpCompleted)
+            return;
+        setState(httpConnected);
+        // The owner may have aborted on "connected".
+        if (generation == generation_ && state_ == httpConnected)
+            setState(httpRequestSent);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, this, [this, generation] {
+        if (generation == generation_)
+            onFinished();
+    });
+    limit_.start(timeLimit_ * 1000);
+}
+
+void NetworkComponent::onFinished()
+{
+    QNetworkReply* reply = reply_;
+    if (!reply)
+        return;
+    limit_.stop();
+    reply_ = nullptr;
+    QObject::disconnect(reply, nullptr, this, nullptr);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
+        response_ = fromAnsi(reply->readAll());
+    else
+        response_.clear();
+    reply->deleteLater();
+    setState(httpCompleted);
+}
+
+void NetworkComponent::abort()
+{
+    if (state_ == httpCompleted)
+        return;
+    dropReply();
+    response_.clear();
+    state_ = httpCompleted;
+    // The owner hears of the end from the event loop, as of any other end.
+    const quint64 generation = generation_;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == generation_ && state_ == httpCompleted && onState)
+            onState();
+    });
+}
+
+}  // namespace quillo::http

@@ -1,0 +1,52 @@
+#pragma once
+// The HTTP component over Qt's network access manager. Each component has a
+// manager of its own, made on the thread that first uses it, so components
+// work on any thread that runs an event loop.
+//
+// Qt reports less of a request's progress than the states name. The states
+// raised are: 4 when the socket starts connecting, 5 and then 7 once the
+// request has been written (a connection exists by then), and 0 when the
+// request ends (answer, failure, time-out or abort). "https" addresses use
+// TLS with Qt's certificate checks.
+#include "services/http/HttpComponent.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QNetworkReply;
+
+namespace quillo::http {
+
+class NetworkComponent : public QObject, public HttpComponent {
+public:
+    NetworkComponent();
+    ~NetworkComponent() override;
+
+    void setTimeLimit(int seconds) override { timeLimit_ = seconds; }
+    void setUrl(const QString& url) override { url_ = url; }
+    QString url() const override { return url_; }
+    int state() const override { return state_; }
+    void abort() override;
+    void get() override;
+    void post(const QByteArray& body, const HeaderList& headers = {}) override;
+    QString response() const override { return response_; }
+
+private:
+    void start(const QByteArray& verb, const QByteArray& body, const HeaderList& headers);
+    void setState(int state);
+    void onFinished();
+    void dropReply();
+
+    QNetworkAccessManager* manager_ = nullptr;
+    QPointer<QNetworkReply> reply_;
+    QTimer limit_;
+    QString url_;
+    QString response_;
+    int state_ = httpCompleted;
+    int timeLimit_ = kDefaultTimeLimit;
+    quint64 generation_ = 0;  // counts requests, so a stale event is dropped
+};
+
+}  // namespace quillo::http
