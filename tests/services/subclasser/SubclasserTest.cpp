@@ -134,13 +134,15 @@ TEST(Subclasser, CancelledMouseMoveStillRenewsHoverTracking)
             cancel = true;
     });
     QCursor::setPos(w.mapToGlobal(QPoint(10, 10)));
+    auto hovers = [&r] { return std::count(r.before.begin(), r.before.end(), WM_MOUSEHOVER); };
     s.startSubclassing(h);
-    QTest::qWait(450);  // the hover armed by hooking fires once
-    moveMouse(&w);       // stopped, but renews the request
+    // The hover armed by hooking fires once, after the mouse has rested.
+    QTest::qWait(200);
+    EXPECT_EQ(hovers(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hovers() == 1; }, 5000));
+    moveMouse(&w);  // stopped, but renews the request
     EXPECT_EQ(w.moves, 0);
-    QTest::qWait(450);
-    const auto hovers = std::count(r.before.begin(), r.before.end(), WM_MOUSEHOVER);
-    EXPECT_EQ(hovers, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hovers() == 2; }, 5000));
     EXPECT_EQ(std::count(r.after.begin(), r.after.end(), WM_MOUSEHOVER), 2);
 }
 
