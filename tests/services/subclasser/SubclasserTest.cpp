@@ -1,6 +1,8 @@
 #include "services/subclasser/SubclasserImpl.h"
 
+#include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "tests/support/FakeErrorReport.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/forms/WindowMessages.h"
 
@@ -221,4 +223,31 @@ TEST(Subclasser, CreatedByClassIdentifier)
     ObjectFactory factory;
     registerKvSubclasser(factory);
     EXPECT_TRUE(factory.createAs<ISubclasser>("{7782A60C-ED84-4E96-97AC-43EADB81AFA2}"));
+}
+
+TEST(Subclasser, AFailingHandlerGoesToTheErrorLayerAndTheMessageGoesOn)
+{
+    test::FakeErrorReport::Installation fake;
+    fake->answers = {rirIgnoreLine};
+    QWidget w;
+    qint32 h = forms::handleOf(&w);
+    Subclasser s;
+    std::vector<int> seen;
+    s.addBeforeMessageHandler([](qint32 m, qint32, qint32, qint32&, bool&) {
+        if (m == WM_USER)
+            throw Error(5, QStringLiteral("handler failed"));
+    });
+    s.addBeforeMessageHandler([&](qint32 m, qint32, qint32, qint32&, bool&) {
+        if (m == WM_USER)
+            seen.push_back(2);
+    });
+    s.addAfterMessageHandler([](qint32 m, qint32, qint32, qint32& ret) {
+        if (m == WM_USER)
+            ret = 8;
+    });
+    s.startSubclassing(h);
+    EXPECT_EQ(forms::sendMessage(h, {WM_USER, 0, 0}), 8);
+    EXPECT_EQ(seen, (std::vector<int>{2}));
+    ASSERT_EQ(fake->questions.size(), 1);
+    EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("mHook_BeforeMessage"));
 }
