@@ -2,6 +2,7 @@
 
 #include "errors/Settings.h"
 #include "errors/WordAccess.h"
+#include "common/runtime/WindowsVersion.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 
@@ -218,8 +219,8 @@ QString InstalledAddins()
 
 QString windowsVersionName()
 {
-    // This platform counts as the newest system the version table knows.
-    return QStringLiteral("Windows Vista");
+    const OSVERSIONINFO info = platformVersionInfo();
+    return quillo::windowsVersionName(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);
 }
 
 QString windowsServicePack()
@@ -237,10 +238,7 @@ bool IsWindows2000OrLower()
 
 bool IsWindowsVistaOrHigher()
 {
-    static const QStringList older = {QStringLiteral("Windows 95"), QStringLiteral("Windows 98"),
-                                      QStringLiteral("Windows ME"), QStringLiteral("Windows NT"),
-                                      QStringLiteral("Windows 2000"), QStringLiteral("Windows XP")};
-    return !older.contains(windowsVersionName());
+    return isWindowsVistaOrHigher(windowsVersionName());
 }
 
 QString SystemDescription()

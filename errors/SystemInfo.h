@@ -34,7 +34,7 @@ QString WordVersionName(bool withDetails);
 QString InstalledAddins();
 
 // The system's version name as the version table names it, its service-pack
-// text (here: the operating system's own name), and the old-system test.
+// text (here: the operating system's own name), and the version tests.
 QString windowsVersionName();
 QString windowsServicePack();
 bool IsWindows2000OrLower();
