@@ -92,12 +92,17 @@ QString line(const std::function<QString()>& build)
 
 }  // namespace
 
-QString ExceptionName(quint32 code)
+const char* exceptionNameText(quint32 code)
 {
     for (const auto& e : kExceptionNames)
         if (e.code == code)
-            return QString::fromLatin1(e.name);
-    return QStringLiteral("Unknown Exception");
+            return e.name;
+    return "Unknown Exception";
+}
+
+QString ExceptionName(quint32 code)
+{
+    return QString::fromLatin1(exceptionNameText(code));
 }
 
 quint32 exceptionCodeForSignal(int signal, int code)
@@ -255,6 +260,29 @@ QString SystemDescription()
         line([] { return QStringLiteral("WindowsVersion: ") + windowsVersionName() + QLatin1Char(' ') + windowsServicePack(); }),
     };
     return lines.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace quillo::errors
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+namespace quillo::errors {
+
+bool CaptureScreen(const QString& path)
+{
+    try {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return false;
+        const QPixmap picture = screen->grabWindow(0);
+        if (picture.isNull())
+            return false;
+        return picture.save(path, "BMP");
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace quillo::errors
