@@ -4,42 +4,42 @@
 #include "platform/automation/Dictionary.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
-#include <QStringList>
-#include <QVariant>
 
 #include <benchmark/benchmark.h>
 
 using quillo::Dictionary;
+using quillo::Variant;
 
 namespace {
 
-QVariantList makeKeys(int count)
+QList<QString> makeKeys(int count)
 {
-    QVariantList keys;
+    QList<QString> keys;
     keys.reserve(count);
     for (int i = 0; i < count; ++i)
         keys.append(QStringLiteral("reference-%1").arg(i));
     return keys;
 }
 
-void fill(QHash<QString, QVariant>& hash, const QVariantList& keys)
+void fill(QHash<QString, Variant>& hash, const QList<QString>& keys)
 {
-    for (const QVariant& k : keys)
-        hash.insert(k.toString(), k);
+    for (const QString& k : keys)
+        hash.insert(k, k);
 }
 
-void fill(Dictionary& dict, const QVariantList& keys)
+void fill(Dictionary& dict, const QList<QString>& keys)
 {
-    for (const QVariant& k : keys)
+    for (const QString& k : keys)
         dict.Add(k, k);
 }
 
 void addHash(benchmark::State& state)
 {
-    const QVariantList keys = makeKeys(int(state.range(0)));
+    const QList<QString> keys = makeKeys(int(state.range(0)));
     for (auto _ : state) {
-        QHash<QString, QVariant> hash;
+        QHash<QString, Variant> hash;
         fill(hash, keys);
         benchmark::DoNotOptimize(hash);
     }
@@ -48,7 +48,7 @@ void addHash(benchmark::State& state)
 
 void addDictionary(benchmark::State& state)
 {
-    const QVariantList keys = makeKeys(int(state.range(0)));
+    const QList<QString> keys = makeKeys(int(state.range(0)));
     for (auto _ : state) {
         Dictionary dict;
         fill(dict, keys);
@@ -59,36 +59,36 @@ void addDictionary(benchmark::State& state)
 
 void lookupHash(benchmark::State& state)
 {
-    const QVariantList keys = makeKeys(int(state.range(0)));
-    QHash<QString, QVariant> hash;
+    const QList<QString> keys = makeKeys(int(state.range(0)));
+    QHash<QString, Variant> hash;
     fill(hash, keys);
     for (auto _ : state)
-        for (const QVariant& k : keys)
-            benchmark::DoNotOptimize(hash.value(k.toString()));
+        for (const QString& k : keys)
+            benchmark::DoNotOptimize(hash.value(k));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void lookupDictionary(benchmark::State& state)
 {
-    const QVariantList keys = makeKeys(int(state.range(0)));
+    const QList<QString> keys = makeKeys(int(state.range(0)));
     Dictionary dict;
     fill(dict, keys);
     for (auto _ : state)
-        for (const QVariant& k : keys)
+        for (const QString& k : keys)
             benchmark::DoNotOptimize(dict.Item(k));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void removeHash(benchmark::State& state)
 {
-    const QVariantList keys = makeKeys(int(state.range(0)));
+    const QList<QString> keys = makeKeys(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        QHash<QString, QVariant> hash;
+        QHash<QString, Variant> hash;
         fill(hash, keys);
         state.ResumeTiming();
-        for (const QVariant& k : keys)
-            hash.remove(k.toString());
+        for (const QString& k : keys)
+            hash.remove(k);
         benchmark::DoNotOptimize(hash);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -96,13 +96,13 @@ void removeHash(benchmark::State& state)
 
 void removeDictionary(benchmark::State& state)
 {
-    const QVariantList keys = makeKeys(int(state.range(0)));
+    const QList<QString> keys = makeKeys(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         Dictionary dict;
         fill(dict, keys);
         state.ResumeTiming();
-        for (const QVariant& k : keys)
+        for (const QString& k : keys)
             dict.Remove(k);
         benchmark::DoNotOptimize(dict);
     }

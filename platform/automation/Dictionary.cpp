@@ -2,14 +2,13 @@
 
 #include "platform/automation/Error.h"
 
-#include <QDate>
-#include <QDateTime>
+#include "platform/automation/VbConvert.h"
 
 namespace quillo {
 
 namespace {
 
-enum KeyKind { EmptyKey, NullKey, NumberKey, TextKey, BooleanKey, DateKey, ObjectKey, OtherKey };
+enum KeyKind { EmptyKey, NullKey, NumberKey, TextKey, BooleanKey, DateKey, ErrorKey, ObjectKey };
 
 const QString kSource = QStringLiteral("Dictionary");
 
@@ -17,63 +16,50 @@ Error elementNotFound() { return Error(32811, QStringLiteral("Element not found"
 
 }  // namespace
 
-Dictionary::KeyId Dictionary::idOf(const QVariant& key) const
+Dictionary::KeyId Dictionary::idOf(const Variant& key) const
 {
     KeyId id;
-    if (!key.isValid()) {
+    switch (key.type()) {
+    case VariantType::Empty:
         id.kind = EmptyKey;
-        return id;
-    }
-    switch (key.metaType().id()) {
-    case QMetaType::Nullptr:
+        break;
+    case VariantType::Null:
         id.kind = NullKey;
         break;
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-    case QMetaType::Char:
+    case VariantType::Integer:
+    case VariantType::Long:
+    case VariantType::Single:
+    case VariantType::Double:
+    case VariantType::Currency:
+    case VariantType::Byte:
         id.kind = NumberKey;
-        id.number = key.toDouble();
+        id.number = vb::CDbl(key);
         if (id.number == 0)
             id.number = 0;  // -0.0 and 0.0 are one key
         break;
-    case QMetaType::QString:
-    case QMetaType::QChar:
+    case VariantType::String:
         id.kind = TextKey;
-        id.text = mode_ == BinaryCompare ? key.toString() : key.toString().toCaseFolded();
+        id.text = mode_ == BinaryCompare ? *key.get<QString>() : key.get<QString>()->toCaseFolded();
         break;
-    case QMetaType::Bool:
+    case VariantType::Boolean:
         id.kind = BooleanKey;
-        id.number = key.toBool() ? 1 : 0;
+        id.number = *key.get<bool>() ? 1 : 0;
         break;
-    case QMetaType::QDateTime:
+    case VariantType::Date:
         id.kind = DateKey;
-        id.number = double(key.toDateTime().toMSecsSinceEpoch());
+        id.number = key.get<DateValue>()->serial;
         break;
-    case QMetaType::QDate:
-        id.kind = DateKey;
-        id.number = double(key.toDate().startOfDay(Qt::UTC).toMSecsSinceEpoch());
+    case VariantType::Error:
+        id.kind = ErrorKey;
+        id.number = key.get<ErrorValue>()->code;
         break;
-    case QMetaType::QVariantList:
-    case QMetaType::QStringList:
-        throw Error::typeMismatch(kSource);  // an array is never a key
+    case VariantType::Object:
+    case VariantType::DataObject:
+        id.kind = ObjectKey;
+        id.object = key.object().get();
+        break;
     default:
-        if (key.metaType() == QMetaType::fromType<ObjectPtr>()) {
-            id.kind = ObjectKey;
-            id.object = key.value<ObjectPtr>().get();
-        } else {
-            id.kind = OtherKey;
-            id.text = QString::fromLatin1(key.metaType().name()) + QLatin1Char(':') + key.toString();
-        }
+        throw Error::typeMismatch(kSource);  // an array is never a key
     }
     return id;
 }
@@ -85,12 +71,12 @@ void Dictionary::setCompareMode(CompareMethod mode)
     mode_ = mode;
 }
 
-bool Dictionary::Exists(const QVariant& key) const
+bool Dictionary::Exists(const Variant& key) const
 {
     return index_.contains(idOf(key));
 }
 
-void Dictionary::Add(const QVariant& key, const QVariant& item)
+void Dictionary::Add(const Variant& key, const Variant& item)
 {
     KeyId id = idOf(key);
     if (index_.contains(id))
@@ -99,29 +85,29 @@ void Dictionary::Add(const QVariant& key, const QVariant& item)
     index_.insert(std::move(id), std::prev(entries_.end()));
 }
 
-QVariant Dictionary::Item(const QVariant& key) const
+Variant Dictionary::Item(const Variant& key) const
 {
     auto it = index_.constFind(idOf(key));
-    return it == index_.constEnd() ? QVariant() : it.value()->item;
+    return it == index_.constEnd() ? Variant() : it.value()->item;
 }
 
-void Dictionary::setItem(const QVariant& key, const QVariant& item)
+void Dictionary::setItem(const Variant& key, const Variant& item)
 {
     itemOrInsert(key) = item;
 }
 
-QVariant& Dictionary::itemOrInsert(const QVariant& key)
+Variant& Dictionary::itemOrInsert(const Variant& key)
 {
     KeyId id = idOf(key);
     auto it = index_.find(id);
     if (it != index_.end())
         return it.value()->item;
-    entries_.push_back(Entry{key, QVariant()});
+    entries_.push_back(Entry{key, Variant()});
     index_.insert(std::move(id), std::prev(entries_.end()));
     return entries_.back().item;
 }
 
-void Dictionary::Remove(const QVariant& key)
+void Dictionary::Remove(const Variant& key)
 {
     auto it = index_.find(idOf(key));
     if (it == index_.end())
@@ -136,22 +122,22 @@ void Dictionary::RemoveAll()
     entries_.clear();
 }
 
-QVariantList Dictionary::Keys() const
+VariantArray Dictionary::Keys() const
 {
-    QVariantList keys;
+    QList<Variant> keys;
     keys.reserve(qsizetype(entries_.size()));
     for (const Entry& e : entries_)
         keys.append(e.key);
-    return keys;
+    return VariantArray::fromList(std::move(keys));
 }
 
-QVariantList Dictionary::Items() const
+VariantArray Dictionary::Items() const
 {
-    QVariantList items;
+    QList<Variant> items;
     items.reserve(qsizetype(entries_.size()));
     for (const Entry& e : entries_)
         items.append(e.item);
-    return items;
+    return VariantArray::fromList(std::move(items));
 }
 
 }  // namespace quillo

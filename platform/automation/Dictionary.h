@@ -2,26 +2,24 @@
 // The scripting runtime's Dictionary: keys and items are VB values, kept in
 // the order they were added.
 //
-// Keys: numbers are one key by value, whatever their type (Integer 1, Long 1
-// and Double 1.0 are the same key), but a number and a text are never the
-// same key (1 and "1" differ). Booleans, dates, Empty and objects (by
-// identity) are keys of their own kinds. In TextCompare mode, text keys
-// compare without regard to case; the key keeps the spelling it was added
-// with.
+// Keys: numbers are one key by value, whatever their type (Integer 1, Long 1,
+// Double 1.0 and Currency 1 are the same key), but a number and a text are
+// never the same key (1 and "1" differ). Booleans, dates, Empty, Null, error
+// values and objects (by identity; Nothing is one key) are keys of their own
+// kinds. In TextCompare mode, text keys compare without regard to case, as
+// VB's text comparison does; the key keeps the spelling it was added with.
 //
 // Reading a missing key gives Empty and leaves the dictionary as it was (the
 // scripting runtime would add the key); `itemOrInsert` is the explicit way
 // to add it on reading where a caller relies on that.
 //
 // Errors are VB's: Add of a key already there raises 457, Remove of a missing
-// key 32811, changing CompareMode of a dictionary that holds items 5, and a
-// list as a key 13. Lookups, additions and removals take constant time.
-#include "platform/automation/Object.h"
+// key 32811, changing CompareMode of a dictionary that holds items 5, and an
+// array as a key 13. Lookups, additions and removals take constant time.
+#include "platform/automation/Variant.h"
 
 #include <QHash>
-#include <QList>
 #include <QString>
-#include <QVariant>
 
 #include <list>
 
@@ -40,22 +38,23 @@ public:
     void setCompareMode(CompareMethod mode);
 
     int Count() const { return int(entries_.size()); }
-    bool Exists(const QVariant& key) const;
+    bool Exists(const Variant& key) const;
 
-    void Add(const QVariant& key, const QVariant& item);
-    // The key's item; Empty (an invalid QVariant) when the key is missing.
-    QVariant Item(const QVariant& key) const;
+    void Add(const Variant& key, const Variant& item);
+    // The key's item; Empty when the key is missing.
+    Variant Item(const Variant& key) const;
     // Sets the key's item, adding the key at the end when it is missing.
-    void setItem(const QVariant& key, const QVariant& item);
+    void setItem(const Variant& key, const Variant& item);
     // The key's item, added as Empty first when the key is missing.
-    QVariant& itemOrInsert(const QVariant& key);
+    Variant& itemOrInsert(const Variant& key);
 
-    void Remove(const QVariant& key);
+    void Remove(const Variant& key);
     void RemoveAll();
 
-    // Keys and items in the order the keys were added.
-    QVariantList Keys() const;
-    QVariantList Items() const;
+    // Keys and items in the order the keys were added, as 0-based Variant()
+    // arrays (0 To -1 when the dictionary is empty).
+    VariantArray Keys() const;
+    VariantArray Items() const;
 
 private:
     // A key reduced to what decides its identity.
@@ -74,12 +73,12 @@ private:
         }
     };
     struct Entry {
-        QVariant key;
-        QVariant item;
+        Variant key;
+        Variant item;
     };
     using Entries = std::list<Entry>;
 
-    KeyId idOf(const QVariant& key) const;
+    KeyId idOf(const Variant& key) const;
 
     CompareMethod mode_ = BinaryCompare;
     Entries entries_;

@@ -163,7 +163,7 @@ RegExpMatches RegExp::Execute(const QString& text) const
         const int groups = regex_.captureCount();
         for (int g = 1; g <= groups; ++g) {
             if (m.capturedStart(g) < 0)
-                match.SubMatches.append(std::nullopt);
+                match.SubMatches.append(Variant());
             else
                 match.SubMatches.append(m.captured(g));
         }

@@ -27,13 +27,12 @@
 // A pattern that is not valid raises VBScript's error 5017 when it is used.
 // An object caches its compiled pattern and is not for use by two threads
 // at once.
-#include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
 
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
 
-#include <optional>
 
 namespace quillo {
 
@@ -42,9 +41,9 @@ struct RegExpMatch {
     int FirstIndex = 0;  // from 0, in UTF-16 code units
     int Length = 0;
     QString Value;
-    // One entry per group of the pattern; nullopt for a group that took no
-    // part in the match (VB's Empty).
-    QList<std::optional<QString>> SubMatches;
+    // One entry per group of the pattern: its text, or Empty for a group
+    // that took no part in the match.
+    QList<Variant> SubMatches;
 };
 
 using RegExpMatches = QList<RegExpMatch>;

@@ -211,10 +211,14 @@ bool Variant::operator==(const Variant& o) const
     return v_ == o.v_;
 }
 
+QVariant Variant::asQVariant() const { return QVariant::fromValue(*this); }
+
 Variant Variant::fromQVariant(const QVariant& v)
 {
     if (!v.isValid())
         return {};
+    if (v.metaType() == QMetaType::fromType<Variant>())
+        return v.value<Variant>();
     switch (v.typeId()) {
     case QMetaType::Nullptr: return null();
     case QMetaType::Bool: return Variant(v.toBool());
@@ -291,6 +295,7 @@ QString TypeName(const Variant& v)
 {
     switch (v.type()) {
     case VariantType::Array: return variantTypeName(v.elementType()) + QStringLiteral("()");
+    case VariantType::DataObject: return v.object() ? QStringLiteral("Unknown") : QStringLiteral("Nothing");
     case VariantType::Object: {
         const ObjectPtr o = v.object();
         if (!o)

@@ -390,6 +390,14 @@ public:
         auto* box = dynamic_cast<const ArrayBox<T>*>(array());
         return box ? &box->array : nullptr;
     }
+    // The same for writing (separated from other Variants first).
+    template <class T>
+    Array<T>* mutableArrayOf()
+    {
+        if (!arrayOf<T>())
+            return nullptr;
+        return &static_cast<ArrayBox<T>*>(mutableArray())->array;
+    }
     // The array converted element by element to T (VB's assignment of a
     // Variant array to a typed array variable); error 13 for a value that
     // is no array.
@@ -420,9 +428,16 @@ public:
     // Bridges for code that carries values as QVariant. Ints become Long,
     // shorts Integer, QStringList a 0-based String() array, QVariantList a
     // 0-based Variant() array, QDateTime and QDate a Date, an invalid
-    // QVariant Empty, and std::nullptr_t Null.
+    // QVariant Empty, and std::nullptr_t Null; a QVariant that carries a
+    // Variant (asQVariant) gives it back unchanged.
     static Variant fromQVariant(const QVariant& v);
+    // The nearest plain Qt value (Integer and Long both become numbers,
+    // arrays lists): for code that wants Qt types.
     QVariant toQVariant() const;
+    // This Variant itself inside a QVariant, every VB distinction kept (the
+    // subtype, Empty versus Null, array bounds): for passing a value through
+    // interfaces typed QVariant.
+    QVariant asQVariant() const;
 
 private:
     using Storage = std::variant<std::monostate, NullValue, qint16, qint32, float, double, Currency, DateValue,

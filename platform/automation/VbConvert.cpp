@@ -429,6 +429,8 @@ struct NumToken {
 // places, read from its 15 significant digits as VB does.
 void decimalDigits(double value, int decimals, QString& intPart, QString& fracPart)
 {
+    if (!std::isfinite(value))
+        throw Error::overflow();
     const QString e = QString::number(std::fabs(value), 'e', 14);  // d.ddddddddddddddde+XX
     const qsizetype ePos = e.indexOf(u'e');
     QString digits = e.left(ePos).remove(u'.');
@@ -751,6 +753,10 @@ QString Format(const Variant& value, const QString& pattern)
         if (p.isEmpty())
             return CStr(value);
         number = numericValue(value);
+        break;
+    case VariantType::Single:
+        // A Single carries seven significant digits; its binary tail is noise.
+        number = QString::number(*value.get<float>(), 'g', 7).toDouble();
         break;
     default:
         number = numericValue(value);

@@ -61,6 +61,6 @@ enum FastEqualsCommand : int { EqualsWhole = 0, StartsWith = 1, EndsWith = 2 };
 // 0 whole equality, 1 `fullString1` starts with `fullString2`, 2 it ends with
 // it. An empty `fullString2` starts and ends every string. Any other command
 // answers false.
-bool fastEquals(QStringView fullString1, QStringView fullString2, int command);
+bool fastEquals(const QString& fullString1, const QString& fullString2, int command);
 
 }  // namespace kwstring

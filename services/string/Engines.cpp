@@ -1,15 +1,19 @@
 #include "services/string/Engines.h"
 
+#include "services/string/Modules.h"
+
 #include <vector>
 
 namespace kwstring {
 
-void SplitB05(const QString& Expression, TextArray& asToken, const QString& Delimiter)
+namespace {
+
+void splitPieces(const QString& Expression, TextArray& asToken, const QString& Delimiter)
 {
     const qsizetype lenExp = Expression.size();
     const qsizetype lenDel = Delimiter.size();
     if (lenExp == 0 || lenDel == 0) {
-        asToken = TextArray{Expression};
+        asToken = TextArray::fromList({Expression});
         return;
     }
 
@@ -26,7 +30,7 @@ void SplitB05(const QString& Expression, TextArray& asToken, const QString& Deli
     }
 
     const qsizetype cntDelim = qsizetype(aPosToken.size()) - 1;
-    TextArray pieces;
+    QList<QString> pieces;
     pieces.reserve(cntDelim + 1);
     for (qsizetype i = 0; i < cntDelim; ++i) {
         const qsizetype posToken = aPosToken[i];
@@ -35,10 +39,8 @@ void SplitB05(const QString& Expression, TextArray& asToken, const QString& Deli
     }
     const qsizetype last = aPosToken[cntDelim];
     pieces.append(QString(Expression.constData() + last, lenExp - last));
-    asToken = std::move(pieces);
+    asToken = TextArray::fromList(std::move(pieces));
 }
-
-namespace {
 
 // Latin-1 lower-case letters as the compressor folds them; units from 0x8000
 // up (negative as signed 16-bit) never qualify.
@@ -47,16 +49,14 @@ constexpr bool isFoldableLower(char16_t u)
     return (u >= 97 && u <= 122) || (u >= 224 && u <= 246) || (u >= 248 && u <= 254);
 }
 
-}  // namespace
-
-QString Compress07(QStringView Text, QString Comp, qint32 Compare)
+QString compressChains(const QString& Text, QString Comp, qint32 Compare)
 {
     const qsizetype iLtxt = Text.size();
     const qsizetype iLcmp = Comp.size();
     if (iLtxt == 0)
         return QString();
     if (iLcmp == 0)
-        return Text.toString();
+        return Text;
 
     const bool fold = Compare != 0;
     char16_t* cmp = reinterpret_cast<char16_t*>(Comp.data());  // our own copy
@@ -65,7 +65,7 @@ QString Compress07(QStringView Text, QString Comp, qint32 Compare)
             if (isFoldableLower(cmp[j]))
                 cmp[j] = char16_t(cmp[j] & 0xDF);
     }
-    const char16_t* txt = Text.utf16();
+    const char16_t* txt = reinterpret_cast<const char16_t*>(Text.constData());
     auto matches = [fold](char16_t t, char16_t c) {
         if (fold && isFoldableLower(t))
             return char16_t(t & 0xDF) == c;
@@ -117,6 +117,24 @@ QString Compress07(QStringView Text, QString Comp, qint32 Compare)
         ret[Ptr++] = txt[i++];
     }
     result.truncate(Ptr);
+    return result;
+}
+
+}  // namespace
+
+void SplitB05(const QString& Expression, TextArray& asToken, const QString& Delimiter)
+{
+    quillo::Frame f(context(), kSplitModule, "SplitB05",
+                    {{"Expression", Expression}, {"Delimiter", Delimiter}});
+    f.run([&] { splitPieces(Expression, asToken, Delimiter); });
+}
+
+QString Compress07(const QString& Text, const QString& Comp, qint32 Compare)
+{
+    quillo::Frame f(context(), kCompressModule, "Compress07",
+                    {{"Text", Text}, {"Comp", Comp}, {"Compare", Compare}});
+    QString result;
+    f.run([&] { result = compressChains(Text, Comp, Compare); });
     return result;
 }
 

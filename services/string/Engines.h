@@ -17,6 +17,6 @@ void SplitB05(const QString& Expression, TextArray& asToken, const QString& Deli
 // occurrence (the last of the chain). `Compare` 0 compares exactly; any other
 // value folds the Latin-1 lower-case letters (codes 97-122, 224-246, 248-254)
 // with AND 0xDF and compares everything else exactly.
-QString Compress07(QStringView Text, QString Comp, qint32 Compare);
+QString Compress07(const QString& Text, const QString& Comp, qint32 Compare);
 
 }  // namespace kwstring

@@ -2,6 +2,7 @@
 
 #include "platform/automation/Error.h"
 #include "services/string/CharView.h"
+#include "services/string/Modules.h"
 
 #include <QChar>
 #include <QStringView>
@@ -125,89 +126,121 @@ FastInstr::FastInstr()
 qint32 FastInstr::InStr01(const QString& sCheck, const QString& sMatch, qint32 Start,
                           qint32 Compare) const
 {
-    const qsizetype lLenCheck = sCheck.size();
-    const qsizetype lLenMatch = sMatch.size();
-    if (lLenCheck == 0)
-        return 0;
-    if (lLenMatch == 0)
-        return Start > 0 ? Start : 1;
-    if (Start < 1)
-        Start = 1;
-    if (Start > lLenCheck)
-        return 0;
-    if (Compare == 0) {
-        const qsizetype hit = QStringView(sCheck).indexOf(QStringView(sMatch), Start - 1,
-                                                         Qt::CaseSensitive);
-        return hit < 0 ? 0 : qint32(hit + 1);
-    }
-    return firstOccurrence(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
-                           Upper{upCharsTable()});
+    quillo::Frame f(context(), kFastInstrModule, "InStr01",
+                    {{"sCheck", sCheck}, {"sMatch", sMatch}, {"Start", Start}, {"Compare", Compare}});
+    qint32 result = 0;
+    f.run([&]() {
+        result = [&]() -> qint32 {
+            const qsizetype lLenCheck = sCheck.size();
+            const qsizetype lLenMatch = sMatch.size();
+            if (lLenCheck == 0)
+                return 0;
+            if (lLenMatch == 0)
+                return Start > 0 ? Start : 1;
+            if (Start < 1)
+                Start = 1;
+            if (Start > lLenCheck)
+                return 0;
+            if (Compare == 0) {
+                const qsizetype hit = QStringView(sCheck).indexOf(QStringView(sMatch), Start - 1,
+                                                                 Qt::CaseSensitive);
+                return hit < 0 ? 0 : qint32(hit + 1);
+            }
+            return firstOccurrence(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
+                                   Upper{upCharsTable()});
+        }();
+    });
+    return result;
 }
 
 qint32 FastInstr::InStrRev08(const QString& sCheck, const QString& sMatch, qint32 Start,
                              qint32 Compare) const
 {
-    const qsizetype lLenCheck = sCheck.size();
-    const qsizetype lLenMatch = sMatch.size();
-    if (lLenCheck == 0)
-        return 0;
-    if (lLenMatch == 0)
-        return Start <= lLenCheck ? Start : 0;
-    if (Start < 1) {
-        Start = qint32(lLenCheck);
-    } else if (Start < lLenMatch) {
-        return 0;
-    }
-    if (Start > lLenCheck)
-        throw quillo::Error::invalidProcedureCall(projectName());
-    if (Compare == 0)
-        return lastOccurrence(units(sCheck), units(sMatch), lLenMatch, Start, Exact{});
-    return lastOccurrence(units(sCheck), units(sMatch), lLenMatch, Start, Upper{upCharsTable()});
+    quillo::Frame f(context(), kFastInstrModule, "InStrRev08",
+                    {{"sCheck", sCheck}, {"sMatch", sMatch}, {"Start", Start}, {"Compare", Compare}});
+    qint32 result = 0;
+    f.run([&]() {
+        result = [&]() -> qint32 {
+            const qsizetype lLenCheck = sCheck.size();
+            const qsizetype lLenMatch = sMatch.size();
+            if (lLenCheck == 0)
+                return 0;
+            if (lLenMatch == 0)
+                return Start <= lLenCheck ? Start : 0;
+            if (Start < 1) {
+                Start = qint32(lLenCheck);
+            } else if (Start < lLenMatch) {
+                return 0;
+            }
+            if (Start > lLenCheck)
+                throw quillo::Error::invalidProcedureCall(projectName());
+            if (Compare == 0)
+                return lastOccurrence(units(sCheck), units(sMatch), lLenMatch, Start, Exact{});
+            return lastOccurrence(units(sCheck), units(sMatch), lLenMatch, Start, Upper{upCharsTable()});
+        }();
+    });
+    return result;
 }
 
 qint32 FastInstr::InStrCount06(const QString& sCheck, const QString& sMatch, qint32 Start,
                                qint32 Compare) const
 {
-    const qsizetype lLenCheck = sCheck.size();
-    const qsizetype lLenMatch = sMatch.size();
-    if (lLenCheck == 0 || lLenMatch == 0)
-        return 0;
-    if (Start < 1)
-        Start = 1;
-    if (Start > lLenCheck)
-        return 0;
-    if (Compare == 0)
-        return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
-                                Exact{}, Exact{}, false);
-    const Upper up{upCharsTable()};
-    return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, up, up,
-                            false);
+    quillo::Frame f(context(), kFastInstrModule, "InStrCount06",
+                    {{"sCheck", sCheck}, {"sMatch", sMatch}, {"Start", Start}, {"Compare", Compare}});
+    qint32 result = 0;
+    f.run([&]() {
+        result = [&]() -> qint32 {
+            const qsizetype lLenCheck = sCheck.size();
+            const qsizetype lLenMatch = sMatch.size();
+            if (lLenCheck == 0 || lLenMatch == 0)
+                return 0;
+            if (Start < 1)
+                Start = 1;
+            if (Start > lLenCheck)
+                return 0;
+            if (Compare == 0)
+                return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
+                                        Exact{}, Exact{}, false);
+            const Upper up{upCharsTable()};
+            return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, up, up,
+                                    false);
+        }();
+    });
+    return result;
 }
 
 qint32 FastInstr::InStrCount07(const QString& sCheck, QString& sMatch, qint32 Start,
                                qint32 Compare) const
 {
-    const qsizetype lLenCheck = sCheck.size();
-    const qsizetype lLenMatch = sMatch.size();
-    if (lLenCheck == 0 || lLenMatch == 0)
-        return 0;
-    if (Start < 1)
-        Start = 1;
-    if (Start > lLenCheck)
-        return 0;
-    if (Compare == 0)
-        return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
-                                Exact{}, Exact{}, true);
-    const Upper up{upCharsTable()};
-    if (lLenMatch >= 2) {
-        // Fold the match once, in the caller's own string, instead of at
-        // every comparison; its first unit is folded at each comparison.
-        char16_t* mat = reinterpret_cast<char16_t*>(sMatch.data());
-        for (qsizetype j = lLenMatch - 1; j >= 1; --j)
-            mat[j] = up(mat[j]);
-    }
-    return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, up,
-                            Exact{}, true);
+    quillo::Frame f(context(), kFastInstrModule, "InStrCount07",
+                    {{"sCheck", sCheck}, {"sMatch", sMatch}, {"Start", Start}, {"Compare", Compare}});
+    qint32 result = 0;
+    f.run([&]() {
+        result = [&]() -> qint32 {
+            const qsizetype lLenCheck = sCheck.size();
+            const qsizetype lLenMatch = sMatch.size();
+            if (lLenCheck == 0 || lLenMatch == 0)
+                return 0;
+            if (Start < 1)
+                Start = 1;
+            if (Start > lLenCheck)
+                return 0;
+            if (Compare == 0)
+                return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
+                                        Exact{}, Exact{}, true);
+            const Upper up{upCharsTable()};
+            if (lLenMatch >= 2) {
+                // Fold the match once, in the caller's own string, instead of at
+                // every comparison; its first unit is folded at each comparison.
+                char16_t* mat = reinterpret_cast<char16_t*>(sMatch.data());
+                for (qsizetype j = lLenMatch - 1; j >= 1; --j)
+                    mat[j] = up(mat[j]);
+            }
+            return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, up,
+                                    Exact{}, true);
+        }();
+    });
+    return result;
 }
 
 }  // namespace kwstring

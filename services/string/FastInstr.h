@@ -1,11 +1,13 @@
 #pragma once
 // The search engine: first, last and counted occurrences of a match text,
 // compared exactly or case-insensitively through a table of upper-case forms.
+#include "platform/automation/Object.h"
+
 #include <QString>
 
 namespace kwstring {
 
-class FastInstr {
+class FastInstr : public quillo::Object {
 public:
     FastInstr();
 

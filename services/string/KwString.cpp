@@ -2,6 +2,7 @@
 
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
+#include "services/string/Modules.h"
 
 #include <memory>
 
@@ -15,6 +16,13 @@ struct CallerSlot {
 };
 
 }  // namespace
+
+const quillo::Module kMain2Module("Main2");
+const quillo::Module kReplaceAllModule("ReplaceAll");
+const quillo::Module kFastInstrModule("FastInstr");
+const quillo::Module kSplitModule("Split");
+const quillo::Module kCompressModule("Compress");
+const quillo::Module kFastMidModule("FastMid");
 
 quillo::LibraryContext& context()
 {

@@ -1,13 +1,17 @@
 #include "services/string/Main2.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/VbText.h"
 #include "services/string/CharView.h"
 #include "services/string/Engines.h"
+#include "services/string/Modules.h"
 
 #include <QStringView>
 
 #include <cstring>
 #include <limits>
+#include <source_location>
+#include <type_traits>
 
 namespace kwstring {
 
@@ -33,9 +37,9 @@ QString midFrom(const QString& s, qsizetype from)
 
 // Split with a positive limit: at most `limit` pieces, the last one holding
 // the rest of the text unsplit; an empty text gives no pieces.
-TextArray splitLimited(const QString& str, const QString& sep, qsizetype limit)
+QList<QString> splitLimited(const QString& str, const QString& sep, qsizetype limit)
 {
-    TextArray pieces;
+    QList<QString> pieces;
     if (str.isEmpty())
         return pieces;
     qsizetype from = 0;
@@ -50,40 +54,32 @@ TextArray splitLimited(const QString& str, const QString& sep, qsizetype limit)
     return pieces;
 }
 
-// The upper bound of an array taken as a 16-bit signed number.
-qint16 upperBound16(qsizetype count)
+// The upper bound of a one-dimension array taken as a 16-bit signed number:
+// error 9 without storage, error 6 when it does not fit.
+template <class T>
+qint16 upperBound16(const quillo::Array<T>& a)
 {
-    if (count == 0)
-        throw quillo::Error::subscriptOutOfRange(projectName());
-    if (count - 1 > std::numeric_limits<qint16>::max())
+    const qint32 upper = a.uBound();
+    if (upper > std::numeric_limits<qint16>::max() || upper < std::numeric_limits<qint16>::min())
         throw quillo::Error::overflow(projectName());
-    return qint16(count - 1);
+    return qint16(upper);
 }
 
-// The text form of a variant element, as a string conversion gives it.
-QString variantText(const QVariant& v)
+// Runs a member's body under the error-trapping frame. The member answers
+// the body's value, or the value it holds (the type's default) when the
+// layer ends it.
+template <class R, class F>
+R underFrame(const quillo::ModuleVariables* self, const char* procedure,
+             std::initializer_list<quillo::Var> params, F&& body,
+             std::source_location where = std::source_location::current())
 {
-    if (!v.isValid())
-        return QString();
-    switch (v.typeId()) {
-    case QMetaType::QString:
-        return v.toString();
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QChar:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return v.toString();
-    default:
-        throw quillo::Error::typeMismatch(projectName());
+    quillo::Frame f(context(), kMain2Module, procedure, params, self);
+    if constexpr (std::is_void_v<R>) {
+        f.run(std::forward<F>(body), where);
+    } else {
+        R result{};
+        f.run([&] { result = body(); }, where);
+        return result;
     }
 }
 
@@ -93,14 +89,21 @@ constexpr qint32 kExtraLines = 64;
 
 }  // namespace
 
-Main2::Main2() = default;
+Main2::Main2() : mReplaceAll(std::make_shared<ReplaceAll>()), mInstr(std::make_shared<FastInstr>()) {}
+
+void Main2::dumpModuleVariables(quillo::DumpVariables& d) const
+{
+    d("mReplaceAll", mReplaceAll)("mInstr", mInstr);
+}
 
 // ---------------------------------------------------------------- replace
 
 QString Main2::FastReplace(const QString& Expression, const QString& Find,
                            const QString& theReplace, qint32 Start, qint32 Count, qint32 Compare)
 {
-    return mReplaceAll.Replace11(Expression, Find, theReplace, Start, Count, Compare);
+    return underFrame<QString>(this, "FastReplace", {{"Expression", Expression}, {"Find", Find}, {"theReplace", theReplace}, {"Start", Start}, {"Count", Count}, {"Compare", Compare}}, [&]() -> QString {
+        return mReplaceAll->Replace11(Expression, Find, theReplace, Start, Count, Compare);
+    });
 }
 
 // ---------------------------------------------------------------- search
@@ -108,27 +111,32 @@ QString Main2::FastReplace(const QString& Expression, const QString& Find,
 void Main2::FindPattern(qint32& index, const QString& str, qint16 startToken,
                         qint16 TokenAfterCannotBe)
 {
-    const CharView view(str);
-    const qsizetype length = view.length();
-    if (length == 0 || index < 1 || index > length)
-        throw quillo::Error::invalidProcedureCall(projectName());
-    qsizetype at = index;
-    for (;; ++at) {
-        if (at > length)  // nothing qualifies: leave the caller's index
+    underFrame<void>(this, "FindPattern", {{"index", index}, {"str", str}, {"startToken", startToken}, {"TokenAfterCannotBe", TokenAfterCannotBe}}, [&]() {
+        const CharView view(str);
+        const qsizetype length = view.length();
+        if (length == 0 || index < 1 || index > length)
             throw quillo::Error::invalidProcedureCall(projectName());
-        const qint16 next = at < length ? qint16(view.AscAt(at + 1)) : qint16(0);
-        if (qint16(view.AscAt(at)) == startToken && next != TokenAfterCannotBe)
-            break;
-    }
-    while (at <= length && view.at(at) == u' ')
-        ++at;
-    index = qint32(at);
+        qsizetype at = index;
+        for (;; ++at) {
+            if (at > length)  // nothing qualifies: leave the caller's index
+                throw quillo::Error::invalidProcedureCall(projectName());
+            const qint16 next = at < length ? qint16(view.AscAt(at + 1)) : qint16(0);
+            if (qint16(view.AscAt(at)) == startToken && next != TokenAfterCannotBe)
+                break;
+        }
+        while (at <= length && view.at(at) == u' ')
+            ++at;
+        index = qint32(at);
+    });
 }
 
 bool Main2::hasString(const QString& entry, const QString& findStr, qint32& index)
 {
-    index = mInstr.InStr01(entry, findStr, index, TextCompare);
-    return index > 0;
+    return underFrame<bool>(this, "hasString", {{"entry", entry}, {"findStr", findStr}, {"index", index}},
+                            [&]() -> bool {
+                                index = mInstr->InStr01(entry, findStr, index, TextCompare);
+                                return index > 0;
+                            });
 }
 
 bool Main2::hasString(const QString& entry, const QString& findStr)
@@ -141,93 +149,107 @@ bool Main2::hasString(const QString& entry, const QString& findStr)
 
 TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
-    TextArray retVal;
-    if (tokenizer.isEmpty()) {
-        retVal = TextArray{str};  // untrimmed
-    } else {
-        if (maxMinTimes < 1)  // all pieces (callers pass -1 for that)
-            SplitB05(str, retVal, tokenizer);
-        else
-            retVal = splitLimited(str, tokenizer, maxMinTimes);
+    return underFrame<TextArray>(this, "parseString", {{"str", str}, {"tokenizer", tokenizer}, {"maxMinTimes", maxMinTimes}}, [&]() -> TextArray {
+        QList<QString> retVal;
+        if (tokenizer.isEmpty()) {
+            retVal = {str};  // untrimmed
+        } else {
+            if (maxMinTimes < 1) {  // all pieces (callers pass -1 for that)
+                TextArray pieces;
+                SplitB05(str, pieces, tokenizer);
+                retVal = std::move(pieces.values());
+            } else {
+                retVal = splitLimited(str, tokenizer, maxMinTimes);
+            }
 
-        if (!retVal.isEmpty()) {
-            // Keep the trimmed non-empty pieces in order; when none is left,
-            // keep the first raw piece as it was split.
-            qsizetype j = 0;
-            for (qsizetype i = 0; i < retVal.size(); ++i) {
-                const QStringView value = trimmedOfSpaces(retVal.at(i));
-                if (!value.isEmpty()) {
-                    if (value.size() != retVal.at(i).size() || i != j)
-                        retVal[j] = value.toString();
-                    ++j;
+            if (!retVal.isEmpty()) {
+                // Keep the trimmed non-empty pieces in order; when none is
+                // left, keep the first raw piece as it was split.
+                qsizetype j = 0;
+                for (qsizetype i = 0; i < retVal.size(); ++i) {
+                    const QStringView value = trimmedOfSpaces(retVal.at(i));
+                    if (!value.isEmpty()) {
+                        if (value.size() != retVal.at(i).size() || i != j)
+                            retVal[j] = value.toString();
+                        ++j;
+                    }
+                }
+                retVal.resize(j == 0 ? 1 : j);
+            }
+        }
+
+        if (maxMinTimes == 2) {
+            if (retVal.size() != 2) {
+                retVal.resize(2);
+                if (fastEquals(str, tokenizer, StartsWith)) {
+                    retVal[1] = retVal[0];
+                    retVal[0] = QString();
                 }
             }
-            retVal.resize(j == 0 ? 1 : j);
+        } else if (str.isEmpty()) {
+            retVal = {QString()};
         }
-    }
-
-    if (maxMinTimes == 2) {
-        if (retVal.size() != 2) {
-            retVal.resize(2);
-            if (fastEquals(str, tokenizer, StartsWith)) {
-                retVal[1] = retVal[0];
-                retVal[0] = QString();
-            }
-        }
-    } else if (str.isEmpty()) {
-        retVal = TextArray{QString()};
-    }
-    return retVal;
+        return TextArray::fromList(std::move(retVal));
+    });
 }
 
 void Main2::StringArray(TextArray& words, const VariantArray& elements)
 {
-    const qint16 length = upperBound16(elements.size());
-    words = TextArray(length + 1);
-    for (qsizetype i = 0; i <= length; ++i)
-        words[i] = variantText(elements.at(i));
+    underFrame<void>(this, "StringArray", {}, [&]() {
+        const qint16 length = upperBound16(elements);
+        words.reDim(0, length);
+        for (qint32 i = 0; i <= length; ++i)
+            words(i) = quillo::convertTo<QString>(elements(i));
+    });
 }
 
 QString Main2::removeElementsAndRejoinAsString(TextArray& words, qint16 numElements,
                                                QString rejoinTokenizer, bool fromBeginning,
                                                bool addSpaceToTokenizer)
 {
-    const qint16 upperbound = upperBound16(words.size());
-    if (numElements > upperbound || numElements < 0)
-        return QString();
-    if (addSpaceToTokenizer)
-        rejoinTokenizer += u' ';
-    if (fromBeginning)
-        words.remove(0, numElements);
-    else
-        words.resize(upperbound + 1 - numElements);
-    return words.join(rejoinTokenizer);
+    return underFrame<QString>(this, "removeElementsAndRejoinAsString", {{"numElements", numElements}, {"rejoinTokenizer", rejoinTokenizer}, {"fromBeginning", fromBeginning}, {"addSpaceToTokenizer", addSpaceToTokenizer}}, [&]() -> QString {
+        if (words.uBound() > std::numeric_limits<qint16>::max())
+            throw quillo::Error::overflow(projectName());
+        if (numElements > words.uBound() || numElements < 0)
+            return QString();
+        if (addSpaceToTokenizer)
+            rejoinTokenizer += u' ';
+        const qint16 upperbound = upperBound16(words);
+        if (fromBeginning) {
+            for (qint32 i = numElements; i <= upperbound; ++i)
+                words(i - numElements) = std::move(words(i));
+        }
+        words.reDimPreserve(upperbound - numElements);
+        return quillo::vb::Join(words, rejoinTokenizer);
+    });
 }
 
 // ---------------------------------------------------------------- repetition
 
 QString Main2::Replicate(qint32 lNumber, const QString& sPattern)
 {
-    const qsizetype patternLength = sPattern.size();
-    if (lNumber <= 0 || patternLength == 0)
-        return QString();
-    const qint64 total = qint64(lNumber) * patternLength;
-    if (total > std::numeric_limits<qint32>::max())
-        throw quillo::Error::overflow(projectName());
-    if (patternLength == 1)
-        return QString(qsizetype(total), sPattern.at(0));
+    return underFrame<QString>(this, "Replicate", {{"lNumber", lNumber}, {"sPattern", sPattern}}, [&]() -> QString {
+        const qsizetype patternLength = sPattern.size();
+        if (lNumber <= 0 || patternLength == 0)
+            return QString();
+        const qint64 total = qint64(lNumber) * patternLength;
+        if (total > std::numeric_limits<qint32>::max())
+            throw quillo::Error::overflow(projectName());
+        if (patternLength == 1)
+            return QString(qsizetype(total), sPattern.at(0));
 
-    // One allocation at the final size, filled by doubling copies.
-    QString result(qsizetype(total), Qt::Uninitialized);
-    char16_t* buffer = reinterpret_cast<char16_t*>(result.data());
-    std::memcpy(buffer, units(sPattern), size_t(patternLength) * sizeof(char16_t));
-    qsizetype filled = patternLength;
-    while (filled * 2 <= total) {
-        std::memcpy(buffer + filled, buffer, size_t(filled) * sizeof(char16_t));
-        filled *= 2;
-    }
-    std::memcpy(buffer + filled, buffer, size_t(total - filled) * sizeof(char16_t));
-    return result;
+        // One allocation at the final size, filled by doubling copies.
+        QString result(qsizetype(total), Qt::Uninitialized);
+        char16_t* buffer = reinterpret_cast<char16_t*>(result.data());
+        std::memcpy(buffer, units(sPattern), size_t(patternLength) * sizeof(char16_t));
+        qsizetype filled = patternLength;
+        while (filled * 2 <= total) {
+            std::memcpy(buffer + filled, buffer, size_t(filled) * sizeof(char16_t));
+            filled *= 2;
+        }
+        std::memcpy(buffer + filled, buffer, size_t(total - filled) * sizeof(char16_t));
+        return result;
+    });
 }
 
 // ---------------------------------------------------------------- word wrap
@@ -236,225 +258,263 @@ namespace wrap {
 
 void findStartOfWord(const QString& text, qint32& index, qint32 length)
 {
-    const CharView view(text);
-    while (index <= length && view.blankAt(index))
-        ++index;
+    underFrame<void>(nullptr, "findStartOfWord", {{"text", text}, {"index", index}, {"length", length}}, [&]() {
+        const CharView view(text);
+        while (index <= length && view.blankAt(index))
+            ++index;
+    });
 }
 
 void findEndOfWord(const QString& text, qint32& index, qint32 length)
 {
-    const CharView view(text);
-    while (index <= length && !view.blankAt(index))
-        ++index;
+    underFrame<void>(nullptr, "findEndOfWord", {{"text", text}, {"index", index}, {"length", length}}, [&]() {
+        const CharView view(text);
+        while (index <= length && !view.blankAt(index))
+            ++index;
+    });
 }
 
 qint32 skipBeginsWithLineSpace(const QString& text, qint32& index, qint32 length)
 {
-    const CharView view(text);
-    if (index > length || view.at(index) != u'<')
+    return underFrame<qint32>(nullptr, "skipBeginsWithLineSpace", {{"text", text}, {"index", index}, {"length", length}}, [&]() -> qint32 {
+        const CharView view(text);
+        if (index > length || view.at(index) != u'<')
+            return 0;
+        if (index + 3 - 1 > length)
+            return 0;
+        if (view.at(index + 1) == u'p' && view.at(index + 2) == u'>') {
+            index += 3;
+            return 3;
+        }
+        if (index + 4 - 1 > length)
+            return 0;
+        if (view.at(index + 1) == u'b' && view.at(index + 2) == u'r' && view.at(index + 3) == u'>') {
+            index += 4;
+            return 0;
+        }
         return 0;
-    if (index + 3 - 1 > length)
-        return 0;
-    if (view.at(index + 1) == u'p' && view.at(index + 2) == u'>') {
-        index += 3;
-        return 3;
-    }
-    if (index + 4 - 1 > length)
-        return 0;
-    if (view.at(index + 1) == u'b' && view.at(index + 2) == u'r' && view.at(index + 3) == u'>') {
-        index += 4;
-        return 0;
-    }
-    return 0;
+    });
 }
 
 }  // namespace wrap
 
 QString Main2::htmlWordWrap(const QString& str)
 {
-    const qsizetype fullLength = str.size();
-    if (fullLength <= kWrapWidth)
-        return str;
-    if (fullLength > std::numeric_limits<qint32>::max() - 2 * kWrapWidth)
-        throw quillo::Error::overflow(projectName());
-    const qint32 length = qint32(fullLength);
-    static const QString br = QStringLiteral("<br>");
+    return underFrame<QString>(this, "htmlWordWrap", {{"str", str}}, [&]() -> QString {
+        const qsizetype fullLength = str.size();
+        if (fullLength <= kWrapWidth)
+            return str;
+        if (fullLength > std::numeric_limits<qint32>::max() - 2 * kWrapWidth)
+            throw quillo::Error::overflow(projectName());
+        const qint32 length = qint32(fullLength);
+        static const QString br = QStringLiteral("<br>");
 
-    // Room for the expected number of lines and some more; the list grows
-    // when a text needs more lines (no text is ever dropped).
-    TextArray lines;
-    lines.reserve(qRound(double(length) / kWrapWidth) + kExtraLines + 1);
+        // Room for the expected number of lines and some more; the list grows
+        // when a text needs more lines (no text is ever dropped).
+        QStringList lines;
+        lines.reserve(qRound(double(length) / kWrapWidth) + kExtraLines + 1);
 
-    qint32 Start = 1;
-    qint32 index = kWrapWidth;
-    for (;;) {
-        // A "<p>" at the break is stepped over but stays in its line.
-        wrap::skipBeginsWithLineSpace(str, index, length);
-        wrap::findStartOfWord(str, index, length);
-        wrap::findEndOfWord(str, index, length);
+        qint32 Start = 1;
+        qint32 index = kWrapWidth;
+        for (;;) {
+            // A "<p>" at the break is stepped over but stays in its line.
+            wrap::skipBeginsWithLineSpace(str, index, length);
+            wrap::findStartOfWord(str, index, length);
+            wrap::findEndOfWord(str, index, length);
 
-        QStringView raw;
-        if (Start <= length)
-            raw = QStringView(str).sliced(Start - 1, std::min(index - 1, length) - Start + 1);
-        const QStringView line = trimmedOfSpaces(raw);
-        if (line.isEmpty()) {
-            if (lines.isEmpty())
-                return QString();
-            break;
+            QStringView raw;
+            if (Start <= length)
+                raw = QStringView(str).sliced(Start - 1, std::min(index - 1, length) - Start + 1);
+            const QStringView line = trimmedOfSpaces(raw);
+            if (line.isEmpty()) {
+                if (lines.isEmpty())
+                    return QString();
+                break;
+            }
+            const qsizetype brIndex = line.indexOf(br, 0, Qt::CaseSensitive) + 1;
+            if (brIndex > 0) {
+                lines.append(line.first(brIndex - 1).toString());
+                const qsizetype spacesCut = line.data() - raw.data();
+                Start = qint32(Start + spacesCut + brIndex + 3);
+            } else {
+                lines.append(line.toString());
+                Start = index + 1;
+            }
+            index = Start + kWrapWidth;
         }
-        const qsizetype brIndex = line.indexOf(br, 0, Qt::CaseSensitive) + 1;
-        if (brIndex > 0) {
-            lines.append(line.first(brIndex - 1).toString());
-            const qsizetype spacesCut = line.data() - raw.data();
-            Start = qint32(Start + spacesCut + brIndex + 3);
-        } else {
-            lines.append(line.toString());
-            Start = index + 1;
-        }
-        index = Start + kWrapWidth;
-    }
-    return lines.join(QStringLiteral(" <br>"));
+        return lines.join(QStringLiteral(" <br>"));
+    });
 }
 
 // ---------------------------------------------------------------- tests
 
 bool Main2::mDelimiters(qint32 asciiEquiv)
 {
-    if (asciiEquiv < 0 || asciiEquiv > 255)
-        throw quillo::Error::subscriptOutOfRange(projectName());
-    if (!delimiters_.isInitialized) {
-        delimiters_.isInitialized = true;
-        auto fill = [this](int from, int to) {
-            for (int i = from; i <= to; ++i)
-                delimiters_.flags[i] = true;
-        };
-        fill(0, '0' - 1);
-        fill('9' + 1, 'A' - 1);
-        fill('Z' + 1, 'a' - 1);
-        fill('z' + 1, 255);
-    }
-    return delimiters_.flags[asciiEquiv];
+    return underFrame<bool>(this, "mDelimiters[Get]", {{"asciiEquiv", asciiEquiv}}, [&]() -> bool {
+        if (asciiEquiv < 0 || asciiEquiv > 255)
+            throw quillo::Error::subscriptOutOfRange(projectName());
+        if (!delimiters_.isInitialized) {
+            delimiters_.isInitialized = true;
+            auto fill = [this](int from, int to) {
+                for (int i = from; i <= to; ++i)
+                    delimiters_.flags[i] = true;
+            };
+            fill(0, '0' - 1);
+            fill('9' + 1, 'A' - 1);
+            fill('Z' + 1, 'a' - 1);
+            fill('z' + 1, 255);
+        }
+        return delimiters_.flags[asciiEquiv];
+    });
 }
 
 bool Main2::letterLookup(qint32 asciiEquiv)
 {
-    if (asciiEquiv < 0 || asciiEquiv > 255)
-        throw quillo::Error::subscriptOutOfRange(projectName());
-    if (!letters_.isInitialized) {
-        letters_.isInitialized = true;
-        for (int i = 'A'; i <= 'Z'; ++i)
-            letters_.flags[i] = true;
-        for (int i = 'a'; i <= 'z'; ++i)
-            letters_.flags[i] = true;
-    }
-    return letters_.flags[asciiEquiv];
+    return underFrame<bool>(this, "letterLookup[Get]", {{"asciiEquiv", asciiEquiv}}, [&]() -> bool {
+        if (asciiEquiv < 0 || asciiEquiv > 255)
+            throw quillo::Error::subscriptOutOfRange(projectName());
+        if (!letters_.isInitialized) {
+            letters_.isInitialized = true;
+            for (int i = 'A'; i <= 'Z'; ++i)
+                letters_.flags[i] = true;
+            for (int i = 'a'; i <= 'z'; ++i)
+                letters_.flags[i] = true;
+        }
+        return letters_.flags[asciiEquiv];
+    });
 }
 
 bool Main2::isDelimiter(const QString& str)
 {
-    if (str.isEmpty())
-        throw quillo::Error::invalidProcedureCall(projectName());
-    const char16_t code = str.at(0).unicode();
-    return code <= 255 && mDelimiters(code);
+    // Two steps, so that going on after a failed first step (an empty text)
+    // looks up code 0, as the lookup of an unset code does.
+    quillo::Frame f(context(), kMain2Module, "isDelimiter", {{"str", str}}, this);
+    qint32 asciiEquiv = 0;
+    bool result = false;
+    f.locals({{"asciiEquiv", asciiEquiv}});
+    f.run([&] {
+        if (str.isEmpty())
+            throw quillo::Error::invalidProcedureCall(projectName());
+        asciiEquiv = str.at(0).unicode();
+    }) && f.run([&] { result = asciiEquiv <= 255 && mDelimiters(asciiEquiv); });
+    return result;
 }
 
 bool Main2::isLetter(const QString& letter)
 {
-    if (letter.isEmpty())
-        return false;
-    const char16_t code = letter.at(0).unicode();
-    return code <= 255 && letterLookup(code);
+    return underFrame<bool>(this, "isLetter", {{"letter", letter}}, [&]() -> bool {
+        if (letter.isEmpty())
+            return false;
+        const char16_t code = letter.at(0).unicode();
+        return code <= 255 && letterLookup(code);
+    });
 }
 
 bool Main2::endsWithALetter(const QString& str)
 {
-    if (str.isEmpty())
-        return false;
-    const char16_t code = str.back().unicode();
-    return code <= 255 && letterLookup(code);
+    return underFrame<bool>(this, "endsWithALetter", {{"str", str}}, [&]() -> bool {
+        if (str.isEmpty())
+            return false;
+        const char16_t code = str.back().unicode();
+        return code <= 255 && letterLookup(code);
+    });
 }
 
 bool Main2::isStandAloneWord(const QString& str, qint16 index, qint16 length)
 {
-    const qsizetype strLength = str.size();
-    if (index > strLength || strLength == 0)
-        return false;
-    if (index < 1 || length < 1)  // not a word found in `str`
-        return false;
-    const CharView view(str);
-    if (index > 1 && !view.blankAt(index - 1))
-        return false;
-    const qsizetype e = strLength - length + 1;
-    if (index < e)
-        return view.blankAt(index + length);
-    return index == e;
+    return underFrame<bool>(this, "isStandAloneWord", {{"str", str}, {"index", index}, {"length", length}}, [&]() -> bool {
+        const qsizetype strLength = str.size();
+        if (index > strLength || strLength == 0)
+            return false;
+        if (index < 1 || length < 1)  // not a word found in `str`
+            return false;
+        const CharView view(str);
+        if (index > 1 && !view.blankAt(index - 1))
+            return false;
+        const qsizetype e = strLength - length + 1;
+        if (index < e)
+            return view.blankAt(index + length);
+        return index == e;
+    });
 }
 
 bool Main2::startsWith(const QString& str, const QString& prefix)
 {
-    return fastEquals(str, prefix, StartsWith);
+    return underFrame<bool>(this, "startsWith", {{"str", str}, {"prefix", prefix}}, [&]() -> bool {
+        return fastEquals(str, prefix, StartsWith);
+    });
 }
 
 bool Main2::endsWith(const QString& str, const QString& postFix)
 {
-    return fastEquals(str, postFix, EndsWith);
+    return underFrame<bool>(this, "endsWith", {{"str", str}, {"postFix", postFix}}, [&]() -> bool {
+        return fastEquals(str, postFix, EndsWith);
+    });
 }
 
 // ---------------------------------------------------------------- cutting
 
 QString Main2::removePrefix(const QString& str, const QString& prefix)
 {
-    const qsizetype strLength = str.size();
-    if (strLength == 0)
-        return str;
-    const CharView view(str);
-    qsizetype i = prefix.size() + 1;
-    while (i <= strLength && view.blankAt(i))
-        ++i;
-    return midFrom(str, i);
+    return underFrame<QString>(this, "removePrefix", {{"str", str}, {"prefix", prefix}}, [&]() -> QString {
+        const qsizetype strLength = str.size();
+        if (strLength == 0)
+            return str;
+        const CharView view(str);
+        qsizetype i = prefix.size() + 1;
+        while (i <= strLength && view.blankAt(i))
+            ++i;
+        return midFrom(str, i);
+    });
 }
 
 bool Main2::removePrefix2(QString& str, const QString& prefix)
 {
-    if (!fastEquals(str, prefix, StartsWith))
-        return false;
-    const CharView view(str);
-    qsizetype i = prefix.size() + 1;
-    while (i <= view.length() && view.blankAt(i))
-        ++i;
-    str = midFrom(str, i);
-    return true;
+    return underFrame<bool>(this, "removePrefix2", {{"str", str}, {"prefix", prefix}}, [&]() -> bool {
+        if (!fastEquals(str, prefix, StartsWith))
+            return false;
+        const CharView view(str);
+        qsizetype i = prefix.size() + 1;
+        while (i <= view.length() && view.blankAt(i))
+            ++i;
+        str = midFrom(str, i);
+        return true;
+    });
 }
 
 QString Main2::removePostfix(const QString& str, const QString& postFix)
 {
-    const qsizetype length = str.size();
-    if (length == 0)
-        return str;
-    const qsizetype length2 = postFix.size();
-    if (length2 >= length)
-        return QString();
-    const CharView view(str);
-    qsizetype i = length2;
-    while (i <= length - 1 && view.blankAt(length - i))
-        ++i;
-    return str.first(length - i);
+    return underFrame<QString>(this, "removePostfix", {{"str", str}, {"postFix", postFix}}, [&]() -> QString {
+        const qsizetype length = str.size();
+        if (length == 0)
+            return str;
+        const qsizetype length2 = postFix.size();
+        if (length2 >= length)
+            return QString();
+        const CharView view(str);
+        qsizetype i = length2;
+        while (i <= length - 1 && view.blankAt(length - i))
+            ++i;
+        return str.first(length - i);
+    });
 }
 
 bool Main2::removePostfix2(QString& str, const QString& postFix)
 {
-    if (!fastEquals(str, postFix, EndsWith))
-        return false;
-    const qsizetype length = str.size();
-    const qsizetype length2 = postFix.size();
-    if (length2 >= length)  // `str` is `postFix` itself: nothing is cut
+    return underFrame<bool>(this, "removePostfix2", {{"str", str}, {"postFix", postFix}}, [&]() -> bool {
+        if (!fastEquals(str, postFix, EndsWith))
+            return false;
+        const qsizetype length = str.size();
+        const qsizetype length2 = postFix.size();
+        if (length2 >= length)  // `str` is `postFix` itself: nothing is cut
+            return true;
+        const CharView view(str);
+        qsizetype i = length2;
+        while (i <= length - 1 && view.blankAt(length - i))
+            ++i;
+        str.truncate(length - i);
         return true;
-    const CharView view(str);
-    qsizetype i = length2;
-    while (i <= length - 1 && view.blankAt(length - i))
-        ++i;
-    str.truncate(length - i);
-    return true;
+    });
 }
 
 namespace {
@@ -478,128 +538,140 @@ void cutFrom(QString& str, qsizetype index)
 
 bool Main2::removeAfter(QString& str, const QString& testStr, bool fromBack)
 {
-    if (str.isEmpty())
-        return false;
-    qsizetype index;
-    if (fromBack) {
-        // The last occurrence; an empty marker is found at the very end, so
-        // only the trailing blanks are cut.
-        index = testStr.isEmpty() ? str.size() + 1
-                                  : str.lastIndexOf(testStr, Qt::CaseSensitive) + 1;
-    } else {
-        index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
-    }
-    if (index == 0)
-        return false;
-    cutFrom(str, index);
-    return true;
+    return underFrame<bool>(this, "removeAfter", {{"str", str}, {"testStr", testStr}, {"fromBack", fromBack}}, [&]() -> bool {
+        if (str.isEmpty())
+            return false;
+        qsizetype index;
+        if (fromBack) {
+            // The last occurrence; an empty marker is found at the very end, so
+            // only the trailing blanks are cut.
+            index = testStr.isEmpty() ? str.size() + 1
+                                      : str.lastIndexOf(testStr, Qt::CaseSensitive) + 1;
+        } else {
+            index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
+        }
+        if (index == 0)
+            return false;
+        cutFrom(str, index);
+        return true;
+    });
 }
 
 bool Main2::removeAfterForwards(QString& str, const QString& testStr)
 {
-    return removeAfter(str, testStr, false);
+    return underFrame<bool>(this, "removeAfterForwards", {{"str", str}, {"testStr", testStr}}, [&]() -> bool {
+        return removeAfter(str, testStr, false);
+    });
 }
 
-QVariant Main2::removeBefore(QString& str, const QString& testStr)
+quillo::Variant Main2::removeBefore(QString& str, const QString& testStr)
 {
-    if (str.isEmpty())
-        return QVariant();
-    const qsizetype index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
-    if (index == 0)
-        return QVariant();
-    const CharView view(str);
-    qsizetype i = index + testStr.size();
-    while (i <= view.length() && view.blankAt(i))
-        ++i;
-    str = midFrom(str, i);
-    return QVariant(true);
+    return underFrame<quillo::Variant>(this, "removeBefore", {{"str", str}, {"testStr", testStr}}, [&]() -> quillo::Variant {
+        if (str.isEmpty())
+            return quillo::Variant();
+        const qsizetype index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
+        if (index == 0)
+            return quillo::Variant();
+        const CharView view(str);
+        qsizetype i = index + testStr.size();
+        while (i <= view.length() && view.blankAt(i))
+            ++i;
+        str = midFrom(str, i);
+        return quillo::Variant(true);
+    });
 }
 
 QString Main2::removeDelimiters(const QString& str, qint16 command)
 {
-    const qsizetype length = str.size();
-    if (length == 0)
-        return str;
-    const CharView view(str);
-    qsizetype i = 1;
-    qsizetype j = 0;
-    if (command != postFixOnly) {
-        while (i <= length) {
-            const char16_t c = view.at(i);
-            if (!isBlank(c) && c != u'.' && c != u',')
-                break;
-            ++i;
-        }
-    }
-    if (command != prefixOnly) {
-        bool onceThrough = false;
-        while (j <= length - 1) {
-            const char16_t c = view.at(length - j);
-            if (isBlank(c)) {
-                ++j;
-            } else if ((c == u'.' || c == u',') && !onceThrough) {
-                onceThrough = true;
-                ++j;
-            } else {
-                break;
+    return underFrame<QString>(this, "removeDelimiters", {{"str", str}, {"command", command}}, [&]() -> QString {
+        const qsizetype length = str.size();
+        if (length == 0)
+            return str;
+        const CharView view(str);
+        qsizetype i = 1;
+        qsizetype j = 0;
+        if (command != postFixOnly) {
+            while (i <= length) {
+                const char16_t c = view.at(i);
+                if (!isBlank(c) && c != u'.' && c != u',')
+                    break;
+                ++i;
             }
         }
-    }
-    if (i < length - j + 1)
-        return str.sliced(i - 1, length - j - i + 1);
-    return QString();
+        if (command != prefixOnly) {
+            bool onceThrough = false;
+            while (j <= length - 1) {
+                const char16_t c = view.at(length - j);
+                if (isBlank(c)) {
+                    ++j;
+                } else if ((c == u'.' || c == u',') && !onceThrough) {
+                    onceThrough = true;
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+        }
+        if (i < length - j + 1)
+            return str.sliced(i - 1, length - j - i + 1);
+        return QString();
+    });
 }
 
 QString Main2::trimSpaces(const QString& str)
 {
-    const qsizetype length = str.size();
-    if (length == 0)
-        return str;
-    const char16_t* s = units(str);
-    qsizetype b = 0;
-    while (b < length && isBlank(s[b]))
-        ++b;
-    qsizetype e = length;  // one past the last kept unit
-    while (e > b && isBlank(s[e - 1]))
-        --e;
-    if (e <= b)
-        return QString();
+    return underFrame<QString>(this, "trimSpaces", {{"str", str}}, [&]() -> QString {
+        const qsizetype length = str.size();
+        if (length == 0)
+            return str;
+        const char16_t* s = units(str);
+        qsizetype b = 0;
+        while (b < length && isBlank(s[b]))
+            ++b;
+        qsizetype e = length;  // one past the last kept unit
+        while (e > b && isBlank(s[e - 1]))
+            --e;
+        if (e <= b)
+            return QString();
 
-    // One pass over the kept text: inner control characters become spaces
-    // and every run of spaces collapses into one (the compressor's result
-    // for the pattern " " with exact comparison).
-    QString result(e - b, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(result.data());
-    qsizetype n = 0;
-    for (qsizetype k = b; k < e; ++k) {
-        char16_t c = s[k];
-        if (c <= 31)
-            c = u' ';
-        if (c == u' ' && n > 0 && out[n - 1] == u' ')
-            continue;
-        out[n++] = c;
-    }
-    result.truncate(n);
-    return result;
+        // One pass over the kept text: inner control characters become spaces
+        // and every run of spaces collapses into one (the compressor's result
+        // for the pattern " " with exact comparison).
+        QString result(e - b, Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(result.data());
+        qsizetype n = 0;
+        for (qsizetype k = b; k < e; ++k) {
+            char16_t c = s[k];
+            if (c <= 31)
+                c = u' ';
+            if (c == u' ' && n > 0 && out[n - 1] == u' ')
+                continue;
+            out[n++] = c;
+        }
+        result.truncate(n);
+        return result;
+    });
 }
 
 QString Main2::superTrim(const QString& str)
 {
-    const qsizetype length = str.size();
-    if (length == 0)
-        return str;
-    const char16_t* s = units(str);
-    qsizetype b = 0;
-    while (b < length && isBlank(s[b]))
-        ++b;
-    if (b == length)
-        return QString();
-    qsizetype e = length;
-    while (isBlank(s[e - 1]))
-        --e;
-    if (b == 0 && e == length)
-        return str;
-    return str.sliced(b, e - b);
+    return underFrame<QString>(this, "superTrim", {{"str", str}}, [&]() -> QString {
+        const qsizetype length = str.size();
+        if (length == 0)
+            return str;
+        const char16_t* s = units(str);
+        qsizetype b = 0;
+        while (b < length && isBlank(s[b]))
+            ++b;
+        if (b == length)
+            return QString();
+        qsizetype e = length;
+        while (isBlank(s[e - 1]))
+            --e;
+        if (b == 0 && e == length)
+            return str;
+        return str.sliced(b, e - b);
+    });
 }
 
 }  // namespace kwstring

@@ -16,15 +16,17 @@
 // Callers obtain the object through kwstring::instance() (one per thread) or
 // kwstring::instanceFor(context) (one per calling library and thread); the
 // object keeps no text between calls.
+#include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
 #include "services/string/FastInstr.h"
 #include "services/string/ReplaceAll.h"
 #include "services/string/Types.h"
 
 #include <QString>
-#include <QVariant>
 
 #include <array>
+#include <memory>
 
 namespace kwstring {
 
@@ -35,7 +37,7 @@ enum removeDelimitersEnum : qint16 { All = 0, prefixOnly = 1, postFixOnly = 2 };
 // ignore case.
 enum CompareMethod : qint32 { BinaryCompare = 0, TextCompare = 1, DatabaseCompare = 2 };
 
-class Main2 : public quillo::Object {
+class Main2 : public quillo::Object, public quillo::ModuleVariables {
 public:
     Main2();
 
@@ -64,9 +66,10 @@ public:
     // "<br>" tags already in it, and joins the lines with " <br>".
     QString htmlWordWrap(const QString& str);
 
-    // Replaces `words` by the texts of `elements`. An array without storage
-    // fails with error 9; more than 32,768 elements with error 6; an element
-    // that has no text form with error 13 (the elements before it are kept).
+    // Replaces `words` by the texts of `elements` (converted as CStr does).
+    // An array without storage fails with error 9, more than 32,768 elements
+    // with error 6, an element without a text form as CStr fails (the
+    // elements before it are kept).
     void StringArray(TextArray& words, const VariantArray& elements);
 
     // Whether `str` begins (ends) with `prefix` (`postFix`), exactly; an empty
@@ -93,7 +96,7 @@ public:
     // Finds the first `testStr` and cuts everything up to its end and the
     // blanks after it from `str`. Answers true, or an empty variant when
     // `testStr` does not occur.
-    QVariant removeBefore(QString& str, const QString& testStr);
+    quillo::Variant removeBefore(QString& str, const QString& testStr);
     // Cuts blanks, full stops and commas at the start (any number) and blanks
     // with at most one full stop or comma at the end.
     QString removeDelimiters(const QString& str, qint16 command = All);
@@ -125,8 +128,11 @@ public:
     bool endsWithALetter(const QString& str);
 
     // The engines, for callers inside this library.
-    ReplaceAll& replaceEngine() { return mReplaceAll; }
-    FastInstr& searchEngine() { return mInstr; }
+    ReplaceAll& replaceEngine() { return *mReplaceAll; }
+    FastInstr& searchEngine() { return *mInstr; }
+
+    // What the error dump shows of the object: its two engines.
+    void dumpModuleVariables(quillo::DumpVariables& d) const override;
 
 private:
     // Lookups in the delimiter and letter tables, filled on first use; a code
@@ -134,8 +140,8 @@ private:
     bool mDelimiters(qint32 asciiEquiv);
     bool letterLookup(qint32 asciiEquiv);
 
-    ReplaceAll mReplaceAll;
-    FastInstr mInstr;
+    std::shared_ptr<ReplaceAll> mReplaceAll;
+    std::shared_ptr<FastInstr> mInstr;
 
     struct CharTable {
         std::array<bool, 256> flags{};
@@ -145,8 +151,9 @@ private:
     CharTable letters_;
 };
 
-// The position steps of the word wrap, over a view of the wrapped text
-// (1-based `index`, `length` the text's length). Exposed for testing.
+// The position steps of the word wrap, over the wrapped text (1-based
+// `index`, `length` the text's length). Positions outside the text are
+// never read. Exposed for testing.
 namespace wrap {
 // Moves `index` over blanks; stops at the first non-blank or `length` + 1.
 void findStartOfWord(const QString& text, qint32& index, qint32 length);

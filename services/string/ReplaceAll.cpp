@@ -1,6 +1,7 @@
 #include "services/string/ReplaceAll.h"
 
 #include "services/string/CharView.h"
+#include "services/string/Modules.h"
 
 #include <QChar>
 
@@ -43,8 +44,26 @@ ReplaceAll::ReplaceAll()
     aPosFnd.reserve(512);
 }
 
+void ReplaceAll::dumpModuleVariables(quillo::DumpVariables& d) const
+{
+    const qint32 ubPosFnd = qint32(aPosFnd.capacity());
+    d("ubPosFnd", ubPosFnd);
+}
+
 QString ReplaceAll::Replace11(const QString& Text, const QString& sOld, const QString& sNew,
                               qint32 Start, qint32 Count, qint32 Compare)
+{
+    quillo::Frame f(context(), kReplaceAllModule, "Replace11",
+                    {{"Text", Text}, {"sOld", sOld}, {"sNew", sNew}, {"Start", Start}, {"Count", Count},
+                     {"Compare", Compare}},
+                    this);
+    QString result;
+    f.run([&] { result = replaceMatches(Text, sOld, sNew, Start, Count, Compare); });
+    return result;
+}
+
+QString ReplaceAll::replaceMatches(const QString& Text, const QString& sOld, const QString& sNew,
+                                   qint32 Start, qint32 Count, qint32 Compare)
 {
     const qsizetype lenSrc = Text.size();
     const qsizetype lenFnd = sOld.size();

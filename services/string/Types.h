@@ -1,12 +1,11 @@
 #pragma once
-// Array types on the library's interface: one-dimension, lower bound 0.
-// An empty list stands for an array without storage.
-#include <QStringList>
-#include <QVariantList>
+// Array types on the library's interface: VB arrays, one dimension, lower
+// bound 0 (an array may also have no storage at all).
+#include "platform/automation/Variant.h"
 
 namespace kwstring {
 
-using TextArray = QStringList;
-using VariantArray = QVariantList;
+using TextArray = quillo::StringArray;
+using VariantArray = quillo::VariantArray;
 
 }  // namespace kwstring

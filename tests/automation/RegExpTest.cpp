@@ -130,16 +130,15 @@ TEST(RegExp, ExecuteGivesFirstOrEveryMatch)
     EXPECT_EQ(all[1].FirstIndex, 5);
     EXPECT_EQ(all[1].Value, QStringLiteral("33-"));
     ASSERT_EQ(all[1].SubMatches.size(), 2);
-    EXPECT_EQ(all[1].SubMatches[0], QStringLiteral("33"));
-    EXPECT_FALSE(all[1].SubMatches[1].has_value());  // the group took no part: Empty
+    EXPECT_EQ(all[1].SubMatches[0], quillo::Variant(QStringLiteral("33")));
+    EXPECT_TRUE(all[1].SubMatches[1].isEmpty());  // the group took no part: Empty
     EXPECT_EQ(all[2].FirstIndex, 10);
-    EXPECT_EQ(all[2].SubMatches[1], QStringLiteral("55"));
+    EXPECT_EQ(all[2].SubMatches[1], quillo::Variant(QStringLiteral("55")));
 
     // A group that matched the empty text is not Empty.
     auto m = make(QStringLiteral("a(x*)b")).Execute(QStringLiteral("ab"));
     ASSERT_EQ(m.size(), 1);
-    ASSERT_TRUE(m[0].SubMatches[0].has_value());
-    EXPECT_EQ(*m[0].SubMatches[0], QString());
+    EXPECT_EQ(m[0].SubMatches[0], quillo::Variant(QString()));
 
     EXPECT_TRUE(make(QStringLiteral("z")).Execute(text).isEmpty());
 }

@@ -41,6 +41,7 @@ TEST(Variant, TypeNameAndVarTypeKeepEveryVbDistinction)
         {Variant(std::make_shared<PlainObject>()), "Object", 9},
         {Variant(std::make_shared<ErrObjectStandIn>()), "ErrObject", 9},
         {Variant::unknown(std::make_shared<PlainObject>()), "Unknown", 13},
+        {Variant::unknown(nullptr), "Nothing", 13},
         {vb::CVErr(2042), "Error", 10},
         {Variant(true), "Boolean", 11},
         {Variant(quint8(7)), "Byte", 17},
@@ -164,6 +165,12 @@ TEST(Variant, ArraysInsideVariantsAreValuesAndConvertOnStore)
     EXPECT_EQ(a.arrayOf<QString>()->values(), (QStringList{"x", "y"}));
     EXPECT_EQ(b.arrayOf<QString>()->values(), (QStringList{"5", "y"}));
 
+    Variant c = a;
+    c.mutableArrayOf<QString>()->reDimPreserve(2);
+    EXPECT_EQ(vb::UBound(c), 2);
+    EXPECT_EQ(vb::UBound(a), 1);
+    EXPECT_EQ(c.mutableArrayOf<qint32>(), nullptr);
+
     Variant longs(Array<qint32>(0, 1));
     EXPECT_EQ(vbErrorOf([&] { longs.mutableArray()->setElement(0, Variant("abc")); }), 13);
     Variant ints(Array<qint16>(0, 1));
@@ -196,4 +203,9 @@ TEST(Variant, QVariantBridge)
     EXPECT_EQ(Variant(StringArray::fromList({"a", "b"})).toQVariant(), QVariant(QStringList{"a", "b"}));
     EXPECT_EQ(Variant(qint16(3)).toQVariant().typeId(), QMetaType::Short);
     EXPECT_FALSE(Variant().toQVariant().isValid());
+
+    // Carried whole, every distinction survives.
+    for (const Variant& v : {Variant(), Variant::null(), Variant(qint16(1)), Variant(1), Variant(StringArray(1, 2)),
+                             Variant(StringArray())})
+        EXPECT_EQ(Variant::fromQVariant(v.asQVariant()), v) << vb::TypeName(v).toStdString();
 }

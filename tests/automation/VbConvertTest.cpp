@@ -215,6 +215,7 @@ TEST(VbConvert, FormatNumbers)
         {Variant("12.5"), "0.0", "12.5"},
         {Variant(true), "0", "-1"},
         {Variant(Currency{15000}), "0.00", "1.50"},
+        {Variant(0.1f), "0.000000000", "0.100000000"},
         // Named formats.
         {Variant(1234.5), "Fixed", "1234.50"},
         {Variant(1234.5), "Standard", "1,234.50"},

@@ -1,7 +1,8 @@
 // parseString, hasString, StringArray and removeElementsAndRejoinAsString.
 #include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
 #include "services/string/Main2.h"
-#include "tests/services/string/Printers.h"
+#include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(ParseString, Tokens)
     };
     Main2 kw;
     for (const Case& c : cases)
-        EXPECT_EQ(kw.parseString(c.str, c.tokenizer, c.maxMinTimes), c.expected)
+        EXPECT_EQ(zeroBased(kw.parseString(c.str, c.tokenizer, c.maxMinTimes)), c.expected)
             << '"' << c.str.toStdString() << "\" at \"" << c.tokenizer.toStdString() << "\" limit "
             << c.maxMinTimes;
 }
@@ -53,7 +54,7 @@ TEST(ParseString, Tokens)
 TEST(ParseString, DefaultLimitSplitsEverywhere)
 {
     Main2 kw;
-    EXPECT_EQ(kw.parseString("x; y; z", ";"), (QStringList{"x", "y", "z"}));
+    EXPECT_EQ(zeroBased(kw.parseString("x; y; z", ";")), (QStringList{"x", "y", "z"}));
 }
 
 TEST(HasString, SearchesWithoutRegardToCase)
@@ -87,38 +88,33 @@ TEST(HasString, SearchesWithoutRegardToCase)
 TEST(StringArray, CopiesTheElementsAsText)
 {
     Main2 kw;
-    QStringList words{"old", "stale", "x", "y"};
-    kw.StringArray(words, QVariantList{"A", "B", "C"});
-    EXPECT_EQ(words, (QStringList{"A", "B", "C"}));
+    quillo::StringArray words = quillo::StringArray::fromList({"old", "stale", "x", "y"}, 1);
+    kw.StringArray(words, quillo::vb::MakeArray({"A", "B", "C"}));
+    EXPECT_EQ(zeroBased(words), (QStringList{"A", "B", "C"}));
 
-    kw.StringArray(words, QVariantList{QVariant(), 12, true, 2.5});
-    EXPECT_EQ(words, (QStringList{"", "12", "True", "2.5"}));
+    kw.StringArray(words, quillo::vb::MakeArray({quillo::Variant(), qint32(12), true, 2.5}));
+    EXPECT_EQ(zeroBased(words), (QStringList{"", "12", "True", "2.5"}));
 }
 
-TEST(StringArray, FailuresLeaveWhatWasConverted)
+TEST(StringArray, FailuresReachTheLayerAndKeepWhatWasConverted)
 {
     Main2 kw;
-    QStringList words{"keep"};
-    try {
-        kw.StringArray(words, QVariantList{});
-        ADD_FAILURE() << "an array without storage was read";
-    } catch (const quillo::Error& e) {
-        EXPECT_EQ(e.number(), 9);
-        EXPECT_EQ(words, QStringList{"keep"});
-    }
-    try {
-        kw.StringArray(words, QVariantList{"A", QVariant::fromValue(QStringList{"x"}), "C"});
-        ADD_FAILURE() << "an element without a text form was converted";
-    } catch (const quillo::Error& e) {
-        EXPECT_EQ(e.number(), 13);
-        ASSERT_EQ(words.size(), 3);
-        EXPECT_EQ(words[0], "A");
-    }
-    QVariantList tooMany(32769, QVariant("x"));
-    EXPECT_THROW(kw.StringArray(words, tooMany), quillo::Error);
-    QVariantList largest(32768, QVariant("x"));
+    quillo::StringArray words = arrayOf({"keep"});
+    EXPECT_TRUE(askedOnce(failuresOf([&] { kw.StringArray(words, quillo::VariantArray()); }), 9, "Main2",
+                          "StringArray"));
+    EXPECT_EQ(zeroBased(words), QStringList{"keep"});
+
+    // Null has no text form: the elements before it stay.
+    const auto withNull = quillo::vb::MakeArray({"A", quillo::Variant::null(), "C"});
+    EXPECT_TRUE(askedOnce(failuresOf([&] { kw.StringArray(words, withNull); }), 94, "Main2", "StringArray"));
+    EXPECT_EQ(zeroBased(words), (QStringList{"A", "", ""}));
+
+    // The upper bound is a 16-bit number: 32,768 elements fit, one more not.
+    quillo::VariantArray largest(0, 32767);
     kw.StringArray(words, largest);
-    EXPECT_EQ(words.size(), 32768);
+    EXPECT_EQ(words.uBound(), 32767);
+    quillo::VariantArray tooMany(0, 32768);
+    EXPECT_TRUE(askedOnce(failuresOf([&] { kw.StringArray(words, tooMany); }), 6, "Main2", "StringArray"));
 }
 
 TEST(RemoveElementsAndRejoin, Cases)
@@ -143,21 +139,20 @@ TEST(RemoveElementsAndRejoin, Cases)
     };
     Main2 kw;
     for (const Case& c : cases) {
-        QStringList words = c.words;
+        quillo::StringArray words = arrayOf(c.words);
         EXPECT_EQ(kw.removeElementsAndRejoinAsString(words, c.numElements, c.tokenizer,
                                                      c.fromBeginning, c.addSpace),
                   c.expected)
             << c.words.join('|').toStdString() << " remove " << c.numElements;
-        EXPECT_EQ(words, c.wordsAfter);
+        EXPECT_EQ(zeroBased(words), c.wordsAfter);
     }
-    QStringList words{"a", "b", "c"};
+    quillo::StringArray words = arrayOf({"a", "b", "c"});
     EXPECT_EQ(kw.removeElementsAndRejoinAsString(words), "b, c");  // the defaults
 
-    QStringList none;
-    try {
-        kw.removeElementsAndRejoinAsString(none);
-        ADD_FAILURE() << "an array without storage was read";
-    } catch (const quillo::Error& e) {
-        EXPECT_EQ(e.number(), 9);
-    }
+    quillo::StringArray none;
+    QString result = "unset";
+    EXPECT_TRUE(askedOnce(failuresOf([&] { result = kw.removeElementsAndRejoinAsString(none); }), 9, "Main2",
+                          "removeElementsAndRejoinAsString"));
+    EXPECT_EQ(result, "");
+    EXPECT_FALSE(none.hasStorage());
 }

@@ -1,7 +1,7 @@
 // Delimiter, letter and word tests, starts/ends and the word-wrap steps.
 #include "platform/automation/Error.h"
 #include "services/string/Main2.h"
-#include "tests/services/string/Printers.h"
+#include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +51,14 @@ TEST(CharacterTests, Examples)
 TEST(CharacterTests, IsDelimiterOfAnEmptyTextFails)
 {
     Main2 kw;
-    try {
-        kw.isDelimiter("");
-        ADD_FAILURE() << "no error for an empty text";
-    } catch (const quillo::Error& e) {
-        EXPECT_EQ(e.number(), 5);
-    }
+    bool result = true;
+    EXPECT_TRUE(askedOnce(failuresOf([&] { result = kw.isDelimiter(""); }), 5, "Main2", "isDelimiter"));
+    EXPECT_FALSE(result);  // ended: the result held so far
+    // Going on after the failure looks up code 0, a delimiter.
+    result = false;
+    EXPECT_TRUE(askedOnce(failuresOf([&] { result = kw.isDelimiter(""); }, {quillo::rirIgnoreLine}), 5,
+                          "Main2", "isDelimiter"));
+    EXPECT_TRUE(result);
 }
 
 TEST(CharacterTests, IsStandAloneWord)

@@ -1,7 +1,7 @@
 // Prefix and postfix cuts, cuts at markers, delimiters and trimming.
 #include "services/string/Engines.h"
 #include "services/string/Main2.h"
-#include "tests/services/string/Printers.h"
+#include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -110,12 +110,12 @@ TEST(Cuts, RemoveAfterAndBefore)
     };
     for (const Case& c : befores) {
         QString str = c.str;
-        const QVariant result = kw.removeBefore(str, c.marker);
+        const quillo::Variant result = kw.removeBefore(str, c.marker);
         if (c.result) {
-            EXPECT_EQ(result.typeId(), QMetaType::Bool) << c.str.toStdString();
-            EXPECT_TRUE(result.toBool());
+            ASSERT_NE(result.get<bool>(), nullptr) << c.str.toStdString();
+            EXPECT_TRUE(*result.get<bool>());
         } else {
-            EXPECT_FALSE(result.isValid()) << c.str.toStdString();  // the empty variant
+            EXPECT_TRUE(result.isEmpty()) << c.str.toStdString();  // the empty variant
         }
         EXPECT_EQ(str, c.after) << c.str.toStdString();
     }

@@ -43,5 +43,39 @@ TEST(KwStringLibrary, CreatedByClassIdentifierThroughTheFactory)
     // Objects are independent: dropping one leaves the other working.
     first.reset();
     EXPECT_EQ(second->FastReplace("a-b", "-", "+"), "a+b");
-    EXPECT_EQ(second->parseString("a,b", ","), (QStringList{"a", "b"}));
+    EXPECT_EQ(second->parseString("a,b", ",").values(), (QStringList{"a", "b"}));
+}
+
+TEST(KwStringLibrary, NullTextBehavesAsEmptyText)
+{
+    Main2 kw;
+    const QString null;
+    const QString empty = QStringLiteral("");
+    ASSERT_TRUE(null.isNull());
+    ASSERT_FALSE(empty.isNull());
+    for (const QString& e : {null, empty}) {
+        EXPECT_EQ(kw.FastReplace("abc", e, "x"), "abc");
+        EXPECT_EQ(kw.FastReplace(e, "a", "x"), "");
+        EXPECT_EQ(kw.FastReplace("abc", "b", e), "ac");
+        EXPECT_EQ(kw.parseString(e, ",").values(), QStringList{""});
+        EXPECT_EQ(kw.parseString("a b", e).values(), QStringList{"a b"});
+        EXPECT_EQ(kw.parseString(e, ":", 2).values(), (QStringList{"", ""}));
+        EXPECT_TRUE(kw.startsWith("abc", e));
+        EXPECT_TRUE(kw.endsWith(e, e));
+        EXPECT_EQ(kw.removePrefix(e, "p."), "");
+        EXPECT_EQ(kw.removePostfix("abc ", e), "abc");
+        EXPECT_EQ(kw.trimSpaces(e), "");
+        EXPECT_EQ(kw.superTrim(e), "");
+        EXPECT_EQ(kw.removeDelimiters(e), "");
+        EXPECT_EQ(kw.htmlWordWrap(e), "");
+        EXPECT_EQ(kw.Replicate(3, e), "");
+        EXPECT_FALSE(kw.isLetter(e));
+        EXPECT_FALSE(kw.endsWithALetter(e));
+        EXPECT_FALSE(kw.isStandAloneWord(e, 1, 1));
+        qint32 index = 1;
+        EXPECT_FALSE(kw.hasString(e, "a", index));
+        QString str = e;
+        EXPECT_TRUE(kw.removePrefix2(str, e));
+        EXPECT_TRUE(str.isEmpty());
+    }
 }

@@ -1,6 +1,6 @@
 // FastReplace and the replace engine.
 #include "services/string/Main2.h"
-#include "tests/services/string/Printers.h"
+#include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>
 

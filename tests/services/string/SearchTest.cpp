@@ -1,7 +1,7 @@
 // The search engine (first, last, counted occurrences) and FindPattern.
 #include "platform/automation/Error.h"
 #include "services/string/Main2.h"
-#include "tests/services/string/Printers.h"
+#include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +54,10 @@ TEST(FastInstr, InStrRev08)
 TEST(FastInstr, InStrRev08RefusesAStartPastTheEnd)
 {
     FastInstr engine;
-    try {
-        engine.InStrRev08("abc", "b", 4, 0);
-        ADD_FAILURE() << "a start past the end was accepted";
-    } catch (const quillo::Error& e) {
-        EXPECT_EQ(e.number(), 5);
-    }
+    qint32 result = -7;
+    EXPECT_TRUE(askedOnce(failuresOf([&] { result = engine.InStrRev08("abc", "b", 4, 0); }), 5, "FastInstr",
+                          "InStrRev08"));
+    EXPECT_EQ(result, 0);
 }
 
 TEST(FastInstr, CountsAgreeAndNeverOverlap)
@@ -129,17 +127,14 @@ TEST(FindPattern, NoMatchOrBadIndexFailsAndLeavesTheIndex)
         QString text;
         qint32 index;
     };
+    // A "," at the end does not qualify: the end counts as code 0.
     const Case cases[] = {{"a,b,", 3}, {"xyz", 1}, {"", 1}, {"abc", 0}, {"abc", 4}};
     Main2 kw;
     for (const Case& c : cases) {
         qint32 index = c.index;
-        try {
-            // A "," at the end does not qualify: the end counts as code 0.
-            kw.FindPattern(index, c.text, 44, 0);
-            ADD_FAILURE() << c.text.toStdString() << " from " << c.index << ": no error";
-        } catch (const quillo::Error& e) {
-            EXPECT_EQ(e.number(), 5);
-            EXPECT_EQ(index, c.index);
-        }
+        EXPECT_TRUE(askedOnce(failuresOf([&] { kw.FindPattern(index, c.text, 44, 0); }), 5, "Main2",
+                              "FindPattern"))
+            << c.text.toStdString() << " from " << c.index;
+        EXPECT_EQ(index, c.index);
     }
 }

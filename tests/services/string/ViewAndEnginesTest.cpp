@@ -1,7 +1,7 @@
 // Character views, fastEquals, the splitter and the compressor.
 #include "services/string/CharView.h"
 #include "services/string/Engines.h"
-#include "tests/services/string/Printers.h"
+#include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +71,9 @@ TEST(SplitB05, Pieces)
         {"a, b", ", ", {"a", "b"}},
     };
     for (const Case& c : cases) {
-        QStringList out{"stale"};
+        quillo::StringArray out = arrayOf({"stale", "x"});
         SplitB05(c.text, out, c.delimiter);
-        EXPECT_EQ(out, c.pieces) << c.text.toStdString() << " at " << c.delimiter.toStdString();
+        EXPECT_EQ(zeroBased(out), c.pieces) << c.text.toStdString() << " at " << c.delimiter.toStdString();
     }
 }
 

@@ -1,7 +1,7 @@
 // Replicate and htmlWordWrap.
 #include "platform/automation/Error.h"
 #include "services/string/Main2.h"
-#include "tests/services/string/Printers.h"
+#include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,10 @@ TEST(Replicate, Cases)
 TEST(Replicate, RefusesResultsBeyondTheLargestLength)
 {
     Main2 kw;
-    try {
-        kw.Replicate(0x7FFFFFFF, "ab");
-        ADD_FAILURE() << "an oversized result was attempted";
-    } catch (const quillo::Error& e) {
-        EXPECT_EQ(e.number(), 6);
-    }
+    QString result = "unset";
+    EXPECT_TRUE(askedOnce(failuresOf([&] { result = kw.Replicate(0x7FFFFFFF, "ab"); }), 6, "Main2",
+                          "Replicate"));
+    EXPECT_EQ(result, "");
 }
 
 namespace {

@@ -1,0 +1,419 @@
+#include "platform/forms/WindowMessages.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QMoveEvent>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace quillo::forms {
+namespace {
+
+// A message posted by number, carried to the window as a Qt event.
+class PostedMessageEvent : public QEvent {
+public:
+    explicit PostedMessageEvent(const WindowMessage& m) : QEvent(eventType()), message(m) {}
+    static QEvent::Type eventType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    WindowMessage message;
+};
+
+qint32 mouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    qint32 state = 0;
+    if (buttons & Qt::LeftButton)
+        state |= mk::LButton;
+    if (buttons & Qt::RightButton)
+        state |= mk::RButton;
+    if (buttons & Qt::MiddleButton)
+        state |= mk::MButton;
+    if (modifiers & Qt::ShiftModifier)
+        state |= mk::Shift;
+    if (modifiers & Qt::ControlModifier)
+        state |= mk::Control;
+    return state;
+}
+
+qint32 pointParam(const QPointF& p)
+{
+    return makeLParam(qRound(p.x()), qRound(p.y()));
+}
+
+// Windows' virtual-key code for a Qt key; letters and digits share their codes.
+qint32 virtualKey(int key)
+{
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)
+        || key == Qt::Key_Space)
+        return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 0x70 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Pause: return 0x13;
+    case Qt::Key_CapsLock: return 0x14;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    default: return 0;
+    }
+}
+
+struct MinMaxRecords {
+    qint32 next = 1;
+    QHash<qint32, MinMaxInfo*> live;
+};
+MinMaxRecords& minMaxRecords()
+{
+    static MinMaxRecords r;
+    return r;
+}
+
+class WindowChain : public QObject {
+public:
+    WindowChain(QWidget* widget, Hwnd hwnd) : QObject(widget), widget_(widget), hwnd_(hwnd)
+    {
+        setObjectName(QStringLiteral("quillo_window_chain"));
+        hoverTimer_.setSingleShot(true);
+        connect(&hoverTimer_, &QTimer::timeout, this, [this] { hoverElapsed(); });
+        widget->installEventFilter(this);
+    }
+
+    static WindowChain* of(Hwnd hwnd, bool create)
+    {
+        QWidget* widget = widgetOf(hwnd);
+        if (!widget)
+            return nullptr;
+        if (auto* chain = widget->findChild<WindowChain*>(QStringLiteral("quillo_window_chain"),
+                                                          Qt::FindDirectChildrenOnly))
+            return chain;
+        return create ? new WindowChain(widget, hwnd) : nullptr;
+    }
+
+    void setProc(quintptr id, SubclassProc proc)
+    {
+        auto shared = std::make_shared<SubclassProc>(std::move(proc));
+        for (auto& entry : procs_)
+            if (entry.id == id) {
+                entry.proc = std::move(shared);
+                return;
+            }
+        procs_.push_back({id, std::move(shared)});
+        // Windows reports every mouse move, not only those with a button down.
+        widget_->setMouseTracking(true);
+    }
+
+    bool removeProc(quintptr id)
+    {
+        for (auto it = procs_.begin(); it != procs_.end(); ++it)
+            if (it->id == id) {
+                procs_.erase(it);
+                return true;
+            }
+        return false;
+    }
+
+    qint32 defProc(quintptr id, const WindowMessage& message)
+    {
+        Procs below;
+        for (const auto& entry : procs_) {
+            if (entry.id == id)
+                break;
+            below.push_back(entry);
+        }
+        // Inside the handling of this very message, the window's own handling
+        // is the widget's handling of the Qt event behind it.
+        for (auto it = frames_.rbegin(); it != frames_.rend(); ++it)
+            if ((*it)->message == message && (*it)->event && !(*it)->delivered)
+                return runChain(below, int(below.size()) - 1, **it);
+        Frame frame{message, nullptr, false};
+        return runChain(below, int(below.size()) - 1, frame);
+    }
+
+    qint32 dispatch(const WindowMessage& message, QEvent* event = nullptr, bool* delivered = nullptr)
+    {
+        Frame frame{message, event, false};
+        frames_.push_back(&frame);
+        const Procs snapshot = procs_;
+        const qint32 result = runChain(snapshot, int(snapshot.size()) - 1, frame);
+        frames_.pop_back();
+        if (delivered)
+            *delivered = frame.delivered;
+        return result;
+    }
+
+    void track(const TrackMouseEventRecord& request)
+    {
+        if (request.dwFlags & TME_LEAVE)
+            leaveArmed_ = true;
+        if (request.dwFlags & TME_HOVER) {
+            hoverArmed_ = true;
+            hoverTimer_.start(int(std::min<quint32>(request.dwHoverTime, 0x7FFFFFFF)));
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != widget_)
+            return false;
+        if (event->type() == PostedMessageEvent::eventType()) {
+            dispatch(static_cast<PostedMessageEvent*>(event)->message);
+            return true;
+        }
+        if (event->type() == QEvent::Leave) {
+            if (!leaveArmed_)
+                return false;
+            leaveArmed_ = hoverArmed_ = false;
+            hoverTimer_.stop();
+            return deliver({wm::MouseLeave, 0, 0}, event);
+        }
+        if (procs_.empty())
+            return false;
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && widget_->isWindow())
+            askSizeLimits();
+        const auto message = messageForEvent(widget_, event);
+        if (!message)
+            return false;
+        return deliver(*message, event);
+    }
+
+private:
+    struct Entry {
+        quintptr id;
+        std::shared_ptr<SubclassProc> proc;
+    };
+    using Procs = std::vector<Entry>;
+    struct Frame {
+        WindowMessage message;
+        QEvent* event;
+        bool delivered;
+    };
+
+    // Runs a message for a Qt event; the event counts as handled here either
+    // way, keeping the accepted state the widget gave it (so an ignored mouse
+    // event still goes on to the parent).
+    bool deliver(const WindowMessage& message, QEvent* event)
+    {
+        bool delivered = false;
+        dispatch(message, event, &delivered);
+        if (!delivered)
+            event->accept();  // stopped by a procedure: nobody else sees it
+        return true;
+    }
+
+    qint32 runChain(const Procs& procs, int index, Frame& frame)
+    {
+        if (index < 0)
+            return ownProcedure(frame);
+        const auto proc = procs[size_t(index)].proc;
+        return (*proc)(hwnd_, frame.message,
+                       [this, &procs, index, &frame] { return runChain(procs, index - 1, frame); });
+    }
+
+    qint32 ownProcedure(Frame& frame)
+    {
+        if (frame.event) {
+            if (!frame.delivered && widget_) {
+                frame.delivered = true;
+                static_cast<QObject*>(widget_.data())->event(frame.event);
+            }
+            return 0;
+        }
+        if (frame.message.uMsg == wm::Close && widget_)
+            widget_->close();
+        return 0;
+    }
+
+    void askSizeLimits()
+    {
+        MinMaxInfo info;
+        const QSize screen = widget_->screen() ? widget_->screen()->size() : QSize();
+        info.ptMaxSize = QPoint(screen.width(), screen.height());
+        info.ptMinTrackSize = QPoint(widget_->minimumWidth(), widget_->minimumHeight());
+        info.ptMaxTrackSize = QPoint(widget_->maximumWidth(), widget_->maximumHeight());
+        const MinMaxInfo before = info;
+        auto& records = minMaxRecords();
+        const qint32 id = records.next++;
+        records.live.insert(id, &info);
+        dispatch({wm::GetMinMaxInfo, 0, id});
+        records.live.remove(id);
+        if (!widget_)
+            return;
+        if (info.ptMinTrackSize != before.ptMinTrackSize)
+            widget_->setMinimumSize(info.ptMinTrackSize.x(), info.ptMinTrackSize.y());
+        if (info.ptMaxTrackSize != before.ptMaxTrackSize)
+            widget_->setMaximumSize(info.ptMaxTrackSize.x(), info.ptMaxTrackSize.y());
+    }
+
+    void hoverElapsed()
+    {
+        if (!hoverArmed_ || !widget_)
+            return;
+        hoverArmed_ = false;
+        const QPoint local = widget_->mapFromGlobal(cursorPos());
+        if (!widget_->isVisible() || !widget_->rect().contains(local))
+            return;
+        dispatch({wm::MouseHover,
+                  mouseKeyState(QApplication::mouseButtons(), QApplication::keyboardModifiers()),
+                  makeLParam(local.x(), local.y())});
+    }
+
+    QPointer<QWidget> widget_;
+    Hwnd hwnd_;
+    Procs procs_;
+    std::vector<Frame*> frames_;
+    QTimer hoverTimer_;
+    bool hoverArmed_ = false;
+    bool leaveArmed_ = false;
+};
+
+}  // namespace
+
+std::optional<WindowMessage> messageForEvent(QWidget* widget, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const qint32 keys = mouseKeyState(e->buttons(), e->modifiers());
+        const qint32 where = pointParam(e->position());
+        if (event->type() == QEvent::MouseMove)
+            return WindowMessage{wm::MouseMove, keys, where};
+        const int column = event->type() == QEvent::MouseButtonPress     ? 0
+                           : event->type() == QEvent::MouseButtonRelease ? 1
+                                                                         : 2;
+        switch (e->button()) {
+        case Qt::LeftButton: return WindowMessage{wm::LButtonDown + column, keys, where};
+        case Qt::RightButton: return WindowMessage{wm::RButtonDown + column, keys, where};
+        case Qt::MiddleButton: return WindowMessage{wm::MButtonDown + column, keys, where};
+        default: return std::nullopt;
+        }
+    }
+    case QEvent::Wheel: {
+        auto* e = static_cast<QWheelEvent*>(event);
+        const qint32 keys = mouseKeyState(e->buttons(), e->modifiers());
+        return WindowMessage{wm::MouseWheel, makeLParam(keys, e->angleDelta().y()),
+                             pointParam(e->globalPosition())};
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        const bool release = event->type() == QEvent::KeyRelease;
+        const bool alt = e->modifiers() & Qt::AltModifier;
+        quint32 flags = 1;  // repeat count
+        if (release)
+            flags |= 0xC0000000u;
+        else if (e->isAutoRepeat())
+            flags |= 0x40000000u;
+        const qint32 number = release ? (alt ? wm::SysKeyUp : wm::KeyUp)
+                                      : (alt ? wm::SysKeyDown : wm::KeyDown);
+        return WindowMessage{number, virtualKey(e->key()), qint32(flags)};
+    }
+    case QEvent::Move: {
+        const QPoint p = static_cast<QMoveEvent*>(event)->pos();
+        return WindowMessage{wm::Move, 0, makeLParam(p.x(), p.y())};
+    }
+    case QEvent::Resize: {
+        const QSize s = static_cast<QResizeEvent*>(event)->size();
+        const qint32 kind = widget->isMinimized() ? 1 : widget->isMaximized() ? 2 : 0;
+        return WindowMessage{wm::Size, kind, makeLParam(s.width(), s.height())};
+    }
+    case QEvent::Paint: return WindowMessage{wm::Paint, 0, 0};
+    case QEvent::Close: return WindowMessage{wm::Close, 0, 0};
+    case QEvent::Show: return WindowMessage{wm::ShowWindow, 1, 0};
+    case QEvent::Hide: return WindowMessage{wm::ShowWindow, 0, 0};
+    case QEvent::FocusIn: return WindowMessage{wm::SetFocus, 0, 0};
+    case QEvent::FocusOut: return WindowMessage{wm::KillFocus, 0, 0};
+    case QEvent::WindowActivate: return WindowMessage{wm::Activate, 1, 0};
+    case QEvent::WindowDeactivate: return WindowMessage{wm::Activate, 0, 0};
+    case QEvent::EnabledChange: return WindowMessage{wm::Enable, widget->isEnabled() ? 1 : 0, 0};
+    case QEvent::ContextMenu: {
+        const QPoint p = static_cast<QContextMenuEvent*>(event)->globalPos();
+        return WindowMessage{wm::ContextMenu, handleOf(widget), makeLParam(p.x(), p.y())};
+    }
+    default: return std::nullopt;
+    }
+}
+
+MinMaxInfo* minMaxInfo(qint32 lParam)
+{
+    return minMaxRecords().live.value(lParam, nullptr);
+}
+
+bool setWindowSubclass(Hwnd hwnd, quintptr id, SubclassProc proc)
+{
+    auto* chain = WindowChain::of(hwnd, true);
+    if (!chain || !proc)
+        return false;
+    chain->setProc(id, std::move(proc));
+    return true;
+}
+
+bool removeWindowSubclass(Hwnd hwnd, quintptr id)
+{
+    auto* chain = WindowChain::of(hwnd, false);
+    return chain && chain->removeProc(id);
+}
+
+qint32 defSubclassProc(Hwnd hwnd, quintptr id, const WindowMessage& message)
+{
+    auto* chain = WindowChain::of(hwnd, false);
+    return chain ? chain->defProc(id, message) : 0;
+}
+
+qint32 sendMessage(Hwnd hwnd, const WindowMessage& message)
+{
+    auto* chain = WindowChain::of(hwnd, true);
+    return chain ? chain->dispatch(message) : 0;
+}
+
+bool postMessage(Hwnd hwnd, const WindowMessage& message)
+{
+    QWidget* widget = widgetOf(hwnd);
+    if (!widget)
+        return false;
+    WindowChain::of(hwnd, true);
+    QCoreApplication::postEvent(widget, new PostedMessageEvent(message));
+    return true;
+}
+
+bool trackMouseEvent(const TrackMouseEventRecord& request)
+{
+    auto* chain = WindowChain::of(request.hwndTrack, true);
+    if (!chain)
+        return false;
+    chain->track(request);
+    return true;
+}
+
+}  // namespace quillo::forms

@@ -1,0 +1,786 @@
+#include "platform/word/model/DocumentModel.h"
+
+#include "platform/word/WordError.h"
+#include "platform/word/model/Blank.h"
+#include "platform/word/model/Xml.h"
+
+#include <QFileInfo>
+
+#include <cstring>
+#include <map>
+
+namespace quillo::word::model {
+
+namespace {
+
+const QString kDocumentType =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+
+Error badDocument(const QString& fileName, const QString& what)
+{
+    return wordError(wdErrBadFile,
+                     QStringLiteral("The file %1 cannot be opened: %2.").arg(QFileInfo(fileName).fileName(), what));
+}
+
+bool is(const pugi::xml_node& n, const char* name) { return std::strcmp(n.name(), name) == 0; }
+
+std::vector<std::pair<QByteArray, QString>> attributesOf(const pugi::xml_node& n, const char* except = nullptr)
+{
+    std::vector<std::pair<QByteArray, QString>> out;
+    for (pugi::xml_attribute a : n.attributes())
+        if (!except || std::strcmp(a.name(), except) != 0)
+            out.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
+    return out;
+}
+
+// Pending bookmark starts by id while a story is read.
+struct ReadState {
+    std::map<QString, Bookmark> open;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- reading
+
+std::unique_ptr<DocumentModel> DocumentModel::blank()
+{
+    std::unique_ptr<DocumentModel> m(new DocumentModel);
+    Package& p = m->package_;
+    p.setPart(QStringLiteral("[Content_Types].xml"), blank::contentTypes());
+    p.setPart(QStringLiteral("_rels/.rels"), blank::packageRels());
+    p.setPart(QStringLiteral("word/document.xml"), blank::document());
+    p.setPart(QStringLiteral("word/_rels/document.xml.rels"), blank::documentRels());
+    p.setPart(QStringLiteral("word/styles.xml"), blank::styles());
+    p.setPart(QStringLiteral("word/settings.xml"), blank::settings());
+    p.setPart(QStringLiteral("docProps/core.xml"), blank::core());
+    p.setPart(QStringLiteral("docProps/app.xml"), blank::app());
+    // Re-read the package so content types come from the part just set.
+    m->package_ = Package::fromBytes(p.toBytes(), QStringLiteral("Normal"));
+    m->load(QStringLiteral("Normal"));
+    return m;
+}
+
+std::unique_ptr<DocumentModel> DocumentModel::open(const QString& path)
+{
+    std::unique_ptr<DocumentModel> m(new DocumentModel);
+    m->package_ = Package::open(path);
+    m->load(path);
+    return m;
+}
+
+std::unique_ptr<DocumentModel> DocumentModel::fromBytes(const QByteArray& bytes, const QString& fileName)
+{
+    std::unique_ptr<DocumentModel> m(new DocumentModel);
+    m->package_ = Package::fromBytes(bytes, fileName);
+    m->load(fileName);
+    return m;
+}
+
+void DocumentModel::load(const QString& fileName)
+{
+    fileName_ = fileName;
+    auto rel = package_.relationshipByType(QString(), reltype::officeDocument);
+    if (!rel)
+        throw badDocument(fileName, QStringLiteral("it is not a Word document (no main document part)"));
+    mainPart_ = Package::resolveTarget(QString(), rel->target);
+    if (!package_.hasPart(mainPart_))
+        throw badDocument(fileName, QStringLiteral("the part %1 is missing").arg(mainPart_));
+    const QString type = package_.contentType(mainPart_);
+    if (type != kDocumentType &&
+        type != QLatin1String("application/vnd.ms-word.document.macroEnabled.main+xml") &&
+        type != QLatin1String("application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml") &&
+        type != QLatin1String("application/vnd.ms-word.template.macroEnabledTemplate.main+xml"))
+        throw badDocument(fileName, QStringLiteral("it is not a Word document (%1)").arg(type.isEmpty() ? QStringLiteral("no content type") : type));
+    if (!xml::parse(documentXml_, package_.part(mainPart_)))
+        throw badDocument(fileName, QStringLiteral("the part %1 is damaged").arg(mainPart_));
+    pugi::xml_node body = documentXml_.document_element().child("w:body");
+    if (!body)
+        throw badDocument(fileName, QStringLiteral("the part %1 has no body").arg(mainPart_));
+
+    readStory(body, main_);
+    // The final paragraph mark carries the last section.
+    Special last;
+    last.kind = Special::Section;
+    if (pugi::xml_node sect = body.child("w:sectPr")) {
+        last.section = PropertyBag::fromXml(sect, PropKind::Section);
+        last.sectionAttrs = attributesOf(sect);
+    }
+    if (main_.length() == 0 || main_.at(main_.length() - 1) != QChar(ch::ParagraphMark))
+        main_.append(QChar(ch::ParagraphMark), CharAttr{});
+    main_.attr(main_.length() - 1).obj = addObject(std::move(last));
+
+    // Notes are read when the main text refers to them.
+    for (int i = 0; i < main_.length(); ++i) {
+        if (main_.at(i) != QChar(ch::NoteReference))
+            continue;
+        const Special* s = object(main_.attr(i).obj);
+        if (s && s->kind == Special::NoteReference) {
+            readNotes(s->endnote, fileName);
+            if (footnotes_ && endnotes_)
+                break;
+        }
+    }
+
+    // Header and footer parts named by the sections.
+    for (const auto& r : package_.relationships(mainPart_)) {
+        if (r.type != reltype::header && r.type != reltype::footer)
+            continue;
+        const QString part = Package::resolveTarget(mainPart_, r.target);
+        if (!package_.hasPart(part) || headerFooters_.count(part))
+            continue;
+        const bool footer = r.type == reltype::footer;
+        auto hf = std::make_unique<HeaderFooterStory>(footer ? StoryType::PrimaryFooter : StoryType::PrimaryHeader);
+        hf->part = part;
+        if (!xml::parse(hf->xml, package_.part(part)))
+            throw badDocument(fileName, QStringLiteral("the part %1 is damaged").arg(part));
+        readStory(hf->xml.document_element(), hf->story);
+        if (hf->story.length() == 0 || hf->story.at(hf->story.length() - 1) != QChar(ch::ParagraphMark))
+            hf->story.append(QChar(ch::ParagraphMark), CharAttr{});
+        headerFooters_.emplace(part, std::move(hf));
+    }
+}
+
+void DocumentModel::readNotes(bool endnote, const QString& fileName)
+{
+    std::unique_ptr<NoteStory>& slot = endnote ? endnotes_ : footnotes_;
+    if (slot)
+        return;
+    auto ns = std::make_unique<NoteStory>(endnote ? StoryType::Endnotes : StoryType::Footnotes);
+    auto rel = package_.relationshipByType(mainPart_, endnote ? reltype::endnotes : reltype::footnotes);
+    std::map<QString, pugi::xml_node> byId;
+    if (rel) {
+        ns->part = Package::resolveTarget(mainPart_, rel->target);
+        if (!xml::parse(ns->xml, package_.part(ns->part)))
+            throw badDocument(fileName, QStringLiteral("the part %1 is damaged").arg(ns->part));
+        for (pugi::xml_node n : ns->xml.document_element().children()) {
+            if (n.type() != pugi::node_element)
+                continue;
+            const QString type = xml::attr(n, "w:type");
+            if (!type.isEmpty() && type != QLatin1String("normal"))
+                ns->separators.push_back(xml::serializeNode(n));
+            else
+                byId[xml::attr(n, "w:id")] = n;
+        }
+    }
+    // The note story holds the notes in the order of their references.
+    for (int i = 0; i < main_.length(); ++i) {
+        if (main_.at(i) != QChar(ch::NoteReference))
+            continue;
+        const Special* s = object(main_.attr(i).obj);
+        if (!s || s->kind != Special::NoteReference || s->endnote != endnote)
+            continue;
+        pugi::xml_document ref;
+        xml::parse(ref, s->xml);
+        const QString id = xml::attr(ref.document_element(), "w:id");
+        ns->story.noteStarts().push_back(ns->story.length());
+        auto it = byId.find(id);
+        if (it != byId.end()) {
+            ns->noteAttrs.push_back(attributesOf(it->second, "w:id"));
+            readStory(it->second, ns->story);
+        } else {
+            ns->noteAttrs.emplace_back();
+        }
+        const int len = ns->story.length();
+        if (len == ns->story.noteStarts().back() || ns->story.at(len - 1) != QChar(ch::ParagraphMark))
+            ns->story.append(QChar(ch::ParagraphMark), CharAttr{});
+    }
+    ns->story.append(QChar(ch::ParagraphMark), CharAttr{});  // the story's final mark
+    slot = std::move(ns);
+}
+
+void DocumentModel::readStory(const pugi::xml_node& container, Story& story)
+{
+    ReadState state;
+    std::function<void(const pugi::xml_node&, quint32)> readInline;
+    std::function<void(const pugi::xml_node&)> readParagraph;
+
+    auto bookmarkStart = [&](const pugi::xml_node& n) {
+        Bookmark b;
+        b.name = xml::attr(n, "w:name");
+        b.start = story.length();
+        state.open[xml::attr(n, "w:id")] = b;
+    };
+    auto bookmarkEnd = [&](const pugi::xml_node& n) {
+        auto it = state.open.find(xml::attr(n, "w:id"));
+        if (it == state.open.end())
+            return;
+        Bookmark b = it->second;
+        b.end = story.length();
+        state.open.erase(it);
+        if (!b.name.isEmpty())
+            story.bookmarks().push_back(b);
+    };
+    auto marker = [&](const pugi::xml_node& n, Marker::Level level) {
+        story.markers().push_back(Marker{story.length(), level, xml::serializeNode(n)});
+    };
+
+    auto readRun = [&](const pugi::xml_node& r, quint32 link) {
+        CharAttr a;
+        a.link = link;
+        if (pugi::xml_node rPr = r.child("w:rPr"))
+            a.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
+        for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element)
+                continue;
+            CharAttr ca = a;
+            if (is(c, "w:rPr")) {
+                continue;
+            } else if (is(c, "w:t") || is(c, "w:instrText")) {
+                story.append(QString::fromUtf8(c.text().get()), a);
+            } else if (is(c, "w:tab")) {
+                story.append(QChar(ch::Tab), a);
+            } else if (is(c, "w:br")) {
+                const QString type = xml::attr(c, "w:type");
+                story.append(QChar(type == QLatin1String("page") ? ch::PageBreak
+                                   : type == QLatin1String("column") ? ch::ColumnBreak
+                                                                     : ch::LineBreak),
+                             a);
+            } else if (is(c, "w:cr")) {
+                story.append(QChar(ch::LineBreak), a);
+            } else if (is(c, "w:noBreakHyphen")) {
+                story.append(QChar(ch::NonBreakingHyphen), a);
+            } else if (is(c, "w:softHyphen")) {
+                story.append(QChar(ch::OptionalHyphen), a);
+            } else if (is(c, "w:fldChar")) {
+                const QString type = xml::attr(c, "w:fldCharType");
+                const char16_t code = type == QLatin1String("begin")      ? ch::FieldBegin
+                                      : type == QLatin1String("separate") ? ch::FieldSeparator
+                                                                          : ch::FieldEnd;
+                ca.obj = addObject(Special{Special::FieldChar, xml::serializeNode(c)});
+                story.append(QChar(code), ca);
+            } else if (is(c, "w:footnoteReference") || is(c, "w:endnoteReference")) {
+                Special s{Special::NoteReference, xml::serializeNode(c)};
+                s.endnote = is(c, "w:endnoteReference");
+                ca.obj = addObject(std::move(s));
+                story.append(QChar(ch::NoteReference), ca);
+            } else if (is(c, "w:footnoteRef") || is(c, "w:endnoteRef")) {
+                Special s{Special::NoteMark, xml::serializeNode(c)};
+                s.endnote = is(c, "w:endnoteRef");
+                ca.obj = addObject(std::move(s));
+                story.append(QChar(ch::NoteReference), ca);
+            } else if (is(c, "w:separator") || is(c, "w:continuationSeparator")) {
+                ca.obj = addObject(Special{Special::InlineObject, xml::serializeNode(c)});
+                story.append(QChar(is(c, "w:separator") ? ch::NoteSeparator : ch::NoteContinuation), ca);
+            } else if (is(c, "w:drawing") || is(c, "w:pict") || is(c, "w:object") || is(c, "w:sym") ||
+                       is(c, "w:commentReference") || is(c, "w:ptab")) {
+                ca.obj = addObject(Special{Special::InlineObject, xml::serializeNode(c)});
+                const char16_t code = is(c, "w:sym")                ? u'('
+                                      : is(c, "w:commentReference") ? ch::Annotation
+                                      : is(c, "w:ptab")             ? ch::Tab
+                                                                    : ch::InlineObject;
+                story.append(QChar(code), ca);
+            } else if (is(c, "w:lastRenderedPageBreak")) {
+                // A layout hint of the program that saved last; it is recomputed.
+            } else {
+                // Run content the engine does not model keeps its place and its run.
+                Marker m{story.length(), Marker::InRun, xml::serializeNode(c)};
+                story.markers().push_back(m);
+            }
+        }
+    };
+
+    readInline = [&](const pugi::xml_node& c, quint32 link) {
+        if (c.type() != pugi::node_element || is(c, "w:pPr"))
+            return;
+        if (is(c, "w:r")) {
+            readRun(c, link);
+        } else if (is(c, "w:hyperlink")) {
+            Hyperlink h;
+            h.attrs = attributesOf(c);
+            const quint32 l = hyperlinks.intern(h);
+            for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
+                readInline(k, l);
+        } else if (is(c, "w:fldSimple")) {
+            // A simple field becomes begin, code, separator, result, end.
+            CharAttr a;
+            a.link = link;
+            if (pugi::xml_node rPr = c.child("w:r").child("w:rPr"))
+                a.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
+            CharAttr begin = a;
+            begin.obj = addObject(Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="begin"/>)")});
+            story.append(QChar(ch::FieldBegin), begin);
+            story.append(xml::attr(c, "w:instr"), a);
+            CharAttr sep = a;
+            sep.obj = addObject(Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")});
+            story.append(QChar(ch::FieldSeparator), sep);
+            for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
+                readInline(k, link);
+            CharAttr end = a;
+            end.obj = addObject(Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="end"/>)")});
+            story.append(QChar(ch::FieldEnd), end);
+        } else if (is(c, "w:bookmarkStart")) {
+            bookmarkStart(c);
+        } else if (is(c, "w:bookmarkEnd")) {
+            bookmarkEnd(c);
+        } else {
+            marker(c, Marker::Inline);
+        }
+    };
+
+    readParagraph = [&](const pugi::xml_node& p) {
+        pugi::xml_node pPr = p.child("w:pPr");
+        CharAttr mark;
+        if (pPr) {
+            mark.para = paraFormats.intern(ParaFormat(PropertyBag::fromXml(pPr, PropKind::Paragraph, {"w:rPr", "w:sectPr"})));
+            if (pugi::xml_node rPr = pPr.child("w:rPr"))
+                mark.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
+        }
+        for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling())
+            readInline(c, 0);
+        if (pugi::xml_node sect = pPr.child("w:sectPr")) {
+            Special s;
+            s.kind = Special::Section;
+            s.section = PropertyBag::fromXml(sect, PropKind::Section);
+            s.sectionAttrs = attributesOf(sect);
+            mark.obj = addObject(std::move(s));
+            mark.sectionMark = true;
+            story.append(QChar(ch::PageBreak), mark);
+        } else {
+            story.append(QChar(ch::ParagraphMark), mark);
+        }
+    };
+
+    for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (is(c, "w:p"))
+            readParagraph(c);
+        else if (is(c, "w:sectPr"))
+            continue;  // the body's last section; read by the caller
+        else if (is(c, "w:bookmarkStart"))
+            bookmarkStart(c);
+        else if (is(c, "w:bookmarkEnd"))
+            bookmarkEnd(c);
+        else
+            marker(c, Marker::Block);
+    }
+}
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+
+struct InlineWriter {
+    DocumentModel& model;
+    const Story& story;
+    pugi::xml_node paragraph;
+    std::map<const Bookmark*, int>& bookmarkIds;
+    int& nextBookmarkId;
+    std::vector<int>& fieldStack;  // 1 while in a field's code, 0 in its result
+    const std::map<quint32, QString>& noteIds;
+
+    InlineWriter(DocumentModel& m, const Story& s, pugi::xml_node p, std::map<const Bookmark*, int>& ids, int& next,
+                 std::vector<int>& fields, const std::map<quint32, QString>& notes)
+        : model(m), story(s), paragraph(p), bookmarkIds(ids), nextBookmarkId(next), fieldStack(fields), noteIds(notes)
+    {
+    }
+
+    pugi::xml_node hyperlink;
+    quint32 link = 0;
+    pugi::xml_node run;
+    quint32 runFormat = 0;
+    bool runIsCode = false;
+    pugi::xml_node textNode;
+
+    pugi::xml_node target() { return link ? hyperlink : paragraph; }
+    bool inCode() const { return !fieldStack.empty() && fieldStack.back() == 1; }
+
+    void closeRun()
+    {
+        run = pugi::xml_node();
+        textNode = pugi::xml_node();
+    }
+    pugi::xml_node openRun(quint32 format)
+    {
+        if (run && runFormat == format && runIsCode == inCode())
+            return run;
+        closeRun();
+        run = target().append_child("w:r");
+        runFormat = format;
+        runIsCode = inCode();
+        const RunFormat& rf = model.runFormats.at(format);
+        if (!rf.isEmpty())
+            rf.writeTo(run.append_child("w:rPr"));
+        return run;
+    }
+    void setLink(quint32 l)
+    {
+        if (l == link)
+            return;
+        closeRun();
+        link = l;
+        if (l) {
+            hyperlink = paragraph.append_child("w:hyperlink");
+            for (const auto& [n, v] : model.hyperlinks.at(l).attrs)
+                hyperlink.append_attribute(n.constData()) = v.toUtf8().constData();
+        }
+    }
+    void text(QChar c, quint32 format)
+    {
+        openRun(format);
+        if (!textNode) {
+            textNode = run.append_child(inCode() ? "w:instrText" : "w:t");
+            textNode.append_attribute("xml:space") = "preserve";
+            textNode.append_child(pugi::node_pcdata);
+        }
+        pugi::xml_node pc = textNode.first_child();
+        QByteArray current(pc.value());
+        current += QString(c).toUtf8();
+        pc.set_value(current.constData());
+    }
+    void element(const char* name, quint32 format, const char* attrName = nullptr, const char* attrValue = nullptr)
+    {
+        openRun(format).append_child(name);
+        if (attrName)
+            run.last_child().append_attribute(attrName) = attrValue;
+        textNode = pugi::xml_node();
+    }
+    void raw(const QByteArray& xmlText, quint32 format)
+    {
+        xml::appendRaw(openRun(format), xmlText);
+        textNode = pugi::xml_node();
+    }
+
+    void positionItems(int pos)
+    {
+        for (const Bookmark& b : story.bookmarks()) {
+            if (b.end == pos && b.start < pos && bookmarkIds.count(&b)) {
+                closeRun();
+                target().append_child("w:bookmarkEnd").append_attribute("w:id") = bookmarkIds[&b];
+            }
+        }
+        for (const Bookmark& b : story.bookmarks()) {
+            if (b.start == pos && !bookmarkIds.count(&b)) {
+                closeRun();
+                const int id = nextBookmarkId++;
+                bookmarkIds[&b] = id;
+                auto n = target().append_child("w:bookmarkStart");
+                n.append_attribute("w:id") = id;
+                n.append_attribute("w:name") = b.name.toUtf8().constData();
+                if (b.end == pos)
+                    target().append_child("w:bookmarkEnd").append_attribute("w:id") = id;
+            }
+        }
+        for (const Marker& m : story.markers()) {
+            // Block-level XML is placed by the story writer, between paragraphs.
+            if (m.pos != pos || m.level == Marker::Block)
+                continue;
+            if (m.level == Marker::InRun) {
+                raw(m.xml, pos < story.length() ? story.attr(pos).run : 0);
+            } else {
+                closeRun();
+                xml::appendRaw(target(), m.xml);
+            }
+        }
+    }
+
+    void write(int from, int end)
+    {
+        for (int i = from; i < end; ++i) {
+            positionItems(i);
+            const QChar c = story.at(i);
+            const CharAttr& a = story.attr(i);
+            setLink(a.link);
+            const Special* s = model.object(a.obj);
+            switch (c.unicode()) {
+            case ch::Tab:
+                if (s)
+                    raw(s->xml, a.run);
+                else
+                    element("w:tab", a.run);
+                break;
+            case ch::LineBreak: element("w:br", a.run); break;
+            case ch::PageBreak: element("w:br", a.run, "w:type", "page"); break;
+            case ch::ColumnBreak: element("w:br", a.run, "w:type", "column"); break;
+            case ch::NonBreakingHyphen: element("w:noBreakHyphen", a.run); break;
+            case ch::OptionalHyphen: element("w:softHyphen", a.run); break;
+            case ch::FieldBegin:
+            case ch::FieldSeparator:
+            case ch::FieldEnd: {
+                if (c == QChar(ch::FieldBegin)) {
+                    fieldStack.push_back(1);
+                } else if (c == QChar(ch::FieldSeparator)) {
+                    if (!fieldStack.empty())
+                        fieldStack.back() = 0;
+                }
+                closeRun();
+                openRun(a.run);
+                const char* type = c == QChar(ch::FieldBegin) ? "begin" : c == QChar(ch::FieldSeparator) ? "separate" : "end";
+                if (s && s->kind == Special::FieldChar) {
+                    xml::appendRaw(run, s->xml);
+                    xml::setAttr(run.last_child(), "w:fldCharType", QString::fromLatin1(type));
+                } else {
+                    run.append_child("w:fldChar").append_attribute("w:fldCharType") = type;
+                }
+                if (c == QChar(ch::FieldEnd) && !fieldStack.empty())
+                    fieldStack.pop_back();
+                closeRun();
+                break;
+            }
+            case ch::NoteReference:
+                if (s && s->kind == Special::NoteReference) {
+                    raw(s->xml, a.run);
+                    if (auto it = noteIds.find(a.obj); it != noteIds.end())
+                        xml::setAttr(run.last_child(), "w:id", it->second);
+                } else if (s) {
+                    raw(s->xml, a.run);
+                }
+                break;
+            default:
+                if (s && (c.unicode() == ch::InlineObject || c.unicode() == ch::Annotation || c == QLatin1Char('(') ||
+                          c.unicode() == ch::NoteSeparator || c.unicode() == ch::NoteContinuation)) {
+                    raw(s->xml, a.run);
+                } else if (c.unicode() < 0x20 && !(c.unicode() == ch::NoteSeparator || c.unicode() == ch::NoteContinuation)) {
+                    // A control character with no element of its own cannot be kept in XML.
+                } else if (c.unicode() == ch::NoteSeparator) {
+                    element("w:separator", a.run);
+                } else if (c.unicode() == ch::NoteContinuation) {
+                    element("w:continuationSeparator", a.run);
+                } else {
+                    text(c, a.run);
+                }
+            }
+        }
+        positionItems(end);
+    }
+};
+
+}  // namespace
+
+void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_node container)
+{
+    std::map<const Bookmark*, int> bookmarkIds;
+    int nextBookmarkId = 0;
+    std::vector<int> fieldStack;
+    // Note references are numbered by their order in the main text.
+    std::map<quint32, QString> noteIds;
+    if (&story == &main_) {
+        int nextId[2] = {1, 1};
+        for (int k = 0; k < 2; ++k) {
+            const std::unique_ptr<NoteStory>& ns = k ? endnotes_ : footnotes_;
+            if (!ns)
+                continue;
+            for (const QByteArray& sep : ns->separators) {
+                pugi::xml_document d;
+                xml::parse(d, sep);
+                nextId[k] = std::max(nextId[k], xml::attr(d.document_element(), "w:id").toInt() + 1);
+            }
+        }
+        for (int i = 0; i < story.length(); ++i) {
+            const Special* s = object(story.attr(i).obj);
+            if (story.at(i) == QChar(ch::NoteReference) && s && s->kind == Special::NoteReference)
+                noteIds[story.attr(i).obj] = QString::number(nextId[s->endnote ? 1 : 0]++);
+        }
+    }
+    int pos = from;
+    while (pos < to) {
+        int e = std::min(story.paragraphEnd(pos), to - 1);
+        // Kept block-level XML goes before the paragraph it stood before.
+        for (const Marker& m : story.markers())
+            if (m.level == Marker::Block && m.pos >= pos && m.pos <= e)
+                xml::appendRaw(container, m.xml);
+        pugi::xml_node p = container.append_child("w:p");
+        const CharAttr& mark = story.attr(e);
+        const ParaFormat& pf = paraFormats.at(mark.para);
+        const RunFormat& mr = runFormats.at(mark.run);
+        const Special* sect = mark.sectionMark ? object(mark.obj) : nullptr;
+        if (!pf.isEmpty() || !mr.isEmpty() || sect) {
+            pugi::xml_node pPr = p.append_child("w:pPr");
+            pf.writeTo(pPr);
+            if (!mr.isEmpty())
+                mr.writeTo(pPr.append_child("w:rPr"));
+            if (sect) {
+                pugi::xml_node s = pPr.append_child("w:sectPr");
+                for (const auto& [n, v] : sect->sectionAttrs)
+                    s.append_attribute(n.constData()) = v.toUtf8().constData();
+                sect->section.writeTo(s);
+            }
+        }
+        InlineWriter w(*this, story, p, bookmarkIds, nextBookmarkId, fieldStack, noteIds);
+        w.write(pos, e);
+        pos = e + 1;
+        if (pos >= to && to == story.length()) {
+            for (const Marker& m : story.markers())
+                if (m.level == Marker::Block && m.pos >= to)
+                    xml::appendRaw(container, m.xml);
+        }
+        if (pos >= to) {
+            // Bookmarks that end after the story's last mark close in its paragraph.
+            for (const Bookmark& b : story.bookmarks())
+                if (b.end >= to && bookmarkIds.count(&b))
+                    p.append_child("w:bookmarkEnd").append_attribute("w:id") = bookmarkIds[&b];
+        }
+    }
+}
+
+void DocumentModel::writeNotes(bool endnote)
+{
+    std::unique_ptr<NoteStory>& ns = endnote ? endnotes_ : footnotes_;
+    if (!ns)
+        return;
+    const char* tag = endnote ? "w:endnote" : "w:footnote";
+    if (ns->part.isEmpty()) {
+        ns->part = endnote ? QStringLiteral("word/endnotes.xml") : QStringLiteral("word/footnotes.xml");
+        xml::parse(ns->xml, blank::footnotes(endnote));
+        for (pugi::xml_node n : ns->xml.document_element().children())
+            ns->separators.push_back(xml::serializeNode(n));
+        package_.addRelationship(mainPart_, endnote ? reltype::endnotes : reltype::footnotes,
+                                 Package::relativeTarget(mainPart_, ns->part));
+    }
+    pugi::xml_node root = ns->xml.document_element();
+    while (root.first_child())
+        root.remove_child(root.first_child());
+    int nextId = 1;
+    for (const QByteArray& sep : ns->separators) {
+        xml::appendRaw(root, sep);
+        nextId = std::max(nextId, xml::attr(root.last_child(), "w:id").toInt() + 1);
+    }
+    const std::vector<int>& starts = ns->story.noteStarts();
+    const int storyEnd = ns->story.length() - 1;  // before the story's final mark
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const int from = starts[k];
+        const int to = k + 1 < starts.size() ? starts[k + 1] : storyEnd;
+        pugi::xml_node note = root.append_child(tag);
+        if (k < ns->noteAttrs.size())
+            for (const auto& [n, v] : ns->noteAttrs[k])
+                note.append_attribute(n.constData()) = v.toUtf8().constData();
+        note.prepend_attribute("w:id") = nextId++;
+        if (to > from)
+            writeStory(ns->story, from, to, note);
+        else
+            note.append_child("w:p");
+    }
+    const QString type = endnote
+        ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml")
+        : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
+    package_.setPart(ns->part, xml::serialize(ns->xml), type);
+}
+
+QByteArray DocumentModel::toBytes()
+{
+    pugi::xml_node body = documentXml_.document_element().child("w:body");
+    while (body.first_child())
+        body.remove_child(body.first_child());
+    writeStory(main_, 0, main_.length(), body);
+    if (const Special* last = object(main_.attr(main_.length() - 1).obj); last && last->kind == Special::Section) {
+        pugi::xml_node s = body.append_child("w:sectPr");
+        for (const auto& [n, v] : last->sectionAttrs)
+            s.append_attribute(n.constData()) = v.toUtf8().constData();
+        last->section.writeTo(s);
+    }
+    package_.setPart(mainPart_, xml::serialize(documentXml_));
+    writeNotes(false);
+    writeNotes(true);
+    for (auto& [part, hf] : headerFooters_) {
+        pugi::xml_node root = hf->xml.document_element();
+        while (root.first_child())
+            root.remove_child(root.first_child());
+        writeStory(hf->story, 0, hf->story.length(), root);
+        package_.setPart(part, xml::serialize(hf->xml));
+    }
+    if (settingsLoaded_)
+        package_.setPart(settingsPart_, xml::serialize(settings_));
+    if (stylesLoaded_)
+        package_.setPart(stylesPart_, xml::serialize(styles_));
+    if (coreLoaded_)
+        package_.setPart(corePart_, xml::serialize(core_));
+    if (appLoaded_)
+        package_.setPart(appPart_, xml::serialize(app_));
+    return package_.toBytes();
+}
+
+void DocumentModel::save(const QString& path)
+{
+    const QByteArray bytes = toBytes();
+    Package written = Package::fromBytes(bytes, path);  // never write what cannot be read back
+    written.save(path);
+}
+
+// ---------------------------------------------------------------- parts kept as XML
+
+NoteStory& DocumentModel::notes(bool endnote)
+{
+    std::unique_ptr<NoteStory>& slot = endnote ? endnotes_ : footnotes_;
+    if (!slot) {
+        slot = std::make_unique<NoteStory>(endnote ? StoryType::Endnotes : StoryType::Footnotes);
+        slot->story.append(QChar(ch::ParagraphMark), CharAttr{});
+    }
+    return *slot;
+}
+
+HeaderFooterStory* DocumentModel::headerFooter(const QString& part)
+{
+    auto it = headerFooters_.find(part);
+    return it == headerFooters_.end() ? nullptr : it->second.get();
+}
+
+QString DocumentModel::addHeaderFooter(bool footer)
+{
+    int n = 1;
+    QString part;
+    do {
+        part = QStringLiteral("word/%1%2.xml").arg(footer ? QStringLiteral("footer") : QStringLiteral("header")).arg(n++);
+    } while (package_.hasPart(part) || headerFooters_.count(part));
+    auto hf = std::make_unique<HeaderFooterStory>(footer ? StoryType::PrimaryFooter : StoryType::PrimaryHeader);
+    hf->part = part;
+    xml::parse(hf->xml, blank::headerFooter(footer));
+    readStory(hf->xml.document_element(), hf->story);
+    const QString type = footer ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml")
+                                : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+    package_.setPart(part, xml::serialize(hf->xml), type);
+    headerFooters_.emplace(part, std::move(hf));
+    return part;
+}
+
+pugi::xml_document& DocumentModel::xmlPart(pugi::xml_document& doc, bool& loaded, QString& partName,
+                                           const QString& relType, const QString& defaultPart,
+                                           const QString& contentType, const QByteArray& blankXml,
+                                           bool fromPackageRoot)
+{
+    if (loaded)
+        return doc;
+    const QString source = fromPackageRoot ? QString() : mainPart_;
+    auto rel = package_.relationshipByType(source, relType);
+    if (rel && package_.hasPart(Package::resolveTarget(source, rel->target))) {
+        partName = Package::resolveTarget(source, rel->target);
+        if (!xml::parse(doc, package_.part(partName)))
+            throw badDocument(fileName_, QStringLiteral("the part %1 is damaged").arg(partName));
+    } else {
+        partName = defaultPart;
+        xml::parse(doc, blankXml);
+        if (!rel)
+            package_.addRelationship(source, relType, Package::relativeTarget(source, partName));
+        package_.setPart(partName, blankXml, contentType);
+    }
+    loaded = true;
+    return doc;
+}
+
+pugi::xml_document& DocumentModel::settingsXml()
+{
+    return xmlPart(settings_, settingsLoaded_, settingsPart_, reltype::settings, QStringLiteral("word/settings.xml"),
+                   QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"),
+                   blank::settings(), false);
+}
+
+pugi::xml_document& DocumentModel::stylesXml()
+{
+    return xmlPart(styles_, stylesLoaded_, stylesPart_, reltype::styles, QStringLiteral("word/styles.xml"),
+                   QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"),
+                   blank::styles(), false);
+}
+
+pugi::xml_document& DocumentModel::coreXml()
+{
+    return xmlPart(core_, coreLoaded_, corePart_, reltype::coreProperties, QStringLiteral("docProps/core.xml"),
+                   QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml"), blank::core(), true);
+}
+
+pugi::xml_document& DocumentModel::appXml()
+{
+    return xmlPart(app_, appLoaded_, appPart_, reltype::extendedProperties, QStringLiteral("docProps/app.xml"),
+                   QStringLiteral("application/vnd.openxmlformats-officedocument.extended-properties+xml"), blank::app(),
+                   true);
+}
+
+}  // namespace quillo::word::model

@@ -1,0 +1,172 @@
+#pragma once
+// The document model: the stories of a document with their formatting tables,
+// over the package the document came from. The main text, the notes and the
+// headers and footers are read into stories; styles, settings (document
+// variables) and properties stay XML and are read and written in place, as
+// python-docx does, so everything the engine does not model survives a save.
+#include "platform/word/model/PropertyBag.h"
+#include "platform/word/model/Story.h"
+#include "platform/word/package/Package.h"
+
+#include <QHash>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace quillo::word::model {
+
+// Equal values share one index; index 0 is the empty value.
+template <class T>
+class Interner {
+public:
+    Interner() { intern(T()); }
+    quint32 intern(const T& v)
+    {
+        const QByteArray k = v.key();
+        auto it = index_.constFind(k);
+        if (it != index_.constEnd())
+            return *it;
+        items_.push_back(v);
+        const quint32 i = quint32(items_.size() - 1);
+        index_.insert(k, i);
+        return i;
+    }
+    const T& at(quint32 i) const { return items_[i < items_.size() ? i : 0]; }
+    size_t size() const { return items_.size(); }
+
+private:
+    std::vector<T> items_;
+    QHash<QByteArray, quint32> index_;
+};
+
+struct RunFormat : PropertyBag {
+    RunFormat() : PropertyBag(PropKind::Run) {}
+    RunFormat(const PropertyBag& b) : PropertyBag(b) {}
+};
+struct ParaFormat : PropertyBag {
+    ParaFormat() : PropertyBag(PropKind::Paragraph) {}
+    ParaFormat(const PropertyBag& b) : PropertyBag(b) {}
+};
+
+// The attributes of a w:hyperlink element (r:id, w:anchor, ...).
+struct Hyperlink {
+    std::vector<std::pair<QByteArray, QString>> attrs;
+    QByteArray key() const
+    {
+        QByteArray k;
+        for (const auto& [n, v] : attrs)
+            k += n + '=' + v.toUtf8() + '\n';
+        return k;
+    }
+    QString value(const char* name) const
+    {
+        for (const auto& [n, v] : attrs)
+            if (n == name)
+                return v;
+        return {};
+    }
+};
+
+// What the file says about a special character.
+struct Special {
+    enum Kind { FieldChar, NoteReference, NoteMark, InlineObject, Section };
+    Special() = default;
+    Special(Kind k, QByteArray x) : kind(k), xml(std::move(x)) {}
+    Kind kind = InlineObject;
+    QByteArray xml;  // the element as written: w:fldChar, w:footnoteReference, w:drawing, ...
+    bool endnote = false;
+    PropertyBag section{PropKind::Section};                // a section's w:sectPr
+    std::vector<std::pair<QByteArray, QString>> sectionAttrs;  // attributes of w:sectPr
+};
+
+// One note story (footnotes or endnotes) with the part it is kept in.
+struct NoteStory {
+    Story story;
+    QString part;
+    pugi::xml_document xml;                // the part; notes are rebuilt on save
+    std::vector<QByteArray> separators;    // separator notes, kept as written
+    std::vector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;  // extra attributes per note
+    explicit NoteStory(StoryType t) : story(t) {}
+};
+
+struct HeaderFooterStory {
+    Story story;
+    QString part;
+    pugi::xml_document xml;
+    explicit HeaderFooterStory(StoryType t) : story(t) {}
+};
+
+class DocumentModel {
+public:
+    // A new document from the engine's built-in blank.
+    static std::unique_ptr<DocumentModel> blank();
+    // Reads a .docx; throws a Word error naming the file and the fault.
+    static std::unique_ptr<DocumentModel> open(const QString& path);
+    static std::unique_ptr<DocumentModel> fromBytes(const QByteArray& bytes, const QString& fileName);
+
+    // Writes the model back into its parts, then the package atomically to path.
+    void save(const QString& path);
+    QByteArray toBytes();
+
+    Story& main() { return main_; }
+    const Story& main() const { return main_; }
+    NoteStory& footnotes() { return notes(false); }
+    NoteStory& endnotes() { return notes(true); }
+    NoteStory& notes(bool endnote);
+    bool hasNotes(bool endnote) const { return bool(endnote ? endnotes_ : footnotes_); }
+    HeaderFooterStory* headerFooter(const QString& part);
+    // A new, empty header or footer part; answers its part name.
+    QString addHeaderFooter(bool footer);
+
+    Package& package() { return package_; }
+    const QString& mainPart() const { return mainPart_; }
+
+    Interner<RunFormat> runFormats;
+    Interner<ParaFormat> paraFormats;
+    Interner<Hyperlink> hyperlinks;
+    std::vector<Special> objects;  // index 0 unused
+    quint32 addObject(Special s)
+    {
+        objects.push_back(std::move(s));
+        return quint32(objects.size() - 1);
+    }
+    const Special* object(quint32 i) const { return i && i < objects.size() ? &objects[i] : nullptr; }
+    Special* object(quint32 i) { return i && i < objects.size() ? &objects[i] : nullptr; }
+
+    // XML parts kept as XML; each is created when first needed.
+    pugi::xml_document& settingsXml();
+    pugi::xml_document& stylesXml();
+    pugi::xml_document& coreXml();
+    pugi::xml_document& appXml();
+
+    // Reads one story out of a container element (w:body, w:hdr, a note).
+    void readStory(const pugi::xml_node& container, Story& story);
+    // Writes the paragraphs of story [from, to) into container.
+    void writeStory(const Story& story, int from, int to, pugi::xml_node container);
+
+private:
+    DocumentModel() = default;
+    void load(const QString& fileName);
+    void readNotes(bool endnote, const QString& fileName);
+    void writeNotes(bool endnote);
+    pugi::xml_document& xmlPart(pugi::xml_document& doc, bool& loaded, QString& partName, const QString& relType,
+                                const QString& defaultPart, const QString& contentType, const QByteArray& blankXml,
+                                bool fromPackageRoot);
+
+    Package package_;
+    QString mainPart_;
+    QString fileName_;
+    pugi::xml_document documentXml_;
+    Story main_{StoryType::MainText};
+    std::unique_ptr<NoteStory> footnotes_;
+    std::unique_ptr<NoteStory> endnotes_;
+    std::map<QString, std::unique_ptr<HeaderFooterStory>> headerFooters_;
+    pugi::xml_document settings_, styles_, core_, app_;
+    bool settingsLoaded_ = false, stylesLoaded_ = false, coreLoaded_ = false, appLoaded_ = false;
+    QString settingsPart_, stylesPart_, corePart_, appPart_;
+};
+
+}  // namespace quillo::word::model

@@ -1,0 +1,208 @@
+#include "platform/word/model/PropertyBag.h"
+
+#include "platform/word/model/Xml.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillo::word::model {
+
+namespace {
+
+// Element order of the schema (CT_RPr, CT_PPrBase, CT_SectPr, ...). Names not
+// listed (extensions of later versions) go last, in the order read.
+const std::vector<const char*>& orderFor(PropKind kind)
+{
+    static const std::vector<const char*> run = {
+        "w:rStyle", "w:rFonts", "w:b", "w:bCs", "w:i", "w:iCs", "w:caps", "w:smallCaps", "w:strike", "w:dstrike",
+        "w:outline", "w:shadow", "w:emboss", "w:imprint", "w:noProof", "w:snapToGrid", "w:vanish", "w:webHidden",
+        "w:color", "w:spacing", "w:w", "w:kern", "w:position", "w:sz", "w:szCs", "w:highlight", "w:u", "w:effect",
+        "w:bdr", "w:shd", "w:fitText", "w:vertAlign", "w:rtl", "w:cs", "w:em", "w:lang", "w:eastAsianLayout",
+        "w:specVanish", "w:oMath", "w:rPrChange"};
+    static const std::vector<const char*> para = {
+        "w:pStyle", "w:keepNext", "w:keepLines", "w:pageBreakBefore", "w:framePr", "w:widowControl", "w:numPr",
+        "w:suppressLineNumbers", "w:pBdr", "w:shd", "w:tabs", "w:suppressAutoHyphens", "w:kinsoku", "w:wordWrap",
+        "w:overflowPunct", "w:topLinePunct", "w:autoSpaceDE", "w:autoSpaceDN", "w:bidi", "w:adjustRightInd",
+        "w:snapToGrid", "w:spacing", "w:ind", "w:contextualSpacing", "w:mirrorIndents", "w:suppressOverlap", "w:jc",
+        "w:textDirection", "w:textAlignment", "w:textboxTightWrap", "w:outlineLvl", "w:divId", "w:cnfStyle",
+        "w:rPr", "w:sectPr", "w:pPrChange"};
+    static const std::vector<const char*> section = {
+        "w:headerReference", "w:footerReference", "w:footnotePr", "w:endnotePr", "w:type", "w:pgSz", "w:pgMar",
+        "w:paperSrc", "w:pgBorders", "w:lnNumType", "w:pgNumType", "w:cols", "w:formProt", "w:vAlign",
+        "w:noEndnote", "w:titlePg", "w:textDirection", "w:bidi", "w:rtlGutter", "w:docGrid", "w:printerSettings",
+        "w:sectPrChange"};
+    static const std::vector<const char*> table = {
+        "w:tblStyle", "w:tblpPr", "w:tblOverlap", "w:bidiVisual", "w:tblStyleRowBandSize", "w:tblStyleColBandSize",
+        "w:tblW", "w:jc", "w:tblCellSpacing", "w:tblInd", "w:tblBorders", "w:shd", "w:tblLayout", "w:tblCellMar",
+        "w:tblLook", "w:tblCaption", "w:tblDescription", "w:tblPrChange"};
+    static const std::vector<const char*> row = {
+        "w:cnfStyle", "w:divId", "w:gridBefore", "w:gridAfter", "w:wBefore", "w:wAfter", "w:cantSplit",
+        "w:trHeight", "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden", "w:ins", "w:del", "w:trPrChange"};
+    static const std::vector<const char*> cell = {
+        "w:cnfStyle", "w:tcW", "w:gridSpan", "w:hMerge", "w:vMerge", "w:tcBorders", "w:shd", "w:noWrap",
+        "w:tcMar", "w:textDirection", "w:tcFitText", "w:vAlign", "w:hideMark", "w:headers", "w:cellIns",
+        "w:cellDel", "w:cellMerge", "w:tcPrChange"};
+    switch (kind) {
+    case PropKind::Run: return run;
+    case PropKind::Paragraph: return para;
+    case PropKind::Section: return section;
+    case PropKind::Table: return table;
+    case PropKind::TableRow: return row;
+    case PropKind::TableCell: return cell;
+    }
+    return run;
+}
+
+}  // namespace
+
+int PropertyBag::rank(const QByteArray& name) const
+{
+    const auto& order = orderFor(kind_);
+    for (size_t i = 0; i < order.size(); ++i)
+        if (name == order[i])
+            return int(i);
+    return int(order.size());
+}
+
+PropertyBag PropertyBag::fromXml(const pugi::xml_node& container, PropKind kind, std::initializer_list<const char*> skip)
+{
+    PropertyBag bag(kind);
+    for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (std::any_of(skip.begin(), skip.end(), [&](const char* s) { return std::strcmp(s, c.name()) == 0; }))
+            continue;
+        PropElement e;
+        e.name = c.name();
+        for (pugi::xml_attribute a : c.attributes())
+            e.attrs.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
+        for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
+            e.inner += xml::serializeNode(k);
+        bag.elements_.push_back(std::move(e));
+    }
+    // Files written by other programs may hold the elements out of order;
+    // keep them in schema order so that setting one never reorders the rest.
+    std::stable_sort(bag.elements_.begin(), bag.elements_.end(),
+                     [&](const PropElement& a, const PropElement& b) { return bag.rank(a.name) < bag.rank(b.name); });
+    return bag;
+}
+
+void PropertyBag::writeTo(pugi::xml_node container) const
+{
+    for (const PropElement& e : elements_) {
+        auto n = container.append_child(e.name.constData());
+        for (const auto& [name, value] : e.attrs)
+            n.append_attribute(name.constData()) = value.toUtf8().constData();
+        if (!e.inner.isEmpty())
+            xml::appendRaw(n, e.inner);
+    }
+}
+
+QByteArray PropertyBag::key() const
+{
+    QByteArray k;
+    for (const PropElement& e : elements_) {
+        k += '<' + e.name;
+        for (const auto& [name, value] : e.attrs)
+            k += ' ' + name + "=\"" + value.toUtf8() + '"';
+        k += '>' + e.inner + '/';
+    }
+    return k;
+}
+
+const PropElement* PropertyBag::find(const char* name) const
+{
+    for (const PropElement& e : elements_)
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+PropElement* PropertyBag::findMutable(const char* name)
+{
+    for (PropElement& e : elements_)
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+std::optional<QString> PropertyBag::attr(const char* name, const char* attrName) const
+{
+    const PropElement* e = find(name);
+    if (!e)
+        return std::nullopt;
+    for (const auto& [n, v] : e->attrs)
+        if (n == attrName)
+            return v;
+    return std::nullopt;
+}
+
+void PropertyBag::set(PropElement element)
+{
+    if (PropElement* e = findMutable(element.name.constData())) {
+        *e = std::move(element);
+        return;
+    }
+    const int r = rank(element.name);
+    auto pos = std::find_if(elements_.begin(), elements_.end(), [&](const PropElement& e) { return rank(e.name) > r; });
+    elements_.insert(pos, std::move(element));
+}
+
+void PropertyBag::setAttr(const char* name, const char* attrName, const QString& value)
+{
+    PropElement* e = findMutable(name);
+    if (!e) {
+        PropElement fresh;
+        fresh.name = name;
+        set(std::move(fresh));
+        e = findMutable(name);
+    }
+    for (auto& [n, v] : e->attrs) {
+        if (n == attrName) {
+            v = value;
+            return;
+        }
+    }
+    e->attrs.emplace_back(QByteArray(attrName), value);
+}
+
+void PropertyBag::removeAttr(const char* name, const char* attrName)
+{
+    PropElement* e = findMutable(name);
+    if (!e)
+        return;
+    std::erase_if(e->attrs, [&](const auto& a) { return a.first == attrName; });
+}
+
+void PropertyBag::remove(const char* name)
+{
+    std::erase_if(elements_, [&](const PropElement& e) { return e.name == name; });
+}
+
+std::optional<bool> PropertyBag::onOff(const char* name) const
+{
+    const PropElement* e = find(name);
+    if (!e)
+        return std::nullopt;
+    for (const auto& [n, v] : e->attrs)
+        if (n == "w:val")
+            return v == QLatin1String("1") || v == QLatin1String("true") || v == QLatin1String("on");
+    return true;
+}
+
+void PropertyBag::setOnOff(const char* name, bool on)
+{
+    PropElement e;
+    e.name = name;
+    if (!on)
+        e.attrs.emplace_back(QByteArray("w:val"), QStringLiteral("0"));
+    set(std::move(e));
+}
+
+void PropertyBag::overlay(const PropertyBag& other)
+{
+    for (const PropElement& e : other.elements_)
+        set(e);
+}
+
+}  // namespace quillo::word::model

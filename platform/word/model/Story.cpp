@@ -1,0 +1,143 @@
+#include "platform/word/model/Story.h"
+
+#include <algorithm>
+
+namespace quillo::word::model {
+
+void Story::append(QChar c, const CharAttr& a)
+{
+    text_.append(c);
+    attrs_.push_back(a);
+}
+
+void Story::append(const QString& s, const CharAttr& a)
+{
+    text_.append(s);
+    attrs_.insert(attrs_.end(), size_t(s.size()), a);
+}
+
+void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs)
+{
+    if (s.isEmpty())
+        return;
+    pos = std::clamp(pos, 0, length());
+    text_.insert(pos, s);
+    attrs_.insert(attrs_.begin() + pos, attrs.begin(), attrs.end());
+    shiftForInsert(pos, int(s.size()));
+}
+
+void Story::insert(int pos, const QString& s, const CharAttr& a)
+{
+    insert(pos, s, std::vector<CharAttr>(size_t(s.size()), a));
+}
+
+void Story::remove(int from, int to)
+{
+    from = std::clamp(from, 0, length());
+    to = std::clamp(to, from, length());
+    if (from == to)
+        return;
+    text_.remove(from, to - from);
+    attrs_.erase(attrs_.begin() + from, attrs_.begin() + to);
+    shiftForRemove(from, to);
+}
+
+void Story::shiftForInsert(int pos, int n)
+{
+    auto move = [&](int& p) {
+        if (p > pos)
+            p += n;
+    };
+    for (Bookmark& b : bookmarks_) {
+        move(b.start);
+        move(b.end);
+    }
+    for (Marker& m : markers_)
+        move(m.pos);
+    for (int& s : noteStarts_)
+        move(s);
+    for (auto it = live_.begin(); it != live_.end();) {
+        if (auto span = it->lock()) {
+            move(span->start);
+            move(span->end);
+            ++it;
+        } else {
+            it = live_.erase(it);
+        }
+    }
+}
+
+void Story::shiftForRemove(int from, int to)
+{
+    const int n = to - from;
+    auto move = [&](int& p) {
+        if (p > to)
+            p -= n;
+        else if (p > from)
+            p = from;
+    };
+    // A bookmark whose whole text is deleted goes with it; kept XML inside the
+    // deleted text goes too.
+    std::erase_if(bookmarks_, [&](const Bookmark& b) {
+        return (b.start < b.end && b.start >= from && b.end <= to) || (b.start == b.end && b.start > from && b.start < to);
+    });
+    std::erase_if(markers_, [&](const Marker& m) { return m.pos > from && m.pos < to; });
+    for (Bookmark& b : bookmarks_) {
+        move(b.start);
+        move(b.end);
+    }
+    for (Marker& m : markers_)
+        move(m.pos);
+    for (int& s : noteStarts_)
+        move(s);
+    for (auto it = live_.begin(); it != live_.end();) {
+        if (auto span = it->lock()) {
+            move(span->start);
+            move(span->end);
+            ++it;
+        } else {
+            it = live_.erase(it);
+        }
+    }
+}
+
+std::shared_ptr<LiveSpan> Story::track(int start, int end)
+{
+    auto span = std::make_shared<LiveSpan>(LiveSpan{start, end});
+    // Ranges are handed out by the thousand (every Find, every Duplicate);
+    // forget the ones nobody holds any more before the list grows large.
+    if (live_.size() > 64 && live_.size() > 2 * liveAtLastPrune_) {
+        std::erase_if(live_, [](const std::weak_ptr<LiveSpan>& w) { return w.expired(); });
+        liveAtLastPrune_ = live_.size();
+    }
+    live_.push_back(span);
+    return span;
+}
+
+bool Story::isParagraphEnd(int pos) const
+{
+    const char16_t c = text_.at(pos).unicode();
+    if (c == ch::ParagraphMark || c == ch::CellMark)
+        return true;
+    // A page break runs on inside its paragraph; a section mark ends it.
+    return c == ch::PageBreak && attrs_[size_t(pos)].sectionMark;
+}
+
+int Story::paragraphEnd(int pos) const
+{
+    const int n = length();
+    for (int i = std::max(pos, 0); i < n; ++i)
+        if (isParagraphEnd(i))
+            return i;
+    return n - 1;
+}
+
+int Story::paragraphStart(int pos) const
+{
+    for (int i = std::min(pos, length()) - 1; i >= 0; --i)
+        if (isParagraphEnd(i))
+            return i + 1;
+    return 0;
+}
+
+}  // namespace quillo::word::model

@@ -1,0 +1,139 @@
+#pragma once
+// A story: one stream of text as Word counts it (the main text, all
+// footnotes, all endnotes, one header or footer). Every character carries the
+// index of its run formatting; paragraph formatting sits on the character
+// that ends the paragraph (13, a section mark 12, or a cell mark 7), as in
+// Word's own files, so deleting a paragraph mark gives the merged paragraph
+// the following mark's formatting. Characters with a meaning of their own
+// (fields, note references, inline pictures, section marks) point to an
+// object that holds what the file says about them.
+//
+// Positions are live: bookmarks, note boundaries, kept XML markers and the
+// ranges the object model hands out are adjusted on every edit by one rule:
+// a position after the edit point moves; one exactly at an insertion point
+// stays, so text inserted at a bookmark's start joins it and text inserted at
+// its end does not.
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace quillo::word::model {
+
+namespace ch {
+constexpr char16_t InlineObject = 1;
+constexpr char16_t NoteReference = 2;
+constexpr char16_t NoteSeparator = 3;
+constexpr char16_t NoteContinuation = 4;
+constexpr char16_t Annotation = 5;
+constexpr char16_t CellMark = 7;
+constexpr char16_t Tab = 9;
+constexpr char16_t LineBreak = 11;
+constexpr char16_t PageBreak = 12;  // also the section mark
+constexpr char16_t ParagraphMark = 13;
+constexpr char16_t ColumnBreak = 14;
+constexpr char16_t FieldBegin = 19;
+constexpr char16_t FieldSeparator = 20;
+constexpr char16_t FieldEnd = 21;
+constexpr char16_t NonBreakingHyphen = 30;
+constexpr char16_t OptionalHyphen = 31;
+}  // namespace ch
+
+enum class StoryType {
+    MainText = 1,
+    Footnotes = 2,
+    Endnotes = 3,
+    Comments = 4,
+    EvenPagesHeader = 6,
+    PrimaryHeader = 7,
+    EvenPagesFooter = 8,
+    PrimaryFooter = 9,
+    FirstPageHeader = 10,
+    FirstPageFooter = 11,
+};
+
+// Indexes into the document's tables (0 = nothing).
+struct CharAttr {
+    quint32 run = 0;   // run formatting (w:rPr)
+    quint32 para = 0;  // paragraph formatting, meaningful on paragraph-ending characters
+    quint32 obj = 0;   // the object of a special character
+    quint32 link = 0;  // the hyperlink the character belongs to
+    bool sectionMark = false;  // a 12 that ends a section (and its paragraph)
+    bool operator==(const CharAttr&) const = default;
+};
+
+// A span whose ends move with the text: what a Range or a note boundary holds.
+struct LiveSpan {
+    int start = 0;
+    int end = 0;
+};
+
+struct Bookmark {
+    QString name;
+    int start = 0;
+    int end = 0;
+};
+
+// XML the engine keeps without modelling it, at a position of the story.
+struct Marker {
+    enum Level { Block, Inline, InRun };
+    int pos = 0;
+    Level level = Inline;
+    QByteArray xml;
+};
+
+class Story {
+public:
+    explicit Story(StoryType type = StoryType::MainText) : type_(type) {}
+
+    StoryType type() const { return type_; }
+    const QString& text() const { return text_; }
+    int length() const { return int(text_.size()); }
+    QChar at(int pos) const { return text_.at(pos); }
+    const CharAttr& attr(int pos) const { return attrs_[size_t(pos)]; }
+    CharAttr& attr(int pos) { return attrs_[size_t(pos)]; }
+
+    // Appends while reading a file; no live position moves.
+    void append(QChar c, const CharAttr& a);
+    void append(const QString& s, const CharAttr& a);
+
+    // Inserts characters with their attributes at pos and moves live positions.
+    void insert(int pos, const QString& s, const std::vector<CharAttr>& attrs);
+    void insert(int pos, const QString& s, const CharAttr& a);
+    // Removes [from, to) and moves live positions.
+    void remove(int from, int to);
+
+    // True for a character that ends a paragraph.
+    bool isParagraphEnd(int pos) const;
+    // The paragraph-ending character at or after pos (the final mark at worst).
+    int paragraphEnd(int pos) const;
+    // The first character of the paragraph holding pos.
+    int paragraphStart(int pos) const;
+
+    std::vector<Bookmark>& bookmarks() { return bookmarks_; }
+    const std::vector<Bookmark>& bookmarks() const { return bookmarks_; }
+    std::vector<Marker>& markers() { return markers_; }
+    const std::vector<Marker>& markers() const { return markers_; }
+    // Where each note of a note story begins (ascending).
+    std::vector<int>& noteStarts() { return noteStarts_; }
+    const std::vector<int>& noteStarts() const { return noteStarts_; }
+
+    // A span that follows the edits of this story as long as someone holds it.
+    std::shared_ptr<LiveSpan> track(int start, int end);
+
+private:
+    void shiftForInsert(int pos, int n);
+    void shiftForRemove(int from, int to);
+
+    StoryType type_;
+    QString text_;
+    std::vector<CharAttr> attrs_;
+    std::vector<Bookmark> bookmarks_;
+    std::vector<Marker> markers_;
+    std::vector<int> noteStarts_;
+    std::vector<std::weak_ptr<LiveSpan>> live_;
+    size_t liveAtLastPrune_ = 0;
+};
+
+}  // namespace quillo::word::model

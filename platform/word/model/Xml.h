@@ -1,0 +1,39 @@
+#pragma once
+// Small helpers over pugixml for WordprocessingML: parts are parsed keeping
+// whitespace-only text (a "<w:t> </w:t>" is a blank the user typed) and are
+// written back without reformatting.
+#include <QByteArray>
+#include <QString>
+
+#include <pugixml.hpp>
+
+namespace quillo::word::xml {
+
+// Parses a part; answers false when the bytes are not well-formed XML.
+bool parse(pugi::xml_document& doc, const QByteArray& bytes);
+QByteArray serialize(const pugi::xml_document& doc);
+// The element and everything in it as raw XML (no declaration).
+QByteArray serializeNode(const pugi::xml_node& node);
+// Appends raw XML (one or more elements) as children of parent.
+void appendRaw(pugi::xml_node parent, const QByteArray& raw);
+
+inline QString text(const char* s) { return QString::fromUtf8(s); }
+inline QString attr(const pugi::xml_node& n, const char* name) { return QString::fromUtf8(n.attribute(name).value()); }
+inline void setAttr(pugi::xml_node n, const char* name, const QString& value)
+{
+    auto a = n.attribute(name);
+    if (!a)
+        a = n.append_attribute(name);
+    a.set_value(value.toUtf8().constData());
+}
+// A WordprocessingML on/off value: absent attribute or "1"/"true"/"on" is on.
+bool onOff(const pugi::xml_node& n);
+// The child element named name, created in place when missing.
+pugi::xml_node child(pugi::xml_node parent, const char* name);
+
+// Word writes control characters that XML cannot carry as _xHHHH_ (and a
+// literal "_x" that would be mistaken for such an escape as _x005F_x).
+QString escapeControl(const QString& s);
+QString unescapeControl(const QString& s);
+
+}  // namespace quillo::word::xml

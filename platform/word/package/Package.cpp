@@ -1,0 +1,443 @@
+#include "platform/word/package/Package.h"
+
+#include "platform/word/WordError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <memory>
+
+namespace quillo::word {
+
+namespace {
+
+const QString kContentTypes = QStringLiteral("[Content_Types].xml");
+
+Error badFile(const QString& fileName, const QString& what)
+{
+    return wordError(wdErrBadFile,
+                     QStringLiteral("The file %1 cannot be opened: %2.").arg(QFileInfo(fileName).fileName(), what));
+}
+
+QString extensionOf(const QString& name)
+{
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > slash ? name.mid(dot + 1).toLower() : QString();
+}
+
+QString attr(const pugi::xml_node& n, const char* name)
+{
+    return QString::fromUtf8(n.attribute(name).value());
+}
+
+struct ZipCloser {
+    void operator()(zip_t* z) const
+    {
+        if (z)
+            zip_discard(z);
+    }
+};
+
+}  // namespace
+
+Package::Package() = default;
+
+Package Package::open(const QString& path, const Limits& limits)
+{
+    QFile file(path);
+    if (!file.exists())
+        throw wordError(wdErrFileNotFound,
+                        QStringLiteral("This file could not be found: %1").arg(QDir::toNativeSeparators(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        throw badFile(path, QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    return fromBytes(file.readAll(), path, limits);
+}
+
+Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, const Limits& limits)
+{
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* src = zip_source_buffer_create(bytes.constData(), size_t(bytes.size()), 0, &zerr);
+    if (!src)
+        throw badFile(fileName, QStringLiteral("out of memory"));
+    std::unique_ptr<zip_t, ZipCloser> za(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
+    if (!za) {
+        zip_source_free(src);
+        const int code = zip_error_code_zip(&zerr);
+        zip_error_fini(&zerr);
+        if (code == ZIP_ER_NOZIP)
+            throw badFile(fileName, QStringLiteral("it is not a Word document (not a zip package)"));
+        throw badFile(fileName, QStringLiteral("the package is damaged (%1)").arg(QString::fromUtf8(zip_error_strerror(&zerr))));
+    }
+    zip_error_fini(&zerr);
+
+    const zip_int64_t count = zip_get_num_entries(za.get(), 0);
+    if (count > limits.maxParts)
+        throw badFile(fileName, QStringLiteral("it holds more than %1 parts").arg(limits.maxParts));
+
+    Package pkg;
+    qint64 total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* rawName = zip_get_name(za.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!rawName)
+            throw badFile(fileName, QStringLiteral("the package directory is damaged"));
+        const QString name = QString::fromUtf8(rawName);
+        if (name.endsWith(QLatin1Char('/')))
+            continue;  // a folder entry carries no part
+        if (pkg.parts_.contains(name))
+            throw badFile(fileName, QStringLiteral("the part %1 appears twice").arg(name));
+        zip_file_t* zf = zip_fopen_index(za.get(), zip_uint64_t(i), 0);
+        if (!zf)
+            throw badFile(fileName, QStringLiteral("the part %1 cannot be read (%2)")
+                                        .arg(name, QString::fromUtf8(zip_strerror(za.get()))));
+        QByteArray data;
+        char buf[65536];
+        for (;;) {
+            const zip_int64_t n = zip_fread(zf, buf, sizeof buf);
+            if (n < 0) {
+                const QString why = QString::fromUtf8(zip_file_strerror(zf));
+                zip_fclose(zf);
+                throw badFile(fileName, QStringLiteral("the part %1 is damaged (%2)").arg(name, why));
+            }
+            if (n == 0)
+                break;
+            total += n;
+            if (data.size() + n > limits.maxPartBytes || total > limits.maxTotalBytes) {
+                zip_fclose(zf);
+                throw badFile(fileName, QStringLiteral("the part %1 expands beyond the size a document may have").arg(name));
+            }
+            data.append(buf, qsizetype(n));
+        }
+        zip_fclose(zf);
+        pkg.order_.append(name);
+        pkg.parts_.insert(name, data);
+    }
+    if (!pkg.parts_.contains(kContentTypes))
+        throw badFile(fileName, QStringLiteral("the part [Content_Types].xml is missing"));
+    pkg.loadContentTypes();
+    if (pkg.defaults_.empty() && pkg.overrides_.empty())
+        throw badFile(fileName, QStringLiteral("the part [Content_Types].xml is damaged"));
+    // Relationship parts must parse; a damaged one is reported now, not at save.
+    for (const QString& n : std::as_const(pkg.order_)) {
+        if (!n.endsWith(QLatin1String(".rels")))
+            continue;
+        pugi::xml_document doc;
+        const QByteArray& d = pkg.parts_[n];
+        if (!doc.load_buffer(d.constData(), size_t(d.size())))
+            throw badFile(fileName, QStringLiteral("the part %1 is damaged").arg(n));
+    }
+    return pkg;
+}
+
+void Package::loadContentTypes()
+{
+    defaults_.clear();
+    overrides_.clear();
+    defaultsOrder_.clear();
+    const QByteArray& d = parts_[kContentTypes];
+    pugi::xml_document doc;
+    if (!doc.load_buffer(d.constData(), size_t(d.size())))
+        return;
+    for (pugi::xml_node n : doc.document_element().children()) {
+        const QString tag = QString::fromUtf8(n.name());
+        if (tag == QLatin1String("Default")) {
+            const QString ext = attr(n, "Extension").toLower();
+            defaults_[ext] = attr(n, "ContentType");
+            defaultsOrder_.append(ext);
+        } else if (tag == QLatin1String("Override")) {
+            QString pn = attr(n, "PartName");
+            if (pn.startsWith(QLatin1Char('/')))
+                pn.remove(0, 1);
+            overrides_[pn] = attr(n, "ContentType");
+        }
+    }
+}
+
+QByteArray Package::contentTypesXml() const
+{
+    pugi::xml_document doc;
+    auto decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    decl.append_attribute("standalone") = "yes";
+    auto types = doc.append_child("Types");
+    types.append_attribute("xmlns") = "http://schemas.openxmlformats.org/package/2006/content-types";
+    for (const QString& ext : defaultsOrder_) {
+        auto n = types.append_child("Default");
+        n.append_attribute("Extension") = ext.toUtf8().constData();
+        n.append_attribute("ContentType") = defaults_.at(ext).toUtf8().constData();
+    }
+    for (const auto& [name, type] : overrides_) {
+        if (!parts_.contains(name))
+            continue;  // a removed part loses its override
+        auto n = types.append_child("Override");
+        n.append_attribute("PartName") = (QLatin1Char('/') + name).toUtf8().constData();
+        n.append_attribute("ContentType") = type.toUtf8().constData();
+    }
+    struct Writer : pugi::xml_writer {
+        QByteArray out;
+        void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), qsizetype(size)); }
+    } w;
+    doc.save(w, "", pugi::format_raw);
+    return w.out;
+}
+
+QByteArray Package::relsXml(const QList<Relationship>& rels)
+{
+    pugi::xml_document doc;
+    auto decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    decl.append_attribute("standalone") = "yes";
+    auto root = doc.append_child("Relationships");
+    root.append_attribute("xmlns") = "http://schemas.openxmlformats.org/package/2006/relationships";
+    for (const Relationship& r : rels) {
+        auto n = root.append_child("Relationship");
+        n.append_attribute("Id") = r.id.toUtf8().constData();
+        n.append_attribute("Type") = r.type.toUtf8().constData();
+        n.append_attribute("Target") = r.target.toUtf8().constData();
+        if (r.external)
+            n.append_attribute("TargetMode") = "External";
+    }
+    struct Writer : pugi::xml_writer {
+        QByteArray out;
+        void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), qsizetype(size)); }
+    } w;
+    doc.save(w, "", pugi::format_raw);
+    return w.out;
+}
+
+bool Package::hasPart(const QString& name) const { return parts_.contains(name); }
+
+QByteArray Package::part(const QString& name) const { return parts_.value(name); }
+
+void Package::setPart(const QString& name, const QByteArray& data, const QString& contentType)
+{
+    if (!parts_.contains(name))
+        order_.append(name);
+    parts_.insert(name, data);
+    if (!contentType.isEmpty() && contentType != this->contentType(name)) {
+        overrides_[name] = contentType;
+        contentTypesDirty_ = true;
+    }
+    if (name.endsWith(QLatin1String(".rels")))
+        rels_.clear();  // re-read from the new bytes on the next question
+}
+
+void Package::removePart(const QString& name)
+{
+    if (!parts_.remove(name))
+        return;
+    order_.removeAll(name);
+    if (overrides_.erase(name))
+        contentTypesDirty_ = true;
+    const QString rels = relsPartName(name);
+    if (parts_.remove(rels))
+        order_.removeAll(rels);
+    rels_.erase(name);
+}
+
+QString Package::contentType(const QString& name) const
+{
+    if (auto it = overrides_.find(name); it != overrides_.end())
+        return it->second;
+    if (auto it = defaults_.find(extensionOf(name)); it != defaults_.end())
+        return it->second;
+    return {};
+}
+
+void Package::setDefaultContentType(const QString& extension, const QString& contentType)
+{
+    const QString ext = extension.toLower();
+    if (defaults_.count(ext) && defaults_[ext] == contentType)
+        return;
+    if (!defaults_.count(ext))
+        defaultsOrder_.append(ext);
+    defaults_[ext] = contentType;
+    contentTypesDirty_ = true;
+}
+
+QString Package::relsPartName(const QString& sourcePart)
+{
+    if (sourcePart.isEmpty())
+        return QStringLiteral("_rels/.rels");
+    const int slash = sourcePart.lastIndexOf(QLatin1Char('/'));
+    const QString dir = slash < 0 ? QString() : sourcePart.left(slash + 1);
+    return dir + QStringLiteral("_rels/") + sourcePart.mid(slash + 1) + QStringLiteral(".rels");
+}
+
+Package::RelSet& Package::relSet(const QString& sourcePart) const
+{
+    auto it = rels_.find(sourcePart);
+    if (it != rels_.end())
+        return it->second;
+    RelSet set;
+    const QByteArray d = parts_.value(relsPartName(sourcePart));
+    pugi::xml_document doc;
+    if (!d.isEmpty() && doc.load_buffer(d.constData(), size_t(d.size()))) {
+        for (pugi::xml_node n : doc.document_element().children("Relationship")) {
+            Relationship r;
+            r.id = attr(n, "Id");
+            r.type = attr(n, "Type");
+            r.target = attr(n, "Target");
+            r.external = attr(n, "TargetMode") == QLatin1String("External");
+            set.rels.append(r);
+        }
+    }
+    return rels_.emplace(sourcePart, std::move(set)).first->second;
+}
+
+QList<Relationship> Package::relationships(const QString& sourcePart) const { return relSet(sourcePart).rels; }
+
+std::optional<Relationship> Package::relationshipById(const QString& sourcePart, const QString& id) const
+{
+    for (const Relationship& r : relSet(sourcePart).rels)
+        if (r.id == id)
+            return r;
+    return std::nullopt;
+}
+
+std::optional<Relationship> Package::relationshipByType(const QString& sourcePart, const QString& type) const
+{
+    for (const Relationship& r : relSet(sourcePart).rels)
+        if (r.type == type)
+            return r;
+    return std::nullopt;
+}
+
+QString Package::addRelationship(const QString& sourcePart, const QString& type, const QString& target,
+                                 bool external)
+{
+    RelSet& set = relSet(sourcePart);
+    int n = set.rels.size() + 1;
+    auto taken = [&](const QString& id) {
+        for (const Relationship& r : set.rels)
+            if (r.id == id)
+                return true;
+        return false;
+    };
+    QString id;
+    do {
+        id = QStringLiteral("rId%1").arg(n++);
+    } while (taken(id));
+    set.rels.append(Relationship{id, type, target, external});
+    set.dirty = true;
+    return id;
+}
+
+void Package::removeRelationship(const QString& sourcePart, const QString& id)
+{
+    RelSet& set = relSet(sourcePart);
+    for (qsizetype i = 0; i < set.rels.size(); ++i) {
+        if (set.rels[i].id == id) {
+            set.rels.removeAt(i);
+            set.dirty = true;
+            return;
+        }
+    }
+}
+
+QString Package::resolveTarget(const QString& sourcePart, const QString& target)
+{
+    if (target.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(target).mid(1);
+    const int slash = sourcePart.lastIndexOf(QLatin1Char('/'));
+    const QString dir = slash < 0 ? QString() : sourcePart.left(slash + 1);
+    QString p = QDir::cleanPath(dir + target);
+    while (p.startsWith(QLatin1String("../")))
+        p.remove(0, 3);
+    return p;
+}
+
+QString Package::relativeTarget(const QString& sourcePart, const QString& partName)
+{
+    const int slash = sourcePart.lastIndexOf(QLatin1Char('/'));
+    const QString dir = slash < 0 ? QString() : sourcePart.left(slash + 1);
+    if (!dir.isEmpty() && partName.startsWith(dir))
+        return partName.mid(dir.size());
+    return QLatin1Char('/') + partName;
+}
+
+QByteArray Package::toBytes() const
+{
+    // The relationship and content-type parts that changed are written anew;
+    // every other part keeps its bytes.
+    QHash<QString, QByteArray> parts = parts_;
+    QStringList order = order_;
+    for (const auto& [source, set] : rels_) {
+        if (!set.dirty)
+            continue;
+        const QString name = relsPartName(source);
+        if (!parts.contains(name))
+            order.append(name);
+        parts.insert(name, relsXml(set.rels));
+    }
+    if (contentTypesDirty_ || !parts.contains(kContentTypes))
+        parts.insert(kContentTypes, contentTypesXml());
+    order.removeAll(kContentTypes);
+    order.prepend(kContentTypes);
+
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zerr);
+    if (!buffer)
+        throw wordError(wdErrCommandFailed, QStringLiteral("Out of memory while writing the document."));
+    zip_source_keep(buffer);
+    zip_t* za = zip_open_from_source(buffer, ZIP_TRUNCATE, &zerr);
+    if (!za) {
+        zip_source_free(buffer);
+        throw wordError(wdErrCommandFailed, QStringLiteral("The document package cannot be written."));
+    }
+    for (const QString& name : std::as_const(order)) {
+        const QByteArray& data = parts[name];
+        zip_source_t* s = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
+        const QByteArray utf8 = name.toUtf8();
+        const zip_int64_t idx = s ? zip_file_add(za, utf8.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
+        if (idx < 0) {
+            if (s)
+                zip_source_free(s);
+            zip_discard(za);
+            zip_source_free(buffer);
+            throw wordError(wdErrCommandFailed, QStringLiteral("The part %1 cannot be written.").arg(name));
+        }
+        zip_set_file_compression(za, zip_uint64_t(idx), ZIP_CM_DEFLATE, 6);
+    }
+    if (zip_close(za) < 0) {
+        const QString why = QString::fromUtf8(zip_strerror(za));
+        zip_discard(za);
+        zip_source_free(buffer);
+        throw wordError(wdErrCommandFailed, QStringLiteral("The document package cannot be written (%1).").arg(why));
+    }
+    QByteArray out;
+    zip_stat_t st;
+    if (zip_source_stat(buffer, &st) == 0 && zip_source_open(buffer) == 0) {
+        out.resize(qsizetype(st.size));
+        const zip_int64_t n = zip_source_read(buffer, out.data(), st.size);
+        zip_source_close(buffer);
+        out.resize(n < 0 ? 0 : qsizetype(n));
+    }
+    zip_source_free(buffer);
+    if (out.isEmpty())
+        throw wordError(wdErrCommandFailed, QStringLiteral("The document package cannot be written."));
+    return out;
+}
+
+void Package::save(const QString& path) const
+{
+    const QByteArray bytes = toBytes();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw wordError(wdErrCommandFailed,
+                        QStringLiteral("The document cannot be saved as %1 (%2).").arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw wordError(wdErrCommandFailed,
+                        QStringLiteral("The document cannot be saved as %1 (%2).").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+}  // namespace quillo::word

@@ -1,0 +1,208 @@
+#include "platform/forms/WindowMessages.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace quillo::forms;
+
+namespace {
+
+// A widget that counts the mouse presses it handles itself.
+class CountingWidget : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        ++presses;
+        e->accept();
+    }
+};
+
+void press(QWidget* w, QPoint at = {3, 4})
+{
+    QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+TEST(WindowHandles, HandlesAreStableAndNeverReused)
+{
+    auto a = std::make_unique<QWidget>();
+    QWidget b;
+    const Hwnd ha = handleOf(a.get());
+    EXPECT_NE(ha, 0);
+    EXPECT_EQ(handleOf(a.get()), ha);
+    EXPECT_NE(handleOf(&b), ha);
+    EXPECT_EQ(widgetOf(ha), a.get());
+    EXPECT_EQ(handleOf(nullptr), 0);
+    EXPECT_EQ(widgetOf(0), nullptr);
+    a.reset();
+    EXPECT_EQ(widgetOf(ha), nullptr);
+    QWidget c;
+    EXPECT_NE(handleOf(&c), ha);
+}
+
+TEST(WindowMessages, QtEventsReadAsWindowsMessages)
+{
+    QWidget w;
+    w.resize(50, 50);
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(7, -2), QPointF(7, -2), Qt::NoButton,
+                      Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_EQ(messageForEvent(&w, &e),
+                  (WindowMessage{wm::MouseMove, mk::LButton | mk::Control, makeLParam(7, -2)}));
+        EXPECT_EQ(loWordSigned(makeLParam(7, -2)), 7);
+        EXPECT_EQ(hiWordSigned(makeLParam(7, -2)), -2);
+    }
+    {
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(1, 2), QPointF(1, 2), Qt::RightButton,
+                      Qt::NoButton, Qt::ShiftModifier);
+        EXPECT_EQ(messageForEvent(&w, &e), (WindowMessage{wm::RButtonUp, mk::Shift, 0x00020001}));
+    }
+    {
+        QWheelEvent e(QPointF(1, 1), QPointF(100, 200), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        const auto m = messageForEvent(&w, &e);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->uMsg, wm::MouseWheel);
+        EXPECT_EQ(hiWordSigned(m->wParam), -120);
+        EXPECT_EQ(m->lParam, makeLParam(100, 200));
+    }
+    {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        EXPECT_EQ(messageForEvent(&w, &down), (WindowMessage{wm::KeyDown, 0x41, 1}));
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_EQ(messageForEvent(&w, &up), (WindowMessage{wm::KeyUp, 0x1B, qint32(0xC0000001u)}));
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, {}, true);
+        EXPECT_EQ(messageForEvent(&w, &repeat), (WindowMessage{wm::KeyDown, 0x25, 0x40000001}));
+    }
+    {
+        QResizeEvent e(QSize(30, 40), QSize(1, 1));
+        EXPECT_EQ(messageForEvent(&w, &e), (WindowMessage{wm::Size, 0, makeLParam(30, 40)}));
+        QEvent enter(QEvent::Enter);
+        EXPECT_FALSE(messageForEvent(&w, &enter));
+    }
+}
+
+TEST(WindowMessages, ProceduresRunNewestFirstAndCanStopAMessage)
+{
+    CountingWidget w;
+    const Hwnd h = handleOf(&w);
+    std::vector<int> order;
+    bool stop = false;
+    ASSERT_TRUE(setWindowSubclass(h, 1, [&](Hwnd, const WindowMessage& m, const auto& next) {
+        if (m.uMsg == wm::LButtonDown)
+            order.push_back(1);
+        return next();
+    }));
+    ASSERT_TRUE(setWindowSubclass(h, 2, [&](Hwnd, const WindowMessage& m, const auto& next) {
+        if (m.uMsg == wm::LButtonDown)
+            order.push_back(2);
+        return stop ? 0 : next();
+    }));
+    press(&w);
+    EXPECT_EQ(order, (std::vector<int>{2, 1}));
+    EXPECT_EQ(w.presses, 1);
+
+    stop = true;
+    order.clear();
+    press(&w);
+    EXPECT_EQ(order, (std::vector<int>{2}));
+    EXPECT_EQ(w.presses, 1);  // the widget never saw it
+
+    EXPECT_TRUE(removeWindowSubclass(h, 2));
+    EXPECT_FALSE(removeWindowSubclass(h, 2));
+    press(&w);
+    EXPECT_EQ(w.presses, 2);
+    EXPECT_FALSE(setWindowSubclass(123456789, 1, [](Hwnd, const WindowMessage&, const auto& n) {
+        return n();
+    }));
+}
+
+TEST(WindowMessages, DefaultProcessingInsideAMessageRunsTheWidgetOnce)
+{
+    CountingWidget w;
+    const Hwnd h = handleOf(&w);
+    setWindowSubclass(h, 7, [&](Hwnd hwnd, const WindowMessage& m, const auto&) {
+        // Runs the previous handling itself and then stops the message.
+        return defSubclassProc(hwnd, 7, m) + 5;
+    });
+    press(&w);
+    EXPECT_EQ(w.presses, 1);
+    EXPECT_EQ(sendMessage(h, {wm::User + 1, 0, 0}), 5);
+}
+
+TEST(WindowMessages, PostedMessagesArriveLater)
+{
+    QWidget w;
+    const Hwnd h = handleOf(&w);
+    std::vector<WindowMessage> seen;
+    setWindowSubclass(h, 1, [&](Hwnd, const WindowMessage& m, const auto& next) {
+        seen.push_back(m);
+        return next();
+    });
+    ASSERT_TRUE(postMessage(h, {1124, 3, 4}));
+    EXPECT_TRUE(seen.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], (WindowMessage{1124, 3, 4}));
+    EXPECT_FALSE(postMessage(987654321, {1124, 0, 0}));
+}
+
+TEST(WindowMessages, SizeLimitsRecordChangesTheMinimumSize)
+{
+    QWidget w;
+    setWindowSubclass(handleOf(&w), 1, [](Hwnd, const WindowMessage& m, const auto& next) {
+        if (m.uMsg == wm::GetMinMaxInfo) {
+            MinMaxInfo* info = minMaxInfo(m.lParam);
+            EXPECT_NE(info, nullptr);
+            if (info)
+                info->ptMinTrackSize = QPoint(120, 90);
+        }
+        return next();
+    });
+    w.resize(50, 50);
+    w.show();
+    EXPECT_EQ(w.minimumSize(), QSize(120, 90));
+    EXPECT_GE(w.width(), 120);
+    EXPECT_EQ(minMaxInfo(1), nullptr);  // no record outside its message
+}
+
+TEST(WindowMessages, MouseTrackingSendsLeaveOnceAndHoverAfterRest)
+{
+    QWidget w;
+    w.setGeometry(100, 100, 80, 80);
+    w.show();
+    const Hwnd h = handleOf(&w);
+    std::vector<qint32> seen;
+    setWindowSubclass(h, 1, [&](Hwnd, const WindowMessage& m, const auto& next) {
+        if (m.uMsg == wm::MouseLeave || m.uMsg == wm::MouseHover)
+            seen.push_back(m.uMsg);
+        return next();
+    });
+    ASSERT_TRUE(trackMouseEvent({16, TME_LEAVE, h, 0}));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&w, &leave);
+    QCoreApplication::sendEvent(&w, &leave);  // not armed any more
+    EXPECT_EQ(seen, (std::vector<qint32>{wm::MouseLeave}));
+
+    seen.clear();
+    QCursor::setPos(w.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(trackMouseEvent({16, TME_HOVER, h, 30}));
+    QTest::qWait(120);
+    EXPECT_EQ(seen, (std::vector<qint32>{wm::MouseHover}));
+}

@@ -1,0 +1,30 @@
+#include "tests/platform/word/ZipFixture.h"
+
+#include <zip.h>
+
+namespace quillo::test {
+
+QByteArray zipOf(const std::vector<std::pair<const char*, QByteArray>>& entries)
+{
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &err);
+    zip_source_keep(buffer);
+    zip_t* za = zip_open_from_source(buffer, ZIP_TRUNCATE, &err);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* s = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
+        zip_file_add(za, name, s, ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(za);
+    QByteArray out;
+    zip_stat_t st;
+    if (zip_source_stat(buffer, &st) == 0 && zip_source_open(buffer) == 0) {
+        out.resize(qsizetype(st.size));
+        out.resize(qsizetype(zip_source_read(buffer, out.data(), st.size)));
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    return out;
+}
+
+}  // namespace quillo::test
