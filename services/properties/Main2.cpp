@@ -1,4 +1,5 @@
 #include "services/properties/Main2.h"
+#include "platform/automation/VbConvert.h"
 
 #include "common/runtime/CommonLogger.h"
 #include "common/runtime/GetSpecialFolder.h"
@@ -404,7 +405,7 @@ bool Main2::DocumentValueExists(const QString& key, const QString& docName)
 QString Main2::documentValueImpl(const QString& key, const QString& docName) const
 {
     const auto map = documentMap(docName);
-    return map->Exists(key) ? map->Item(key).toString() : QString();
+    return map->Exists(key) ? vb::CStr(map->Item(key)) : QString();
 }
 
 QString Main2::DocumentValue(const QString& key, const QString& docName)

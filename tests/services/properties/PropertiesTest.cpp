@@ -1,4 +1,5 @@
 #include "services/properties/Main2.h"
+#include "platform/automation/VbConvert.h"
 
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/ObjectIdentity.h"
@@ -313,7 +314,7 @@ TEST_F(PropertiesTest, DocumentMapsAreSharedWithTheCaller)
     map->Add(QStringLiteral("Later"), QStringLiteral("seen"));
     EXPECT_EQ(store.DocumentValue(QStringLiteral("Later"), QStringLiteral("doc1")), QStringLiteral("seen"));
     store.setDocumentValue(QStringLiteral("New"), QStringLiteral("doc1"), QStringLiteral("v"));
-    EXPECT_EQ(map->Item(QStringLiteral("New")).toString(), QStringLiteral("v"));
+    EXPECT_EQ(quillo::vb::CStr(map->Item(QStringLiteral("New"))), QStringLiteral("v"));
 
     EXPECT_FALSE(store.DocumentValueExists(QStringLiteral("format"), QStringLiteral("doc1")));
     EXPECT_EQ(store.DocumentValue(QStringLiteral("format"), QStringLiteral("doc1")), QString());
