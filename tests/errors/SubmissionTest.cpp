@@ -4,7 +4,9 @@
 #include "Fakes.h"
 #include "platform/automation/ObjectFactory.h"
 #include "errors/ErrorHandlerForm.h"
+#include "errors/InstallSettings.h"
 #include "errors/Library.h"
+#include "platform/registry/RegistryStore.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/forms/ControlEvents.h"
@@ -239,4 +241,32 @@ TEST(SystemInfo, DescriptionHasSevenLinesWithOrWithoutWord)
     EXPECT_TRUE(lines[4].startsWith("Addins: {Cannot load Word}: ")) << lines[4].toStdString();
     EXPECT_EQ(lines[5], "");  // Word's build cannot be read
     EXPECT_EQ(WordVersionName(false), "Word2007");
+}
+
+TEST(InstallSettings, WrittenVersionAndTimestampReachTheReport)
+{
+    quillo::test::TempDir dir;
+    ASSERT_TRUE(writeMachineSettings(dir.path(), {{"version", "0.1.0"}, {"timestamp", "2026-12-17T09:00:00Z"}}));
+    registry::RegistryStore::Options options;
+    options.userDirectory = dir.path();
+    options.machineDirectory = dir.path();
+    registry::RegistryStore store(options);
+    EXPECT_EQ(store.value(registry::Hive::LocalMachine, "Software\\QuilloPaper", "version")->toString(), "0.1.0");
+    EXPECT_EQ(store.value(registry::Hive::LocalMachine, "software\\quillopaper", "TIMESTAMP")->toString(),
+              "2026-12-17T09:00:00Z");
+}
+
+TEST(InstallSettings, SettingsAreReadFromTheRegistryStore)
+{
+    const QString dir = qEnvironmentVariable("QUILLO_REGISTRY_DIR");
+    ASSERT_FALSE(dir.isEmpty());
+    ASSERT_TRUE(writeMachineSettings(dir, {{"version", "4.2"}}));
+    EXPECT_EQ(readSetting(SettingsRoot::LocalMachine, "version"), "4.2");
+    EXPECT_EQ(readSetting(SettingsRoot::LocalMachine, "missing"), "");
+    registry::RegistryStore::Options options = registry::RegistryStore::defaultOptions();
+    registry::RegistryStore user(options);
+    ASSERT_EQ(user.setValue(registry::Hive::CurrentUser, "Software\\QuilloPaper", "internal",
+                            registry::Value::fromDWord(7)),
+              registry::Status::Ok);
+    EXPECT_EQ(readSetting(SettingsRoot::CurrentUser, "internal"), "007");
 }
