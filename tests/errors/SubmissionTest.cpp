@@ -11,6 +11,8 @@
 #include "platform/automation/VbConvert.h"
 #include "platform/forms/ControlEvents.h"
 #include "services/http/IHttp.h"
+#include "services/http/Main2.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -269,4 +271,46 @@ TEST(InstallSettings, SettingsAreReadFromTheRegistryStore)
                             registry::Value::fromDWord(7)),
               registry::Status::Ok);
     EXPECT_EQ(readSetting(SettingsRoot::CurrentUser, "internal"), "007");
+}
+
+TEST(Submission, ReportReachesTheServiceOverHttpWithItsFieldsAndFile)
+{
+    registerHTTP(ObjectFactory::instance());
+    quillo::test::FakeService service;
+    service.respond(quillo::test::FakeResponse::text("ok"));
+    FakeSettings settings;
+    settings.machine["ServiceAddress"] = service.url("/");
+    settings.machine["version"] = "3.1";
+    quillo::test::TempDir dir;
+    const QString archive = dir.file("Error for Ann.zip");
+    {
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PK-data");
+    }
+    Main2 reporter;
+    EXPECT_EQ(reporter.Post("Ann", "ann@example.org", "subject", "steps", archive, false), "ok");
+    ASSERT_EQ(service.requestCount(), 1);
+    const auto request = service.requests().at(0);
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/support.cfm");
+    QList<QByteArray> names;
+    for (const auto& part : request.parts)
+        names.append(part.name);
+    // The report's fields come first, in order (the client adds the
+    // query's pairs after them), and the file is the last part.
+    EXPECT_EQ(names.mid(0, 7), (QList<QByteArray>{"name", "emailAddress", "subject", "body", "OS", "wordProcessor",
+                                                  "programVersion"}));
+    EXPECT_EQ(names.last(), "fileToUpload");
+    EXPECT_EQ(request.field("emailAddress"), "ann@example.org");
+    EXPECT_EQ(request.field("programVersion"), "3.1");
+    ASSERT_TRUE(request.file("fileToUpload"));
+    EXPECT_EQ(request.file("fileToUpload")->data, "PK-data");
+
+    // The service's other replies come back as they are; no answer is empty.
+    service.respond(quillo::test::FakeResponse::text("Too many reports"));
+    EXPECT_EQ(reporter.Post("Ann", "a@b.c", "s", "m", "", false), "Too many reports");
+    service.respond(quillo::test::FakeResponse::drop());
+    EXPECT_EQ(reporter.Post("Ann", "a@b.c", "s", "m", "", false), "");
+    ObjectFactory::instance().unregisterClass(http::kProgId);
 }
