@@ -19,7 +19,7 @@ enum WordErrorNumber : long {
     wdErrVariableExists = 5903,       // a document variable of that name exists
     wdErrBadVariableName = 5904,      // a variable name Word does not allow
     wdErrObjectDeleted = 5825,        // "Object has been deleted."
-    wdErrMarginsOutside = 4120,       // margins that do not fit the page
+    wdErrNoDocumentOpen = 4248,       // no document is open
 };
 
 inline Error wordError(long number, const QString& description, const QString& source = QStringLiteral("Word"))

@@ -22,6 +22,8 @@ namespace quillo::http {
 
 namespace {
 
+const Module kMain2Module("Main2");
+
 bool isLocalPath(const QString& path)
 {
     return path.startsWith(QLatin1String("c:\\")) || path.startsWith(QLatin1String("C:\\"))
@@ -31,6 +33,12 @@ bool isLocalPath(const QString& path)
 }  // namespace
 
 void Main2::Browse(QString& path)
+{
+    Frame f(context(), kMain2Module, "Browse", {{"path", path}}, this);
+    f.run([&] { openInBrowser(path); });
+}
+
+void Main2::openInBrowser(QString& path)
 {
     if (!path.startsWith(QLatin1String("http://")) && !path.startsWith(QLatin1String("https://"))
         && !path.startsWith(QLatin1String("file://")) && !isLocalPath(path))
@@ -110,8 +118,10 @@ QString Main2::defaultProbeAddress()
 
 bool Main2::ConnectedToInternet()
 {
-    HTTPConnected test(components_, probeAddress_);
-    return test.ConnectedToInternet();
+    return trap(context(), kMain2Module, "ConnectedToInternet", {}, [&] {
+        HTTPConnected test(components_, probeAddress_);
+        return test.ConnectedToInternet();
+    });
 }
 
 }  // namespace quillo::http

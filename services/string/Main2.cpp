@@ -35,25 +35,6 @@ QString midFrom(const QString& s, qsizetype from)
     return from > s.size() ? QString() : s.sliced(from - 1);
 }
 
-// Split with a positive limit: at most `limit` pieces, the last one holding
-// the rest of the text unsplit; an empty text gives no pieces.
-QList<QString> splitLimited(const QString& str, const QString& sep, qsizetype limit)
-{
-    QList<QString> pieces;
-    if (str.isEmpty())
-        return pieces;
-    qsizetype from = 0;
-    while (pieces.size() < limit - 1) {
-        const qsizetype hit = str.indexOf(sep, from, Qt::CaseSensitive);
-        if (hit < 0)
-            break;
-        pieces.append(str.sliced(from, hit - from));
-        from = hit + sep.size();
-    }
-    pieces.append(str.sliced(from));
-    return pieces;
-}
-
 // The upper bound of a one-dimension array taken as a 16-bit signed number:
 // error 9 without storage, error 6 when it does not fit.
 template <class T>
@@ -153,29 +134,21 @@ TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint1
         QList<QString> retVal;
         if (tokenizer.isEmpty()) {
             retVal = {str};  // untrimmed
-        } else {
-            if (maxMinTimes < 1) {  // all pieces (callers pass -1 for that)
-                TextArray pieces;
-                SplitB05(str, pieces, tokenizer);
-                retVal = std::move(pieces.values());
-            } else {
-                retVal = splitLimited(str, tokenizer, maxMinTimes);
+        } else if (!str.isEmpty() || maxMinTimes < 1) {
+            // All pieces (callers pass -1 for that), or at most
+            // `maxMinTimes`; a limited split of an empty text has no pieces.
+            PieceViews pieces;
+            splitViews(str, tokenizer, maxMinTimes < 1 ? -1 : maxMinTimes, pieces);
+            // Keep the trimmed non-empty pieces in order; when none is left,
+            // keep the first piece as it was split.
+            retVal.reserve(pieces.size());
+            for (QStringView piece : pieces) {
+                const QStringView value = trimmedOfSpaces(piece);
+                if (!value.isEmpty())
+                    retVal.append(value.toString());
             }
-
-            if (!retVal.isEmpty()) {
-                // Keep the trimmed non-empty pieces in order; when none is
-                // left, keep the first raw piece as it was split.
-                qsizetype j = 0;
-                for (qsizetype i = 0; i < retVal.size(); ++i) {
-                    const QStringView value = trimmedOfSpaces(retVal.at(i));
-                    if (!value.isEmpty()) {
-                        if (value.size() != retVal.at(i).size() || i != j)
-                            retVal[j] = value.toString();
-                        ++j;
-                    }
-                }
-                retVal.resize(j == 0 ? 1 : j);
-            }
+            if (retVal.isEmpty())
+                retVal.append(pieces.first().toString());
         }
 
         if (maxMinTimes == 2) {

@@ -698,6 +698,18 @@ void DocumentModel::save(const QString& path)
 
 // ---------------------------------------------------------------- parts kept as XML
 
+quint64 DocumentModel::changeCount() const
+{
+    quint64 n = formatEdits + main_.editCount();
+    if (footnotes_)
+        n += footnotes_->story.editCount();
+    if (endnotes_)
+        n += endnotes_->story.editCount();
+    for (const auto& [part, hf] : headerFooters_)
+        n += hf->story.editCount();
+    return n;
+}
+
 NoteStory& DocumentModel::notes(bool endnote)
 {
     std::unique_ptr<NoteStory>& slot = endnote ? endnotes_ : footnotes_;

@@ -127,7 +127,7 @@ public:
     Interner<RunFormat> runFormats;
     Interner<ParaFormat> paraFormats;
     Interner<Hyperlink> hyperlinks;
-    std::vector<Special> objects;  // index 0 unused
+    std::vector<Special> objects = std::vector<Special>(1);  // index 0 means none
     quint32 addObject(Special s)
     {
         objects.push_back(std::move(s));
@@ -135,6 +135,19 @@ public:
     }
     const Special* object(quint32 i) const { return i && i < objects.size() ? &objects[i] : nullptr; }
     Special* object(quint32 i) { return i && i < objects.size() ? &objects[i] : nullptr; }
+
+    // Effective properties of styles (base chain merged), cleared whenever a
+    // style changes.
+    std::map<QString, PropertyBag> styleRunCache, styleParaCache;
+    void stylesChanged()
+    {
+        styleRunCache.clear();
+        styleParaCache.clear();
+        ++formatEdits;
+    }
+    // Changes outside the stories' text (formats, styles, variables, properties).
+    quint64 formatEdits = 0;
+    quint64 changeCount() const;
 
     // XML parts kept as XML; each is created when first needed.
     pugi::xml_document& settingsXml();

@@ -148,6 +148,13 @@ void PropertyBag::set(PropElement element)
     elements_.insert(pos, std::move(element));
 }
 
+void PropertyBag::add(PropElement element)
+{
+    const int r = rank(element.name);
+    auto pos = std::find_if(elements_.begin(), elements_.end(), [&](const PropElement& e) { return rank(e.name) > r; });
+    elements_.insert(pos, std::move(element));
+}
+
 void PropertyBag::setAttr(const char* name, const char* attrName, const QString& value)
 {
     PropElement* e = findMutable(name);

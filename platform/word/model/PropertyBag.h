@@ -54,6 +54,14 @@ public:
     // A property whose value is w:val.
     std::optional<QString> val(const char* name) const { return attr(name, "w:val"); }
     void setVal(const char* name, const QString& v) { setAttr(name, "w:val", v); }
+    // For elements that may repeat (w:headerReference): adds one in schema
+    // order without replacing its namesakes, and removes the ones pred picks.
+    void add(PropElement element);
+    template <class Pred>
+    void removeIf(Pred pred)
+    {
+        std::erase_if(elements_, pred);
+    }
     // Layers other over this bag: each element of other replaces ours.
     void overlay(const PropertyBag& other);
 

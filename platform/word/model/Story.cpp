@@ -8,12 +8,14 @@ void Story::append(QChar c, const CharAttr& a)
 {
     text_.append(c);
     attrs_.push_back(a);
+    ++edits_;
 }
 
 void Story::append(const QString& s, const CharAttr& a)
 {
     text_.append(s);
     attrs_.insert(attrs_.end(), size_t(s.size()), a);
+    ++edits_;
 }
 
 void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs)
@@ -44,6 +46,7 @@ void Story::remove(int from, int to)
 
 void Story::shiftForInsert(int pos, int n)
 {
+    ++edits_;
     auto move = [&](int& p) {
         if (p > pos)
             p += n;
@@ -69,6 +72,7 @@ void Story::shiftForInsert(int pos, int n)
 
 void Story::shiftForRemove(int from, int to)
 {
+    ++edits_;
     const int n = to - from;
     auto move = [&](int& p) {
         if (p > to)
@@ -112,6 +116,30 @@ std::shared_ptr<LiveSpan> Story::track(int start, int end)
     }
     live_.push_back(span);
     return span;
+}
+
+const std::vector<FieldSpan>& Story::fields() const
+{
+    if (fieldsAt_ == edits_)
+        return fields_;
+    fields_.clear();
+    std::vector<size_t> open;
+    const int n = length();
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = text_.at(i).unicode();
+        if (c == ch::FieldBegin) {
+            open.push_back(fields_.size());
+            fields_.push_back(FieldSpan{i, -1, -1});
+        } else if (c == ch::FieldSeparator && !open.empty()) {
+            fields_[open.back()].separator = i;
+        } else if (c == ch::FieldEnd && !open.empty()) {
+            fields_[open.back()].end = i;
+            open.pop_back();
+        }
+    }
+    std::erase_if(fields_, [](const FieldSpan& f) { return f.end < 0; });
+    fieldsAt_ = edits_;
+    return fields_;
 }
 
 bool Story::isParagraphEnd(int pos) const

@@ -69,6 +69,14 @@ struct LiveSpan {
     int end = 0;
 };
 
+// A field as its three marks place it: begin (19), separator (20, or -1
+// when the field has no result) and end (21).
+struct FieldSpan {
+    int begin = 0;
+    int separator = -1;
+    int end = 0;
+};
+
 struct Bookmark {
     QString name;
     int start = 0;
@@ -122,6 +130,13 @@ public:
     // A span that follows the edits of this story as long as someone holds it.
     std::shared_ptr<LiveSpan> track(int start, int end);
 
+    // Counts every change of text or formatting; caches compare it.
+    quint64 editCount() const { return edits_; }
+    void touch() { ++edits_; }
+    // The fields of the story in order of their begin marks (outer before
+    // inner); an unbalanced mark is ignored.
+    const std::vector<FieldSpan>& fields() const;
+
 private:
     void shiftForInsert(int pos, int n);
     void shiftForRemove(int from, int to);
@@ -134,6 +149,9 @@ private:
     std::vector<int> noteStarts_;
     std::vector<std::weak_ptr<LiveSpan>> live_;
     size_t liveAtLastPrune_ = 0;
+    quint64 edits_ = 0;
+    mutable std::vector<FieldSpan> fields_;
+    mutable quint64 fieldsAt_ = ~quint64(0);
 };
 
 }  // namespace quillo::word::model

@@ -1,0 +1,191 @@
+#include "platform/word/model/Edit.h"
+
+#include <algorithm>
+
+namespace quillo::word::model {
+
+QString storyCharacters(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            out += QChar(ch::ParagraphMark);
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n')) {
+            out += QChar(ch::ParagraphMark);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+CharAttr insertionAttr(const Story& story, int pos)
+{
+    CharAttr a;
+    const int start = story.paragraphStart(pos);
+    // Typed text takes the formatting of the character before it; at the
+    // start of a paragraph, of the character after it.
+    int from = pos > start ? pos - 1 : pos;
+    from = std::clamp(from, 0, story.length() - 1);
+    if (from >= 0 && story.length() > 0) {
+        a.run = story.attr(from).run;
+        // Inside a hyperlink (same link on both sides) the text joins it.
+        if (pos > 0 && pos < story.length() && story.attr(pos - 1).link == story.attr(pos).link)
+            a.link = story.attr(pos).link;
+    }
+    return a;
+}
+
+int insertText(DocumentModel& doc, Story& story, int pos, const QString& text)
+{
+    Q_UNUSED(doc);
+    const QString chars = storyCharacters(text);
+    if (chars.isEmpty())
+        return 0;
+    pos = std::clamp(pos, 0, std::max(0, story.length() - 1));
+    const CharAttr base = insertionAttr(story, pos);
+    const int end = story.paragraphEnd(pos);
+    CharAttr mark;
+    mark.para = story.attr(end).para;
+    mark.run = story.attr(end).run;
+    std::vector<CharAttr> attrs;
+    attrs.reserve(size_t(chars.size()));
+    for (QChar c : chars)
+        attrs.push_back(c == QChar(ch::ParagraphMark) ? mark : base);
+    story.insert(pos, chars, attrs);
+    return int(chars.size());
+}
+
+void insertSpecial(Story& story, int pos, const QString& chars, const std::vector<CharAttr>& attrs)
+{
+    story.insert(std::clamp(pos, 0, std::max(0, story.length() - 1)), chars, attrs);
+}
+
+std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int to)
+{
+    from = std::clamp(from, 0, story.length());
+    to = std::clamp(to, from, std::max(from, story.length() - 1));  // the final mark stays
+    if (from >= to)
+        return {from, from};
+    // A deletion that takes one mark of a field takes the whole field.
+    bool grown = true;
+    while (grown) {
+        grown = false;
+        for (const FieldSpan& f : story.fields()) {
+            const bool touches = (f.begin >= from && f.begin < to) || (f.end >= from && f.end < to) ||
+                                 (f.separator >= from && f.separator < to);
+            const bool inside = f.begin >= from && f.end < to;
+            if (touches && !inside) {
+                from = std::min(from, f.begin);
+                to = std::max(to, f.end + 1);
+                grown = true;
+            }
+        }
+    }
+    to = std::min(to, story.length() - 1);
+    // Notes whose references go.
+    std::vector<std::pair<bool, int>> notes;  // (endnote, index)
+    if (story.type() == StoryType::MainText) {
+        int index[2] = {0, 0};
+        for (int i = 0; i < to; ++i) {
+            if (story.at(i) != QChar(ch::NoteReference))
+                continue;
+            const Special* s = doc.object(story.attr(i).obj);
+            if (!s || s->kind != Special::NoteReference)
+                continue;
+            if (i >= from)
+                notes.emplace_back(s->endnote, index[s->endnote ? 1 : 0]);
+            ++index[s->endnote ? 1 : 0];
+        }
+    }
+    story.remove(from, to);
+    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
+        NoteStory& ns = doc.notes(it->first);
+        auto span = noteSpan(ns, it->second);
+        ns.story.remove(span.first, span.second);
+        auto& starts = ns.story.noteStarts();
+        if (size_t(it->second) < starts.size())
+            starts.erase(starts.begin() + it->second);
+        if (size_t(it->second) < ns.noteAttrs.size())
+            ns.noteAttrs.erase(ns.noteAttrs.begin() + it->second);
+    }
+    return {from, to};
+}
+
+QString visibleText(const Story& story, int from, int to, bool includeFieldCodes)
+{
+    from = std::clamp(from, 0, story.length());
+    to = std::clamp(to, from, story.length());
+    const QString& text = story.text();
+    QString out;
+    out.reserve(to - from);
+    if (includeFieldCodes) {
+        for (int i = from; i < to; ++i) {
+            out += text[i];
+            if (text[i] == QChar(ch::CellMark))
+                out.insert(out.size() - 1, QChar(ch::ParagraphMark));
+        }
+        return out;
+    }
+    // Hidden: each field's begin mark through its separator (the code), and
+    // its end mark, for the fields that begin inside the range; a range that
+    // starts inside a code (a field's Code) shows that code.
+    std::vector<std::pair<int, int>> hidden;
+    for (const FieldSpan& f : story.fields()) {
+        if (f.begin < from || f.begin >= to)
+            continue;
+        hidden.emplace_back(f.begin, f.separator >= 0 ? f.separator : f.end);
+        hidden.emplace_back(f.end, f.end);
+    }
+    std::sort(hidden.begin(), hidden.end());
+    size_t h = 0;
+    for (int i = from; i < to; ++i) {
+        while (h < hidden.size() && hidden[h].second < i)
+            ++h;
+        bool skip = false;
+        for (size_t k = h; k < hidden.size() && hidden[k].first <= i; ++k)
+            if (hidden[k].second >= i) {
+                skip = true;
+                break;
+            }
+        if (skip)
+            continue;
+        if (text[i] == QChar(ch::CellMark))
+            out += QChar(ch::ParagraphMark);
+        out += text[i];
+    }
+    return out;
+}
+
+int noteIndexOfReference(DocumentModel& doc, int refPos, bool* endnote)
+{
+    const Story& main = doc.main();
+    const Special* target = doc.object(main.attr(refPos).obj);
+    if (!target || target->kind != Special::NoteReference)
+        return -1;
+    int index = 0;
+    for (int i = 0; i < refPos; ++i) {
+        const Special* s = doc.object(main.attr(i).obj);
+        if (main.at(i) == QChar(ch::NoteReference) && s && s->kind == Special::NoteReference && s->endnote == target->endnote)
+            ++index;
+    }
+    if (endnote)
+        *endnote = target->endnote;
+    return index;
+}
+
+std::pair<int, int> noteSpan(const NoteStory& notes, int index)
+{
+    const auto& starts = notes.story.noteStarts();
+    if (index < 0 || size_t(index) >= starts.size())
+        return {0, 0};
+    const int from = starts[size_t(index)];
+    const int to = size_t(index) + 1 < starts.size() ? starts[size_t(index) + 1] : notes.story.length() - 1;
+    return {from, to};
+}
+
+}  // namespace quillo::word::model

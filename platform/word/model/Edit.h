@@ -1,0 +1,34 @@
+#pragma once
+// Editing a story the way Word edits it: text typed or inserted takes the
+// formatting of its neighbour, paragraph marks carry their paragraph's
+// formatting, the final paragraph mark is never deleted, a deletion that cuts
+// into a field takes the whole field, and deleting a note reference deletes
+// the note.
+#include "platform/word/model/DocumentModel.h"
+
+namespace quillo::word::model {
+
+// VB text as story characters: CR LF, a lone CR and a lone LF each become one
+// paragraph mark; Chr(11) stays a manual line break.
+QString storyCharacters(const QString& text);
+
+// Inserts text at pos; answers the number of characters inserted.
+int insertText(DocumentModel& doc, Story& story, int pos, const QString& text);
+// Inserts characters whose attributes the caller gives (fields, notes, breaks).
+void insertSpecial(Story& story, int pos, const QString& chars, const std::vector<CharAttr>& attrs);
+// The run formatting text inserted at pos takes.
+CharAttr insertionAttr(const Story& story, int pos);
+
+// Deletes [from, to) and answers the span actually deleted.
+std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int to);
+
+// The text of [from, to) as Word's Range.Text gives it: with field codes
+// hidden, the fields that begin in the range show only their results (no
+// field marks); a cell or row end mark shows as Chr(13) Chr(7).
+QString visibleText(const Story& story, int from, int to, bool includeFieldCodes = false);
+
+// The note stories: which note a main-text reference opens, and its span.
+int noteIndexOfReference(DocumentModel& doc, int refPos, bool* endnote = nullptr);
+std::pair<int, int> noteSpan(const NoteStory& notes, int index);
+
+}  // namespace quillo::word::model

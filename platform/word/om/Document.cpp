@@ -1,0 +1,198 @@
+#include "platform/word/om/Document.h"
+
+#include "platform/word/WordError.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Range.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace quillo::word {
+
+Document::Document(std::weak_ptr<word::Application> app, std::unique_ptr<model::DocumentModel> model,
+                   const QString& fullName, const QString& newName)
+    : app_(std::move(app)), model_(std::move(model)), fullName_(fullName), newName_(newName)
+{
+    if (auto a = app_.lock())
+        id_ = a->nextDocumentId();
+    savedAt_ = model_->changeCount();
+}
+
+void Document::ensureOpen() const
+{
+    if (!open_)
+        throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."));
+}
+
+QString Document::Name() const { return fullName_.isEmpty() ? newName_ : QFileInfo(fullName_).fileName(); }
+
+QString Document::Path() const
+{
+    return fullName_.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(fullName_).absolutePath());
+}
+
+QString Document::FullName() const { return fullName_.isEmpty() ? newName_ : fullName_; }
+
+bool Document::Saved() const { return !forcedUnsaved_ && model_->changeCount() == savedAt_; }
+
+void Document::setSaved(bool saved)
+{
+    forcedUnsaved_ = !saved;
+    if (saved)
+        savedAt_ = model_->changeCount();
+}
+
+void Document::Activate()
+{
+    ensureOpen();
+    if (auto a = app_.lock())
+        a->activate(shared_from_this());
+}
+
+void Document::Save()
+{
+    ensureOpen();
+    if (fullName_.isEmpty()) {
+        auto a = app_.lock();
+        const QString chosen = a && a->saveAsPrompt() ? a->saveAsPrompt()(shared_from_this()) : QString();
+        if (chosen.isEmpty())
+            return;  // the user cancelled
+        SaveAs(chosen);
+        return;
+    }
+    model_->save(fullName_);
+    setSaved(true);
+}
+
+void Document::SaveAs(const QString& fileName)
+{
+    ensureOpen();
+    const QString full = QFileInfo(fileName).absoluteFilePath();
+    if (auto a = app_.lock()) {
+        for (const DocumentPtr& d : a->Documents()->all()) {
+            if (d.get() != this && d->FullName() == full)
+                throw wordError(wdErrSameNameAsOpen,
+                                QStringLiteral("Word cannot give a document the same name as an open document. (%1)")
+                                    .arg(QDir::toNativeSeparators(full)));
+        }
+    }
+    model_->save(full);
+    fullName_ = full;
+    setSaved(true);
+}
+
+void Document::Close(int saveChanges)
+{
+    if (!open_)
+        return;
+    if (saveChanges == wdSaveChanges && !Saved())
+        Save();
+    open_ = false;
+    sections_.clear();  // they hold the document; let it go
+    headersFooters_.clear();
+    if (auto a = app_.lock())
+        a->closed(this);
+}
+
+RangePtr Document::Range(std::optional<int> start, std::optional<int> end)
+{
+    ensureOpen();
+    model::Story& main = model_->main();
+    const int s = start.value_or(0);
+    const int e = end.value_or(main.length());
+    if (s < 0 || e < 0 || s > main.length() || e > main.length())
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"));
+    return std::make_shared<word::Range>(shared_from_this(), &main, std::min(s, e), std::max(s, e));
+}
+
+RangePtr Document::Content() { return Range(); }
+
+ParagraphsPtr Document::Paragraphs()
+{
+    ensureOpen();
+    return std::make_shared<word::Paragraphs>(shared_from_this(), &model_->main(), 0, model_->main().length());
+}
+
+VariablesPtr Document::Variables()
+{
+    ensureOpen();
+    return std::make_shared<word::Variables>(shared_from_this());
+}
+
+BookmarksPtr Document::Bookmarks()
+{
+    ensureOpen();
+    return std::make_shared<word::Bookmarks>(shared_from_this(), &model_->main(), 0, model_->main().length(), true);
+}
+
+SectionsPtr Document::Sections()
+{
+    ensureOpen();
+    return std::make_shared<word::Sections>(shared_from_this(), 0, model_->main().length());
+}
+
+StylesPtr Document::Styles()
+{
+    ensureOpen();
+    return std::make_shared<word::Styles>(shared_from_this());
+}
+
+FieldsPtr Document::Fields()
+{
+    ensureOpen();
+    return std::make_shared<word::Fields>(shared_from_this(), &model_->main(), 0, model_->main().length());
+}
+
+FootnotesPtr Document::Footnotes()
+{
+    ensureOpen();
+    return std::make_shared<word::Footnotes>(shared_from_this(), false, 0, model_->main().length());
+}
+
+FootnotesPtr Document::Endnotes()
+{
+    ensureOpen();
+    return std::make_shared<word::Footnotes>(shared_from_this(), true, 0, model_->main().length());
+}
+
+PageSetupPtr Document::PageSetup()
+{
+    ensureOpen();
+    std::vector<quint32> marks;
+    for (const auto& [pos, obj] : word::Sections::marks(*this))
+        marks.push_back(obj);
+    return std::make_shared<word::PageSetup>(shared_from_this(), marks);
+}
+
+DocumentPropertyPtr Document::BuiltInDocumentProperties(const QString& name)
+{
+    ensureOpen();
+    if (!DocumentProperty::known(name))
+        throw Error::invalidProcedureCall(QStringLiteral("BuiltInDocumentProperties"));
+    return std::make_shared<DocumentProperty>(shared_from_this(), name);
+}
+
+SectionPtr Document::sectionFor(quint32 markObject)
+{
+    auto it = sections_.find(markObject);
+    if (it != sections_.end())
+        return it->second;
+    auto s = std::make_shared<Section>(shared_from_this(), markObject);
+    sections_.emplace(markObject, s);
+    return s;
+}
+
+HeaderFooterPtr Document::headerFooterFor(quint32 markObject, bool footer, int index)
+{
+    const auto key = std::make_tuple(markObject, footer, index);
+    auto it = headersFooters_.find(key);
+    if (it != headersFooters_.end())
+        return it->second;
+    auto hf = std::make_shared<HeaderFooter>(shared_from_this(), markObject, footer, index);
+    headersFooters_.emplace(key, hf);
+    return hf;
+}
+
+}  // namespace quillo::word

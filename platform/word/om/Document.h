@@ -1,0 +1,81 @@
+#pragma once
+// Word's Document: one open document with its stories, variables,
+// bookmarks, sections, styles and properties.
+#include "platform/word/om/Word.h"
+#include "platform/word/model/DocumentModel.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+
+namespace quillo::word {
+
+class Document : public Object, public std::enable_shared_from_this<Document> {
+public:
+    Document(std::weak_ptr<word::Application> app, std::unique_ptr<model::DocumentModel> model, const QString& fullName,
+             const QString& newName);
+
+    ApplicationPtr Application() const { return app_.lock(); }
+
+    // "Document1" until saved; then the file name with its extension.
+    QString Name() const;
+    // The folder the document was saved in; empty for a document never saved.
+    QString Path() const;
+    QString FullName() const;
+    bool Saved() const;
+    void setSaved(bool saved);
+    bool ReadOnly() const { return false; }
+
+    void Activate();
+    // Saves to the document's file; a document never saved goes through the
+    // application's Save As prompt (nothing happens when it is cancelled).
+    void Save();
+    // Saves under a new name; Word's error 5153 when another open document
+    // has that file.
+    void SaveAs(const QString& fileName);
+    void Close(int saveChanges = 0);
+
+    // Range(Start, End) of the main text; both default to the story's ends.
+    RangePtr Range(std::optional<int> start = std::nullopt, std::optional<int> end = std::nullopt);
+    RangePtr Content();
+    ParagraphsPtr Paragraphs();
+    VariablesPtr Variables();
+    BookmarksPtr Bookmarks();
+    SectionsPtr Sections();
+    StylesPtr Styles();
+    FieldsPtr Fields();
+    FootnotesPtr Footnotes();
+    FootnotesPtr Endnotes();
+    // The whole document's page setup: a value that differs between
+    // sections reads as 9999999; a value set goes to every section.
+    PageSetupPtr PageSetup();
+    DocumentPropertyPtr BuiltInDocumentProperties(const QString& name);
+
+    // Engine side.
+    long id() const { return id_; }
+    bool isOpen() const { return open_; }
+    void ensureOpen() const;
+    model::DocumentModel& model() { return *model_; }
+    // The same Section object for the same section mark, as long as it exists.
+    SectionPtr sectionFor(quint32 markObject);
+    HeaderFooterPtr headerFooterFor(quint32 markObject, bool footer, int index);
+
+private:
+    std::weak_ptr<word::Application> app_;
+    std::unique_ptr<model::DocumentModel> model_;
+    QString fullName_;
+    QString newName_;
+    long id_ = 0;
+    bool open_ = true;
+    quint64 savedAt_ = 0;
+    bool forcedUnsaved_ = false;
+    std::map<quint32, SectionPtr> sections_;
+    std::map<std::tuple<quint32, bool, int>, HeaderFooterPtr> headersFooters_;
+
+public:
+    // Bookmarks.ShowHidden: whether hidden bookmarks ("_Ref...") are listed.
+    bool showHiddenBookmarks = false;
+};
+
+}  // namespace quillo::word

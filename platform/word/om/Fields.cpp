@@ -1,0 +1,319 @@
+#include "platform/word/om/Collections.h"
+
+#include "platform/word/WordError.h"
+#include "platform/word/model/Edit.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace quillo::word {
+
+namespace ch = model::ch;
+
+namespace {
+
+const struct { const char* keyword; int type; } kFieldTypes[] = {
+    {"REF", wdFieldRef},           {"SEQ", wdFieldSequence},       {"TOC", wdFieldTOC},
+    {"DATE", wdFieldDate},         {"PAGE", wdFieldPage},          {"NUMPAGES", wdFieldNumPages},
+    {"MACROBUTTON", wdFieldMacroButton}, {"HYPERLINK", wdFieldHyperlink}, {"PAGEREF", wdFieldPageRef},
+    {"NOTEREF", wdFieldNoteRef},   {"STYLEREF", wdFieldStyleRef},  {"AUTHOR", wdFieldAuthor},
+    {"TITLE", wdFieldTitle},       {"TOA", wdFieldTOA},
+};
+
+QString keywordOf(int type)
+{
+    for (const auto& t : kFieldTypes)
+        if (t.type == type)
+            return QString::fromLatin1(t.keyword);
+    return {};
+}
+
+// The words of a field code, with quoted arguments as one word (quotes removed).
+QStringList codeWords(const QString& code)
+{
+    QStringList words;
+    static const QRegularExpression re(QStringLiteral(R"re("([^"]*)"|(\S+))re"));
+    for (auto it = re.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        words << (m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2));
+    }
+    return words;
+}
+
+// Word's date-time pictures in Qt's terms (the letters mostly agree).
+QString datePicture(QString picture)
+{
+    picture.replace(QLatin1String("am/pm"), QLatin1String("ap"), Qt::CaseInsensitive);
+    picture.replace(QLatin1String("AM/PM"), QLatin1String("AP"));
+    return picture;
+}
+
+}  // namespace
+
+int Field::typeOfCode(const QString& code)
+{
+    const QStringList words = codeWords(code);
+    if (words.isEmpty())
+        return wdFieldEmpty;
+    const QString first = words.first().toUpper();
+    for (const auto& t : kFieldTypes)
+        if (first == QLatin1String(t.keyword))
+            return t.type;
+    return wdFieldEmpty;
+}
+
+Field::Field(DocumentPtr doc, model::Story* story, int begin) : doc_(std::move(doc)), story_(story), span_(story->track(begin, begin))
+{
+    for (const model::FieldSpan& f : story_->fields())
+        if (f.begin == begin)
+            span_->end = f.end + 1;
+}
+
+int Field::begin() const
+{
+    doc_->ensureOpen();
+    return span_->start;
+}
+
+int Field::end() const
+{
+    doc_->ensureOpen();
+    for (const model::FieldSpan& f : story_->fields())
+        if (f.begin == span_->start)
+            return f.end;
+    throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Field"));
+}
+
+int Field::separator() const
+{
+    doc_->ensureOpen();
+    for (const model::FieldSpan& f : story_->fields())
+        if (f.begin == span_->start)
+            return f.separator;
+    throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Field"));
+}
+
+RangePtr Field::Code() const
+{
+    const int e = end();
+    const int s = separator();
+    return std::make_shared<word::Range>(doc_, story_, begin() + 1, s >= 0 ? s : e);
+}
+
+RangePtr Field::Result() const
+{
+    const int e = end();
+    const int s = separator();
+    return std::make_shared<word::Range>(doc_, story_, s >= 0 ? s + 1 : e, e);
+}
+
+int Field::Type() const { return typeOfCode(model::visibleText(*story_, begin() + 1, separator() >= 0 ? separator() : end(), true)); }
+
+int Field::Index() const
+{
+    int i = 0;
+    for (const model::FieldSpan& f : story_->fields()) {
+        ++i;
+        if (f.begin == begin())
+            return i;
+    }
+    return 0;
+}
+
+bool Field::Update()
+{
+    const int b = begin();
+    const QString code = model::visibleText(*story_, b + 1, separator() >= 0 ? separator() : end(), true);
+    const QStringList words = codeWords(code);
+    const int type = typeOfCode(code);
+    std::optional<QString> result;
+    switch (type) {
+    case wdFieldSequence: {
+        if (words.size() < 2)
+            break;
+        const QString label = words[1];
+        int number = 0;
+        for (const model::FieldSpan& f : story_->fields()) {
+            if (f.begin > b)
+                break;
+            const QString c = model::visibleText(*story_, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true);
+            const QStringList w = codeWords(c);
+            if (w.size() < 2 || w[0].toUpper() != QLatin1String("SEQ") || w[1].compare(label, Qt::CaseInsensitive) != 0)
+                continue;
+            const int r = w.indexOf(QStringLiteral("\\r"));
+            if (r >= 0 && r + 1 < w.size())
+                number = w[r + 1].toInt();
+            else if (!w.contains(QStringLiteral("\\c")))
+                ++number;
+        }
+        result = words.contains(QStringLiteral("\\h")) ? QString() : QString::number(number);
+        break;
+    }
+    case wdFieldDate: {
+        const int at = words.indexOf(QStringLiteral("\\@"));
+        const QString picture = at >= 0 && at + 1 < words.size() ? words[at + 1] : QStringLiteral("M/d/yyyy");
+        result = QLocale(QLocale::English).toString(QDateTime::currentDateTime(), datePicture(picture));
+        break;
+    }
+    case wdFieldMacroButton: {
+        // The prompt is what follows the macro name.
+        static const QRegularExpression re(QStringLiteral(R"(^\s*MACROBUTTON\s+\S+\s?(.*)$)"),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        const auto m = re.match(code);
+        QString prompt = m.hasMatch() ? m.captured(1) : QString();
+        while (prompt.endsWith(QLatin1Char(' ')))
+            prompt.chop(1);
+        result = prompt;
+        break;
+    }
+    case wdFieldRef: {
+        if (words.size() < 2 || !doc_->Bookmarks()->Exists(words[1]))
+            break;
+        if (words.contains(QStringLiteral("\\r")) || words.contains(QStringLiteral("\\n")) || words.contains(QStringLiteral("\\w")))
+            break;  // paragraph numbers come with list numbering
+        RangePtr r = doc_->Bookmarks()->Item(words[1])->Range();
+        QString text = r->Text();
+        while (text.endsWith(QChar(ch::ParagraphMark)))
+            text.chop(1);
+        result = text;
+        break;
+    }
+    case wdFieldAuthor: result = doc_->BuiltInDocumentProperties(QStringLiteral("Author"))->Value(); break;
+    case wdFieldTitle: result = doc_->BuiltInDocumentProperties(QStringLiteral("Title"))->Value(); break;
+    default: break;
+    }
+    if (!result)
+        return false;
+    // Put the new result between the separator and the end mark, in the
+    // formatting of the old result's first character.
+    model::DocumentModel& m = doc_->model();
+    int sep = separator();
+    if (sep < 0) {
+        model::CharAttr a = story_->attr(b);
+        a.obj = m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")));
+        story_->insert(end(), QString(QChar(ch::FieldSeparator)), a);
+        sep = separator();
+    }
+    const int e = end();
+    model::CharAttr attr = story_->attr(sep + 1 < e ? sep + 1 : b);
+    attr.obj = 0;
+    attr.sectionMark = false;
+    story_->remove(sep + 1, e);
+    const QString chars = model::storyCharacters(*result);
+    std::vector<model::CharAttr> attrs(size_t(chars.size()), attr);
+    story_->insert(sep + 1, chars, attrs);
+    span_->end = end() + 1;
+    return true;
+}
+
+void Field::Unlink()
+{
+    const int b = begin();
+    const int s = separator();
+    const int e = end();
+    story_->remove(e, e + 1);
+    story_->remove(b, s >= 0 ? s + 1 : e);
+}
+
+void Field::Delete()
+{
+    model::deleteText(doc_->model(), *story_, begin(), end() + 1);
+}
+
+Fields::Fields(DocumentPtr doc, model::Story* story, int start, int end)
+    : doc_(std::move(doc)), story_(story), span_(story->track(start, end))
+{
+}
+
+std::vector<int> Fields::begins() const
+{
+    doc_->ensureOpen();
+    std::vector<int> out;
+    const int s = span_->start, e = span_->end;
+    for (const model::FieldSpan& f : story_->fields()) {
+        const bool in = s == e ? (f.begin <= s && s <= f.end) : (f.begin < e && f.end >= s);
+        if (in)
+            out.push_back(f.begin);
+    }
+    return out;
+}
+
+int Fields::Count() const { return int(begins().size()); }
+
+FieldPtr Fields::Item(int index) const
+{
+    const auto b = begins();
+    if (index < 1 || size_t(index) > b.size())
+        throw noSuchMember(QStringLiteral("Fields"));
+    return std::make_shared<Field>(doc_, story_, b[size_t(index - 1)]);
+}
+
+FieldPtr Fields::Add(const RangePtr& range, int type, const QString& text, bool preserveFormatting)
+{
+    doc_->ensureOpen();
+    if (!range)
+        throw Error::objectRequired(QStringLiteral("Fields.Add"));
+    model::DocumentModel& m = doc_->model();
+    model::Story& story = range->story();
+    // Word's composition of the code: a blank, the keyword, a blank, the text.
+    QString code;
+    const QString keyword = keywordOf(type);
+    if (type == wdFieldEmpty || keyword.isEmpty() || text.trimmed().startsWith(keyword + QLatin1Char(' '), Qt::CaseInsensitive) ||
+        text.trimmed().compare(keyword, Qt::CaseInsensitive) == 0) {
+        code = QLatin1Char(' ') + text;
+    } else {
+        code = QLatin1Char(' ') + keyword + QLatin1Char(' ') + text;
+    }
+    if (!code.endsWith(QLatin1Char(' ')))
+        code += QLatin1Char(' ');
+    if (preserveFormatting)
+        code += QStringLiteral("\\* MERGEFORMAT ");
+
+    auto [from, to] = model::deleteText(m, story, range->Start(), range->End());
+    Q_UNUSED(to);
+    const int p = std::min(from, story.length() - 1);
+    model::CharAttr base = model::insertionAttr(story, p);
+    auto mark = [&](const char* type) {
+        model::CharAttr a = base;
+        a.obj = m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType=")") + type + "\"/>"));
+        return a;
+    };
+    const QString codeChars = code;
+    QString chars = QChar(ch::FieldBegin) + codeChars + QChar(ch::FieldSeparator) + QChar(ch::FieldEnd);
+    std::vector<model::CharAttr> attrs;
+    attrs.push_back(mark("begin"));
+    attrs.insert(attrs.end(), size_t(codeChars.size()), base);
+    attrs.push_back(mark("separate"));
+    attrs.push_back(mark("end"));
+    story.insert(p, chars, attrs);
+    auto field = std::make_shared<Field>(doc_, &story, p);
+    field->Update();
+    return field;
+}
+
+int Fields::Update()
+{
+    int i = 0;
+    int failed = 0;
+    for (int b : begins()) {
+        ++i;
+        Field f(doc_, story_, b);
+        const int t = f.Type();
+        // Fields the engine computes; the others keep their results.
+        if ((t == wdFieldSequence || t == wdFieldRef || t == wdFieldDate || t == wdFieldMacroButton) && !f.Update() && !failed)
+            failed = i;
+    }
+    return failed;
+}
+
+void Fields::Unlink()
+{
+    const auto b = begins();
+    for (auto it = b.rbegin(); it != b.rend(); ++it)
+        Field(doc_, story_, *it).Unlink();
+}
+
+}  // namespace quillo::word

@@ -1,0 +1,183 @@
+#include "platform/word/om/Collections.h"
+
+#include "platform/word/WordError.h"
+#include "platform/word/model/Edit.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Targets.h"
+
+#include <map>
+
+namespace quillo::word {
+
+namespace {
+
+// Word's special characters in find and replace texts.
+QString expandCarets(const QString& s)
+{
+    if (!s.contains(QLatin1Char('^')))
+        return s;
+    QString out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] != QLatin1Char('^') || i + 1 >= s.size()) {
+            out += s[i];
+            continue;
+        }
+        const QChar c = s[++i];
+        switch (c.toLatin1()) {
+        case 'p': out += QChar(model::ch::ParagraphMark); break;
+        case 't': out += QChar(model::ch::Tab); break;
+        case 'l': out += QChar(model::ch::LineBreak); break;
+        case 'm': out += QChar(model::ch::PageBreak); break;
+        case '^': out += QLatin1Char('^'); break;
+        case '2': out += QChar(model::ch::NoteReference); break;
+        case '0':
+            if (i + 2 < s.size() + 1 && s.mid(i, 3).toInt() > 0) {
+                out += QChar(ushort(s.mid(i, 3).toInt()));
+                i += 2;
+                break;
+            }
+            [[fallthrough]];
+        default: out += QLatin1Char('^'); out += c;
+        }
+    }
+    return out;
+}
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('\''); }
+
+}  // namespace
+
+void Find::ClearFormatting()
+{
+    format_ = false;
+    italic_ = int(wdUndefined);
+    underline_ = int(wdUndefined);
+}
+
+bool Find::matchAt(const model::Story& story, const QString&, int pos, const QString& what) const
+{
+    const int n = int(what.size());
+    if (wholeWord_) {
+        if (pos > 0 && isWordChar(story.at(pos - 1)))
+            return false;
+        if (pos + n < story.length() && isWordChar(story.at(pos + n)))
+            return false;
+    }
+    // Text in a field's code is not what the reader sees.
+    for (const model::FieldSpan& f : story.fields()) {
+        const int codeEnd = f.separator >= 0 ? f.separator : f.end;
+        if (pos <= codeEnd && pos + n > f.begin)
+            return false;
+    }
+    return true;
+}
+
+bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::optional<bool> matchWholeWord,
+                   std::optional<QString> replaceWith, int replace)
+{
+    auto range = range_.lock();
+    if (!range)
+        throw Error::objectRequired(QStringLiteral("Find"));
+    range->ensureOpen();
+    if (!findText.isEmpty())
+        text_ = findText;
+    if (matchCase)
+        matchCase_ = *matchCase;
+    if (matchWholeWord)
+        wholeWord_ = *matchWholeWord;
+    if (replaceWith)
+        replacement_->setText(*replaceWith);
+    model::Story& story = range->story();
+    DocumentPtr doc = range->Document();
+    const QString what = expandCarets(text_);
+    const bool formatted = format_ && (italic_ != int(wdUndefined) || underline_ != int(wdUndefined));
+
+    // The first search looks inside the range (or on from an insertion
+    // point); after a find, the next one goes on from the found text.
+    int from = range->Start();
+    int to = story.length();
+    if (found_)
+        from = range->End();
+    else if (range->End() > range->Start())
+        to = range->End();
+
+    std::map<quint32, bool> formatCache;
+    auto formatOk = [&](int pos) {
+        if (!formatted)
+            return true;
+        const model::PropertyBag bag = effectiveRun(*doc, story, pos);
+        if (italic_ != int(wdUndefined) && bag.onOff("w:i").value_or(false) != (italic_ != 0))
+            return false;
+        if (underline_ != int(wdUndefined)) {
+            const bool u = bag.val("w:u").value_or(QStringLiteral("none")) != QLatin1String("none");
+            if (u != (underline_ != 0))
+                return false;
+        }
+        return true;
+    };
+
+    auto findNext = [&](int start, int limit) -> std::pair<int, int> {
+        if (what.isEmpty()) {
+            if (!formatted)
+                return {-1, -1};
+            // Formatting alone: the next stretch of text that has it.
+            for (int i = start; i < limit; ++i) {
+                if (story.isParagraphEnd(i) || !formatOk(i))
+                    continue;
+                int j = i;
+                while (j < limit && !story.isParagraphEnd(j) && formatOk(j))
+                    ++j;
+                return {i, j};
+            }
+            return {-1, -1};
+        }
+        const Qt::CaseSensitivity cs = matchCase_ ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        for (qsizetype i = story.text().indexOf(what, start, cs); i >= 0 && i + what.size() <= limit;
+             i = story.text().indexOf(what, i + 1, cs)) {
+            if (!matchAt(story, QString(), int(i), what))
+                continue;
+            bool ok = true;
+            for (int k = 0; k < what.size() && ok; ++k)
+                ok = formatOk(int(i + k));
+            if (ok)
+                return {int(i), int(i + what.size())};
+        }
+        return {-1, -1};
+    };
+
+    if (replace == wdReplaceAll) {
+        bool any = false;
+        const QString with = expandCarets(replacement_->Text());
+        // The story's final paragraph mark cannot be replaced.
+        auto limit = story.track(from, std::min(to, story.length() - 1));
+        int pos = from;
+        for (;;) {
+            auto [s, e] = findNext(pos, limit->end);
+            if (s < 0)
+                break;
+            any = true;
+            auto r = std::make_shared<word::Range>(doc, &story, s, e);
+            r->setText(with);
+            pos = r->End();
+            if (what.isEmpty())
+                break;
+        }
+        found_ = any;
+        return any;
+    }
+
+    auto [s, e] = findNext(from, to);
+    if (s < 0) {
+        found_ = false;
+        return false;
+    }
+    range->SetRange(s, e);
+    if (replace == wdReplaceOne)
+        range->setText(expandCarets(replacement_->Text()));
+    found_ = true;
+    return true;
+}
+
+}  // namespace quillo::word

@@ -1,0 +1,176 @@
+#include "platform/word/om/Collections.h"
+
+#include "platform/word/WordError.h"
+#include "platform/word/model/Edit.h"
+#include "platform/word/model/StyleSheet.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
+
+namespace quillo::word {
+
+namespace ch = model::ch;
+
+namespace {
+
+bool isReference(model::DocumentModel& m, const model::Story& main, int pos, bool endnote)
+{
+    if (main.at(pos) != QChar(ch::NoteReference))
+        return false;
+    const model::Special* s = m.object(main.attr(pos).obj);
+    return s && s->kind == model::Special::NoteReference && s->endnote == endnote;
+}
+
+quint32 withCharStyle(model::DocumentModel& m, quint32 run, int builtin)
+{
+    pugi::xml_node style = model::StyleSheet(m).byBuiltin(builtin);
+    model::RunFormat f = m.runFormats.at(run);
+    f.setVal("w:rStyle", model::StyleSheet::idOf(style));
+    return m.runFormats.intern(f);
+}
+
+quint32 withParaStyle(model::DocumentModel& m, int builtin)
+{
+    pugi::xml_node style = model::StyleSheet(m).byBuiltin(builtin);
+    model::ParaFormat f;
+    f.setVal("w:pStyle", model::StyleSheet::idOf(style));
+    return m.paraFormats.intern(f);
+}
+
+}  // namespace
+
+Footnote::Footnote(DocumentPtr doc, bool endnote, int referencePos)
+    : doc_(std::move(doc)), endnote_(endnote), ref_(doc_->model().main().track(referencePos, referencePos + 1))
+{
+}
+
+int Footnote::noteIndex() const
+{
+    doc_->ensureOpen();
+    model::DocumentModel& m = doc_->model();
+    if (ref_->start >= m.main().length() || !isReference(m, m.main(), ref_->start, endnote_))
+        throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Footnote"));
+    return model::noteIndexOfReference(m, ref_->start);
+}
+
+int Footnote::Index() const { return noteIndex() + 1; }
+
+RangePtr Footnote::Range() const
+{
+    const int k = noteIndex();
+    model::NoteStory& ns = doc_->model().notes(endnote_);
+    auto [from, to] = model::noteSpan(ns, k);
+    int s = from;
+    if (s < to && ns.story.at(s) == QChar(ch::NoteReference))
+        ++s;
+    const int e = std::max(s, to - 1);  // without the note's last paragraph mark
+    return std::make_shared<word::Range>(doc_, &ns.story, s, e);
+}
+
+RangePtr Footnote::Reference() const
+{
+    noteIndex();
+    return std::make_shared<word::Range>(doc_, &doc_->model().main(), ref_->start, ref_->start + 1);
+}
+
+void Footnote::Delete()
+{
+    noteIndex();
+    model::deleteText(doc_->model(), doc_->model().main(), ref_->start, ref_->start + 1);
+}
+
+Footnotes::Footnotes(DocumentPtr doc, bool endnote, int start, int end)
+    : doc_(std::move(doc)), endnote_(endnote), span_(doc_->model().main().track(start, end))
+{
+}
+
+std::vector<int> Footnotes::references() const
+{
+    doc_->ensureOpen();
+    model::DocumentModel& m = doc_->model();
+    std::vector<int> out;
+    const int to = std::min(span_->end, m.main().length());
+    for (int i = span_->start; i < to; ++i)
+        if (isReference(m, m.main(), i, endnote_))
+            out.push_back(i);
+    return out;
+}
+
+int Footnotes::Count() const { return int(references().size()); }
+
+FootnotePtr Footnotes::Item(int index) const
+{
+    const auto refs = references();
+    if (index < 1 || size_t(index) > refs.size())
+        throw noSuchMember(endnote_ ? QStringLiteral("Endnotes") : QStringLiteral("Footnotes"));
+    return std::make_shared<Footnote>(doc_, endnote_, refs[size_t(index - 1)]);
+}
+
+FootnotePtr Footnotes::Add(const RangePtr& range, const QString& reference, const QString& text)
+{
+    doc_->ensureOpen();
+    if (!range)
+        throw Error::objectRequired(QStringLiteral("Footnotes.Add"));
+    model::DocumentModel& m = doc_->model();
+    model::Story& main = m.main();
+    if (&range->story() != &main)
+        throw wordError(wdErrCommandFailed, QStringLiteral("A note can only be added to the main text."), QStringLiteral("Footnotes"));
+    const char* tag = endnote_ ? "w:endnoteReference" : "w:footnoteReference";
+    auto [from, to] = model::deleteText(m, main, range->Start(), range->End());
+    Q_UNUSED(to);
+    const int p = std::min(from, main.length() - 1);
+
+    // The reference mark in the main text.
+    model::CharAttr refAttr = model::insertionAttr(main, p);
+    refAttr.run = withCharStyle(m, refAttr.run, endnote_ ? -43 : -39);
+    model::Special ref(model::Special::NoteReference,
+                       QByteArray("<") + tag + (reference.isEmpty() ? "" : " w:customMarkFollows=\"1\"") + " w:id=\"0\"/>");
+    ref.endnote = endnote_;
+    model::CharAttr mark = refAttr;
+    mark.obj = m.addObject(std::move(ref));
+    std::vector<model::CharAttr> attrs{mark};
+    attrs.insert(attrs.end(), size_t(reference.size()), refAttr);
+    main.insert(p, QChar(ch::NoteReference) + reference, attrs);
+    const int k = model::noteIndexOfReference(m, p);
+
+    // The note's text in the note story, at its place among the others.
+    model::NoteStory& ns = m.notes(endnote_);
+    model::Story& story = ns.story;
+    auto& starts = story.noteStarts();
+    const int at = size_t(k) < starts.size() ? starts[size_t(k)] : story.length() - 1;
+    model::CharAttr noteRun;
+    noteRun.run = withCharStyle(m, 0, endnote_ ? -43 : -39);
+    model::CharAttr body;
+    model::CharAttr paraMark;
+    paraMark.para = withParaStyle(m, endnote_ ? -44 : -30);
+    QString chars;
+    std::vector<model::CharAttr> noteAttrs;
+    if (reference.isEmpty()) {
+        model::Special nm(model::Special::NoteMark, endnote_ ? QByteArray("<w:endnoteRef/>") : QByteArray("<w:footnoteRef/>"));
+        nm.endnote = endnote_;
+        model::CharAttr a = noteRun;
+        a.obj = m.addObject(std::move(nm));
+        chars += QChar(ch::NoteReference);
+        noteAttrs.push_back(a);
+    } else {
+        chars += reference;
+        noteAttrs.insert(noteAttrs.end(), size_t(reference.size()), noteRun);
+    }
+    const QString content = QLatin1Char(' ') + model::storyCharacters(text);
+    chars += content;
+    for (QChar c : content)
+        noteAttrs.push_back(c == QChar(ch::ParagraphMark) ? paraMark : body);
+    chars += QChar(ch::ParagraphMark);
+    noteAttrs.push_back(paraMark);
+    story.insert(at, chars, noteAttrs);
+    // The notes after the new one begin later now; the new one begins at `at`.
+    for (size_t j = size_t(k); j < starts.size(); ++j)
+        if (starts[j] == at)
+            starts[j] += int(chars.size());
+    starts.insert(starts.begin() + k, at);
+    ns.noteAttrs.insert(ns.noteAttrs.begin() + std::min<size_t>(size_t(k), ns.noteAttrs.size()), {});
+    range->SetRange(p, p + 1 + int(reference.size()));
+    return std::make_shared<Footnote>(doc_, endnote_, p);
+}
+
+}  // namespace quillo::word

@@ -1,0 +1,553 @@
+#include "platform/word/om/Range.h"
+
+#include "platform/word/WordError.h"
+#include "platform/word/model/Edit.h"
+#include "platform/word/model/StyleSheet.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/Targets.h"
+
+#include <QRegularExpression>
+
+namespace quillo::word {
+
+namespace ch = model::ch;
+
+namespace {
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+bool isSpace(QChar c) { return c == QLatin1Char(' ') || c == QChar(0xA0) || c == QChar(ch::Tab); }
+
+bool isSentenceEnd(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?'); }
+
+}  // namespace
+
+Range::Range(DocumentPtr doc, model::Story* story, int start, int end)
+    : doc_(std::move(doc)), story_(story), span_(story->track(start, end))
+{
+}
+
+void Range::ensureOpen() const { doc_->ensureOpen(); }
+
+int Range::clampPos(int pos) const { return std::clamp(pos, 0, story_->length()); }
+
+void Range::setStart(int pos)
+{
+    ensureOpen();
+    span_->start = clampPos(pos);
+    if (span_->end < span_->start)
+        span_->end = span_->start;
+}
+
+void Range::setEnd(int pos)
+{
+    ensureOpen();
+    span_->end = clampPos(pos);
+    if (span_->start > span_->end)
+        span_->start = span_->end;
+}
+
+void Range::SetRange(int start, int end)
+{
+    ensureOpen();
+    span_->start = clampPos(std::min(start, end));
+    span_->end = clampPos(std::max(start, end));
+}
+
+RangePtr Range::Duplicate() const
+{
+    ensureOpen();
+    return std::make_shared<Range>(doc_, story_, Start(), End());
+}
+
+bool Range::isEqual(const RangePtr& other) const
+{
+    return other && other->story_ == story_ && other->Start() == Start() && other->End() == End();
+}
+
+bool Range::InRange(const RangePtr& other) const
+{
+    return other && other->story_ == story_ && Start() >= other->Start() && End() <= other->End();
+}
+
+bool Range::InStory(const RangePtr& other) const { return other && other->story_ == story_; }
+
+QString Range::Text() const
+{
+    ensureOpen();
+    return model::visibleText(*story_, Start(), End());
+}
+
+QString Range::textWithFieldCodes() const
+{
+    ensureOpen();
+    return model::visibleText(*story_, Start(), End(), true);
+}
+
+void Range::setText(const QString& text)
+{
+    ensureOpen();
+    auto [from, to] = model::deleteText(doc_->model(), *story_, Start(), End());
+    Q_UNUSED(to);
+    const int p = std::min(from, story_->length() - 1);
+    const int n = model::insertText(doc_->model(), *story_, p, text);
+    span_->start = p;
+    span_->end = p + n;
+}
+
+void Range::InsertBefore(const QString& text)
+{
+    ensureOpen();
+    const int p = std::min(Start(), story_->length() - 1);
+    const int n = model::insertText(doc_->model(), *story_, p, text);
+    span_->start = p;
+    span_->end = std::max(span_->end, p + n);
+}
+
+void Range::InsertAfter(const QString& text)
+{
+    ensureOpen();
+    const int p = std::min(End(), story_->length() - 1);
+    const int start = std::min(Start(), p);
+    const int n = model::insertText(doc_->model(), *story_, p, text);
+    span_->start = start;
+    span_->end = p + n;
+}
+
+void Range::InsertParagraph() { setText(QStringLiteral("\r")); }
+void Range::InsertParagraphBefore() { InsertBefore(QStringLiteral("\r")); }
+void Range::InsertParagraphAfter() { InsertAfter(QStringLiteral("\r")); }
+
+int Range::Delete()
+{
+    ensureOpen();
+    int from = Start();
+    int to = End();
+    if (from == to)
+        to = from + 1;  // a collapsed range deletes the character after it
+    if (from >= story_->length() - 1)
+        return 0;
+    auto [a, b] = model::deleteText(doc_->model(), *story_, from, to);
+    span_->start = span_->end = a;
+    return b > a ? 1 : 0;
+}
+
+void Range::Collapse(int direction)
+{
+    ensureOpen();
+    int p = direction == wdCollapseEnd ? End() : Start();
+    // An insertion point cannot follow the story's final paragraph mark.
+    if (p >= story_->length())
+        p = story_->length() - 1;
+    span_->start = span_->end = std::max(p, 0);
+}
+
+int Range::unitStart(int unit, int pos) const
+{
+    const model::Story& st = *story_;
+    const QString& t = st.text();
+    pos = std::clamp(pos, 0, st.length());
+    switch (unit) {
+    case wdCharacter: return pos;
+    case wdWord: {
+        if (pos >= st.length())
+            return pos;
+        int i = pos;
+        if (st.isParagraphEnd(i))
+            return i;
+        // Trailing blanks belong to the word before them.
+        while (i > 0 && isSpace(t[i]) && !st.isParagraphEnd(i - 1))
+            --i;
+        if (isWordChar(t[i])) {
+            while (i > 0 && isWordChar(t[i - 1]))
+                --i;
+        }
+        return i;
+    }
+    case wdSentence: {
+        // Walk the paragraph's sentences up to the one holding pos.
+        int s = st.paragraphStart(pos);
+        while (s < pos) {
+            const int e = unitEnd(wdSentence, s);
+            if (e > pos || e <= s)
+                return s;
+            s = e;
+        }
+        return s;
+    }
+    case wdParagraph: return st.paragraphStart(pos);
+    case wdStory: return 0;
+    case wdSection: {
+        if (st.type() != model::StoryType::MainText)
+            return 0;
+        int prev = 0;
+        for (const auto& [mark, obj] : Sections::marks(*doc_)) {
+            if (pos <= mark)
+                return prev;
+            prev = mark + 1;
+        }
+        return prev;
+    }
+    default: throw Error::invalidProcedureCall(QStringLiteral("Range"));
+    }
+}
+
+int Range::unitEnd(int unit, int pos) const
+{
+    const model::Story& st = *story_;
+    const QString& t = st.text();
+    const int n = st.length();
+    pos = std::clamp(pos, 0, n);
+    if (pos >= n)
+        return n;
+    switch (unit) {
+    case wdCharacter: return pos + 1;
+    case wdWord: {
+        int i = pos;
+        if (st.isParagraphEnd(i))
+            return i + 1;
+        if (isWordChar(t[i])) {
+            while (i < n && isWordChar(t[i]))
+                ++i;
+        } else if (!isSpace(t[i])) {
+            ++i;
+        }
+        while (i < n && isSpace(t[i]))
+            ++i;
+        return i;
+    }
+    case wdSentence: {
+        int i = pos;
+        while (i < n && !st.isParagraphEnd(i)) {
+            if (isSentenceEnd(t[i]) && (i + 1 >= n || isSpace(t[i + 1]) || st.isParagraphEnd(i + 1))) {
+                ++i;
+                while (i < n && isSpace(t[i]))
+                    ++i;
+                return i;
+            }
+            ++i;
+        }
+        return i < n ? i + 1 : n;  // the paragraph's last sentence takes its mark
+    }
+    case wdParagraph: return st.paragraphEnd(pos) + 1;
+    case wdStory: return n;
+    case wdSection: {
+        if (st.type() != model::StoryType::MainText)
+            return n;
+        for (const auto& [mark, obj] : Sections::marks(*doc_))
+            if (pos <= mark)
+                return mark + 1;
+        return n;
+    }
+    default: throw Error::invalidProcedureCall(QStringLiteral("Range"));
+    }
+}
+
+int Range::Expand(int unit)
+{
+    ensureOpen();
+    const int s = Start(), e = End();
+    const int ns = unitStart(unit, s);
+    const int ne = e > s ? std::max(e, unitEnd(unit, e - 1)) : unitEnd(unit, s);
+    span_->start = ns;
+    span_->end = std::max(ns, ne);
+    return (s - ns) + (span_->end - e);
+}
+
+int Range::MoveStart(int unit, int count)
+{
+    ensureOpen();
+    int moved = 0;
+    int p = Start();
+    for (; moved < std::abs(count); ++moved) {
+        const int q = count > 0 ? unitEnd(unit, p) : (p > 0 ? unitStart(unit, p - 1) : 0);
+        if (q == p)
+            break;
+        p = q;
+    }
+    setStart(p);
+    return count > 0 ? moved : -moved;
+}
+
+int Range::MoveEnd(int unit, int count)
+{
+    ensureOpen();
+    int moved = 0;
+    int p = End();
+    for (; moved < std::abs(count); ++moved) {
+        const int q = count > 0 ? unitEnd(unit, p) : (p > 0 ? unitStart(unit, p - 1) : 0);
+        if (q == p)
+            break;
+        p = q;
+    }
+    setEnd(p);
+    return count > 0 ? moved : -moved;
+}
+
+int Range::Move(int unit, int count)
+{
+    ensureOpen();
+    if (count == 0)
+        return 0;
+    Collapse(count > 0 ? wdCollapseEnd : wdCollapseStart);
+    int moved = 0;
+    int p = Start();
+    for (; moved < std::abs(count); ++moved) {
+        int q = count > 0 ? unitEnd(unit, p) : (p > 0 ? unitStart(unit, p - 1) : 0);
+        q = std::min(q, story_->length() - 1);
+        if (q == p)
+            break;
+        p = q;
+    }
+    span_->start = span_->end = p;
+    return count > 0 ? moved : -moved;
+}
+
+RangePtr Range::Next(int unit, int count) const
+{
+    ensureOpen();
+    // The unit after the one the range ends in.
+    int p = unitEnd(unit, End() > Start() ? End() - 1 : Start());
+    for (int i = 1; i < count; ++i)
+        p = unitEnd(unit, p);
+    if (p >= story_->length())
+        return nullptr;
+    return std::make_shared<Range>(doc_, story_, unitStart(unit, p), unitEnd(unit, p));
+}
+
+RangePtr Range::Previous(int unit, int count) const
+{
+    ensureOpen();
+    int p = unitStart(unit, Start());
+    for (int i = 1; i < count && p > 0; ++i)
+        p = unitStart(unit, p - 1);
+    if (p <= 0)
+        return nullptr;
+    return std::make_shared<Range>(doc_, story_, unitStart(unit, p - 1), unitEnd(unit, p - 1));
+}
+
+RangePtr Range::GoTo(int what, int which, int count, const QString& name)
+{
+    ensureOpen();
+    constexpr int wdGoToBookmark = -1, wdGoToHeading = 11, wdGoToField = 7;
+    constexpr int wdGoToPrevious = 3, wdGoToNext = 2;
+    Q_UNUSED(count);
+    if (what == wdGoToBookmark) {
+        BookmarkPtr b = doc_->Bookmarks()->Item(name);
+        return b->Range();
+    }
+    if (what == wdGoToHeading) {
+        const model::Story& st = *story_;
+        std::vector<int> headingStarts;
+        for (int mark : paragraphMarks(st, 0, st.length())) {
+            const int start = st.paragraphStart(mark);
+            auto pf = std::make_shared<RangeParaTarget>(doc_, story_, story_->track(start, mark + 1));
+            word::ParagraphFormat format(pf);
+            const int level = format.OutlineLevel();
+            if (level >= 1 && level <= 9)
+                headingStarts.push_back(start);
+        }
+        int target = -1;
+        if (which == wdGoToPrevious) {
+            for (int s : headingStarts)
+                if (s < Start())
+                    target = s;
+        } else {
+            for (int s : headingStarts)
+                if (s > Start()) {
+                    target = s;
+                    break;
+                }
+        }
+        if (target < 0)
+            return shared_from_this();  // no heading that way: Word leaves the range where it is
+        return std::make_shared<Range>(doc_, story_, target, target);
+    }
+    if (what == wdGoToField) {
+        const auto& fields = story_->fields();
+        int target = -1;
+        for (const model::FieldSpan& f : fields) {
+            if (!name.isEmpty()) {
+                const QString code = story_->text().mid(f.begin + 1, (f.separator >= 0 ? f.separator : f.end) - f.begin - 1);
+                if (!code.trimmed().startsWith(name, Qt::CaseInsensitive))
+                    continue;
+            }
+            if (which == wdGoToPrevious ? f.begin < Start() : (which == wdGoToNext ? f.begin > Start() : true)) {
+                target = f.begin;
+                if (which != wdGoToPrevious)
+                    break;
+            }
+        }
+        if (target < 0)
+            return shared_from_this();
+        return std::make_shared<Range>(doc_, story_, target, target);
+    }
+    throw Error::invalidProcedureCall(QStringLiteral("Range.GoTo"));
+}
+
+RangePtr Range::GoToPrevious(int what) { return GoTo(what, 3); }
+RangePtr Range::GoToNext(int what) { return GoTo(what, 2); }
+
+FontPtr Range::Font()
+{
+    ensureOpen();
+    return std::make_shared<word::Font>(std::make_shared<RangeRunTarget>(doc_, story_, span_));
+}
+
+ParagraphFormatPtr Range::ParagraphFormat()
+{
+    ensureOpen();
+    return std::make_shared<word::ParagraphFormat>(std::make_shared<RangeParaTarget>(doc_, story_, span_));
+}
+
+StylePtr Range::Style()
+{
+    ensureOpen();
+    model::DocumentModel& m = doc_->model();
+    const model::Story& st = *story_;
+    // A character style applied all over wins; mixed character styles, or
+    // paragraphs of different styles, answer nothing.
+    std::optional<QString> charStyle;
+    bool mixedChar = false;
+    const int to = std::min(End(), st.length());
+    for (int i = Start(); i < to; ++i) {
+        if (st.isParagraphEnd(i))
+            continue;
+        const QString cs = m.runFormats.at(st.attr(i).run).val("w:rStyle").value_or(QString());
+        if (!charStyle)
+            charStyle = cs;
+        else if (*charStyle != cs)
+            mixedChar = true;
+    }
+    if (mixedChar)
+        return nullptr;
+    if (charStyle && !charStyle->isEmpty())
+        return std::make_shared<word::Style>(doc_, *charStyle);
+    std::optional<QString> paraStyle;
+    for (int mark : paragraphMarks(st, Start(), End())) {
+        const QString ps = paragraphStyleId(*doc_, st, mark);
+        if (paraStyle && *paraStyle != ps)
+            return nullptr;
+        paraStyle = ps;
+    }
+    return paraStyle ? std::make_shared<word::Style>(doc_, *paraStyle) : nullptr;
+}
+
+void Range::setStyle(const StylePtr& style)
+{
+    ensureOpen();
+    if (!style)
+        throw Error::objectRequired(QStringLiteral("Range.Style"));
+    model::DocumentModel& m = doc_->model();
+    const QString id = style->styleId();
+    if (style->Type() == wdStyleTypeCharacter) {
+        RangeRunTarget(doc_, story_, span_).update([&](model::PropertyBag& b) { b.setVal("w:rStyle", id); });
+        return;
+    }
+    // A paragraph style replaces the paragraphs' own formatting (list
+    // membership stays), as applying a style in Word does.
+    for (int mark : paragraphMarks(*story_, Start(), End())) {
+        model::ParaFormat bag = m.paraFormats.at(story_->attr(mark).para);
+        model::ParaFormat fresh;
+        if (const model::PropElement* num = bag.find("w:numPr"))
+            fresh.set(*num);
+        fresh.setVal("w:pStyle", id);
+        story_->attr(mark).para = m.paraFormats.intern(fresh);
+    }
+    story_->touch();
+}
+
+void Range::setStyle(const QString& nameOrBuiltin) { setStyle(doc_->Styles()->Item(nameOrBuiltin)); }
+
+void Range::setStyle(int builtinNumber) { setStyle(doc_->Styles()->builtin(builtinNumber)); }
+
+ParagraphsPtr Range::Paragraphs()
+{
+    ensureOpen();
+    return std::make_shared<word::Paragraphs>(doc_, story_, Start(), End());
+}
+
+FieldsPtr Range::Fields()
+{
+    ensureOpen();
+    return std::make_shared<word::Fields>(doc_, story_, Start(), End());
+}
+
+BookmarksPtr Range::Bookmarks()
+{
+    ensureOpen();
+    return std::make_shared<word::Bookmarks>(doc_, story_, Start(), End(), false);
+}
+
+SectionsPtr Range::Sections()
+{
+    ensureOpen();
+    if (story_->type() != model::StoryType::MainText)
+        return std::make_shared<word::Sections>(doc_, 0, 0);
+    return std::make_shared<word::Sections>(doc_, Start(), End());
+}
+
+FootnotesPtr Range::Footnotes()
+{
+    ensureOpen();
+    if (story_->type() != model::StoryType::MainText)
+        return std::make_shared<word::Footnotes>(doc_, false, 0, 0);
+    return std::make_shared<word::Footnotes>(doc_, false, Start(), End());
+}
+
+FootnotesPtr Range::Endnotes()
+{
+    ensureOpen();
+    if (story_->type() != model::StoryType::MainText)
+        return std::make_shared<word::Footnotes>(doc_, true, 0, 0);
+    return std::make_shared<word::Footnotes>(doc_, true, Start(), End());
+}
+
+FindPtr Range::Find()
+{
+    ensureOpen();
+    if (!find_)
+        find_ = std::make_shared<word::Find>(weak_from_this());
+    return find_;
+}
+
+int Range::wordsCount() const
+{
+    const QString text = Text();
+    static const QRegularExpression word(QStringLiteral("[\\w'\\x{2019}]+"), QRegularExpression::UseUnicodePropertiesOption);
+    int n = 0;
+    for (auto it = word.globalMatch(text); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+
+int Range::ComputeStatistics(int statistic) const
+{
+    ensureOpen();
+    switch (statistic) {
+    case wdStatisticWords: return wordsCount();
+    case wdStatisticCharacters: {
+        int n = 0;
+        for (QChar c : Text())
+            if (!c.isSpace() && c.unicode() >= 32)
+                ++n;
+        return n;
+    }
+    case wdStatisticParagraphs: {
+        int n = 0;
+        for (int mark : paragraphMarks(*story_, Start(), End()))
+            if (mark > story_->paragraphStart(mark))
+                ++n;
+        return n;
+    }
+    default: throw Error::invalidProcedureCall(QStringLiteral("Range.ComputeStatistics"));
+    }
+}
+
+}  // namespace quillo::word

@@ -1,0 +1,99 @@
+#pragma once
+// Word's Range: a live span of one story. Its ends move with edits made
+// anywhere (see model::Story for the rule); the range's own edits follow
+// Word: InsertBefore and InsertAfter extend the range over the new text,
+// setting Text makes the range cover the new text, Delete collapses it.
+#include "platform/word/om/Word.h"
+#include "platform/word/model/Story.h"
+
+#include <QString>
+
+namespace quillo::word {
+
+class Range : public Object, public std::enable_shared_from_this<Range> {
+public:
+    Range(DocumentPtr doc, model::Story* story, int start, int end);
+
+    DocumentPtr Document() const { return doc_; }
+    int StoryType() const { return int(story_->type()); }
+    int StoryLength() const { return story_->length(); }
+
+    int Start() const { return span_->start; }
+    int End() const { return span_->end; }
+    // Setting Start past End moves End with it, and the other way round, as in Word.
+    void setStart(int pos);
+    void setEnd(int pos);
+    void SetRange(int start, int end);
+    RangePtr Duplicate() const;
+    bool isEqual(const RangePtr& other) const;
+    bool InRange(const RangePtr& other) const;
+    bool InStory(const RangePtr& other) const;
+
+    // The text with field codes hidden (fields show their results) and cell
+    // ends as Chr(13) Chr(7).
+    QString Text() const;
+    // Replaces the range's text; the range then covers the new text. CR LF or
+    // a lone CR makes a paragraph mark; the final paragraph mark is never deleted.
+    void setText(const QString& text);
+    // The text with field codes (TextRetrievalMode.IncludeFieldCodes).
+    QString textWithFieldCodes() const;
+
+    void InsertBefore(const QString& text);
+    void InsertAfter(const QString& text);
+    void InsertParagraph();  // replaces the range with a paragraph mark
+    void InsertParagraphBefore();
+    void InsertParagraphAfter();
+    // Deletes the range's text (Delete with no unit); answers 1 when something went.
+    int Delete();
+    void Collapse(int direction = 1);
+
+    // Units: 1 character, 2 word, 3 sentence, 4 paragraph, 6 story, 8 section.
+    // Each answers the number of characters (Expand) or units (the moves) it moved.
+    int Expand(int unit = 2);
+    int Move(int unit = 1, int count = 1);
+    int MoveStart(int unit = 1, int count = 1);
+    int MoveEnd(int unit = 1, int count = 1);
+    // The unit after (Next) or before (Previous) the range; nullptr at the story's end.
+    RangePtr Next(int unit = 1, int count = 1) const;
+    RangePtr Previous(int unit = 1, int count = 1) const;
+    // The previous heading (What = 11, wdGoToHeading) or bookmark (What = -1, with Name).
+    RangePtr GoTo(int what, int which = 1, int count = 1, const QString& name = {});
+    RangePtr GoToPrevious(int what);
+    RangePtr GoToNext(int what);
+
+    FontPtr Font();
+    ParagraphFormatPtr ParagraphFormat();
+    // The paragraph style of the range; nullptr when its paragraphs differ.
+    StylePtr Style();
+    void setStyle(const StylePtr& style);
+    void setStyle(const QString& nameOrBuiltin);
+    void setStyle(int builtinNumber);
+
+    ParagraphsPtr Paragraphs();
+    FieldsPtr Fields();
+    BookmarksPtr Bookmarks();
+    SectionsPtr Sections();
+    FootnotesPtr Footnotes();
+    FootnotesPtr Endnotes();
+    FindPtr Find();
+
+    int ComputeStatistics(int statistic) const;
+    int charactersCount() const { return End() - Start(); }
+    int wordsCount() const;
+
+    // Engine side.
+    model::Story& story() const { return *story_; }
+    void ensureOpen() const;
+
+private:
+    int clampPos(int pos) const;
+    int unitStart(int unit, int pos) const;
+    int unitEnd(int unit, int pos) const;
+
+    DocumentPtr doc_;
+    model::Story* story_;
+    std::shared_ptr<model::LiveSpan> span_;
+    FindPtr find_;
+};
+
+}  // namespace quillo::word

@@ -1,0 +1,156 @@
+#include "platform/word/om/Targets.h"
+
+#include "platform/word/om/Document.h"
+#include "platform/word/model/StyleSheet.h"
+
+#include <map>
+
+namespace quillo::word {
+
+using model::PropertyBag;
+
+std::vector<int> paragraphMarks(const model::Story& story, int start, int end)
+{
+    std::vector<int> marks;
+    int pos = std::clamp(start, 0, story.length() - 1);
+    const int last = std::max(pos, std::min(end, story.length()) - 1);
+    while (pos <= last && pos < story.length()) {
+        const int e = story.paragraphEnd(pos);
+        marks.push_back(e);
+        pos = e + 1;
+    }
+    return marks;
+}
+
+QString paragraphStyleId(Document& doc, const model::Story& story, int mark)
+{
+    const auto& pf = doc.model().paraFormats.at(story.attr(mark).para);
+    if (auto id = pf.val("w:pStyle"))
+        return *id;
+    return model::StyleSheet(doc.model()).defaultParagraphStyleId();
+}
+
+void RangeRunTarget::forEachEffective(const std::function<void(const PropertyBag&)>& f)
+{
+    model::DocumentModel& m = doc_->model();
+    model::StyleSheet sheet(m);
+    const model::Story& st = *story_;
+    int from = span_->start;
+    int to = span_->end;
+    if (from == to) {
+        // An insertion point answers for the text typed there.
+        from = from > st.paragraphStart(from) ? from - 1 : from;
+        from = std::clamp(from, 0, st.length() - 1);
+        to = from + 1;
+    }
+    // Paragraph marks count only when the range holds nothing else.
+    bool onlyMarks = true;
+    for (int i = from; i < to && onlyMarks; ++i)
+        onlyMarks = st.isParagraphEnd(i);
+    std::map<std::pair<quint32, QString>, bool> seen;
+    const PropertyBag defaults = sheet.defaultRunProps();
+    int paraEnd = -1;
+    QString paraStyle;
+    for (int i = from; i < to; ++i) {
+        if (!onlyMarks && st.isParagraphEnd(i))
+            continue;
+        if (i > paraEnd) {
+            paraEnd = st.paragraphEnd(i);
+            paraStyle = paragraphStyleId(*doc_, st, paraEnd);
+        }
+        const quint32 run = st.attr(i).run;
+        if (!seen.emplace(std::make_pair(run, paraStyle), true).second)
+            continue;
+        PropertyBag bag = defaults;
+        bag.overlay(sheet.runProps(paraStyle));
+        const PropertyBag& direct = m.runFormats.at(run);
+        if (auto cs = direct.val("w:rStyle"))
+            bag.overlay(sheet.runProps(*cs));
+        bag.overlay(direct);
+        f(bag);
+    }
+}
+
+void RangeRunTarget::update(const std::function<void(PropertyBag&)>& f)
+{
+    model::DocumentModel& m = doc_->model();
+    model::Story& st = *story_;
+    std::map<quint32, quint32> changed;
+    const int to = std::min(span_->end, st.length());
+    for (int i = span_->start; i < to; ++i) {
+        quint32& run = st.attr(i).run;
+        auto it = changed.find(run);
+        if (it == changed.end()) {
+            model::RunFormat bag = m.runFormats.at(run);
+            f(bag);
+            it = changed.emplace(run, m.runFormats.intern(bag)).first;
+        }
+        run = it->second;
+    }
+    st.touch();
+}
+
+void RangeParaTarget::forEachEffective(const std::function<void(const PropertyBag&)>& f)
+{
+    model::DocumentModel& m = doc_->model();
+    model::StyleSheet sheet(m);
+    const PropertyBag defaults = sheet.defaultParaProps();
+    for (int mark : paragraphMarks(*story_, span_->start, span_->end)) {
+        PropertyBag bag = defaults;
+        bag.overlay(sheet.paraProps(paragraphStyleId(*doc_, *story_, mark)));
+        bag.overlay(m.paraFormats.at(story_->attr(mark).para));
+        f(bag);
+    }
+}
+
+void RangeParaTarget::update(const std::function<void(PropertyBag&)>& f)
+{
+    model::DocumentModel& m = doc_->model();
+    for (int mark : paragraphMarks(*story_, span_->start, span_->end)) {
+        model::ParaFormat bag = m.paraFormats.at(story_->attr(mark).para);
+        f(bag);
+        story_->attr(mark).para = m.paraFormats.intern(bag);
+    }
+    story_->touch();
+}
+
+void StyleTarget::forEachEffective(const std::function<void(const PropertyBag&)>& f)
+{
+    model::StyleSheet sheet(doc_->model());
+    PropertyBag bag = paragraph_ ? sheet.defaultParaProps() : sheet.defaultRunProps();
+    bag.overlay(paragraph_ ? sheet.paraProps(id_) : sheet.runProps(id_));
+    f(bag);
+}
+
+void StyleTarget::update(const std::function<void(PropertyBag&)>& f)
+{
+    model::StyleSheet sheet(doc_->model());
+    pugi::xml_node s = sheet.byId(id_);
+    if (!s)
+        return;
+    PropertyBag own = paragraph_ ? PropertyBag::fromXml(s.child("w:pPr"), model::PropKind::Paragraph)
+                                 : PropertyBag::fromXml(s.child("w:rPr"), model::PropKind::Run);
+    f(own);
+    if (paragraph_)
+        sheet.setParaProps(id_, own);
+    else
+        sheet.setRunProps(id_, own);
+}
+
+}  // namespace quillo::word
+
+namespace quillo::word {
+
+model::PropertyBag effectiveRun(Document& doc, const model::Story& story, int pos)
+{
+    model::StyleSheet sheet(doc.model());
+    model::PropertyBag bag = sheet.defaultRunProps();
+    bag.overlay(sheet.runProps(paragraphStyleId(doc, story, story.paragraphEnd(pos))));
+    const model::PropertyBag& direct = doc.model().runFormats.at(story.attr(pos).run);
+    if (auto cs = direct.val("w:rStyle"))
+        bag.overlay(sheet.runProps(*cs));
+    bag.overlay(direct);
+    return bag;
+}
+
+}  // namespace quillo::word

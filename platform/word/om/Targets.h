@@ -1,0 +1,59 @@
+#pragma once
+// The things Font and ParagraphFormat work on: the characters or paragraphs
+// of a range, or a style.
+#include "platform/word/om/Formatting.h"
+#include "platform/word/model/DocumentModel.h"
+
+namespace quillo::word {
+
+class RangeRunTarget : public FormatTarget {
+public:
+    RangeRunTarget(DocumentPtr doc, model::Story* story, std::shared_ptr<model::LiveSpan> span)
+        : doc_(std::move(doc)), story_(story), span_(std::move(span)) {}
+    void forEachEffective(const std::function<void(const model::PropertyBag&)>& f) override;
+    void update(const std::function<void(model::PropertyBag&)>& f) override;
+
+private:
+    DocumentPtr doc_;
+    model::Story* story_;
+    std::shared_ptr<model::LiveSpan> span_;
+};
+
+class RangeParaTarget : public FormatTarget {
+public:
+    RangeParaTarget(DocumentPtr doc, model::Story* story, std::shared_ptr<model::LiveSpan> span)
+        : doc_(std::move(doc)), story_(story), span_(std::move(span)) {}
+    void forEachEffective(const std::function<void(const model::PropertyBag&)>& f) override;
+    void update(const std::function<void(model::PropertyBag&)>& f) override;
+
+private:
+    DocumentPtr doc_;
+    model::Story* story_;
+    std::shared_ptr<model::LiveSpan> span_;
+};
+
+class StyleTarget : public FormatTarget {
+public:
+    StyleTarget(DocumentPtr doc, QString styleId, bool paragraph)
+        : doc_(std::move(doc)), id_(std::move(styleId)), paragraph_(paragraph) {}
+    void forEachEffective(const std::function<void(const model::PropertyBag&)>& f) override;
+    void update(const std::function<void(model::PropertyBag&)>& f) override;
+
+private:
+    DocumentPtr doc_;
+    QString id_;
+    bool paragraph_;
+};
+
+// The paragraph marks of [start, end) of a story (at least the one holding start).
+std::vector<int> paragraphMarks(const model::Story& story, int start, int end);
+// The paragraph style id of the paragraph ending at mark.
+QString paragraphStyleId(Document& doc, const model::Story& story, int mark);
+
+}  // namespace quillo::word
+
+namespace quillo::word {
+// The effective run properties of one character (defaults, paragraph style,
+// character style and direct formatting merged).
+model::PropertyBag effectiveRun(Document& doc, const model::Story& story, int pos);
+}  // namespace quillo::word

@@ -1,0 +1,190 @@
+// Ranges: positions counted as Word counts them, Word's boundary rules for
+// each edit, live ranges and bookmarks across edits.
+#include "tests/platform/word/WordTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::word;
+using quillo::test::visible;
+
+namespace {
+
+struct Fixture {
+    ApplicationPtr app = Application::create();
+    DocumentPtr doc = app->Documents()->Add();
+};
+
+}  // namespace
+
+TEST(Range, EmptyDocumentIsZeroToOne)
+{
+    Fixture f;
+    RangePtr r = f.doc->Content();
+    EXPECT_EQ(r->Start(), 0);
+    EXPECT_EQ(r->End(), 1);
+    EXPECT_EQ(visible(r->Text()), QStringLiteral("<13>"));
+    EXPECT_EQ(f.doc->Paragraphs()->Count(), 1);
+    EXPECT_EQ(r->StoryType(), wdMainTextStory);
+}
+
+TEST(Range, EditsFollowWordsBoundaryRules)
+{
+    // Each case starts from a document holding "abc def" and a range over
+    // [start, end), applies one operation to the range, and checks the range
+    // and the whole text afterwards.
+    struct Case {
+        const char* name;
+        int start, end;
+        std::function<void(Range&)> op;
+        int wantStart, wantEnd;
+        const char* wantRange;
+        const char* wantDoc;
+    };
+    const Case cases[] = {
+        {"InsertBefore extends the range", 4, 7, [](Range& r) { r.InsertBefore(QStringLiteral("xy ")); }, 4, 10, "xy def",
+         "abc xy def<13>"},
+        {"InsertAfter extends the range", 0, 3, [](Range& r) { r.InsertAfter(QStringLiteral("!")); }, 0, 4, "abc!", "abc! def<13>"},
+        {"InsertAfter on an insertion point covers the text", 3, 3, [](Range& r) { r.InsertAfter(QStringLiteral("--")); }, 3, 5,
+         "--", "abc-- def<13>"},
+        {"Text set covers the new text", 4, 7, [](Range& r) { r.setText(QStringLiteral("ghijk")); }, 4, 9, "ghijk",
+         "abc ghijk<13>"},
+        {"CR LF becomes one paragraph mark", 3, 3, [](Range& r) { r.setText(QStringLiteral("\r\nx")); }, 3, 5, "<13>x",
+         "abc<13>x def<13>"},
+        {"a lone CR becomes a paragraph mark", 3, 4, [](Range& r) { r.setText(QStringLiteral("\r")); }, 3, 4, "<13>",
+         "abc<13>def<13>"},
+        {"Chr(11) is a line break", 3, 4, [](Range& r) { r.setText(QString(QChar(11))); }, 3, 4, "<11>", "abc<11>def<13>"},
+        {"Delete collapses", 1, 5, [](Range& r) { r.Delete(); }, 1, 1, "", "aef<13>"},
+        {"Delete on an insertion point takes the next character", 0, 0, [](Range& r) { r.Delete(); }, 0, 0, "", "bc def<13>"},
+        {"the final paragraph mark is never deleted", 0, 8, [](Range& r) { r.Delete(); }, 0, 0, "", "<13>"},
+        {"Collapse start", 4, 7, [](Range& r) { r.Collapse(wdCollapseStart); }, 4, 4, "", "abc def<13>"},
+        {"Collapse end", 4, 7, [](Range& r) { r.Collapse(wdCollapseEnd); }, 7, 7, "", "abc def<13>"},
+        {"Collapse end of the whole story stops before the final mark", 0, 8, [](Range& r) { r.Collapse(wdCollapseEnd); }, 7, 7,
+         "", "abc def<13>"},
+        {"text after the final mark goes before it", 8, 8, [](Range& r) { r.InsertAfter(QStringLiteral("!")); }, 7, 8, "!",
+         "abc def!<13>"},
+        {"InsertParagraphAfter", 0, 3, [](Range& r) { r.InsertParagraphAfter(); }, 0, 4, "abc<13>", "abc<13> def<13>"},
+        {"MoveEnd by a character", 0, 3, [](Range& r) { r.MoveEnd(wdCharacter, 1); }, 0, 4, "abc ", "abc def<13>"},
+        {"MoveStart back", 4, 7, [](Range& r) { r.MoveStart(wdCharacter, -1); }, 3, 7, " def", "abc def<13>"},
+        {"Start past End moves End", 2, 3, [](Range& r) { r.setStart(5); }, 5, 5, "", "abc def<13>"},
+        {"Expand by word takes the trailing blank", 1, 1, [](Range& r) { r.Expand(wdWord); }, 0, 4, "abc ", "abc def<13>"},
+        {"Expand by paragraph takes the mark", 5, 5, [](Range& r) { r.Expand(wdParagraph); }, 0, 8, "abc def<13>",
+         "abc def<13>"},
+        {"Move by word", 0, 0, [](Range& r) { r.Move(wdWord, 1); }, 4, 4, "", "abc def<13>"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.doc->Content()->setText(QStringLiteral("abc def"));
+        RangePtr r = f.doc->Range(c.start, c.end);
+        c.op(*r);
+        EXPECT_EQ(r->Start(), c.wantStart) << c.name;
+        EXPECT_EQ(r->End(), c.wantEnd) << c.name;
+        EXPECT_EQ(visible(r->Text()), QString::fromUtf8(c.wantRange)) << c.name;
+        EXPECT_EQ(visible(f.doc->Content()->Text()), QString::fromUtf8(c.wantDoc)) << c.name;
+    }
+}
+
+TEST(Range, RangesAndBookmarksMoveWithTheText)
+{
+    Fixture f;
+    f.doc->Content()->setText(QStringLiteral("one two three"));
+    RangePtr two = f.doc->Range(4, 7);
+    f.doc->Bookmarks()->Add(QStringLiteral("two"), two);
+    f.doc->Bookmarks()->Add(QStringLiteral("at"), f.doc->Range(8, 8));
+
+    f.doc->Range(0, 0)->InsertBefore(QStringLiteral("zero "));  // before both: both move
+    EXPECT_EQ(two->Start(), 9);
+    EXPECT_EQ(visible(f.doc->Bookmarks()->Item(QStringLiteral("two"))->Range()->Text()), QStringLiteral("two"));
+
+    // Text inserted at a bookmark's start joins it; at its end it does not.
+    f.doc->Range(9, 9)->InsertAfter(QStringLiteral("<"));
+    f.doc->Range(13, 13)->InsertAfter(QStringLiteral(">"));
+    EXPECT_EQ(f.doc->Bookmarks()->Item(QStringLiteral("two"))->Range()->Text(), QStringLiteral("<two"));
+    // A collapsed bookmark stays before text inserted at it.
+    const int at = f.doc->Bookmarks()->Item(QStringLiteral("at"))->Start();
+    f.doc->Range(at, at)->InsertAfter(QStringLiteral("X"));
+    EXPECT_EQ(f.doc->Bookmarks()->Item(QStringLiteral("at"))->Start(), at);
+
+    // Deleting a bookmark's whole text deletes it.
+    RangePtr b = f.doc->Bookmarks()->Item(QStringLiteral("two"))->Range();
+    b->Delete();
+    EXPECT_FALSE(f.doc->Bookmarks()->Exists(QStringLiteral("two")));
+    EXPECT_TRUE(f.doc->Bookmarks()->Exists(QStringLiteral("AT")));  // names compare without case
+}
+
+TEST(Range, DeletingAParagraphMarkGivesTheFollowingMarksStyle)
+{
+    Fixture f;
+    f.doc->Content()->setText(QStringLiteral("first\rsecond"));
+    f.doc->Paragraphs()->Item(1)->setStyle(QStringLiteral("Heading 1"));
+    EXPECT_EQ(f.doc->Paragraphs()->Item(1)->Style()->NameLocal(), QStringLiteral("Heading 1"));
+    EXPECT_EQ(f.doc->Paragraphs()->Item(2)->Style()->NameLocal(), QStringLiteral("Normal"));
+    EXPECT_EQ(f.doc->Content()->Style(), nullptr);  // paragraphs of two styles
+    f.doc->Range(5, 6)->Delete();
+    EXPECT_EQ(f.doc->Paragraphs()->Count(), 1);
+    EXPECT_EQ(f.doc->Paragraphs()->Item(1)->Style()->NameLocal(), QStringLiteral("Normal"));
+    EXPECT_EQ(visible(f.doc->Content()->Text()), QStringLiteral("firstsecond<13>"));
+}
+
+TEST(Range, ExpandsBySentenceAndParagraph)
+{
+    Fixture f;
+    f.doc->Content()->setText(QStringLiteral("One two. Three four? Five\rNext para."));
+    struct Case { int pos; int unit; const char* text; };
+    const Case cases[] = {
+        {2, wdSentence, "One two. "},
+        {10, wdSentence, "Three four? "},
+        {22, wdSentence, "Five<13>"},
+        {27, wdSentence, "Next para."},
+        {27, wdParagraph, "Next para.<13>"},
+        {10, wdWord, "Three "},
+        {7, wdWord, ". "},
+        {0, wdStory, "One two. Three four? Five<13>Next para.<13>"},
+    };
+    for (const Case& c : cases) {
+        RangePtr r = f.doc->Range(c.pos, c.pos);
+        r->Expand(c.unit);
+        EXPECT_EQ(visible(r->Text()), QString::fromUtf8(c.text)) << c.pos << " unit " << c.unit;
+    }
+    RangePtr p = f.doc->Range(0, 0)->Next(wdParagraph);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(visible(p->Text()), QStringLiteral("Next para.<13>"));
+}
+
+TEST(Range, FontAndParagraphFormatReadUndefinedWhenMixed)
+{
+    Fixture f;
+    f.doc->Content()->setText(QStringLiteral("plain bold\rsecond"));
+    f.doc->Range(6, 10)->Font()->setBold(true);
+    EXPECT_EQ(f.doc->Range(6, 10)->Font()->Bold(), -1);
+    EXPECT_EQ(f.doc->Range(0, 5)->Font()->Bold(), 0);
+    EXPECT_EQ(f.doc->Range(0, 10)->Font()->Bold(), wdUndefined);
+    // Typing at the end of the bold word would be bold.
+    EXPECT_EQ(f.doc->Range(10, 10)->Font()->Bold(), -1);
+    f.doc->Range(0, 10)->Font()->setItalic(wdToggle);
+    EXPECT_EQ(f.doc->Range(0, 10)->Font()->Italic(), -1);
+    f.doc->Range(0, 3)->Font()->setSuperscript(true);
+    EXPECT_EQ(f.doc->Range(0, 3)->Font()->Superscript(), -1);
+    f.doc->Range(0, 3)->Font()->setSize(9.5);
+    EXPECT_DOUBLE_EQ(f.doc->Range(0, 3)->Font()->Size(), 9.5);
+    EXPECT_DOUBLE_EQ(f.doc->Range(3, 5)->Font()->Size(), 12.0);  // the blank document's default
+    EXPECT_EQ(f.doc->Range(3, 5)->Font()->Name(), QStringLiteral("Times New Roman"));
+    f.doc->Range(0, 3)->Font()->setColor(255);
+    EXPECT_EQ(f.doc->Range(0, 3)->Font()->Color(), 255);
+    EXPECT_EQ(f.doc->Range(4, 5)->Font()->Color(), wdColorAutomatic);
+
+    ParagraphFormatPtr first = f.doc->Paragraphs()->Item(1)->Range()->ParagraphFormat();
+    first->setAlignment(wdAlignParagraphCenter);
+    first->setFirstLineIndent(-7.2);
+    first->setLeftIndent(7.2);
+    first->setSpaceAfter(6);
+    first->setLineSpacingRule(wdLineSpaceDouble);
+    EXPECT_EQ(first->Alignment(), wdAlignParagraphCenter);
+    EXPECT_DOUBLE_EQ(first->FirstLineIndent(), -7.2);
+    EXPECT_DOUBLE_EQ(first->LeftIndent(), 7.2);
+    EXPECT_DOUBLE_EQ(first->SpaceAfter(), 6.0);
+    EXPECT_EQ(first->LineSpacingRule(), wdLineSpaceDouble);
+    EXPECT_DOUBLE_EQ(first->LineSpacing(), 24.0);
+    EXPECT_EQ(f.doc->Content()->ParagraphFormat()->Alignment(), wdUndefined);
+    EXPECT_DOUBLE_EQ(f.doc->Content()->ParagraphFormat()->SpaceAfter(), double(wdUndefined));
+}

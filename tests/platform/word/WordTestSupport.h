@@ -1,0 +1,48 @@
+#pragma once
+// Shared helpers of the document engine's tests.
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/WordError.h"
+
+#include <QString>
+
+#include <functional>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+// Texts print as text in failure messages.
+namespace testing::internal {
+template <>
+class UniversalPrinter<QString> {
+public:
+    static void Print(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+};
+}  // namespace testing::internal
+
+namespace quillo::test {
+
+// Control characters written as <13>, so failures read well.
+inline QString visible(const QString& s)
+{
+    QString out;
+    for (QChar c : s)
+        out += c.unicode() < 32 ? QStringLiteral("<%1>").arg(c.unicode()) : QString(c);
+    return out;
+}
+
+inline long errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace quillo::test
