@@ -67,7 +67,8 @@ TEST_F(Loops, ExitFromAHandlerEndsTheLoop)
     loop->ExitBlockingLoop();  // before entering: lost
     bool ranAfter = false;
     QTimer::singleShot(30, &guard, [&] { loop->ExitBlockingLoop(); });
-    QTimer::singleShot(60, &guard, [&] { ranAfter = true; });
+    // Far enough behind the exit that a loaded machine still runs them apart.
+    QTimer::singleShot(1000, &guard, [&] { ranAfter = true; });
     QElapsedTimer clock;
     clock.start();
     loop->EnterBlockingLoop();

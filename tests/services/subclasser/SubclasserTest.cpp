@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -137,11 +138,13 @@ TEST(Subclasser, CancelledMouseMoveStillRenewsHoverTracking)
     });
     QCursor::setPos(w.mapToGlobal(QPoint(10, 10)));
     auto hovers = [&r] { return std::count(r.before.begin(), r.before.end(), WM_MOUSEHOVER); };
+    QElapsedTimer rested;
+    rested.start();
     s.startSubclassing(h);
-    // The hover armed by hooking fires once, after the mouse has rested.
-    QTest::qWait(200);
-    EXPECT_EQ(hovers(), 0);
+    // The hover armed by hooking fires once, after the mouse has rested:
+    // not before 400 ms have passed.
     ASSERT_TRUE(QTest::qWaitFor([&] { return hovers() == 1; }, 5000));
+    EXPECT_GE(rested.elapsed(), 400);
     moveMouse(&w);  // stopped, but renews the request
     EXPECT_EQ(w.moves, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return hovers() == 2; }, 5000));
