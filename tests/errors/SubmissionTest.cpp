@@ -6,6 +6,7 @@
 #include "errors/ErrorHandlerForm.h"
 #include "errors/Library.h"
 #include "platform/automation/Dictionary.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/forms/ControlEvents.h"
 #include "services/http/IHttp.h"
 #include "tests/support/TempDir.h"
@@ -96,8 +97,8 @@ struct FakeHttp : Object, http::IHttp {
     {
         Call call{site, fileName, {}, callback != nullptr};
         if (auto dict = std::dynamic_pointer_cast<Dictionary>(keyValuesObj))
-            for (const QVariant& key : dict->Keys())
-                call.fields.append({key.toString(), dict->Item(key).toString()});
+            for (const Variant& key : dict->Keys())
+                call.fields.append({vb::CStr(key), vb::CStr(dict->Item(key))});
         calls.append(call);
         return reply;
     }
