@@ -333,3 +333,22 @@ TEST(HTTPForeman, CallbackWithoutPostCompleteFailsWithError438AndKeepsTheReply)
     EXPECT_EQ(foreman->result(), QStringLiteral("ok"));
     quillo::rirResetProtector(context());
 }
+
+TEST_F(HTTPMain, ASecondWorkerBuildsTheSameMultipartRequestAgain)
+{
+    Main2 http(net.factory());
+    makeRunning(http);
+    net.script = [](const auto&) { return Script{Script::Hold, {}}; };
+    auto caller = std::make_shared<Caller>();
+    const FormFields fields{{QStringLiteral("user"), QStringLiteral("ann")}};
+    const int before = net.count();
+    http.postFields(QStringLiteral("http://h/up.php?id=7"), caller, fields, QString());
+    http.postFields(QStringLiteral("http://h/up.php?id=7"), caller, fields, QString());
+    ASSERT_EQ(net.count(), before + 2) << "the query's pairs did not stay behind in the fields";
+    EXPECT_TRUE(net.startedBodies[before + 1].contains("name=\"id\"\r\n\r\n7\r\n"));
+    EXPECT_EQ(net.startedBodies[before + 1].count("name=\"id\""), 1);
+    net.at(before)->finish(QStringLiteral("done"));
+    ASSERT_TRUE(pumpUntil([&] { return !caller->replies.isEmpty(); }));
+    pumpFor(30);
+    EXPECT_EQ(caller->replies, QStringList{QStringLiteral("done")}) << "one caller, one reply";
+}
