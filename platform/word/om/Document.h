@@ -47,12 +47,17 @@ public:
     SectionsPtr Sections();
     StylesPtr Styles();
     FieldsPtr Fields();
+    std::shared_ptr<word::Tables> Tables();
     FootnotesPtr Footnotes();
     FootnotesPtr Endnotes();
     // The whole document's page setup: a value that differs between
     // sections reads as 9999999; a value set goes to every section.
     PageSetupPtr PageSetup();
     DocumentPropertyPtr BuiltInDocumentProperties(const QString& name);
+
+    // The selection of the document's window (an insertion point at the
+    // start until something moves it).
+    std::shared_ptr<word::Selection> selection();
 
     // Engine side.
     long id() const { return id_; }
@@ -75,6 +80,7 @@ private:
     quint64 savedAt_ = 0;
     bool forcedUnsaved_ = false;
     std::map<quint32, SectionPtr> sections_;
+    std::shared_ptr<word::Selection> selection_;
     std::map<std::tuple<quint32, bool, int>, HeaderFooterPtr> headersFooters_;
     std::shared_ptr<Pagination> pagination_;
 

@@ -8,6 +8,8 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Targets.h"
+#include "platform/word/om/Tables.h"
+#include "platform/word/om/Selection.h"
 
 #include <QRegularExpression>
 
@@ -479,6 +481,12 @@ FieldsPtr Range::Fields()
     return std::make_shared<word::Fields>(doc_, story_, Start(), End());
 }
 
+std::shared_ptr<word::Tables> Range::Tables()
+{
+    ensureOpen();
+    return std::make_shared<word::Tables>(doc_, story_, Start(), End());
+}
+
 BookmarksPtr Range::Bookmarks()
 {
     ensureOpen();
@@ -515,6 +523,12 @@ FindPtr Range::Find()
     if (!find_)
         find_ = std::make_shared<word::Find>(weak_from_this());
     return find_;
+}
+
+void Range::Select()
+{
+    ensureOpen();
+    doc_->selection()->select(shared_from_this());
 }
 
 int Range::wordsCount() const

@@ -71,12 +71,15 @@ public:
 
     ParagraphsPtr Paragraphs();
     FieldsPtr Fields();
+    std::shared_ptr<word::Tables> Tables();
     BookmarksPtr Bookmarks();
     SectionsPtr Sections();
     FootnotesPtr Footnotes();
     FootnotesPtr Endnotes();
     FindPtr Find();
 
+    // Makes this range the document's selection.
+    void Select();
     int ComputeStatistics(int statistic) const;
     int charactersCount() const { return End() - Start(); }
     int wordsCount() const;

@@ -35,6 +35,8 @@ class Find;
 class DocumentProperty;
 class Footnotes;
 class Footnote;
+class Tables;
+class Selection;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;
