@@ -324,7 +324,18 @@ struct DocumentLayout::Impl {
             mergeTabs(tabs, x.child("w:tabs"));
     }
 
-    ParaProps paraProps(const Story& st, int mark)
+    std::map<quint32, ParaProps> paraPropsCache;
+
+    const ParaProps& paraProps(const Story& st, int mark)
+    {
+        const quint32 key = st.attr(mark).para;
+        auto it = paraPropsCache.find(key);
+        if (it == paraPropsCache.end())
+            it = paraPropsCache.emplace(key, computeParaProps(st, mark)).first;
+        return it->second;
+    }
+
+    ParaProps computeParaProps(const Story& st, int mark)
     {
         model::StyleSheet sheet(doc);
         ParaProps p;
@@ -559,8 +570,9 @@ struct DocumentLayout::Impl {
                 box.height = std::max(natural, pp.line * kTwip);
             else
                 box.height = natural * pp.line / 240.0;
-            // Extra line spacing sits above the text, as in Word.
-            box.baseline = box.height - line.descent();
+            // Extra line spacing goes below the text; an exact height keeps
+            // the text at the bottom of the line.
+            box.baseline = pp.lineRule == QLatin1String("exact") ? box.height - line.descent() : line.leading() + line.ascent();
             box.from = para.toStory[size_t(line.textStart())];
             box.to = para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
             para.lines.push_back(box);
@@ -1010,6 +1022,7 @@ struct DocumentLayout::Impl {
     void build()
     {
         charStyles.clear();
+        paraPropsCache.clear();
         flow.clear();
         notes.clear();
         readSettings();
