@@ -5,6 +5,7 @@
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Tables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,6 +144,12 @@ FieldsPtr Document::Fields()
 {
     ensureOpen();
     return std::make_shared<word::Fields>(shared_from_this(), &model_->main(), 0, model_->main().length());
+}
+
+std::shared_ptr<word::Tables> Document::Tables()
+{
+    ensureOpen();
+    return std::make_shared<word::Tables>(shared_from_this(), &model_->main(), 0, model_->main().length());
 }
 
 FootnotesPtr Document::Footnotes()

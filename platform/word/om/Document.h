@@ -47,6 +47,7 @@ public:
     SectionsPtr Sections();
     StylesPtr Styles();
     FieldsPtr Fields();
+    std::shared_ptr<word::Tables> Tables();
     FootnotesPtr Footnotes();
     FootnotesPtr Endnotes();
     // The whole document's page setup: a value that differs between

@@ -8,6 +8,7 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Targets.h"
+#include "platform/word/om/Tables.h"
 
 #include <QRegularExpression>
 
@@ -477,6 +478,12 @@ FieldsPtr Range::Fields()
 {
     ensureOpen();
     return std::make_shared<word::Fields>(doc_, story_, Start(), End());
+}
+
+std::shared_ptr<word::Tables> Range::Tables()
+{
+    ensureOpen();
+    return std::make_shared<word::Tables>(doc_, story_, Start(), End());
 }
 
 BookmarksPtr Range::Bookmarks()

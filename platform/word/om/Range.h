@@ -71,6 +71,7 @@ public:
 
     ParagraphsPtr Paragraphs();
     FieldsPtr Fields();
+    std::shared_ptr<word::Tables> Tables();
     BookmarksPtr Bookmarks();
     SectionsPtr Sections();
     FootnotesPtr Footnotes();

@@ -35,6 +35,7 @@ class Find;
 class DocumentProperty;
 class Footnotes;
 class Footnote;
+class Tables;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;
