@@ -288,3 +288,35 @@ TEST(LayoutPaint, RendersTextInsideTheBody)
     if (qEnvironmentVariableIsSet("QUILLO_LAYOUT_PNG"))
         layout.renderPage(1, 150.0).save(qEnvironmentVariable("QUILLO_LAYOUT_PNG"));
 }
+
+TEST(LayoutTables, RowsSitSideBySideAndHeadingRowsRepeat)
+{
+    // A two-column table (2 and 4.5 inches) of 60 rows whose first row repeats on every page.
+    auto cell = [](const QString& text) { return QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"0\" w:type=\"auto\"/></w:tcPr>%1</w:tc>").arg(para(text)); };
+    QString rows = QStringLiteral("<w:tr><w:trPr><w:tblHeader/></w:trPr>%1%2</w:tr>").arg(cell(QStringLiteral("Head A")), cell(QStringLiteral("Head B")));
+    for (int i = 1; i <= 60; ++i)
+        rows += QStringLiteral("<w:tr>%1%2</w:tr>").arg(cell(QStringLiteral("A%1").arg(i)), cell(QStringLiteral("B%1").arg(i)));
+    const QString tbl = QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/>"
+                                       "<w:insideH w:val=\"single\" w:sz=\"4\"/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"2880\"/><w:gridCol w:w=\"6480\"/></w:tblGrid>%1</w:tbl>")
+                            .arg(rows);
+    auto doc = makeDocument({para(QStringLiteral("Before")) + tbl + para(QStringLiteral("After"))});
+    DocumentLayout layout(*doc);
+    ASSERT_EQ(layout.pageCount(), 2);
+    const int a1 = positionOf(*doc, QStringLiteral("A1\a")), b1 = positionOf(*doc, QStringLiteral("B1\a"));
+    const auto ra = layout.rectsOf(doc->main(), a1, a1 + 2), rb = layout.rectsOf(doc->main(), b1, b1 + 2);
+    ASSERT_EQ(ra.size(), 1);
+    ASSERT_EQ(rb.size(), 1);
+    EXPECT_NEAR(ra[0].rect.top(), rb[0].rect.top(), 0.01);          // one row
+    EXPECT_NEAR(ra[0].rect.left(), 72.0 + 5.4, 0.01);               // inside the cell margin
+    EXPECT_NEAR(rb[0].rect.left(), 72.0 + 144.0 + 5.4, 0.01);       // the second column
+    // The heading row shows on both pages, at the top of the second.
+    const int head = positionOf(*doc, QStringLiteral("Head A"));
+    const auto heads = layout.rectsOf(doc->main(), head, head + 6);
+    ASSERT_EQ(heads.size(), 2);
+    EXPECT_EQ(heads[1].page, 2);
+    EXPECT_NEAR(heads[1].rect.top(), 72.0, 0.01);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("After"))), 2);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("A60"))), 2);
+    if (qEnvironmentVariableIsSet("QUILLO_LAYOUT_PNG"))
+        layout.renderPage(2, 100.0).save(qEnvironmentVariable("QUILLO_LAYOUT_PNG") + QStringLiteral(".table.png"));
+}
