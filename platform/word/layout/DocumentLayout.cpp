@@ -160,6 +160,7 @@ struct Cell {
 struct LineBox {
     double height = 0;
     double baseline = 0;  // from the line's top
+    double text = -1;     // how much of the height the text needs (extra spacing below may run past the body)
     int from = 0, to = 0;  // story positions [from, to)
 };
 
@@ -382,7 +383,8 @@ struct DocumentLayout::Impl {
                                                                                     : Qt::AlignLeft;
         p.keepNext = bag.onOff("w:keepNext").value_or(false);
         p.keepLines = bag.onOff("w:keepLines").value_or(false);
-        p.widow = bag.onOff("w:widowControl").value_or(false);
+        // Word keeps widow and orphan control on unless a paragraph turns it off.
+        p.widow = bag.onOff("w:widowControl").value_or(true);
         p.breakBefore = bag.onOff("w:pageBreakBefore").value_or(false);
         p.contextual = bag.onOff("w:contextualSpacing").value_or(false);
 
@@ -618,7 +620,7 @@ struct DocumentLayout::Impl {
             para->cells.push_back(std::move(cell));
         }
         rowHeight = std::max(rowHeight, number(row->props.attr("w:trHeight", "w:val"), 0) * kTwip);
-        para->lines.push_back({rowHeight, 0, p, rowEnd + 1});
+        para->lines.push_back({rowHeight, 0, -1, p, rowEnd + 1});
         // Footnote references inside the row travel with it.
         for (auto it = mainRefs.lower_bound(p); &st == &doc.main() && it != mainRefs.end() && it->first < rowEnd; ++it)
             if (!it->second.first)
@@ -762,13 +764,14 @@ struct DocumentLayout::Impl {
             // Extra line spacing goes below the text; an exact height keeps
             // the text at the bottom of the line.
             box.baseline = pp.lineRule == QLatin1String("exact") ? box.height - line.descent() : line.leading() + line.ascent();
+            box.text = std::min(box.height, box.baseline + line.descent());
             box.from = para.toStory[size_t(line.textStart())];
             box.to = para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
             para.lines.push_back(box);
         }
         para.tl->endLayout();
         if (para.lines.empty())
-            para.lines.push_back({natural(markStyle.font), natural(markStyle.font), para.start, para.end + 1});
+            para.lines.push_back({natural(markStyle.font), natural(markStyle.font), -1, para.start, para.end + 1});
         // The lines cover the paragraph without gaps: hidden characters
         // belong to the line before them, the terminator to the last line.
         para.lines.front().from = para.start;
@@ -1027,7 +1030,9 @@ struct DocumentLayout::Impl {
         QString prevStyle;
         bool prevContextual = false;
         std::vector<Mark> marks;  // paragraphs begun on the current page
-        auto newPage = [&](int sec, bool firstOfSection) {
+        bool softTop = false;  // the page began where the previous one was full
+        auto newPage = [&](int sec, bool firstOfSection, bool soft = false) {
+            softTop = soft;
             startPage(sec, firstOfSection);
             y = pages.back().body.top();
             prevAfter = 0;
@@ -1062,9 +1067,13 @@ struct DocumentLayout::Impl {
             double gap = 0;
             if (k == 0 && p.firstSegment) {
                 const bool same = prevStyle == p.props.styleId && p.props.contextual && prevContextual;
-                gap = same ? 0 : prevAfter + p.props.before;
+                // The larger of the space after and the space before, as
+                // Word-compatible layouts of these files show it.
+                gap = same ? 0 : std::max(prevAfter, p.props.before);
+                // At the top of a page the space before stays only where the
+                // page was begun on purpose (a document, section or page break).
                 if (empty)
-                    gap = p.props.before;
+                    gap = softTop ? 0 : p.props.before;
             }
             // How many of the remaining lines fit, with the notes they bring.
             const int n = int(p.lines.size());
@@ -1076,7 +1085,8 @@ struct DocumentLayout::Impl {
                 for (const auto& [line, fn] : p.notes)
                     if (line == j)
                         extra += noteHeight(fn) + (notesH + extra == 0 ? separatorHeight : 0);
-                if (yy + p.lines[size_t(j)].height > page->body.bottom() - notesH - extra + 0.001)
+                const LineBox& lb = p.lines[size_t(j)];
+                if (yy + (lb.text >= 0 ? lb.text : lb.height) > page->body.bottom() - notesH - extra + 0.001)
                     break;
                 yy += p.lines[size_t(j)].height;
                 notesH += extra;
@@ -1109,7 +1119,7 @@ struct DocumentLayout::Impl {
                     page->notesHeight = m.notesHeight;
                     i = m.para;
                 }
-                newPage(section, false);
+                newPage(section, false, true);
                 k = 0;
                 continue;
             }
@@ -1137,7 +1147,7 @@ struct DocumentLayout::Impl {
             }
             k += place;
             if (k < n) {
-                newPage(section, false);
+                newPage(section, false, true);
                 continue;
             }
             prevAfter = p.lastSegment ? p.props.after : 0;
@@ -1164,7 +1174,7 @@ struct DocumentLayout::Impl {
                 auto sep = std::make_unique<Para>();
                 sep->separator = true;
                 sep->section = page.section;
-                sep->lines.push_back({separatorHeight, separatorHeight, 0, 0});
+                sep->lines.push_back({separatorHeight, separatorHeight, -1, 0, 0});
                 page.notes.push_back({sep.get(), 0, page.body.left(), page.notesTop});
                 double y = page.notesTop + separatorHeight;
                 page.own.push_back(std::move(sep));
@@ -1257,7 +1267,7 @@ struct DocumentLayout::Impl {
             auto sep = std::make_unique<Para>();
             sep->separator = true;
             sep->section = last;
-            sep->lines.push_back({separatorHeight, separatorHeight, 0, 0});
+            sep->lines.push_back({separatorHeight, separatorHeight, -1, 0, 0});
             flow.push_back(std::move(sep));
             const Display d = display(ns.story, nullptr);
             const auto& starts = ns.story.noteStarts();

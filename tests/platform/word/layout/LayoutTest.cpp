@@ -142,8 +142,8 @@ TEST(LayoutPages, WidowControlMovesTwoLinesOver)
     // page keeps its first line only if two follow, so the whole paragraph moves.
     const QString longText = QString(QStringLiteral("word ")).repeated(40);
     auto make = [&](const QString& pPr) { return makeDocument({lines(45) + para(longText.trimmed(), pPr) + para(QStringLiteral("tail"))}); };
-    auto plain = make({});
-    auto guarded = make(QStringLiteral("<w:widowControl/>"));
+    auto plain = make(QStringLiteral("<w:widowControl w:val=\"0\"/>"));
+    auto guarded = make({});  // on unless turned off
     DocumentLayout a(*plain), b(*guarded);
     const int start = positionOf(*plain, QStringLiteral("word"));
     const int end = positionOf(*plain, QStringLiteral("tail")) - 2;
@@ -319,4 +319,34 @@ TEST(LayoutTables, RowsSitSideBySideAndHeadingRowsRepeat)
     EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("A60"))), 2);
     if (qEnvironmentVariableIsSet("QUILLO_LAYOUT_PNG"))
         layout.renderPage(2, 100.0).save(qEnvironmentVariable("QUILLO_LAYOUT_PNG") + QStringLiteral(".table.png"));
+}
+
+// A mixed document (justified and hanging paragraphs, 1.5 line spacing,
+// headings kept with the next paragraph, spacing before and after, Arial and
+// italic runs): every page begins with the text that LibreOffice begins it
+// with for the same file.
+TEST(LayoutPages, PageBreaksAgreeWithAnotherWordProcessor)
+{
+    const QString text = QStringLiteral("The quick brown fox jumps over the lazy dog while students write research papers about the history of typography and the arrangement of words on a page. ");
+    QString body;
+    for (int i = 0; i < 60; ++i) {
+        const QString pPr = i % 5 == 0 ? QStringLiteral("<w:spacing w:before=\"240\" w:after=\"120\"/><w:jc w:val=\"both\"/>")
+                          : i % 5 == 1 ? QStringLiteral("<w:ind w:left=\"720\" w:hanging=\"360\"/><w:spacing w:line=\"360\" w:lineRule=\"auto\"/>")
+                          : i % 5 == 2 ? QStringLiteral("<w:pStyle w:val=\"Heading2\"/>")
+                                       : QStringLiteral("<w:spacing w:after=\"200\"/><w:ind w:firstLine=\"720\"/>");
+        const QString rPr = i % 7 == 3 ? QStringLiteral("<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/><w:sz w:val=\"20\"/>")
+                          : i % 7 == 4 ? QStringLiteral("<w:i/><w:sz w:val=\"26\"/>")
+                                       : QString();
+        body += para(QStringLiteral("P%1 ").arg(i) + (i % 5 == 2 ? QStringLiteral("Heading") : text.repeated(1 + i % 4)), pPr, rPr);
+    }
+    auto doc = makeDocument({body});
+    DocumentLayout layout(*doc);
+    const char* starts[] = {"P0 The quick", "page. The quick", "jumps over the lazy", "P27 Heading", "P37 Heading",
+                            "quick brown fox jumps", "the lazy dog while"};
+    ASSERT_EQ(layout.pageCount(), 7);
+    for (int page = 1; page <= 7; ++page) {
+        const int from = layout.mainSpan(page).first;
+        EXPECT_TRUE(doc->main().text().mid(from).startsWith(QString::fromLatin1(starts[page - 1])))
+            << "page " << page << " begins with " << doc->main().text().mid(from, 20).toStdString();
+    }
 }
