@@ -64,13 +64,6 @@ QString dumpString(const QString& text)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-Variant dumpValue(const QVariant& value)
-{
-    if (value.metaType() == QMetaType::fromType<Variant>())
-        return value.value<Variant>();
-    return Variant::fromQVariant(value);
-}
-
 QString valueText(const Variant& value)
 {
     if (value.isEmpty() || value.isNull())
@@ -135,18 +128,6 @@ void DumpFile::reportValueLine(const QString& name, const Variant& value, qint32
                     QLatin1Char(')'));
 }
 
-void DumpFile::rirReportVariable(const QString& name, const QVariant& value, qint32 tab)
-{
-    Variant v;
-    try {
-        v = dumpValue(value);
-    } catch (...) {
-        rirReportToFile(tabs(tab) + name + QStringLiteral(" = {Variable Dumping Error}"));
-        return;
-    }
-    rirReportVariable(name, v, tab);
-}
-
 void DumpFile::rirReportVariable(const QString& name, const Variant& value, qint32 tab)
 {
     try {
@@ -179,7 +160,7 @@ void DumpFile::rirReportVariable(const QString& name, const Variant& value, qint
 void DumpFile::rirReportObject(const QString& name, const ObjectPtr& object, qint32 tab)
 {
     try {
-        if (dynamic_cast<const ErrObject*>(object.get())) {
+        if (object && vb::TypeName(Variant(object)) == QLatin1String("ErrObject")) {
             rirReportToFile(QString());
             rirReportToFile(QStringLiteral("**** ErrObject Err ****"));
             reportValueLine(QStringLiteral("Err.Number"), Variant(saved_.Number), 0);
@@ -214,11 +195,9 @@ void DumpFile::rirReportObject(const QString& name, const ObjectPtr& object, qin
     }
 }
 
-QString DumpFile::rirReportParameter(const QString& name, const QVariant& value)
+QString DumpFile::rirReportParameter(const QString& name, const Variant& v)
 {
-    Variant v;
     try {
-        v = dumpValue(value);
         if (const AnyArray* array = v.array()) {
             if (array->shape().dimensions() >= 1)
                 return name + boundsText(array->shape());

@@ -18,7 +18,6 @@
 
 #include <QFile>
 #include <QString>
-#include <QVariant>
 
 namespace quillo::errors {
 
@@ -38,11 +37,6 @@ struct SavedError {
 // after a longer one, CR LF, CR and LF shown as <CrLf>, <Cr> and <Lf>, and
 // the whole in double quotes.
 QString dumpString(const QString& text);
-
-// The value as the dump and the trace carry it: a QVariant in the automation
-// value model (it may hold a quillo::Variant for arrays and the other values
-// QVariant has no type of its own for).
-Variant dumpValue(const QVariant& value);
 
 // The value text: the ordinary conversion to text; Empty and Null give none.
 QString valueText(const Variant& value);
@@ -66,11 +60,10 @@ public:
     // that arrives after the file was closed opens it again (errors ignored).
     void rirReportToFile(const QString& line);
 
-    void rirReportVariable(const QString& name, const QVariant& value, qint32 tab);
     void rirReportVariable(const QString& name, const Variant& value, qint32 tab);
     void rirReportObject(const QString& name, const ObjectPtr& object, qint32 tab);
 
-    static QString rirReportParameter(const QString& name, const QVariant& value);
+    static QString rirReportParameter(const QString& name, const Variant& value);
 
 private:
     void writeLine(const QString& line);

@@ -2,6 +2,7 @@
 
 #include "errors/Settings.h"
 #include "errors/WordAccess.h"
+#include "common/runtime/WindowsVersion.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 
@@ -91,12 +92,17 @@ QString line(const std::function<QString()>& build)
 
 }  // namespace
 
-QString ExceptionName(quint32 code)
+const char* exceptionNameText(quint32 code)
 {
     for (const auto& e : kExceptionNames)
         if (e.code == code)
-            return QString::fromLatin1(e.name);
-    return QStringLiteral("Unknown Exception");
+            return e.name;
+    return "Unknown Exception";
+}
+
+QString ExceptionName(quint32 code)
+{
+    return QString::fromLatin1(exceptionNameText(code));
 }
 
 quint32 exceptionCodeForSignal(int signal, int code)
@@ -218,8 +224,8 @@ QString InstalledAddins()
 
 QString windowsVersionName()
 {
-    // This platform counts as the newest system the version table knows.
-    return QStringLiteral("Windows Vista");
+    const OSVERSIONINFO info = platformVersionInfo();
+    return quillo::windowsVersionName(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);
 }
 
 QString windowsServicePack()
@@ -237,10 +243,7 @@ bool IsWindows2000OrLower()
 
 bool IsWindowsVistaOrHigher()
 {
-    static const QStringList older = {QStringLiteral("Windows 95"), QStringLiteral("Windows 98"),
-                                      QStringLiteral("Windows ME"), QStringLiteral("Windows NT"),
-                                      QStringLiteral("Windows 2000"), QStringLiteral("Windows XP")};
-    return !older.contains(windowsVersionName());
+    return isWindowsVistaOrHigher(windowsVersionName());
 }
 
 QString SystemDescription()
@@ -257,6 +260,29 @@ QString SystemDescription()
         line([] { return QStringLiteral("WindowsVersion: ") + windowsVersionName() + QLatin1Char(' ') + windowsServicePack(); }),
     };
     return lines.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace quillo::errors
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+namespace quillo::errors {
+
+bool CaptureScreen(const QString& path)
+{
+    try {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return false;
+        const QPixmap picture = screen->grabWindow(0);
+        if (picture.isNull())
+            return false;
+        return picture.save(path, "BMP");
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace quillo::errors

@@ -9,6 +9,9 @@ namespace quillo::errors {
 // The name of a system exception code ("Exception: Access Violation"), or
 // "Unknown Exception".
 QString ExceptionName(quint32 code);
+// The same as a static text, for the fatal-signal handler, which may not
+// allocate.
+const char* exceptionNameText(quint32 code);
 
 // The exception code a fatal signal stands for, from the signal and its
 // si_code (SIGSEGV an access violation, SIGFPE by its kind, ...); 0 for a
@@ -34,7 +37,7 @@ QString WordVersionName(bool withDetails);
 QString InstalledAddins();
 
 // The system's version name as the version table names it, its service-pack
-// text (here: the operating system's own name), and the old-system test.
+// text (here: the operating system's own name), and the version tests.
 QString windowsVersionName();
 QString windowsServicePack();
 bool IsWindows2000OrLower();
@@ -42,5 +45,13 @@ bool IsWindowsVistaOrHigher();
 
 // The seven lines, joined by CR LF, no line break after the last.
 QString SystemDescription();
+
+}  // namespace quillo::errors
+
+namespace quillo::errors {
+
+// Saves a picture of the whole screen as a BMP file; false when there is no
+// screen to take or the file cannot be written.
+bool CaptureScreen(const QString& path);
 
 }  // namespace quillo::errors

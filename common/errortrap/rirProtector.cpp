@@ -75,7 +75,9 @@ bool rirTraceSwitch(const QString& commandLine, const QString& traceSetting)
 
 bool rirTraceSwitch(LibraryContext& ctx)
 {
-    QStringList args = QCoreApplication::arguments();
+    QStringList args;
+    if (QCoreApplication::instance())
+        args = QCoreApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();  // the program itself is not part of the command line
     return rirTraceSwitch(args.join(QLatin1Char(' ')), userTraceSetting(ctx));
@@ -157,7 +159,10 @@ qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& Err
     } catch (const std::exception&) {
         // The answer received so far stands (0 when none).
     }
-    if (answer != rirDoDumpVariable && answer != rirEnd)
+    // A failure while a dump is written (a dump line that cannot be written)
+    // is answered on the same object; letting go of it there would lose the
+    // rest of the dump and ask about every further line anew.
+    if (answer != rirDoDumpVariable && answer != rirEnd && st.dumpsInProgress == 0)
         st.mErrorParams.reset();
     return answer;
 }
@@ -174,8 +179,9 @@ void procIn(LibraryContext& ctx, ProtectorState& st, const Module* module, const
     if (st.mStackCalls == 32767) {
         // Going on after the overflow skips the increment; leaving stores
         // nothing either.
+        const QString lProc = module ? StackEntry{module, procedure, {}}.text() : fullName;
         Frame f(ctx, kProtector, "rirProcIn", {}, nullptr, Frame::Kind::Untraced);
-        f.locals({{"lProc", fullName}, {"lParameters", lParameters}});
+        f.locals({{"lProc", lProc}, {"lParameters", lParameters}});
         if (!f.run([&] { throw Error::overflow(QStringLiteral("rirProtector")); }))
             return;
     } else {
@@ -185,10 +191,10 @@ void procIn(LibraryContext& ctx, ProtectorState& st, const Module* module, const
         StackEntry& e = st.mStack[st.mStackCalls - 1];
         e.module = module;
         e.procedure = procedure;
-        if (module)
-            e.fullName = QString();
-        else
+        if (!module)
             e.fullName = fullName;
+        else if (!e.fullName.isNull())
+            e.fullName = QString();
     }
 }
 
@@ -425,6 +431,12 @@ Frame::Outcome Frame::handle(const Failure& failure, qint32 line)
 
 void Frame::writeDump(const Failure& failure)
 {
+    struct InProgress {
+        int& count;
+        explicit InProgress(int& c) : count(c) { ++count; }
+        ~InProgress() { --count; }
+    } inProgress(st_.dumpsInProgress);
+
     rirOpenDumpFile(ctx_);
     rirReportToFile(ctx_, rirLocalBanner());
     DumpVariables locals;

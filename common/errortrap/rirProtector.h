@@ -21,13 +21,27 @@
 // returns the result it holds. A procedure whose steps fail one by one runs
 // each step under its own run():
 //
-//     f.run([&] { a(); }) && f.run([&] { b(); }) && f.run([&] { c(); });
+//     f.run([&] { a(); }) &&
+//         f.run([&] { b(); }) &&
+//         f.run([&] { c(); });
 //
-// Each run() reports the source line it is written on, so line numbers are
-// unique within a module. Locals that a dump should show are named once they
+// Each run() reports the source line it is written on as the failing line,
+// so keep one step per line: the line tells steps apart in a report and in
+// the "always ignore" memory, which knows a failure by module, number and
+// line. Locals that a dump should show are named once they
 // exist: `f.locals({{"progId", progId}, {"path", path}})`. Where failures are
 // to be skipped without asking anybody, `resumeNext([&]{ ... })` runs a
 // statement and drops its failure.
+//
+// A class or form whose member variables make its module dump passes itself
+// (a ModuleVariables) after the parameters: `Frame f(ctx, kModule, "Paint",
+// {}, this)`. A library tells the layer once, at its start, what the global
+// part of its dumps lists:
+//
+//     rirConfig(context()).globalVariables = [](LibraryContext& c, DumpVariables& d) {
+//         d("GlobalVariables.controller", state(c).controller);
+//     };
+//     rirConfig(context()).loadedForms = [] { return loadedFormsOfThisLibrary(); };
 #include "common/errortrap/IErrorReport.h"
 #include "common/errortrap/StateDump.h"
 #include "platform/automation/Error.h"
@@ -98,6 +112,9 @@ struct ProtectorState {
     std::array<StackEntry, kCallStackSize> mStack;  // mStack[d - 1] is depth d
     QString StrRememberErrors;
     QString strLastError;
+    // Dumps being written on this thread: the error-report object stays held
+    // until the last of them has asked its second question.
+    int dumpsInProgress = 0;
 
     // The 64 names of the call stack, depth 1 first.
     QStringList stackNames() const;
@@ -264,7 +281,7 @@ auto trap(LibraryContext& ctx, const Module& module, const char* procedure, std:
           F&& body, std::source_location where = std::source_location::current())
 {
     Frame f(ctx, module, procedure, params);
-    using R = decltype(body());
+    using R = std::decay_t<decltype(body())>;
     if constexpr (std::is_void_v<R>) {
         f.run(std::forward<F>(body), where);
     } else {

@@ -27,6 +27,39 @@ bool isAsciiLetter(QChar c)
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
+// PCRE2 refuses a subject that is not valid UTF-16 and then finds nothing
+// at all. A lone surrogate (possible in text taken from documents) becomes
+// U+FFFD for matching; positions do not move, and the matched text is taken
+// from the original.
+QString matchableText(const QString& text)
+{
+    QString out;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        bool lone = false;
+        if (c.isHighSurrogate()) {
+            if (i + 1 < n && text[i + 1].isLowSurrogate())
+                ++i;
+            else
+                lone = true;
+        } else if (c.isLowSurrogate()) {
+            lone = true;
+        }
+        if (lone) {
+            if (out.isNull())
+                out = text;
+            out[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return out.isNull() ? text : out;
+}
+
+QString captured(const QString& text, const QRegularExpressionMatch& m, int group = 0)
+{
+    return text.mid(m.capturedStart(group), m.capturedLength(group));
+}
+
 Error syntaxError()
 {
     return Error(5017, QStringLiteral("Syntax error in regular expression"), QStringLiteral("RegExp"));
@@ -131,9 +164,10 @@ template <class Visit>
 void RegExp::forEachMatch(const QString& text, bool all, Visit visit) const
 {
     const QRegularExpression& re = compiled();
+    const QString subject = matchableText(text);
     qsizetype pos = 0;
-    while (pos <= text.size()) {
-        const QRegularExpressionMatch m = re.match(text, pos);
+    while (pos <= subject.size()) {
+        const QRegularExpressionMatch m = re.match(subject, pos);
         if (!m.hasMatch())
             return;
         visit(m);
@@ -142,14 +176,14 @@ void RegExp::forEachMatch(const QString& text, bool all, Visit visit) const
         pos = m.capturedEnd();
         if (m.capturedLength() == 0) {
             // Move on by one character, never into the middle of a pair.
-            pos += (pos + 1 < text.size() && text[pos].isHighSurrogate() && text[pos + 1].isLowSurrogate()) ? 2 : 1;
+            pos += (pos + 1 < subject.size() && subject[pos].isHighSurrogate() && subject[pos + 1].isLowSurrogate()) ? 2 : 1;
         }
     }
 }
 
 bool RegExp::Test(const QString& text) const
 {
-    return compiled().match(text).hasMatch();
+    return compiled().match(matchableText(text)).hasMatch();
 }
 
 RegExpMatches RegExp::Execute(const QString& text) const
@@ -159,13 +193,13 @@ RegExpMatches RegExp::Execute(const QString& text) const
         RegExpMatch match;
         match.FirstIndex = int(m.capturedStart());
         match.Length = int(m.capturedLength());
-        match.Value = m.captured();
+        match.Value = captured(text, m);
         const int groups = regex_.captureCount();
         for (int g = 1; g <= groups; ++g) {
             if (m.capturedStart(g) < 0)
                 match.SubMatches.append(Variant());
             else
-                match.SubMatches.append(m.captured(g));
+                match.SubMatches.append(captured(text, m, g));
         }
         matches.append(std::move(match));
     });
@@ -191,7 +225,7 @@ QString RegExp::Replace(const QString& text, const QString& replacement) const
                 out += QLatin1Char('$');
                 ++i;
             } else if (t == QLatin1Char('&')) {
-                out += m.captured();
+                out += captured(text, m);
                 ++i;
             } else if (t == QLatin1Char('`')) {
                 out += QStringView(text).left(m.capturedStart());
@@ -212,7 +246,7 @@ QString RegExp::Replace(const QString& text, const QString& replacement) const
                     }
                 }
                 if (group >= 1 && group <= groups) {
-                    out += m.captured(group);  // empty when the group took no part
+                    out += captured(text, m, group);  // empty when the group took no part
                     i += used;
                 } else {
                     out += c;

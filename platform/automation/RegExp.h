@@ -24,6 +24,10 @@
 // One difference stays: a back reference to a group that took no part in
 // the match fails the match here, where VBScript matches the empty text.
 //
+// Text holding a lone surrogate is matched as if it held U+FFFD there
+// (PCRE2 would otherwise find nothing in it); Value and SubMatches are still
+// the original text.
+//
 // A pattern that is not valid raises VBScript's error 5017 when it is used.
 // An object caches its compiled pattern and is not for use by two threads
 // at once.

@@ -153,6 +153,14 @@ template <> ObjectPtr convertTo<ObjectPtr>(const Variant& v)
 
 // ---------------------------------------------------------------------------
 
+Variant::Variant(long long v)
+{
+    if (v >= INT32_MIN && v <= INT32_MAX)
+        v_ = qint32(v);
+    else
+        v_ = double(v);
+}
+
 VariantType Variant::type() const
 {
     static constexpr VariantType byIndex[] = {
@@ -198,6 +206,8 @@ AnyArray* Variant::mutableArray()
         *p = (*p)->clone();
     return p->get();
 }
+
+QString Variant::toString() const { return vb::CStr(*this); }
 
 bool Variant::operator==(const Variant& o) const
 {

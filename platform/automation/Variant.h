@@ -330,6 +330,10 @@ public:
     Variant(NullValue) : v_(NullValue{}) {}
     Variant(qint16 v) : v_(v) {}
     Variant(qint32 v) : v_(v) {}
+    // C++'s wider integers (error numbers, sizes) become a Long when they
+    // fit, as VB's own values of that kind are, else a Double.
+    Variant(long v) : Variant(static_cast<long long>(v)) {}
+    Variant(long long v);
     Variant(float v) : v_(v) {}
     Variant(double v) : v_(v) {}
     Variant(Currency v) : v_(v) {}
@@ -420,6 +424,10 @@ public:
         }
         return out;
     }
+
+    // The text VB's CStr gives (Null is error 94, see vb::CStr): what VB does
+    // when a Variant is assigned to a String.
+    QString toString() const;
 
     // Same type and same value; arrays compare element by element, objects
     // by identity. This is no VB comparison (see vb::StrComp and friends).

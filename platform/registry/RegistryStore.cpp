@@ -729,6 +729,15 @@ Status modify(RegistryStore::Impl& d, const RegistryStore& store, Hive hive,
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return Status::IoError;
+    if (!QFileInfo::exists(path)) {
+        // A new hive file gets the registry's access: the user's hives are
+        // the user's alone, the machine hive is readable by everyone. An
+        // existing file keeps the permissions it has.
+        const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        file.setPermissions(hive == Hive::LocalMachine
+                                ? owner | QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                : owner);
+    }
     file.write(hiveToJson(loaded.root, hive));
     if (!file.commit())
         return Status::IoError;

@@ -27,6 +27,8 @@
 //   again from disk, changes it and writes it to a temporary file that is then
 //   renamed over the hive, so no process loses another's write and a crash at
 //   any point leaves either the old or the new hive. Reads take no lock.
+//   A new user hive file is readable by its owner only (as the user's
+//   registry is), a new machine hive file by everyone.
 //   A hive file that cannot be parsed is reported once (qWarning and
 //   `health()`), moved aside to <hive file>.corrupt-<time> and read as empty;
 //   a hive file that exists but cannot be read is reported once and never

@@ -19,6 +19,7 @@ namespace quillo::blend {
 namespace {
 
 const QString kSource = QStringLiteral("QuilloBlend.cDIBSection");
+const Module kMain2("cDIBSection");
 
 // Nearest whole number, halves to the even neighbour.
 qint32 roundHalfEven(double value)
@@ -102,13 +103,16 @@ bool Main2::UseDrawDib() const
 
 void Main2::setUseDrawDib(bool state)
 {
-    if (state) {
-        if (m_hDD == 0)
-            m_hDD = gdi::drawDibOpen();
-    } else if (m_hDD != 0) {
-        gdi::drawDibClose(m_hDD);
-        m_hDD = 0;
-    }
+    Frame f(context(), kMain2, "UseDrawDib[Let]", {{"bState", state}}, this);
+    f.run([&] {
+        if (state) {
+            if (m_hDD == 0)
+                m_hDD = gdi::drawDibOpen();
+        } else if (m_hDD != 0) {
+            gdi::drawDibClose(m_hDD);
+            m_hDD = 0;
+        }
+    });
 }
 
 void Main2::ClearUp()
@@ -133,6 +137,15 @@ void Main2::ClearUp()
 
 bool Main2::CreateDIB(Handle lhDC, qint32 lWidth, qint32 lHeight, Handle& hDib)
 {
+    Frame f(context(), kMain2, "CreateDIB",
+            {{"lhDC", lhDC}, {"lWidth", lWidth}, {"lHeight", lHeight}, {"hDib", hDib}}, this);
+    bool result = false;
+    f.run([&] { result = createDIBImpl(lhDC, lWidth, lHeight, hDib); });
+    return result;
+}
+
+bool Main2::createDIBImpl(Handle lhDC, qint32 lWidth, qint32 lHeight, Handle& hDib)
+{
     m_tBI.biSize = 40;
     m_tBI.biWidth = lWidth;
     m_tBI.biHeight = lHeight;
@@ -147,22 +160,33 @@ bool Main2::CreateDIB(Handle lhDC, qint32 lWidth, qint32 lHeight, Handle& hDib)
 
 bool Main2::Create(qint32 lWidth, qint32 lHeight)
 {
-    const bool drawDib = UseDrawDib();
-    ClearUp();
-    m_hDC = gdi::createCompatibleDC(0);
-    if (m_hDC == 0)
-        return false;
-    if (CreateDIB(m_hDC, lWidth, lHeight, m_hDIb)) {
-        m_hBmpOld = gdi::selectObject(m_hDC, m_hDIb);
-        setUseDrawDib(drawDib);
-        return true;
-    }
-    gdi::deleteDC(m_hDC);
-    m_hDC = 0;
-    return false;
+    Frame f(context(), kMain2, "Create", {{"lWidth", lWidth}, {"lHeight", lHeight}}, this);
+    bool result = false;
+    f.run([&] {
+        const bool drawDib = UseDrawDib();
+        ClearUp();
+        m_hDC = gdi::createCompatibleDC(0);
+        if (m_hDC == 0)
+            return;
+        if (createDIBImpl(m_hDC, lWidth, lHeight, m_hDIb)) {
+            m_hBmpOld = gdi::selectObject(m_hDC, m_hDIb);
+            setUseDrawDib(drawDib);
+            result = true;
+            return;
+        }
+        gdi::deleteDC(m_hDC);
+        m_hDC = 0;
+    });
+    return result;
 }
 
 void Main2::CreateFromHBitmap(Handle hBmp)
+{
+    Frame f(context(), kMain2, "CreateFromHBitmap", {{"hBmp", hBmp}}, this);
+    f.run([&] { createFromHBitmapImpl(hBmp); });
+}
+
+void Main2::createFromHBitmapImpl(Handle hBmp)
 {
     const QSize size = gdi::bitmapSize(hBmp).value_or(QSize(0, 0));
     if (!Create(size.width(), size.height()))
@@ -178,10 +202,18 @@ void Main2::CreateFromHBitmap(Handle hBmp)
 
 void Main2::CreateFromPicture(const QImage& picThis)
 {
-    // The picture's handle lives only for this copy.
-    const Handle picture = gdi::createBitmap(picThis);
-    CreateFromHBitmap(picture);
-    gdi::deleteObject(picture);
+    Frame f(context(), kMain2, "CreateFromPicture", {}, this);
+    f.run([&] {
+        // The picture's handle lives only for this copy.
+        const Handle picture = gdi::createBitmap(picThis);
+        try {
+            createFromHBitmapImpl(picture);
+        } catch (...) {
+            gdi::deleteObject(picture);
+            throw;
+        }
+        gdi::deleteObject(picture);
+    });
 }
 
 qint32 Main2::BytesPerScanLine() const
@@ -192,28 +224,44 @@ qint32 Main2::BytesPerScanLine() const
 void Main2::LoadPictureBlt(Handle lhDC, qint32 lSrcLeft, qint32 lSrcTop, qint32 lSrcWidth,
                            qint32 lSrcHeight, qint32 eRop)
 {
-    if (lSrcWidth < 0)
-        lSrcWidth = Width();
-    if (lSrcHeight < 0)
-        lSrcHeight = Height();
-    gdi::bitBlt(m_hDC, 0, 0, lSrcWidth, lSrcHeight, lhDC, lSrcLeft, lSrcTop, eRop);
+    Frame f(context(), kMain2, "LoadPictureBlt",
+            {{"lhDC", lhDC}, {"lSrcLeft", lSrcLeft}, {"lSrcTop", lSrcTop}, {"lSrcWidth", lSrcWidth},
+             {"lSrcHeight", lSrcHeight}, {"eRop", eRop}},
+            this);
+    f.run([&] {
+        if (lSrcWidth < 0)
+            lSrcWidth = Width();
+        if (lSrcHeight < 0)
+            lSrcHeight = Height();
+        gdi::bitBlt(m_hDC, 0, 0, lSrcWidth, lSrcHeight, lhDC, lSrcLeft, lSrcTop, eRop);
+    });
 }
 
 void Main2::PaintPicture(Handle lhDC, qint32 lDestLeft, qint32 lDestTop, qint32 lDestWidth,
                          qint32 lDestHeight, qint32 lSrcLeft, qint32 lSrcTop, qint32 eRop)
 {
-    if (lDestWidth < 0)
-        lDestWidth = Width();
-    if (lDestHeight < 0)
-        lDestHeight = Height();
-    gdi::bitBlt(lhDC, lDestLeft, lDestTop, lDestWidth, lDestHeight, m_hDC, lSrcLeft, lSrcTop,
-                eRop);
+    Frame f(context(), kMain2, "PaintPicture",
+            {{"lhDC", lhDC}, {"lDestLeft", lDestLeft}, {"lDestTop", lDestTop}, {"lDestWidth", lDestWidth},
+             {"lDestHeight", lDestHeight}, {"lSrcLeft", lSrcLeft}, {"lSrcTop", lSrcTop}, {"eRop", eRop}},
+            this);
+    f.run([&] {
+        if (lDestWidth < 0)
+            lDestWidth = Width();
+        if (lDestHeight < 0)
+            lDestHeight = Height();
+        gdi::bitBlt(lhDC, lDestLeft, lDestTop, lDestWidth, lDestHeight, m_hDC, lSrcLeft, lSrcTop, eRop);
+    });
 }
 
 bool Main2::SavePicture(const QString& sFileName)
 {
-    requireBitmap("SavePicture");
-    return SaveToBitmap(m_lPtr, sFileName);
+    Frame f(context(), kMain2, "SavePicture", {{"sFileName", sFileName}}, this);
+    bool result = false;
+    f.run([&] {
+        requireBitmap("SavePicture");
+        result = SaveToBitmap(m_lPtr, sFileName);
+    });
+    return result;
 }
 
 bool Main2::SaveToBitmap(const uchar* lPtrBits, const QString& sFileName)
@@ -253,6 +301,16 @@ qint32 Main2::sourceConstantAlpha(float alphaPercentage)
 
 void Main2::AlphaBlend(Handle destHdc, qint32 destX, qint32 destY, Handle backHdc,
                        Handle frontHdc, float AlphaPercentage)
+{
+    Frame f(context(), kMain2, "AlphaBlend",
+            {{"destHdc", destHdc}, {"destX", destX}, {"destY", destY}, {"backHdc", backHdc},
+             {"frontHdc", frontHdc}, {"AlphaPercentage", AlphaPercentage}},
+            this);
+    f.run([&] { alphaBlendChecked(destHdc, destX, destY, backHdc, frontHdc, AlphaPercentage); });
+}
+
+void Main2::alphaBlendChecked(Handle destHdc, qint32 destX, qint32 destY, Handle backHdc,
+                              Handle frontHdc, float AlphaPercentage)
 {
     requireBitmap("AlphaBlend");
     if (!(AlphaPercentage >= 0.0f && AlphaPercentage <= 1.0f))
@@ -300,15 +358,20 @@ void Main2::AlphaBlendImpl(const Main2& cSrc, qint32 SourceConstantAlpha)
 
 std::shared_ptr<IMain2> Main2::Resample(qint32 lNewHeight, qint32 lNewWidth)
 {
-    requireBitmap("Resample");
-    auto target = std::make_shared<Main2>();
-    if (!target->Create(lNewWidth, lNewHeight))
-        return nullptr;
-    if (lNewWidth == m_tBI.biWidth && lNewHeight == m_tBI.biHeight)
-        target->LoadPictureBlt(m_hDC, 0, 0, -1, -1, gdi::SRCCOPY);
-    else
-        ResampleDib(*target);
-    return target;
+    Frame f(context(), kMain2, "Resample", {{"lNewHeight", lNewHeight}, {"lNewWidth", lNewWidth}}, this);
+    std::shared_ptr<IMain2> result;
+    f.run([&] {
+        requireBitmap("Resample");
+        auto target = std::make_shared<Main2>();
+        if (!target->Create(lNewWidth, lNewHeight))
+            return;
+        if (lNewWidth == m_tBI.biWidth && lNewHeight == m_tBI.biHeight)
+            target->LoadPictureBlt(m_hDC, 0, 0, -1, -1, gdi::SRCCOPY);
+        else
+            ResampleDib(*target);
+        result = target;
+    });
+    return result;
 }
 
 void Main2::ResampleDib(Main2& cDibTo) const
@@ -356,6 +419,12 @@ void Main2::ResampleDib(Main2& cDibTo) const
 
 void Main2::RandomiseBits(bool bGray)
 {
+    Frame f(context(), kMain2, "RandomiseBits", {{"bGray", bGray}}, this);
+    f.run([&] { randomiseBitsImpl(bGray); });
+}
+
+void Main2::randomiseBitsImpl(bool bGray)
+{
     requireBitmap("RandomiseBits");
     // Seeded anew on every call from the seconds since midnight.
     const float seconds = float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
@@ -383,6 +452,33 @@ void Main2::RandomiseBits(bool bGray)
             }
         }
     }
+}
+
+void rirReport(DumpVariables& d, const QString& prefix, const BitmapInfo& bi, qint32 indent)
+{
+    const QString h = prefix + QStringLiteral(".bmiHeader");
+    const QString c = prefix + QStringLiteral(".bmiColors");
+    rirReportField(d, h, "biSize", bi.biSize, indent);
+    rirReportField(d, h, "biWidth", bi.biWidth, indent);
+    rirReportField(d, h, "biHeight", bi.biHeight, indent);
+    rirReportField(d, h, "biPlanes", qint32(bi.biPlanes), indent);
+    rirReportField(d, h, "biBitCount", qint32(bi.biBitCount), indent);
+    rirReportField(d, h, "biCompression", bi.biCompression, indent);
+    rirReportField(d, h, "biSizeImage", bi.biSizeImage, indent);
+    rirReportField(d, h, "biXPelsPerMeter", bi.biXPelsPerMeter, indent);
+    rirReportField(d, h, "biYPelsPerMeter", bi.biYPelsPerMeter, indent);
+    rirReportField(d, h, "biClrUsed", bi.biClrUsed, indent);
+    rirReportField(d, h, "biClrImportant", bi.biClrImportant, indent);
+    rirReportField(d, c, "rgbBlue", bi.rgbBlue, indent);
+    rirReportField(d, c, "rgbGreen", bi.rgbGreen, indent);
+    rirReportField(d, c, "rgbRed", bi.rgbRed, indent);
+    rirReportField(d, c, "rgbReserved", bi.rgbReserved, indent);
+}
+
+void Main2::dumpModuleVariables(DumpVariables& d) const
+{
+    d("m_hDIb", m_hDIb)("m_hBmpOld", m_hBmpOld)("m_hDC", m_hDC)("m_hDD", m_hDD)(
+        "m_lPtr", QStringLiteral("0x%1").arg(quintptr(m_lPtr), 0, 16))("m_tBI", m_tBI)("m_cImage", m_cImage);
 }
 
 void registerQuilloBlend(ObjectFactory& factory)

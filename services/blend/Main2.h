@@ -1,5 +1,6 @@
 #pragma once
 // The bitmap object behind "QuilloBlend.Main2".
+#include "common/errortrap/rirProtector.h"
 #include "services/blend/Blend.h"
 
 #include <QtGlobal>
@@ -32,7 +33,10 @@ struct BitmapInfo {
     QByteArray toBytes() const;  // little-endian, 44 bytes
 };
 
-class Main2 final : public IMain2 {
+// The header field by field in a state dump.
+void rirReport(DumpVariables& d, const QString& prefix, const BitmapInfo& bi, qint32 indent);
+
+class Main2 final : public IMain2, public ModuleVariables {
 public:
     Main2() = default;
     ~Main2() override;
@@ -67,10 +71,17 @@ public:
     // The foreground picture that cross-fading keeps between calls.
     const std::shared_ptr<Main2>& foregroundImage() const { return m_cImage; }
 
+    void dumpModuleVariables(DumpVariables& d) const override;
+
     // The opacity 0 to 1 as a whole number 0 to 255, halves to even.
     static qint32 sourceConstantAlpha(float alphaPercentage);
 
 private:
+    bool createDIBImpl(Handle lhDC, qint32 lWidth, qint32 lHeight, Handle& hDib);
+    void createFromHBitmapImpl(Handle hBmp);
+    void alphaBlendChecked(Handle destHdc, qint32 destX, qint32 destY, Handle backHdc, Handle frontHdc,
+                           float AlphaPercentage);
+    void randomiseBitsImpl(bool bGray);
     void ClearUp();
     bool SaveToBitmap(const uchar* lPtrBits, const QString& sFileName);
     void CreateForegroundImage(Handle frontHdc);

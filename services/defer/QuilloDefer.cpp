@@ -1,5 +1,6 @@
 #include "services/defer/QuilloDefer.h"
 
+#include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
@@ -7,6 +8,13 @@
 #include <QTimerEvent>
 
 namespace quillo::defer {
+
+namespace {
+const Module kMain2Module("Main2");
+const Module kCallbackModule("Callback");
+const Module kCallbackProxyModule("CallbackProxy");
+const Module kDelayPostModule("DelayPost");
+}  // namespace
 
 LibraryContext& context()
 {
@@ -22,10 +30,12 @@ public:
 
     void signalFinishedWaiting(quintptr callbackId, const ObjectPtr& param)
     {
-        // The strong reference keeps the poster alive until the event has
-        // been raised, even when a receiver drops its own last reference.
-        if (std::shared_ptr<Main2> owner = owner_.lock())
-            owner->mCallbackProxy_PostReturned(callbackId, param);
+        trap(context(), kCallbackProxyModule, "signalFinishedWaiting", {}, [&] {
+            // The strong reference keeps the poster alive until the event has
+            // been raised, even when a receiver drops its own last reference.
+            if (std::shared_ptr<Main2> owner = owner_.lock())
+                owner->mCallbackProxy_PostReturned(callbackId, param);
+        });
     }
 
 private:
@@ -44,10 +54,12 @@ public:
     // Hands the object over, once.
     void signalFinishedWaiting()
     {
-        ObjectPtr param = std::move(mParam);
-        mParam.reset();
-        if (mCallbackProxy)
-            mCallbackProxy->signalFinishedWaiting(reinterpret_cast<quintptr>(this), param);
+        trap(context(), kCallbackModule, "signalFinishedWaiting", {}, [&] {
+            ObjectPtr param = std::move(mParam);
+            mParam.reset();
+            if (mCallbackProxy)
+                mCallbackProxy->signalFinishedWaiting(reinterpret_cast<quintptr>(this), param);
+        });
     }
 
 private:
@@ -89,21 +101,14 @@ std::shared_ptr<Callback> unmarshallCallback(int nEventId)
 }
 
 // The timer procedure. No failure leaves it: the event loop that runs it
-// must go on whatever a receiver does.
+// must go on whatever a receiver does, so a failing statement is skipped;
+// the signalling procedures report their own failures.
 void ExecuteImpl(int nEventId)
 {
     std::shared_ptr<Callback> callback;
-    try {
-        callback = unmarshallCallback(nEventId);
-    } catch (...) {
-        return;
-    }
-    if (!callback)
-        return;
-    try {
-        callback->signalFinishedWaiting();
-    } catch (...) {
-    }
+    resumeNext([&] { callback = unmarshallCallback(nEventId); });
+    if (callback)
+        resumeNext([&] { callback->signalFinishedWaiting(); });
 }
 
 void TimerHost::timerEvent(QTimerEvent* event)
@@ -140,22 +145,28 @@ Main2::~Main2() = default;
 
 void Main2::Post(const ObjectPtr& param, long whenInUsec)
 {
-    auto callback = std::make_shared<Callback>();
-    callback->Initialize(mCallbackProxy, param);
-    const auto id = reinterpret_cast<quintptr>(callback.get());
-    mCallbacks.insert(id, callback);
-    try {
-        Execute(callback, whenInUsec);
-    } catch (...) {
-        mCallbacks.remove(id);
-        throw;
-    }
+    const qint32 delay = qint32(whenInUsec);
+    Frame f(context(), kMain2Module, "Post", {{"whenInUsec", delay}});
+    f.run([&] {
+        auto callback = std::make_shared<Callback>();
+        callback->Initialize(mCallbackProxy, param);
+        const auto id = reinterpret_cast<quintptr>(callback.get());
+        mCallbacks.insert(id, callback);
+        try {
+            Execute(callback, whenInUsec);
+        } catch (...) {
+            mCallbacks.remove(id);  // a post that can never fire is not kept
+            throw;
+        }
+    });
 }
 
 void Main2::mCallbackProxy_PostReturned(quintptr callbackId, const ObjectPtr& param)
 {
-    mCallbacks.remove(callbackId);
-    emit PostReturned(param);
+    trap(context(), kMain2Module, "mCallbackProxy_PostReturned", {}, [&] {
+        mCallbacks.remove(callbackId);
+        emit PostReturned(param);
+    });
 }
 
 }  // namespace quillo::defer

@@ -51,8 +51,9 @@ public:
 
     // Posts `param` (may be nothing) to come back as `PostReturned` after
     // `whenInUsec` milliseconds (the name is historical: the unit is the
-    // millisecond). Throws quillo::Error 5 when the delay is negative or no
-    // timer can be started, since such a post could never come back.
+    // millisecond). A negative delay, or a timer that cannot be started, is
+    // error 5 for the error-trapping layer: such a post could never come
+    // back, so it is not kept.
     void Post(const quillo::ObjectPtr& param, long whenInUsec);
 
     // Number of this object's posts that have not come back yet.

@@ -1,5 +1,6 @@
 // Browsing and download: the entry class's members that do not go through
 // the foremen.
+#include "common/runtime/RegistryFunctions.h"
 #include "platform/automation/Error.h"
 #include "services/http/HTTPConnected.h"
 #include "services/http/HttpLog.h"
@@ -22,6 +23,8 @@ namespace quillo::http {
 
 namespace {
 
+const Module kMain2Module("Main2");
+
 bool isLocalPath(const QString& path)
 {
     return path.startsWith(QLatin1String("c:\\")) || path.startsWith(QLatin1String("C:\\"))
@@ -31,6 +34,12 @@ bool isLocalPath(const QString& path)
 }  // namespace
 
 void Main2::Browse(QString& path)
+{
+    Frame f(context(), kMain2Module, "Browse", {{"path", path}}, this);
+    f.run([&] { openInBrowser(path); });
+}
+
+void Main2::openInBrowser(QString& path)
 {
     if (!path.startsWith(QLatin1String("http://")) && !path.startsWith(QLatin1String("https://"))
         && !path.startsWith(QLatin1String("file://")) && !isLocalPath(path))
@@ -105,13 +114,18 @@ QString Main2::DownloadFile(QString& myUrl)
 
 QString Main2::defaultProbeAddress()
 {
-    return QStringLiteral("http://www.example.com/");
+    const QString setting =
+        ReadRegistryString(context(), HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\QuilloPaper"),
+                           QStringLiteral("ConnectivityProbeUrl"));
+    return setting.isEmpty() ? QStringLiteral("http://www.example.com/") : setting;
 }
 
 bool Main2::ConnectedToInternet()
 {
-    HTTPConnected test(components_, probeAddress_);
-    return test.ConnectedToInternet();
+    return trap(context(), kMain2Module, "ConnectedToInternet", {}, [&] {
+        HTTPConnected test(components_, probeAddress_);
+        return test.ConnectedToInternet();
+    });
 }
 
 }  // namespace quillo::http

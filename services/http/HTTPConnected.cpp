@@ -1,9 +1,11 @@
 #include "services/http/HTTPConnected.h"
 
+#include "services/http/HttpLog.h"
+
 namespace quillo::http {
 
 HTTPConnected::HTTPConnected(const ComponentFactory& components, const QString& probeAddress)
-    : mHTTPWrapper(components())
+    : mHTTPWrapper(components()), mMessageLoop(std::make_shared<MessageLoop>(context()))
 {
     mHTTPWrapper->setTimeLimit(HttpComponent::kDefaultTimeLimit);
     mHTTPWrapper->setUrl(probeAddress);
@@ -20,7 +22,7 @@ bool HTTPConnected::ConnectedToInternet()
     mConnected = false;
     try {
         mHTTPWrapper->get();
-        mMessageLoop.EnterBlockingLoop();
+        mMessageLoop->EnterBlockingLoop();
     } catch (...) {
         // A failure while starting or waiting answers what was seen so far.
     }
@@ -34,7 +36,7 @@ void HTTPConnected::mHTTPWrapper_State()
         mConnected = true;
         mHTTPWrapper->abort();
     } else if (state == HttpComponent::httpCompleted) {
-        mMessageLoop.ExitBlockingLoop();
+        mMessageLoop->ExitBlockingLoop();
     }
 }
 

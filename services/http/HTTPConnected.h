@@ -4,7 +4,7 @@
 // the request so that nothing of the page needs to arrive. A request that
 // ends without a connection (no network, unknown host, refused, no answer
 // within the component's time limit) answers false.
-#include "services/http/BlockingLoop.h"
+#include "common/runtime/MessageLoop.h"
 #include "services/http/HttpComponent.h"
 
 #include <memory>
@@ -22,7 +22,7 @@ private:
 
     bool mConnected = false;
     std::unique_ptr<HttpComponent> mHTTPWrapper;
-    BlockingLoop mMessageLoop;
+    std::shared_ptr<MessageLoop> mMessageLoop;
 };
 
 }  // namespace quillo::http

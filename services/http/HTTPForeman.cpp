@@ -1,6 +1,8 @@
 #include "services/http/HTTPForeman.h"
 
+#include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
+#include "services/http/Main2.h"
 #include "services/http/HttpLog.h"
 #include "services/http/IHttp.h"
 #include "services/http/URLEncoder.h"
@@ -10,6 +12,10 @@
 #include <exception>
 
 namespace quillo::http {
+
+namespace {
+const Module kForemanModule("HTTPForeman");
+}
 
 void HTTPCallback::PostComplete(QString& str)
 {
@@ -93,6 +99,20 @@ int HTTPForeman::workerCount() const
 void HTTPForeman::mCallbackToMe_PostComplete(QString& str)
 {
     const auto self = shared_from_this();  // a callback may drop this foreman
+    Frame f(context(), kForemanModule, "mCallbackToMe_PostComplete", {{"str", str}}, this);
+    f.run([&] { handleReport(str); });
+}
+
+void HTTPForeman::dumpModuleVariables(DumpVariables& d) const
+{
+    d("mSite", mSite)("mResult", mResult)("mIsCancelling", mIsCancelling)("mHasReserveWorker", mHasReserveWorker)(
+        "mReported", mReported)("mFileName", mFileName)("mWorkerList", workerCount())(
+        "mCallback", qint32(mCallbacks.size()))("mMessageLoop", mMessageLoop)(
+        "mKeyValues", qint32(mKeyValues ? mKeyValues->size() : -1));
+}
+
+void HTTPForeman::handleReport(QString& str)
+{
     Log(QStringLiteral("PostComplete: ") + (mURLEncoder ? mURLEncoder->decode(str) : str));
     if (mIsCancelling) {
         Log(QStringLiteral("PostComplete cancelled"));
@@ -144,8 +164,14 @@ void HTTPForeman::CancelWorkerPosts()
 
 void HTTPForeman::CancelPost()
 {
-    Log(QStringLiteral("CancelPost"));
     const auto self = shared_from_this();
+    Frame f(context(), kForemanModule, "CancelPost", {}, this);
+    f.run([&] { cancelAll(); });
+}
+
+void HTTPForeman::cancelAll()
+{
+    Log(QStringLiteral("CancelPost"));
     if (mMessageLoop) {
         // Another CancelPost is waiting for this foreman's workers: abort
         // again and leave the waiting to it.
@@ -159,7 +185,7 @@ void HTTPForeman::CancelPost()
         if (!mWorkerList)
             break;
         Log(QStringLiteral("Terminate waiting for peers to exit"));
-        const auto loop = std::make_shared<BlockingLoop>();
+        const auto loop = std::make_shared<MessageLoop>(context());
         mMessageLoop = loop;
         // Look at the chain again now and then, so that a worker which
         // ends without reporting cannot keep the cancel waiting.

@@ -13,7 +13,7 @@
 // An empty reply is how a failed request shows: the foreman passes it on,
 // but does not keep it as an answer for later callers (`hasFailed`).
 #include "platform/automation/Object.h"
-#include "services/http/BlockingLoop.h"
+#include "common/runtime/MessageLoop.h"
 #include "services/http/HTTPWorker.h"
 
 #include <QList>
@@ -38,7 +38,7 @@ private:
     std::weak_ptr<HTTPForeman> foreman_;
 };
 
-class HTTPForeman : public quillo::Object, public std::enable_shared_from_this<HTTPForeman> {
+class HTTPForeman : public quillo::Object, public std::enable_shared_from_this<HTTPForeman>, public ModuleVariables {
 public:
     explicit HTTPForeman(ComponentFactory factory);
     ~HTTPForeman() override;
@@ -71,8 +71,12 @@ public:
     bool hasFailed() const { return mFailed; }
     int workerCount() const;
     std::shared_ptr<HTTPWorker> firstWorker() const { return mWorkerList; }
+    void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    void handleReport(QString& str);
+    void cancelAll();
+
     QString mSite;
     QString mResult;
     bool mIsCancelling = false;
@@ -82,7 +86,7 @@ private:
     QString mFileName;
     std::shared_ptr<HTTPWorker> mWorkerList;
     QList<ObjectPtr> mCallbacks;
-    std::shared_ptr<BlockingLoop> mMessageLoop;
+    std::shared_ptr<MessageLoop> mMessageLoop;
     std::shared_ptr<const URLEncoder> mURLEncoder;
     std::shared_ptr<HTTPCallback> mCallbackToMe;
     std::optional<FormFields> mKeyValues;

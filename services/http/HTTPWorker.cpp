@@ -1,6 +1,9 @@
 #include "services/http/HTTPWorker.h"
 
+#include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
+#include "services/http/Main2.h"
+#include "services/string/KwString.h"
 #include "services/http/Ansi.h"
 #include "services/http/HTTPForeman.h"
 #include "services/http/HttpLog.h"
@@ -13,8 +16,18 @@ namespace quillo::http {
 
 Q_LOGGING_CATEGORY(lcHttp, "quillo.http")
 
+namespace {
+const Module kWorkerModule("HTTPWorker");
+
+QString superTrim(const QString& text)
+{
+    return kwstring::instanceFor(context()).superTrim(text);
+}
+}  // namespace
+
 HTTPWorker::HTTPWorker(ComponentFactory factory) : factory_(std::move(factory))
 {
+    mMessageLoop = std::make_shared<MessageLoop>(context());
     mHTTPWrapper = factory_();
     mHTTPWrapper->setTimeLimit(HttpComponent::kDefaultTimeLimit);
     mHTTPWrapper->onState = [this] { mHTTPWrapper_State(); };
@@ -23,17 +36,6 @@ HTTPWorker::HTTPWorker(ComponentFactory factory) : factory_(std::move(factory))
 HTTPWorker::~HTTPWorker()
 {
     mHTTPWrapper->onState = nullptr;
-}
-
-QString HTTPWorker::trimReply(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() < 33)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() < 33)
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 void HTTPWorker::post(QString& retValue, QString site, const std::optional<FormFields>& keyValues,
@@ -51,11 +53,11 @@ void HTTPWorker::post(QString& retValue, QString site, const std::optional<FormF
         mHTTPWrapper->post(*multiPartRequest, reqHeaders);
     else
         mHTTPWrapper->post(toAnsi(site));
-    mMessageLoop.EnterBlockingLoop();
+    mMessageLoop->EnterBlockingLoop();
     if (isAsync())
         Log(QStringLiteral("Dart finished initializing for ") + mHTTPWrapper->url().left(40));
     else
-        retValue = trimReply(mResult);
+        retValue = superTrim(mResult);
 }
 
 QString HTTPWorker::parseSite(QString& site)
@@ -142,23 +144,26 @@ std::optional<QByteArray> HTTPWorker::BuildMultiPart(const std::optional<FormFie
 void HTTPWorker::mHTTPWrapper_State()
 {
     const auto self = shared_from_this();  // a report may drop this worker from its chain
-    // Runs from the event loop: a failure (a caller's PostComplete that
-    // fails) is reported here and goes no further.
-    try {
+    Frame f(context(), kWorkerModule, "mHTTPWrapper_State", {}, this);
+    f.run([&] {
         LogHttpWrapperState(mHTTPWrapper->state());
         const int state = mHTTPWrapper->state();
         if (state == HttpComponent::httpRequestSent) {
             if (isAsync())
-                mMessageLoop.ExitBlockingLoop();  // post returns while the answer is on its way
+                mMessageLoop->ExitBlockingLoop();  // post returns while the answer is on its way
         } else if (state == HttpComponent::httpCompleted) {
             mResult = mHTTPWrapper->response();
             FinishWait();
         }
-    } catch (const Error& e) {
-        qCWarning(lcHttp).noquote() << "HTTPWorker:" << e.number() << e.description() << e.source();
-    } catch (const std::exception& e) {
-        qCWarning(lcHttp).noquote() << "HTTPWorker:" << e.what();
-    }
+    });
+}
+
+void HTTPWorker::dumpModuleVariables(DumpVariables& d) const
+{
+    d("mResult", mResult)("mHTTPWrapper", HttpComponent::stateName(mHTTPWrapper->state()))(
+        "mCallbackToForeman", QString::fromLatin1(mCallbackToForeman ? "HTTPCallback" : "Nothing"))(
+        "mNext", QString::fromLatin1(mNext ? "HTTPWorker" : "Nothing"))(
+        "mMessageLoop", mMessageLoop);
 }
 
 void HTTPWorker::LogHttpWrapperState(int state)
@@ -169,9 +174,9 @@ void HTTPWorker::LogHttpWrapperState(int state)
 void HTTPWorker::FinishWait()
 {
     Log(QStringLiteral("FinishWait"));
-    mMessageLoop.ExitBlockingLoop();
+    mMessageLoop->ExitBlockingLoop();
     if (isAsync()) {
-        QString str = trimReply(mResult);
+        QString str = superTrim(mResult);
         mResult.clear();
         if (const auto callback = mCallbackToForeman)
             callback->PostComplete(str);

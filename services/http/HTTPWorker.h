@@ -11,7 +11,8 @@
 // other, with an empty reply.
 //
 // Workers form chains through their next worker; a foreman keeps one chain.
-#include "services/http/BlockingLoop.h"
+#include "common/errortrap/rirProtector.h"
+#include "common/runtime/MessageLoop.h"
 #include "services/http/HttpComponent.h"
 
 #include <QList>
@@ -29,12 +30,12 @@ using FormFields = QList<QPair<QString, QString>>;
 
 class HTTPCallback;
 
-class HTTPWorker : public std::enable_shared_from_this<HTTPWorker> {
+class HTTPWorker : public std::enable_shared_from_this<HTTPWorker>, public ModuleVariables {
 public:
     explicit HTTPWorker(ComponentFactory factory);
-    ~HTTPWorker();
     HTTPWorker(const HTTPWorker&) = delete;
     HTTPWorker& operator=(const HTTPWorker&) = delete;
+    ~HTTPWorker() override;
 
     // `site` is the encoded URL. `keyValues` are never changed.
     void post(QString& retValue, QString site, const std::optional<FormFields>& keyValues, const QString& fileName,
@@ -67,8 +68,7 @@ public:
     static std::optional<QByteArray> BuildMultiPart(const std::optional<FormFields>& keyValues,
                                                     const QString& urlParams, const QString& fileName,
                                                     HeaderList& reqHeaders, const QString& boundary);
-    // The text without the characters of code below 33 at either end.
-    static QString trimReply(const QString& text);
+    void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
     bool isAsync() const { return bool(mCallbackToForeman); }
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<HttpComponent> mHTTPWrapper;
     std::shared_ptr<HTTPCallback> mCallbackToForeman;
     std::shared_ptr<HTTPWorker> mNext;
-    BlockingLoop mMessageLoop;
+    std::shared_ptr<MessageLoop> mMessageLoop;
     ComponentFactory factory_;
 };
 

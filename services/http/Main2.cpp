@@ -1,6 +1,9 @@
 #include "services/http/Main2.h"
 
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
 #include "services/defer/QuilloDefer.h"
@@ -19,6 +22,7 @@ LibraryContext& context()
 namespace {
 
 const QString kSource = QStringLiteral("HTTP.Main2");
+const Module kMain2Module("Main2");
 
 // The foreman map's key: requests are merged only when site, form fields
 // and upload file are all the same.
@@ -52,6 +56,7 @@ std::shared_ptr<defer::Main2> createQuilloDefer()
 
 Main2::Main2(ComponentFactory components) : components_(std::move(components))
 {
+    OpenLog(context(), 0, QStringLiteral("QuilloPaper"), QStringLiteral("HTTP"), QStringLiteral("Vendrake"));
     mURLEncoder = std::make_shared<URLEncoder>();
     mQuilloDefer = createQuilloDefer();
     QObject::connect(mQuilloDefer.get(), &defer::Main2::PostReturned, &deferReceiver_,
@@ -60,28 +65,56 @@ Main2::Main2(ComponentFactory components) : components_(std::move(components))
 
 Main2::~Main2()
 {
-    try {
-        CancelPost();
-    } catch (...) {
-    }
+    CancelPost();
+    CloseLog(context(), -1);
 }
 
 QString Main2::post(QString site, const ObjectPtr& callback, const ObjectPtr& keyValuesObj, const QString& fileName)
 {
-    std::optional<FormFields> keyValues;
-    if (keyValuesObj)
-        throw Error::typeMismatch(kSource);
-    return postFields(std::move(site), callback, keyValues, fileName);
+    return postWith(std::move(site), callback, [&] { return formFieldsOf(keyValuesObj); }, fileName);
 }
 
 QString Main2::postFields(QString site, const ObjectPtr& callback, const std::optional<FormFields>& keyValues,
                           const QString& fileName)
 {
-    if (site.isEmpty())
-        throw Error(11, QStringLiteral("site is null"), kSource);
-    site = mURLEncoder->encode(site);
+    return postWith(std::move(site), callback, [&] { return keyValues; }, fileName);
+}
 
+std::optional<FormFields> Main2::formFieldsOf(const ObjectPtr& keyValuesObj)
+{
+    if (!keyValuesObj)
+        return std::nullopt;
+    const auto dictionary = std::dynamic_pointer_cast<Dictionary>(keyValuesObj);
+    if (!dictionary)
+        throw Error::typeMismatch(kSource);
+    const VariantArray keys = dictionary->Keys();
+    const VariantArray items = dictionary->Items();
+    FormFields fields;
+    for (qsizetype i = 0; i < keys.values().size(); ++i)
+        fields.append({vb::CStr(keys.values()[i]), vb::CStr(items.values()[i])});
+    return fields;
+}
+
+QString Main2::postWith(QString site, const ObjectPtr& callback,
+                        const std::function<std::optional<FormFields>()>& fields, const QString& fileName)
+{
+    Frame f(context(), kMain2Module, "post", {{"site", site}, {"fileName", fileName}}, this);
+    std::optional<FormFields> keyValues;
+    QString result;
+    f.run([&] {
+        if (site.isEmpty())
+            throw Error(11, QStringLiteral("site is null"), kSource);
+    }) && f.run([&] { site = mURLEncoder->encode(site); })  //
+        && f.run([&] { keyValues = fields(); })              //
+        && f.run([&] { result = send(site, callback, keyValues, fileName); });
+    return result;
+}
+
+QString Main2::send(const QString& site, const ObjectPtr& callback, const std::optional<FormFields>& keyValues,
+                    const QString& fileName)
+{
     if (!callback) {
+        // Synchronous: a worker of its own, no foreman and no state.
         const auto worker = std::make_shared<HTTPWorker>(components_);
         QString reply;
         worker->post(reply, site, keyValues, fileName, nullptr);
@@ -101,6 +134,13 @@ QString Main2::postFields(QString site, const ObjectPtr& callback, const std::op
     if (cleanup)
         removeForeman(foreman);  // it has handed out its reply: retired
     return result;
+}
+
+void Main2::dumpModuleVariables(DumpVariables& d) const
+{
+    d("mIsCancelling", mIsCancelling)("mFirstHTTPCallHasReturned", mFirstHTTPCallHasReturned)(
+        "mURLEncoder", QStringLiteral("URLEncoder"))("mHTTPForemen", qint32(mHTTPForemen.size()))(
+        "mQuilloDefer", mQuilloDefer);
 }
 
 std::shared_ptr<HTTPForeman> Main2::hireForeman(const QString& site, const std::optional<FormFields>& keyValues,
@@ -142,16 +182,23 @@ void Main2::removeForeman(const std::shared_ptr<HTTPForeman>& foreman)
 
 void Main2::mQuilloDefer_postReturned(const ObjectPtr& param)
 {
+    Frame f(context(), kMain2Module, "mQuilloDefer_postReturned", {}, this);
     const auto foreman = std::dynamic_pointer_cast<HTTPForeman>(param);
-    // A request cancelled before its deferred start is not sent.
-    if (foreman && indexOf(foreman) >= 0) {
-        bool ignore = false;
-        foreman->post(ignore, false);
-    }
-    DartHasFinishedInitializing();
+    f.run([&] {
+        // A request cancelled before its deferred start is not sent.
+        if (foreman && indexOf(foreman) >= 0) {
+            bool ignore = false;
+            foreman->post(ignore, false);
+        }
+    }) && f.run([&] { DartHasFinishedInitializing(); });
 }
 
 void Main2::DartHasFinishedInitializing()
+{
+    trap(context(), kMain2Module, "DartHasFinishedInitializing", {}, [&] { startHeldRequests(); });
+}
+
+void Main2::startHeldRequests()
 {
     Log(QStringLiteral("DartHasFinishedInitializing"));
     mFirstHTTPCallHasReturned = true;
@@ -173,6 +220,12 @@ void Main2::DartHasFinishedInitializing()
 }
 
 void Main2::CancelPost()
+{
+    Frame f(context(), kMain2Module, "CancelPost", {}, this);
+    f.run([&] { cancelAll(); });
+}
+
+void Main2::cancelAll()
 {
     Log(QStringLiteral("User requested cancel"));
     mIsCancelling = true;

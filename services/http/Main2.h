@@ -13,6 +13,7 @@
 //   Running  - once it has been sent, the held requests are started in
 //              order, and later ones start at once.
 // Synchronous posts use a worker of their own and no state.
+#include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "services/http/HttpComponent.h"
 #include "services/http/HTTPWorker.h"
@@ -23,6 +24,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,7 +49,7 @@ LibraryContext& context();
 class HTTPForeman;
 class URLEncoder;
 
-class Main2 : public quillo::Object, public IHttp {
+class Main2 : public quillo::Object, public IHttp, public ModuleVariables {
 public:
     // `components` makes the HTTP components of the workers and of the
     // connectivity test (the network by default; tests script their own).
@@ -67,8 +69,9 @@ public:
     QString postFields(QString site, const ObjectPtr& callback, const std::optional<FormFields>& keyValues,
                        const QString& fileName);
 
-    // The address that ConnectedToInternet probes: a plain-HTTP home page,
-    // from the setting "ConnectivityProbeUrl" when it is set.
+    // The address that ConnectedToInternet probes: the user setting
+    // HKEY_CURRENT_USER\SOFTWARE\QuilloPaper "ConnectivityProbeUrl" when it
+    // is set (read when the object is created), else a plain-HTTP home page.
     static QString defaultProbeAddress();
     const QString& probeAddress() const { return probeAddress_; }
     void setProbeAddress(const QString& address) { probeAddress_ = address; }
@@ -78,8 +81,17 @@ public:
     bool firstHTTPCallHasReturned() const { return mFirstHTTPCallHasReturned; }
     int foremanCount() const { return int(mHTTPForemen.size()); }
     std::shared_ptr<HTTPForeman> foremanAt(int i) const { return mHTTPForemen.value(i).second; }
+    void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    QString postWith(QString site, const ObjectPtr& callback,
+                     const std::function<std::optional<FormFields>()>& fields, const QString& fileName);
+    QString send(const QString& site, const ObjectPtr& callback, const std::optional<FormFields>& keyValues,
+                 const QString& fileName);
+    static std::optional<FormFields> formFieldsOf(const ObjectPtr& keyValuesObj);
+    void startHeldRequests();
+    void openInBrowser(QString& path);
+    void cancelAll();
     std::shared_ptr<HTTPForeman> hireForeman(const QString& site, const std::optional<FormFields>& keyValues,
                                              const QString& fileName, const ObjectPtr& callback);
     void mQuilloDefer_postReturned(const ObjectPtr& param);

@@ -1,13 +1,13 @@
 #include "services/properties/Main2.h"
-#include "platform/automation/VbConvert.h"
 
 #include "common/runtime/CommonLogger.h"
 #include "common/runtime/GetSpecialFolder.h"
+#include "common/runtime/RegistryFunctions.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/ObjectIdentity.h"
-#include "services/properties/RegistryFunctions.h"
 
 #include <QCoreApplication>
 
@@ -207,7 +207,7 @@ QString Main2::readUserValue(const QString& key)
     requireInitialized();
     if (auto it = mUserValues->constFind(key); it != mUserValues->cend())
         return *it;
-    const QString value = ReadRegistryString(registry::Hive::CurrentUser, keyName(), key);
+    const QString value = ReadRegistryString(context(), HKEY_CURRENT_USER, keyName(), key);
     mUserValues->insert(key, value);
     return value;
 }
@@ -271,7 +271,7 @@ void Main2::setGlobalUserValue(const QString& key, const QString& value)
         if (!processChangedValue(*mUserValues, key, value))
             return;
         auto writeAndAnnounce = [&] {
-            WriteRegistry(registry::Hive::CurrentUser, keyName(), key, registry::ValueType::String, value);
+            WriteRegistry(context(), HKEY_CURRENT_USER, keyName(), key, REG_SZ, Variant(value));
             FireChangedEvent(key, value);
         };
         try {
@@ -296,7 +296,7 @@ QString Main2::GlobalValue(const QString& key)
             result = *it;
             return;
         }
-        result = ReadRegistryString(registry::Hive::LocalMachine, kMachineKey, key);
+        result = ReadRegistryString(context(), HKEY_LOCAL_MACHINE, kMachineKey, key);
         mMachineValues->insert(key, result);
     });
     return result;

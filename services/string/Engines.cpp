@@ -2,7 +2,6 @@
 
 #include "services/string/Modules.h"
 
-#include <vector>
 
 namespace kwstring {
 
@@ -10,35 +9,18 @@ namespace {
 
 void splitPieces(const QString& Expression, TextArray& asToken, const QString& Delimiter)
 {
-    const qsizetype lenExp = Expression.size();
-    const qsizetype lenDel = Delimiter.size();
-    if (lenExp == 0 || lenDel == 0) {
+    if (Expression.isEmpty() || Delimiter.isEmpty()) {
         asToken = TextArray::fromList({Expression});
         return;
     }
-
-    // Find every delimiter first so that the result is sized once.
-    // aPosToken[k] is the index of the first unit after the k-th delimiter.
-    std::vector<qsizetype> aPosToken;
-    aPosToken.reserve(8);
-    aPosToken.push_back(0);
-    const QStringView exp(Expression);
-    qsizetype tmp = exp.indexOf(Delimiter, 0, Qt::CaseSensitive);
-    while (tmp >= 0) {
-        aPosToken.push_back(tmp + lenDel);
-        tmp = exp.indexOf(Delimiter, tmp + lenDel, Qt::CaseSensitive);
-    }
-
-    const qsizetype cntDelim = qsizetype(aPosToken.size()) - 1;
+    // All delimiters are found first, so the result is sized once and each
+    // piece is copied straight out of `Expression`.
+    PieceViews views;
+    splitViews(Expression, Delimiter, -1, views);
     QList<QString> pieces;
-    pieces.reserve(cntDelim + 1);
-    for (qsizetype i = 0; i < cntDelim; ++i) {
-        const qsizetype posToken = aPosToken[i];
-        const qsizetype lenToken = aPosToken[i + 1] - lenDel - posToken;
-        pieces.append(QString(Expression.constData() + posToken, lenToken));
-    }
-    const qsizetype last = aPosToken[cntDelim];
-    pieces.append(QString(Expression.constData() + last, lenExp - last));
+    pieces.reserve(views.size());
+    for (QStringView v : views)
+        pieces.append(v.toString());
     asToken = TextArray::fromList(std::move(pieces));
 }
 
@@ -121,6 +103,21 @@ QString compressChains(const QString& Text, QString Comp, qint32 Compare)
 }
 
 }  // namespace
+
+void splitViews(QStringView expression, QStringView delimiter, qsizetype limit, PieceViews& pieces)
+{
+    pieces.clear();
+    const qsizetype lenDel = delimiter.size();
+    qsizetype from = 0;
+    while (limit <= 0 || pieces.size() < limit - 1) {
+        const qsizetype hit = expression.indexOf(delimiter, from, Qt::CaseSensitive);
+        if (hit < 0)
+            break;
+        pieces.append(expression.sliced(from, hit - from));
+        from = hit + lenDel;
+    }
+    pieces.append(expression.sliced(from));
+}
 
 void SplitB05(const QString& Expression, TextArray& asToken, const QString& Delimiter)
 {

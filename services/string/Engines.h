@@ -5,8 +5,19 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 namespace kwstring {
+
+// Pieces of a text as views into it.
+using PieceViews = QVarLengthArray<QStringView, 32>;
+
+// The pieces of `expression` between the occurrences of the non-empty
+// `delimiter`, found from the left without overlap and compared exactly,
+// as views into `expression` (empty pieces included). With a positive
+// `limit`, at most that many pieces, the last holding the rest of the text.
+// An empty `expression` gives one empty piece.
+void splitViews(QStringView expression, QStringView delimiter, qsizetype limit, PieceViews& pieces);
 
 // The pieces of `Expression` between the occurrences of `Delimiter`, found
 // from the left without overlap and compared exactly; empty pieces included.

@@ -32,6 +32,9 @@ const CaseTable& upCharsTable()
     return table;
 }
 
+// Texts shorter than this are searched exactly by a plain scan.
+constexpr qsizetype kShortText = 512;
+
 // Folds a unit through the table, or leaves it for an exact comparison.
 struct Exact {
     char16_t operator()(char16_t u) const { return u; }
@@ -142,6 +145,11 @@ qint32 FastInstr::InStr01(const QString& sCheck, const QString& sMatch, qint32 S
             if (Start > lLenCheck)
                 return 0;
             if (Compare == 0) {
+                // Short texts: a plain scan for the first unit beats the
+                // set-up of Qt's search; long ones: Qt's search.
+                if (lLenCheck - Start < kShortText)
+                    return firstOccurrence(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
+                                           Exact{});
                 const qsizetype hit = QStringView(sCheck).indexOf(QStringView(sMatch), Start - 1,
                                                                  Qt::CaseSensitive);
                 return hit < 0 ? 0 : qint32(hit + 1);

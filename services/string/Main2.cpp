@@ -35,25 +35,6 @@ QString midFrom(const QString& s, qsizetype from)
     return from > s.size() ? QString() : s.sliced(from - 1);
 }
 
-// Split with a positive limit: at most `limit` pieces, the last one holding
-// the rest of the text unsplit; an empty text gives no pieces.
-QList<QString> splitLimited(const QString& str, const QString& sep, qsizetype limit)
-{
-    QList<QString> pieces;
-    if (str.isEmpty())
-        return pieces;
-    qsizetype from = 0;
-    while (pieces.size() < limit - 1) {
-        const qsizetype hit = str.indexOf(sep, from, Qt::CaseSensitive);
-        if (hit < 0)
-            break;
-        pieces.append(str.sliced(from, hit - from));
-        from = hit + sep.size();
-    }
-    pieces.append(str.sliced(from));
-    return pieces;
-}
-
 // The upper bound of a one-dimension array taken as a 16-bit signed number:
 // error 9 without storage, error 6 when it does not fit.
 template <class T>
@@ -101,7 +82,10 @@ void Main2::dumpModuleVariables(quillo::DumpVariables& d) const
 QString Main2::FastReplace(const QString& Expression, const QString& Find,
                            const QString& theReplace, qint32 Start, qint32 Count, qint32 Compare)
 {
-    return underFrame<QString>(this, "FastReplace", {{"Expression", Expression}, {"Find", Find}, {"theReplace", theReplace}, {"Start", Start}, {"Count", Count}, {"Compare", Compare}}, [&]() -> QString {
+    return underFrame<QString>(this, "FastReplace",
+        {{"Expression", Expression}, {"Find", Find}, {"theReplace", theReplace}, {"Start", Start},
+         {"Count", Count}, {"Compare", Compare}},
+        [&]() -> QString {
         return mReplaceAll->Replace11(Expression, Find, theReplace, Start, Count, Compare);
     });
 }
@@ -111,7 +95,10 @@ QString Main2::FastReplace(const QString& Expression, const QString& Find,
 void Main2::FindPattern(qint32& index, const QString& str, qint16 startToken,
                         qint16 TokenAfterCannotBe)
 {
-    underFrame<void>(this, "FindPattern", {{"index", index}, {"str", str}, {"startToken", startToken}, {"TokenAfterCannotBe", TokenAfterCannotBe}}, [&]() {
+    underFrame<void>(this, "FindPattern",
+        {{"index", index}, {"str", str}, {"startToken", startToken},
+         {"TokenAfterCannotBe", TokenAfterCannotBe}},
+        [&]() {
         const CharView view(str);
         const qsizetype length = view.length();
         if (length == 0 || index < 1 || index > length)
@@ -149,33 +136,27 @@ bool Main2::hasString(const QString& entry, const QString& findStr)
 
 TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
-    return underFrame<TextArray>(this, "parseString", {{"str", str}, {"tokenizer", tokenizer}, {"maxMinTimes", maxMinTimes}}, [&]() -> TextArray {
+    return underFrame<TextArray>(this, "parseString",
+        {{"str", str}, {"tokenizer", tokenizer}, {"maxMinTimes", maxMinTimes}},
+        [&]() -> TextArray {
         QList<QString> retVal;
         if (tokenizer.isEmpty()) {
             retVal = {str};  // untrimmed
-        } else {
-            if (maxMinTimes < 1) {  // all pieces (callers pass -1 for that)
-                TextArray pieces;
-                SplitB05(str, pieces, tokenizer);
-                retVal = std::move(pieces.values());
-            } else {
-                retVal = splitLimited(str, tokenizer, maxMinTimes);
+        } else if (!str.isEmpty() || maxMinTimes < 1) {
+            // All pieces (callers pass -1 for that), or at most
+            // `maxMinTimes`; a limited split of an empty text has no pieces.
+            PieceViews pieces;
+            splitViews(str, tokenizer, maxMinTimes < 1 ? -1 : maxMinTimes, pieces);
+            // Keep the trimmed non-empty pieces in order; when none is left,
+            // keep the first piece as it was split.
+            retVal.reserve(pieces.size());
+            for (QStringView piece : pieces) {
+                const QStringView value = trimmedOfSpaces(piece);
+                if (!value.isEmpty())
+                    retVal.append(value.toString());
             }
-
-            if (!retVal.isEmpty()) {
-                // Keep the trimmed non-empty pieces in order; when none is
-                // left, keep the first raw piece as it was split.
-                qsizetype j = 0;
-                for (qsizetype i = 0; i < retVal.size(); ++i) {
-                    const QStringView value = trimmedOfSpaces(retVal.at(i));
-                    if (!value.isEmpty()) {
-                        if (value.size() != retVal.at(i).size() || i != j)
-                            retVal[j] = value.toString();
-                        ++j;
-                    }
-                }
-                retVal.resize(j == 0 ? 1 : j);
-            }
+            if (retVal.isEmpty())
+                retVal.append(pieces.first().toString());
         }
 
         if (maxMinTimes == 2) {
@@ -207,7 +188,10 @@ QString Main2::removeElementsAndRejoinAsString(TextArray& words, qint16 numEleme
                                                QString rejoinTokenizer, bool fromBeginning,
                                                bool addSpaceToTokenizer)
 {
-    return underFrame<QString>(this, "removeElementsAndRejoinAsString", {{"numElements", numElements}, {"rejoinTokenizer", rejoinTokenizer}, {"fromBeginning", fromBeginning}, {"addSpaceToTokenizer", addSpaceToTokenizer}}, [&]() -> QString {
+    return underFrame<QString>(this, "removeElementsAndRejoinAsString",
+        {{"numElements", numElements}, {"rejoinTokenizer", rejoinTokenizer},
+         {"fromBeginning", fromBeginning}, {"addSpaceToTokenizer", addSpaceToTokenizer}},
+        [&]() -> QString {
         if (words.uBound() > std::numeric_limits<qint16>::max())
             throw quillo::Error::overflow(projectName());
         if (numElements > words.uBound() || numElements < 0)
@@ -228,7 +212,9 @@ QString Main2::removeElementsAndRejoinAsString(TextArray& words, qint16 numEleme
 
 QString Main2::Replicate(qint32 lNumber, const QString& sPattern)
 {
-    return underFrame<QString>(this, "Replicate", {{"lNumber", lNumber}, {"sPattern", sPattern}}, [&]() -> QString {
+    return underFrame<QString>(this, "Replicate",
+        {{"lNumber", lNumber}, {"sPattern", sPattern}},
+        [&]() -> QString {
         const qsizetype patternLength = sPattern.size();
         if (lNumber <= 0 || patternLength == 0)
             return QString();
@@ -258,7 +244,9 @@ namespace wrap {
 
 void findStartOfWord(const QString& text, qint32& index, qint32 length)
 {
-    underFrame<void>(nullptr, "findStartOfWord", {{"text", text}, {"index", index}, {"length", length}}, [&]() {
+    underFrame<void>(nullptr, "findStartOfWord",
+        {{"text", text}, {"index", index}, {"length", length}},
+        [&]() {
         const CharView view(text);
         while (index <= length && view.blankAt(index))
             ++index;
@@ -267,7 +255,9 @@ void findStartOfWord(const QString& text, qint32& index, qint32 length)
 
 void findEndOfWord(const QString& text, qint32& index, qint32 length)
 {
-    underFrame<void>(nullptr, "findEndOfWord", {{"text", text}, {"index", index}, {"length", length}}, [&]() {
+    underFrame<void>(nullptr, "findEndOfWord",
+        {{"text", text}, {"index", index}, {"length", length}},
+        [&]() {
         const CharView view(text);
         while (index <= length && !view.blankAt(index))
             ++index;
@@ -276,7 +266,9 @@ void findEndOfWord(const QString& text, qint32& index, qint32 length)
 
 qint32 skipBeginsWithLineSpace(const QString& text, qint32& index, qint32 length)
 {
-    return underFrame<qint32>(nullptr, "skipBeginsWithLineSpace", {{"text", text}, {"index", index}, {"length", length}}, [&]() -> qint32 {
+    return underFrame<qint32>(nullptr, "skipBeginsWithLineSpace",
+        {{"text", text}, {"index", index}, {"length", length}},
+        [&]() -> qint32 {
         const CharView view(text);
         if (index > length || view.at(index) != u'<')
             return 0;
@@ -422,7 +414,9 @@ bool Main2::endsWithALetter(const QString& str)
 
 bool Main2::isStandAloneWord(const QString& str, qint16 index, qint16 length)
 {
-    return underFrame<bool>(this, "isStandAloneWord", {{"str", str}, {"index", index}, {"length", length}}, [&]() -> bool {
+    return underFrame<bool>(this, "isStandAloneWord",
+        {{"str", str}, {"index", index}, {"length", length}},
+        [&]() -> bool {
         const qsizetype strLength = str.size();
         if (index > strLength || strLength == 0)
             return false;
@@ -456,7 +450,9 @@ bool Main2::endsWith(const QString& str, const QString& postFix)
 
 QString Main2::removePrefix(const QString& str, const QString& prefix)
 {
-    return underFrame<QString>(this, "removePrefix", {{"str", str}, {"prefix", prefix}}, [&]() -> QString {
+    return underFrame<QString>(this, "removePrefix",
+        {{"str", str}, {"prefix", prefix}},
+        [&]() -> QString {
         const qsizetype strLength = str.size();
         if (strLength == 0)
             return str;
@@ -470,7 +466,9 @@ QString Main2::removePrefix(const QString& str, const QString& prefix)
 
 bool Main2::removePrefix2(QString& str, const QString& prefix)
 {
-    return underFrame<bool>(this, "removePrefix2", {{"str", str}, {"prefix", prefix}}, [&]() -> bool {
+    return underFrame<bool>(this, "removePrefix2",
+        {{"str", str}, {"prefix", prefix}},
+        [&]() -> bool {
         if (!fastEquals(str, prefix, StartsWith))
             return false;
         const CharView view(str);
@@ -484,7 +482,9 @@ bool Main2::removePrefix2(QString& str, const QString& prefix)
 
 QString Main2::removePostfix(const QString& str, const QString& postFix)
 {
-    return underFrame<QString>(this, "removePostfix", {{"str", str}, {"postFix", postFix}}, [&]() -> QString {
+    return underFrame<QString>(this, "removePostfix",
+        {{"str", str}, {"postFix", postFix}},
+        [&]() -> QString {
         const qsizetype length = str.size();
         if (length == 0)
             return str;
@@ -501,7 +501,9 @@ QString Main2::removePostfix(const QString& str, const QString& postFix)
 
 bool Main2::removePostfix2(QString& str, const QString& postFix)
 {
-    return underFrame<bool>(this, "removePostfix2", {{"str", str}, {"postFix", postFix}}, [&]() -> bool {
+    return underFrame<bool>(this, "removePostfix2",
+        {{"str", str}, {"postFix", postFix}},
+        [&]() -> bool {
         if (!fastEquals(str, postFix, EndsWith))
             return false;
         const qsizetype length = str.size();
@@ -538,7 +540,9 @@ void cutFrom(QString& str, qsizetype index)
 
 bool Main2::removeAfter(QString& str, const QString& testStr, bool fromBack)
 {
-    return underFrame<bool>(this, "removeAfter", {{"str", str}, {"testStr", testStr}, {"fromBack", fromBack}}, [&]() -> bool {
+    return underFrame<bool>(this, "removeAfter",
+        {{"str", str}, {"testStr", testStr}, {"fromBack", fromBack}},
+        [&]() -> bool {
         if (str.isEmpty())
             return false;
         qsizetype index;
@@ -559,14 +563,18 @@ bool Main2::removeAfter(QString& str, const QString& testStr, bool fromBack)
 
 bool Main2::removeAfterForwards(QString& str, const QString& testStr)
 {
-    return underFrame<bool>(this, "removeAfterForwards", {{"str", str}, {"testStr", testStr}}, [&]() -> bool {
+    return underFrame<bool>(this, "removeAfterForwards",
+        {{"str", str}, {"testStr", testStr}},
+        [&]() -> bool {
         return removeAfter(str, testStr, false);
     });
 }
 
 quillo::Variant Main2::removeBefore(QString& str, const QString& testStr)
 {
-    return underFrame<quillo::Variant>(this, "removeBefore", {{"str", str}, {"testStr", testStr}}, [&]() -> quillo::Variant {
+    return underFrame<quillo::Variant>(this, "removeBefore",
+        {{"str", str}, {"testStr", testStr}},
+        [&]() -> quillo::Variant {
         if (str.isEmpty())
             return quillo::Variant();
         const qsizetype index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
@@ -583,7 +591,9 @@ quillo::Variant Main2::removeBefore(QString& str, const QString& testStr)
 
 QString Main2::removeDelimiters(const QString& str, qint16 command)
 {
-    return underFrame<QString>(this, "removeDelimiters", {{"str", str}, {"command", command}}, [&]() -> QString {
+    return underFrame<QString>(this, "removeDelimiters",
+        {{"str", str}, {"command", command}},
+        [&]() -> QString {
         const qsizetype length = str.size();
         if (length == 0)
             return str;

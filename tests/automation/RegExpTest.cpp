@@ -170,6 +170,14 @@ TEST(RegExp, PositionsCountUtf16UnitsAndEmptyMatchesMoveOn)
             EXPECT_EQ(found[i].Value, c.matches[i].second) << c.pattern << " #" << i;
         }
     }
+    // Text with a lone surrogate still matches, and keeps its own characters.
+    const QString broken = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("bc");
+    auto across = make(QStringLiteral("a.b"), false, true).Execute(broken);
+    ASSERT_EQ(across.size(), 1);
+    EXPECT_EQ(across[0].Value, broken.left(3));
+    EXPECT_EQ(make(QStringLiteral("c"), false, true).Replace(broken, QStringLiteral("$`")), broken.left(3) + broken.left(3));
+    EXPECT_TRUE(make(QStringLiteral("bc$")).Test(broken));
+
     auto lines = make(QStringLiteral("^\\w"), false, true, true).Execute(QStringLiteral("ab\r\ncd\ref"));
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1].FirstIndex, 4);

@@ -67,6 +67,8 @@ TEST(Variant, SameNumberOfDifferentTypesIsNotTheSameValue)
     EXPECT_EQ(Variant(1), Variant(1));
     EXPECT_EQ(Variant(StringArray::fromList({"a", "b"})), Variant(StringArray::fromList({"a", "b"})));
     EXPECT_NE(Variant(StringArray::fromList({"a"}, 0)), Variant(StringArray::fromList({"a"}, 1)));
+    EXPECT_EQ(Variant(5L), Variant(5));
+    EXPECT_EQ(Variant(qsizetype(1) << 40), Variant(double(qint64(1) << 40)));
     EXPECT_TRUE(Variant::nothing().isNothing());
     EXPECT_FALSE(Variant().isNothing());
 }

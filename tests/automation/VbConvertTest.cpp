@@ -99,6 +99,8 @@ TEST(VbConvert, CStrWritesNumbersAsVbDoes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CStr(c.value), c.text) << c.text.toStdString();
+    EXPECT_EQ(Variant(2.5).toString(), "2.5");
+    EXPECT_EQ(vbErrorOf([] { Variant::null().toString(); }), 94);
     EXPECT_EQ(Str(Variant(5)), " 5");
     EXPECT_EQ(Str(Variant(-5)), "-5");
     EXPECT_EQ(Str(Variant(0.5)), " 0.5");

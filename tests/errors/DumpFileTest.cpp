@@ -59,14 +59,14 @@ TEST(DumpString, CutsQuotesAndShowsLineBreaks)
 
 TEST_F(DumpTest, SimpleValuesObjectsAndMarkers)
 {
-    dump.rirReportVariable("mStackCalls", QVariant::fromValue(qint16(3)), 0);
-    dump.rirReportVariable("rirTraceProc", QVariant(true), 1);
-    dump.rirReportVariable("mSite", QVariant(QString("a\r\nb")), 0);
-    dump.rirReportVariable("nothingYet", QVariant(), 0);
-    dump.rirReportVariable("mCount", QVariant(int(42)), 0);
-    dump.rirReportVariable("mailer", QVariant::fromValue(ObjectPtr()), 2);
-    dump.rirReportVariable("mHttp", QVariant::fromValue(ObjectPtr(std::make_shared<Object>())), 0);
-    dump.rirReportVariable("rate", QVariant::fromValue(Variant(1.5)), 0);
+    dump.rirReportVariable("mStackCalls", Variant(qint16(3)), 0);
+    dump.rirReportVariable("rirTraceProc", Variant(true), 1);
+    dump.rirReportVariable("mSite", Variant(QString("a\r\nb")), 0);
+    dump.rirReportVariable("nothingYet", Variant(), 0);
+    dump.rirReportVariable("mCount", Variant(qint32(42)), 0);
+    dump.rirReportVariable("mailer", Variant::nothing(), 2);
+    dump.rirReportVariable("mHttp", Variant(std::make_shared<Object>()), 0);
+    dump.rirReportVariable("rate", Variant(1.5), 0);
     EXPECT_EQ(lines(), (QStringList{
                            "mStackCalls = 3 (Integer)",
                            "\trirTraceProc = True (Boolean)",
@@ -81,7 +81,7 @@ TEST_F(DumpTest, SimpleValuesObjectsAndMarkers)
 
 TEST_F(DumpTest, ArraysByDimensions)
 {
-    dump.rirReportVariable("names", QVariant(QStringList{"a", "b", "c"}), 0);
+    dump.rirReportVariable("names", Variant(StringArray::fromList({"a", "b", "c"})), 0);
     VariantArray grid({Bound{0, 1}, Bound{0, 1}});
     grid(0, 0) = qint32(1);
     grid(1, 0) = qint32(2);
@@ -152,15 +152,15 @@ TEST_F(DumpTest, FileOpensOnFirstLineReopensAfterCloseAndNeedsAName)
 
 TEST(DumpParameter, TextsOfParameters)
 {
-    struct Case { const char* name; QVariant value; const char* text; };
+    struct Case { const char* name; Variant value; const char* text; };
     const Case cases[] = {
-        {"site", QVariant(QString("http://x")), "site = \"http://x\""},
-        {"count", QVariant(int(7)), "count = 7"},
-        {"flag", QVariant(false), "flag = False"},
-        {"list", QVariant::fromValue(Variant(StringArray(1, 10))), "list(1 To 10)"},
-        {"list", QVariant::fromValue(Variant(StringArray())), "list(Undimensioned Array)"},
-        {"callback", QVariant::fromValue(ObjectPtr()), "callback = {Nothing: Parameter Dumping Error}"},
-        {"callback", QVariant::fromValue(ObjectPtr(std::make_shared<Object>())),
+        {"site", Variant(QString("http://x")), "site = \"http://x\""},
+        {"count", Variant(qint32(7)), "count = 7"},
+        {"flag", Variant(false), "flag = False"},
+        {"list", Variant(StringArray(1, 10)), "list(1 To 10)"},
+        {"list", Variant(StringArray()), "list(Undimensioned Array)"},
+        {"callback", Variant::nothing(), "callback = {Nothing: Parameter Dumping Error}"},
+        {"callback", Variant(std::make_shared<Object>()),
          "callback = {Object: Parameter Dumping Error}"},
     };
     for (const Case& c : cases)

@@ -111,3 +111,11 @@ struct FakeSettings {
 };
 
 }  // namespace quillo::errors::test
+
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

@@ -134,6 +134,9 @@ TEST(RegistryStore, HiveFileIsReadableJson)
     EXPECT_TRUE(text.contains("\"type\": \"REG_SZ\"")) << text.constData();
     EXPECT_EQ(QJsonDocument::fromJson(text).object().value(QStringLiteral("hive")).toString(),
               QStringLiteral("HKEY_CURRENT_USER"));
+    // The user's hive is the user's alone.
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
     // Only the hive and its lock are left: no temporary file.
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
     EXPECT_EQ(files, (QStringList{QStringLiteral("HKEY_CURRENT_USER.json"), QStringLiteral("HKEY_CURRENT_USER.json.lock")}));
@@ -259,6 +262,7 @@ TEST(RegistryStore, MachineHiveIsReadOnlyForTheProgram)
                                  Value::fromString(QStringLiteral("5.1"))),
               Status::Ok);
     EXPECT_EQ(installer.hiveFile(Hive::LocalMachine), dir.file(QStringLiteral("machine/HKEY_LOCAL_MACHINE.json")));
+    EXPECT_TRUE(QFileInfo(installer.hiveFile(Hive::LocalMachine)).permissions() & QFileDevice::ReadOther);
     EXPECT_EQ(program.value(Hive::LocalMachine, QStringLiteral("software\\quillopaper"), QStringLiteral("VERSION"))->toString(),
               QStringLiteral("5.1"));
     EXPECT_EQ(program.deleteValue(Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"), QStringLiteral("version")),

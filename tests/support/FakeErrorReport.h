@@ -8,6 +8,7 @@
 //     ...
 //     EXPECT_EQ(fake->questions.size(), 2);
 #include "common/errortrap/IErrorReport.h"
+#include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 
 #include <QList>
@@ -42,6 +43,8 @@ public:
     std::function<void()> whileAsking;
     // Texts the parameter reporters return (name = text).
     bool reportParameters = false;
+    // A member that fails (error 52) the next time it is called.
+    QString failOnce;
 
     QList<Question> questions;
     QStringList calls;      // member names in call order
@@ -99,11 +102,24 @@ public:
     void rirReportToFile(const QString& lString) override
     {
         calls << QStringLiteral("rirReportToFile");
+        failIfAsked(QStringLiteral("rirReportToFile"));
         dumpLines << lString;
     }
-    void rirOpenDumpFile() override { calls << QStringLiteral("rirOpenDumpFile"); }
+    void rirOpenDumpFile() override
+    {
+        calls << QStringLiteral("rirOpenDumpFile");
+        failIfAsked(QStringLiteral("rirOpenDumpFile"));
+    }
     void rirCloseDumpFile() override { calls << QStringLiteral("rirCloseDumpFile"); }
     void rirExitThread() override { calls << QStringLiteral("rirExitThread"); }
+
+    void failIfAsked(const QString& member)
+    {
+        if (failOnce == member) {
+            failOnce.clear();
+            throw Error(52, QStringLiteral("Bad file name or number"));
+        }
+    }
 
     // Registers one fake under the error-report ProgID for the life of the
     // installation; every creation hands out that same fake and is counted.

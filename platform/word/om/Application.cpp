@@ -26,6 +26,8 @@ DocumentPtr Application::ActiveDocument()
     throw wordError(wdErrNoDocumentOpen, QStringLiteral("This command is not available because no document is open."));
 }
 
+std::shared_ptr<word::Selection> Application::Selection() { return ActiveDocument()->selection(); }
+
 void Application::activate(const DocumentPtr& doc)
 {
     std::erase_if(activation_, [&](const std::weak_ptr<Document>& w) { return w.expired() || w.lock() == doc; });

@@ -19,6 +19,9 @@ public:
     // The active document; Word's error 4248 when none is open.
     DocumentPtr ActiveDocument();
 
+    // The active document's selection; Word's error 4248 when none is open.
+    std::shared_ptr<word::Selection> Selection();
+
     // Word 2007 and later; the document window may report another version.
     QString Version() const { return version_; }
     void setVersion(const QString& v) { version_ = v; }

@@ -6,6 +6,7 @@
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Tables.h"
+#include "platform/word/om/Selection.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,6 +93,7 @@ void Document::Close(int saveChanges)
         Save();
     open_ = false;
     sections_.clear();  // they hold the document; let it go
+    selection_.reset();
     headersFooters_.clear();
     if (auto a = app_.lock())
         a->closed(this);
@@ -179,6 +181,14 @@ DocumentPropertyPtr Document::BuiltInDocumentProperties(const QString& name)
     if (!DocumentProperty::known(name))
         throw Error::invalidProcedureCall(QStringLiteral("BuiltInDocumentProperties"));
     return std::make_shared<DocumentProperty>(shared_from_this(), name);
+}
+
+std::shared_ptr<word::Selection> Document::selection()
+{
+    ensureOpen();
+    if (!selection_)
+        selection_ = std::make_shared<word::Selection>(Range(0, 0));
+    return selection_;
 }
 
 SectionPtr Document::sectionFor(quint32 markObject)

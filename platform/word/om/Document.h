@@ -55,6 +55,10 @@ public:
     PageSetupPtr PageSetup();
     DocumentPropertyPtr BuiltInDocumentProperties(const QString& name);
 
+    // The selection of the document's window (an insertion point at the
+    // start until something moves it).
+    std::shared_ptr<word::Selection> selection();
+
     // Engine side.
     long id() const { return id_; }
     bool isOpen() const { return open_; }
@@ -76,6 +80,7 @@ private:
     quint64 savedAt_ = 0;
     bool forcedUnsaved_ = false;
     std::map<quint32, SectionPtr> sections_;
+    std::shared_ptr<word::Selection> selection_;
     std::map<std::tuple<quint32, bool, int>, HeaderFooterPtr> headersFooters_;
     std::shared_ptr<Pagination> pagination_;
 

@@ -6,6 +6,7 @@
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
 
 namespace quillo::word {
 
@@ -70,7 +71,17 @@ RangePtr Footnote::Range() const
 RangePtr Footnote::Reference() const
 {
     noteIndex();
-    return std::make_shared<word::Range>(doc_, &doc_->model().main(), ref_->start, ref_->start + 1);
+    model::DocumentModel& m = doc_->model();
+    const model::Story& main = m.main();
+    int end = ref_->start + 1;
+    // A custom mark follows the reference character in the reference's run.
+    const model::Special* s = m.object(main.attr(ref_->start).obj);
+    if (s && s->xml.contains("customMarkFollows")) {
+        const quint32 run = main.attr(ref_->start).run;
+        while (end < main.length() - 1 && main.attr(end).run == run && !main.attr(end).obj && !main.isParagraphEnd(end))
+            ++end;
+    }
+    return std::make_shared<word::Range>(doc_, &doc_->model().main(), ref_->start, end);
 }
 
 void Footnote::Delete()
@@ -116,6 +127,10 @@ FootnotePtr Footnotes::Add(const RangePtr& range, const QString& reference, cons
     if (&range->story() != &main)
         throw wordError(wdErrCommandFailed, QStringLiteral("A note can only be added to the main text."), QStringLiteral("Footnotes"));
     const char* tag = endnote_ ? "w:endnoteReference" : "w:footnoteReference";
+    // Word moves the selection into a note added at the selection.
+    auto selection = doc_->selection();
+    const bool atSelection = selection->StoryType() == range->StoryType() && selection->Start() == range->Start() &&
+                             selection->End() == range->End();
     auto [from, to] = model::deleteText(m, main, range->Start(), range->End());
     Q_UNUSED(to);
     const int p = std::min(from, main.length() - 1);
@@ -170,7 +185,13 @@ FootnotePtr Footnotes::Add(const RangePtr& range, const QString& reference, cons
     starts.insert(starts.begin() + k, at);
     ns.noteAttrs.insert(ns.noteAttrs.begin() + std::min<size_t>(size_t(k), ns.noteAttrs.size()), {});
     range->SetRange(p, p + 1 + int(reference.size()));
-    return std::make_shared<Footnote>(doc_, endnote_, p);
+    auto note = std::make_shared<Footnote>(doc_, endnote_, p);
+    if (atSelection) {
+        RangePtr text = note->Range();
+        text->Collapse(0);
+        text->Select();
+    }
+    return note;
 }
 
 }  // namespace quillo::word

@@ -9,6 +9,7 @@
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Targets.h"
 #include "platform/word/om/Tables.h"
+#include "platform/word/om/Selection.h"
 
 #include <QRegularExpression>
 
@@ -522,6 +523,12 @@ FindPtr Range::Find()
     if (!find_)
         find_ = std::make_shared<word::Find>(weak_from_this());
     return find_;
+}
+
+void Range::Select()
+{
+    ensureOpen();
+    doc_->selection()->select(shared_from_this());
 }
 
 int Range::wordsCount() const

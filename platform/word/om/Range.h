@@ -78,6 +78,8 @@ public:
     FootnotesPtr Endnotes();
     FindPtr Find();
 
+    // Makes this range the document's selection.
+    void Select();
     int ComputeStatistics(int statistic) const;
     int charactersCount() const { return End() - Start(); }
     int wordsCount() const;

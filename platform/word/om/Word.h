@@ -36,6 +36,7 @@ class DocumentProperty;
 class Footnotes;
 class Footnote;
 class Tables;
+class Selection;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;

@@ -11,6 +11,9 @@
 using namespace quillo;
 using quillo::test::FakeErrorReport;
 
+// Readable QString values in failure messages.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 struct PainterState {
@@ -420,4 +423,38 @@ TEST(ProtectorTraceSetting, TheUserSettingSwitchesParameterTracingOn)
     rirInitializeProtector(ctx);
     EXPECT_FALSE(rirState(ctx).rirTraceParameters);
     rirResetProtector(ctx);
+}
+
+TEST_F(Protector, FailuresOfTheDumpWritersAreTrappedByTheLayer)
+{
+    // A dump answer to a failing dump line asks again without dumping again.
+    fake->failOnce = "rirReportToFile";
+    fake->answers = {rirDoDumpVariable, rirDoDumpVariable, rirIgnoreLine, rirIgnoreLine};
+    {
+        Frame fr(ctx, kEmpty, "work");
+        fr.run([&] { fail(91); });
+    }
+    QStringList asked;
+    for (const auto& q : fake->questions)
+        asked << QStringLiteral("%1 %2.%3").arg(q.number).arg(q.source, q.procedure);
+    EXPECT_EQ(asked, (QStringList{"91 EmptyModule.work", "52 rirProtector.rirReportToFile",
+                                  "-1 rirProtector.rirReportToFile", "-1 EmptyModule.work"}));
+    EXPECT_EQ(fake->calls.count("rirOpenDumpFile"), 1);
+    EXPECT_EQ(fake->calls.count("rirCloseDumpFile"), 1);
+    EXPECT_EQ(fake.created(), 1);
+    EXPECT_EQ(rirState(ctx).mErrorParams, nullptr);
+
+    // A failing open dumps like any procedure of the layer: its module is the
+    // layer's own.
+    fake->questions.clear();
+    fake->dumpLines.clear();
+    fake->failOnce = "rirOpenDumpFile";
+    fake->answers = {rirDoDumpVariable, rirDoDumpVariable, rirIgnoreLine, rirIgnoreLine};
+    {
+        Frame fr(ctx, kEmpty, "work");
+        fr.run([&] { fail(91); });
+    }
+    ASSERT_EQ(fake->questions.size(), 4);
+    EXPECT_EQ(fake->questions[1].procedure, "rirOpenDumpFile");
+    EXPECT_TRUE(fake->dumpLines.contains("mStackCalls|0"));
 }

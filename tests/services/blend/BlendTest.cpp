@@ -2,6 +2,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "tests/support/FakeErrorReport.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -151,29 +152,24 @@ TEST(BlendBitmap, SavePictureWritesTheBitmapFileByteForByte)
     EXPECT_EQ(qRed(read.pixel(2, 0)), 31);
 }
 
-TEST(BlendBitmap, SaveFailures)
+TEST(BlendBitmap, SaveFailuresGoToTheErrorLayer)
 {
+    test::FakeErrorReport::Installation fake;
+    fake->answers = {rirIgnoreLine, rirIgnoreLine};
     test::TempDir dir;
     Main2 b;
     // Nothing to save from: a clear error instead of a read from nowhere.
-    try {
-        b.SavePicture(dir.file("x.bmp"));
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), 91);
-        EXPECT_EQ(e.source(), "QuilloBlend.cDIBSection");
-    }
+    EXPECT_FALSE(b.SavePicture(dir.file("x.bmp")));
     ASSERT_TRUE(b.Create(2, 2));
     const QString missing = dir.file("no/such/folder/x.bmp");
-    try {
-        b.SavePicture(missing);
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), 17);
-        EXPECT_EQ(e.source(), "QuilloBlend.cDIBSection");
-        EXPECT_EQ(e.description(), QString::fromLocal8Bit(std::strerror(ENOENT)));
-    }
+    EXPECT_FALSE(b.SavePicture(missing));
     EXPECT_FALSE(QFile::exists(missing));
+    ASSERT_EQ(fake->questions.size(), 2);
+    EXPECT_EQ(fake->questions[0].number, 91);
+    EXPECT_EQ(fake->questions[1].number, 17);
+    EXPECT_EQ(fake->questions[1].description, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(fake->questions[1].project, QStringLiteral("QuilloBlend"));
+    EXPECT_EQ(fake->questions[1].procedure, QStringLiteral("SavePicture"));
 }
 
 TEST(BlendBitmap, LoadAndPaintCopyBlocksWithoutStretching)
@@ -297,19 +293,20 @@ TEST(BlendAlpha, ForegroundIsCachedPerFrontTarget)
 
 TEST(BlendAlpha, GuardsAgainstNoBitmapAndBadOpacity)
 {
-    Target t(2, 2, 0);
+    test::FakeErrorReport::Installation fake;
+    fake->answers = {rirIgnoreLine, rirIgnoreLine, rirIgnoreLine, rirIgnoreLine};
+    Target t(2, 2, qRgb(9, 9, 9));
     Main2 empty;
-    EXPECT_THROW(empty.AlphaBlend(t.dc, 0, 0, t.dc, t.dc, 0.5f), Error);
+    empty.AlphaBlend(t.dc, 0, 0, t.dc, t.dc, 0.5f);
     Main2 b;
     ASSERT_TRUE(b.Create(2, 2));
-    for (float bad : {-0.1f, 1.01f, std::nanf("")}) {
-        try {
-            b.AlphaBlend(t.dc, 0, 0, t.dc, t.dc, bad);
-            FAIL() << bad;
-        } catch (const Error& e) {
-            EXPECT_EQ(e.number(), 5);
-        }
-    }
+    for (float bad : {-0.1f, 1.01f, std::nanf("")})
+        b.AlphaBlend(t.dc, 0, 0, t.dc, t.dc, bad);
+    ASSERT_EQ(fake->questions.size(), 4);
+    EXPECT_EQ(fake->questions[0].number, 91);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(fake->questions[i].number, 5);
+    EXPECT_EQ(t.image().pixel(0, 0), qRgb(9, 9, 9));  // nothing drawn
 }
 
 TEST(BlendResample, SameSizeCopiesTheColourBytes)
@@ -333,8 +330,12 @@ TEST(BlendResample, HeightComesFirstAndBadSizesGiveNothing)
     EXPECT_EQ(r->Height(), 10);
     EXPECT_FALSE(b.Resample(0, 10));
     EXPECT_FALSE(b.Resample(10, -1));
+    test::FakeErrorReport::Installation fake;
+    fake->answers = {rirIgnoreLine};
     Main2 empty;
-    EXPECT_THROW(empty.Resample(2, 2), Error);
+    EXPECT_FALSE(empty.Resample(2, 2));
+    ASSERT_EQ(fake->questions.size(), 1);
+    EXPECT_EQ(fake->questions[0].number, 91);
 }
 
 TEST(BlendResample, HalvingTakesRoundedMeans)
@@ -408,8 +409,12 @@ TEST(BlendRandom, ColourBytesArePremultiplied)
             }
         EXPECT_TRUE(varied);
     }
+    test::FakeErrorReport::Installation fake;
+    fake->answers = {rirIgnoreLine};
     Main2 empty;
-    EXPECT_THROW(empty.RandomiseBits(), Error);
+    empty.RandomiseBits();
+    ASSERT_EQ(fake->questions.size(), 1);
+    EXPECT_EQ(fake->questions[0].number, 91);
 }
 
 TEST(BlendFactory, CreatesByProgIdAndClassId)

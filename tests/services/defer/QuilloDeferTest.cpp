@@ -1,6 +1,9 @@
 #include "services/defer/QuilloDefer.h"
 
+#include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/LibraryContext.h"
+#include "tests/support/FakeErrorReport.h"
 #include "platform/automation/ObjectFactory.h"
 
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 
 using quillo::ObjectPtr;
 using quillo::defer::Main2;
+using quillo::test::FakeErrorReport;
 
 namespace {
 
@@ -175,16 +179,18 @@ TEST(QuilloDefer, PendingPostDoesNotKeepItsPosterAlive)
     EXPECT_TRUE(watch.expired());
 }
 
-TEST(QuilloDefer, NegativeDelayIsAClearError)
+TEST(QuilloDefer, NegativeDelayGoesToTheErrorHandlerAndKeepsNothing)
 {
+    quillo::rirResetProtector(quillo::defer::context());
+    FakeErrorReport::Installation report;
     auto defer = Main2::create();
-    try {
-        defer->Post(nullptr, -1);
-        FAIL() << "expected an error";
-    } catch (const quillo::Error& e) {
-        EXPECT_EQ(e.number(), 5);
-    }
+    defer->Post(nullptr, -1);
+    ASSERT_EQ(report->questions.size(), 1);
+    EXPECT_EQ(report->questions[0].number, 5);
+    EXPECT_EQ(report->questions[0].project, QStringLiteral("QuilloDefer"));
+    EXPECT_EQ(report->questions[0].procedure, QStringLiteral("Post"));
     EXPECT_EQ(defer->pendingCount(), 0);
+    quillo::rirResetProtector(quillo::defer::context());
 }
 
 TEST(QuilloDefer, RegistersByProgIdAndClassId)

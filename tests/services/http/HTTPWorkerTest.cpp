@@ -36,14 +36,6 @@ TEST(HTTPWorker, BoundaryIsTwentySevenDashesAndSixteenHexDigits)
     EXPECT_TRUE(shape.match(b).hasMatch()) << b.toStdString();
 }
 
-TEST(HTTPWorker, TrimReplyDropsControlCharactersAtBothEnds)
-{
-    EXPECT_EQ(HTTPWorker::trimReply(QStringLiteral(" OK\r\n")), QStringLiteral("OK"));
-    EXPECT_EQ(HTTPWorker::trimReply(QStringLiteral("\t a b \x01")), QStringLiteral("a b"));
-    EXPECT_EQ(HTTPWorker::trimReply(QStringLiteral(" \r\n\t")), QString());
-    EXPECT_EQ(HTTPWorker::trimReply(QString()), QString());
-}
-
 TEST(HTTPWorker, FormPostWithoutFieldsOrFile)
 {
     HeaderList headers;

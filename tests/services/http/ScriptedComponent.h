@@ -101,6 +101,11 @@ public:
     QList<QPointer<ScriptedComponent>> started;
     QList<QString> startedUrls;
     QList<QByteArray> startedBodies;
+    int aborts = 0;          // abort calls on busy components
+    int lateEndings = 0;     // stubborn requests that ended after their abort
+
+    // The request has ended (or its component is gone with its worker).
+    bool ended(int i) const { return !started.value(i) || started.value(i)->state() == 0; }
 
     ComponentFactory factory()
     {
@@ -169,11 +174,14 @@ inline void ScriptedComponent::abort()
     ++aborts;
     if (state_ == httpCompleted)
         return;
+    ++net_->aborts;
     if (stubborn_) {
         // Ends a little later, without an answer.
         QTimer::singleShot(20, this, [this] {
-            if (state_ != httpCompleted)
+            if (state_ != httpCompleted) {
+                ++net_->lateEndings;
                 set(httpCompleted);
+            }
         });
         return;
     }

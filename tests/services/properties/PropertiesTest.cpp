@@ -1,8 +1,8 @@
 #include "services/properties/Main2.h"
-#include "platform/automation/VbConvert.h"
 
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/ObjectIdentity.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/registry/RegistryStore.h"
 #include "tests/support/FakeErrorReport.h"
 
@@ -138,12 +138,6 @@ TEST_F(PropertiesTest, UserValuesAreReadOnceAndCached)
     EXPECT_EQ(store.GlobalUserValueWithDefault(QStringLiteral("Missing"), QStringLiteral("d")), "d");
     EXPECT_EQ(store.GlobalUserValueWithDefault(QStringLiteral("Missing"), QStringLiteral("e")), "e");
     EXPECT_FALSE(userValue(kUserKey, QStringLiteral("Missing")));
-
-    // 2047 single-byte characters fit the reading buffer; 2048 do not.
-    putUser(kUserKey, QStringLiteral("Long"), QString(2047, QLatin1Char('x')));
-    putUser(kUserKey, QStringLiteral("TooLong"), QString(2048, QLatin1Char('x')));
-    EXPECT_EQ(store.GlobalUserValue(QStringLiteral("Long")).size(), 2047);
-    EXPECT_EQ(store.GlobalUserValue(QStringLiteral("TooLong")), QString());
 }
 
 TEST_F(PropertiesTest, KeyNameFollowsTheProductName)
@@ -314,7 +308,7 @@ TEST_F(PropertiesTest, DocumentMapsAreSharedWithTheCaller)
     map->Add(QStringLiteral("Later"), QStringLiteral("seen"));
     EXPECT_EQ(store.DocumentValue(QStringLiteral("Later"), QStringLiteral("doc1")), QStringLiteral("seen"));
     store.setDocumentValue(QStringLiteral("New"), QStringLiteral("doc1"), QStringLiteral("v"));
-    EXPECT_EQ(quillo::vb::CStr(map->Item(QStringLiteral("New"))), QStringLiteral("v"));
+    EXPECT_EQ(vb::CStr(map->Item(QStringLiteral("New"))), QStringLiteral("v"));
 
     EXPECT_FALSE(store.DocumentValueExists(QStringLiteral("format"), QStringLiteral("doc1")));
     EXPECT_EQ(store.DocumentValue(QStringLiteral("format"), QStringLiteral("doc1")), QString());

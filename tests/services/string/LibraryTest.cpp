@@ -2,6 +2,7 @@
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
 #include "services/string/KwString.h"
+#include "tests/services/string/StringTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,29 @@ TEST(KwStringLibrary, NullTextBehavesAsEmptyText)
         EXPECT_TRUE(kw.removePrefix2(str, e));
         EXPECT_TRUE(str.isEmpty());
     }
+}
+
+TEST(KwStringLibrary, DumpListsTheMembersVariablesThenTheEngines)
+{
+    quillo::test::FakeErrorReport::Installation fake;
+    fake->answers = {quillo::rirDoDumpVariable, quillo::rirIgnoreLine};
+    Main2 kw;
+    kw.isDelimiter("");  // fails: an empty text has no first character
+    ASSERT_EQ(fake->questions.size(), 2);
+    EXPECT_EQ(fake->questions[0].number, 5);
+    EXPECT_EQ(fake->questions[1].number, -1);  // asked again after the dump
+
+    QStringList names;
+    for (const auto& v : fake->variables)
+        names << v.name;
+    // The member's own variables, then the object's two engines.
+    const qsizetype str = names.indexOf("str");
+    const qsizetype code = names.indexOf("asciiEquiv");
+    const qsizetype replaceEngine = names.indexOf("mReplaceAll");
+    ASSERT_GE(str, 0);
+    ASSERT_GE(code, 0);
+    ASSERT_GE(replaceEngine, 0);
+    EXPECT_LT(str, replaceEngine);
+    EXPECT_LT(code, replaceEngine);
+    EXPECT_EQ(names.indexOf("mInstr"), replaceEngine + 1);
 }

@@ -36,6 +36,23 @@ TEST(FastInstr, InStr01)
             << " compare " << c.compare;
 }
 
+TEST(FastInstr, LongAndShortTextsAgree)
+{
+    // Short and long texts take different scans; both give the same answers.
+    FastInstr engine;
+    for (int pad : {3, 600, 5000}) {
+        const QString text = QString("ab").repeated(pad) + "abcXbc";
+        const qint32 at = qint32(2 * pad + 2);
+        EXPECT_EQ(engine.InStr01(text, "bcX", 1, 0), at) << pad;
+        EXPECT_EQ(engine.InStr01(text, "bcX", at + 1, 0), 0) << pad;
+        EXPECT_EQ(engine.InStr01(text, "BCx", 1, 1), at) << pad;
+        EXPECT_EQ(engine.InStr01(text, "bc", at + 1, 0), at + 3) << pad;
+        EXPECT_EQ(engine.InStr01(text, "Xbc", 1, 0), at + 2) << pad;
+        EXPECT_EQ(engine.InStr01(text, "Xbcd", 1, 0), 0) << pad;
+        EXPECT_EQ(engine.InStr01(text, "a", 2, 0), 3) << pad;
+    }
+}
+
 TEST(FastInstr, InStrRev08)
 {
     const SearchCase cases[] = {

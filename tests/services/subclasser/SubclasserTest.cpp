@@ -1,6 +1,8 @@
 #include "services/subclasser/SubclasserImpl.h"
 
+#include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "tests/support/FakeErrorReport.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/forms/WindowMessages.h"
 
@@ -134,13 +136,15 @@ TEST(Subclasser, CancelledMouseMoveStillRenewsHoverTracking)
             cancel = true;
     });
     QCursor::setPos(w.mapToGlobal(QPoint(10, 10)));
+    auto hovers = [&r] { return std::count(r.before.begin(), r.before.end(), WM_MOUSEHOVER); };
     s.startSubclassing(h);
-    QTest::qWait(450);  // the hover armed by hooking fires once
-    moveMouse(&w);       // stopped, but renews the request
+    // The hover armed by hooking fires once, after the mouse has rested.
+    QTest::qWait(200);
+    EXPECT_EQ(hovers(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hovers() == 1; }, 5000));
+    moveMouse(&w);  // stopped, but renews the request
     EXPECT_EQ(w.moves, 0);
-    QTest::qWait(450);
-    const auto hovers = std::count(r.before.begin(), r.before.end(), WM_MOUSEHOVER);
-    EXPECT_EQ(hovers, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hovers() == 2; }, 5000));
     EXPECT_EQ(std::count(r.after.begin(), r.after.end(), WM_MOUSEHOVER), 2);
 }
 
@@ -219,4 +223,31 @@ TEST(Subclasser, CreatedByClassIdentifier)
     ObjectFactory factory;
     registerKvSubclasser(factory);
     EXPECT_TRUE(factory.createAs<ISubclasser>("{7782A60C-ED84-4E96-97AC-43EADB81AFA2}"));
+}
+
+TEST(Subclasser, AFailingHandlerGoesToTheErrorLayerAndTheMessageGoesOn)
+{
+    test::FakeErrorReport::Installation fake;
+    fake->answers = {rirIgnoreLine};
+    QWidget w;
+    qint32 h = forms::handleOf(&w);
+    Subclasser s;
+    std::vector<int> seen;
+    s.addBeforeMessageHandler([](qint32 m, qint32, qint32, qint32&, bool&) {
+        if (m == WM_USER)
+            throw Error(5, QStringLiteral("handler failed"));
+    });
+    s.addBeforeMessageHandler([&](qint32 m, qint32, qint32, qint32&, bool&) {
+        if (m == WM_USER)
+            seen.push_back(2);
+    });
+    s.addAfterMessageHandler([](qint32 m, qint32, qint32, qint32& ret) {
+        if (m == WM_USER)
+            ret = 8;
+    });
+    s.startSubclassing(h);
+    EXPECT_EQ(forms::sendMessage(h, {WM_USER, 0, 0}), 8);
+    EXPECT_EQ(seen, (std::vector<int>{2}));
+    ASSERT_EQ(fake->questions.size(), 1);
+    EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("mHook_BeforeMessage"));
 }

@@ -1,0 +1,82 @@
+#include "errors/ReportPackage.h"
+
+#include "platform/automation/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+namespace quillo::errors {
+
+QString safeFileNamePart(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32 || c == QLatin1Char(':'))
+            out.append(QLatin1Char('_'));
+        else
+            out.append(c);
+    }
+    while (out.contains(QLatin1String("..")))
+        out.replace(QLatin1String(".."), QLatin1String("."));
+    return out;
+}
+
+bool zipFiles(const QString& archive, const QStringList& files)
+{
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return false;
+    int added = 0;
+    for (const QString& path : files) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            continue;
+        zip_source_t* source = zip_source_file(zip, QFile::encodeName(path).constData(), 0, -1);
+        if (!source) {
+            zip_discard(zip);
+            return false;
+        }
+        if (zip_file_add(zip, info.fileName().toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(source);
+            zip_discard(zip);
+            return false;
+        }
+        ++added;
+    }
+    if (added == 0) {
+        zip_discard(zip);
+        return false;
+    }
+    if (zip_close(zip) != 0) {
+        zip_discard(zip);
+        QFile::remove(archive);
+        return false;
+    }
+    return true;
+}
+
+QString buildReportPackage(const QString& reportFolder, const QString& errorFile, const QString& author)
+{
+    const QDir folder(reportFolder);
+    const QString base = QStringLiteral("Error for ") + safeFileNamePart(author);
+    const QString textFile = folder.filePath(base + QStringLiteral(".txt"));
+    if (!QFileInfo::exists(errorFile))
+        throw Error(53, QStringLiteral("File not found"), errorFile);
+    if (textFile != errorFile) {
+        QFile::remove(textFile);
+        if (!QFile::copy(errorFile, textFile))
+            throw Error(75, QStringLiteral("Path/File access error"), textFile);
+        QFile::remove(errorFile);
+    }
+    const QString package = folder.filePath(base + QStringLiteral(".zip"));
+    if (!zipFiles(package, {textFile, folder.filePath(QStringLiteral("Screenshot.bmp"))}))
+        return {};
+    return package;
+}
+
+}  // namespace quillo::errors

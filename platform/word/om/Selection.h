@@ -1,0 +1,71 @@
+#pragma once
+// Word's Selection: the insertion point or selected text of a document's
+// window. It is a range that moves as typing moves it: TypeText replaces the
+// selection and leaves the insertion point after the new text.
+#include "platform/word/om/Word.h"
+
+#include <QString>
+
+namespace quillo::word {
+
+class Tables;
+
+class Selection : public Object {
+public:
+    explicit Selection(RangePtr range) : range_(std::move(range)) {}
+
+    int Start() const;
+    int End() const;
+    void setStart(int pos);
+    void setEnd(int pos);
+    void SetRange(int start, int end);
+    int StoryType() const;
+    RangePtr Range() const;
+    // Makes range the selection (Range.Select).
+    void select(const RangePtr& range);
+
+    QString Text() const;
+    void setText(const QString& text);
+    // Replaces the selection with text; the insertion point follows it.
+    void TypeText(const QString& text);
+    void TypeParagraph();
+    // Deletes the selection, or the character before the insertion point.
+    void TypeBackspace();
+    void InsertAfter(const QString& text);
+    void InsertBefore(const QString& text);
+    void InsertParagraphAfter();
+    // 7 page break, 2 next-page section, 3 continuous section, 6 line break.
+    void InsertBreak(int type = 7);
+    int Delete();
+    void Collapse(int direction = 1);
+    void WholeStory();
+    int Expand(int unit = 2);
+    // Without Extend a selection first collapses toward the move, which counts as one unit.
+    int MoveRight(int unit = 1, int count = 1, int extend = 0);
+    int MoveLeft(int unit = 1, int count = 1, int extend = 0);
+    int Move(int unit = 1, int count = 1);
+    int MoveEnd(int unit = 1, int count = 1);
+    int MoveStart(int unit = 1, int count = 1);
+    bool InRange(const RangePtr& range) const;
+
+    FontPtr Font() const;
+    ParagraphFormatPtr ParagraphFormat() const;
+    StylePtr Style() const;
+    void setStyle(const StylePtr& style);
+    void setStyle(const QString& nameOrBuiltin);
+    ParagraphsPtr Paragraphs() const;
+    FieldsPtr Fields() const;
+    SectionsPtr Sections() const;
+    BookmarksPtr Bookmarks() const;
+    FootnotesPtr Footnotes() const;
+    FootnotesPtr Endnotes() const;
+    std::shared_ptr<word::Tables> Tables() const;
+    FindPtr Find() const;
+
+private:
+    RangePtr range_;
+};
+
+using SelectionPtr = std::shared_ptr<Selection>;
+
+}  // namespace quillo::word
