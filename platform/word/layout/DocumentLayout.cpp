@@ -142,9 +142,25 @@ struct ParaProps {
     std::vector<TabStop> tabs;
 };
 
+struct Para;
+
+struct Border {
+    bool on = false;
+    double width = 0.5;
+    QColor color = Qt::black;
+};
+
+// A cell of a table row: its paragraphs laid out at the cell's width.
+struct Cell {
+    double x = 0, width = 0;  // from the table's left edge
+    std::vector<std::unique_ptr<Para>> paras;
+    Border top, left, bottom, right;
+};
+
 struct LineBox {
     double height = 0;
     double baseline = 0;  // from the line's top
+    double text = -1;     // how much of the height the text needs (extra spacing below may run past the body)
     int from = 0, to = 0;  // story positions [from, to)
 };
 
@@ -164,6 +180,11 @@ struct Para {
     bool breakAfter = false;
     bool separator = false;  // the line above notes
     double width = 0;
+    // A table row: one line as tall as its tallest cell.
+    std::vector<Cell> cells;
+    int table = -1;       // which table of the story (rows only)
+    bool headerRow = false;
+    double rowX = 0;      // the table's left edge from the margin
 
     double height() const
     {
@@ -324,7 +345,18 @@ struct DocumentLayout::Impl {
             mergeTabs(tabs, x.child("w:tabs"));
     }
 
-    ParaProps paraProps(const Story& st, int mark)
+    std::map<quint32, ParaProps> paraPropsCache;
+
+    const ParaProps& paraProps(const Story& st, int mark)
+    {
+        const quint32 key = st.attr(mark).para;
+        auto it = paraPropsCache.find(key);
+        if (it == paraPropsCache.end())
+            it = paraPropsCache.emplace(key, computeParaProps(st, mark)).first;
+        return it->second;
+    }
+
+    ParaProps computeParaProps(const Story& st, int mark)
     {
         model::StyleSheet sheet(doc);
         ParaProps p;
@@ -351,7 +383,8 @@ struct DocumentLayout::Impl {
                                                                                     : Qt::AlignLeft;
         p.keepNext = bag.onOff("w:keepNext").value_or(false);
         p.keepLines = bag.onOff("w:keepLines").value_or(false);
-        p.widow = bag.onOff("w:widowControl").value_or(false);
+        // Word keeps widow and orphan control on unless a paragraph turns it off.
+        p.widow = bag.onOff("w:widowControl").value_or(true);
         p.breakBefore = bag.onOff("w:pageBreakBefore").value_or(false);
         p.contextual = bag.onOff("w:contextualSpacing").value_or(false);
 
@@ -437,11 +470,180 @@ struct DocumentLayout::Impl {
     // ------------------------------------------------------------ paragraphs
 
     // Lays out the paragraphs of [from, to) of a story, splitting them at page breaks.
+    bool inCell = false;
+
+    // Tables: the current table's grid and borders, from its first row.
+    struct TableState {
+        int id = -1;
+        std::vector<double> grid;
+        double indent = 0;
+        std::map<QString, Border> borders;  // top, left, bottom, right, insideH, insideV
+        std::vector<Para*> headerRows;
+    };
+    TableState table;
+    int tableCount = 0;
+
+    static Border borderOf(const pugi::xml_node& n)
+    {
+        Border b;
+        const QString val = QString::fromUtf8(n.attribute("w:val").value());
+        b.on = n && !val.isEmpty() && val != QLatin1String("nil") && val != QLatin1String("none");
+        b.width = std::max(0.25, n.attribute("w:sz").as_double(4) / 8.0);
+        const QString color = QString::fromUtf8(n.attribute("w:color").value());
+        if (color.size() == 6)
+            b.color = QColor(QLatin1Char('#') + color);
+        return b;
+    }
+
+    static void readBorders(std::map<QString, Border>& out, const QByteArray& inner)
+    {
+        pugi::xml_document x;
+        const QByteArray wrapped = "<b>" + inner + "</b>";
+        if (!x.load_buffer(wrapped.constData(), size_t(wrapped.size())))
+            return;
+        for (pugi::xml_node c : x.child("b").children()) {
+            QString name = QString::fromUtf8(c.name()).mid(2);
+            if (name == QLatin1String("start"))
+                name = QStringLiteral("left");
+            else if (name == QLatin1String("end"))
+                name = QStringLiteral("right");
+            out[name] = borderOf(c);
+        }
+    }
+
+    void startTable(const Special& row)
+    {
+        table = TableState();
+        table.id = tableCount++;
+        pugi::xml_document g;
+        if (g.load_buffer(row.grid.constData(), size_t(row.grid.size())))
+            for (pugi::xml_node c : g.child("w:tblGrid").children("w:gridCol"))
+                table.grid.push_back(c.attribute("w:w").as_double() * kTwip);
+        table.indent = number(row.tableProps.attr("w:tblInd", "w:w"), 0) * kTwip;
+        // The table style's borders, then the table's own.
+        if (auto styleId = row.tableProps.val("w:tblStyle")) {
+            model::StyleSheet sheet(doc);
+            std::vector<pugi::xml_node> chain;
+            for (pugi::xml_node s = sheet.byId(*styleId); s && chain.size() < 32;
+                 s = sheet.byId(QString::fromUtf8(s.child("w:basedOn").attribute("w:val").value())))
+                chain.push_back(s);
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                for (pugi::xml_node c : it->child("w:tblPr").child("w:tblBorders").children()) {
+                    QString name = QString::fromUtf8(c.name()).mid(2);
+                    table.borders[name == QLatin1String("start") ? QStringLiteral("left") : name == QLatin1String("end") ? QStringLiteral("right") : name] = borderOf(c);
+                }
+        }
+        if (const model::PropElement* e = row.tableProps.find("w:tblBorders"))
+            readBorders(table.borders, e->inner);
+    }
+
+    // Lays out the table row that begins at p; answers the position after it.
+    int buildRow(const Story& st, int p, int to, double width, const Display& disp, int section,
+                 std::vector<std::unique_ptr<Para>>& out)
+    {
+        int rowEnd = p;
+        auto isKind = [&](int i, Special::Kind k) {
+            const Special* s = doc.object(st.attr(i).obj);
+            return st.at(i) == QChar(ch::CellMark) && s && s->kind == k;
+        };
+        while (rowEnd < to - 1 && !isKind(rowEnd, Special::Row))
+            ++rowEnd;
+        const Special* row = doc.object(st.attr(rowEnd).obj);
+        if (!row || row->kind != Special::Row) {
+            // Not a well-formed row: lay its text out as paragraphs.
+            inCell = true;
+            buildParas(st, p, rowEnd + 1, width, disp, section, out);
+            inCell = false;
+            return rowEnd + 1;
+        }
+        if (row->tableStart || table.id < 0)
+            startTable(*row);
+        auto para = std::make_unique<Para>();
+        para->story = &st;
+        para->start = p;
+        para->end = rowEnd;
+        para->section = section;
+        para->width = width;
+        para->table = table.id;
+        para->headerRow = row->props.onOff("w:tblHeader").value_or(false);
+        para->rowX = table.indent;
+        const double pad = kCellPad;  // cell margins of the default table
+        size_t col = 0;
+        double x = 0, rowHeight = 0;
+        std::vector<std::pair<int, int>> cellSpans;
+        for (int c = p; c < rowEnd;) {
+            int cellEnd = c;
+            while (cellEnd < rowEnd && !isKind(cellEnd, Special::Cell))
+                ++cellEnd;
+            cellSpans.emplace_back(c, cellEnd);
+            c = cellEnd + 1;
+        }
+        for (const auto& [c, cellEnd] : cellSpans) {
+            const Special* cs = doc.object(st.attr(std::min(cellEnd, rowEnd)).obj);
+            const int span = cs ? std::max(1, int(number(cs->props.val("w:gridSpan"), 1))) : 1;
+            double w = 0;
+            for (int k = 0; k < span && col < table.grid.size(); ++k, ++col)
+                w += table.grid[col];
+            if (w <= 0)
+                w = cs && cs->props.attr("w:tcW", "w:w") && cs->props.attr("w:tcW", "w:type").value_or(QString()) == QLatin1String("dxa")
+                        ? number(cs->props.attr("w:tcW", "w:w"), 0) * kTwip
+                        : width / std::max<size_t>(1, cellSpans.size());
+            Cell cell;
+            cell.x = x;
+            cell.width = w;
+            std::map<QString, Border> own;
+            if (cs)
+                if (const model::PropElement* e = cs->props.find("w:tcBorders"))
+                    readBorders(own, e->inner);
+            const bool firstCol = &c == &cellSpans.front().first, lastCol = &c == &cellSpans.back().first;
+            auto pick = [&](const char* side, const char* outer, const char* inner, bool edge) {
+                auto it = own.find(QString::fromLatin1(side));
+                if (it != own.end())
+                    return it->second;
+                auto t = table.borders.find(QString::fromLatin1(edge ? outer : inner));
+                return t != table.borders.end() ? t->second : Border();
+            };
+            cell.left = pick("left", "left", "insideV", firstCol);
+            cell.right = pick("right", "right", "insideV", lastCol);
+            cell.top = pick("top", "top", "insideH", row->tableStart);
+            cell.bottom = pick("bottom", "bottom", "insideH", true);
+            if (cellEnd > c || cellEnd == c) {
+                inCell = true;
+                buildParas(st, c, std::min(cellEnd, rowEnd) + 1, std::max(1.0, w - 2 * pad), disp, section, cell.paras);
+                inCell = false;
+            }
+            double h = 0;
+            for (const auto& cp : cell.paras)
+                h += paraHeight(*cp);
+            rowHeight = std::max(rowHeight, h);
+            x += w;
+            para->cells.push_back(std::move(cell));
+        }
+        rowHeight = std::max(rowHeight, number(row->props.attr("w:trHeight", "w:val"), 0) * kTwip);
+        para->lines.push_back({rowHeight, 0, -1, p, rowEnd + 1});
+        // Footnote references inside the row travel with it.
+        for (auto it = mainRefs.lower_bound(p); &st == &doc.main() && it != mainRefs.end() && it->first < rowEnd; ++it)
+            if (!it->second.first)
+                para->notes.emplace_back(0, it->second.second);
+        // Heading rows are the table's leading rows marked to repeat.
+        if (para->headerRow && (row->tableStart || (!out.empty() && out.back()->table == table.id && out.back()->headerRow)))
+            table.headerRows.push_back(para.get());
+        headerRowsOf[table.id] = table.headerRows;
+        out.push_back(std::move(para));
+        return rowEnd + 1;
+    }
+
+    std::map<int, std::vector<Para*>> headerRowsOf;
+
     void buildParas(const Story& st, int from, int to, double width, const Display& disp, int section,
                     std::vector<std::unique_ptr<Para>>& out)
     {
         int p = from;
         while (p < to) {
+            if (st.attr(p).inTable && !inCell) {
+                p = buildRow(st, p, to, width, disp, section, out);
+                continue;
+            }
             const int mark = st.paragraphEnd(p);
             const ParaProps props = paraProps(st, mark);
             int s = p;
@@ -559,15 +761,17 @@ struct DocumentLayout::Impl {
                 box.height = std::max(natural, pp.line * kTwip);
             else
                 box.height = natural * pp.line / 240.0;
-            // Extra line spacing sits above the text, as in Word.
-            box.baseline = box.height - line.descent();
+            // Extra line spacing goes below the text; an exact height keeps
+            // the text at the bottom of the line.
+            box.baseline = pp.lineRule == QLatin1String("exact") ? box.height - line.descent() : line.leading() + line.ascent();
+            box.text = std::min(box.height, box.baseline + line.descent());
             box.from = para.toStory[size_t(line.textStart())];
             box.to = para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
             para.lines.push_back(box);
         }
         para.tl->endLayout();
         if (para.lines.empty())
-            para.lines.push_back({natural(markStyle.font), natural(markStyle.font), para.start, para.end + 1});
+            para.lines.push_back({natural(markStyle.font), natural(markStyle.font), -1, para.start, para.end + 1});
         // The lines cover the paragraph without gaps: hidden characters
         // belong to the line before them, the terminator to the last line.
         para.lines.front().from = para.start;
@@ -826,7 +1030,9 @@ struct DocumentLayout::Impl {
         QString prevStyle;
         bool prevContextual = false;
         std::vector<Mark> marks;  // paragraphs begun on the current page
-        auto newPage = [&](int sec, bool firstOfSection) {
+        bool softTop = false;  // the page began where the previous one was full
+        auto newPage = [&](int sec, bool firstOfSection, bool soft = false) {
+            softTop = soft;
             startPage(sec, firstOfSection);
             y = pages.back().body.top();
             prevAfter = 0;
@@ -861,9 +1067,13 @@ struct DocumentLayout::Impl {
             double gap = 0;
             if (k == 0 && p.firstSegment) {
                 const bool same = prevStyle == p.props.styleId && p.props.contextual && prevContextual;
-                gap = same ? 0 : prevAfter + p.props.before;
+                // The larger of the space after and the space before, as
+                // Word-compatible layouts of these files show it.
+                gap = same ? 0 : std::max(prevAfter, p.props.before);
+                // At the top of a page the space before stays only where the
+                // page was begun on purpose (a document, section or page break).
                 if (empty)
-                    gap = p.props.before;
+                    gap = softTop ? 0 : p.props.before;
             }
             // How many of the remaining lines fit, with the notes they bring.
             const int n = int(p.lines.size());
@@ -875,7 +1085,8 @@ struct DocumentLayout::Impl {
                 for (const auto& [line, fn] : p.notes)
                     if (line == j)
                         extra += noteHeight(fn) + (notesH + extra == 0 ? separatorHeight : 0);
-                if (yy + p.lines[size_t(j)].height > page->body.bottom() - notesH - extra + 0.001)
+                const LineBox& lb = p.lines[size_t(j)];
+                if (yy + (lb.text >= 0 ? lb.text : lb.height) > page->body.bottom() - notesH - extra + 0.001)
                     break;
                 yy += p.lines[size_t(j)].height;
                 notesH += extra;
@@ -908,13 +1119,20 @@ struct DocumentLayout::Impl {
                     page->notesHeight = m.notesHeight;
                     i = m.para;
                 }
-                newPage(section, false);
+                newPage(section, false, true);
                 k = 0;
                 continue;
             }
             if (k == 0)
                 marks.push_back({i, page->lines.size(), page->footnotes.size(), page->notesHeight});
             y += gap;
+            // A table that runs onto a new page repeats its heading rows there.
+            if (p.table >= 0 && !p.headerRow && page->lines.empty()) {
+                for (Para* h : headerRowsOf[p.table]) {
+                    page->lines.push_back({h, 0, page->body.left(), y});
+                    y += h->lines[0].height;
+                }
+            }
             for (int j = k; j < k + place; ++j) {
                 for (const auto& [line, fn] : p.notes) {
                     if (line != j)
@@ -929,7 +1147,7 @@ struct DocumentLayout::Impl {
             }
             k += place;
             if (k < n) {
-                newPage(section, false);
+                newPage(section, false, true);
                 continue;
             }
             prevAfter = p.lastSegment ? p.props.after : 0;
@@ -956,7 +1174,7 @@ struct DocumentLayout::Impl {
                 auto sep = std::make_unique<Para>();
                 sep->separator = true;
                 sep->section = page.section;
-                sep->lines.push_back({separatorHeight, separatorHeight, 0, 0});
+                sep->lines.push_back({separatorHeight, separatorHeight, -1, 0, 0});
                 page.notes.push_back({sep.get(), 0, page.body.left(), page.notesTop});
                 double y = page.notesTop + separatorHeight;
                 page.own.push_back(std::move(sep));
@@ -1010,6 +1228,10 @@ struct DocumentLayout::Impl {
     void build()
     {
         charStyles.clear();
+        paraPropsCache.clear();
+        table = TableState();
+        tableCount = 0;
+        headerRowsOf.clear();
         flow.clear();
         notes.clear();
         readSettings();
@@ -1045,7 +1267,7 @@ struct DocumentLayout::Impl {
             auto sep = std::make_unique<Para>();
             sep->separator = true;
             sep->section = last;
-            sep->lines.push_back({separatorHeight, separatorHeight, 0, 0});
+            sep->lines.push_back({separatorHeight, separatorHeight, -1, 0, 0});
             flow.push_back(std::move(sep));
             const Display d = display(ns.story, nullptr);
             const auto& starts = ns.story.noteStarts();
@@ -1066,15 +1288,39 @@ struct DocumentLayout::Impl {
 
     // ------------------------------------------------------------ queries
 
+    static constexpr double kCellPad = 108 * kTwip;
+
+    // The lines a placed line stands for: itself, or the lines of a table row's cells.
+    static std::vector<Placed> expand(const Placed& pl)
+    {
+        if (pl.para->cells.empty())
+            return {pl};
+        std::vector<Placed> out;
+        for (const Cell& cell : pl.para->cells) {
+            double y = pl.y;
+            for (const auto& cp : cell.paras) {
+                y += cp->firstSegment ? cp->props.before : 0;
+                for (size_t k = 0; k < cp->lines.size(); ++k) {
+                    const std::vector<Placed> inner = expand({cp.get(), int(k), pl.x + pl.para->rowX + cell.x + kCellPad, y});
+                    out.insert(out.end(), inner.begin(), inner.end());
+                    y += cp->lines[k].height;
+                }
+                y += cp->lastSegment ? cp->props.after : 0;
+            }
+        }
+        return out;
+    }
+
     template <class F>
     void forEachLine(F f)
     {
         for (size_t pg = 0; pg < pages.size(); ++pg) {
             Page& page = pages[pg];
             for (auto* list : {&page.lines, &page.notes, &page.header, &page.footer})
-                for (const Placed& pl : *list)
-                    if (!pl.para->separator && !f(int(pg) + 1, pl))
-                        return;
+                for (const Placed& outer : *list)
+                    for (const Placed& pl : expand(outer))
+                        if (!pl.para->separator && !f(int(pg) + 1, pl))
+                            return;
         }
     }
 
@@ -1199,17 +1445,23 @@ std::optional<StoryPosition> DocumentLayout::positionAt(int page, const QPointF&
     if (page < 1 || size_t(page) > d->pages.size())
         return std::nullopt;
     const Page& pg = d->pages[size_t(page - 1)];
-    const Placed* best = nullptr;
     double bestDist = 1e300;
+    std::optional<Placed> best;
     for (auto* list : {&pg.lines, &pg.notes, &pg.header, &pg.footer}) {
-        for (const Placed& pl : *list) {
-            if (pl.para->separator)
-                continue;
-            const double h = pl.para->lines[size_t(pl.line)].height;
-            const double dist = point.y() < pl.y ? pl.y - point.y() : point.y() > pl.y + h ? point.y() - pl.y - h : 0.0;
-            if (dist < bestDist) {
-                bestDist = dist;
-                best = &pl;
+        for (const Placed& outer : *list) {
+            for (const Placed& pl : Impl::expand(outer)) {
+                if (pl.para->separator)
+                    continue;
+                const double h = pl.para->lines[size_t(pl.line)].height;
+                const double dy = point.y() < pl.y ? pl.y - point.y() : point.y() > pl.y + h ? point.y() - pl.y - h : 0.0;
+                const QTextLine line = pl.para->tl->lineAt(pl.line);
+                const double left = pl.x + line.x(), right = left + line.naturalTextWidth();
+                const double dx = point.x() < left ? left - point.x() : point.x() > right ? point.x() - right : 0.0;
+                const double dist = dy * 1000 + dx;  // the nearest line first, then the nearest column
+                if (dist < bestDist) {
+                    bestDist = dist;
+                    best = pl;
+                }
             }
         }
     }
@@ -1226,13 +1478,15 @@ int DocumentLayout::lineOnPage(const model::Story& story, int pos)
     int result = 0;
     for (const Page& pg : d->pages) {
         int n = 0;
-        for (const Placed& pl : pg.lines) {
-            if (pl.para->separator)
-                continue;
-            ++n;
-            const LineBox& b = pl.para->lines[size_t(pl.line)];
-            if (pl.para->story == &story && pos >= b.from && pos < b.to)
-                return n;
+        for (const Placed& outer : pg.lines) {
+            for (const Placed& pl : Impl::expand(outer)) {
+                if (pl.para->separator)
+                    continue;
+                ++n;
+                const LineBox& b = pl.para->lines[size_t(pl.line)];
+                if (pl.para->story == &story && pos >= b.from && pos < b.to)
+                    return n;
+            }
         }
     }
     return result;
@@ -1250,8 +1504,27 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     painter.setPen(Qt::black);
+    auto drawBorder = [&](const Border& b, QPointF from, QPointF to) {
+        if (!b.on)
+            return;
+        painter.setPen(QPen(b.color, b.width));
+        painter.drawLine(from, to);
+    };
     for (auto* list : {&pg.header, &pg.lines, &pg.notes, &pg.footer}) {
-        for (const Placed& pl : *list) {
+        for (const Placed& outer : *list) {
+            // Table rows: their cells' borders, then their lines.
+            if (!outer.para->cells.empty()) {
+                const double h = outer.para->lines[0].height;
+                for (const Cell& c : outer.para->cells) {
+                    const QRectF r(outer.x + outer.para->rowX + c.x, outer.y, c.width, h);
+                    drawBorder(c.top, r.topLeft(), r.topRight());
+                    drawBorder(c.bottom, r.bottomLeft(), r.bottomRight());
+                    drawBorder(c.left, r.topLeft(), r.bottomLeft());
+                    drawBorder(c.right, r.topRight(), r.bottomRight());
+                }
+                painter.setPen(Qt::black);
+            }
+          for (const Placed& pl : Impl::expand(outer)) {
             const Para& p = *pl.para;
             const LineBox& b = p.lines[size_t(pl.line)];
             if (p.separator) {
@@ -1280,6 +1553,7 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
                 for (double x = std::ceil((x1 + 1) / step) * step; x + fm.horizontalAdvance(dot) < x2 - 1; x += step)
                     painter.drawText(QPointF(x, pl.y + b.baseline), dot);
             }
+          }
         }
     }
     painter.restore();

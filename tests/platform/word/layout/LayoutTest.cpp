@@ -142,8 +142,8 @@ TEST(LayoutPages, WidowControlMovesTwoLinesOver)
     // page keeps its first line only if two follow, so the whole paragraph moves.
     const QString longText = QString(QStringLiteral("word ")).repeated(40);
     auto make = [&](const QString& pPr) { return makeDocument({lines(45) + para(longText.trimmed(), pPr) + para(QStringLiteral("tail"))}); };
-    auto plain = make({});
-    auto guarded = make(QStringLiteral("<w:widowControl/>"));
+    auto plain = make(QStringLiteral("<w:widowControl w:val=\"0\"/>"));
+    auto guarded = make({});  // on unless turned off
     DocumentLayout a(*plain), b(*guarded);
     const int start = positionOf(*plain, QStringLiteral("word"));
     const int end = positionOf(*plain, QStringLiteral("tail")) - 2;
@@ -287,4 +287,66 @@ TEST(LayoutPaint, RendersTextInsideTheBody)
     EXPECT_GT(inked(QRect(72, 650, 200, 70)), 20);    // the separator and the note
     if (qEnvironmentVariableIsSet("QUILLO_LAYOUT_PNG"))
         layout.renderPage(1, 150.0).save(qEnvironmentVariable("QUILLO_LAYOUT_PNG"));
+}
+
+TEST(LayoutTables, RowsSitSideBySideAndHeadingRowsRepeat)
+{
+    // A two-column table (2 and 4.5 inches) of 60 rows whose first row repeats on every page.
+    auto cell = [](const QString& text) { return QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"0\" w:type=\"auto\"/></w:tcPr>%1</w:tc>").arg(para(text)); };
+    QString rows = QStringLiteral("<w:tr><w:trPr><w:tblHeader/></w:trPr>%1%2</w:tr>").arg(cell(QStringLiteral("Head A")), cell(QStringLiteral("Head B")));
+    for (int i = 1; i <= 60; ++i)
+        rows += QStringLiteral("<w:tr>%1%2</w:tr>").arg(cell(QStringLiteral("A%1").arg(i)), cell(QStringLiteral("B%1").arg(i)));
+    const QString tbl = QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/>"
+                                       "<w:insideH w:val=\"single\" w:sz=\"4\"/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"2880\"/><w:gridCol w:w=\"6480\"/></w:tblGrid>%1</w:tbl>")
+                            .arg(rows);
+    auto doc = makeDocument({para(QStringLiteral("Before")) + tbl + para(QStringLiteral("After"))});
+    DocumentLayout layout(*doc);
+    ASSERT_EQ(layout.pageCount(), 2);
+    const int a1 = positionOf(*doc, QStringLiteral("A1\a")), b1 = positionOf(*doc, QStringLiteral("B1\a"));
+    const auto ra = layout.rectsOf(doc->main(), a1, a1 + 2), rb = layout.rectsOf(doc->main(), b1, b1 + 2);
+    ASSERT_EQ(ra.size(), 1);
+    ASSERT_EQ(rb.size(), 1);
+    EXPECT_NEAR(ra[0].rect.top(), rb[0].rect.top(), 0.01);          // one row
+    EXPECT_NEAR(ra[0].rect.left(), 72.0 + 5.4, 0.01);               // inside the cell margin
+    EXPECT_NEAR(rb[0].rect.left(), 72.0 + 144.0 + 5.4, 0.01);       // the second column
+    // The heading row shows on both pages, at the top of the second.
+    const int head = positionOf(*doc, QStringLiteral("Head A"));
+    const auto heads = layout.rectsOf(doc->main(), head, head + 6);
+    ASSERT_EQ(heads.size(), 2);
+    EXPECT_EQ(heads[1].page, 2);
+    EXPECT_NEAR(heads[1].rect.top(), 72.0, 0.01);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("After"))), 2);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("A60"))), 2);
+    if (qEnvironmentVariableIsSet("QUILLO_LAYOUT_PNG"))
+        layout.renderPage(2, 100.0).save(qEnvironmentVariable("QUILLO_LAYOUT_PNG") + QStringLiteral(".table.png"));
+}
+
+// A mixed document (justified and hanging paragraphs, 1.5 line spacing,
+// headings kept with the next paragraph, spacing before and after, Arial and
+// italic runs): every page begins with the text that LibreOffice begins it
+// with for the same file.
+TEST(LayoutPages, PageBreaksAgreeWithAnotherWordProcessor)
+{
+    const QString text = QStringLiteral("The quick brown fox jumps over the lazy dog while students write research papers about the history of typography and the arrangement of words on a page. ");
+    QString body;
+    for (int i = 0; i < 60; ++i) {
+        const QString pPr = i % 5 == 0 ? QStringLiteral("<w:spacing w:before=\"240\" w:after=\"120\"/><w:jc w:val=\"both\"/>")
+                          : i % 5 == 1 ? QStringLiteral("<w:ind w:left=\"720\" w:hanging=\"360\"/><w:spacing w:line=\"360\" w:lineRule=\"auto\"/>")
+                          : i % 5 == 2 ? QStringLiteral("<w:pStyle w:val=\"Heading2\"/>")
+                                       : QStringLiteral("<w:spacing w:after=\"200\"/><w:ind w:firstLine=\"720\"/>");
+        const QString rPr = i % 7 == 3 ? QStringLiteral("<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/><w:sz w:val=\"20\"/>")
+                          : i % 7 == 4 ? QStringLiteral("<w:i/><w:sz w:val=\"26\"/>")
+                                       : QString();
+        body += para(QStringLiteral("P%1 ").arg(i) + (i % 5 == 2 ? QStringLiteral("Heading") : text.repeated(1 + i % 4)), pPr, rPr);
+    }
+    auto doc = makeDocument({body});
+    DocumentLayout layout(*doc);
+    const char* starts[] = {"P0 The quick", "page. The quick", "jumps over the lazy", "P27 Heading", "P37 Heading",
+                            "quick brown fox jumps", "the lazy dog while"};
+    ASSERT_EQ(layout.pageCount(), 7);
+    for (int page = 1; page <= 7; ++page) {
+        const int from = layout.mainSpan(page).first;
+        EXPECT_TRUE(doc->main().text().mid(from).startsWith(QString::fromLatin1(starts[page - 1])))
+            << "page " << page << " begins with " << doc->main().text().mid(from, 20).toStdString();
+    }
 }
