@@ -1,0 +1,68 @@
+#pragma once
+// One document's top-level window: its caption holds the document's name,
+// its menus reach the program's commands, its tool bars show the command
+// bars, and its centre shows the document's pages.
+#include "platform/word/om/Document.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+namespace quillo::host {
+
+class HostApplication;
+class DocumentView;
+class PagePainter;
+
+class DocumentWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    DocumentWindow(HostApplication* host, word::DocumentPtr doc);
+
+    word::DocumentPtr document() const { return doc_; }
+    DocumentView* view() const { return view_; }
+    // "<document name> - Quillo Paper".
+    QString caption() const;
+    // Refreshes the caption and the page view after the document changed.
+    void refresh();
+
+    // The engine closed the document: the window goes without asking again.
+    void closeForGood();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void saveAs();
+
+    HostApplication* host_;
+    word::DocumentPtr doc_;
+    DocumentView* view_ = nullptr;
+    bool closing_ = false;
+    bool rebuildPending_ = false;
+};
+
+// The pages of a document: white sheets at the section's page size with the
+// text inside the margins. Fonts the machine lacks map to metric-compatible
+// free fonts.
+class DocumentView : public QWidget {
+    Q_OBJECT
+public:
+    explicit DocumentView(word::DocumentPtr doc, QWidget* parent = nullptr);
+    ~DocumentView() override;
+    void refresh();
+    const PagePainter* pages() const { return pages_.get(); }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    word::DocumentPtr doc_;
+    std::unique_ptr<PagePainter> pages_;
+};
+
+}  // namespace quillo::host
