@@ -316,6 +316,11 @@ void CommandBars::setShownWidget(const CommandBarControl* control, QWidget* widg
         shown_.emplace_back(control, widget);
 }
 
+void CommandBars::forgetWindow(const QWidget* window)
+{
+    std::erase_if(shown_, [&](const auto& p) { return !p.second || p.second->window() == window; });
+}
+
 QWidget* CommandBars::shownWidget(const CommandBarControl* control) const
 {
     for (const auto& [c, w] : shown_)
@@ -381,6 +386,7 @@ Qt::ToolBarArea areaOf(int position)
 
 void showCommandBars(CommandBars& bars, QMainWindow& window)
 {
+    bars.forgetWindow(&window);
     for (QToolBar* old : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (old->property("quilloCommandBar").toBool()) {
             window.removeToolBar(old);

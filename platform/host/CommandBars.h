@@ -179,6 +179,8 @@ public:
     // Shown widgets of controls, registered by the windows that show them.
     void setShownWidget(const CommandBarControl* control, QWidget* widget);
     QWidget* shownWidget(const CommandBarControl* control) const;
+    // Drops the shown widgets that live in this window.
+    void forgetWindow(const QWidget* window);
     // Something shown changed: the windows rebuild their tool bars.
     void notifyChanged() { emit changed(); }
 

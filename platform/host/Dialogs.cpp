@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +18,7 @@ namespace {
 
 struct State {
     MessageBoxAnswerer answerer;
+    FileDialogAnswerer fileAnswerer;
     bool answerDefaults = false;
     QStringList log;
 };
@@ -134,5 +137,24 @@ int execDialog(QDialog& dialog, const QString& name)
     }
     return dialog.exec();
 }
+
+QString chooseSaveFile(QWidget* parent, const QString& title, const QString& proposed, const QString& filter,
+                       const QString& extension)
+{
+    QString name;
+    if (state().fileAnswerer) {
+        name = state().fileAnswerer(title, proposed);
+    } else if (state().answerDefaults) {
+        logAnswer(QStringLiteral("dialog \"%1\": %2").arg(title, proposed.isEmpty() ? QStringLiteral("Cancel") : proposed));
+        name = proposed;
+    } else {
+        name = QFileDialog::getSaveFileName(parent, title, proposed, filter);
+    }
+    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += extension;
+    return name;
+}
+
+void setFileDialogAnswerer(FileDialogAnswerer answerer) { state().fileAnswerer = std::move(answerer); }
 
 }  // namespace quillo::host

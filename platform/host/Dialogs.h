@@ -12,6 +12,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace quillo::host {
 
@@ -67,5 +68,15 @@ void clearAnswerLog();
 // accepted at once with the values it shows (its default button) and the
 // answer logged; otherwise it runs its own loop. Answers QDialog::exec's code.
 int execDialog(QDialog& dialog, const QString& name);
+
+// Asks for a file to save to (Save As): through the answerer a test
+// installed, else, when dialogs are answered automatically, with the proposed
+// name (an empty one cancels), else in a file dialog. Empty when cancelled; a
+// name without an extension gets `extension`.
+QString chooseSaveFile(QWidget* parent, const QString& title, const QString& proposed,
+                       const QString& filter = QStringLiteral("Word Document (*.docx)"),
+                       const QString& extension = QStringLiteral(".docx"));
+using FileDialogAnswerer = std::function<QString(const QString& title, const QString& proposed)>;
+void setFileDialogAnswerer(FileDialogAnswerer answerer);
 
 }  // namespace quillo::host

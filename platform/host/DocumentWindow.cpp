@@ -125,11 +125,9 @@ void DocumentWindow::buildMenus()
 
 void DocumentWindow::saveAs()
 {
-    QString name = QFileDialog::getSaveFileName(this, tr("Save As"), doc_->FullName(), tr("Word Document (*.docx)"));
+    const QString name = chooseSaveFile(this, tr("Save As"), doc_->FullName());
     if (name.isEmpty())
         return;
-    if (!name.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
-        name += QLatin1String(".docx");
     try {
         doc_->SaveAs(name);
         refresh();

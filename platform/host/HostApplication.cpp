@@ -207,16 +207,11 @@ QString HostApplication::proposedFileName(const word::DocumentPtr& doc) const
 QString HostApplication::askForSaveFile(const word::DocumentPtr& doc)
 {
     const QString proposed = proposedFileName(doc);
-    if (answerDialogsWithDefaults()) {
-        logAnswer(QStringLiteral("dialog \"Save As\": %1").arg(proposed.isEmpty() ? QStringLiteral("Cancel") : proposed));
-        return proposed;
-    }
-    QString name = QFileDialog::getSaveFileName(windowOf(doc), tr("Save As"),
-                                                proposed.isEmpty() ? doc->Name() + QStringLiteral(".docx") : proposed,
-                                                tr("Word Document (*.docx)"));
-    if (!name.isEmpty() && !name.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
-        name += QLatin1String(".docx");
-    return name;
+    // With dialogs answered automatically, only the file named on the command
+    // line is a default; a made-up name would scatter files.
+    return chooseSaveFile(windowOf(doc), tr("Save As"),
+                          proposed.isEmpty() && !answerDialogsWithDefaults() ? doc->Name() + QStringLiteral(".docx")
+                                                                             : proposed);
 }
 
 void HostApplication::documentCreated(const word::DocumentPtr& doc, bool opened)

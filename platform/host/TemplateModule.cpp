@@ -252,6 +252,8 @@ void TemplateModule::buildCommandBar()
            QStringLiteral("Format the text at the cursor as a paragraph (Ctrl+Shift+P)"));
     button(QStringLiteral("Q"), QStringLiteral("ApplyQuotationFormat"),
            QStringLiteral("Format the text at the cursor as a quotation (Ctrl+Q)"));
+    button(QStringLiteral("Update"), QStringLiteral("UpdateFrontMatter"),
+           QStringLiteral("Update pages, tables, figures, and table of contents in this document (Ctrl+Shift+U)"));
     button(QStringLiteral("QuilloXray"), QStringLiteral("ToggleQuilloXray"),
            QStringLiteral("Show synonyms and dictionary definitions of any word in your document (Ctrl+Shift+X)"));
     button(QStringLiteral("User Manual"), QStringLiteral("OpenUserManual"), QStringLiteral("Open the user manual"));
