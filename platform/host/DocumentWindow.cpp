@@ -5,8 +5,11 @@
 #include "platform/host/HostApplication.h"
 #include "platform/host/MacrosDialog.h"
 #include "platform/host/PagePainter.h"
+#include "platform/word/om/Range.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QPainter>
@@ -43,6 +46,8 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc) : h
             }, Qt::QueuedConnection);
         }
     });
+    connect(view_, &DocumentView::edited, this, [this] { setWindowTitle(caption()); });
+    view_->setFocus();
     resize(900, 700);
     refresh();
 }
@@ -141,6 +146,84 @@ void DocumentWindow::saveAs()
 DocumentView::DocumentView(word::DocumentPtr doc, QWidget* parent) : QWidget(parent), doc_(std::move(doc))
 {
     setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::IBeamCursor);
+}
+
+int DocumentView::storyEnd() const { return doc_->isOpen() ? doc_->Content()->End() : 0; }
+
+bool DocumentView::editable() const { return doc_->isOpen() && pages_ && pages_->positionsExact(); }
+
+void DocumentView::setCaret(int position)
+{
+    // The caret never passes the story's final paragraph mark.
+    caret_ = std::clamp(position, 0, std::max(0, storyEnd() - 1));
+    update();
+}
+
+void DocumentView::typeText(const QString& text)
+{
+    if (!editable() || text.isEmpty())
+        return;
+    doc_->Range(caret_, caret_)->InsertAfter(text);
+    caret_ += int(text.size());
+    refresh();
+    emit edited();
+}
+
+QPointF DocumentView::pageOrigin(int page) const
+{
+    const double height = pages_ ? pages_->pageSize().height() : 1056;
+    return QPointF(kPageGap, kPageGap + page * (height + kPageGap));
+}
+
+void DocumentView::keyPressEvent(QKeyEvent* event)
+{
+    if (!editable()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: setCaret(caret_ - 1); return;
+    case Qt::Key_Right: setCaret(caret_ + 1); return;
+    case Qt::Key_Home: setCaret(0); return;
+    case Qt::Key_End: setCaret(storyEnd()); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: typeText(QStringLiteral("\r")); return;
+    case Qt::Key_Tab: typeText(QStringLiteral("\t")); return;
+    case Qt::Key_Backspace:
+        if (caret_ > 0) {
+            doc_->Range(caret_ - 1, caret_)->Delete();
+            --caret_;
+            refresh();
+            emit edited();
+        }
+        return;
+    case Qt::Key_Delete:
+        if (caret_ < storyEnd() - 1) {
+            doc_->Range(caret_, caret_ + 1)->Delete();
+            refresh();
+            emit edited();
+        }
+        return;
+    default: break;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        typeText(text);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DocumentView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (!pages_)
+        return;
+    const double height = pages_->pageSize().height() + kPageGap;
+    const int page = std::clamp(int((event->position().y() - kPageGap) / height), 0, pages_->pageCount() - 1);
+    setCaret(pages_->positionAt(page, event->position() - pageOrigin(page)));
 }
 
 DocumentView::~DocumentView() = default;
@@ -148,6 +231,7 @@ DocumentView::~DocumentView() = default;
 void DocumentView::refresh()
 {
     pages_ = std::make_unique<PagePainter>(doc_);
+    caret_ = std::clamp(caret_, 0, std::max(0, storyEnd() - 1));
     resize(sizeHint());
     update();
 }
@@ -169,13 +253,17 @@ void DocumentView::paintEvent(QPaintEvent*)
         return;
     const QSizeF page = pages_->pageSize();
     for (int i = 0; i < pages_->pageCount(); ++i) {
-        const QPointF origin(kPageGap, kPageGap + i * (page.height() + kPageGap));
+        const QPointF origin = pageOrigin(i);
         painter.fillRect(QRectF(origin + QPointF(3, 3), page), QColor(0x40, 0x40, 0x40));
         painter.save();
         painter.translate(origin);
         pages_->paintPage(painter, i);
         painter.restore();
     }
+    int caretPage = 0;
+    QRectF caret;
+    if (hasFocus() && editable() && pages_->caretAt(caret_, &caretPage, &caret))
+        painter.fillRect(caret.translated(pageOrigin(caretPage)), Qt::black);
 }
 
 }  // namespace quillo::host

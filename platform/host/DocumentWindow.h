@@ -57,12 +57,29 @@ public:
     const PagePainter* pages() const { return pages_.get(); }
     QSize sizeHint() const override;
 
+    // The caret's story position (0 to the final paragraph mark).
+    int caret() const { return caret_; }
+    void setCaret(int position);
+    // Types text at the caret ("\r" ends a paragraph), as the keyboard does.
+    void typeText(const QString& text);
+    // Widget position of a page's top-left corner.
+    QPointF pageOrigin(int page) const;
+
+signals:
+    void edited();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    bool editable() const;
+    int storyEnd() const;
+
     word::DocumentPtr doc_;
     std::unique_ptr<PagePainter> pages_;
+    int caret_ = 0;
 };
 
 }  // namespace quillo::host

@@ -55,6 +55,7 @@ PagePainter::PagePainter(const word::DocumentPtr& doc) : geometry_(pageGeometry(
     font_ = QFont(availableFontFamily(QStringLiteral("Times New Roman")));
     font_.setPixelSize(16);  // 12 points
     QString text = doc->isOpen() ? doc->Content()->Text() : QString();
+    exact_ = doc->isOpen() && text.size() == doc->Content()->End();
     if (text.endsWith(QLatin1Char('\r')))
         text.chop(1);
     text.replace(QChar(11), QChar(0x2028));  // manual line break
@@ -63,9 +64,12 @@ PagePainter::PagePainter(const word::DocumentPtr& doc) : geometry_(pageGeometry(
     const double bodyHeight = (geometry_.height - geometry_.top - geometry_.bottom) * kPixelsPerPoint;
     pages_.emplace_back();
     double y = 0;
+    int offset = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\r'))) {
         const QStringList pieces = paragraph.split(QChar(12));
         for (int piece = 0; piece < pieces.size(); ++piece) {
+            const int pieceStart = offset;
+            offset += int(pieces[piece].size()) + 1;  // the break or the paragraph mark
             if (piece > 0) {  // a page or section break
                 pages_.emplace_back();
                 y = 0;
@@ -87,6 +91,7 @@ PagePainter::PagePainter(const word::DocumentPtr& doc) : geometry_(pageGeometry(
             }
             layout->endLayout();
             layouts_.push_back(std::move(layout));
+            layoutStart_.push_back(pieceStart);
         }
     }
 }
@@ -109,6 +114,46 @@ void PagePainter::paintPage(QPainter& painter, int index) const
         const QTextLine line = layouts_[size_t(l.layout)]->lineAt(l.line);
         line.draw(&painter, body + QPointF(0, l.y));
     }
+}
+
+int PagePainter::positionAt(int page, const QPointF& point) const
+{
+    if (page < 0 || page >= pageCount() || pages_[size_t(page)].empty())
+        return 0;
+    const QPointF body(geometry_.left * kPixelsPerPoint, geometry_.top * kPixelsPerPoint);
+    const QPointF p = point - body;
+    const std::vector<Line>& lines = pages_[size_t(page)];
+    const Line* hit = &lines.front();
+    for (const Line& l : lines)
+        if (p.y() >= l.y)
+            hit = &l;
+    const QTextLine line = layouts_[size_t(hit->layout)]->lineAt(hit->line);
+    int column = line.xToCursor(p.x());
+    // The end of a wrapped line is the start of the next one: stay on this line.
+    if (column >= line.textStart() + line.textLength() && hit->line + 1 < layouts_[size_t(hit->layout)]->lineCount())
+        column = line.textStart() + std::max(0, line.textLength() - 1);
+    return layoutStart_[size_t(hit->layout)] + column;
+}
+
+bool PagePainter::caretAt(int position, int* page, QRectF* rect) const
+{
+    const QPointF body(geometry_.left * kPixelsPerPoint, geometry_.top * kPixelsPerPoint);
+    for (int pg = 0; pg < pageCount(); ++pg) {
+        for (const Line& l : pages_[size_t(pg)]) {
+            const QTextLayout& layout = *layouts_[size_t(l.layout)];
+            const QTextLine line = layout.lineAt(l.line);
+            const int start = layoutStart_[size_t(l.layout)] + line.textStart();
+            const bool lastLine = l.line + 1 == layout.lineCount();
+            const int end = start + line.textLength();
+            if (position < start || position > end || (position == end && !lastLine))
+                continue;
+            const double x = line.cursorToX(position - layoutStart_[size_t(l.layout)]);
+            *page = pg;
+            *rect = QRectF(body.x() + x, body.y() + l.y, 1, line.height());
+            return true;
+        }
+    }
+    return false;
 }
 
 void printToPdf(const word::DocumentPtr& doc, const QString& fileName)

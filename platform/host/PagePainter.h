@@ -39,6 +39,15 @@ public:
     // origin: the white sheet and the text inside the margins.
     void paintPage(QPainter& painter, int index) const;
 
+    // Whether the laid-out text has the story's positions one for one (it
+    // has not where fields show results instead of codes); editing and hit
+    // testing rely on it.
+    bool positionsExact() const { return exact_; }
+    // The story position nearest to a point of a page (page coordinates).
+    int positionAt(int page, const QPointF& point) const;
+    // The caret's rectangle at a story position: its page and its place on it.
+    bool caretAt(int position, int* page, QRectF* rect) const;
+
 private:
     struct Line {
         int layout;
@@ -48,6 +57,8 @@ private:
     PageGeometry geometry_;
     QFont font_;
     std::vector<std::unique_ptr<QTextLayout>> layouts_;
+    std::vector<int> layoutStart_;  // story position of each layout's first character
+    bool exact_ = false;
     std::vector<std::vector<Line>> pages_;
 };
 

@@ -1,10 +1,12 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
+#include "platform/host/PagePainter.h"
 #include "platform/word/om/Range.h"
 #include "tests/support/TempDir.h"
 
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,4 +45,46 @@ TEST(WindowGrabTest, PageShowsTheTextInsideTheMargins)
     // The margin itself is blank paper.
     for (int x = 16 + 10; x < 16 + 90; x += 7)
         EXPECT_GT(page.pixelColor(x, 16 + 120).lightness(), 250) << x;
+}
+
+// Typing, Enter, Backspace and Delete at the caret change the document, and a
+// click puts the caret on the character under the mouse.
+TEST(WindowEditTest, KeyboardAndMouseEditTheDocument)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    DocumentView* view = host.windowOf(doc)->view();
+    view->setFocus();
+    QTest::keyClicks(view, QStringLiteral("Hello wrld"));
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Hello wrld\r"));
+    EXPECT_FALSE(doc->Saved());
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_O);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Hello world\r"));
+    QTest::keyClick(view, Qt::Key_End);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClicks(view, QStringLiteral("Next!"));
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Hello world\rNext\r"));
+    QTest::keyClick(view, Qt::Key_Home);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("ello world\rNext\r"));
+    // The final paragraph mark cannot be deleted.
+    QTest::keyClick(view, Qt::Key_End);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("ello world\rNext\r"));
+
+    // A click on the "w" of "world" puts the caret before it.
+    int page = -1;
+    QRectF w;
+    ASSERT_TRUE(view->pages()->caretAt(5, &page, &w));
+    EXPECT_EQ(page, 0);
+    QTest::mouseClick(view, Qt::LeftButton, {}, (view->pageOrigin(0) + w.center() + QPointF(2, 0)).toPoint());
+    EXPECT_EQ(view->caret(), 5);
+    // Clicking on the second line lands in "Next".
+    ASSERT_TRUE(view->pages()->caretAt(13, &page, &w));
+    QTest::mouseClick(view, Qt::LeftButton, {}, (view->pageOrigin(0) + w.center() + QPointF(1, 0)).toPoint());
+    EXPECT_EQ(view->caret(), 13);
 }
