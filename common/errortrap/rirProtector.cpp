@@ -179,8 +179,9 @@ void procIn(LibraryContext& ctx, ProtectorState& st, const Module* module, const
     if (st.mStackCalls == 32767) {
         // Going on after the overflow skips the increment; leaving stores
         // nothing either.
+        const QString lProc = module ? StackEntry{module, procedure, {}}.text() : fullName;
         Frame f(ctx, kProtector, "rirProcIn", {}, nullptr, Frame::Kind::Untraced);
-        f.locals({{"lProc", fullName}, {"lParameters", lParameters}});
+        f.locals({{"lProc", lProc}, {"lParameters", lParameters}});
         if (!f.run([&] { throw Error::overflow(QStringLiteral("rirProtector")); }))
             return;
     } else {

@@ -2,6 +2,7 @@
 
 #include "common/errortrap/rirProtector.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,8 +38,10 @@ void showMessage(LibraryContext& ctx, const QString& text)
     auto box = ctx.state<SpecialFolderConfig>().messageBox;
     if (box)
         box(text);
-    else
+    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QMessageBox::information(nullptr, ctx.name(), text, QMessageBox::Ok);
+    else
+        qWarning("%s: %s", qPrintable(ctx.name()), qPrintable(text));  // a program without windows
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Browsing and download: the entry class's members that do not go through
 // the foremen.
+#include "common/runtime/RegistryFunctions.h"
 #include "platform/automation/Error.h"
 #include "services/http/HTTPConnected.h"
 #include "services/http/HttpLog.h"
@@ -113,7 +114,10 @@ QString Main2::DownloadFile(QString& myUrl)
 
 QString Main2::defaultProbeAddress()
 {
-    return QStringLiteral("http://www.example.com/");
+    const QString setting =
+        ReadRegistryString(context(), HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\QuilloPaper"),
+                           QStringLiteral("ConnectivityProbeUrl"));
+    return setting.isEmpty() ? QStringLiteral("http://www.example.com/") : setting;
 }
 
 bool Main2::ConnectedToInternet()

@@ -69,8 +69,9 @@ public:
     QString postFields(QString site, const ObjectPtr& callback, const std::optional<FormFields>& keyValues,
                        const QString& fileName);
 
-    // The address that ConnectedToInternet probes: a plain-HTTP home page,
-    // from the setting "ConnectivityProbeUrl" when it is set.
+    // The address that ConnectedToInternet probes: the user setting
+    // HKEY_CURRENT_USER\SOFTWARE\QuilloPaper "ConnectivityProbeUrl" when it
+    // is set (read when the object is created), else a plain-HTTP home page.
     static QString defaultProbeAddress();
     const QString& probeAddress() const { return probeAddress_; }
     void setProbeAddress(const QString& address) { probeAddress_ = address; }

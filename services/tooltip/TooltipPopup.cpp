@@ -178,8 +178,7 @@ void TooltipPopup::showAt(int x, int y)
 {
     setState(Showing);
     placeAt(QPoint(x, y));
-    show();
-    raise();
+    show();  // a tooltip window stays above the others by itself
     setState(Shown);
 }
 

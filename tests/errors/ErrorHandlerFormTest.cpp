@@ -25,12 +25,15 @@ struct FakeReporter : quillo::test::FakeErrorReport {
     QStringList newDocuments;
     QStringList saveFails;
     QStringList savedNames;
+    std::function<void()> whileSaving;
     QString reply;
     QStringList posted;  // name, email, subject, message, file
     int posts = 0;
     bool isNewDocument(const QString& name) override { return newDocuments.contains(name); }
     bool SaveDocument(QString& name) override
     {
+        if (whileSaving)
+            whileSaving();
         if (saveFails.contains(name))
             return false;
         savedNames.append(name);
@@ -159,6 +162,8 @@ TEST_F(FormTest, SavingRemovesEntriesAndMovesTheWindowAsideForSaveAs)
     QString afterSecond;
     bool saveEnabled = true;
     int leftBefore = 0, leftAfter = 0;
+    QList<int> leftWhileSaving;
+    reporter->whileSaving = [&] { leftWhileSaving.append(form.x()); };
     show("x", false, [&] {
         leftBefore = form.x();
         forms::setListIndex(form.cmbSave, 1);  // b.docx, never saved
@@ -176,6 +181,9 @@ TEST_F(FormTest, SavingRemovesEntriesAndMovesTheWindowAsideForSaveAs)
     EXPECT_EQ(afterSecond, "All documents saved");
     EXPECT_FALSE(saveEnabled);
     EXPECT_EQ(leftAfter, leftBefore);  // back where it was
+    // Off the screen only while a never-saved document gets its Save As.
+    EXPECT_EQ(leftWhileSaving, (QList<int>{forms::twipsToPixels(-10000), leftBefore}));
+    reporter->whileSaving = nullptr;
 
     // A failed save keeps the entry.
     reporter->saveFails = {"a.docx"};

@@ -4,10 +4,15 @@
 #include "Fakes.h"
 #include "platform/automation/ObjectFactory.h"
 #include "errors/ErrorHandlerForm.h"
+#include "errors/InstallSettings.h"
 #include "errors/Library.h"
+#include "platform/registry/RegistryStore.h"
 #include "platform/automation/Dictionary.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/forms/ControlEvents.h"
 #include "services/http/IHttp.h"
+#include "services/http/Main2.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -96,8 +101,8 @@ struct FakeHttp : Object, http::IHttp {
     {
         Call call{site, fileName, {}, callback != nullptr};
         if (auto dict = std::dynamic_pointer_cast<Dictionary>(keyValuesObj))
-            for (const QVariant& key : dict->Keys())
-                call.fields.append({key.toString(), dict->Item(key).toString()});
+            for (const Variant& key : dict->Keys())
+                call.fields.append({vb::CStr(key), vb::CStr(dict->Item(key))});
         calls.append(call);
         return reply;
     }
@@ -238,4 +243,74 @@ TEST(SystemInfo, DescriptionHasSevenLinesWithOrWithoutWord)
     EXPECT_TRUE(lines[4].startsWith("Addins: {Cannot load Word}: ")) << lines[4].toStdString();
     EXPECT_EQ(lines[5], "");  // Word's build cannot be read
     EXPECT_EQ(WordVersionName(false), "Word2007");
+}
+
+TEST(InstallSettings, WrittenVersionAndTimestampReachTheReport)
+{
+    quillo::test::TempDir dir;
+    ASSERT_TRUE(writeMachineSettings(dir.path(), {{"version", "0.1.0"}, {"timestamp", "2026-12-17T09:00:00Z"}}));
+    registry::RegistryStore::Options options;
+    options.userDirectory = dir.path();
+    options.machineDirectory = dir.path();
+    registry::RegistryStore store(options);
+    EXPECT_EQ(store.value(registry::Hive::LocalMachine, "Software\\QuilloPaper", "version")->toString(), "0.1.0");
+    EXPECT_EQ(store.value(registry::Hive::LocalMachine, "software\\quillopaper", "TIMESTAMP")->toString(),
+              "2026-12-17T09:00:00Z");
+}
+
+TEST(InstallSettings, SettingsAreReadFromTheRegistryStore)
+{
+    const QString dir = qEnvironmentVariable("QUILLO_REGISTRY_DIR");
+    ASSERT_FALSE(dir.isEmpty());
+    ASSERT_TRUE(writeMachineSettings(dir, {{"version", "4.2"}}));
+    EXPECT_EQ(readSetting(SettingsRoot::LocalMachine, "version"), "4.2");
+    EXPECT_EQ(readSetting(SettingsRoot::LocalMachine, "missing"), "");
+    registry::RegistryStore::Options options = registry::RegistryStore::defaultOptions();
+    registry::RegistryStore user(options);
+    ASSERT_EQ(user.setValue(registry::Hive::CurrentUser, "Software\\QuilloPaper", "internal",
+                            registry::Value::fromDWord(7)),
+              registry::Status::Ok);
+    EXPECT_EQ(readSetting(SettingsRoot::CurrentUser, "internal"), "007");
+}
+
+TEST(Submission, ReportReachesTheServiceOverHttpWithItsFieldsAndFile)
+{
+    registerHTTP(ObjectFactory::instance());
+    quillo::test::FakeService service;
+    service.respond(quillo::test::FakeResponse::text("ok"));
+    FakeSettings settings;
+    settings.machine["ServiceAddress"] = service.url("/");
+    settings.machine["version"] = "3.1";
+    quillo::test::TempDir dir;
+    const QString archive = dir.file("Error for Ann.zip");
+    {
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PK-data");
+    }
+    Main2 reporter;
+    EXPECT_EQ(reporter.Post("Ann", "ann@example.org", "subject", "steps", archive, false), "ok");
+    ASSERT_EQ(service.requestCount(), 1);
+    const auto request = service.requests().at(0);
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/support.cfm");
+    QList<QByteArray> names;
+    for (const auto& part : request.parts)
+        names.append(part.name);
+    // The report's fields come first, in order (the client adds the
+    // query's pairs after them), and the file is the last part.
+    EXPECT_EQ(names.mid(0, 7), (QList<QByteArray>{"name", "emailAddress", "subject", "body", "OS", "wordProcessor",
+                                                  "programVersion"}));
+    EXPECT_EQ(names.last(), "fileToUpload");
+    EXPECT_EQ(request.field("emailAddress"), "ann@example.org");
+    EXPECT_EQ(request.field("programVersion"), "3.1");
+    ASSERT_TRUE(request.file("fileToUpload"));
+    EXPECT_EQ(request.file("fileToUpload")->data, "PK-data");
+
+    // The service's other replies come back as they are; no answer is empty.
+    service.respond(quillo::test::FakeResponse::text("Too many reports"));
+    EXPECT_EQ(reporter.Post("Ann", "a@b.c", "s", "m", "", false), "Too many reports");
+    service.respond(quillo::test::FakeResponse::drop());
+    EXPECT_EQ(reporter.Post("Ann", "a@b.c", "s", "m", "", false), "");
+    ObjectFactory::instance().unregisterClass(http::kProgId);
 }

@@ -340,11 +340,91 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story)
         }
     };
 
+    // A table: each cell's last paragraph ends in a cell mark (7) that holds
+    // the cell's properties; each row ends in a row mark (7) that holds the
+    // row's, and on the first row the table's. Nested tables are kept as
+    // written, unmodelled.
+    auto readTable = [&](const pugi::xml_node& tbl) {
+        const int tableBegin = story.length();
+        bool first = true;
+        QByteArray tableExtra;
+        for (pugi::xml_node k = tbl.first_child(); k; k = k.next_sibling()) {
+            if (k.type() != pugi::node_element || is(k, "w:tblPr") || is(k, "w:tblGrid") || is(k, "w:tr"))
+                continue;
+            if (is(k, "w:bookmarkStart"))
+                bookmarkStart(k);
+            else if (is(k, "w:bookmarkEnd"))
+                bookmarkEnd(k);
+            else
+                tableExtra += xml::serializeNode(k);
+        }
+        for (pugi::xml_node tr : tbl.children("w:tr")) {
+            Special row(Special::Row, QByteArray());
+            row.props = PropertyBag::fromXml(tr.child("w:trPr"), PropKind::TableRow);
+            for (pugi::xml_attribute a : tr.attributes())
+                row.sectionAttrs.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
+            if (first) {
+                row.tableStart = true;
+                row.tableProps = PropertyBag::fromXml(tbl.child("w:tblPr"), PropKind::Table);
+                row.grid = tbl.child("w:tblGrid") ? xml::serializeNode(tbl.child("w:tblGrid")) : QByteArray();
+                row.xml = tableExtra;
+            }
+            for (pugi::xml_node c = tr.first_child(); c; c = c.next_sibling()) {
+                if (c.type() != pugi::node_element || is(c, "w:trPr"))
+                    continue;
+                if (is(c, "w:tblPrEx")) {
+                    row.extraXml += xml::serializeNode(c);
+                    continue;
+                }
+                if (!is(c, "w:tc")) {
+                    if (is(c, "w:bookmarkStart"))
+                        bookmarkStart(c);
+                    else if (is(c, "w:bookmarkEnd"))
+                        bookmarkEnd(c);
+                    else
+                        marker(c, Marker::Block);
+                    continue;
+                }
+                const int cellBegin = story.length();
+                for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling()) {
+                    if (k.type() != pugi::node_element || is(k, "w:tcPr"))
+                        continue;
+                    if (is(k, "w:p"))
+                        readParagraph(k);
+                    else if (is(k, "w:bookmarkStart"))
+                        bookmarkStart(k);
+                    else if (is(k, "w:bookmarkEnd"))
+                        bookmarkEnd(k);
+                    else
+                        marker(k, Marker::Block);
+                }
+                Special cell(Special::Cell, QByteArray());
+                cell.props = PropertyBag::fromXml(c.child("w:tcPr"), PropKind::TableCell);
+                for (pugi::xml_attribute a : c.attributes())
+                    cell.sectionAttrs.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
+                const int n = story.length();
+                if (n == cellBegin || story.at(n - 1) != QChar(ch::ParagraphMark)) {
+                    story.append(QChar(ch::CellMark), CharAttr{});
+                } else {
+                    story.setChar(n - 1, QChar(ch::CellMark));  // the cell's last paragraph mark becomes its cell mark
+                }
+                story.attr(story.length() - 1).obj = addObject(std::move(cell));
+            }
+            story.append(QChar(ch::CellMark), CharAttr{});
+            story.attr(story.length() - 1).obj = addObject(std::move(row));
+            first = false;
+        }
+        for (int i = tableBegin; i < story.length(); ++i)
+            story.attr(i).inTable = true;
+    };
+
     for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element)
             continue;
         if (is(c, "w:p"))
             readParagraph(c);
+        else if (is(c, "w:tbl"))
+            readTable(c);
         else if (is(c, "w:sectPr"))
             continue;  // the body's last section; read by the caller
         else if (is(c, "w:bookmarkStart"))
@@ -572,14 +652,12 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
                 noteIds[story.attr(i).obj] = QString::number(nextId[s->endnote ? 1 : 0]++);
         }
     }
-    int pos = from;
-    while (pos < to) {
-        int e = std::min(story.paragraphEnd(pos), to - 1);
+    auto writeParagraph = [&](int pos, int e, pugi::xml_node parent) {
         // Kept block-level XML goes before the paragraph it stood before.
         for (const Marker& m : story.markers())
             if (m.level == Marker::Block && m.pos >= pos && m.pos <= e)
-                xml::appendRaw(container, m.xml);
-        pugi::xml_node p = container.append_child("w:p");
+                xml::appendRaw(parent, m.xml);
+        pugi::xml_node p = parent.append_child("w:p");
         const CharAttr& mark = story.attr(e);
         const ParaFormat& pf = paraFormats.at(mark.para);
         const RunFormat& mr = runFormats.at(mark.run);
@@ -598,18 +676,97 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
         }
         InlineWriter w(*this, story, p, bookmarkIds, nextBookmarkId, fieldStack, noteIds);
         w.write(pos, e);
+        return p;
+    };
+    auto isMark = [&](int i, Special::Kind kind) {
+        if (story.at(i) != QChar(ch::CellMark))
+            return false;
+        const Special* s = object(story.attr(i).obj);
+        return s && s->kind == kind;
+    };
+    auto writeAttrs = [](pugi::xml_node n, const std::vector<std::pair<QByteArray, QString>>& attrs) {
+        for (const auto& [name, v] : attrs)
+            n.append_attribute(name.constData()) = v.toUtf8().constData();
+    };
+    auto writeTable = [&](int pos, pugi::xml_node parent) {
+        pugi::xml_node tbl = parent.append_child("w:tbl");
+        bool firstRow = true;
+        while (pos < to && story.attr(pos).inTable) {
+            int rowEnd = pos;
+            while (rowEnd < to && !isMark(rowEnd, Special::Row))
+                ++rowEnd;
+            if (rowEnd >= to)
+                break;
+            const Special* row = object(story.attr(rowEnd).obj);
+            if (!firstRow && row->tableStart)
+                break;
+            if (firstRow) {
+                row->tableProps.writeTo(tbl.append_child("w:tblPr"));
+                if (!row->grid.isEmpty())
+                    xml::appendRaw(tbl, row->grid);
+                else
+                    tbl.append_child("w:tblGrid");
+                if (!row->xml.isEmpty())
+                    xml::appendRaw(tbl, row->xml);
+            }
+            pugi::xml_node tr = tbl.append_child("w:tr");
+            writeAttrs(tr, row->sectionAttrs);
+            if (!row->extraXml.isEmpty())
+                xml::appendRaw(tr, row->extraXml);
+            if (!row->props.isEmpty())
+                row->props.writeTo(tr.append_child("w:trPr"));
+            int p = pos;
+            while (p < rowEnd) {
+                int cellEnd = p;
+                while (cellEnd < rowEnd && !isMark(cellEnd, Special::Cell))
+                    ++cellEnd;
+                pugi::xml_node tc = tr.append_child("w:tc");
+                const Special* cell = cellEnd < rowEnd ? object(story.attr(cellEnd).obj) : nullptr;
+                if (cell) {
+                    writeAttrs(tc, cell->sectionAttrs);
+                    if (!cell->props.isEmpty())
+                        cell->props.writeTo(tc.append_child("w:tcPr"));
+                }
+                const int last = cellEnd < rowEnd ? cellEnd : rowEnd - 1;
+                for (int q = p; q <= last;) {
+                    const int e = std::min(story.paragraphEnd(q), last);
+                    writeParagraph(q, e, tc);
+                    q = e + 1;
+                }
+                if (!tc.child("w:p"))
+                    tc.append_child("w:p");
+                p = cellEnd + 1;
+            }
+            if (!tr.child("w:tc"))
+                tr.append_child("w:tc").append_child("w:p");
+            pos = rowEnd + 1;
+            firstRow = false;
+        }
+        return pos;
+    };
+
+    int pos = from;
+    pugi::xml_node lastParagraph;
+    while (pos < to) {
+        if (story.attr(pos).inTable) {
+            const int next = writeTable(pos, container);
+            pos = next > pos ? next : pos + 1;
+            continue;
+        }
+        const int e = std::min(story.paragraphEnd(pos), to - 1);
+        lastParagraph = writeParagraph(pos, e, container);
         pos = e + 1;
-        if (pos >= to && to == story.length()) {
-            for (const Marker& m : story.markers())
-                if (m.level == Marker::Block && m.pos >= to)
-                    xml::appendRaw(container, m.xml);
-        }
-        if (pos >= to) {
-            // Bookmarks that end after the story's last mark close in its paragraph.
-            for (const Bookmark& b : story.bookmarks())
-                if (b.end >= to && bookmarkIds.count(&b))
-                    p.append_child("w:bookmarkEnd").append_attribute("w:id") = bookmarkIds[&b];
-        }
+    }
+    if (to == story.length()) {
+        for (const Marker& m : story.markers())
+            if (m.level == Marker::Block && m.pos >= to)
+                xml::appendRaw(container, m.xml);
+    }
+    // Bookmarks that end after the story's last mark close in its last paragraph.
+    if (lastParagraph) {
+        for (const Bookmark& b : story.bookmarks())
+            if (b.end >= to && bookmarkIds.count(&b))
+                lastParagraph.append_child("w:bookmarkEnd").append_attribute("w:id") = bookmarkIds[&b];
     }
 }
 

@@ -72,7 +72,7 @@ struct Hyperlink {
 
 // What the file says about a special character.
 struct Special {
-    enum Kind { FieldChar, NoteReference, NoteMark, InlineObject, Section };
+    enum Kind { FieldChar, NoteReference, NoteMark, InlineObject, Section, Cell, Row };
     Special() = default;
     Special(Kind k, QByteArray x) : kind(k), xml(std::move(x)) {}
     Kind kind = InlineObject;
@@ -80,6 +80,13 @@ struct Special {
     bool endnote = false;
     PropertyBag section{PropKind::Section};                // a section's w:sectPr
     std::vector<std::pair<QByteArray, QString>> sectionAttrs;  // attributes of w:sectPr
+    // Tables: a cell mark holds the cell's w:tcPr; a row mark the row's
+    // w:trPr and, on a table's first row, the table's w:tblPr and w:tblGrid.
+    PropertyBag props{PropKind::TableCell};
+    bool tableStart = false;
+    PropertyBag tableProps{PropKind::Table};
+    QByteArray grid;       // the w:tblGrid element as written
+    QByteArray extraXml;   // other children kept as written (w:tblPrEx, ...)
 };
 
 // One note story (footnotes or endnotes) with the part it is kept in.

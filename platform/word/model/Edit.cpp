@@ -36,6 +36,8 @@ CharAttr insertionAttr(const Story& story, int pos)
         // Inside a hyperlink (same link on both sides) the text joins it.
         if (pos > 0 && pos < story.length() && story.attr(pos - 1).link == story.attr(pos).link)
             a.link = story.attr(pos).link;
+        // Text typed in a cell belongs to the table.
+        a.inTable = story.attr(story.paragraphEnd(pos)).inTable;
     }
     return a;
 }
@@ -52,6 +54,7 @@ int insertText(DocumentModel& doc, Story& story, int pos, const QString& text)
     CharAttr mark;
     mark.para = story.attr(end).para;
     mark.run = story.attr(end).run;
+    mark.inTable = base.inTable;
     std::vector<CharAttr> attrs;
     attrs.reserve(size_t(chars.size()));
     for (QChar c : chars)
@@ -87,6 +90,30 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
         }
     }
     to = std::min(to, story.length() - 1);
+    // Across cells only the cells' contents go, unless whole rows are taken.
+    if (story.text().mid(from, to - from).contains(QChar(ch::CellMark))) {
+        const bool rowStart = from == 0 || !story.attr(from - 1).inTable ||
+                              (story.at(from - 1) == QChar(ch::CellMark) && doc.object(story.attr(from - 1).obj) &&
+                               doc.object(story.attr(from - 1).obj)->kind == Special::Row);
+        const Special* last = doc.object(story.attr(to - 1).obj);
+        const bool rowEnd = story.at(to - 1) == QChar(ch::CellMark) && last && last->kind == Special::Row;
+        if (!(rowStart && rowEnd && story.attr(from).inTable)) {
+            std::vector<std::pair<int, int>> pieces;
+            int a = from;
+            for (int i = from; i < to; ++i) {
+                if (story.at(i) == QChar(ch::CellMark)) {
+                    if (i > a)
+                        pieces.emplace_back(a, i);
+                    a = i + 1;
+                }
+            }
+            if (to > a)
+                pieces.emplace_back(a, to);
+            for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+                deleteText(doc, story, it->first, it->second);
+            return {from, from};
+        }
+    }
     // Notes whose references go.
     std::vector<std::pair<bool, int>> notes;  // (endnote, index)
     if (story.type() == StoryType::MainText) {

@@ -60,6 +60,7 @@ struct CharAttr {
     quint32 obj = 0;   // the object of a special character
     quint32 link = 0;  // the hyperlink the character belongs to
     bool sectionMark = false;  // a 12 that ends a section (and its paragraph)
+    bool inTable = false;      // the character is in a table cell or is a row end
     bool operator==(const CharAttr&) const = default;
 };
 
@@ -106,6 +107,12 @@ public:
     void append(QChar c, const CharAttr& a);
     void append(const QString& s, const CharAttr& a);
 
+    // Replaces one character in place (its attributes stay).
+    void setChar(int pos, QChar c)
+    {
+        text_[pos] = c;
+        ++edits_;
+    }
     // Inserts characters with their attributes at pos and moves live positions.
     void insert(int pos, const QString& s, const std::vector<CharAttr>& attrs);
     void insert(int pos, const QString& s, const CharAttr& a);

@@ -11,6 +11,8 @@
 
 namespace quillo::word {
 
+class Pagination;
+
 class Document : public Object, public std::enable_shared_from_this<Document> {
 public:
     Document(std::weak_ptr<word::Application> app, std::unique_ptr<model::DocumentModel> model, const QString& fullName,
@@ -60,6 +62,8 @@ public:
     // The same Section object for the same section mark, as long as it exists.
     SectionPtr sectionFor(quint32 markObject);
     HeaderFooterPtr headerFooterFor(quint32 markObject, bool footer, int index);
+    // The document's pages (see Pagination.h); nullptr when none is installed.
+    Pagination* pagination();
 
 private:
     std::weak_ptr<word::Application> app_;
@@ -72,6 +76,7 @@ private:
     bool forcedUnsaved_ = false;
     std::map<quint32, SectionPtr> sections_;
     std::map<std::tuple<quint32, bool, int>, HeaderFooterPtr> headersFooters_;
+    std::shared_ptr<Pagination> pagination_;
 
 public:
     // Bookmarks.ShowHidden: whether hidden bookmarks ("_Ref...") are listed.

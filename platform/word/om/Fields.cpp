@@ -4,6 +4,7 @@
 #include "platform/word/model/Edit.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Pagination.h"
 #include "platform/word/om/Range.h"
 
 #include <QDateTime>
@@ -181,6 +182,14 @@ bool Field::Update()
         result = text;
         break;
     }
+    case wdFieldPage:
+        if (Pagination* p = doc_->pagination())
+            result = p->pageNumberText(p->pageOf(*story_, b));
+        break;
+    case wdFieldNumPages:
+        if (Pagination* p = doc_->pagination())
+            result = QString::number(p->pageCount());
+        break;
     case wdFieldAuthor: result = doc_->BuiltInDocumentProperties(QStringLiteral("Author"))->Value(); break;
     case wdFieldTitle: result = doc_->BuiltInDocumentProperties(QStringLiteral("Title"))->Value(); break;
     default: break;
@@ -303,7 +312,8 @@ int Fields::Update()
         Field f(doc_, story_, b);
         const int t = f.Type();
         // Fields the engine computes; the others keep their results.
-        if ((t == wdFieldSequence || t == wdFieldRef || t == wdFieldDate || t == wdFieldMacroButton) && !f.Update() && !failed)
+        if ((t == wdFieldSequence || t == wdFieldRef || t == wdFieldDate || t == wdFieldMacroButton ||
+             t == wdFieldPage || t == wdFieldNumPages) && !f.Update() && !failed)
             failed = i;
     }
     return failed;

@@ -4,6 +4,10 @@
 #include "services/http/NetworkComponent.h"
 
 #include "common/errortrap/rirProtector.h"
+#include "common/runtime/RegistryFunctions.h"
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/ObjectFactory.h"
+#include "tests/support/FakeErrorReport.h"
 #include "platform/automation/LibraryContext.h"
 #include "tests/services/http/ScriptedComponent.h"
 #include "tests/services/http/UrlRecorder.h"
@@ -254,4 +258,47 @@ TEST_F(HTTPNetwork, BrowseOpensAddressesAsUrlsNeverThroughACommandLine)
         ASSERT_EQ(browser.opened.size(), 1) << c.in.toStdString();
         EXPECT_EQ(browser.opened[0].toString(), c.opened) << c.in.toStdString();
     }
+}
+
+TEST_F(HTTPNetwork, PostTakesFormFieldsFromADictionaryAndRefusesOtherObjects)
+{
+    service.respond(FakeResponse::text("stored"));
+    Main2 http;
+    auto fields = std::make_shared<quillo::Dictionary>();
+    fields->Add(quillo::Variant(QStringLiteral("name")), quillo::Variant(QStringLiteral("Zoë")));
+    fields->Add(quillo::Variant(QStringLiteral("count")), quillo::Variant(qint32(3)));
+    EXPECT_EQ(http.post(service.url(QStringLiteral("/db.php?op=add")), nullptr, fields), QStringLiteral("stored"));
+    ASSERT_EQ(service.requestCount(), 1);
+    const auto r = service.requests().at(0);
+    ASSERT_EQ(r.parts.size(), 3);
+    EXPECT_EQ(r.parts[0].name, QByteArray("name"));
+    EXPECT_EQ(r.parts[0].data, QByteArray("Zo\xEB"));
+    EXPECT_EQ(r.field("count"), QByteArray("3"));
+    EXPECT_EQ(r.field("op"), QByteArray("add"));
+    EXPECT_EQ(fields->Count(), 2) << "the caller's dictionary is not changed";
+
+    quillo::test::FakeErrorReport::Installation report;
+    EXPECT_EQ(http.post(service.url(QStringLiteral("/db.php?op=add")), nullptr, std::make_shared<Caller>()),
+              QString());
+    ASSERT_EQ(report->questions.size(), 1);
+    EXPECT_EQ(report->questions[0].number, 13);
+    EXPECT_EQ(service.requestCount(), 1);
+    quillo::rirResetProtector(context());
+}
+
+TEST_F(HTTPNetwork, RegisteredByProgIdAndClassIdAndProbesTheAddressOfTheSetting)
+{
+    quillo::WriteRegistry(context(), quillo::HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\QuilloPaper"),
+                          QStringLiteral("ConnectivityProbeUrl"), 1, service.url(QStringLiteral("/probe")));
+    service.respond(FakeResponse::hang());
+    quillo::ObjectFactory factory;
+    quillo::registerHTTP(factory);
+    const auto byProgId = factory.createAs<IHttp>(QStringLiteral("HTTP.Main2"));
+    ASSERT_TRUE(byProgId);
+    EXPECT_TRUE(factory.createAs<IHttp>(QStringLiteral("{e7925c40-1b24-4d56-9fe7-c7eb93ea96d4}")));
+    EXPECT_TRUE(byProgId->ConnectedToInternet());
+    ASSERT_TRUE(service.waitForRequests(1));
+    EXPECT_EQ(service.requests().at(0).path, QByteArray("/probe"));
+    quillo::DeleteValue(context(), quillo::HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\QuilloPaper"),
+                        QStringLiteral("ConnectivityProbeUrl"));
 }

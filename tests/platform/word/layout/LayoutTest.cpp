@@ -1,0 +1,290 @@
+#include "platform/word/layout/DocumentLayout.h"
+
+#include "LayoutFixture.h"
+#include "platform/word/model/Edit.h"
+#include "tests/support/TempDir.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::test;
+using word::layout::DocumentLayout;
+
+namespace {
+
+const QString kDouble = QStringLiteral("<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>");
+
+}  // namespace
+
+TEST(LayoutFonts, MissingFamiliesUseTheirMetricCompatibleStandIns)
+{
+    const struct { const char* asked; const char* shown; } cases[] = {
+        {"Times New Roman", "Liberation Serif"},
+        {"Arial", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},
+        {"Liberation Sans", "Liberation Sans"},
+        {"No Such Font 123", "Liberation Serif"},
+        {"", "Liberation Serif"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(word::layout::substituteFamily(QString::fromLatin1(c.asked)), QString::fromLatin1(c.shown)) << c.asked;
+}
+
+TEST(LayoutNumbers, PageNumbersInEachNumberStyle)
+{
+    const struct { int n; const char* fmt; const char* text; } cases[] = {
+        {1, "decimal", "1"},    {4, "lowerRoman", "iv"}, {1999, "upperRoman", "MCMXCIX"},
+        {3, "lowerLetter", "c"}, {28, "upperLetter", "BB"}, {7, "", "7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(word::layout::formatPageNumber(c.n, QString::fromLatin1(c.fmt)), QString::fromLatin1(c.text));
+}
+
+// Times New Roman 12 pt on Letter paper with one-inch margins holds 46
+// single-spaced lines a page and 23 double-spaced ones.
+TEST(LayoutPages, PageCountsOfGeneratedDocuments)
+{
+    const struct { const char* name; int paragraphs; QString pPr; int pages; } cases[] = {
+        {"one line", 1, {}, 1},
+        {"a full page", 46, {}, 1},
+        {"one line over", 47, {}, 2},
+        {"two full pages", 92, {}, 2},
+        {"double spaced, full", 23, kDouble, 1},
+        {"double spaced, over", 24, kDouble, 2},
+        {"double spaced, 100", 100, kDouble, 5},
+        {"12 pt after each", 60, QStringLiteral("<w:spacing w:after=\"240\"/>"), 3},
+    };
+    for (const auto& c : cases) {
+        auto doc = makeDocument({lines(c.paragraphs, c.pPr)});
+        DocumentLayout layout(*doc);
+        EXPECT_EQ(layout.pageCount(), c.pages) << c.name;
+    }
+}
+
+TEST(LayoutPages, PageOfPositions)
+{
+    auto doc = makeDocument({lines(100)});
+    DocumentLayout layout(*doc);
+    ASSERT_EQ(layout.pageCount(), 3);
+    const struct { const char* text; int page; } cases[] = {
+        {"Line 1\r", 1}, {"Line 46\r", 1}, {"Line 47\r", 2}, {"Line 92\r", 2}, {"Line 93\r", 3}, {"Line 100\r", 3},
+    };
+    for (const auto& c : cases) {
+        const int pos = positionOf(*doc, QString::fromLatin1(c.text));
+        ASSERT_GE(pos, 0);
+        EXPECT_EQ(layout.pageOf(doc->main(), pos), c.page) << c.text;
+        EXPECT_EQ(layout.pageOf(doc->main(), pos + 5), c.page) << c.text;  // its paragraph mark
+    }
+    // The final paragraph mark is on the last page.
+    EXPECT_EQ(layout.pageOf(doc->main(), doc->main().length() - 1), 3);
+    EXPECT_EQ(layout.mainSpan(2).first, positionOf(*doc, QStringLiteral("Line 47\r")));
+}
+
+TEST(LayoutPages, PageBreakStartsANewPageInsideItsParagraph)
+{
+    auto doc = makeDocument({para(QStringLiteral("before\fafter")) + para(QStringLiteral("next"))});
+    DocumentLayout layout(*doc);
+    EXPECT_EQ(layout.pageCount(), 2);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("before"))), 1);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("after"))), 2);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("next"))), 2);
+    // The text after the break starts at the top of the body.
+    const auto r = layout.rectsOf(doc->main(), positionOf(*doc, QStringLiteral("after")), positionOf(*doc, QStringLiteral("after")) + 5);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_NEAR(r[0].rect.top(), 72.0, 0.01);
+    EXPECT_NEAR(r[0].rect.left(), 72.0, 0.01);
+}
+
+TEST(LayoutPages, SectionBreaksNumberingAndPageSize)
+{
+    // Section 1: two pages, lower-case roman; section 2: landscape-sized page,
+    // restarting at 1; section 3 continuous: no new page.
+    const QString s1 = QStringLiteral("<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+                                      "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/><w:pgNumType w:fmt=\"lowerRoman\" w:start=\"1\"/></w:sectPr>");
+    const QString s2 = QStringLiteral("<w:sectPr><w:pgSz w:w=\"15840\" w:h=\"12240\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+                                      "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/><w:pgNumType w:start=\"1\"/></w:sectPr>");
+    QString body = lines(50) + para(QStringLiteral("end of one"), s1) + para(QStringLiteral("section two"), s2) +
+                   para(QStringLiteral("section three")) +
+                   letterSection(QStringLiteral("<w:type w:val=\"continuous\"/>"));
+    auto doc = makeDocument({body});
+    DocumentLayout layout(*doc);
+    ASSERT_EQ(layout.pageCount(), 3);
+    EXPECT_EQ(layout.pageNumberText(1), QStringLiteral("i"));
+    EXPECT_EQ(layout.pageNumberText(2), QStringLiteral("ii"));
+    EXPECT_EQ(layout.pageNumberText(3), QStringLiteral("1"));
+    EXPECT_EQ(layout.sectionOfPage(3), 2);
+    EXPECT_EQ(layout.pageSize(3), QSizeF(792, 612));
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("end of one"))), 2);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("section two"))), 3);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("section three"))), 3);
+}
+
+TEST(LayoutPages, KeepWithNextAndPageBreakBefore)
+{
+    // A heading kept with the next paragraph does not stay alone at the foot of a page.
+    auto doc = makeDocument({lines(45) + para(QStringLiteral("Heading"), QStringLiteral("<w:keepNext/>")) + lines(3, {}, 100)});
+    DocumentLayout layout(*doc);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Heading"))), 2);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Line 45\r"))), 1);
+
+    auto doc2 = makeDocument({lines(3) + para(QStringLiteral("Chapter"), QStringLiteral("<w:pageBreakBefore/>"))});
+    DocumentLayout layout2(*doc2);
+    EXPECT_EQ(layout2.pageCount(), 2);
+    EXPECT_EQ(layout2.pageOf(doc2->main(), positionOf(*doc2, QStringLiteral("Chapter"))), 2);
+}
+
+TEST(LayoutPages, WidowControlMovesTwoLinesOver)
+{
+    // 45 one-line paragraphs, then one of three lines: with widow control the
+    // page keeps its first line only if two follow, so the whole paragraph moves.
+    const QString longText = QString(QStringLiteral("word ")).repeated(40);
+    auto make = [&](const QString& pPr) { return makeDocument({lines(45) + para(longText.trimmed(), pPr) + para(QStringLiteral("tail"))}); };
+    auto plain = make({});
+    auto guarded = make(QStringLiteral("<w:widowControl/>"));
+    DocumentLayout a(*plain), b(*guarded);
+    const int start = positionOf(*plain, QStringLiteral("word"));
+    const int end = positionOf(*plain, QStringLiteral("tail")) - 2;
+    EXPECT_EQ(a.pageOf(plain->main(), start), 1);
+    EXPECT_EQ(a.pageOf(plain->main(), end), 2);
+    EXPECT_EQ(b.pageOf(guarded->main(), start), 2);
+}
+
+TEST(LayoutPages, TextGrowsIntoANewPageAfterAnEdit)
+{
+    auto doc = makeDocument({lines(46)});
+    DocumentLayout layout(*doc);
+    EXPECT_EQ(layout.pageCount(), 1);
+    word::model::insertText(*doc, doc->main(), 0, QStringLiteral("new line\r"));
+    EXPECT_EQ(layout.pageCount(), 2);
+}
+
+TEST(LayoutNotes, FootnoteSitsOnThePageOfItsReference)
+{
+    // The reference is on page 2; its note is at the foot of page 2.
+    const QString withRef = QStringLiteral("<w:p><w:r><w:t>cited</w:t></w:r>%1</w:p>").arg(noteRef(1));
+    const QString note = QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"FootnoteText\"/></w:pPr><w:r><w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr><w:footnoteRef/></w:r>"
+                                        "<w:r><w:t xml:space=\"preserve\"> The note.</w:t></w:r></w:p>");
+    auto doc = makeDocument({lines(50) + withRef, {note}});
+    DocumentLayout layout(*doc);
+    ASSERT_EQ(layout.pageCount(), 2);
+    const int ref = positionOf(*doc, QStringLiteral("cited"));
+    EXPECT_EQ(layout.pageOf(doc->main(), ref), 2);
+    const auto& notes = doc->footnotes().story;
+    const int notePos = int(notes.text().indexOf(QStringLiteral("The note")));
+    EXPECT_EQ(layout.pageOf(notes, notePos), 2);
+    const auto rects = layout.rectsOf(notes, notePos, notePos + 8);
+    ASSERT_EQ(rects.size(), 1);
+    EXPECT_GT(rects[0].rect.top(), 600.0);     // at the foot of the page
+    EXPECT_LT(rects[0].rect.bottom(), 720.01);  // above the bottom margin
+}
+
+TEST(LayoutNotes, ALineWhoseNoteDoesNotFitMovesToTheNextPage)
+{
+    // The reference on the 44th line brings a 5-line note: both cannot fit on
+    // page 1, so the line goes to page 2 with its note.
+    QString noteBody;
+    for (int i = 0; i < 5; ++i)
+        noteBody += para(QStringLiteral("Note line %1").arg(i + 1));
+    const QString withRef = QStringLiteral("<w:p><w:r><w:t>cited</w:t></w:r>%1</w:p>").arg(noteRef(1));
+    auto doc = makeDocument({lines(43) + withRef + lines(2, {}, 200), {noteBody}});
+    DocumentLayout layout(*doc);
+    const int ref = positionOf(*doc, QStringLiteral("cited"));
+    EXPECT_EQ(layout.pageOf(doc->main(), ref), 2);
+    EXPECT_EQ(layout.pageOf(doc->footnotes().story, 0), 2);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Line 43\r"))), 1);
+}
+
+TEST(LayoutHeaders, HeaderPushesTheBodyDownAndFirstPageHeaderDiffers)
+{
+    // A five-line header at 0.5" from the top reaches below the one-inch margin.
+    QString tall;
+    for (int i = 0; i < 5; ++i)
+        tall += para(QStringLiteral("Header %1").arg(i));
+    const QString sect = letterSection(QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdH1\"/>"
+                                                      "<w:headerReference w:type=\"first\" r:id=\"rIdH2\"/><w:titlePg/>"));
+    auto doc = makeDocument({lines(60) + sect, {}, {{QStringLiteral("rIdH1"), QStringLiteral("<w:hdr>") + tall + QStringLiteral("</w:hdr>")},
+                                                    {QStringLiteral("rIdH2"), QStringLiteral("<w:hdr>") + para(QStringLiteral("first")) + QStringLiteral("</w:hdr>")}}});
+    DocumentLayout layout(*doc);
+    ASSERT_GE(layout.pageCount(), 2);
+    EXPECT_NEAR(layout.bodyRect(1).top(), 72.0, 0.01);         // the first page's header is one line
+    EXPECT_NEAR(layout.bodyRect(2).top(), 36.0 + 5 * 13.8, 0.2);  // the others' header is five
+}
+
+TEST(LayoutHeaders, PageFieldsInAFooterShowTheirPage)
+{
+    const QString footer = QStringLiteral("<w:ftr><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>%1<w:r><w:t xml:space=\"preserve\"> of </w:t></w:r>%2</w:p></w:ftr>")
+                               .arg(field(QStringLiteral(" PAGE "), QStringLiteral("9")), field(QStringLiteral(" NUMPAGES "), QStringLiteral("9")));
+    const QString sect = letterSection(QStringLiteral("<w:footerReference w:type=\"default\" r:id=\"rIdF1\"/>"));
+    auto doc = makeDocument({lines(60) + sect, {}, {{QStringLiteral("rIdF1"), footer}}});
+    DocumentLayout layout(*doc);
+    ASSERT_EQ(layout.pageCount(), 2);
+    // "1 of 2" is right-aligned: its text ends at the right margin and is six characters wide.
+    word::model::HeaderFooterStory* hf = doc->headerFooter(QStringLiteral("word/rIdF1.xml"));
+    ASSERT_NE(hf, nullptr);
+    const auto rects = layout.rectsOf(hf->story, 0, hf->story.length() - 1);
+    ASSERT_EQ(rects.size(), 2);  // one line on each page
+    EXPECT_NEAR(rects[0].rect.right(), 540.0, 0.5);
+    EXPECT_GT(rects[0].rect.top(), 720.0);
+}
+
+TEST(LayoutGeometry, AlignmentIndentsAndTabs)
+{
+    const QString body = para(QStringLiteral("Centred"), QStringLiteral("<w:jc w:val=\"center\"/>")) +
+                         para(QStringLiteral("Right"), QStringLiteral("<w:jc w:val=\"right\"/>")) +
+                         para(QStringLiteral("Indented"), QStringLiteral("<w:ind w:left=\"720\" w:firstLine=\"720\"/>")) +
+                         para(QStringLiteral("Title\tPage"), QStringLiteral("<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"9360\"/></w:tabs>"));
+    auto doc = makeDocument({body});
+    DocumentLayout layout(*doc);
+    auto rectOf = [&](const QString& text) {
+        const int p = positionOf(*doc, text);
+        const auto r = layout.rectsOf(doc->main(), p, p + int(text.size()));
+        return r.isEmpty() ? QRectF() : r[0].rect;
+    };
+    EXPECT_NEAR(rectOf(QStringLiteral("Centred")).center().x(), 306.0, 0.5);
+    EXPECT_NEAR(rectOf(QStringLiteral("Right")).right(), 540.0, 0.5);
+    EXPECT_NEAR(rectOf(QStringLiteral("Indented")).left(), 72.0 + 72.0, 0.01);
+    EXPECT_NEAR(rectOf(QStringLiteral("Page")).right(), 540.0, 0.5);
+    EXPECT_NEAR(rectOf(QStringLiteral("Title")).left(), 72.0, 0.01);
+    // Lines follow one another at 13.8 pt (Times New Roman 12 pt, single).
+    EXPECT_NEAR(rectOf(QStringLiteral("Right")).top() - rectOf(QStringLiteral("Centred")).top(), 13.8, 0.05);
+}
+
+TEST(LayoutGeometry, HitTestFindsThePositionUnderAPoint)
+{
+    auto doc = makeDocument({lines(3)});
+    DocumentLayout layout(*doc);
+    const int p = positionOf(*doc, QStringLiteral("Line 2"));
+    const auto r = layout.rectsOf(doc->main(), p + 2, p + 3);
+    ASSERT_EQ(r.size(), 1);
+    const auto hit = layout.positionAt(1, QPointF(r[0].rect.left() + 0.5, r[0].rect.center().y()));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->story, &doc->main());
+    EXPECT_EQ(hit->pos, p + 2);
+}
+
+TEST(LayoutPaint, RendersTextInsideTheBody)
+{
+    QString body = para(QStringLiteral("A Paper Title"), QStringLiteral("<w:jc w:val=\"center\"/>"), QStringLiteral("<w:b/><w:sz w:val=\"32\"/>"));
+    body += QStringLiteral("<w:p><w:r><w:t>Body text with a note.</w:t></w:r>%1</w:p>").arg(noteRef(1));
+    body += lines(10, kDouble);
+    auto doc = makeDocument({body, {QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"FootnoteText\"/></w:pPr><w:r><w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr><w:footnoteRef/></w:r><w:r><w:t xml:space=\"preserve\"> The note text.</w:t></w:r></w:p>")}});
+    DocumentLayout layout(*doc);
+    const QImage img = layout.renderPage(1, 72.0);
+    ASSERT_EQ(img.size(), QSize(612, 792));
+    auto inked = [&](const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(inked(QRect(72, 72, 468, 30)), 50);     // the title
+    EXPECT_EQ(inked(QRect(0, 0, 612, 60)), 0);        // nothing above the body
+    EXPECT_EQ(inked(QRect(0, 0, 60, 792)), 0);        // nothing in the left margin
+    EXPECT_GT(inked(QRect(72, 650, 200, 70)), 20);    // the separator and the note
+    if (qEnvironmentVariableIsSet("QUILLO_LAYOUT_PNG"))
+        layout.renderPage(1, 150.0).save(qEnvironmentVariable("QUILLO_LAYOUT_PNG"));
+}
