@@ -152,7 +152,7 @@ DocumentView::DocumentView(word::DocumentPtr doc, QWidget* parent) : QWidget(par
 
 int DocumentView::storyEnd() const { return doc_->isOpen() ? doc_->Content()->End() : 0; }
 
-bool DocumentView::editable() const { return doc_->isOpen() && pages_ && pages_->positionsExact(); }
+bool DocumentView::editable() const { return doc_->isOpen() && pages_; }
 
 void DocumentView::setCaret(int position)
 {
@@ -173,8 +173,20 @@ void DocumentView::typeText(const QString& text)
 
 QPointF DocumentView::pageOrigin(int page) const
 {
-    const double height = pages_ ? pages_->pageSize().height() : 1056;
-    return QPointF(kPageGap, kPageGap + page * (height + kPageGap));
+    double y = kPageGap;
+    for (int i = 0; i < page && pages_; ++i)
+        y += pages_->pageSize(i).height() + kPageGap;
+    return QPointF(kPageGap, y);
+}
+
+int DocumentView::pageAt(double y) const
+{
+    if (!pages_ || pages_->pageCount() == 0)
+        return 0;
+    for (int i = 0; i < pages_->pageCount(); ++i)
+        if (y < pageOrigin(i).y() + pages_->pageSize(i).height() + kPageGap / 2)
+            return i;
+    return pages_->pageCount() - 1;
 }
 
 void DocumentView::keyPressEvent(QKeyEvent* event)
@@ -221,9 +233,10 @@ void DocumentView::mousePressEvent(QMouseEvent* event)
     setFocus(Qt::MouseFocusReason);
     if (!pages_)
         return;
-    const double height = pages_->pageSize().height() + kPageGap;
-    const int page = std::clamp(int((event->position().y() - kPageGap) / height), 0, pages_->pageCount() - 1);
-    setCaret(pages_->positionAt(page, event->position() - pageOrigin(page)));
+    const int page = pageAt(event->position().y());
+    const int pos = pages_->positionAt(page, event->position() - pageOrigin(page));
+    if (pos >= 0)
+        setCaret(pos);
 }
 
 DocumentView::~DocumentView() = default;
@@ -240,9 +253,12 @@ QSize DocumentView::sizeHint() const
 {
     if (!pages_)
         return QSize(816 + 2 * kPageGap, 1056 + 2 * kPageGap);
-    const QSizeF page = pages_->pageSize();
-    return QSize(int(page.width()) + 2 * kPageGap,
-                 pages_->pageCount() * (int(page.height()) + kPageGap) + kPageGap);
+    double width = 0;
+    for (int i = 0; i < pages_->pageCount(); ++i)
+        width = std::max(width, pages_->pageSize(i).width());
+    const int count = pages_->pageCount();
+    const double bottom = count > 0 ? pageOrigin(count - 1).y() + pages_->pageSize(count - 1).height() : 0;
+    return QSize(int(width) + 2 * kPageGap, int(bottom) + kPageGap);
 }
 
 void DocumentView::paintEvent(QPaintEvent*)
@@ -251,9 +267,9 @@ void DocumentView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(0x80, 0x80, 0x80));
     if (!pages_ || !doc_->isOpen())
         return;
-    const QSizeF page = pages_->pageSize();
     for (int i = 0; i < pages_->pageCount(); ++i) {
         const QPointF origin = pageOrigin(i);
+        const QSizeF page = pages_->pageSize(i);
         painter.fillRect(QRectF(origin + QPointF(3, 3), page), QColor(0x40, 0x40, 0x40));
         painter.save();
         painter.translate(origin);

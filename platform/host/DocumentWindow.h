@@ -64,6 +64,8 @@ public:
     void typeText(const QString& text);
     // Widget position of a page's top-left corner.
     QPointF pageOrigin(int page) const;
+    // The page (from 0) at a widget height.
+    int pageAt(double y) const;
 
 signals:
     void edited();

@@ -4,6 +4,7 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/registry/VbSettings.h"
 #include "platform/word/WordError.h"
+#include "platform/word/layout/Pagination.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -29,6 +30,9 @@ Error noDocumentOpen()
 
 HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(word::Application::create())
 {
+    // Field results that need pages (PAGE, NUMPAGES, tables of contents) and
+    // the window's pages come from the engine's layout.
+    word::layout::installPagination();
     engine_->setEvents(this);
     engine_->setVersion(Version());
     engine_->setBuild(Build());
