@@ -29,7 +29,7 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc) : h
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     view_ = new DocumentView(doc_);
-    auto* scroll = new QScrollArea;
+    auto* scroll = scroll_ = new QScrollArea;
     scroll->setWidget(view_);
     scroll->setAlignment(Qt::AlignHCenter);
     scroll->setBackgroundRole(QPalette::Dark);
@@ -60,6 +60,52 @@ void DocumentWindow::refresh()
         return;
     setWindowTitle(caption());
     view_->refresh();
+}
+
+word::RangePtr DocumentWindow::RangeFromPoint(int x, int y)
+{
+    view_->refresh();
+    const QPointF local = view_->mapFromGlobal(QPointF(x, y));
+    const int page = view_->pageAt(local.y());
+    const QPointF inPage = local - view_->pageOrigin(page);
+    const QSizeF size = view_->pages()->pageSize(page);
+    if (inPage.x() < 0 || inPage.y() < 0 || inPage.x() > size.width() || inPage.y() > size.height())
+        return nullptr;
+    const int pos = view_->pages()->positionAt(page, inPage);
+    if (pos < 0)
+        return nullptr;
+    return doc_->Range(pos, pos);
+}
+
+void DocumentWindow::GetPoint(int& left, int& top, int& width, int& height, const word::RangePtr& range)
+{
+    left = top = width = height = 0;
+    view_->refresh();
+    const auto rects = view_->pages()->rectsOf(range->Start(), range->End());
+    if (rects.isEmpty())
+        return;
+    QRectF first = rects.first().second;
+    const int page = rects.first().first;
+    // The first line of the range: the rectangles that share its top.
+    for (const auto& [p, r] : rects)
+        if (p == page && qAbs(r.top() - first.top()) < 0.5)
+            first = first.united(r);
+    const QPoint origin = view_->mapToGlobal((view_->pageOrigin(page) + first.topLeft()).toPoint());
+    left = origin.x();
+    top = origin.y();
+    width = qRound(first.width());
+    height = qRound(first.height());
+}
+
+void DocumentWindow::ScrollIntoView(const word::RangePtr& range)
+{
+    view_->refresh();
+    int page = 0;
+    QRectF caret;
+    if (view_->pages()->caretAt(range->Start(), &page, &caret)) {
+        const QPointF at = view_->pageOrigin(page) + caret.center();
+        scroll_->ensureVisible(int(at.x()), int(at.y()), 50, int(caret.height()) + 50);
+    }
 }
 
 void DocumentWindow::closeForGood()

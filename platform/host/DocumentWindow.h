@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QScrollArea>
 
 #include <memory>
 
@@ -27,6 +28,15 @@ public:
     // Refreshes the caption and the page view after the document changed.
     void refresh();
 
+    // Hit testing in screen pixels: the collapsed main-text range under a
+    // point (nullptr where no text is, as over a header or the grey desk),
+    // and the screen rectangle of a range's first line (Word's GetPoint;
+    // all zero when the range is not on any page).
+    word::RangePtr RangeFromPoint(int x, int y);
+    void GetPoint(int& left, int& top, int& width, int& height, const word::RangePtr& range);
+    // Scrolls the view so that the range's start shows.
+    void ScrollIntoView(const word::RangePtr& range);
+
     // The engine closed the document: the window goes without asking again.
     void closeForGood();
 
@@ -41,6 +51,7 @@ private:
     HostApplication* host_;
     word::DocumentPtr doc_;
     DocumentView* view_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     bool closing_ = false;
     bool rebuildPending_ = false;
 };

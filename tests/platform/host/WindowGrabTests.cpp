@@ -88,3 +88,35 @@ TEST(WindowEditTest, KeyboardAndMouseEditTheDocument)
     QTest::mouseClick(view, Qt::LeftButton, {}, (view->pageOrigin(0) + w.center() + QPointF(1, 0)).toPoint());
     EXPECT_EQ(view->caret(), 13);
 }
+
+// RangeFromPoint finds the word under a screen point and GetPoint gives the
+// screen rectangle of a range: each answers the other.
+TEST(WindowHitTest, RangeFromPointAndGetPointAgree)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("Scholars read printed books.\rA second paragraph."));
+    DocumentWindow* window = host.windowOf(doc);
+    window->resize(1000, 800);
+    window->show();
+
+    int left = 0, top = 0, width = 0, height = 0;
+    word::RangePtr printed = doc->Range(14, 21);  // "printed"
+    window->GetPoint(left, top, width, height, printed);
+    EXPECT_GT(width, 20);
+    EXPECT_GT(height, 8);
+    word::RangePtr hit = window->RangeFromPoint(left + width / 2, top + height / 2);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_GT(hit->Start(), 14);
+    EXPECT_LT(hit->Start(), 21);
+    EXPECT_EQ(hit->Start(), hit->End());
+
+    // The second paragraph lies below the first.
+    int left2 = 0, top2 = 0, width2 = 0, height2 = 0;
+    window->GetPoint(left2, top2, width2, height2, doc->Range(30, 36));
+    EXPECT_GT(top2, top);
+    // The grey desk around the page holds no text.
+    const QPoint desk = window->view()->mapToGlobal(QPoint(4, 4));
+    EXPECT_EQ(window->RangeFromPoint(desk.x(), desk.y()), nullptr);
+    window->ScrollIntoView(printed);
+}
