@@ -1,48 +1,44 @@
-// The quillo program: opens a document, runs the paper and reference
-// commands on it, saves and prints.
+// The quillo program: opens a document in its window, runs template macros
+// on it, saves and prints; with --exit it does so without a person.
+#include "platform/host/HostApplication.h"
+#include "platform/host/Program.h"
+
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
-
-namespace {
-
-// --help and --version answer without a display, so they run on a plain
-// core application.
-bool onlyAsksForInformation(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        for (const char* opt : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
-            if (std::strcmp(argv[i], opt) == 0)
-                return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
-    std::unique_ptr<QCoreApplication> app;
-    if (onlyAsksForInformation(argc, argv))
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    else
-        app = std::make_unique<QApplication>(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const quillo::host::ProgramOptions options = quillo::host::parseCommandLine(arguments);
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "quillo: %s\nTry 'quillo --help'.\n", qPrintable(options.error));
+        return 2;
+    }
+    // --help and --version answer without a display.
+    if (options.help) {
+        std::fputs(qPrintable(quillo::host::helpText()), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("quillo %s\n", QUILLO_VERSION);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quillo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
+    // Closing the last document leaves the program running, as Word does.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Quillo Paper helps a student write a research paper: it formats a document as a paper in "
-        "Turabian/Chicago, MLA, APA or AMA style and manages its references."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("document"), QStringLiteral("The .docx document to open."),
-                                 QStringLiteral("[document]"));
-    parser.process(*app);
-
-    std::fprintf(stderr, "quillo: the document window is not available in this build yet.\n");
-    return 1;
+    quillo::host::HostApplication host;
+    QObject::connect(&host, &quillo::host::HostApplication::QuitEvent, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    const int status = quillo::host::runProgram(options, host);
+    if (status >= 0)
+        return status;
+    return app.exec();
 }

@@ -32,12 +32,16 @@ void Application::activate(const DocumentPtr& doc)
 {
     std::erase_if(activation_, [&](const std::weak_ptr<Document>& w) { return w.expired() || w.lock() == doc; });
     activation_.push_back(doc);
+    if (events_)
+        events_->documentActivated(doc);
 }
 
 void Application::closed(const Document* doc)
 {
     std::erase_if(activation_, [&](const std::weak_ptr<Document>& w) { return w.expired() || w.lock().get() == doc; });
     documents_->remove(doc);
+    if (events_)
+        events_->documentClosed(doc);
 }
 
 DocumentPtr Documents::Item(int index) const
@@ -61,6 +65,8 @@ DocumentPtr Documents::Add()
     auto doc = std::make_shared<Document>(app_, model::DocumentModel::blank(), QString(),
                                           QStringLiteral("Document%1").arg(app->nextNewDocumentNumber()));
     docs_.push_back(doc);
+    if (app->events())
+        app->events()->documentCreated(doc, false);
     app->activate(doc);
     return doc;
 }
@@ -77,6 +83,8 @@ DocumentPtr Documents::Open(const QString& fileName)
     }
     auto doc = std::make_shared<Document>(app_, model::DocumentModel::open(full), full, QString());
     docs_.push_back(doc);
+    if (app->events())
+        app->events()->documentCreated(doc, true);
     app->activate(doc);
     return doc;
 }

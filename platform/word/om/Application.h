@@ -11,6 +11,22 @@
 
 namespace quillo::word {
 
+// What the document window hears of the documents: the engine calls these as
+// documents come and go, so a document added or closed by any caller gets or
+// loses its window. Each default does nothing.
+class ApplicationEvents {
+public:
+    virtual ~ApplicationEvents() = default;
+    // A document was created (opened false) or opened from a file.
+    virtual void documentCreated(const DocumentPtr&, bool /*opened*/) {}
+    virtual void documentActivated(const DocumentPtr&) {}
+    // Before a document closes, with Close's SaveChanges argument (the window
+    // asks about unsaved changes for wdPromptToSaveChanges); answering true
+    // cancels the close, which then fails with Word's "Command failed".
+    virtual bool documentBeforeClose(const DocumentPtr&, int /*saveChanges*/) { return false; }
+    virtual void documentClosed(const Document*) {}
+};
+
 class Application : public Object, public std::enable_shared_from_this<Application> {
 public:
     static ApplicationPtr create();
@@ -39,6 +55,10 @@ public:
     void setSaveAsPrompt(std::function<QString(const DocumentPtr&)> prompt) { saveAsPrompt_ = std::move(prompt); }
     const std::function<QString(const DocumentPtr&)>& saveAsPrompt() const { return saveAsPrompt_; }
 
+    // The document window's listener; nullptr for none. Not owned.
+    void setEvents(ApplicationEvents* events) { events_ = events; }
+    ApplicationEvents* events() const { return events_; }
+
     // Engine side: ids of documents are never reused within a run.
     long nextDocumentId() { return ++lastDocumentId_; }
     int nextNewDocumentNumber() { return ++lastNewDocument_; }
@@ -54,6 +74,7 @@ private:
     long lastDocumentId_ = 0;
     int lastNewDocument_ = 0;
     std::function<QString(const DocumentPtr&)> saveAsPrompt_;
+    ApplicationEvents* events_ = nullptr;
 };
 
 class Documents : public Object {

@@ -89,6 +89,8 @@ void Document::Close(int saveChanges)
 {
     if (!open_)
         return;
+    if (auto a = app_.lock(); a && a->events() && a->events()->documentBeforeClose(shared_from_this(), saveChanges))
+        throw wordError(wdErrCommandFailed, QStringLiteral("Command failed"));
     if (saveChanges == wdSaveChanges && !Saved())
         Save();
     open_ = false;

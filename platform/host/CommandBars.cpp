@@ -1,0 +1,439 @@
+#include "platform/host/CommandBars.h"
+
+#include "platform/automation/Error.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace quillo::host {
+
+namespace {
+
+constexpr int kButtonWidth = 23;
+constexpr int kButtonHeight = 22;
+
+Error invalidIndex(const QString& source)
+{
+    return Error::invalidProcedureCall(source);
+}
+
+QString plainCaption(QString caption) { return caption.remove(QLatin1Char('&')); }
+
+}  // namespace
+
+// --- CommandBarControls -------------------------------------------------------
+
+CommandBarControlPtr CommandBarControls::Item(int index) const
+{
+    if (index < 1 || index > Count())
+        throw invalidIndex(QStringLiteral("CommandBarControls"));
+    return items_[size_t(index - 1)];
+}
+
+CommandBarControlPtr CommandBarControls::Item(const QString& caption) const
+{
+    for (const CommandBarControlPtr& c : items_)
+        if (plainCaption(c->Caption()).compare(plainCaption(caption), Qt::CaseInsensitive) == 0)
+            return c;
+    throw invalidIndex(QStringLiteral("CommandBarControls"));
+}
+
+CommandBarControlPtr CommandBarControls::Add(int type, const QString& parameter, int before)
+{
+    if (type != msoControlButton && type != msoControlPopup)
+        throw invalidIndex(QStringLiteral("CommandBarControls.Add"));
+    if (before < 0 || before > Count() + 1)
+        throw invalidIndex(QStringLiteral("CommandBarControls.Add"));
+    auto control = std::make_shared<CommandBarControl>(bars_, bar_, parent_, type);
+    control->setParameter(parameter);
+    if (before == 0 || before == Count() + 1)
+        items_.push_back(control);
+    else
+        items_.insert(items_.begin() + (before - 1), control);
+    bars_->notifyChanged();
+    return control;
+}
+
+void CommandBarControls::remove(const CommandBarControl* control)
+{
+    std::erase_if(items_, [&](const CommandBarControlPtr& c) { return c.get() == control; });
+}
+
+// --- CommandBarControl --------------------------------------------------------
+
+CommandBarControl::CommandBarControl(CommandBars* bars, CommandBar* bar, CommandBarControl* parent, int type)
+    : bars_(bars), bar_(bar), parent_(parent), type_(type)
+{
+    if (type_ == msoControlPopup)
+        controls_ = std::make_shared<CommandBarControls>(bars, bar, this);
+}
+
+void CommandBarControl::changed() { bars_->notifyChanged(); }
+
+void CommandBarControl::setCaption(const QString& v)
+{
+    caption_ = v;
+    changed();
+}
+
+void CommandBarControl::setTooltipText(const QString& v)
+{
+    tooltip_ = v;
+    changed();
+}
+
+void CommandBarControl::setEnabled(bool v)
+{
+    enabled_ = v;
+    changed();
+}
+
+void CommandBarControl::setVisible(bool v)
+{
+    visible_ = v;
+    changed();
+}
+
+void CommandBarControl::setBeginGroup(bool v)
+{
+    beginGroup_ = v;
+    changed();
+}
+
+void CommandBarControl::setState(int v)
+{
+    if (v != msoButtonUp && v != msoButtonDown && v != 2)  // 2: msoButtonMixed
+        throw invalidIndex(QStringLiteral("CommandBarControl.State"));
+    state_ = v;
+    changed();
+}
+
+void CommandBarControl::setPicture(const QImage& v)
+{
+    picture_ = v;
+    changed();
+}
+
+void CommandBarControl::setMask(const QImage& v)
+{
+    mask_ = v;
+    changed();
+}
+
+void CommandBarControl::PasteFace()
+{
+    const QImage image = QApplication::clipboard()->image();
+    if (image.isNull())
+        throw Error(-2147467259, QStringLiteral("The clipboard holds no picture to paste as a button face."),
+                    QStringLiteral("CommandBarControl.PasteFace"));
+    picture_ = image;
+    mask_ = QImage();
+    changed();
+}
+
+int CommandBarControl::Index() const
+{
+    const CommandBarControls& siblings = parent_ ? *parent_->controls_ : *bar_->Controls();
+    for (size_t i = 0; i < siblings.all().size(); ++i)
+        if (siblings.all()[i].get() == this)
+            return int(i + 1);
+    return 0;
+}
+
+QWidget* CommandBarControl::shownWidget() const { return bars_->shownWidget(this); }
+
+int CommandBarControl::Left() const
+{
+    QWidget* w = shownWidget();
+    return w && w->isVisible() ? w->mapToGlobal(QPoint(0, 0)).x() : 0;
+}
+
+int CommandBarControl::Top() const
+{
+    QWidget* w = shownWidget();
+    return w && w->isVisible() ? w->mapToGlobal(QPoint(0, 0)).y() : 0;
+}
+
+int CommandBarControl::Width() const
+{
+    QWidget* w = shownWidget();
+    if (w && w->isVisible())
+        return w->width();
+    return width_ > 0 ? width_ : kButtonWidth;
+}
+
+int CommandBarControl::Height() const
+{
+    QWidget* w = shownWidget();
+    if (w && w->isVisible())
+        return w->height();
+    return height_ > 0 ? height_ : kButtonHeight;
+}
+
+void CommandBarControl::setWidth(int pixels)
+{
+    width_ = std::max(1, pixels);
+    changed();
+}
+
+void CommandBarControl::setHeight(int pixels)
+{
+    height_ = std::max(1, pixels);
+    changed();
+}
+
+bool CommandBarControl::isPriorityDropped() const
+{
+    QWidget* w = shownWidget();
+    return visible_ && bar_->Visible() && w && !w->isVisible() && w->window()->isVisible();
+}
+
+CommandBarControlsPtr CommandBarControl::Controls() const
+{
+    if (!controls_)
+        throw Error::notSupported(QStringLiteral("Controls"), QStringLiteral("CommandBarControl"));
+    return controls_;
+}
+
+void CommandBarControl::Execute() { bars_->execute(shared_from_this()); }
+
+void CommandBarControl::Delete()
+{
+    auto keep = shared_from_this();
+    if (parent_)
+        parent_->controls_->remove(this);
+    else
+        bar_->Controls()->remove(this);
+    changed();
+}
+
+// --- CommandBar ---------------------------------------------------------------
+
+CommandBar::CommandBar(CommandBars* bars, QString name, int position)
+    : bars_(bars), name_(std::move(name)), position_(position),
+      controls_(std::make_shared<CommandBarControls>(bars, this, nullptr))
+{
+}
+
+void CommandBar::setVisible(bool v)
+{
+    visible_ = v;
+    bars_->notifyChanged();
+}
+
+void CommandBar::setEnabled(bool v)
+{
+    enabled_ = v;
+    bars_->notifyChanged();
+}
+
+void CommandBar::setPosition(int v)
+{
+    if (v < msoBarLeft || v > msoBarPopup)
+        throw invalidIndex(QStringLiteral("CommandBar.Position"));
+    position_ = v;
+    bars_->notifyChanged();
+}
+
+void CommandBar::setRowIndex(int v)
+{
+    rowIndex_ = std::max(1, v);
+    bars_->notifyChanged();
+}
+
+void CommandBar::Delete()
+{
+    auto keep = shared_from_this();
+    bars_->remove(this);
+}
+
+// --- CommandBars --------------------------------------------------------------
+
+CommandBars::CommandBars(std::function<void(const QString&)> runMacro) : runMacro_(std::move(runMacro)) {}
+
+CommandBarPtr CommandBars::Item(int index) const
+{
+    if (index < 1 || index > Count())
+        throw invalidIndex(QStringLiteral("CommandBars"));
+    return bars_[size_t(index - 1)];
+}
+
+CommandBarPtr CommandBars::find(const QString& name) const
+{
+    for (const CommandBarPtr& b : bars_)
+        if (b->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+CommandBarPtr CommandBars::Item(const QString& name) const
+{
+    if (CommandBarPtr b = find(name))
+        return b;
+    throw invalidIndex(QStringLiteral("CommandBars"));
+}
+
+CommandBarPtr CommandBars::Add(const QString& name, int position)
+{
+    if (name.isEmpty() || find(name))
+        throw invalidIndex(QStringLiteral("CommandBars.Add"));
+    auto bar = std::make_shared<CommandBar>(this, name, position);
+    bars_.push_back(bar);
+    emit changed();
+    return bar;
+}
+
+void CommandBars::remove(const CommandBar* bar)
+{
+    std::erase_if(bars_, [&](const CommandBarPtr& b) { return b.get() == bar; });
+    emit changed();
+}
+
+void CommandBars::execute(const CommandBarControlPtr& control)
+{
+    if (!control->Enabled() || control->OnAction().isEmpty())
+        return;
+    // ActionControl names the control for as long as its macro runs, and no
+    // longer, also when the macro fails.
+    CommandBarControlPtr previous = std::exchange(actionControl_, control);
+    struct Restore {
+        CommandBarControlPtr& slot;
+        CommandBarControlPtr previous;
+        ~Restore() { slot = previous; }
+    } restore{actionControl_, previous};
+    runMacro_(control->OnAction());
+}
+
+void CommandBars::setShownWidget(const CommandBarControl* control, QWidget* widget)
+{
+    std::erase_if(shown_, [&](const auto& p) { return p.first == control || !p.second; });
+    if (widget)
+        shown_.emplace_back(control, widget);
+}
+
+void CommandBars::forgetWindow(const QWidget* window)
+{
+    std::erase_if(shown_, [&](const auto& p) { return !p.second || p.second->window() == window; });
+}
+
+QWidget* CommandBars::shownWidget(const CommandBarControl* control) const
+{
+    for (const auto& [c, w] : shown_)
+        if (c == control && w)
+            return w;
+    return nullptr;
+}
+
+// --- showing ------------------------------------------------------------------
+
+namespace {
+
+QIcon faceOf(const CommandBarControl& c)
+{
+    if (c.Picture().isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(c.Picture());
+    if (!c.Mask().isNull()) {
+        // The mask is white where the face is transparent.
+        const QImage mask = c.Mask().convertToFormat(QImage::Format_Mono);
+        pixmap.setMask(QBitmap::fromImage(mask.scaled(pixmap.size())));
+    }
+    return QIcon(pixmap);
+}
+
+void fillMenu(CommandBars& bars, QMenu& menu, const CommandBarControls& controls)
+{
+    for (const CommandBarControlPtr& c : controls.all()) {
+        if (!c->Visible())
+            continue;
+        if (c->BeginGroup() && !menu.isEmpty())
+            menu.addSeparator();
+        if (c->Type() == msoControlPopup) {
+            QMenu* sub = menu.addMenu(faceOf(*c), c->Caption());
+            sub->setEnabled(c->Enabled());
+            fillMenu(bars, *sub, *c->Controls());
+            continue;
+        }
+        QAction* a = menu.addAction(faceOf(*c), c->Caption());
+        a->setEnabled(c->Enabled());
+        a->setCheckable(c->State() == msoButtonDown);
+        a->setChecked(c->State() == msoButtonDown);
+        a->setToolTip(c->TooltipText());
+        std::weak_ptr<CommandBarControl> weak = c;
+        QObject::connect(a, &QAction::triggered, &bars, [weak] {
+            if (auto control = weak.lock())
+                control->Execute();
+        });
+    }
+}
+
+Qt::ToolBarArea areaOf(int position)
+{
+    switch (position) {
+    case msoBarLeft: return Qt::LeftToolBarArea;
+    case msoBarRight: return Qt::RightToolBarArea;
+    case msoBarBottom: return Qt::BottomToolBarArea;
+    default: return Qt::TopToolBarArea;
+    }
+}
+
+}  // namespace
+
+void showCommandBars(CommandBars& bars, QMainWindow& window)
+{
+    bars.forgetWindow(&window);
+    for (QToolBar* old : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (old->property("quilloCommandBar").toBool()) {
+            window.removeToolBar(old);
+            old->deleteLater();
+        }
+    }
+    for (const CommandBarPtr& bar : bars.all()) {
+        if (!bar->Visible() || bar->Position() == msoBarPopup)
+            continue;
+        auto* toolbar = new QToolBar(bar->Name(), &window);
+        toolbar->setObjectName(bar->Name());
+        toolbar->setProperty("quilloCommandBar", true);
+        toolbar->setEnabled(bar->Enabled());
+        toolbar->setMovable(bar->Protection() == msoBarNoProtection);
+        for (const CommandBarControlPtr& c : bar->Controls()->all()) {
+            if (!c->Visible())
+                continue;
+            if (c->BeginGroup())
+                toolbar->addSeparator();
+            auto* button = new QToolButton(toolbar);
+            button->setText(c->Caption());
+            button->setToolTip(c->TooltipText());
+            button->setEnabled(c->Enabled());
+            const QIcon icon = faceOf(*c);
+            button->setIcon(icon);
+            button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+            button->setMinimumSize(c->Width(), c->Height());
+            if (c->Type() == msoControlPopup) {
+                auto* menu = new QMenu(button);
+                fillMenu(bars, *menu, *c->Controls());
+                button->setMenu(menu);
+                button->setPopupMode(QToolButton::InstantPopup);
+            } else {
+                button->setCheckable(c->State() == msoButtonDown);
+                button->setChecked(c->State() == msoButtonDown);
+                std::weak_ptr<CommandBarControl> weak = c;
+                QObject::connect(button, &QToolButton::clicked, &bars, [weak] {
+                    if (auto control = weak.lock())
+                        control->Execute();
+                });
+            }
+            toolbar->addWidget(button);
+            if (window.isActiveWindow() || !bars.shownWidget(c.get()))
+                bars.setShownWidget(c.get(), button);
+        }
+        window.addToolBar(areaOf(bar->Position()), toolbar);
+    }
+}
+
+}  // namespace quillo::host

@@ -1,0 +1,318 @@
+#include "platform/host/HostApplication.h"
+
+#include "platform/host/Dialogs.h"
+#include "platform/host/DocumentWindow.h"
+#include "platform/registry/VbSettings.h"
+#include "platform/word/WordError.h"
+#include "platform/word/layout/Pagination.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace quillo::host {
+
+namespace {
+
+HostApplication* g_running = nullptr;
+
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+Error noDocumentOpen()
+{
+    return word::wordError(word::wdErrNoDocumentOpen,
+                           QStringLiteral("This command is not available because no document is open."));
+}
+
+}  // namespace
+
+HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(word::Application::create())
+{
+    // Field results that need pages (PAGE, NUMPAGES, tables of contents) and
+    // the window's pages come from the engine's layout.
+    word::layout::installPagination();
+    engine_->setEvents(this);
+    engine_->setVersion(Version());
+    engine_->setBuild(Build());
+    engine_->setSaveAsPrompt([this](const word::DocumentPtr& doc) { return askForSaveFile(doc); });
+    commandBars_ = std::make_shared<host::CommandBars>([this](const QString& macro) { Run(macro); });
+    templateModule_ = std::make_unique<TemplateModule>(*this);
+    templates_ = std::make_shared<host::Templates>();
+    templates_->add(templateModule_->templateObject());
+    normalTemplate_ = std::make_shared<Template>(QStringLiteral("Normal.dotm"),
+                                                 templateModule_->templateObject()->Path());
+    templates_->add(normalTemplate_);
+    addIns_ = std::make_shared<host::AddIns>();
+    addIns_->add(templateModule_->addIn());
+    g_running = this;
+    updateEmptyWindow();
+}
+
+Variant HostApplication::Run(const QString& macro) { return templateModule_->run(macro); }
+
+HostApplication::~HostApplication()
+{
+    engine_->setEvents(nullptr);
+    engine_->setSaveAsPrompt({});
+    for (const auto& w : std::as_const(windows_))
+        delete w.data();
+    delete emptyWindow_.data();
+    if (g_running == this)
+        g_running = nullptr;
+}
+
+HostApplication* HostApplication::running() { return g_running; }
+
+QString HostApplication::Version() const
+{
+    return registry::getSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"),
+                                QStringLiteral("Word"), QStringLiteral("Version"), QStringLiteral("12.0"));
+}
+
+QString HostApplication::Build() const
+{
+    const QString build = registry::getSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"),
+                                               QStringLiteral("Word"), QStringLiteral("Build"));
+    if (!build.isEmpty())
+        return build;
+    const QString version = Version();
+    if (version.startsWith(QLatin1String("11")))
+        return QStringLiteral("11.0.8169");
+    if (version.startsWith(QLatin1String("12")))
+        return QStringLiteral("12.0.6612");
+    return version + QStringLiteral(".0");
+}
+
+DocumentWindow* HostApplication::windowOf(const word::DocumentPtr& doc) const
+{
+    return doc ? windows_.value(doc.get()).data() : nullptr;
+}
+
+QList<DocumentWindow*> HostApplication::windows() const
+{
+    QList<DocumentWindow*> list;
+    for (const word::DocumentPtr& d : engine_->Documents()->all())
+        if (DocumentWindow* w = windowOf(d))
+            list.append(w);
+    return list;
+}
+
+DocumentWindow* HostApplication::ActiveWindow() const { return requireWindow(); }
+
+DocumentWindow* HostApplication::requireWindow() const
+{
+    DocumentWindow* w = windowOf(engine_->ActiveDocument());
+    if (!w)
+        throw noDocumentOpen();
+    return w;
+}
+
+void HostApplication::setVisible(bool visible)
+{
+    visible_ = visible;
+    for (DocumentWindow* w : windows())
+        w->setVisible(visible);
+    updateEmptyWindow();
+}
+
+int HostApplication::WindowState() const
+{
+    const Qt::WindowStates s = requireWindow()->windowState();
+    if (s & Qt::WindowMinimized)
+        return wdWindowStateMinimize;
+    if (s & Qt::WindowMaximized)
+        return wdWindowStateMaximize;
+    return wdWindowStateNormal;
+}
+
+void HostApplication::setWindowState(int state)
+{
+    DocumentWindow* w = requireWindow();
+    switch (state) {
+    case wdWindowStateMaximize: w->setWindowState(Qt::WindowMaximized); break;
+    case wdWindowStateMinimize: w->setWindowState(Qt::WindowMinimized); break;
+    case wdWindowStateNormal: w->setWindowState(Qt::WindowNoState); break;
+    default: throw word::wordError(word::wdErrBadParameter, QStringLiteral("The value is out of range."));
+    }
+}
+
+double HostApplication::Left() const { return requireWindow()->frameGeometry().left() * kPointsPerPixel; }
+double HostApplication::Top() const { return requireWindow()->frameGeometry().top() * kPointsPerPixel; }
+double HostApplication::Width() const { return requireWindow()->frameGeometry().width() * kPointsPerPixel; }
+double HostApplication::Height() const { return requireWindow()->frameGeometry().height() * kPointsPerPixel; }
+
+void HostApplication::setLeft(double points)
+{
+    DocumentWindow* w = requireWindow();
+    w->move(qRound(points / kPointsPerPixel), w->frameGeometry().top());
+}
+
+void HostApplication::setTop(double points)
+{
+    DocumentWindow* w = requireWindow();
+    w->move(w->frameGeometry().left(), qRound(points / kPointsPerPixel));
+}
+
+void HostApplication::setWidth(double points)
+{
+    DocumentWindow* w = requireWindow();
+    w->resize(qMax(1, qRound(points / kPointsPerPixel) - (w->frameGeometry().width() - w->width())), w->height());
+}
+
+void HostApplication::setHeight(double points)
+{
+    DocumentWindow* w = requireWindow();
+    w->resize(w->width(), qMax(1, qRound(points / kPointsPerPixel) - (w->frameGeometry().height() - w->height())));
+}
+
+void HostApplication::setDisplayScreenTips(bool on) { displayScreenTips_ = on; }
+
+bool HostApplication::Quit(int saveChanges)
+{
+    quitting_ = true;
+    const std::vector<word::DocumentPtr> docs = engine_->Documents()->all();
+    for (auto it = docs.rbegin(); it != docs.rend(); ++it) {
+        try {
+            (*it)->Close(saveChanges);
+        } catch (const Error&) {
+            quitting_ = false;  // a document refused: the program keeps running
+            updateEmptyWindow();
+            return false;
+        }
+    }
+    emit QuitEvent();
+    return true;
+}
+
+bool HostApplication::closeDocument(const word::DocumentPtr& doc)
+{
+    try {
+        doc->Close(word::wdPromptToSaveChanges);
+        return true;
+    } catch (const Error& e) {
+        if (e.number() != word::wdErrCommandFailed)
+            msgBox(e.description(), vbExclamation);
+        return false;
+    }
+}
+
+void HostApplication::setProposedFileName(const word::DocumentPtr& doc, const QString& fileName)
+{
+    proposedFiles_.insert(doc->id(), fileName);
+}
+
+QString HostApplication::proposedFileName(const word::DocumentPtr& doc) const
+{
+    return proposedFiles_.value(doc->id());
+}
+
+QString HostApplication::askForSaveFile(const word::DocumentPtr& doc)
+{
+    const QString proposed = proposedFileName(doc);
+    // With dialogs answered automatically, only the file named on the command
+    // line is a default; a made-up name would scatter files.
+    return chooseSaveFile(windowOf(doc), tr("Save As"),
+                          proposed.isEmpty() && !answerDialogsWithDefaults() ? doc->Name() + QStringLiteral(".docx")
+                                                                             : proposed);
+}
+
+void HostApplication::documentCreated(const word::DocumentPtr& doc, bool opened)
+{
+    auto* window = new DocumentWindow(this, doc);
+    windows_.insert(doc.get(), window);
+    if (visible_)
+        window->show();
+    updateEmptyWindow();
+    if (opened)
+        emit DocumentOpen(doc);
+    else
+        emit NewDocument(doc);
+}
+
+void HostApplication::documentActivated(const word::DocumentPtr& doc)
+{
+    if (DocumentWindow* w = windowOf(doc)) {
+        if (visible_ && !w->isActiveWindow()) {
+            w->raise();
+            w->activateWindow();
+        }
+    }
+    emit DocumentChange();
+}
+
+bool HostApplication::documentBeforeClose(const word::DocumentPtr& doc, int saveChanges)
+{
+    bool cancel = false;
+    emit DocumentBeforeClose(doc, &cancel);
+    if (cancel) {
+        quitting_ = false;
+        return true;
+    }
+    if (saveChanges != word::wdPromptToSaveChanges || doc->Saved())
+        return false;
+    const int answer = msgBox(QStringLiteral("Do you want to save the changes to %1?").arg(doc->Name()),
+                              vbYesNoCancel | vbExclamation, QStringLiteral("Quillo Paper"));
+    if (answer == vbCancel)
+        return true;
+    if (answer == vbYes) {
+        try {
+            doc->Save();
+        } catch (const Error& e) {
+            msgBox(e.description(), vbExclamation);
+            return true;
+        }
+        // A Save As that was cancelled leaves the changes unsaved: keep the
+        // document open rather than lose them.
+        if (!doc->Saved())
+            return true;
+    }
+    return false;
+}
+
+void HostApplication::documentClosed(const word::Document* doc)
+{
+    if (QPointer<DocumentWindow> w = windows_.take(doc))
+        w->closeForGood();
+    proposedFiles_.remove(doc->id());
+    if (!engine_->Documents()->all().empty())
+        emit DocumentChange();
+    updateEmptyWindow();
+}
+
+void HostApplication::updateEmptyWindow()
+{
+    const bool none = engine_->Documents()->Count() == 0 && !quitting_ && visible_;
+    if (none && !emptyWindow_ && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        auto* w = new QMainWindow;
+        w->setWindowTitle(QStringLiteral("Quillo Paper"));
+        QMenu* file = w->menuBar()->addMenu(tr("&File"));
+        file->addAction(tr("&New"), QKeySequence::New, this, [this] { Documents()->Add(); });
+        file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
+            const QString name =
+                QFileDialog::getOpenFileName(emptyWindow_, tr("Open"), QString(), tr("Word Document (*.docx)"));
+            if (name.isEmpty())
+                return;
+            try {
+                Documents()->Open(name);
+            } catch (const Error& e) {
+                msgBox(e.description(), vbExclamation);
+            }
+        });
+        file->addAction(tr("E&xit"), QKeySequence::Quit, this, [this] { Quit(); });
+        auto* label = new QLabel(tr("No document is open. Use File > New or File > Open."));
+        label->setAlignment(Qt::AlignCenter);
+        w->setCentralWidget(label);
+        w->resize(900, 700);
+        emptyWindow_ = w;
+    }
+    if (emptyWindow_) {
+        if (none)
+            emptyWindow_->show();
+        else
+            emptyWindow_->hide();
+    }
+}
+
+}  // namespace quillo::host

@@ -1,0 +1,138 @@
+#pragma once
+// The running application as a person sees it: the engine's Application with
+// one top-level window per open document, the document events Word raises,
+// the window-side members (version, visibility, window state and place,
+// screen tips, proofing tools, macros) and the quitting of the program.
+//
+// The engine reports documents added, activated and closed through
+// word::ApplicationEvents, so a document that any caller opens or closes gets
+// or loses its window, and ActiveDocument follows the activated window.
+#include "platform/host/CommandBars.h"
+#include "platform/host/Proofing.h"
+#include "platform/host/TemplateModule.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include <QMainWindow>
+
+namespace quillo::host {
+
+class DocumentWindow;
+
+// Word's WdWindowState.
+enum WdWindowState : int { wdWindowStateNormal = 0, wdWindowStateMaximize = 1, wdWindowStateMinimize = 2 };
+
+class HostApplication : public QObject, public word::ApplicationEvents {
+    Q_OBJECT
+public:
+    explicit HostApplication(QObject* parent = nullptr);
+    ~HostApplication() override;
+
+    // The application of this process, as GetObject(, "Word.Application")
+    // finds it; nullptr while none runs.
+    static HostApplication* running();
+
+    word::ApplicationPtr engine() const { return engine_; }
+    word::DocumentsPtr Documents() const { return engine_->Documents(); }
+    // Word's error 4248 when no document is open.
+    word::DocumentPtr ActiveDocument() const { return engine_->ActiveDocument(); }
+    // The active document's window; Word's error 4248 when none is open.
+    DocumentWindow* ActiveWindow() const;
+    DocumentWindow* windowOf(const word::DocumentPtr& doc) const;
+    QList<DocumentWindow*> windows() const;
+
+    // "12.0" unless the user setting Word\Version says otherwise ("11.0"
+    // makes the program behave as Word 2003); Build follows the version.
+    QString Version() const;
+    QString Build() const;
+
+    bool Visible() const { return visible_; }
+    void setVisible(bool visible);
+    // The active window's state and place, in points; Word's error 4248 with
+    // no document open.
+    int WindowState() const;
+    void setWindowState(int state);
+    double Left() const;
+    void setLeft(double points);
+    double Top() const;
+    void setTop(double points);
+    double Width() const;
+    void setWidth(double points);
+    double Height() const;
+    void setHeight(double points);
+
+    bool DisplayScreenTips() const { return displayScreenTips_; }
+    void setDisplayScreenTips(bool on);
+
+    SynonymInfoPtr synonymInfo(const QString& word) const { return proofing::synonymInfo(word); }
+    SpellingSuggestionsPtr GetSpellingSuggestions(const QString& word, bool ignoreUppercase = false) const
+    {
+        return proofing::spellingSuggestions(word, ignoreUppercase);
+    }
+
+    // Runs a macro of the built-in template ("Name" or "Module.Name").
+    Variant Run(const QString& macro);
+    CommandBarsPtr CommandBars() const { return commandBars_; }
+    // The built-in template first, then the normal template.
+    TemplatesPtr Templates() const { return templates_; }
+    TemplatePtr NormalTemplate() const { return normalTemplate_; }
+    AddInsPtr AddIns() const { return addIns_; }
+    TemplateModule& templateModule() { return *templateModule_; }
+
+    // Closes every document (asking about unsaved changes as saveChanges
+    // says), then raises Quit. False when a document refused to close.
+    bool Quit(int saveChanges = word::wdPromptToSaveChanges);
+
+    // Asks the document to close as its window's close box does: the
+    // before-close event and the save prompt may cancel it. True when it closed.
+    bool closeDocument(const word::DocumentPtr& doc);
+
+    // Where a never-saved document goes when it is saved with dialogs
+    // answered automatically (the file named on the command line).
+    void setProposedFileName(const word::DocumentPtr& doc, const QString& fileName);
+    QString proposedFileName(const word::DocumentPtr& doc) const;
+
+    // The window shown while no document is open.
+    QMainWindow* emptyWindow() const { return emptyWindow_; }
+
+signals:
+    void NewDocument(quillo::word::DocumentPtr doc);
+    void DocumentOpen(quillo::word::DocumentPtr doc);
+    void DocumentChange();
+    void DocumentBeforeClose(quillo::word::DocumentPtr doc, bool* cancel);
+    void QuitEvent();
+
+protected:
+    void documentCreated(const word::DocumentPtr& doc, bool opened) override;
+    void documentActivated(const word::DocumentPtr& doc) override;
+    bool documentBeforeClose(const word::DocumentPtr& doc, int saveChanges) override;
+    void documentClosed(const word::Document* doc) override;
+
+private:
+    QString askForSaveFile(const word::DocumentPtr& doc);
+    void updateEmptyWindow();
+    DocumentWindow* requireWindow() const;
+
+    word::ApplicationPtr engine_;
+    CommandBarsPtr commandBars_;
+    TemplatesPtr templates_;
+    TemplatePtr normalTemplate_;
+    AddInsPtr addIns_;
+    std::unique_ptr<TemplateModule> templateModule_;
+    QHash<const word::Document*, QPointer<DocumentWindow>> windows_;
+    QHash<long, QString> proposedFiles_;
+    QPointer<QMainWindow> emptyWindow_;
+    bool visible_ = true;
+    bool displayScreenTips_ = true;
+    bool quitting_ = false;
+};
+
+}  // namespace quillo::host

@@ -1,0 +1,225 @@
+#include "platform/host/Program.h"
+
+#include "platform/automation/Error.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/PagePainter.h"
+#include "platform/host/TemplateModule.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QThread>
+
+#include <cstdio>
+
+namespace quillo::host {
+
+namespace {
+
+void complain(const QString& text) { std::fprintf(stderr, "quillo: %s\n", qPrintable(text)); }
+
+// A visible modeless dialog, or nullptr.
+QDialog* openModelessDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d && d->isVisible() && !d->isModal())
+            return d;
+    }
+    return nullptr;
+}
+
+// Presses the dialog's default button, or its Close or Cancel button when it
+// has none. False when it has neither.
+bool answerWithDefault(QDialog* dialog)
+{
+    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+    QPushButton* chosen = nullptr;
+    for (QPushButton* b : buttons)
+        if (b->isDefault() && b->isVisible() && b->isEnabled())
+            chosen = b;
+    if (!chosen) {
+        for (QPushButton* b : buttons) {
+            const QString caption = b->text().remove(QLatin1Char('&'));
+            if ((caption.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0 ||
+                 caption.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0) &&
+                b->isVisible() && b->isEnabled())
+                chosen = b;
+        }
+    }
+    const QString title = dialog->windowTitle();
+    if (!chosen) {
+        logAnswer(QStringLiteral("form \"%1\": no default, Close or Cancel button; closed").arg(title));
+        dialog->reject();
+        return false;
+    }
+    logAnswer(QStringLiteral("form \"%1\": %2").arg(title, chosen->text().remove(QLatin1Char('&'))));
+    chosen->click();
+    return true;
+}
+
+}  // namespace
+
+ProgramOptions parseCommandLine(const QStringList& arguments)
+{
+    ProgramOptions o;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        auto value = [&](const QString& name) -> QString {
+            if (a.startsWith(name + QLatin1Char('=')))
+                return a.mid(name.size() + 1);
+            if (i + 1 < arguments.size())
+                return arguments[++i];
+            o.error = QStringLiteral("%1 needs a value.").arg(name);
+            return {};
+        };
+        if (a.startsWith(QLatin1String("/restartWord="))) {
+            o.restartWord = a.mid(13) == QLatin1String("1");
+        } else if (a.startsWith(QLatin1String("/trace"))) {
+            o.trace = true;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h") || a == QLatin1String("-?")) {
+            o.help = true;
+        } else if (a == QLatin1String("--version") || a == QLatin1String("-v")) {
+            o.version = true;
+        } else if (a == QLatin1String("--macro") || a.startsWith(QLatin1String("--macro="))) {
+            const QString name = value(QStringLiteral("--macro"));
+            if (!name.isEmpty())
+                o.macros.append(name);
+        } else if (a == QLatin1String("--save-as") || a.startsWith(QLatin1String("--save-as="))) {
+            o.saveAs = value(QStringLiteral("--save-as"));
+        } else if (a == QLatin1String("--print-pdf") || a.startsWith(QLatin1String("--print-pdf="))) {
+            o.printPdf = value(QStringLiteral("--print-pdf"));
+        } else if (a == QLatin1String("--exit")) {
+            o.exitAfter = true;
+        } else if (a.startsWith(QLatin1String("--answer-dialogs"))) {
+            const QString v = value(QStringLiteral("--answer-dialogs"));
+            if (v == QLatin1String("default"))
+                o.answerDefaults = true;
+            else if (o.error.isEmpty())
+                o.error = QStringLiteral("--answer-dialogs takes only the value \"default\".");
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            o.error = QStringLiteral("Unknown option %1.").arg(a);
+        } else if (o.document.isEmpty()) {
+            o.document = a;
+        } else {
+            o.error = QStringLiteral("Only one document can be named (%1, %2).").arg(o.document, a);
+        }
+        if (!o.error.isEmpty())
+            break;
+    }
+    return o;
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: quillo [options] [FILE.docx]\n"
+        "Quillo Paper helps a student write a research paper: it formats a document as a paper in\n"
+        "Turabian/Chicago, MLA, APA or AMA style and manages its references.\n"
+        "\n"
+        "Opens FILE.docx (a new document when it does not exist, saved there later) or a new document.\n"
+        "\n"
+        "Options:\n"
+        "  --macro NAME               run a macro of the built-in template once the document is open\n"
+        "                             (repeatable; the macros run in order)\n"
+        "  --save-as FILE.docx        save the document under this name\n"
+        "  --print-pdf FILE.pdf       print the document to a PDF file\n"
+        "  --exit                     quit after the macros, the save and the print\n"
+        "  --answer-dialogs=default   answer every dialog and message box with its default button\n"
+        "                             (each answer is written to the log)\n"
+        "  /restartWord=1             start again after a failure\n"
+        "  /trace                     trace procedure parameters in the error reports\n"
+        "  -h, --help                 show this help\n"
+        "  -v, --version              show the version\n");
+}
+
+bool drainEvents(int quietMs, int timeoutMs)
+{
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (total.elapsed() < timeoutMs) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (QDialog* d = openModelessDialog()) {
+            if (answerDialogsWithDefaults())
+                answerWithDefault(d);
+            quiet.restart();
+            continue;
+        }
+        if (quiet.elapsed() >= quietMs)
+            return true;
+        QThread::msleep(5);
+    }
+    return false;
+}
+
+int runProgram(const ProgramOptions& options, HostApplication& host)
+{
+    setAnswerDialogsWithDefaults(options.answerDefaults);
+    TemplateModule& module = host.templateModule();
+    module.setStartedFromIcon(options.document.isEmpty());
+
+    word::DocumentPtr doc;
+    try {
+        if (options.document.isEmpty()) {
+            doc = host.Documents()->Add();
+        } else if (QFileInfo::exists(options.document)) {
+            doc = host.Documents()->Open(options.document);
+        } else {
+            doc = host.Documents()->Add();
+            host.setProposedFileName(doc, QFileInfo(options.document).absoluteFilePath());
+        }
+    } catch (const Error& e) {
+        complain(e.description());
+        if (options.exitAfter)
+            return 1;
+        msgBox(e.description(), vbExclamation);
+    }
+
+    int status = 0;
+    module.start();
+    for (const QString& macro : options.macros) {
+        try {
+            host.Run(macro);
+        } catch (const Error& e) {
+            complain(QStringLiteral("macro %1: %2").arg(macro, e.description()));
+            status = 1;
+        }
+        drainEvents();
+    }
+    if (!options.saveAs.isEmpty() || !options.printPdf.isEmpty() || options.exitAfter)
+        drainEvents();
+
+    if (!options.saveAs.isEmpty()) {
+        try {
+            host.ActiveDocument()->SaveAs(options.saveAs);
+        } catch (const Error& e) {
+            complain(QStringLiteral("save as %1: %2").arg(options.saveAs, e.description()));
+            status = 1;
+        }
+    }
+    if (!options.printPdf.isEmpty()) {
+        try {
+            printToPdf(host.ActiveDocument(), options.printPdf);
+        } catch (const Error& e) {
+            complain(QStringLiteral("print to %1: %2").arg(options.printPdf, e.description()));
+            status = 1;
+        }
+    }
+    if (options.exitAfter) {
+        if (!host.Quit(word::wdPromptToSaveChanges)) {
+            complain(QStringLiteral("a document refused to close."));
+            return 1;
+        }
+        return status;
+    }
+    return -1;
+}
+
+}  // namespace quillo::host

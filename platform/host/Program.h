@@ -1,0 +1,43 @@
+#pragma once
+// The quillo program's command line and its run without a person at the
+// keyboard: open or create the document, run template macros, let the event
+// loop drain, save, print and quit.
+#include <QString>
+#include <QStringList>
+
+namespace quillo::host {
+
+class HostApplication;
+
+struct ProgramOptions {
+    QString document;       // FILE.docx, or empty for a new document
+    QStringList macros;     // --macro NAME, in order
+    QString saveAs;         // --save-as FILE.docx
+    QString printPdf;       // --print-pdf FILE.pdf
+    bool exitAfter = false; // --exit
+    bool answerDefaults = false;  // --answer-dialogs=default
+    bool restartWord = false;     // /restartWord=1: started again after a failure
+    bool trace = false;           // /trace: the error layer traces parameters
+    bool help = false;
+    bool version = false;
+    QString error;          // what was wrong with the command line
+};
+
+// Reads the arguments after the program's name. Word-style switches
+// ("/restartWord=1", "/trace") are taken as they are; everything else goes
+// through the usual --options.
+ProgramOptions parseCommandLine(const QStringList& arguments);
+QString helpText();
+
+// Processes events until the program is idle: deferred posts have fired and
+// every modeless dialog the macros opened has been answered (when dialogs
+// are answered automatically) and is gone or hidden by its own answer.
+// Gives up after `timeoutMs`; false then.
+bool drainEvents(int quietMs = 600, int timeoutMs = 60000);
+
+// Opens the document and performs the options on `host`. Answers the exit
+// code when the program should end (--exit, or a failure under --exit), or
+// -1 when the window should stay open for the person.
+int runProgram(const ProgramOptions& options, HostApplication& host);
+
+}  // namespace quillo::host

@@ -1,0 +1,268 @@
+#include "platform/host/TemplateModule.h"
+
+#include "platform/automation/Error.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/automation/VbConvert.h"
+#include "platform/host/HostApplication.h"
+#include "platform/word/WordError.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(quilloTemplate, "quillo.template")
+
+namespace quillo::host {
+
+namespace {
+
+Error noSuchMember() { return word::noSuchMember(); }
+
+// The template's command macros: macro name and the command it hands to the
+// glue. The names are the commands' own.
+const QStringList& commandNames()
+{
+    static const QStringList names = {
+        QStringLiteral("ApplyQuilloPaper"),     QStringLiteral("ConfigureQuilloPaper"),
+        QStringLiteral("SubmitPaperForEditing"), QStringLiteral("InsertReference"),
+        QStringLiteral("ToolbarPasteReference"), QStringLiteral("QuilloHunt"),
+        QStringLiteral("StartNewChapter"),      QStringLiteral("ApplyHeading1Format"),
+        QStringLiteral("ApplyHeading2Format"),  QStringLiteral("ApplyHeading3Format"),
+        QStringLiteral("ApplyHeading4Format"),  QStringLiteral("ApplyParagraphFormat"),
+        QStringLiteral("ApplyQuotationFormat"), QStringLiteral("UpdateFrontMatter"),
+        QStringLiteral("GoToQuickBookmark"),    QStringLiteral("SetQuickBookmark"),
+        QStringLiteral("GotoPage"),             QStringLiteral("OpenUserManual"),
+        QStringLiteral("InsertTable"),          QStringLiteral("InsertFigure"),
+        QStringLiteral("InsertCrossReference"), QStringLiteral("BrowseQuilloSupport"),
+        QStringLiteral("DeleteEditingHints"),   QStringLiteral("UseQuilloPaper"),
+        QStringLiteral("FilePrint"),            QStringLiteral("FilePrintDefault"),
+        QStringLiteral("FilePrintPreview"),     QStringLiteral("ShowAbout"),
+        QStringLiteral("ShrinkToolbar"),
+    };
+    return names;
+}
+
+}  // namespace
+
+TemplatePtr Templates::Item(int index) const
+{
+    if (index < 1 || index > Count())
+        throw noSuchMember();
+    return items_[size_t(index - 1)];
+}
+
+TemplatePtr Templates::Item(const QString& name) const
+{
+    for (const TemplatePtr& t : items_)
+        if (t->Name().compare(name, Qt::CaseInsensitive) == 0 || t->FullName().compare(name, Qt::CaseInsensitive) == 0)
+            return t;
+    throw noSuchMember();
+}
+
+AddInPtr AddIns::Item(int index) const
+{
+    if (index < 1 || index > Count())
+        throw noSuchMember();
+    return items_[size_t(index - 1)];
+}
+
+AddInPtr AddIns::Item(const QString& name) const
+{
+    for (const AddInPtr& a : items_)
+        if (a->Name().compare(name, Qt::CaseInsensitive) == 0 || a->FullName().compare(name, Qt::CaseInsensitive) == 0)
+            return a;
+    throw noSuchMember();
+}
+
+TemplateModule::TemplateModule(HostApplication& host) : host_(host)
+{
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Templates");
+    template_ = std::make_shared<Template>(QString::fromLatin1(kName), folder);
+    addIn_ = std::make_shared<AddIn>(QString::fromLatin1(kName), folder, true);
+
+    addMacro(QStringLiteral("HookIntoWord"), [this] {
+        requireGlue()->HookIntoWord(host_);
+        return Variant();
+    });
+    addMacro(QStringLiteral("Initialize"), [this] {
+        requireGlue()->Initialize(host_);
+        return Variant();
+    });
+    for (const QString& name : commandNames())
+        addCommandMacro(name, name);
+    // The menu's toggle is spelt with a small "r"; the command with a capital.
+    addCommandMacro(QStringLiteral("ToggleQuilloXray"), QStringLiteral("ToggleQuilloXRay"));
+    // The typing assistant's popup controls carry their command in Parameter.
+    addMacro(QStringLiteral("ExecuteKwP"), [this] {
+        CommandBarControlPtr control = host_.CommandBars()->ActionControl();
+        if (!control)
+            throw Error::objectRequired(QStringLiteral("ExecuteKwP"));
+        return command(control->Parameter());
+    });
+    buildCommandBar();
+}
+
+void TemplateModule::addMacro(const QString& name, Macro macro)
+{
+    macros_.insert(name.toLower(), std::move(macro));
+    names_.append(name);
+    names_.sort(Qt::CaseInsensitive);
+}
+
+void TemplateModule::addCommandMacro(const QString& name, const QString& commandName)
+{
+    addMacro(name, [this, commandName] { return command(commandName); });
+}
+
+QStringList TemplateModule::macroNames() const { return names_; }
+
+bool TemplateModule::hasMacro(const QString& name) const
+{
+    return macros_.contains(name.section(QLatin1Char('.'), -1).section(QLatin1Char('!'), -1).toLower());
+}
+
+Variant TemplateModule::run(const QString& macro)
+{
+    const QString name = macro.section(QLatin1Char('.'), -1).section(QLatin1Char('!'), -1).trimmed().toLower();
+    auto it = macros_.constFind(name);
+    if (it == macros_.constEnd())
+        throw Error(-2147352573, QStringLiteral("Unable to run the specified macro"), QStringLiteral("Word"));
+    return it.value()();
+}
+
+void TemplateModule::start()
+{
+    if (started_)
+        return;
+    started_ = true;
+    const bool word2007OrLater = host_.Version().section(QLatin1Char('.'), 0, 0).toInt() >= 12;
+    try {
+        run(word2007OrLater ? QStringLiteral("HookIntoWord") : QStringLiteral("Initialize"));
+    } catch (const Error& e) {
+        qCWarning(quilloTemplate).noquote() << "the template's start macro failed:" << e.description();
+    }
+}
+
+std::shared_ptr<ITemplateGlue> TemplateModule::requireGlue()
+{
+    if (!glue_)
+        glue_ = ObjectFactory::instance().createAs<ITemplateGlue>(QString::fromLatin1(kTemplateGlueProgId));
+    if (!glue_)
+        throw Error(429, QStringLiteral("ActiveX component can't create object: the QuilloPaper commands are not "
+                                        "installed in this build."),
+                    QString::fromLatin1(kName));
+    return glue_;
+}
+
+Variant TemplateModule::command(const QString& commandName)
+{
+    const Variant answer = requireGlue()->Execute(commandName);
+    followUp(commandName, answer);
+    return answer;
+}
+
+void TemplateModule::followUp(const QString& commandName, const Variant& answer)
+{
+    const QString text = answer.isObject() || answer.isArray() ? QString() : answer.toString();
+    if (commandName.compare(QLatin1String("OpenUserManual"), Qt::CaseInsensitive) == 0 && !text.isEmpty()) {
+        if (text.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive) && QFileInfo::exists(text))
+            host_.Documents()->Open(text);
+        else
+            QDesktopServices::openUrl(QUrl::fromLocalFile(text));
+    }
+    // "InsertTable" answered "Table": the paper library has shown Word's
+    // Insert Table dialog and added the table itself; nothing more to do.
+}
+
+Variant TemplateModule::ExecuteKwPCommand(const QString& commandName, const std::optional<Variant>& param)
+{
+    auto glue = requireGlue();
+    if (!param)
+        return command(commandName);
+    return glue->ExecuteWithParameter(commandName, *param);
+}
+
+CommandBarPtr TemplateModule::commandBar() const
+{
+    return host_.CommandBars()->find(QString::fromLatin1(kProductName));
+}
+
+void TemplateModule::buildCommandBar()
+{
+    CommandBarsPtr bars = host_.CommandBars();
+    CommandBarPtr bar = bars->find(QString::fromLatin1(kProductName));
+    if (bar)
+        return;
+    bar = bars->Add(QString::fromLatin1(kProductName), msoBarTop);
+    auto button = [&](const QString& caption, const QString& macro, const QString& tooltip) {
+        CommandBarControlPtr c = bar->Controls()->Add(msoControlButton, macro);
+        c->setCaption(caption);
+        c->setOnAction(macro);
+        c->setTooltipText(tooltip);
+        return c;
+    };
+    // 1: the product's drop-down menu.
+    CommandBarControlPtr menu = bar->Controls()->Add(msoControlPopup);
+    menu->setCaption(QString::fromLatin1(kProductName));
+    auto item = [&](const QString& caption, const QString& macro, bool beginGroup = false) {
+        CommandBarControlPtr c = menu->Controls()->Add(msoControlButton, macro);
+        c->setCaption(caption);
+        c->setOnAction(macro);
+        c->setBeginGroup(beginGroup);
+        return c;
+    };
+    item(QStringLiteral("Start QuilloLibrary or &Insert Footnote / Reference entry..."), QStringLiteral("InsertReference"));
+    item(QStringLiteral("&Paste Footnote / Reference entry..."), QStringLiteral("ToolbarPasteReference"));
+    item(QStringLiteral("&Hunt for References..."), QStringLiteral("QuilloHunt"));
+    item(QStringLiteral("Start a new c&hapter"), QStringLiteral("StartNewChapter"), true);
+    item(QStringLiteral("&Update Document"), QStringLiteral("UpdateFrontMatter"));
+    item(QStringLiteral("Set &Quick Bookmark"), QStringLiteral("SetQuickBookmark"), true);
+    item(QStringLiteral("Go to quick bookmark"), QStringLiteral("GoToQuickBookmark"))->setEnabled(false);
+    item(QStringLiteral("&Go to Page..."), QStringLiteral("GotoPage"));
+    item(QStringLiteral("Insert &Table..."), QStringLiteral("InsertTable"), true);
+    item(QStringLiteral("Insert &Figure..."), QStringLiteral("InsertFigure"));
+    item(QStringLiteral("Cross-&reference..."), QStringLiteral("InsertCrossReference"));
+    item(QStringLiteral("Submit Paper for Grading or &Editing..."), QStringLiteral("SubmitPaperForEditing"), true);
+    item(QStringLiteral("&Browse QuilloSupport"), QStringLiteral("BrowseQuilloSupport"));
+    item(QStringLiteral("&Delete Hints from Professor Marlow"), QStringLiteral("DeleteEditingHints"));
+    item(QStringLiteral("Open User &Manual"), QStringLiteral("OpenUserManual"), true);
+    item(QStringLiteral("&Shrink Toolbar"), QStringLiteral("ShrinkToolbar"));
+    item(QStringLiteral("A&bout QuilloPaper"), QStringLiteral("ShowAbout"));
+    item(QStringLiteral("&Apply QuilloPaper to this document..."), QStringLiteral("ApplyQuilloPaper"), true);
+    item(QStringLiteral("C&onfigure QuilloPaper..."), QStringLiteral("ConfigureQuilloPaper"));
+    item(QStringLiteral("&Turn on QuilloXray"), QStringLiteral("ToggleQuilloXray"));
+    // 2 to 16: the buttons.
+    button(QStringLiteral("Apply QuilloPaper"), QStringLiteral("ApplyQuilloPaper"),
+           QStringLiteral("Apply a formatting template to this document"));
+    button(QStringLiteral("Insert Reference"), QStringLiteral("InsertReference"),
+           QStringLiteral("Insert a reference and/or bibliography entry into your document (Ctrl+Shift+F)"));
+    button(QStringLiteral("Paste Reference"), QStringLiteral("ToolbarPasteReference"),
+           QStringLiteral("Paste a reference and/or bibliography entry into your document (Alt+P)"));
+    button(QStringLiteral("Hunt for References"), QStringLiteral("QuilloHunt"),
+           QStringLiteral("Hunt for references with QuilloLibrary and RevizeRodeziro (Ctrl+Shift+F)"));
+    button(QStringLiteral("Chapter"), QStringLiteral("StartNewChapter"),
+           QStringLiteral("Insert a chapter heading at the cursor (Alt+C)"));
+    for (int level = 1; level <= 4; ++level)
+        button(QStringLiteral("H%1").arg(level), QStringLiteral("ApplyHeading%1Format").arg(level),
+               QStringLiteral("Format the text at the cursor as a level %1 heading (Ctrl+%1)").arg(level));
+    button(QStringLiteral("P"), QStringLiteral("ApplyParagraphFormat"),
+           QStringLiteral("Format the text at the cursor as a paragraph (Ctrl+Shift+P)"));
+    button(QStringLiteral("Q"), QStringLiteral("ApplyQuotationFormat"),
+           QStringLiteral("Format the text at the cursor as a quotation (Ctrl+Q)"));
+    button(QStringLiteral("Update"), QStringLiteral("UpdateFrontMatter"),
+           QStringLiteral("Update pages, tables, figures, and table of contents in this document (Ctrl+Shift+U)"));
+    button(QStringLiteral("QuilloXray"), QStringLiteral("ToggleQuilloXray"),
+           QStringLiteral("Show synonyms and dictionary definitions of any word in your document (Ctrl+Shift+X)"));
+    button(QStringLiteral("User Manual"), QStringLiteral("OpenUserManual"), QStringLiteral("Open the user manual"));
+    // 16: the advertisement slot, empty until the toolbar library fills it.
+    CommandBarControlPtr slot = bar->Controls()->Add(msoControlButton);
+    slot->setCaption(QString());
+    slot->setVisible(false);
+    bar->setVisible(true);
+    bar->setProtection(msoBarNoCustomize);
+}
+
+}  // namespace quillo::host

@@ -1,0 +1,148 @@
+#pragma once
+// The built-in template: what the product's Word template was, built into
+// the program. It is listed in Templates as "QuilloPaper.dotm" and installed
+// as an add-in; its start macros (HookIntoWord, Initialize) create the
+// template glue, its command macros hand their command names to the glue,
+// its signalling object receives ExecuteKwPCommand from the settings store,
+// and it carries the product's command bar with its controls and menu.
+#include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
+#include "platform/host/CommandBars.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quillo::host {
+
+class HostApplication;
+
+// The template glue as the template calls it; the glue library registers
+// its class under kTemplateGlueProgId in the object factory.
+class ITemplateGlue {
+public:
+    virtual ~ITemplateGlue() = default;
+    // Start-up with Word 2007 and later, and with earlier versions.
+    virtual void HookIntoWord(HostApplication& word) = 0;
+    virtual void Initialize(HostApplication& word) = 0;
+    // A command without and with a value; the answer as the implementor
+    // gave it (a text for most commands, a Style object for "Style").
+    virtual Variant Execute(const QString& command) = 0;
+    virtual Variant ExecuteWithParameter(const QString& command, const Variant& value) = 0;
+};
+inline constexpr const char* kTemplateGlueProgId = "QuilloPaperDot.Main2";
+
+// A template as Word lists it.
+class Template : public Object {
+public:
+    Template(QString name, QString path) : name_(std::move(name)), path_(std::move(path)) {}
+    QString Name() const { return name_; }
+    QString Path() const { return path_; }
+    QString FullName() const { return path_.isEmpty() ? name_ : path_ + QLatin1Char('/') + name_; }
+    bool Saved() const { return saved_; }
+    void setSaved(bool v) { saved_ = v; }
+
+private:
+    QString name_, path_;
+    bool saved_ = true;
+};
+using TemplatePtr = std::shared_ptr<Template>;
+
+class Templates : public Object {
+public:
+    int Count() const { return int(items_.size()); }
+    // From 1, or by name or full name; Word's error 5941 otherwise.
+    TemplatePtr Item(int index) const;
+    TemplatePtr Item(const QString& name) const;
+    void add(TemplatePtr t) { items_.push_back(std::move(t)); }
+
+private:
+    std::vector<TemplatePtr> items_;
+};
+using TemplatesPtr = std::shared_ptr<Templates>;
+
+class AddIn : public Object {
+public:
+    AddIn(QString name, QString path, bool installed) : name_(std::move(name)), path_(std::move(path)), installed_(installed) {}
+    QString Name() const { return name_; }
+    QString Path() const { return path_; }
+    QString FullName() const { return path_.isEmpty() ? name_ : path_ + QLatin1Char('/') + name_; }
+    bool Installed() const { return installed_; }
+    void setInstalled(bool v) { installed_ = v; }
+
+private:
+    QString name_, path_;
+    bool installed_;
+};
+using AddInPtr = std::shared_ptr<AddIn>;
+
+class AddIns : public Object {
+public:
+    int Count() const { return int(items_.size()); }
+    AddInPtr Item(int index) const;
+    AddInPtr Item(const QString& name) const;
+    void add(AddInPtr a) { items_.push_back(std::move(a)); }
+
+private:
+    std::vector<AddInPtr> items_;
+};
+using AddInsPtr = std::shared_ptr<AddIns>;
+
+class TemplateModule {
+public:
+    static constexpr const char* kName = "QuilloPaper.dotm";
+    static constexpr const char* kProductName = "QuilloPaper";
+
+    explicit TemplateModule(HostApplication& host);
+
+    TemplatePtr templateObject() const { return template_; }
+    AddInPtr addIn() const { return addIn_; }
+
+    // The macros a person can run from the Macros dialog, sorted by name.
+    QStringList macroNames() const;
+    bool hasMacro(const QString& name) const;
+    // Runs a macro by name ("Name", "Module.Name" or "Project.Module.Name");
+    // Word's "Unable to run the specified macro" for an unknown one.
+    Variant run(const QString& macro);
+
+    // Runs the start macro that fits the Word version (HookIntoWord for
+    // 12.0 and later, Initialize before), once; a missing glue is logged and
+    // leaves the commands unavailable.
+    void start();
+    std::shared_ptr<ITemplateGlue> glue() const { return glue_; }
+
+    // The signalling object: commands from the settings store.
+    Variant ExecuteKwPCommand(const QString& command, const std::optional<Variant>& param = std::nullopt);
+
+    // Whether the program was started from the product's icon (no document
+    // named on its command line).
+    bool startedFromIcon() const { return startedFromIcon_; }
+    void setStartedFromIcon(bool v) { startedFromIcon_ = v; }
+
+    // The product's command bar, created with the module.
+    CommandBarPtr commandBar() const;
+
+private:
+    using Macro = std::function<Variant()>;
+    void addMacro(const QString& name, Macro macro);
+    void addCommandMacro(const QString& name, const QString& command);
+    void buildCommandBar();
+    std::shared_ptr<ITemplateGlue> requireGlue();
+    Variant command(const QString& command);
+    void followUp(const QString& command, const Variant& answer);
+
+    HostApplication& host_;
+    TemplatePtr template_;
+    AddInPtr addIn_;
+    QHash<QString, Macro> macros_;   // by lower-case name
+    QStringList names_;
+    std::shared_ptr<ITemplateGlue> glue_;
+    bool started_ = false;
+    bool startedFromIcon_ = false;
+};
+
+}  // namespace quillo::host

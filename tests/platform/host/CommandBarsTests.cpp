@@ -1,0 +1,253 @@
+#include "platform/host/CommandBars.h"
+
+#include "platform/automation/Error.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/DocumentWindow.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/MacrosDialog.h"
+#include "platform/host/TemplateModule.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::host;
+
+namespace {
+
+// Records what the template hands to the glue and answers from a table.
+class FakeGlue : public Object, public ITemplateGlue {
+public:
+    static inline QStringList calls;
+    static inline QHash<QString, Variant> answers;
+    void HookIntoWord(HostApplication&) override { calls << QStringLiteral("HookIntoWord"); }
+    void Initialize(HostApplication&) override { calls << QStringLiteral("Initialize"); }
+    Variant Execute(const QString& command) override
+    {
+        calls << command;
+        return answers.value(command, Variant(QString()));
+    }
+    Variant ExecuteWithParameter(const QString& command, const Variant& value) override
+    {
+        calls << command + QLatin1Char('=') + value.toString();
+        return Variant(QStringLiteral("with"));
+    }
+};
+
+class TemplateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FakeGlue::calls.clear();
+        FakeGlue::answers.clear();
+        ObjectFactory::instance().registerClass(QString::fromLatin1(kTemplateGlueProgId), {},
+                                                [] { return std::make_shared<FakeGlue>(); });
+        host = std::make_unique<HostApplication>();
+    }
+    void TearDown() override
+    {
+        host.reset();
+        ObjectFactory::instance().unregisterClass(QString::fromLatin1(kTemplateGlueProgId));
+    }
+    std::unique_ptr<HostApplication> host;
+};
+
+}  // namespace
+
+TEST(CommandBarsTest, BarsAndControlsByNameAndIndex)
+{
+    QStringList ran;
+    CommandBars bars([&](const QString& m) { ran << m; });
+    CommandBarPtr bar = bars.Add(QStringLiteral("Mine"));
+    EXPECT_EQ(bars.Item(QStringLiteral("MINE")), bar);
+    EXPECT_EQ(bars.Item(1), bar);
+    EXPECT_THROW(bars.Add(QStringLiteral("mine")), Error);
+    EXPECT_THROW(bars.Item(QStringLiteral("Other")), Error);
+    EXPECT_THROW(bars.Item(2), Error);
+
+    CommandBarControlPtr b = bar->Controls()->Add();
+    CommandBarControlPtr a = bar->Controls()->Add(msoControlButton, {}, 1);
+    a->setCaption(QStringLiteral("&Alpha"));
+    EXPECT_EQ(a->Index(), 1);
+    EXPECT_EQ(b->Index(), 2);
+    EXPECT_EQ(bar->Controls()->Item(QStringLiteral("alpha")), a);
+    EXPECT_EQ(a->TooltipText(), QStringLiteral("Alpha"));
+    EXPECT_THROW(a->Controls(), Error);
+    EXPECT_THROW(a->setState(5), Error);
+    // A control not shown anywhere has the standard size.
+    EXPECT_EQ(a->Width(), 23);
+    EXPECT_EQ(a->Height(), 22);
+    EXPECT_FALSE(a->isPriorityDropped());
+
+    CommandBarControlPtr popup = bar->Controls()->Add(msoControlPopup);
+    popup->Controls()->Add()->setCaption(QStringLiteral("Item"));
+    EXPECT_EQ(popup->Controls()->Count(), 1);
+    a->Delete();
+    EXPECT_EQ(bar->Controls()->Count(), 2);
+    EXPECT_EQ(b->Index(), 1);
+    bar->Delete();
+    EXPECT_EQ(bars.Count(), 0);
+}
+
+TEST(CommandBarsTest, ExecuteRunsTheActionWithActionControlSetOnlyMeanwhile)
+{
+    std::shared_ptr<CommandBars> bars;
+    QString seenParameter;
+    bars = std::make_shared<CommandBars>([&](const QString& macro) {
+        seenParameter = bars->ActionControl() ? bars->ActionControl()->Parameter() : QString();
+        if (macro == QLatin1String("Fail"))
+            throw Error(5, QStringLiteral("failed"));
+    });
+    CommandBarControlPtr c = bars->Add(QStringLiteral("Bar"))->Controls()->Add(msoControlButton, QStringLiteral("KeyvantClick"));
+    c->setOnAction(QStringLiteral("ExecuteKwP"));
+    c->Execute();
+    EXPECT_EQ(seenParameter, QStringLiteral("KeyvantClick"));
+    EXPECT_EQ(bars->ActionControl(), nullptr);
+
+    c->setOnAction(QStringLiteral("Fail"));
+    EXPECT_THROW(c->Execute(), Error);
+    EXPECT_EQ(bars->ActionControl(), nullptr);
+
+    // A disabled control does nothing.
+    seenParameter.clear();
+    c->setOnAction(QStringLiteral("ExecuteKwP"));
+    c->setEnabled(false);
+    c->Execute();
+    EXPECT_TRUE(seenParameter.isEmpty());
+}
+
+TEST(CommandBarsTest, PasteFaceTakesTheClipboardPicture)
+{
+    CommandBars bars([](const QString&) {});
+    CommandBarControlPtr c = bars.Add(QStringLiteral("Bar"))->Controls()->Add();
+    QApplication::clipboard()->clear();
+    EXPECT_THROW(c->PasteFace(), Error);
+    QImage face(16, 16, QImage::Format_ARGB32);
+    face.fill(Qt::red);
+    QApplication::clipboard()->setImage(face);
+    c->PasteFace();
+    EXPECT_EQ(c->Picture().size(), QSize(16, 16));
+}
+
+TEST_F(TemplateTest, TemplateIsListedAndInstalledWithItsCommandBar)
+{
+    EXPECT_EQ(host->Templates()->Item(1)->Name(), QStringLiteral("QuilloPaper.dotm"));
+    EXPECT_EQ(host->Templates()->Item(QStringLiteral("quillopaper.dotm")), host->templateModule().templateObject());
+    host->Templates()->Item(1)->setSaved(false);
+    EXPECT_FALSE(host->templateModule().templateObject()->Saved());
+    EXPECT_EQ(host->AddIns()->Item(1)->Name(), QStringLiteral("QuilloPaper.dotm"));
+    EXPECT_TRUE(host->AddIns()->Item(1)->Installed());
+    EXPECT_THROW(host->Templates()->Item(9), Error);
+
+    CommandBarPtr bar = host->CommandBars()->Item(QStringLiteral("QuilloPaper"));
+    ASSERT_EQ(bar->Controls()->Count(), 16);
+    CommandBarControlPtr menu = bar->Controls()->Item(1);
+    ASSERT_EQ(menu->Type(), int(msoControlPopup));
+    CommandBarControlsPtr items = menu->Controls();
+    ASSERT_EQ(items->Count(), 20);
+    EXPECT_TRUE(items->Item(1)->Caption().startsWith(QStringLiteral("Start QuilloLibrary or &Insert ")));
+    EXPECT_TRUE(items->Item(2)->Caption().startsWith(QStringLiteral("&Paste ")));
+    EXPECT_EQ(items->Item(18)->Caption(), QStringLiteral("&Apply QuilloPaper to this document..."));
+    EXPECT_EQ(items->Item(19)->Caption(), QStringLiteral("C&onfigure QuilloPaper..."));
+    EXPECT_EQ(items->Item(20)->Caption(), QStringLiteral("&Turn on QuilloXray"));
+    for (const QString& caption : {QStringLiteral("Go to quick bookmark"), QStringLiteral("&Shrink Toolbar"),
+                                   QStringLiteral("Open User &Manual")}) {
+        CommandBarControlPtr item = items->Item(caption);
+        EXPECT_EQ(item->Caption(), caption);
+        EXPECT_TRUE(host->templateModule().hasMacro(item->OnAction())) << item->OnAction().toStdString();
+    }
+    for (int i = 2; i <= 15; ++i)
+        EXPECT_TRUE(host->templateModule().hasMacro(bar->Controls()->Item(i)->OnAction())) << i;
+    EXPECT_EQ(bar->Controls()->Item(14)->OnAction(), QStringLiteral("ToggleQuilloXray"));
+}
+
+TEST_F(TemplateTest, StartMacroCreatesTheGlueAndCommandMacrosHandOverTheirNames)
+{
+    host->templateModule().start();
+    host->templateModule().start();  // once only
+    EXPECT_EQ(FakeGlue::calls, QStringList{QStringLiteral("HookIntoWord")});
+
+    FakeGlue::answers.insert(QStringLiteral("InsertTable"), Variant(QStringLiteral("Table")));
+    EXPECT_EQ(host->Run(QStringLiteral("InsertTable")).toString(), QStringLiteral("Table"));
+    host->Run(QStringLiteral("Project.Module.ToggleQuilloXray"));
+    EXPECT_EQ(FakeGlue::calls.mid(1), (QStringList{QStringLiteral("InsertTable"), QStringLiteral("ToggleQuilloXRay")}));
+    EXPECT_EQ(host->Documents()->Count(), 0);  // "Table": nothing added by the template
+
+    try {
+        host->Run(QStringLiteral("NoSuchMacro"));
+        FAIL() << "ran";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Unable to run the specified macro"));
+    }
+}
+
+TEST_F(TemplateTest, ExecuteKwPRunsTheActionControlsParameterAndTheSignallerPassesValues)
+{
+    CommandBarControlPtr c = host->CommandBars()->Add(QStringLiteral("Popup"), msoBarPopup)->Controls()->Add(
+        msoControlButton, QStringLiteral("KeyvantClick"));
+    c->setOnAction(QStringLiteral("ExecuteKwP"));
+    c->Execute();
+    EXPECT_EQ(FakeGlue::calls, QStringList{QStringLiteral("KeyvantClick")});
+    EXPECT_THROW(host->Run(QStringLiteral("ExecuteKwP")), Error);  // outside an action
+
+    EXPECT_EQ(host->templateModule().ExecuteKwPCommand(QStringLiteral("Style"), Variant(QStringLiteral("Chapter")))
+                  .toString(),
+              QStringLiteral("with"));
+    host->templateModule().ExecuteKwPCommand(QStringLiteral("InsertReference"));
+    EXPECT_EQ(FakeGlue::calls.mid(1),
+              (QStringList{QStringLiteral("Style=Chapter"), QStringLiteral("InsertReference")}));
+}
+
+TEST(TemplateWithoutGlueTest, CommandsFailClearlyWhenTheGlueIsMissing)
+{
+    HostApplication host;
+    host.templateModule().start();  // logged, not thrown
+    try {
+        host.Run(QStringLiteral("ApplyQuilloPaper"));
+        FAIL() << "ran";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), 429);
+    }
+}
+
+TEST_F(TemplateTest, WindowShowsTheBarAsAToolBarWhoseButtonsRunTheirMacros)
+{
+    word::DocumentPtr doc = host->Documents()->Add();
+    DocumentWindow* window = host->windowOf(doc);
+    QToolBar* toolbar = window->findChild<QToolBar*>(QStringLiteral("QuilloPaper"));
+    ASSERT_NE(toolbar, nullptr);
+    const QList<QToolButton*> buttons = toolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(buttons.size(), 15);
+    CommandBarControlPtr apply = host->CommandBars()->Item(QStringLiteral("QuilloPaper"))->Controls()->Item(2);
+    QWidget* shown = apply->shownWidget();
+    ASSERT_NE(shown, nullptr);
+    static_cast<QToolButton*>(shown)->click();
+    EXPECT_EQ(FakeGlue::calls, QStringList{QStringLiteral("ApplyQuilloPaper")});
+
+    // A caption changed by code shows after the window rebuilt its bars.
+    apply->setCaption(QStringLiteral("Apply now"));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* again = qobject_cast<QToolButton*>(apply->shownWidget());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(), QStringLiteral("Apply now"));
+}
+
+TEST_F(TemplateTest, MacrosDialogListsTheMacrosAndAnswersTheChosenOne)
+{
+    MacrosDialog dialog(host->templateModule());
+    QStringList listed;
+    for (int i = 0; i < dialog.list()->count(); ++i)
+        listed << dialog.list()->item(i)->text();
+    EXPECT_EQ(listed, host->templateModule().macroNames());
+    EXPECT_TRUE(listed.contains(QStringLiteral("ExecuteKwP")));
+    EXPECT_TRUE(listed.contains(QStringLiteral("InsertFigure")));
+    dialog.list()->setCurrentRow(int(listed.indexOf(QStringLiteral("GotoPage"))));
+    EXPECT_EQ(dialog.chosenMacro(), QStringLiteral("GotoPage"));
+}

@@ -1,0 +1,228 @@
+#include "platform/host/HostApplication.h"
+
+#include "platform/automation/Error.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/DocumentWindow.h"
+#include "platform/registry/VbSettings.h"
+#include "platform/word/om/Range.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::host;
+
+namespace {
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host = std::make_unique<HostApplication>();
+        setMessageBoxAnswerer([this](const MessageBoxRequest& r) {
+            prompts.append(r.prompt);
+            return answer;
+        });
+        setFileDialogAnswerer([this](const QString&, const QString& proposed) {
+            savePrompts.append(proposed);
+            return fileAnswer.value_or(proposed);
+        });
+    }
+    void TearDown() override
+    {
+        setMessageBoxAnswerer({});
+        setFileDialogAnswerer({});
+        host.reset();
+    }
+
+    std::unique_ptr<HostApplication> host;
+    QStringList prompts;
+    int answer = vbNo;
+    QStringList savePrompts;
+    std::optional<QString> fileAnswer;
+    test::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(HostTest, EachDocumentGetsItsWindowAndActiveDocumentFollowsActivation)
+{
+    QStringList events;
+    QObject::connect(host.get(), &HostApplication::NewDocument, [&](word::DocumentPtr d) {
+        events << QStringLiteral("new %1").arg(d->Name());
+    });
+    QObject::connect(host.get(), &HostApplication::DocumentChange, [&] {
+        events << QStringLiteral("change %1").arg(host->ActiveDocument()->Name());
+    });
+    EXPECT_EQ(HostApplication::running(), host.get());
+
+    word::DocumentPtr first = host->Documents()->Add();
+    word::DocumentPtr second = host->Documents()->Add();
+    ASSERT_EQ(host->windows().size(), 2);
+    EXPECT_TRUE(host->windowOf(first)->windowTitle().contains(first->Name()));
+    EXPECT_TRUE(host->windowOf(second)->windowTitle().contains(second->Name()));
+    EXPECT_NE(host->windowOf(first), host->windowOf(second));
+    EXPECT_EQ(host->ActiveDocument(), second);
+    EXPECT_EQ(host->ActiveWindow(), host->windowOf(second));
+
+    first->Activate();
+    EXPECT_EQ(host->ActiveDocument(), first);
+    EXPECT_EQ(host->ActiveWindow()->document(), first);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("new Document1"), QStringLiteral("change Document1"),
+                                   QStringLiteral("new Document2"), QStringLiteral("change Document2"),
+                                   QStringLiteral("change Document1")}));
+}
+
+TEST_F(HostTest, OpenRaisesDocumentOpenAndTheCaptionShowsTheFileName)
+{
+    word::DocumentPtr doc = host->Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("Chapter One"));
+    const QString file = dir.file(QStringLiteral("paper.docx"));
+    doc->SaveAs(file);
+    doc->Close();
+
+    word::DocumentPtr opened;
+    QObject::connect(host.get(), &HostApplication::DocumentOpen, [&](word::DocumentPtr d) { opened = d; });
+    word::DocumentPtr again = host->Documents()->Open(file);
+    EXPECT_EQ(opened, again);
+    EXPECT_EQ(host->windowOf(again)->windowTitle(), QStringLiteral("paper.docx - Quillo Paper"));
+    EXPECT_TRUE(again->Content()->Text().startsWith(QStringLiteral("Chapter One")));
+}
+
+TEST_F(HostTest, WithNoDocumentOpenTheApplicationStaysAndSaysSo)
+{
+    word::DocumentPtr doc = host->Documents()->Add();
+    doc->Close();
+    EXPECT_EQ(host->Documents()->Count(), 0);
+    EXPECT_TRUE(host->windows().isEmpty());
+    try {
+        host->ActiveDocument();
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), 4248);
+    }
+    EXPECT_THROW(host->ActiveWindow(), Error);
+    EXPECT_THROW(host->WindowState(), Error);
+    ASSERT_NE(host->emptyWindow(), nullptr);
+    EXPECT_TRUE(host->emptyWindow()->isVisible());
+    host->Documents()->Add();
+    EXPECT_FALSE(host->emptyWindow()->isVisible());
+}
+
+TEST_F(HostTest, BeforeCloseCanCancelAndTheDocumentStaysOpen)
+{
+    word::DocumentPtr doc = host->Documents()->Add();
+    bool cancel = true;
+    int asked = 0;
+    QObject::connect(host.get(), &HostApplication::DocumentBeforeClose, [&](word::DocumentPtr d, bool* c) {
+        EXPECT_EQ(d, doc);
+        ++asked;
+        *c = cancel;
+    });
+    try {
+        doc->Close();
+        FAIL() << "closing went through";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), 4198);
+    }
+    EXPECT_TRUE(doc->isOpen());
+    EXPECT_FALSE(host->closeDocument(doc));  // the close box: cancelled quietly
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_NE(host->windowOf(doc), nullptr);
+
+    cancel = false;
+    EXPECT_TRUE(host->closeDocument(doc));
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(doc->isOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(host->windows().isEmpty());
+}
+
+TEST_F(HostTest, UnsavedChangesAreAskedAboutOnceAndNeverLost)
+{
+    word::DocumentPtr doc = host->Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("Draft"));
+    ASSERT_FALSE(doc->Saved());
+
+    // Cancel keeps the document open.
+    answer = vbCancel;
+    EXPECT_FALSE(host->closeDocument(doc));
+    EXPECT_TRUE(doc->isOpen());
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0], QStringLiteral("Do you want to save the changes to Document1?"));
+
+    // Yes with a Save As that is cancelled keeps it open too.
+    answer = vbYes;
+    fileAnswer = QString();
+    EXPECT_FALSE(host->closeDocument(doc));
+    EXPECT_TRUE(doc->isOpen());
+    EXPECT_EQ(savePrompts, QStringList{QStringLiteral("Document1.docx")});
+
+    // Yes with the file named on the command line saves it there, and closes.
+    const QString file = dir.file(QStringLiteral("draft.docx"));
+    host->setProposedFileName(doc, file);
+    fileAnswer.reset();
+    EXPECT_TRUE(host->closeDocument(doc));
+    EXPECT_TRUE(QFileInfo::exists(file));
+
+    // A saved document closes without a prompt.
+    prompts.clear();
+    word::DocumentPtr reopened = host->Documents()->Open(file);
+    EXPECT_TRUE(reopened->Content()->Text().startsWith(QStringLiteral("Draft")));
+    EXPECT_TRUE(host->closeDocument(reopened));
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
+TEST_F(HostTest, QuitClosesEveryDocumentUnlessOneRefuses)
+{
+    word::DocumentPtr a = host->Documents()->Add();
+    word::DocumentPtr b = host->Documents()->Add();
+    b->Content()->InsertAfter(QStringLiteral("unsaved"));
+    int quits = 0;
+    QObject::connect(host.get(), &HostApplication::QuitEvent, [&] { ++quits; });
+
+    answer = vbCancel;
+    EXPECT_FALSE(host->Quit());
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(b->isOpen());
+
+    answer = vbNo;
+    EXPECT_TRUE(host->Quit());
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(a->isOpen());
+    EXPECT_FALSE(b->isOpen());
+}
+
+TEST_F(HostTest, VersionComesFromTheSettingAndBuildFollowsIt)
+{
+    EXPECT_EQ(host->Version(), QStringLiteral("12.0"));
+    EXPECT_TRUE(host->Build().startsWith(QStringLiteral("12.0.")));
+    auto& store = registry::RegistryStore::shared();
+    registry::saveSetting(store, QStringLiteral("Quillo Paper"), QStringLiteral("Word"), QStringLiteral("Version"),
+                          QStringLiteral("11.0"));
+    EXPECT_EQ(host->Version(), QStringLiteral("11.0"));
+    EXPECT_EQ(host->Build(), QStringLiteral("11.0.8169"));
+    registry::deleteSetting(store, QStringLiteral("Quillo Paper"));
+}
+
+TEST_F(HostTest, WindowStateAndPlaceInPoints)
+{
+    host->Documents()->Add();
+    host->setWindowState(wdWindowStateNormal);
+    EXPECT_EQ(host->WindowState(), wdWindowStateNormal);
+    host->setLeft(75);
+    host->setTop(150);
+    EXPECT_DOUBLE_EQ(host->Left(), 75);
+    EXPECT_DOUBLE_EQ(host->Top(), 150);
+    host->setWidth(600);
+    EXPECT_DOUBLE_EQ(host->Width(), 600);
+    host->setWindowState(wdWindowStateMinimize);
+    EXPECT_EQ(host->WindowState(), wdWindowStateMinimize);
+    EXPECT_THROW(host->setWindowState(7), Error);
+}

@@ -1,0 +1,156 @@
+#include "platform/host/Program.h"
+
+#include "platform/automation/Error.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/PagePainter.h"
+#include "platform/word/om/Range.h"
+#include "tests/support/TempDir.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::host;
+
+namespace {
+
+int pdfPageCount(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = f.readAll();
+    return int(data.count("/Type /Page\n") + data.count("/Type /Page ") + data.count("/Type /Page>") +
+               data.count("/Type /Page/"));
+}
+
+}  // namespace
+
+TEST(CommandLineTest, OptionsAndWordSwitches)
+{
+    const ProgramOptions o = parseCommandLine({QStringLiteral("new.docx"), QStringLiteral("--macro"),
+                                               QStringLiteral("ApplyQuilloPaper"), QStringLiteral("--macro=GotoPage"),
+                                               QStringLiteral("--save-as"), QStringLiteral("out.docx"),
+                                               QStringLiteral("--print-pdf=out.pdf"), QStringLiteral("--exit"),
+                                               QStringLiteral("--answer-dialogs=default"),
+                                               QStringLiteral("/restartWord=1"), QStringLiteral("/traceLines")});
+    EXPECT_TRUE(o.error.isEmpty()) << o.error.toStdString();
+    EXPECT_EQ(o.document, QStringLiteral("new.docx"));
+    EXPECT_EQ(o.macros, (QStringList{QStringLiteral("ApplyQuilloPaper"), QStringLiteral("GotoPage")}));
+    EXPECT_EQ(o.saveAs, QStringLiteral("out.docx"));
+    EXPECT_EQ(o.printPdf, QStringLiteral("out.pdf"));
+    EXPECT_TRUE(o.exitAfter && o.answerDefaults && o.restartWord && o.trace);
+
+    struct Bad {
+        QStringList args;
+    };
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("--macro")}, QStringList{QStringLiteral("--answer-dialogs=all")},
+          QStringList{QStringLiteral("--frobnicate")}, QStringList{QStringLiteral("a.docx"), QStringLiteral("b.docx")}})
+        EXPECT_FALSE(parseCommandLine(args).error.isEmpty()) << args.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(parseCommandLine({QStringLiteral("--help")}).help);
+    EXPECT_TRUE(parseCommandLine({QStringLiteral("--version")}).version);
+}
+
+TEST(ProgramTest, NewFileIsSavedAndPrintedAndTheProgramQuits)
+{
+    test::TempDir dir;
+    HostApplication host;
+    ProgramOptions o;
+    o.document = dir.file(QStringLiteral("new.docx"));
+    o.saveAs = dir.file(QStringLiteral("out.docx"));
+    o.printPdf = dir.file(QStringLiteral("out.pdf"));
+    o.exitAfter = true;
+    o.answerDefaults = true;
+    EXPECT_EQ(runProgram(o, host), 0);
+    setAnswerDialogsWithDefaults(false);
+    EXPECT_EQ(host.Documents()->Count(), 0);
+    EXPECT_EQ(pdfPageCount(o.printPdf), 1);
+
+    // The engine reads the saved file back.
+    HostApplication reader;
+    word::DocumentPtr doc = reader.Documents()->Open(o.saveAs);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("\r"));
+}
+
+TEST(ProgramTest, UnsavedWorkIsSavedToTheNamedFileOnExit)
+{
+    test::TempDir dir;
+    HostApplication host;
+    // A "macro" of the test's own: types into the document after start-up.
+    QObject::connect(&host, &HostApplication::NewDocument, [](word::DocumentPtr d) {
+        d->Content()->InsertAfter(QStringLiteral("Typed before exit"));
+    });
+    ProgramOptions o;
+    o.document = dir.file(QStringLiteral("paper.docx"));
+    o.exitAfter = true;
+    o.answerDefaults = true;
+    EXPECT_EQ(runProgram(o, host), 0);
+    setAnswerDialogsWithDefaults(false);
+    ASSERT_TRUE(QFileInfo::exists(o.document));
+    HostApplication reader;
+    EXPECT_TRUE(reader.Documents()->Open(o.document)->Content()->Text().startsWith(QStringLiteral("Typed before exit")));
+}
+
+TEST(ProgramTest, PagesBreakWhenTheBodyIsFullAndAtPageBreaks)
+{
+    test::TempDir dir;
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    QString text;
+    for (int i = 0; i < 120; ++i)
+        text += QStringLiteral("Paragraph %1 of a long paper.\r").arg(i + 1);
+    doc->Content()->InsertAfter(text);
+    const PagePainter pages(doc);
+    EXPECT_GE(pages.pageCount(), 2);
+    const QString pdf = dir.file(QStringLiteral("long.pdf"));
+    printToPdf(doc, pdf);
+    EXPECT_EQ(pdfPageCount(pdf), pages.pageCount());
+
+    word::DocumentPtr broken = host.Documents()->Add();
+    broken->Content()->InsertAfter(QStringLiteral("One") + QChar(12) + QStringLiteral("Two"));
+    EXPECT_EQ(PagePainter(broken).pageCount(), 2);
+
+    EXPECT_THROW(printToPdf(doc, dir.file(QStringLiteral("missing/folder/x.pdf"))), Error);
+}
+
+TEST(ProgramTest, DrainAnswersModelessFormsWithTheirDefaultOrCloseButton)
+{
+    setAnswerDialogsWithDefaults(true);
+    clearAnswerLog();
+    // A form whose OK hides it and then does its work later.
+    auto* form = new QDialog;
+    form->setWindowTitle(QStringLiteral("Reference"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), form);
+    ok->setDefault(true);
+    bool workDone = false;
+    QObject::connect(ok, &QPushButton::clicked, form, [&] {
+        form->hide();
+        QTimer::singleShot(100, form, [&] {
+            workDone = true;
+            form->deleteLater();
+        });
+    });
+    form->show();
+    // A form with only a Close button.
+    auto* other = new QDialog;
+    other->setWindowTitle(QStringLiteral("Other"));
+    auto* close = new QPushButton(QStringLiteral("&Close"), other);
+    QObject::connect(close, &QPushButton::clicked, other, &QDialog::close);
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+
+    EXPECT_TRUE(drainEvents(300, 10000));
+    setAnswerDialogsWithDefaults(false);
+    EXPECT_TRUE(workDone);
+    const QStringList log = answerLog();
+    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("\"Reference\": OK")));
+    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("\"Other\": Close")));
+}
