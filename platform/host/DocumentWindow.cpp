@@ -29,6 +29,7 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc) : h
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     view_ = new DocumentView(doc_);
+    view_->setOvertypeSource([host] { return host->Options()->Overtype(); });
     auto* scroll = scroll_ = new QScrollArea;
     scroll->setWidget(view_);
     scroll->setAlignment(Qt::AlignHCenter);
@@ -211,6 +212,15 @@ void DocumentView::typeText(const QString& text)
 {
     if (!editable() || text.isEmpty())
         return;
+    // Overtype replaces as many characters as are typed, within the paragraph.
+    int replaced = 0;
+    if (overtype_ && overtype_() && !text.contains(QLatin1Char('\r'))) {
+        const QString after = doc_->Range(caret_, storyEnd())->Text();
+        while (replaced < text.size() && replaced < after.size() && after.at(replaced) != QLatin1Char('\r'))
+            ++replaced;
+    }
+    if (replaced > 0)
+        doc_->Range(caret_, caret_ + replaced)->Delete();
     doc_->Range(caret_, caret_)->InsertAfter(text);
     caret_ += int(text.size());
     refresh();

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollArea>
 
+#include <functional>
 #include <memory>
 
 namespace quillo::host {
@@ -73,6 +74,8 @@ public:
     void setCaret(int position);
     // Types text at the caret ("\r" ends a paragraph), as the keyboard does.
     void typeText(const QString& text);
+    // Where the view asks whether typing overwrites (Options.Overtype).
+    void setOvertypeSource(std::function<bool()> source) { overtype_ = std::move(source); }
     // Widget position of a page's top-left corner.
     QPointF pageOrigin(int page) const;
     // The page (from 0) at a widget height.
@@ -93,6 +96,7 @@ private:
     word::DocumentPtr doc_;
     std::unique_ptr<PagePainter> pages_;
     int caret_ = 0;
+    std::function<bool()> overtype_;
 };
 
 }  // namespace quillo::host

@@ -167,8 +167,6 @@ void HostApplication::setHeight(double points)
     w->resize(w->width(), qMax(1, qRound(points / kPointsPerPixel) - (w->frameGeometry().height() - w->height())));
 }
 
-void HostApplication::setDisplayScreenTips(bool on) { displayScreenTips_ = on; }
-
 bool HostApplication::Quit(int saveChanges)
 {
     quitting_ = true;

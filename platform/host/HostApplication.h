@@ -27,6 +27,22 @@ namespace quillo::host {
 
 class DocumentWindow;
 
+// Word's Options, the ones the program's libraries use.
+class Options : public Object {
+public:
+    // Typing replaces the character after the caret instead of pushing it on.
+    bool Overtype() const { return overtype_; }
+    void setOvertype(bool v) { overtype_ = v; }
+    // Whether tool tips (screen tips) show; the same as Application.DisplayScreenTips.
+    bool DisplayScreenTips() const { return displayScreenTips_; }
+    void setDisplayScreenTips(bool v) { displayScreenTips_ = v; }
+
+private:
+    bool overtype_ = false;
+    bool displayScreenTips_ = true;
+};
+using OptionsPtr = std::shared_ptr<Options>;
+
 // Word's WdWindowState.
 enum WdWindowState : int { wdWindowStateNormal = 0, wdWindowStateMaximize = 1, wdWindowStateMinimize = 2 };
 
@@ -69,8 +85,9 @@ public:
     double Height() const;
     void setHeight(double points);
 
-    bool DisplayScreenTips() const { return displayScreenTips_; }
-    void setDisplayScreenTips(bool on);
+    bool DisplayScreenTips() const { return options_->DisplayScreenTips(); }
+    void setDisplayScreenTips(bool on) { options_->setDisplayScreenTips(on); }
+    OptionsPtr Options() const { return options_; }
 
     SynonymInfoPtr synonymInfo(const QString& word) const { return proofing::synonymInfo(word); }
     SpellingSuggestionsPtr GetSpellingSuggestions(const QString& word, bool ignoreUppercase = false) const
@@ -131,7 +148,7 @@ private:
     QHash<long, QString> proposedFiles_;
     QPointer<QMainWindow> emptyWindow_;
     bool visible_ = true;
-    bool displayScreenTips_ = true;
+    OptionsPtr options_ = std::make_shared<host::Options>();
     bool quitting_ = false;
 };
 

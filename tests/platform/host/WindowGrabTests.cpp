@@ -120,3 +120,22 @@ TEST(WindowHitTest, RangeFromPointAndGetPointAgree)
     EXPECT_EQ(window->RangeFromPoint(desk.x(), desk.y()), nullptr);
     window->ScrollIntoView(printed);
 }
+
+TEST(WindowEditTest, OvertypeReplacesWithinTheParagraph)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("cat\rdog"));
+    DocumentView* view = host.windowOf(doc)->view();
+    host.Options()->setOvertype(true);
+    view->setCaret(1);
+    view->typeText(QStringLiteral("ows"));  // "c" + "ows": the paragraph mark stays
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("cows\rdog\r"));
+    host.Options()->setOvertype(false);
+    view->setCaret(0);
+    view->typeText(QStringLiteral("A "));
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("A cows\rdog\r"));
+    EXPECT_TRUE(host.DisplayScreenTips());
+    host.setDisplayScreenTips(false);
+    EXPECT_FALSE(host.Options()->DisplayScreenTips());
+}
