@@ -44,13 +44,9 @@ void Story::remove(int from, int to)
     shiftForRemove(from, to);
 }
 
-void Story::shiftForInsert(int pos, int n)
+template <class Move>
+void Story::movePositions(Move move)
 {
-    ++edits_;
-    auto move = [&](int& p) {
-        if (p > pos)
-            p += n;
-    };
     for (Bookmark& b : bookmarks_) {
         move(b.start);
         move(b.end);
@@ -70,6 +66,16 @@ void Story::shiftForInsert(int pos, int n)
     }
 }
 
+void Story::shiftForInsert(int pos, int n)
+{
+    ++edits_;
+    auto move = [&](int& p) {
+        if (p > pos)
+            p += n;
+    };
+    movePositions(move);
+}
+
 void Story::shiftForRemove(int from, int to)
 {
     ++edits_;
@@ -86,23 +92,7 @@ void Story::shiftForRemove(int from, int to)
         return (b.start < b.end && b.start >= from && b.end <= to) || (b.start == b.end && b.start > from && b.start < to);
     });
     std::erase_if(markers_, [&](const Marker& m) { return m.pos > from && m.pos < to; });
-    for (Bookmark& b : bookmarks_) {
-        move(b.start);
-        move(b.end);
-    }
-    for (Marker& m : markers_)
-        move(m.pos);
-    for (int& s : noteStarts_)
-        move(s);
-    for (auto it = live_.begin(); it != live_.end();) {
-        if (auto span = it->lock()) {
-            move(span->start);
-            move(span->end);
-            ++it;
-        } else {
-            it = live_.erase(it);
-        }
-    }
+    movePositions(move);
 }
 
 std::shared_ptr<LiveSpan> Story::track(int start, int end)

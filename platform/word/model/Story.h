@@ -147,6 +147,10 @@ public:
 private:
     void shiftForInsert(int pos, int n);
     void shiftForRemove(int from, int to);
+    // Applies one position rule to every position the story keeps (bookmarks,
+    // kept XML, note starts, live spans) and forgets spans nobody holds.
+    template <class Move>
+    void movePositions(Move move);
 
     StoryType type_;
     QString text_;

@@ -19,15 +19,14 @@ const struct { int value; const char* name; } kUnderlines[] = {
 
 QString twipsText(double points) { return QString::number(qRound(points * 20.0)); }
 
-}  // namespace
-
-// ------------------------------------------------------------------ Font
-
-std::optional<QString> Font::common(const std::function<QString(const PropertyBag&)>& get)
+// The value every part of the target agrees on; nothing when they differ.
+// A target with no parts answers the default of an empty property set.
+std::optional<QString> commonValue(FormatTarget& target, model::PropKind kind,
+                                   const std::function<QString(const PropertyBag&)>& get)
 {
     std::optional<QString> value;
     bool mixed = false;
-    target_->forEachEffective([&](const PropertyBag& bag) {
+    target.forEachEffective([&](const PropertyBag& bag) {
         const QString v = get(bag);
         if (!value)
             value = v;
@@ -36,16 +35,30 @@ std::optional<QString> Font::common(const std::function<QString(const PropertyBa
     });
     if (mixed)
         return std::nullopt;
-    return value ? value : std::optional<QString>(get(PropertyBag(model::PropKind::Run)));
+    return value ? value : std::optional<QString>(get(PropertyBag(kind)));
 }
 
-int Font::flag(const char* name)
+// An on/off property as Word answers it: -1 on, 0 off, wdUndefined when mixed.
+int flagValue(FormatTarget& target, model::PropKind kind, const char* name)
 {
-    auto v = common([&](const PropertyBag& b) { return b.onOff(name).value_or(false) ? QStringLiteral("1") : QStringLiteral("0"); });
+    auto v = commonValue(target, kind, [&](const PropertyBag& b) {
+        return b.onOff(name).value_or(false) ? QStringLiteral("1") : QStringLiteral("0");
+    });
     if (!v)
         return int(wdUndefined);
     return *v == QLatin1String("1") ? -1 : 0;
 }
+
+}  // namespace
+
+// ------------------------------------------------------------------ Font
+
+std::optional<QString> Font::common(const std::function<QString(const PropertyBag&)>& get)
+{
+    return commonValue(*target_, model::PropKind::Run, get);
+}
+
+int Font::flag(const char* name) { return flagValue(*target_, model::PropKind::Run, name); }
 
 void Font::setFlag(const char* name, int v)
 {
@@ -161,27 +174,10 @@ void Font::setColor(long color)
 
 std::optional<QString> ParagraphFormat::common(const std::function<QString(const PropertyBag&)>& get)
 {
-    std::optional<QString> value;
-    bool mixed = false;
-    target_->forEachEffective([&](const PropertyBag& bag) {
-        const QString v = get(bag);
-        if (!value)
-            value = v;
-        else if (*value != v)
-            mixed = true;
-    });
-    if (mixed)
-        return std::nullopt;
-    return value ? value : std::optional<QString>(get(PropertyBag(model::PropKind::Paragraph)));
+    return commonValue(*target_, model::PropKind::Paragraph, get);
 }
 
-int ParagraphFormat::flag(const char* name)
-{
-    auto v = common([&](const PropertyBag& b) { return b.onOff(name).value_or(false) ? QStringLiteral("1") : QStringLiteral("0"); });
-    if (!v)
-        return int(wdUndefined);
-    return *v == QLatin1String("1") ? -1 : 0;
-}
+int ParagraphFormat::flag(const char* name) { return flagValue(*target_, model::PropKind::Paragraph, name); }
 
 void ParagraphFormat::setFlag(const char* name, int v)
 {
