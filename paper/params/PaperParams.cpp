@@ -1,8 +1,11 @@
 #include "paper/params/PaperParams.h"
 
+#include "paper/params/Services.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/VbConvert.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Document.h"
 
 namespace quillo::paper {
 
@@ -17,6 +20,97 @@ namespace {
 const Module kPaperParams("PaperParams");
 
 }  // namespace
+
+// ---- Filling the record ------------------------------------------------------------
+
+void PaperParams::InitializeMetadata()
+{
+    if (isInitialized())
+        return;
+    mMarginKeyLookup[0] = QStringLiteral("MarginTop");
+    mMarginKeyLookup[1] = QStringLiteral("MarginLeft");
+    mMarginKeyLookup[2] = QStringLiteral("MarginBottom");
+    mMarginKeyLookup[3] = QStringLiteral("MarginRight");
+    mMarginKeyLookup[4] = QStringLiteral("MarginTopStart");
+    mMarginKeyLookup[5] = QStringLiteral("MarginLeftPostgrad");
+    mHeadingNames[0] = QStringLiteral("Chapter");
+    // The local names of Heading 1 to Heading 4, taken once from the document
+    // active now.
+    for (int i = 1; i <= 4; ++i)
+        mHeadingNames[i] = HeaderLocalStr(-1 - i);
+}
+
+QString PaperParams::HeaderLocalStr(qint32 theStyle)
+{
+    Frame f(context(), kPaperParams, "HeaderLocalStr", {{"theStyle", theStyle}}, this);
+    QString result;
+    f.run([&] { result = svc::activeDocument()->Styles()->builtin(theStyle)->NameLocal(); });
+    return result;
+}
+
+void PaperParams::Initialize(float top, float left, float bottom, float right, float topStart, float leftPostgrad,
+                             bool theShowOutline, bool theShowQuickBookmark, bool thePageAtRight,
+                             bool thePageAtBottom, bool pageCanBeCentered, bool pageCanBeAtBottom,
+                             const Variant& theHeadings, bool theDoubleSpaceReferences, bool theNumberedReferences,
+                             bool theSpaceBeforeReferences, bool theSpaceAfterReferences,
+                             bool updateTOCWithChapterNames, const QString& theFormatType,
+                             const QString& theOutputType, qint16 thePaperType)
+{
+    Frame f(context(), kPaperParams, "Initialize",
+            {{"top", top}, {"left", left}, {"bottom", bottom}, {"right", right}, {"topStart", topStart},
+             {"leftPostgrad", leftPostgrad}, {"theFormatType", theFormatType}, {"theOutputType", theOutputType},
+             {"thePaperType", thePaperType}},
+            this);
+    f.run([&] {
+        InitializeMetadata();
+        mPaperType = thePaperType;
+        if (!theFormatType.isEmpty()) {
+            mFormatType = theFormatType;
+            mOutputType = theOutputType;
+        }
+        mMargins = buildMargins(top, left, bottom, right, topStart, leftPostgrad);
+        mShowOutline = theShowOutline;
+        mShowQuickBookmark = theShowQuickBookmark;
+        mPageAtRight = thePageAtRight;
+        mPageAtBottom = thePageAtBottom;
+        mPageNumberCanBeCentered = pageCanBeCentered;
+        mPageNumberCanBeBottomCentered = pageCanBeAtBottom;
+        if (theHeadings.isArray() && theHeadings.elementType() != VariantType::String
+            && theHeadings.elementType() != VariantType::Variant)
+            throw Error::typeMismatch(QStringLiteral("PaperParams"));
+        mHeadings = theHeadings.toArray<QString>();
+        mDoubleSpaceReferences = theDoubleSpaceReferences;
+        mNumberReferences = theNumberedReferences;
+        mSpaceBeforeReferences = theSpaceBeforeReferences;
+        mSpaceAfterReferences = theSpaceAfterReferences;
+        mUpdateTOCWithChapterNames = updateTOCWithChapterNames;
+    });
+}
+
+float PaperParams::rationalizeMargin(float value, qint32 index)
+{
+    Frame f(context(), kPaperParams, "rationalizeMargin", {{"value", value}, {"index", index}}, this);
+    float result = value;
+    f.run([&] {
+        if (value != kUndefinedMargin)
+            return;
+        if (index < 0 || index > 5)
+            throw Error::subscriptOutOfRange(QStringLiteral("PaperParams"));
+        InitializeMetadata();
+        result = marginFromText(svc::documentValue(mMarginKeyLookup[index]));
+    });
+    return result;
+}
+
+Array<float> PaperParams::buildMargins(float top, float left, float bottom, float right, float topStart,
+                                       float leftPostgrad)
+{
+    const float given[6] = {top, left, bottom, right, topStart, leftPostgrad};
+    Array<float> result(5);
+    for (int i = 0; i < 6; ++i)
+        result(i) = rationalizeMargin(given[i], i);
+    return result;
+}
 
 // ---- The record --------------------------------------------------------------------
 

@@ -28,6 +28,10 @@ namespace quillo {
 class LibraryContext;
 }
 
+namespace quillo::word {
+class TableOfFigures;
+}
+
 namespace quillo::paper {
 
 // The paper library's own state for the modules it shares with other
@@ -191,7 +195,7 @@ private:
     void UpdateFootnoteStyle();
     void UpdateBibliographyStyleImpl();
     void setNumberStyleForBibliographicReference();
-    void UpdateTableOfFigures(const ObjectPtr& table);
+    void UpdateTableOfFigures(const std::shared_ptr<word::TableOfFigures>& table);
     void updatePageNumberFrame(const word::HeaderFooterPtr& header, const word::HeaderFooterPtr& footer,
                                bool updateVertical, qint32 horizontalPosition);
     void updatePageNumber(const word::HeaderFooterPtr& oldHeader, const word::HeaderFooterPtr& newHeader,
