@@ -12,6 +12,7 @@
 #include "platform/host/HostApplication.h"
 #include "platform/registry/RegistryStore.h"
 #include "services/properties/Main2.h"
+#include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,8 @@ protected:
     }
     word::DocumentPtr newDocument() { return word->Documents()->Add(); }
 
+    // Every failure that reaches the error-trapping layer is recorded here.
+    FakeErrorReport::Installation errors;
     LibraryContext ctx{QStringLiteral("QuilloPaper")};
     std::unique_ptr<host::HostApplication> word;
     std::shared_ptr<properties::Main2> store;
