@@ -24,6 +24,13 @@
 #include <functional>
 #include <memory>
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace quillo::test {
 
 inline const QString kStandInStyle = QStringLiteral("Turabian / Chicago Manual of Style");
