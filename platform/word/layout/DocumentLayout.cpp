@@ -79,6 +79,11 @@ QString formatPageNumber(int number, const QString& fmt)
         return roman(number);
     if (fmt == QLatin1String("upperRoman"))
         return roman(number).toUpper();
+    if (fmt == QLatin1String("chicago")) {
+        // *, dagger, double dagger, section sign; then doubled, tripled, ...
+        static const QChar symbols[4] = {QChar(u'*'), QChar(0x2020), QChar(0x2021), QChar(0x00A7)};
+        return QString(((number - 1) / 4) + 1, symbols[(number - 1) % 4]);
+    }
     if (fmt == QLatin1String("lowerLetter") || fmt == QLatin1String("upperLetter")) {
         // a..z, then aa..zz, as Word counts letters.
         const QChar c = QChar(u'a' + (number - 1) % 26);
@@ -212,6 +217,8 @@ struct Section {
     int numStart = -1;
     QString vAlign = QStringLiteral("top");
     QString headers[3], footers[3];  // default, first, even: the part shown, after linking
+    // The section's own note options (w:footnotePr, w:endnotePr), by child name.
+    std::map<QString, QString> noteOptions[2];
     double width() const { return std::max(1.0, size.width() - left - right); }
 };
 
@@ -843,6 +850,15 @@ struct DocumentLayout::Impl {
             if (auto st = b.attr("w:pgNumType", "w:start"))
                 sec.numStart = st->toInt();
             sec.vAlign = b.val("w:vAlign").value_or(QStringLiteral("top"));
+            for (int e = 0; e < 2; ++e) {
+                const model::PropElement* pr = b.find(e ? "w:endnotePr" : "w:footnotePr");
+                pugi::xml_document frag;
+                if (!pr || !frag.load_buffer(pr->inner.constData(), size_t(pr->inner.size()),
+                                             pugi::parse_default | pugi::parse_fragment))
+                    continue;
+                for (pugi::xml_node c : frag.children())
+                    sec.noteOptions[e][QString::fromUtf8(c.name())] = QString::fromUtf8(c.attribute("w:val").value());
+            }
             // Headers and footers: a section without its own follows the one before.
             const Section* prev = sections.empty() ? nullptr : &sections.back();
             static const char* kinds[3] = {"default", "first", "even"};
@@ -897,7 +913,10 @@ struct DocumentLayout::Impl {
         footnoteMarks.clear();
         endnoteMarks.clear();
         pugi::xml_node settings = doc.settingsXml().document_element();
-        auto noteSetting = [&](bool endnote, const char* what, const char* fallback) {
+        auto noteSetting = [&](bool endnote, const char* what, const char* fallback, int section) {
+            const auto& own = sections[size_t(section)].noteOptions[endnote ? 1 : 0];
+            if (auto it = own.find(QString::fromLatin1(what)); it != own.end() && !it->second.isEmpty())
+                return it->second;
             pugi::xml_node pr = settings.child(endnote ? "w:endnotePr" : "w:footnotePr");
             const char* v = pr.child(what).attribute("w:val").value();
             return QString::fromUtf8(*v ? v : fallback);
@@ -913,15 +932,15 @@ struct DocumentLayout::Impl {
                 continue;
             const int e = s->endnote ? 1 : 0;
             const int sec = sectionAt(i);
-            const QString restart = noteSetting(s->endnote, "w:numRestart", "continuous");
-            const int start = noteSetting(s->endnote, "w:numStart", "1").toInt();
+            const QString restart = noteSetting(s->endnote, "w:numRestart", "continuous", sec);
+            const int start = noteSetting(s->endnote, "w:numStart", "1", sec).toInt();
             if (lastSection[e] < 0 || (restart == QLatin1String("eachSect") && sec != lastSection[e]))
                 counters[e] = start - 1;
             lastSection[e] = sec;
             ++counters[e];
             auto& marks = e ? endnoteMarks : footnoteMarks;
             mainRefs[i] = {bool(e), int(marks.size())};
-            marks.push_back(formatPageNumber(counters[e], noteSetting(s->endnote, "w:numFmt", e ? "lowerRoman" : "decimal")));
+            marks.push_back(formatPageNumber(counters[e], noteSetting(s->endnote, "w:numFmt", e ? "lowerRoman" : "decimal", sec)));
         }
     }
 
