@@ -1,6 +1,7 @@
 #include "platform/word/layout/DocumentLayout.h"
 
 #include "platform/word/model/Edit.h"
+#include "platform/word/model/Shapes.h"
 #include "platform/word/model/StyleSheet.h"
 
 #include <QFontDatabase>
@@ -238,6 +239,8 @@ struct Page {
 struct Display {
     std::vector<char> hidden;
     std::map<int, QString> subst;  // text shown in place of the character at a position
+    // Inline shapes with their size in points (a width of 0: as wide as the column).
+    std::map<int, QSizeF> shapes;
 };
 
 struct PageContext {
@@ -465,6 +468,9 @@ struct DocumentLayout::Impl {
                     const auto& marks = st.type() == model::StoryType::Endnotes ? endnoteMarks : footnoteMarks;
                     d.subst[i] = index >= 0 && size_t(index) < marks.size() && !custom ? marks[size_t(index)] : QString();
                 }
+            } else if (c == ch::InlineObject && doc.object(st.attr(i).obj) &&
+                       model::shapes::kindOf(doc.object(st.attr(i).obj)->xml) != model::shapes::Kind::None) {
+                d.shapes[i] = model::shapes::sizeOf(doc.object(st.attr(i).obj)->xml);
             } else if (c < 32 && c != ch::Tab && c != ch::LineBreak && c != ch::PageBreak && c != ch::ParagraphMark &&
                        c != ch::CellMark && c != ch::ColumnBreak && c != ch::NonBreakingHyphen &&
                        c != ch::OptionalHyphen) {
@@ -695,10 +701,25 @@ struct DocumentLayout::Impl {
             }
             formats.append({from, len, f});
         };
+        std::map<int, double> shapeHeights;  // layout index -> height of the shape there
         for (int i = para.start; i < para.end; ++i) {
             const CharStyle& cs = charStyle(st.attr(i).run, pp.styleId);
             QString piece;
             auto sub = disp.subst.find(i);
+            if (auto sh = disp.shapes.find(i); sh != disp.shapes.end()) {
+                // A shape takes its width on the line as one widened blank.
+                const double column = std::max(1.0, para.width - pp.left - pp.right - 0.5);
+                const double w = sh->second.width() > 0 ? std::min(sh->second.width(), column) : column;
+                QTextCharFormat f = cs.format;
+                const QFontMetricsF fm(cs.font, pointDevice());
+                f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                f.setFontLetterSpacing(std::max(0.0, w - fm.horizontalAdvance(QChar(0x00A0))));
+                shapeHeights[int(text.size())] = sh->second.height();
+                addFormat(int(text.size()), 1, f);
+                para.toStory.push_back(i);
+                text += QChar(0x00A0);
+                continue;
+            }
             if (sub != disp.subst.end()) {
                 piece = sub->second;
             } else if (disp.hidden[size_t(i)] || cs.hidden) {
@@ -771,6 +792,15 @@ struct DocumentLayout::Impl {
             // Extra line spacing goes below the text; an exact height keeps
             // the text at the bottom of the line.
             box.baseline = pp.lineRule == QLatin1String("exact") ? box.height - line.descent() : line.leading() + line.ascent();
+            // A shape on the line stands on the baseline and makes the line taller.
+            double shapeHeight = 0;
+            for (auto it = shapeHeights.lower_bound(line.textStart());
+                 it != shapeHeights.end() && it->first < line.textStart() + line.textLength(); ++it)
+                shapeHeight = std::max(shapeHeight, it->second);
+            if (shapeHeight > line.ascent() && pp.lineRule != QLatin1String("exact")) {
+                box.height += shapeHeight - line.ascent();
+                box.baseline += shapeHeight - line.ascent();
+            }
             box.text = std::min(box.height, box.baseline + line.descent());
             box.from = para.toStory[size_t(line.textStart())];
             box.to = para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
