@@ -77,6 +77,7 @@ public:
     FootnotesPtr Footnotes();
     FootnotesPtr Endnotes();
     FindPtr Find();
+    std::shared_ptr<word::InlineShapes> InlineShapes();
 
     // Makes this range the document's selection.
     void Select();

@@ -37,6 +37,12 @@ class Footnotes;
 class Footnote;
 class Tables;
 class Selection;
+class PageNumbers;
+class PageNumber;
+class InlineShapes;
+class InlineShape;
+class TabStops;
+class TabStop;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;
