@@ -3,10 +3,6 @@
 
 namespace quillo::paper {
 
-void PaperParams::UpdatePageNumberPosition()
-{
-    throw Error::notSupported(QStringLiteral("PageNumbers"));
-}
 void PaperParams::updateFrontMatter()
 {
     throw Error::notSupported(QStringLiteral("TablesOfContents"));
