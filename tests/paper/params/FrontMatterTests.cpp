@@ -1,0 +1,123 @@
+#include "ParamsFixture.h"
+
+#include "paper/params/FrontMatter.h"
+#include "platform/word/om/Constants.h"
+
+namespace quillo::test {
+namespace {
+
+using ChapterPrefixes = ParamsFixture;
+
+// A document whose first lines stand for a table of contents and whose
+// chapters follow: "Chapter " and a SEQ chapter field, then the title.
+struct Paper {
+    word::DocumentPtr doc;
+    int tocEnd = 0;
+};
+
+Paper makePaper(const word::DocumentPtr& doc, const QStringList& tocLines, const QStringList& chapters,
+                const QString& sequenceCode = QStringLiteral("chapter"))
+{
+    QString text;
+    for (const QString& line : tocLines)
+        text += line + QLatin1Char('\r');
+    const int tocEnd = int(text.size());
+    QList<int> numberAt;
+    for (const QString& title : chapters) {
+        text += QStringLiteral("Chapter ");
+        numberAt << int(text.size());
+        text += QLatin1Char('\r') + title + QLatin1Char('\r');
+    }
+    text += QStringLiteral("The end.");
+    doc->Content()->setText(text);
+    for (int i = int(numberAt.size()) - 1; i >= 0; --i)
+        doc->Fields()->Add(doc->Range(numberAt[i], numberAt[i]), word::wdFieldSequence, sequenceCode);
+    return {doc, tocEnd};
+}
+
+QStringList lines(const word::DocumentPtr& doc, int count)
+{
+    QStringList out;
+    for (int i = 1; i <= count; ++i) {
+        QString t = doc->Paragraphs()->Item(i)->Range()->Text();
+        t.chop(1);
+        out << t;
+    }
+    return out;
+}
+
+TEST_F(ChapterPrefixes, ChapterTitlesComeFromTheirNumberFields)
+{
+    const word::DocumentPtr doc = newDocument();
+    makePaper(doc, {QStringLiteral("Contents")}, {QStringLiteral("Introduction"), QStringLiteral("Methods")});
+    // A field of another type and a sequence spelled "Chapter" do not count.
+    doc->Fields()->Add(doc->Range(0, 0), word::wdFieldPage);
+    StringArray chapters;
+    paper::getChapterNames(chapters);
+    ASSERT_TRUE(chapters.hasStorage());
+    EXPECT_EQ(chapters.lBound(), 1);
+    ASSERT_EQ(chapters.uBound(), 2);
+    EXPECT_EQ(chapters(1), QStringLiteral("Introduction"));
+    EXPECT_EQ(chapters(2), QStringLiteral("Methods"));
+
+    const word::DocumentPtr other = newDocument();
+    makePaper(other, {QStringLiteral("Contents")}, {QStringLiteral("Introduction")}, QStringLiteral("Chapter"));
+    StringArray none;
+    paper::getChapterNames(none);
+    EXPECT_FALSE(none.hasStorage());
+}
+
+TEST_F(ChapterPrefixes, PrefixesGoInFrontOfTheTitlesInOrder)
+{
+    QStringList titles, toc;
+    for (int i = 1; i <= 10; ++i) {
+        titles << QStringLiteral("Part %1 title").arg(QChar('A' + i - 1));
+        toc << titles.last() + QStringLiteral("\t%1").arg(i * 3);
+    }
+    const word::DocumentPtr doc = newDocument();
+    const Paper paper = makePaper(doc, toc, titles);
+    StringArray chapters;
+    paper::getChapterNames(chapters);
+    paper::prefixChapterNames(doc->Range(0, paper.tocEnd), chapters);
+    const QStringList result = lines(doc, 10);
+    EXPECT_EQ(result[0], QStringLiteral("Chapter 1. Part A title\t3"));
+    EXPECT_EQ(result[8], QStringLiteral("Chapter 9. Part I title\t27"));
+    EXPECT_EQ(result[9], QStringLiteral("Chapter 10. Part J title\t30"));
+    EXPECT_EQ(doc->Paragraphs()->Item(11)->Range()->Text(), QStringLiteral("Chapter 1\r"));
+}
+
+TEST_F(ChapterPrefixes, AMissingTitleStopsTheLaterPrefixes)
+{
+    const word::DocumentPtr doc = newDocument();
+    const Paper paper = makePaper(doc,
+                                  {QStringLiteral("Contents"), QStringLiteral("Introduction\t1"),
+                                   QStringLiteral("Results\t9"), QStringLiteral("Discussion\t12")},
+                                  {QStringLiteral("Introduction"), QStringLiteral("Methods"),
+                                   QStringLiteral("Results"), QStringLiteral("Discussion")});
+    StringArray chapters;
+    paper::getChapterNames(chapters);
+    paper::prefixChapterNames(doc->Range(0, paper.tocEnd), chapters);
+    EXPECT_EQ(lines(doc, 4), (QStringList{QStringLiteral("Contents"), QStringLiteral("Chapter 1. Introduction\t1"),
+                                          QStringLiteral("Results\t9"), QStringLiteral("Discussion\t12")}));
+}
+
+TEST_F(ChapterPrefixes, NoChaptersLeaveTheTableAlone)
+{
+    const word::DocumentPtr doc = newDocument();
+    const Paper paper = makePaper(doc, {QStringLiteral("Introduction\t1")}, {});
+    paper::prefixChapterNames(doc->Range(0, paper.tocEnd), StringArray());
+    EXPECT_EQ(lines(doc, 1), QStringList{QStringLiteral("Introduction\t1")});
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(ChapterPrefixes, TableOfContentsStylesAreSpacedByTheirLocalNames)
+{
+    newDocument();
+    params->initializeStyles(false, true, false, false, false, false, false);
+    params->updateTOCStyles();
+    for (int n = -28; n <= -20; ++n)
+        EXPECT_TRUE(params->IsDoubleSpaced(QString::number(n))) << n;
+}
+
+}  // namespace
+}  // namespace quillo::test
