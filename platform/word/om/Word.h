@@ -43,6 +43,16 @@ class InlineShapes;
 class InlineShape;
 class TabStops;
 class TabStop;
+class ListTemplate;
+class ListTemplates;
+class ListGalleries;
+class Lists;
+class ListParagraphs;
+class ListFormat;
+class TablesOfContents;
+class TablesOfFigures;
+class CaptionLabels;
+class Hyperlinks;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;
