@@ -1,6 +1,7 @@
 #include "ParamsFixture.h"
 
 #include "platform/word/om/Constants.h"
+#include "platform/word/om/Lists.h"
 
 namespace quillo::test {
 namespace {
@@ -135,6 +136,50 @@ TEST_F(Sweep, BibliographyOnlyTouchesReferencesAndFootnotes)
     EXPECT_EQ(reference->LineSpacingRule(), word::wdLineSpaceAtLeast);
     for (const char* untouched : {"Quotation", "Table Format", "Table Note", "Chapter"})
         EXPECT_FALSE(documentHasStyle(QString::fromLatin1(untouched))) << untouched;
+}
+
+TEST_F(Sweep, NumberedReferencesAreAListOfTheirOwn)
+{
+    newDocument();
+    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
+                       false, true, false, true, false, kStandInStyle, QStringLiteral("numbered reference"), 0);
+    params->UpdateBibliographyStyle();
+    const word::StylePtr reference = wordStyle(QStringLiteral("Bibliographic Reference"));
+    EXPECT_NEAR(reference->ParagraphFormat()->LeftIndent(), 12.24, 0.05);
+    EXPECT_NEAR(reference->ParagraphFormat()->FirstLineIndent(), -12.24, 0.05);
+    EXPECT_DOUBLE_EQ(reference->ParagraphFormat()->SpaceAfter(), 12);
+    ASSERT_TRUE(reference->ListTemplate());
+    const auto level = reference->ListTemplate()->ListLevels()->Item(1);
+    EXPECT_EQ(level->NumberFormat(), QStringLiteral("%1."));
+    EXPECT_EQ(level->TrailingCharacter(), word::wdTrailingSpace);
+    EXPECT_EQ(level->StartAt(), 1);
+    EXPECT_EQ(level->ResetOnHigher(), 0);
+    EXPECT_EQ(reference->NextParagraphStyle()->NameLocal(), params->NormalStyleName());
+
+    // Reading the paper back finds the numbering; letters are no numbering.
+    QString format = kStandInStyle;
+    CommonPropertyFunctions::setDocumentValue(paper::context(), QStringLiteral("FormatType"), kStandInStyle);
+    ASSERT_TRUE(params->reset(format));
+    EXPECT_TRUE(params->NumberReferences());
+    EXPECT_TRUE(params->SpaceAfterReferences());
+    newDocument();
+    CommonPropertyFunctions::setDocumentValue(paper::context(), QStringLiteral("FormatType"), kStandInStyle);
+    const auto gallery = word->engine()->ListGalleries()->Item(word::wdNumberGallery)->ListTemplates()->Item(1);
+    gallery->ListLevels()->Item(1)->setNumberStyle(word::wdListNumberStyleLowercaseLetter);
+    params->Style(QStringLiteral("Bibliographic Reference"))->LinkToListTemplate(gallery, 1);
+    ASSERT_TRUE(params->reset(format));
+    EXPECT_FALSE(params->NumberReferences());
+}
+
+TEST_F(Headings, HeadingsLeaveAnyList)
+{
+    newDocument();
+    const auto gallery = word->engine()->ListGalleries()->Item(word::wdNumberGallery)->ListTemplates()->Item(1);
+    params->Style(QStringLiteral("Heading 1"))->LinkToListTemplate(gallery, 1);
+    ASSERT_TRUE(wordStyle(QStringLiteral("Heading 1"))->ListTemplate());
+    initialize(StringArray::fromList({heading({true, false, true, false, false, false, false})}));
+    params->UpdateHeadingStyles();
+    EXPECT_FALSE(wordStyle(QStringLiteral("Heading 1"))->ListTemplate());
 }
 
 }  // namespace
