@@ -2,6 +2,7 @@
 
 #include "paper/params/FrontMatter.h"
 #include "platform/word/om/Constants.h"
+#include "platform/word/om/TablesOfContents.h"
 
 namespace quillo::test {
 namespace {
@@ -117,6 +118,75 @@ TEST_F(ChapterPrefixes, TableOfContentsStylesAreSpacedByTheirLocalNames)
     params->updateTOCStyles();
     for (int n = -28; n <= -20; ++n)
         EXPECT_TRUE(params->IsDoubleSpaced(QString::number(n))) << n;
+}
+
+using FrontMatter = ParamsFixture;
+
+// "Contents", a table of contents of Heading 1 and 2 (with hyperlinks), and
+// chapters whose titles are Heading 1.
+word::DocumentPtr paperWithContents(const word::DocumentPtr& doc, const QStringList& chapters, int tables = 1)
+{
+    const Paper paper = makePaper(doc, QStringList(tables, QStringLiteral("X")), chapters);
+    for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+        const auto p = doc->Paragraphs()->Item(i);
+        if (chapters.contains(p->Range()->Text().chopped(1)))
+            p->setStyle(QStringLiteral("-2"));
+    }
+    for (int t = tables; t >= 1; --t) {
+        const auto r = doc->Paragraphs()->Item(t)->Range();
+        r->setEnd(r->End() - 1);
+        doc->TablesOfContents()->Add(r, true, 1, 4);
+    }
+    return doc;
+}
+
+QString tocText(const word::DocumentPtr& doc, int index = 1)
+{
+    return doc->TablesOfContents()->Item(index)->Range()->Text();
+}
+
+TEST_F(FrontMatter, ChapterPrefixesInTheFirstTableOfContentsOnly)
+{
+    const word::DocumentPtr doc =
+        paperWithContents(newDocument(), {QStringLiteral("Introduction"), QStringLiteral("Methods")}, 2);
+    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
+                       false, false, false, false, true, kStandInStyle, QStringLiteral("footnote"), 0);
+    params->updateFrontMatter();
+    const QString first = tocText(doc);
+    EXPECT_TRUE(first.contains(QStringLiteral("Chapter 1. Introduction"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Chapter 2. Methods"))) << first.toStdString();
+    EXPECT_FALSE(tocText(doc, 2).contains(QStringLiteral("Chapter 1.")));
+    // Each run regenerates the table first: no prefixes pile up.
+    params->updateFrontMatter();
+    EXPECT_EQ(tocText(doc), first);
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(FrontMatter, WithoutChapterPrefixesTheTableIsOnlyUpdated)
+{
+    const word::DocumentPtr doc = paperWithContents(newDocument(), {QStringLiteral("Introduction")});
+    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
+                       false, false, false, false, false, kStandInStyle, QStringLiteral("footnote"), 0);
+    params->updateFrontMatter();
+    EXPECT_TRUE(tocText(doc).contains(QStringLiteral("Introduction")));
+    EXPECT_FALSE(tocText(doc).contains(QStringLiteral("Chapter 1.")));
+}
+
+TEST_F(FrontMatter, NoDocumentTellsTheUser)
+{
+    params->updateFrontMatter();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].prompt, QStringLiteral("This command will only work on an open document."));
+    EXPECT_EQ(boxes[0].title, QStringLiteral("You need to open at least one document"));
+}
+
+TEST_F(FrontMatter, AnUninitializedRecordIsResetFirst)
+{
+    paperWithContents(newDocument(), {QStringLiteral("Introduction")});
+    params->updateFrontMatter();
+    EXPECT_TRUE(params->isInitialized());
+    EXPECT_TRUE(params->UpdateTOCWithChapterNames());  // key 10 of the style
+    EXPECT_TRUE(tocText(word->ActiveDocument()).contains(QStringLiteral("Chapter 1. Introduction")));
 }
 
 }  // namespace
