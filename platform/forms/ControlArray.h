@@ -6,6 +6,11 @@
 //     ControlArray<QPushButton> cmdAction;
 //     cmdAction.add(3, new QPushButton(tr("R&estart Word"), panel));
 //     cmdAction.onClick([this](int index) { cmdAction_Click(index); });
+//
+// Any other event of the members is connected by its signal, for example
+// the arrows of a group of spin controls:
+//
+//     UpDown.on(&forms::UpDown::upClick, [this](int index) { UpDown_UpClick(index); });
 #include "platform/automation/Error.h"
 #include "platform/forms/ControlEvents.h"
 
@@ -15,6 +20,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace quillo::forms {
 
@@ -33,6 +40,8 @@ public:
             connectClick(index, control);
         if (changeHandler_)
             connectChange(index, control);
+        for (const auto& connector : connectors_)
+            connector(index, control);
     }
 
     bool contains(int index) const { return members_.count(index) != 0 && members_.at(index); }
@@ -76,7 +85,24 @@ public:
                 connectChange(index, control);
     }
 
+    // A handler for one signal of every member, present and future; the
+    // signal's own arguments are not passed on.
+    template <class Signal>
+    void on(Signal signal, IndexHandler handler)
+    {
+        auto shared = std::make_shared<IndexHandler>(std::move(handler));
+        Connector connector = [signal, shared](int index, T* control) {
+            QObject::connect(control, signal, control, [shared, index] { (*shared)(index); });
+        };
+        for (const auto& [index, control] : members_)
+            if (control)
+                connector(index, control);
+        connectors_.push_back(std::move(connector));
+    }
+
 private:
+    using Connector = std::function<void(int index, T* control)>;
+
     // Groups of labels or lines have no handlers; only kinds that have one
     // connect it.
     void connectClick(int index, T* control)
@@ -94,6 +120,7 @@ private:
     std::map<int, QPointer<T>> members_;
     IndexHandler clickHandler_;
     IndexHandler changeHandler_;
+    std::vector<Connector> connectors_;
 };
 
 }  // namespace quillo::forms
