@@ -15,6 +15,7 @@
 #include "platform/forms/ControlEvents.h"
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
