@@ -209,6 +209,11 @@ QString cCustomClipboard::toHtmlClipboardText(const QString& html)
         }
         start = document.indexOf(kStart);
         end = document.indexOf(kEnd, start);
+    } else if (!document.mid(start, end - start).endsWith(QLatin1Char('\n'))) {
+        // A marked fragment ends in a line break too, so that a cut that
+        // stops one character short of EndFragment keeps its last element.
+        document.insert(end, QStringLiteral("\r\n"));
+        end += 2;
     }
     // The header has a fixed length: ten digits for every offset.
     const QString layout = QStringLiteral(
