@@ -86,6 +86,10 @@ public:
                 connectChange(index, control);
     }
 
+    // The group's GotFocus and LostFocus handlers.
+    void onGotFocus(IndexHandler handler) { eachMember(&forms::onGotFocus, std::move(handler)); }
+    void onLostFocus(IndexHandler handler) { eachMember(&forms::onLostFocus, std::move(handler)); }
+
     // A handler for one signal of every member, present and future; the
     // signal's own arguments are not passed on.
     template <class Signal>
@@ -103,6 +107,20 @@ public:
 
 private:
     using Connector = std::function<void(int index, T* control)>;
+
+    // Connects a handler to every member, present and future, through a
+    // connecting function such as onGotFocus.
+    void eachMember(void (*connect)(QWidget*, Handler), IndexHandler handler)
+    {
+        auto shared = std::make_shared<IndexHandler>(std::move(handler));
+        Connector connector = [connect, shared](int index, T* control) {
+            connect(control, [shared, index] { (*shared)(index); });
+        };
+        for (const auto& [index, control] : members_)
+            if (control)
+                connector(index, control);
+        connectors_.push_back(std::move(connector));
+    }
 
     // Groups of labels or lines have no handlers; only kinds that have one
     // connect it.

@@ -259,6 +259,24 @@ void setControlText(QWidget* control, const QString& value)
         throw Error::notSupported(QStringLiteral("Text"));
 }
 
+void onGotFocus(QWidget* control, Handler handler)
+{
+    new EventHook(control, [h = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::FocusIn)
+            h();
+        return false;
+    });
+}
+
+void onLostFocus(QWidget* control, Handler handler)
+{
+    new EventHook(control, [h = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::FocusOut)
+            h();
+        return false;
+    });
+}
+
 void onMouseMove(QWidget* control, MouseHandler handler)
 {
     auto shared = std::make_shared<MouseHandler>(std::move(handler));

@@ -85,6 +85,11 @@ void setText(QTextEdit* text, const QString& value);    // rich text box: replac
 QString controlText(const QWidget* control);
 void setControlText(QWidget* control, const QString& value);
 
+// GotFocus and LostFocus: the control takes or loses the keyboard focus
+// (the user tabbing or clicking into it, or code calling setFocus).
+void onGotFocus(QWidget* control, Handler handler);
+void onLostFocus(QWidget* control, Handler handler);
+
 // Mouse moves over a control, with VB's arguments: the buttons held (1 left,
 // 2 right, 4 middle), the shift keys (1 Shift, 2 Ctrl, 4 Alt) and the
 // position in the control in twips. Runs on every move, buttons held or not.

@@ -22,7 +22,10 @@ QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow)
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent), up_(arrowButton(this, Qt::UpArrow)), down_(arrowButton(this, Qt::DownArrow))
 {
-    setFocusPolicy(Qt::TabFocus);
+    // A tab stop that a click on either arrow also moves the focus to.
+    setFocusPolicy(Qt::StrongFocus);
+    for (QToolButton* arrow : {up_, down_})
+        connect(arrow, &QToolButton::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
     connect(up_, &QToolButton::clicked, this, &UpDown::upClick);
     connect(down_, &QToolButton::clicked, this, &UpDown::downClick);
     resize(sizeHint());

@@ -3,7 +3,8 @@
 // own. A click on the upper arrow raises upClick, on the lower one
 // downClick; holding an arrow down repeats the click. The form steps the
 // field beside it itself (as the spin helpers of the interface helpers do).
-// Disabled, it raises nothing.
+// Disabled, it raises nothing. It is a tab stop, and a click on an arrow
+// moves the focus to it (GotFocus, ControlEvents.h).
 //
 //     UpDown* spin = new UpDown(frame);
 //     setGeometryTwips(spin, 1605, 90, 255, 315);

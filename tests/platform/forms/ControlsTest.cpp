@@ -210,10 +210,17 @@ TEST(UpDownControl, RaisesUpAndDownClicksAndNothingWhenDisabled)
     QStringList events;
     spins.on(&UpDown::upClick, [&](int index) { events << QStringLiteral("up %1").arg(index); });
     spins.on(&UpDown::downClick, [&](int index) { events << QStringLiteral("down %1").arg(index); });
+    spins.onGotFocus([&](int index) { events << QStringLiteral("focus %1").arg(index); });
+    QLineEdit edition(&frame);
+    edition.move(30, 30);
+    onLostFocus(&edition, [&] { events << QStringLiteral("edition left"); });
 
     frame.resize(140, 60);
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    edition.setFocus();
+    events.clear();
     UpDown* spin = spins(0);
     EXPECT_EQ(spin->size(), QSize(17, 21));
     // The arrows share the control: the upper half steps up.
@@ -223,7 +230,8 @@ TEST(UpDownControl, RaisesUpAndDownClicksAndNothingWhenDisabled)
     spin->setEnabled(false);
     spin->clickDown();
     QTest::mouseClick(spin->downButton(), Qt::LeftButton);
-    EXPECT_EQ(events, (QStringList{"up 0", "down 0", "up 1"}));
+    // A click on an arrow moves the focus to the control first.
+    EXPECT_EQ(events, (QStringList{"edition left", "focus 0", "up 0", "down 0", "focus 1", "up 1"}));
     EXPECT_LT(spin->upButton()->geometry().bottom(), spin->downButton()->geometry().top());
     EXPECT_EQ(spin->upButton()->arrowType(), Qt::UpArrow);
 
