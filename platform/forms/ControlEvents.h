@@ -14,8 +14,8 @@
 // |---------------------------|---------|----------------------------------------------------|
 // | command button            | Click   | the user clicks it; code calls press()             |
 // | toggle button (a command  | Click   | its state changes, by the user or by setValue()    |
-// | button made checkable     |         | (make it checkable before connecting)              |
-// | before connecting)        |         |                                                    |
+// | button made checkable     |         |                                                    |
+// | before onClick)           |         |                                                    |
 // | check box                 | Click   | its state changes, by the user or by setValue()    |
 // | option button             | Click   | it becomes selected, by the user or by setValue(); |
 // |                           |         | setValue(false) clears it, even inside its group   |
@@ -27,6 +27,10 @@
 // |                           |         | never select and run nothing                       |
 // | editable combo box        | Change  | its edit text changes, by the user or by setText() |
 // | scroll bar, slider, spin  | Change  | its value changes, by the user or by setValue()    |
+// | box                       |         |                                                    |
+//
+// The up-down (spin) control that a form steps itself is UpDown.h; GotFocus,
+// LostFocus, MouseMove and drops are at the end of this file.
 #include <functional>
 
 class QAbstractButton;
