@@ -43,6 +43,10 @@ class InlineShapes;
 class InlineShape;
 class TabStops;
 class TabStop;
+class Characters;
+class Words;
+class KeptObjects;
+class Template;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;
