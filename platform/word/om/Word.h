@@ -53,6 +53,10 @@ class TablesOfContents;
 class TablesOfFigures;
 class CaptionLabels;
 class Hyperlinks;
+class Characters;
+class Words;
+class KeptObjects;
+class Template;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;
