@@ -2,6 +2,7 @@
 
 #include "paper/params/FrontMatter.h"
 #include "platform/word/om/Constants.h"
+#include "TabHelpers.h"
 #include "platform/word/om/TablesOfContents.h"
 
 namespace quillo::test {
@@ -187,6 +188,49 @@ TEST_F(FrontMatter, AnUninitializedRecordIsResetFirst)
     EXPECT_TRUE(params->isInitialized());
     EXPECT_TRUE(params->UpdateTOCWithChapterNames());  // key 10 of the style
     EXPECT_TRUE(tocText(word->ActiveDocument()).contains(QStringLiteral("Chapter 1. Introduction")));
+}
+
+// A heading line with a tab stop at 300 points, a list of figures, and two
+// captioned figures, one of whose titles holds the label as a word.
+word::DocumentPtr paperWithFigures(const word::DocumentPtr& doc, const QString& headingLine)
+{
+    doc->Content()->setText(headingLine + QStringLiteral("\rX\rA map.\rA graph.\rThe end."));
+    addTabStop(doc->Paragraphs()->Item(1)->Range(), 300);
+    doc->Paragraphs()->Item(3)->Range()->InsertCaption(QStringLiteral("Figure"), QStringLiteral(": Coast"));
+    doc->Paragraphs()->Item(5)->Range()->InsertCaption(QStringLiteral("Figure"), QStringLiteral(": Figure of growth"));
+    const auto r = doc->Paragraphs()->Item(2)->Range();
+    r->setEnd(r->End() - 1);
+    doc->TablesOfFigures()->Add(r, QStringLiteral("Figure"));
+    doc->TablesOfFigures()->Item(1)->Update();
+    return doc;
+}
+
+TEST_F(FrontMatter, TurabianListsLoseTheirLabelsAndMoveThePageTab)
+{
+    const word::DocumentPtr doc = paperWithFigures(newDocument(), QStringLiteral("Figure\tPage"));
+    const QString before = doc->TablesOfFigures()->Item(1)->Range()->Text();
+    ASSERT_TRUE(before.contains(QStringLiteral("Figure 1"))) << before.toStdString();
+    params->UpdateTurabianFrontMatter();
+    const QString after = doc->TablesOfFigures()->Item(1)->Range()->Text();
+    EXPECT_FALSE(after.contains(QStringLiteral("Figure"))) << after.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("1: Coast"))) << after.toStdString();
+    // 612 points wide, margins of 90 (the engine's default of 1.25 inch
+    // where none is set) or 72: one point inside the right margin.
+    const auto setup = doc->PageSetup();
+    const double expected = setup->PageWidth() - setup->LeftMargin() - setup->RightMargin() - 1;
+    const auto heading = doc->Paragraphs()->Item(1)->Range();
+    ASSERT_EQ(tabStopCount(heading), 1);
+    EXPECT_NEAR(firstTabStop(heading), expected, 0.05);
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(FrontMatter, OnlyAHeadingLineEndingInPageMovesItsTab)
+{
+    for (const char* line : {"Figure\tpage", "Figure\tPages"}) {
+        const word::DocumentPtr doc = paperWithFigures(newDocument(), QString::fromLatin1(line));
+        params->UpdateTurabianFrontMatter();
+        EXPECT_NEAR(firstTabStop(doc->Paragraphs()->Item(1)->Range()), 300, 0.05) << line;
+    }
 }
 
 }  // namespace
