@@ -78,7 +78,6 @@ public:
     FootnotesPtr Footnotes();
     FootnotesPtr Endnotes();
     FindPtr Find();
-    std::shared_ptr<word::InlineShapes> InlineShapes();
     // Lists (Lists.cpp).
     std::shared_ptr<word::ListFormat> ListFormat();
     std::shared_ptr<word::ListParagraphs> ListParagraphs();
@@ -95,6 +94,7 @@ public:
     // 2 bookmark.
     void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
     std::shared_ptr<word::Hyperlinks> Hyperlinks();
+    std::shared_ptr<word::InlineShapes> InlineShapes();
     // TextInfo.h: Characters, Words, Information, frames, equations,
     // content controls and the language of the text.
     std::shared_ptr<word::Characters> Characters();
