@@ -96,6 +96,18 @@ TEST_F(Sweep, TableNotes)
     EXPECT_FALSE(note->NoSpaceBetweenParagraphsOfSameStyle());
 }
 
+TEST_F(Sweep, ResettingFirstReadsTheStyleGuide)
+{
+    newDocument();
+    params->UpdateStylesToCurrentFormat(false);  // an empty record: flags all false
+    EXPECT_FALSE(params->IsCentered(QStringLiteral("Front Matter")));
+    params->UpdateStylesToCurrentFormat(true);  // the stand-in style centres front matter
+    EXPECT_TRUE(params->isInitialized());
+    EXPECT_TRUE(params->IsCentered(QStringLiteral("Front Matter")));
+    EXPECT_EQ(wordStyle(QStringLiteral("Table Note"))->ParagraphFormat()->LineSpacingRule(), word::wdLineSpaceAtLeast);
+    EXPECT_EQ(params->getHeadingSettings(QStringLiteral("Chapter")), style->metadata->Item(QStringLiteral("headings")).toArray<QString>()(0));
+}
+
 TEST_F(Sweep, FlagsReachTheirStyles)
 {
     newDocument();
