@@ -1,5 +1,7 @@
 // The quillo program: opens a document in its window, runs template macros
 // on it, saves and prints; with --exit it does so without a person.
+#include "paper/builder/Library.h"
+#include "platform/automation/ObjectFactory.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
 
@@ -33,6 +35,9 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));
     // Closing the last document leaves the program running, as Word does.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The libraries whose classes other code creates by ProgID.
+    quillo::registerQuilloPaperBuilder(quillo::ObjectFactory::instance());
 
     quillo::host::HostApplication host;
     QObject::connect(&host, &quillo::host::HostApplication::QuitEvent, &app, &QCoreApplication::quit,
