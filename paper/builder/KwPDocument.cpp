@@ -1,6 +1,7 @@
 #include "paper/builder/KwPDocument.h"
 
 #include "common/runtime/CommonLogger.h"
+#include "common/word/CommonWordWindowFunctions.h"
 #include "paper/builder/Library.h"
 #include "paper/builder/WordAdditions.h"
 #include "platform/automation/Error.h"
@@ -62,7 +63,7 @@ void KwPDocument::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mEditingUrl"), mEditingUrl);
 }
 
-void KwPDocument::Initialize(const ObjectPtr& word, qint16 paperTypeIndex, const Array<bool>& parts,
+void KwPDocument::Initialize(host::HostApplication* word, qint16 paperTypeIndex, const Array<bool>& parts,
                              const StringArray& sectionHints,
                              const std::shared_ptr<Dictionary>& theUserConfigurationValue, const Array<float>& margins,
                              bool defaultPageNumberingIsCentered, bool pageAtRight, bool pageAtBottom,
@@ -163,7 +164,9 @@ void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperPara
     if (!kept || f.left())
         return;
     const qint32 n = qint32(mSections.size());
-    f.run([&] { EnsureStartupFormIsFullyHidden(); }) && f.run([&] { SetDefaultPageMargins(); }) &&
+    f.run([&] { EnsureStartupFormIsFullyHidden(); }) &&
+        f.run([&] { CommonWordWindowFunctions::ActivateActiveDocumentWindow(context()); }) &&
+        f.run([&] { SetDefaultPageMargins(); }) &&
         f.run([&] { SetDefaultTabStops(); }) && f.run([&] {
             auto sel = shared::selection();
             currentCursor = sel->Start();

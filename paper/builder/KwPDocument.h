@@ -14,6 +14,10 @@
 
 #include <functional>
 
+namespace quillo::host {
+class HostApplication;
+}
+
 namespace quillo::builder {
 
 class KwPDocument : public Object, public ModuleVariables {
@@ -28,7 +32,7 @@ public:
     QString outputType() const { return mOutputType; }
     void setOutputType(const QString& v) { mOutputType = v; }
 
-    void Initialize(const ObjectPtr& word, qint16 paperTypeIndex, const Array<bool>& parts,
+    void Initialize(host::HostApplication* word, qint16 paperTypeIndex, const Array<bool>& parts,
                     const StringArray& sectionHints, const std::shared_ptr<Dictionary>& theUserConfigurationValue,
                     const Array<float>& margins, bool defaultPageNumberingIsCentered, bool pageAtRight,
                     bool pageAtBottom, const QString& theOutputType, const ObjectPtr& theProperties,

@@ -1,6 +1,8 @@
 #include "paper/builder/KwPPage.h"
 
 #include "common/runtime/CommonLogger.h"
+#include "common/word/CommonWordInteractionFunctions.h"
+#include "paper/params/PaperParams.h"
 #include "paper/builder/Library.h"
 #include "paper/builder/StyleSource.h"
 #include "paper/builder/WordAdditions.h"
@@ -38,24 +40,23 @@ const char16_t* const kHintTexts[] = {
     u"After you have given a concise summary of your findings, compare and contrast your findings with what you found in the literature. It is usually acceptable to draw inferences from your research. One way of doing this is to ask questions about what might lay beyond the scope of your research.",
 };
 
-std::shared_ptr<IStyleSource> styleSource(const ObjectPtr& paperParams)
+// PaperParams.Style(styleName): the paper library's parameters object, or
+// another object that hands out styles the same way.
+word::StylePtr paperStyle(const ObjectPtr& paperParams, const QString& styleName)
 {
     if (!paperParams)
         throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
+    if (auto params = std::dynamic_pointer_cast<paper::PaperParams>(paperParams))
+        return params->Style(styleName);
     auto source = std::dynamic_pointer_cast<IStyleSource>(paperParams);
     if (!source)
         throw Error::notSupported(QStringLiteral("Style"), QString::fromLatin1(kLibraryName));
-    return source;
+    return source->Style(styleName);
 }
 
 qint16 toInteger(const QString& text) { return convertTo<qint16>(Variant(text)); }
 
-// The page width less the left and right margins less one point: a
-// position just inside the right margin, measured from the left margin.
-double rightMarginInPoints(const word::PageSetupPtr& setup)
-{
-    return float(setup->PageWidth() - setup->LeftMargin() - setup->RightMargin() - 1);
-}
+
 
 // Adds a field at the selection and leaves the insertion point behind it.
 word::FieldPtr addFieldAtSelection(int type, const QString& text, bool preserveFormatting)
@@ -90,7 +91,7 @@ void KwPPage::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mInitialized"), mInitialized);
 }
 
-void KwPPage::Initialize(const ObjectPtr& word, const ObjectPtr& theProperties)
+void KwPPage::Initialize(host::HostApplication* word, const ObjectPtr& theProperties)
 {
     Frame f(context(), kModule, "Initialize", {}, this);
     f.run([&] { shared::setProperties(theProperties); }) && f.run([&] { shared::initializeWord(word); }) &&
@@ -277,7 +278,7 @@ bool KwPPage::build(bool& hasPreviousBreak, bool insertSectionBreak, const Objec
         if (suppressClosing)
             return;
         shared::selection()->TypeParagraph();
-        shared::selection()->setStyle(styleSource(PaperParams)->Style(QStringLiteral("Paragraph")));
+        shared::selection()->setStyle(paperStyle(PaperParams, QStringLiteral("Paragraph")));
         shared::selection()->TypeText(QStringLiteral(" "));
     });
     return result;
@@ -301,7 +302,7 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
         addFieldAtSelection(-1, QStringLiteral("MACROBUTTON  NoMacro ") + param, false);
         break;
     case 2:
-        sel->setStyle(styleSource(PaperParams)->Style(param));
+        sel->setStyle(paperStyle(PaperParams, param));
         break;
     case 3:
         shared::activeDocument()->Bookmarks()->Add(param, sel->Range());
@@ -366,7 +367,7 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
         sel->InsertBreak(7);
         break;
     case 11:
-        wordx::addTabStop(sel->ParagraphFormat(), rightMarginInPoints(sel->Sections()->First()->PageSetup()), 2, 0);
+        wordx::addTabStop(sel->ParagraphFormat(), CommonWordInteractionFunctions::GetRightMarginInPoints(sel->Sections()->First()->PageSetup()), 2, 0);
         break;
     case 12:
         addFieldAtSelection(12, param, false);

@@ -23,6 +23,10 @@
 
 #include <QString>
 
+namespace quillo::host {
+class HostApplication;
+}
+
 namespace quillo::builder {
 
 inline constexpr QChar kInstructionSeparator = QChar(0x0008);
@@ -38,7 +42,7 @@ public:
 
     // A standalone page: makes `word` and `theProperties` the library-wide
     // objects; the page's end releases them again.
-    void Initialize(const ObjectPtr& word, const ObjectPtr& theProperties);
+    void Initialize(host::HostApplication* word, const ObjectPtr& theProperties);
     void skipProcessing();
     void suppressPageBreak();
     void addStyle(const QString& Style);

@@ -1,6 +1,8 @@
 #include "paper/builder/Library.h"
 
 #include "paper/builder/Main2.h"
+#include "common/word/CommonPropertyFunctions.h"
+#include "common/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/word/om/Application.h"
@@ -26,46 +28,16 @@ LibraryContext& context()
     return ctx;
 }
 
-namespace {
-struct Slots {
-    word::ApplicationPtr word;
-    ObjectPtr properties;
-};
-Slots& state() { return context().state<Slots>(); }
-}  // namespace
-
 namespace shared {
 
-void setProperties(const ObjectPtr& properties) { state().properties = properties; }
-void terminateProperties() { state().properties.reset(); }
-ObjectPtr properties() { return state().properties; }
-
-void initializeWord(const ObjectPtr& word)
-{
-    auto app = std::dynamic_pointer_cast<word::Application>(word);
-    if (!app)
-        throw Error(12345, QStringLiteral("word cannot be nothing"), QString::fromLatin1(kLibraryName));
-    state().word = std::move(app);
-}
-
-void terminateWord() { state().word.reset(); }
-word::ApplicationPtr wordApplication() { return state().word; }
-
-word::DocumentPtr activeDocument()
-{
-    auto app = state().word;
-    if (!app)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
-    return app->ActiveDocument();
-}
-
-std::shared_ptr<word::Selection> selection()
-{
-    auto app = state().word;
-    if (!app)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
-    return app->Selection();
-}
+void setProperties(const ObjectPtr& properties) { CommonPropertyFunctions::setProperties(context(), properties); }
+void terminateProperties() { CommonPropertyFunctions::Terminate(context()); }
+ObjectPtr properties() { return CommonPropertyFunctions::propertiesObject(context()); }
+void initializeWord(host::HostApplication* word) { CommonWordInteractionFunctions::Initialize(context(), word); }
+void terminateWord() { CommonWordInteractionFunctions::Terminate(context()); }
+host::HostApplication* wordApplication() { return CommonWordInteractionFunctions::Application(context()); }
+word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::ActiveDocument(context()); }
+std::shared_ptr<word::Selection> selection() { return CommonWordInteractionFunctions::Selection(context()); }
 
 }  // namespace shared
 }  // namespace quillo::builder

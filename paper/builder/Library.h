@@ -7,6 +7,10 @@
 #include "platform/automation/Object.h"
 #include "platform/word/om/Word.h"
 
+namespace quillo::host {
+class HostApplication;
+}
+
 namespace quillo {
 class ObjectFactory;
 
@@ -22,7 +26,8 @@ inline constexpr const char* kClassId = "{3C5B6305-7239-4965-B97B-8B22BB81275D}"
 
 LibraryContext& context();
 
-// The library-wide Word application and properties object.
+// The library-wide Word application and properties object, kept by the
+// shared Word-interaction and property modules in this library's context.
 namespace shared {
 // Keeps the properties object (replacing any kept before).
 void setProperties(const ObjectPtr& properties);
@@ -31,11 +36,11 @@ void terminateProperties();
 ObjectPtr properties();
 // Keeps the Word application; error 12345 "word cannot be nothing" when
 // none is given (and then keeps nothing).
-void initializeWord(const ObjectPtr& word);
+void initializeWord(host::HostApplication* word);
 void terminateWord();
-word::ApplicationPtr wordApplication();
+host::HostApplication* wordApplication();
 // The active document and selection of the kept Word application; error 91
-// when none is kept, Word's own error when no document is open.
+// when none is kept, Word's error 4248 when no document is open.
 word::DocumentPtr activeDocument();
 std::shared_ptr<word::Selection> selection();
 }  // namespace shared

@@ -1,5 +1,6 @@
 #include "styles/interface/Encodings.h"
 
+#include "paper/headings/HeadingCodec.h"
 #include "platform/automation/Error.h"
 
 #include <QStringList>
@@ -18,11 +19,8 @@ QString buildPageHeader(const QString& caption, qint16 instruction)
 
 QString buildStyle(const StyleFlags& f)
 {
-    const bool flags[] = {f.centered, f.indented, f.bold, f.italic, f.underline, f.doubleSpace, f.extraLineBefore};
-    QStringList texts;
-    for (bool b : flags)
-        texts << (b ? QStringLiteral("True") : QStringLiteral("False"));
-    return texts.join(kFlagSeparator);
+    // One format with the paper parameters' heading settings: one codec.
+    return paper::encodeHeading({f.centered, f.indented, f.bold, f.italic, f.underline, f.doubleSpace, f.extraLineBefore});
 }
 
 SectionInstruction parseInstruction(const QString& instruction)

@@ -13,6 +13,7 @@
 // Commands run by name through `Execute` are exactly "InitializeBuilder" and
 // "StartNewChapter"; no other member can be reached that way.
 #include "common/errortrap/rirProtector.h"
+#include "common/word/FormatterMetaData.h"
 #include "platform/automation/CommandTable.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Object.h"
@@ -28,7 +29,7 @@
 
 namespace quillo::styles {
 
-class Main2 : public Object, public ModuleVariables {
+class Main2 : public Object, public IFormatterMetaData, public ModuleVariables {
 public:
     // `ctx` is the style library's own context (its error trapping, its
     // name as the message-box caption and error project).
@@ -47,7 +48,7 @@ public:
     ObjectPtr ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSettings);
     // Fills an empty collection with the defaults, then the style's
     // entries; returns the style's display name.
-    QString getMetaData(const std::shared_ptr<Dictionary>& obj);
+    QString getMetaData(const std::shared_ptr<Dictionary>& obj) override;
     // `words` becomes 0 to n-1 holding the elements as 16-bit whole numbers;
     // error 9 without elements, 13 or 6 for an element that is no such number.
     void IntArray(Array<qint16>& words, const QList<Variant>& elements);

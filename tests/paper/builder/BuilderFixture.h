@@ -6,6 +6,7 @@
 #include "paper/builder/KwPPage.h"
 #include "paper/builder/Library.h"
 #include "paper/builder/StyleSource.h"
+#include "platform/host/HostApplication.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
@@ -57,22 +58,25 @@ inline QString instr(int code, const QString& param = {})
 
 struct BuilderFixture : ::testing::Test {
     FakeErrorReport::Installation errors;
+    std::unique_ptr<host::HostApplication> word;
     word::ApplicationPtr app;
     word::DocumentPtr doc;
     std::shared_ptr<StandInParams> params;
 
     void SetUp() override
     {
-        app = word::Application::create();
+        word = std::make_unique<host::HostApplication>();
+        app = word->engine();
         doc = app->Documents()->Add();
         params = std::make_shared<StandInParams>(doc);
-        builder::shared::initializeWord(app);
+        builder::shared::initializeWord(word.get());
         builder::KwPDocument::setMessagePump({});
     }
     void TearDown() override
     {
         builder::shared::terminateWord();
         builder::shared::terminateProperties();
+        app->Documents()->Close(0);
     }
     QString text() const { return doc->Content()->Text(); }
     QStringList questions() const
