@@ -1,6 +1,9 @@
 #include "paper/builder/WordAdditions.h"
 
 #include "platform/automation/Error.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/References.h"
+#include "platform/word/om/TablesOfContents.h"
 
 namespace quillo::builder::wordx {
 
@@ -11,9 +14,32 @@ namespace {
 }
 }  // namespace
 
-void addHyperlink(const word::DocumentPtr&, const word::RangePtr&, const QString&) { missing("Hyperlinks"); }
-void setTablesFormat(const word::DocumentPtr&, bool) { missing("TablesOfContents"); }
-void setDotLeaders(const word::DocumentPtr&, bool) { missing("TablesOfContents"); }
+void addHyperlink(const word::DocumentPtr& doc, const word::RangePtr& anchor, const QString& address)
+{
+    doc->Hyperlinks()->Add(anchor, address);
+}
+
+void setTablesFormat(const word::DocumentPtr& doc, bool tablesOfFigures)
+{
+    if (tablesOfFigures)
+        doc->TablesOfFigures()->setFormat(0);
+    else
+        doc->TablesOfContents()->setFormat(0);
+}
+
+void setDotLeaders(const word::DocumentPtr& doc, bool tablesOfFigures)
+{
+    if (tablesOfFigures) {
+        auto tables = doc->TablesOfFigures();
+        for (int k = 1; k <= tables->Count(); ++k)
+            tables->Item(k)->setTabLeader(1);
+    } else {
+        auto tables = doc->TablesOfContents();
+        for (int k = 1; k <= tables->Count(); ++k)
+            tables->Item(k)->setTabLeader(1);
+    }
+}
+
 void addTabStop(const word::ParagraphFormatPtr&, double, int, int) { missing("TabStops"); }
 void clearTabStops(const word::ParagraphFormatPtr&) { missing("TabStops"); }
 int pageNumberCount(const word::HeaderFooterPtr&) { missing("PageNumbers"); }

@@ -111,7 +111,7 @@ TEST_F(SectionLayout, PageNumberPositionAndHeaderCodes)
     EXPECT_EQ(errors->questions[0].number, 13);
 }
 
-TEST_F(SectionLayout, DISABLED_PagesPartsAndHints)
+TEST_F(SectionLayout, PagesPartsAndHints)
 {
     auto s = section(2, 4);
     auto p2 = s->addPage();
