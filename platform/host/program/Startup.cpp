@@ -1,9 +1,9 @@
-#include "paper/builder/Library.h"
 #include "platform/host/program/Startup.h"
 
 #include "errors/CrashCapture.h"
 #include "errors/Library.h"
 #include "errors/Prompts.h"
+#include "paper/builder/Library.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ScriptingRuntime.h"
 #include "platform/host/Dialogs.h"
