@@ -293,8 +293,13 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
     switch (code) {
     case 0: {
         QString text = param;
-        if (text == QLatin1String(kAuthorMarker))
+        if (text == QLatin1String(kAuthorMarker)) {
             text = shared::activeDocument()->BuiltInDocumentProperties(QStringLiteral("Author"))->Value();
+            // A document without an author still names the author's place
+            // (a copyright line must not end in "by ").
+            if (text.isEmpty())
+                text = QStringLiteral("Author");
+        }
         sel->TypeText(text);
         break;
     }

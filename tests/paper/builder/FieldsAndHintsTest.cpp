@@ -79,3 +79,15 @@ TEST_F(FieldsAndHints, HintInstructionsExpandInPlaceWithTheReminderOnTheFirst)
     EXPECT_EQ(t2.count(reminder), 1);
 }
 
+
+TEST_F(FieldsAndHints, AListOfTablesFindsCaptionsWhateverTheLabelsLetterCase)
+{
+    // The table generator captions "Table"; a style may ask for the list of
+    // "TABLE" captions. Sequence names compare without regard to case.
+    KwPPage p;
+    p.AddCaption(QStringLiteral("Table"));
+    p.addTOC(4);
+    bool previous = false;
+    EXPECT_TRUE(p.build(previous, false, params));
+    EXPECT_TRUE(text().contains(QStringLiteral("Table 1. DELETE ME: Sample table caption\t"))) << shown(text()).toStdString();
+}

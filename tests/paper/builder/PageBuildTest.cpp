@@ -49,6 +49,17 @@ TEST_F(PageBuild, TextStylesAuthorAndYear)
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
 }
 
+TEST_F(PageBuild, AnEmptyAuthorPropertyLeavesTheWordAuthor)
+{
+    doc->BuiltInDocumentProperties(QStringLiteral("Author"))->setValue(QString());
+    KwPPage p;
+    p.addText(QStringLiteral("by "));
+    p.addText(QStringLiteral("__Author__"));
+    bool previous = false;
+    p.build(previous, false, params);
+    EXPECT_TRUE(text().startsWith(QStringLiteral("by Author\r"))) << shown(text()).toStdString();
+}
+
 TEST_F(PageBuild, BreaksInFrontOfThePage)
 {
     struct Case {
