@@ -1,6 +1,8 @@
 #include "styles/interface/Encodings.h"
 #include "styles/interface/QuoteConstants.h"
 
+#include "paper/headings/HeadingCodec.h"
+
 #include <gtest/gtest.h>
 
 using namespace quillo;
@@ -50,6 +52,11 @@ TEST(StyleEncodings, StyleFlagStringsHoldSevenFlagsInOrder)
     EXPECT_EQ(buildStyle(none), QStringList(7, QStringLiteral("False")).join(BS));
     StyleFlags bi{false, false, true, true, false, false, true};
     EXPECT_EQ(buildStyle(bi), QStringList({"False", "False", "True", "True", "False", "False", "True"}).join(BS));
+
+    // The paper parameters read the same string back.
+    paper::HeadingFlags read;
+    paper::decodeHeading(buildStyle(bi), read);
+    EXPECT_EQ(read, (paper::HeadingFlags{false, false, true, true, false, false, true}));
 }
 
 TEST(StyleEncodings, DefaultMetadataKeepsTextAndIntegerKeysApart)
