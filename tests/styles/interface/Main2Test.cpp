@@ -124,7 +124,7 @@ struct StandInModules : StyleModules {
     }
 };
 
-struct Fixture : ::testing::Test {
+struct StyleEntry : ::testing::Test {
     test::FakeErrorReport::Installation errors;
     QList<host::MessageBoxRequest> boxes;
     StandInModules* modules = nullptr;
@@ -145,7 +145,7 @@ struct Fixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Fixture, CreationTakesTheStylesSubtitleFlag)
+TEST_F(StyleEntry, CreationTakesTheStylesSubtitleFlag)
 {
     EXPECT_TRUE(main->subTitleImpliesBookType());
     auto m = std::make_unique<StandInModules>();
@@ -154,7 +154,7 @@ TEST_F(Fixture, CreationTakesTheStylesSubtitleFlag)
     EXPECT_FALSE(apaLike.subTitleImpliesBookType());
 }
 
-TEST_F(Fixture, ExecuteRunsOnlyTheTwoCommandsAndReleasesTheParameter)
+TEST_F(StyleEntry, ExecuteRunsOnlyTheTwoCommandsAndReleasesTheParameter)
 {
     auto skeleton = std::make_shared<Skeleton>();
     main->Execute(QStringLiteral("initializebuilder"), Variant(ObjectPtr(skeleton)));
@@ -179,7 +179,7 @@ TEST_F(Fixture, ExecuteRunsOnlyTheTwoCommandsAndReleasesTheParameter)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
-TEST_F(Fixture, ExecuteRefusesAParameterThatIsNoObject)
+TEST_F(StyleEntry, ExecuteRefusesAParameterThatIsNoObject)
 {
     main->Execute(QStringLiteral("InitializeBuilder"), Variant(QStringLiteral("text")));
     ASSERT_EQ(boxes.size(), 1);
@@ -187,7 +187,7 @@ TEST_F(Fixture, ExecuteRefusesAParameterThatIsNoObject)
     EXPECT_TRUE(errors->questions.isEmpty());  // nothing ran
 }
 
-TEST_F(Fixture, AFailingCommandGoesToTheErrorLayerAndKeepsItsParameter)
+TEST_F(StyleEntry, AFailingCommandGoesToTheErrorLayerAndKeepsItsParameter)
 {
     auto notASkeleton = std::make_shared<Template>(0, nullptr);
     main->Execute(QStringLiteral("InitializeBuilder"), Variant(ObjectPtr(notASkeleton)));
@@ -198,7 +198,7 @@ TEST_F(Fixture, AFailingCommandGoesToTheErrorLayerAndKeepsItsParameter)
     EXPECT_TRUE(boxes.isEmpty());
 }
 
-TEST_F(Fixture, MetadataDefaultsThenTheStylesEntries)
+TEST_F(StyleEntry, MetadataDefaultsThenTheStylesEntries)
 {
     auto d = std::make_shared<Dictionary>();
     EXPECT_EQ(main->getMetaData(d), QStringLiteral("Stand-in"));
@@ -223,7 +223,7 @@ TEST_F(Fixture, MetadataDefaultsThenTheStylesEntries)
     EXPECT_EQ(errors->questions[0].number, 457);
 }
 
-TEST_F(Fixture, StartupSettingsFillWhatTheStyleUsesAndLeaveTheRest)
+TEST_F(StyleEntry, StartupSettingsFillWhatTheStyleUsesAndLeaveTheRest)
 {
     StringArray sections, titles;
     Array<qint16> postGrad, pro = Array<qint16>::fromList({9}), alwaysOn, postgrad, defaultPro;
@@ -250,7 +250,7 @@ TEST_F(Fixture, StartupSettingsFillWhatTheStyleUsesAndLeaveTheRest)
     EXPECT_EQ(errors->questions[0].number, 9);
 }
 
-TEST_F(Fixture, IntArrayConvertsOrFails)
+TEST_F(StyleEntry, IntArrayConvertsOrFails)
 {
     Array<qint16> words;
     main->IntArray(words, 2, 6, 7);
@@ -265,7 +265,7 @@ TEST_F(Fixture, IntArrayConvertsOrFails)
     EXPECT_EQ(words.values(), (QList<qint16>{2, 6, 7}));
 }
 
-TEST_F(Fixture, ReferenceBuilderAppliesKindThenStyleThenCopiesTemplates)
+TEST_F(StyleEntry, ReferenceBuilderAppliesKindThenStyleThenCopiesTemplates)
 {
     QStringList log;
     auto settings = std::make_shared<Settings>(&log);
@@ -284,7 +284,7 @@ TEST_F(Fixture, ReferenceBuilderAppliesKindThenStyleThenCopiesTemplates)
     EXPECT_EQ(modules->log, QStringList{QStringLiteral("style")});
 }
 
-TEST_F(Fixture, ForwardersReturnTheStylesAnswers)
+TEST_F(StyleEntry, ForwardersReturnTheStylesAnswers)
 {
     EXPECT_TRUE(main->UpdateFrontMatter());
     EXPECT_EQ(main->titlePageEntryPostProcessing(QStringLiteral("Title"), QStringLiteral(": x")), QStringLiteral("Title: x"));
