@@ -10,6 +10,7 @@
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/DocumentWindow.h"
+#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "services/defer/QuilloDefer.h"
 #include "services/http/IHttp.h"
@@ -202,7 +203,8 @@ bool Main2::startImplementor(Slot& s)
     // the failure reported.
     if (resumeNext(start))
         return true;
-    Frame f(context(), kMain2Module, "startImplementor", {{"progId", QString::fromLatin1(s.progId)}}, this);
+    const QString progId = QString::fromLatin1(s.progId);
+    Frame f(context(), kMain2Module, "startImplementor", {{"progId", progId}}, this);
     bool failed = true;
     f.run([&] {
         failed = true;
@@ -359,11 +361,15 @@ void Main2::handleDocumentChange()
 {
     if (!mInitialized || sQuitting)
         return;
-    const int count = mWord->Documents()->Count();
-    const bool added = count > mDocumentCount;
-    mDocumentCount = count;
+    // A document the glue has not counted before is new: created or opened.
+    QSet<long> counted;
+    for (const word::DocumentPtr& d : mWord->Documents()->all())
+        counted.insert(d->id());
+    mDocumentCount = int(counted.size());
+    const word::DocumentPtr doc = mDocumentCount > 0 ? mWord->ActiveDocument() : nullptr;
+    const bool added = doc && !mCounted.contains(doc->id());
+    mCounted = counted;
     if (added) {
-        const word::DocumentPtr doc = mWord->ActiveDocument();
         if (isMailOrEmbedded(doc)) {
             hideCommandBar();
             return;
@@ -405,7 +411,8 @@ void Main2::waitForOpen(const word::DocumentPtr& doc)
 
 void Main2::handleCreateDocument(const word::DocumentPtr& doc)
 {
-    Frame f(context(), kMain2Module, "handleCreateDocument", {{"doc", doc ? doc->Name() : QString()}}, this);
+    const QString name = doc ? doc->Name() : QString();
+    Frame f(context(), kMain2Module, "handleCreateDocument", {{"doc", name}}, this);
     const bool fromIcon = mWord->templateModule().startedFromIcon();
     f.run([&] {
         if (auto toolbar = as<IToolbarImplementor>(Implementor::Toolbar))
@@ -470,7 +477,8 @@ bool Main2::DocumentBeforeClose(const word::DocumentPtr& doc)
 {
     if (!mInitialized || sQuitting || !doc)
         return false;
-    Frame f(context(), kMain2Module, "DocumentBeforeClose", {{"doc", doc->Name()}}, this);
+    const QString name = doc->Name();
+    Frame f(context(), kMain2Module, "DocumentBeforeClose", {{"doc", name}}, this);
     // The toolbar library asks about unsaved changes and saves; its yes lets
     // the close go ahead. Without its answer (the library is missing or
     // failed) the close goes ahead too, and Word asks about the changes

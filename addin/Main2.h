@@ -109,6 +109,8 @@ private:
     QString mInstallPath;
     Slot mSlots[4];
     int mDocumentCount = 0;
+    // The documents counted at the last change, by the engine's document id.
+    QSet<long> mCounted;
     // Documents whose open event has arrived, by the engine's document id.
     QSet<long> mOpened;
     int mOpenWaitSteps = 100;

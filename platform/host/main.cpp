@@ -29,7 +29,7 @@ void registerLibraries()
     const std::pair<const char*, Registration> libraries[] = {
         {"ScriptingRuntime", quillo::registerScriptingRuntime},
         {"QuilloPaperError", quillo::registerQuilloPaperError},
-        {"KwStringFunctions", quillo::registerKwStringFunctions},
+        {"KwStringFunctions", registerKwStringFunctions},
         {"QuilloDefer", quillo::registerQuilloDefer},
         {"HTTP", quillo::registerHTTP},
         {"Kv_Subclasser", quillo::subclasser::registerKvSubclasser},

@@ -14,6 +14,7 @@
 #include "platform/host/HostApplication.h"
 #include "platform/host/TemplateModule.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
 #include "services/defer/QuilloDefer.h"
 #include "services/http/Main2.h"
 #include "services/properties/Properties.h"
@@ -136,7 +137,8 @@ TEST_F(GlueTest, EveryCommandReachesItsLibraryWhateverItsCase)
         for (const QString& command : commands) {
             Journal::get().calls.clear();
             g.Execute(command.toLower());
-            EXPECT_EQ(Journal::get().calls, QStringList{library + ".Execute(" + command.toLower() + ")"}) << command;
+            EXPECT_EQ(Journal::get().calls, QStringList{library + ".Execute(" + command.toLower() + ")"})
+                << command.toStdString();
         }
     }
     // The answer comes back as text.

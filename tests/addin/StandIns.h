@@ -178,6 +178,8 @@ public:
     }
     ~StandIns()
     {
+        // The journal lets go of what the libraries were handed.
+        Journal::get().reset();
         for (const QString& id : ids_)
             ObjectFactory::instance().unregisterClass(id);
     }
