@@ -435,14 +435,14 @@ TEST_F(GlueTest, QuitEndsEveryLibraryThenTheStoreHidesTheBarAndUninstallsTheAddI
     start();
     glue().Execute(QStringLiteral("InsertReference"));
     auto properties = glue().properties();
+    properties->setDocumentValueMap(QStringLiteral("7"), std::make_shared<Dictionary>());
     Journal::get().calls.clear();
     ASSERT_TRUE(host->Quit(word::wdDoNotSaveChanges));
     const QStringList quits = Journal::get().calls.filter(QStringLiteral(".Quit"));
     EXPECT_EQ(quits, (QStringList{"paper.Quit", "reference.Quit", "toolbar.Quit"}));
-    // The store quit too: it no longer serves values.
-    const qsizetype reported = errors->questions.size();
-    properties->GlobalUserValue(QStringLiteral("Author"));
-    EXPECT_GT(errors->questions.size(), reported);
+    // The store quit too: its document maps are gone.
+    EXPECT_FALSE(properties->DocumentValueMapExists(QStringLiteral("7")));
+    EXPECT_FALSE(glue().properties());
     EXPECT_FALSE(host->templateModule().commandBar()->Visible());
     EXPECT_FALSE(host->templateModule().addIn()->Installed());
     // A second Quit does nothing.

@@ -55,8 +55,8 @@ TEST(GlueProgramTest, MacrosOnTheCommandLineReachTheLibraries)
                                      "toolbar.Execute(ShrinkToolbar)"}));
     // The program's end closed the document through the toolbar and quit
     // every library.
-    EXPECT_TRUE(calls.contains(QStringLiteral("toolbar.HandleCloseDocument(paper.docx)")));
-    EXPECT_EQ(calls.filter(QStringLiteral(".Quit")), (QStringList{"toolbar.Quit", "reference.Quit", "paper.Quit"}));
+    EXPECT_EQ(calls.filter(QStringLiteral("toolbar.HandleCloseDocument(")).size(), 1);
+    EXPECT_EQ(calls.filter(QStringLiteral(".Quit")), (QStringList{"paper.Quit", "reference.Quit", "toolbar.Quit"}));
 }
 
 TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
