@@ -171,6 +171,7 @@ ObjectPtr Main2::implementor(Implementor kind)
     if (!startImplementor(s)) {
         s.object.reset();
         s.absent = true;
+        s.failedToStart = true;
     }
     return s.object;
 }
@@ -216,8 +217,10 @@ bool Main2::startImplementor(Slot& s)
 
 void Main2::reportAbsent(const QString& command, Implementor kind)
 {
-    host::msgBox(QStringLiteral("The command \"%1\" is not available: the %2 %3 library is not installed.")
-                     .arg(command, kProductName, implementorName(kind)),
+    const QString why = slot(kind).failedToStart ? QStringLiteral("could not be started")
+                                                  : QStringLiteral("is not installed");
+    host::msgBox(QStringLiteral("The command \"%1\" is not available: the %2 %3 library %4.")
+                     .arg(command, kProductName, implementorName(kind), why),
                  host::vbExclamation, kProductName);
 }
 

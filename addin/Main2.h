@@ -74,6 +74,7 @@ private:
         const char* progId;
         ObjectPtr object;
         bool absent = false;
+        bool failedToStart = false;  // created, but its start failed twice
     };
 
     bool initializeImpl(host::HostApplication& word);

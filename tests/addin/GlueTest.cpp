@@ -219,7 +219,7 @@ TEST_F(GlueTest, AbsentLibrariesAnswerCommandsWithAMessageAndMissNothingElse)
     EXPECT_EQ(g.Execute(QStringLiteral("ShrinkToolbar")).toString(), QString());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("\"ShrinkToolbar\"")));
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("toolbar")));
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("the QuilloPaper toolbar library is not installed.")));
     g.Execute(QStringLiteral("InsertReference"));
     EXPECT_EQ(messages.size(), 2);
 
@@ -290,7 +290,8 @@ TEST_F(GlueTest, ALibraryThatFailsToStartIsStartedOnceMoreThenGivenUp)
         ASSERT_EQ(errors->questions.size(), 1);
         EXPECT_EQ(errors->questions[0].number, 91);
         glue().Execute(QStringLiteral("ApplyQuilloPaper"));
-        EXPECT_EQ(messages.size(), 1);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].endsWith(QStringLiteral("library could not be started.")));
         EXPECT_EQ(Journal::get().calls.size(), 2);
     }
 }
