@@ -202,8 +202,10 @@ TEST_F(GlueTest, ValueCommands)
     g.properties()->ExecuteKwPCommand(QStringLiteral("EnableGotoQuickBookmark"), QVariant(true));
     const ObjectPtr viaStore = g.properties()->ExecuteKwPCommand(QStringLiteral("Style"), QVariant(QStringLiteral("Normal")));
     EXPECT_TRUE(std::dynamic_pointer_cast<word::Style>(viaStore));
-    EXPECT_EQ(Journal::get().calls,
-              (QStringList{"toolbar.EnableGotoQuickBookmark(true)", "paper.Style(Normal)"}));
+    // Without a value, as a ribbon button sends its command.
+    g.properties()->ExecuteKwPCommand(QStringLiteral("InsertReference"));
+    EXPECT_EQ(Journal::get().calls, (QStringList{"toolbar.EnableGotoQuickBookmark(true)", "paper.Style(Normal)",
+                                                 "reference.Execute(InsertReference)"}));
     EXPECT_TRUE(messages.isEmpty());
 }
 
