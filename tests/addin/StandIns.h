@@ -165,7 +165,6 @@ public:
     explicit StandIns(bool paper = true, bool reference = true, bool toolbar = true, bool test = false)
     {
         Journal::get().reset();
-        auto& f = ObjectFactory::instance();
         if (paper)
             add(addin::kPaperProgId, [] { return std::make_shared<StandInPaper>(); });
         if (reference)
@@ -174,7 +173,6 @@ public:
             add(addin::kToolbarProgId, [] { return std::make_shared<StandInToolbar>(); });
         if (test)
             add(addin::kTestProgId, [] { return std::make_shared<StandInTest>(); });
-        (void)f;
     }
     ~StandIns()
     {
