@@ -425,7 +425,7 @@ QDialog* WordDialog::createWindow()
         };
         fill();
         QObject::connect(type, &QComboBox::currentIndexChanged, items, fill);
-        form->addRow(new QLabel(QStringLiteral("For &which item:")));
+        form->addRow(new QLabel(QStringLiteral("For which item:")));
         form->addRow(items);
         okText = QStringLiteral("&Insert");
         break;
