@@ -8,6 +8,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "platform/host/CommandBars.h"
+#include "platform/word/om/Word.h"
 
 #include <QHash>
 #include <QString>
@@ -106,6 +107,12 @@ private:
     std::vector<AddInPtr> items_;
 };
 using AddInsPtr = std::shared_ptr<AddIns>;
+
+// What the template does itself after the glue answered: the picture with
+// its caption (InsertFigure), and the cross-reference to a numbered item by
+// its global index (InsertCrossReferenceImpl).
+void insertFigure(const word::DocumentPtr& doc, const QString& fileName, const QString& label);
+void insertNumberedCrossReference(const word::DocumentPtr& doc, int globalIndex);
 
 class TemplateModule {
 public:

@@ -116,8 +116,9 @@ int pageStart(const word::DocumentPtr& doc, int page)
     return std::max(0, layout.mainSpan(page).first);
 }
 
-// Inserts a picture file at the selection as an inline picture.
-void insertPicture(const word::DocumentPtr& doc, const QString& fileName)
+}  // namespace
+
+void insertPictureAtSelection(const word::DocumentPtr& doc, const QString& fileName)
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         throw word::wordError(word::wdErrFileNotFound,
@@ -129,8 +130,6 @@ void insertPicture(const word::DocumentPtr& doc, const QString& fileName)
                                          "Paper. (%1)")
                               .arg(QFileInfo(fileName).fileName()));
 }
-
-}  // namespace
 
 void setWordDialogAnswerer(WordDialogAnswerer a) { answerer() = std::move(a); }
 
@@ -465,7 +464,7 @@ void WordDialog::Execute()
     }
     case wdDialogInsertPicture: {
         const QString name = value(QStringLiteral("Name")).toString();
-        insertPicture(doc, name);
+        insertPictureAtSelection(doc, name);
         break;
     }
     case wdDialogInsertCrossReference: {
