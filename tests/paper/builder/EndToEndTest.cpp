@@ -4,6 +4,7 @@
 #include "BuilderFixture.h"
 
 #include "paper/builder/Main2.h"
+#include "platform/word/om/PageNumbers.h"
 #include "platform/automation/ObjectFactory.h"
 #include "styles/interface/Main2.h"
 #include "tests/support/TempDir.h"
@@ -69,15 +70,16 @@ struct StandInStyle : styles::StyleModules {
         abstract->AddCenteredParagraph(QStringLiteral("ABSTRACT"));
         abstract->addOneClick(QStringLiteral("Type your abstract."));
         // Main text: Arabic from 1, surname and page at the left edge.
-        auto body = d->AddSection(3, 5, true, true, true, false, false, false,
-                                  super.buildPageHeader(QStringLiteral("Student"), 2));
+        auto body = d->AddSection(3, 5, true, true, true);
         auto intro = body->addPage();
         intro->AddSection(QStringLiteral("INTRODUCTION"), QStringLiteral("Click here and type your paper."));
         intro->AddEditingHint(0);
         intro->AddEditingHint(3);
         auto method = body->addPage();
         method->AddSection(QStringLiteral("METHOD"), QStringLiteral("Describe your method."));
+        method->addCarriageReturns(1);
         method->addTextBold(QStringLiteral("Sample"));
+        method->addCarriageReturns(1);
         method->AddCaption(QStringLiteral("Figure"));
         auto bibliography = body->addPage();
         bibliography->AddCenteredParagraph(QStringLiteral("BIBLIOGRAPHY"), true);
@@ -94,7 +96,7 @@ struct StandInStyle : styles::StyleModules {
 
 using EndToEnd = quillo::test::BuilderFixture;
 
-TEST_F(EndToEnd, DISABLED_AStandInStylesPaperIsBuiltSavedAndReadBack)
+TEST_F(EndToEnd, AStandInStylesPaperIsBuiltSavedAndReadBack)
 {
     registerQuilloPaperBuilder(ObjectFactory::instance());
     auto style = std::make_shared<styles::Main2>(styleContext(), std::make_unique<StandInStyle>());
@@ -154,11 +156,19 @@ TEST_F(EndToEnd, DISABLED_AStandInStylesPaperIsBuiltSavedAndReadBack)
     EXPECT_FALSE(hintParagraphs[1].contains(QStringLiteral("Make sure you \"Delete")));
     EXPECT_FALSE(hintParagraphs[2].contains(QStringLiteral("Make sure you \"Delete")));
 
-    // Running heads: layout 1 keeps "Running head: " as plain text before
-    // its click-to-type field; layout 2 puts the surname at the left.
+    // Page numbers: none shown on the title page, lower Roman with a
+    // running head ("Running head: " plain, the title click-to-type) in the
+    // front matter, Arabic from 1 in the main text, the back matter linked.
+    auto numbers = [&](int s) { return again->Sections()->Item(s)->Headers()->Item(1)->PageNumbers(); };
+    EXPECT_FALSE(again->Sections()->Item(1)->Headers()->Item(1)->Range()->Text().contains(QStringLiteral("Running")));
     const QString romanHead = again->Sections()->Item(2)->Headers()->Item(1)->Range()->Text();
-    EXPECT_TRUE(romanHead.startsWith(QStringLiteral("Running head: RIVERS"))) << shown(romanHead).toStdString();
-    const QString bodyHead = again->Sections()->Item(3)->Headers()->Item(1)->Range()->Text();
-    EXPECT_TRUE(bodyHead.startsWith(QStringLiteral("Student"))) << shown(bodyHead).toStdString();
+    EXPECT_TRUE(romanHead.startsWith(QStringLiteral("Running head: RIVERS "))) << shown(romanHead).toStdString();
+    EXPECT_EQ(numbers(2)->NumberStyle(), 2);
+    EXPECT_EQ(numbers(2)->Count(), 1);
+    EXPECT_FALSE(numbers(2)->RestartNumberingAtSection());
+    EXPECT_EQ(numbers(3)->NumberStyle(), 0);
+    EXPECT_TRUE(numbers(3)->RestartNumberingAtSection());
+    EXPECT_EQ(numbers(3)->StartingNumber(), 1);
+    EXPECT_EQ(again->Sections()->Item(3)->Headers()->Item(1)->Range()->ParagraphFormat()->Alignment(), 2);
     EXPECT_TRUE(again->Sections()->Item(4)->Headers()->Item(1)->LinkToPrevious());
 }
