@@ -119,6 +119,12 @@ private:
 };
 using AddInsPtr = std::shared_ptr<AddIns>;
 
+// What the template does itself after the glue answered: the picture with
+// its caption (InsertFigure), and the cross-reference to a numbered item by
+// its global index (InsertCrossReferenceImpl).
+void insertFigure(const word::DocumentPtr& doc, const QString& fileName, const QString& label);
+void insertNumberedCrossReference(const word::DocumentPtr& doc, int globalIndex);
+
 class TemplateModule {
 public:
     static constexpr const char* kName = "QuilloPaper.dotm";
