@@ -147,7 +147,7 @@ forms::Hwnd PopupWindow(LibraryContext& /*ctx*/, const QString& title)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* menu = qobject_cast<QMenu*>(w);
-        if (menu && menu->isVisible() && (menu->windowTitle() == title || menu->title() == title))
+        if (menu && (menu->windowTitle() == title || menu->title() == title))
             return forms::handleOf(menu);
     }
     return 0;
