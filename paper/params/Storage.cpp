@@ -1,0 +1,185 @@
+// Reading the paper parameters from a formatted document or from the style's
+// metadata, and storing them back into the document and the user settings.
+#include "paper/params/PaperParams.h"
+#include "paper/params/Services.h"
+#include "platform/automation/Error.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Formatting.h"
+
+namespace quillo::paper {
+
+namespace {
+
+const Module kPaperParams("PaperParams");
+
+// A metadata value as text; missing values read as the empty text.
+QString metaText(const std::shared_ptr<Dictionary>& meta, const Variant& key)
+{
+    if (!meta || !meta->Exists(key))
+        return {};
+    const Variant v = meta->Item(key);
+    if (v.isEmpty() || v.isNull() || v.isArray() || v.isObject())
+        return {};
+    return v.toString();
+}
+
+bool metaIs(const std::shared_ptr<Dictionary>& meta, qint32 key, const char* text)
+{
+    return metaText(meta, Variant(key)) == QLatin1String(text);
+}
+
+float metaMargin(const std::shared_ptr<Dictionary>& meta, const char* key)
+{
+    return marginFromText(metaText(meta, Variant(QString::fromLatin1(key))));
+}
+
+}  // namespace
+
+// ---- Reading -----------------------------------------------------------------------
+
+bool PaperParams::reset(QString& formatType)
+{
+    Frame f(context(), kPaperParams, "reset", {{"formatType", formatType}}, this);
+    bool result = false;
+    f.run([&] {
+        if (svc::documentsCount() == 0)
+            return;
+        const qint32 id = svc::docId(svc::activeDocument()).toInt();
+        if (id == mDocPtr && mFormatType == formatType)
+            return;
+        mDocPtr = id;
+        result = true;
+        if (readFromPermanentStorage(formatType))
+            return;
+        const std::shared_ptr<Dictionary> meta = svc::formatMetaData(formatType);
+        const Variant headings = meta ? meta->Item(QStringLiteral("headings")) : Variant();
+        Initialize(metaMargin(meta, "MarginTop"), metaMargin(meta, "MarginLeft"), metaMargin(meta, "MarginBottom"),
+                   metaMargin(meta, "MarginRight"), metaMargin(meta, "MarginTopStart"),
+                   metaMargin(meta, "MarginLeftPostgrad"), mShowOutline, mShowQuickBookmark,
+                   metaIs(meta, 1, "False"), metaIs(meta, 13, "False"), metaIs(meta, 11, "True"),
+                   metaIs(meta, 12, "True"), headings, metaIs(meta, 3, "True"),
+                   svc::useNumberedReferenceStyle(formatType), metaIs(meta, 8, "True"), metaIs(meta, 9, "True"),
+                   metaIs(meta, 10, "True"), formatType, svc::defaultOutputType(formatType), svc::paperType());
+        initializeStyles(metaIs(meta, 2, "True"), metaIs(meta, 4, "True"), metaIs(meta, 14, "True"),
+                         metaIs(meta, 15, "True"), metaIs(meta, 16, "True"), metaIs(meta, 0, "True"),
+                         metaIs(meta, 5, "True"));
+    });
+    return result;
+}
+
+bool PaperParams::readFromPermanentStorage(QString& formatType)
+{
+    Frame f(context(), kPaperParams, "readFromPermanentStorage", {{"formatType", formatType}}, this);
+    bool result = false;
+    f.run([&] {
+        const QString stored = svc::formatTypeFromDocument();
+        if (stored.isEmpty() || stored != formatType)
+            return;
+        const word::PageSetupPtr setup = svc::activeDocument()->PageSetup();
+        const float top = float(setup->TopMargin());
+        const float left = float(setup->LeftMargin());
+        const float bottom = float(setup->BottomMargin());
+        const float right = float(setup->RightMargin());
+        const bool showOutline = svc::booleanUserValue(QStringLiteral("ShowOutline"));
+        const bool showBookmark = svc::booleanUserValue(QStringLiteral("ShowBookmark"));
+        const bool pageUpperRight = svc::booleanDocumentValue(QStringLiteral("PageUpperRight"));
+        const bool pageBottomCenter = svc::booleanDocumentValue(QStringLiteral("PageBottomCenter"));
+        const std::shared_ptr<Dictionary> meta = svc::formatMetaData(formatType);
+        const bool canBeCentered = metaIs(meta, 11, "True");
+        const bool canBeAtBottom = metaIs(meta, 12, "True");
+        const bool chapterPrefixes = metaIs(meta, 10, "True");
+        const StringArray headings = currentHeadings();
+        const bool doubleSpaced = IsDoubleSpaced(QStringLiteral("Bibliographic Reference"));
+        const bool numbered = bibliographyIsNumbered();
+        const bool spaceBefore = bibliographyIsSpaceBefore();
+        const bool spaceAfter = bibliographyIsSpaceAfter();
+        // The stored output type, so that storing the record again never
+        // switches the paper's output type; the format's default when none.
+        const QString outputType = svc::outputType();
+        Initialize(top, left, bottom, right, top, left, showOutline, showBookmark, pageUpperRight, pageBottomCenter,
+                   canBeCentered, canBeAtBottom, Variant(headings), doubleSpaced, numbered, spaceBefore, spaceAfter,
+                   chapterPrefixes, svc::formatType(), outputType, svc::paperType());
+        initializeStyles(IsDoubleSpaced(QStringLiteral("Quotation")), IsDoubleSpaced(QStringLiteral("-20")),
+                         IsDoubleSpaced(QStringLiteral("-35")), IsDoubleSpaced(QStringLiteral("Table Format")),
+                         IsDoubleSpaced(QStringLiteral("Table Note")), IsCentered(QStringLiteral("Front Matter")),
+                         isTabbed(QStringLiteral("-30")));
+        result = true;
+    });
+    return result;
+}
+
+StringArray PaperParams::currentHeadings()
+{
+    Frame f(context(), kPaperParams, "currentHeadings[Get]", {}, this);
+    StringArray result;
+    f.run([&] {
+        InitializeMetadata();
+        StringArray headings(4);
+        for (int i = 0; i <= 4; ++i)
+            headings(i) = getHeadingSettings(mHeadingNames[i]);
+        result = headings;
+    });
+    return result;
+}
+
+bool PaperParams::bibliographyIsSpaceBefore()
+{
+    Frame f(context(), kPaperParams, "bibliographyIsSpaceBefore[Get]", {}, this);
+    bool result = false;
+    f.run([&] {
+        const QString name = QStringLiteral("Bibliographic Reference");
+        if (hasStyle(name))
+            result = Style(name)->ParagraphFormat()->SpaceBefore() > 0;
+    });
+    return result;
+}
+
+bool PaperParams::bibliographyIsSpaceAfter()
+{
+    Frame f(context(), kPaperParams, "bibliographyIsSpaceAfter[Get]", {}, this);
+    bool result = false;
+    f.run([&] {
+        const QString name = QStringLiteral("Bibliographic Reference");
+        if (hasStyle(name))
+            result = Style(name)->ParagraphFormat()->SpaceAfter() > 0;
+    });
+    return result;
+}
+
+// ---- Storing -----------------------------------------------------------------------
+
+void PaperParams::writeToPermanentStorage(bool updateDocument)
+{
+    Frame f(context(), kPaperParams, "writeToPermanentStorage", {{"updateDocument", updateDocument}}, this);
+    f.run([&] { svc::setFormatType(mFormatType); }) && f.run([&] { svc::setOutputType(mOutputType); })
+        && f.run([&] { svc::setPaperType(mPaperType); }) && f.run([&] {
+               if (!updateDocument) {
+                   UpdateStylesToCurrentFormat(false);
+                   return;
+               }
+               // The page numbers and margins compare the record with the
+               // position and margins stored by the previous run, so they
+               // run before those are stored again below.
+               UpdatePageNumberPosition();
+               UpdateMargins();
+               AddQuilloPaperStyles(false, VariantArray::fromList({QStringLiteral("Bibliographic Reference"),
+                                                                   QStringLiteral("Paragraph"),
+                                                                   QStringLiteral("Quotation"),
+                                                                   QStringLiteral("Front Matter")}));
+               UpdateStylesToCurrentFormat(false);
+               InitializeMetadata();
+               for (int index = 0; index <= 5; ++index)
+                   svc::setDocumentValue(mMarginKeyLookup[index], marginText(mMargins(index)));
+           })
+        && f.run([&] {
+               svc::setBooleanUserValue(QStringLiteral("ShowOutline"), mShowOutline);
+               svc::setBooleanUserValue(QStringLiteral("ShowBookmark"), mShowQuickBookmark);
+           })
+        && f.run([&] {
+               svc::setBooleanDocumentValue(QStringLiteral("PageUpperRight"), mPageAtRight);
+               svc::setBooleanDocumentValue(QStringLiteral("PageBottomCenter"), mPageAtBottom);
+           });
+}
+
+}  // namespace quillo::paper
