@@ -61,6 +61,11 @@ public:
     FootnotesPtr Endnotes() const;
     std::shared_ptr<word::Tables> Tables() const;
     FindPtr Find() const;
+    // The selection's InsertCaption and InsertCrossReference (References.cpp):
+    // after a caption the selection is at the end of the caption's text; after
+    // a cross-reference the insertion point is behind the field.
+    void InsertCaption(const QString& label, const QString& title = {}, int position = -1, bool excludeLabel = false);
+    void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
 
 private:
     RangePtr range_;

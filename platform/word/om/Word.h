@@ -37,6 +37,16 @@ class Footnotes;
 class Footnote;
 class Tables;
 class Selection;
+class ListTemplate;
+class ListTemplates;
+class ListGalleries;
+class Lists;
+class ListParagraphs;
+class ListFormat;
+class TablesOfContents;
+class TablesOfFigures;
+class CaptionLabels;
+class Hyperlinks;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;
