@@ -1,5 +1,6 @@
 #include "common/word/CommonWordInteractionFunctions.h"
 
+#include "common/errortrap/rirProtector.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/host/Dialogs.h"
@@ -57,6 +58,8 @@ word::SelectionPtr Selection(LibraryContext& ctx) { return requireWord(ctx).engi
 
 host::TemplatesPtr Templates(LibraryContext& ctx) { return requireWord(ctx).Templates(); }
 
+host::DialogsPtr Dialogs(LibraryContext& ctx) { return requireWord(ctx).Dialogs(); }
+
 host::DocumentWindow* activeWindow(LibraryContext& ctx) { return requireWord(ctx).ActiveWindow(); }
 
 int majorVersion(LibraryContext& ctx)
@@ -87,19 +90,19 @@ bool NoDocumentsOpen(LibraryContext& ctx)
 
 bool ViewingReadingLayout(LibraryContext& ctx)
 {
-    // The document window has no reading layout: its one view is the page
-    // view, so no window of this Word ever shows the reading layout.
     if (majorVersion(ctx) < 11 || Documents(ctx)->Count() == 0)
         return false;
-    return false;
+    return activeWindow(ctx)->View()->ReadingLayout();
 }
 
 void DisplayPageBoundaries(LibraryContext& ctx)
 {
-    // The document window always shows whole pages with their boundaries
-    // (its one view is the print layout), so there is nothing to switch on.
     if (majorVersion(ctx) < 10 || Documents(ctx)->Count() == 0)
         return;
+    const host::ViewPtr view = activeWindow(ctx)->View();
+    if (view->Type() != host::wdPrintView)
+        return;
+    resumeNext([&] { view->setDisplayPageBoundaries(true); });
 }
 
 bool OkToInsertTextBlock(LibraryContext& ctx, const QString& Text, bool canInsertIntoTables)

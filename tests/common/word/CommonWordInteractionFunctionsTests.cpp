@@ -1,5 +1,6 @@
 #include "tests/common/word/WordFixture.h"
 
+#include "platform/host/DocumentWindow.h"
 #include "platform/registry/VbSettings.h"
 #include "platform/word/WordError.h"
 #include "platform/word/om/Application.h"
@@ -229,6 +230,49 @@ TEST_F(WordInteractionTest, GuaranteedVisibleMsgBoxMovesOrHidesWord)
     W::GuaranteedVisibleMsgBox(ctx, QStringLiteral("Again."), QStringLiteral("Quillo Paper"));
     EXPECT_FALSE(visibleWhileShown);
     EXPECT_TRUE(word->Visible());
+}
+
+TEST_F(WordInteractionTest, ReadingLayoutAndPageBoundariesFollowTheActiveWindowsView)
+{
+    EXPECT_FALSE(W::ViewingReadingLayout(ctx));
+    W::DisplayPageBoundaries(ctx);  // no document: nothing to do, no failure
+    auto doc = newDocument();
+    const host::ViewPtr view = word->windowOf(doc)->View();
+    EXPECT_FALSE(W::ViewingReadingLayout(ctx));
+    view->setReadingLayout(true);
+    EXPECT_TRUE(W::ViewingReadingLayout(ctx));
+    setWordVersion(QStringLiteral("10.0"));
+    EXPECT_FALSE(W::ViewingReadingLayout(ctx));
+    view->setReadingLayout(false);
+
+    struct Case {
+        const char* version;
+        int viewType;
+        bool switchedOn;
+    };
+    const Case cases[] = {
+        {"12.0", host::wdPrintView, true},
+        {"10.0", host::wdPrintView, true},
+        {"9.0", host::wdPrintView, false},
+        {"12.0", host::wdWebView, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        setWordVersion(QString::fromLatin1(c.version));
+        view->setType(host::wdPrintView);
+        view->setDisplayPageBoundaries(false);
+        view->setType(c.viewType);
+        W::DisplayPageBoundaries(ctx);
+        view->setType(host::wdPrintView);
+        EXPECT_EQ(view->DisplayPageBoundaries(), c.switchedOn);
+    }
+}
+
+TEST_F(WordInteractionTest, DialogsAreWordsOwnByNumber)
+{
+    EXPECT_EQ(W::Dialogs(ctx), word->Dialogs());
+    newDocument();
+    EXPECT_NE(W::Dialogs(ctx)->Item(84), nullptr);
 }
 
 }  // namespace
