@@ -52,8 +52,10 @@ void centerForm(LibraryContext& ctx, QWidget* form)
     forms::moveTwips(form, l, t);
 }
 
-forms::Hwnd ActiveDocumentHandle(LibraryContext& ctx, bool& /*isMailEditor*/)
+forms::Hwnd ActiveDocumentHandle(LibraryContext& ctx, bool& isMailEditor)
 {
+    // Word as the e-mail editor has windows of its own; this Word has none.
+    isMailEditor = false;
     host::HostApplication* word = CommonWordInteractionFunctions::Application(ctx);
     if (!word)
         return 0;
@@ -76,7 +78,6 @@ forms::Hwnd ActiveDocumentHandle(LibraryContext& ctx, bool& /*isMailEditor*/)
     for (QWidget* w : windows)
         if (w->windowTitle().left(255).contains(name))
             return forms::handleOf(w);
-    // Word as the e-mail editor has windows of its own; this Word has none.
     return 0;
 }
 

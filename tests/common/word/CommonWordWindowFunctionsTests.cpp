@@ -26,6 +26,7 @@ TEST_F(WordWindowTest, ActiveDocumentHandleNamesTheDocumentsWindow)
     EXPECT_EQ(WW::ActiveDocumentHandle(ctx, mail), forms::handleOf(word->emptyWindow()));
     auto first = newDocument();
     auto second = newDocument();
+    mail = true;
     const forms::Hwnd handle = WW::ActiveDocumentHandle(ctx, mail);
     QWidget* window = forms::widgetOf(handle);
     ASSERT_NE(window, nullptr);
