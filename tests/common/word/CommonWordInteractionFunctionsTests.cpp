@@ -7,7 +7,9 @@
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
+#include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Tables.h"
+#include "platform/word/om/TextInfo.h"
 
 #include <QWidget>
 
@@ -129,6 +131,70 @@ TEST_F(WordInteractionTest, OkToInsertTextBlockRefusesWithAMessageNamingThePlura
     EXPECT_FALSE(W::OkToInsertTextBlock(ctx, QStringLiteral("chapter"), false));
     EXPECT_EQ(boxes.back().prompt, QStringLiteral("You can only enter chapters at least two lines outside of a table."));
     EXPECT_EQ(boxes.back().title, QStringLiteral("Put your cursor outside the table"));
+}
+
+TEST_F(WordInteractionTest, OkToInsertTextBlockKeepsBlocksOutOfFramesShapesEquationsAndContentControls)
+{
+    // A framed paragraph, an equation and a content control, as another
+    // writer leaves them in a document.
+    auto framedDoc = newDocument();
+    framedDoc->Content()->setText(QStringLiteral("Plain\rFramed\rAfter"));
+    word::model::ParaFormat framed;
+    framed.setAttr("w:framePr", "w:w", QStringLiteral("2000"));
+    framedDoc->model().main().attr(12).para = framedDoc->model().paraFormats.intern(framed);
+    auto equationDoc = newDocument();
+    equationDoc->Content()->setText(QStringLiteral("Formula"));
+    equationDoc->model().main().markers().push_back(
+        {3, word::model::Marker::Inline, QByteArray("<m:oMath><m:r><m:t>x</m:t></m:r></m:oMath>")});
+    auto controlDoc = newDocument();
+    controlDoc->Content()->setText(QStringLiteral("Field\rNext"));
+    controlDoc->model().main().markers().push_back({6, word::model::Marker::Block, QByteArray("<w:sdt><w:sdtContent/></w:sdt>")});
+    auto shapeDoc = newDocument();
+    shapeDoc->Content()->setText(QStringLiteral("Line"));
+    shapeDoc->Range(0, 0)->InlineShapes()->AddHorizontalLineStandard();
+
+    struct Case {
+        word::DocumentPtr doc;
+        int start, end;
+        const char* version;
+        int viewType;
+        QString prompt, title;  // empty: allowed
+    };
+    const Case cases[] = {
+        {framedDoc, 8, 8, "12.0", host::wdPrintView, QStringLiteral("You can only enter figures outside of a frame."),
+         QStringLiteral("Put your cursor outside the frame")},
+        {framedDoc, 1, 1, "12.0", host::wdPrintView, {}, {}},
+        {shapeDoc, 0, 1, "12.0", host::wdPrintView,
+         QStringLiteral("You cannot insert figures into a shape.  Move your cursor somewhere else."),
+         QStringLiteral("Select a location other than a shape to insert figures")},
+        {shapeDoc, 0, 1, "12.0", host::wdWebView,
+         QStringLiteral("You cannot insert figures into a shape.  Move your cursor somewhere else."),
+         QStringLiteral("Select a location other than a shape to insert figures")},
+        {shapeDoc, 0, 1, "12.0", host::wdNormalView, {}, {}},
+        {equationDoc, 3, 3, "12.0", host::wdPrintView,
+         QStringLiteral("You cannot insert figures into an equation.  Move your cursor somewhere else."),
+         QStringLiteral("Select a location other than an equation to insert figures")},
+        {equationDoc, 3, 3, "11.0", host::wdPrintView, {}, {}},
+        {controlDoc, 6, 6, "12.0", host::wdPrintView,
+         QStringLiteral("You cannot insert figures into a Word controlled content field.  Move your cursor somewhere else."),
+         QStringLiteral("Select a location other than a Word controlled content field to insert figures")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc->Name().toStdString() + " " + c.version + " " + std::to_string(c.viewType));
+        c.doc->Activate();
+        setWordVersion(QString::fromLatin1(c.version));
+        word->windowOf(c.doc)->View()->setType(c.viewType);
+        c.doc->selection()->SetRange(c.start, c.end);
+        boxes.clear();
+        EXPECT_EQ(W::OkToInsertTextBlock(ctx, QStringLiteral("figure"), false), c.prompt.isEmpty());
+        if (c.prompt.isEmpty()) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].prompt, c.prompt);
+            EXPECT_EQ(boxes[0].title, c.title);
+        }
+    }
 }
 
 TEST_F(WordInteractionTest, OkToInsertTextBlockAnswersTrueWhenCheckingFails)
