@@ -296,6 +296,13 @@ TEST_F(WordInteractionTest, GuaranteedVisibleMsgBoxMovesOrHidesWord)
     W::GuaranteedVisibleMsgBox(ctx, QStringLiteral("Again."), QStringLiteral("Quillo Paper"));
     EXPECT_FALSE(visibleWhileShown);
     EXPECT_TRUE(word->Visible());
+
+    // A minimized Word stays as it is.
+    word->setWindowState(host::wdWindowStateMinimize);
+    W::GuaranteedVisibleMsgBox(ctx, QStringLiteral("Once more."), QStringLiteral("Quillo Paper"));
+    EXPECT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(visibleWhileShown);
+    EXPECT_EQ(word->WindowState(), host::wdWindowStateMinimize);
 }
 
 TEST_F(WordInteractionTest, ReadingLayoutAndPageBoundariesFollowTheActiveWindowsView)
