@@ -826,8 +826,9 @@ QByteArray DocumentModel::toBytes()
         last->section.writeTo(s);
     }
     package_.setPart(mainPart_, xml::serialize(documentXml_));
-    // A document with fields asks Word to bring their results up to date on opening.
-    if (!main_.fields().empty()) {
+    // A document with fields whose results the engine could not compute asks
+    // Word to bring them up to date on opening.
+    if (fieldsNeedRefresh()) {
         pugi::xml_node settings = settingsXml().document_element();
         if (!settings.child("w:updateFields")) {
             const char* successors[] = {"w:hdrShapeDefaults", "w:footnotePr", "w:endnotePr", "w:compat", "w:docVars",

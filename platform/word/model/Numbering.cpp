@@ -33,12 +33,13 @@ int intAttr(const pugi::xml_node& n, const char* name, int fallback)
     return ok ? v : fallback;
 }
 
-struct Cache {
-    const Story* story = nullptr;
+struct StoryNumbers {
     quint64 storyEdits = ~quint64(0);
     quint64 formatEdits = ~quint64(0);
     std::vector<ListEntry> entries;
 };
+// The numbers of each story of a document, as last computed.
+using Cache = std::map<const Story*, StoryNumbers>;
 
 QString roman(int n, bool upper)
 {
@@ -284,16 +285,16 @@ std::pair<int, int> Numbering::listOf(const Story& story, int mark)
 
 const std::vector<ListEntry>& Numbering::entries(const Story& story)
 {
-    auto cache = std::static_pointer_cast<Cache>(doc_.numberingCache);
-    if (cache && cache->story == &story && cache->storyEdits == story.editCount() && cache->formatEdits == doc_.formatEdits)
-        return cache->entries;
-    cache = std::make_shared<Cache>();
-    cache->story = &story;
-    cache->storyEdits = story.editCount();
-    cache->formatEdits = doc_.formatEdits;
-    doc_.numberingCache = cache;
+    if (!doc_.numberingCache)
+        doc_.numberingCache = std::make_shared<Cache>();
+    StoryNumbers& cache = (*std::static_pointer_cast<Cache>(doc_.numberingCache))[&story];
+    if (cache.storyEdits == story.editCount() && cache.formatEdits == doc_.formatEdits)
+        return cache.entries;
+    cache.storyEdits = story.editCount();
+    cache.formatEdits = doc_.formatEdits;
+    cache.entries.clear();
     if (!root())
-        return cache->entries;
+        return cache.entries;
 
     struct Levels {
         std::array<int, 9> counters{};
@@ -361,9 +362,9 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
         e.text = text;
         const QString suff = xml::attr(node.child("w:suff"), "w:val");
         e.suffix = suff == QLatin1String("space") ? 1 : suff == QLatin1String("nothing") ? 2 : 0;
-        cache->entries.push_back(e);
+        cache.entries.push_back(e);
     }
-    return cache->entries;
+    return cache.entries;
 }
 
 const ListEntry* Numbering::entryAt(const Story& story, int mark)
