@@ -282,6 +282,18 @@ TEST(TablesOfContents, HeadingsWithPagesFromBreaksWithoutALayout)
               QStringLiteral("Introduction<9>1<13>Method<9>2<13>Detail<9>2<13>"));
     EXPECT_EQ(f.doc->TablesOfContents()->Item(1)->TabLeader(), wdTabLeaderSpaces);
     EXPECT_TRUE(f.doc->model().estimatedFieldResults);
+
+    // Saved and opened again: the same table, entries, leader and links.
+    test::TempDir dir;
+    f.doc->SaveAs(dir.file(QStringLiteral("toc.docx")));
+    DocumentPtr back = Application::create()->Documents()->Open(dir.file(QStringLiteral("toc.docx")));
+    ASSERT_EQ(back->TablesOfContents()->Count(), 1);
+    TableOfContentsPtr again = back->TablesOfContents()->Item(1);
+    EXPECT_EQ(visible(again->Range()->Text()), QStringLiteral("Introduction<9>1<13>Method<9>2<13>Detail<9>2<13>"));
+    EXPECT_EQ(again->TabLeader(), wdTabLeaderSpaces);
+    EXPECT_EQ(again->Range()->Hyperlinks()->Count(), 3);
+    again->Update();
+    EXPECT_EQ(visible(again->Range()->Text()), QStringLiteral("Introduction<9>1<13>Method<9>2<13>Detail<9>2<13>"));
 }
 
 TEST(TablesOfContents, PagesFromTheLayoutAndListsOfFigures)
