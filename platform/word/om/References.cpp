@@ -107,6 +107,38 @@ CaptionLabelsPtr Application::CaptionLabels()
     return captionLabels_;
 }
 
+QString AutoCaptions::Name(int index) const
+{
+    if (index < 1 || index > Count())
+        throw noSuchMember(QStringLiteral("AutoCaptions"));
+    return autoInsert_[size_t(index - 1)].first;
+}
+
+bool AutoCaptions::AutoInsert(int index) const
+{
+    Name(index);
+    return autoInsert_[size_t(index - 1)].second;
+}
+
+void AutoCaptions::setAutoInsert(int index, bool on)
+{
+    Name(index);
+    autoInsert_[size_t(index - 1)].second = on;
+}
+
+void AutoCaptions::CancelAutoInsert()
+{
+    for (auto& a : autoInsert_)
+        a.second = false;
+}
+
+AutoCaptionsPtr Application::AutoCaptions()
+{
+    if (!autoCaptions_)
+        autoCaptions_ = std::make_shared<word::AutoCaptions>();
+    return autoCaptions_;
+}
+
 // ------------------------------------------------------------ hyperlinks
 
 Hyperlink::Hyperlink(DocumentPtr doc, model::Story* story, int start, int end, quint32 link)

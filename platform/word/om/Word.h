@@ -46,6 +46,7 @@ class ListFormat;
 class TablesOfContents;
 class TablesOfFigures;
 class CaptionLabels;
+class AutoCaptions;
 class Hyperlinks;
 
 using ApplicationPtr = std::shared_ptr<Application>;

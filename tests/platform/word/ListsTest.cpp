@@ -348,6 +348,9 @@ TEST(Captions, LabelsAndTheCaptionAboveATable)
     EXPECT_EQ(errorOf([&] { labels->Add(QString()); }), wdErrBadParameter);
     labels->Item(QStringLiteral("Fig."))->Delete();
     EXPECT_EQ(labels->Count(), 3);
+    f.app->AutoCaptions()->setAutoInsert(1, true);
+    f.app->AutoCaptions()->CancelAutoInsert();
+    EXPECT_FALSE(f.app->AutoCaptions()->AutoInsert(1));
 
     f.doc->Content()->setText(QStringLiteral("Before\r"));
     RangePtr end = f.doc->Content();
