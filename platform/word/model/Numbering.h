@@ -19,6 +19,7 @@ namespace quillo::word::model {
 // The list number of one paragraph.
 struct ListEntry {
     int mark = 0;   // the paragraph's ending character
+    int ordinal = 0;  // which paragraph of the story it is (from 0)
     int numId = 0;  // the list instance (w:num)
     int level = 0;  // 0 to 8
     std::array<int, 9> counters{};
