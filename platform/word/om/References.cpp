@@ -459,6 +459,50 @@ void Range::InsertCrossReference(int referenceType, int referenceKind, int refer
     SetRange(field->begin(), field->end() + 1);
 }
 
+void Range::InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink)
+{
+    ensureOpen();
+    DocumentPtr doc = Document();
+    const std::vector<RefItem> items = captionItems(*doc, captionLabel);
+    if (referenceItem < 1 || size_t(referenceItem) > items.size())
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("InsertCrossReference"));
+    const RefItem& item = items[size_t(referenceItem - 1)];
+    model::Story& main = doc->model().main();
+    // The caption's number field splits it into "label and number" and its text.
+    int numberEnd = item.start;
+    for (const model::FieldSpan& f : main.fields())
+        if (f.begin >= item.start && f.begin < item.end) {
+            numberEnd = f.end + 1;
+            break;
+        }
+    int from = item.start, to = item.end;
+    QString code = QStringLiteral("REF");
+    switch (referenceKind) {
+    case wdEntireCaption: break;
+    case wdOnlyLabelAndNumber: to = numberEnd; break;
+    case wdOnlyCaptionText:
+        from = numberEnd;
+        while (from < to && (main.at(from) == QLatin1Char(':') || main.at(from) == QLatin1Char('.') || main.at(from) == QLatin1Char(' ')))
+            ++from;
+        break;
+    case wdPageNumber: code = QStringLiteral("PAGEREF"); break;
+    default:
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("InsertCrossReference"));
+    }
+    code += QLatin1Char(' ') + refBookmark(main, from, to);
+    if (insertAsHyperlink)
+        code += QStringLiteral(" \\h");
+    auto field = doc->Fields()->Add(shared_from_this(), wdFieldEmpty, code, false);
+    SetRange(field->begin(), field->end() + 1);
+}
+
+void Selection::InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink)
+{
+    RangePtr r = Range();
+    r->InsertCrossReference(captionLabel, referenceKind, referenceItem, insertAsHyperlink);
+    SetRange(r->End(), r->End());
+}
+
 void Selection::InsertCaption(const QString& label, const QString& title, int position, bool excludeLabel)
 {
     RangePtr r = Range();

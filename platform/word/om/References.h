@@ -32,6 +32,9 @@ enum WdReferenceKind {
     wdNumberFullContext = -4,
     wdNumberNoContext = -3,
     wdNumberRelativeContext = -2,
+    wdEntireCaption = 2,
+    wdOnlyLabelAndNumber = 3,
+    wdOnlyCaptionText = 4,
     wdPageNumber = 7,
 };
 

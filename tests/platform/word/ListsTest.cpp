@@ -236,6 +236,13 @@ TEST(CrossReferences, NumberedItemsAndParagraphNumberFields)
 
     EXPECT_EQ(errorOf([&] { sel->InsertCrossReference(wdRefTypeNumberedItem, wdNumberRelativeContext, 9); }),
               wdErrValueOutOfRange);
+
+    // Headings: the items are their texts; a text cross-reference shows the heading.
+    f.doc->Paragraphs()->Item(2)->setStyle(QStringLiteral("-2"));
+    EXPECT_EQ(f.doc->GetCrossReferenceItems(wdRefTypeHeading)(1), QStringLiteral("References"));
+    RangePtr r = f.doc->Range(0, 0);
+    r->InsertCrossReference(wdRefTypeHeading, wdContentText, 1);
+    EXPECT_EQ(r->Text(), QStringLiteral("References"));
 }
 
 TEST(TablesOfContents, HeadingsWithPagesFromBreaksWithoutALayout)
@@ -310,8 +317,12 @@ TEST(TablesOfContents, PagesFromTheLayoutAndListsOfFigures)
     addSeq(8, QStringLiteral("Table"));
     const int at = f.doc->Paragraphs()->Item(2)->Range()->Start();
     TableOfFiguresPtr tof = f.doc->TablesOfFigures()->Add(f.doc->Range(at, at), QStringLiteral("Figure"));
-    setPaginationFactory(nullptr);
+    setPaginationFactory(nullptr);  // the document keeps the pages it was given
     ASSERT_EQ(f.doc->TablesOfFigures()->Count(), 1);
+    RangePtr pageRef = f.doc->Range(0, 0);
+    pageRef->InsertCrossReference(QStringLiteral("Figure"), wdPageNumber, 2);
+    EXPECT_EQ(pageRef->Text(), QStringLiteral("p3"));
+    pageRef->Delete();
     EXPECT_EQ(tof->Caption(), QStringLiteral("Figure"));
     // Two entries put "Figure 1" on the third page of three paragraphs.
     EXPECT_EQ(visible(tof->Range()->Text()), QStringLiteral("Figure 1: Map<9>p3<13>Figure 2: Chart<9>p3<13>"));
@@ -371,6 +382,15 @@ TEST(Captions, LabelsAndTheCaptionAboveATable)
     EXPECT_EQ(f.doc->Paragraphs()->Item(2)->Range()->Text(), QStringLiteral("Table 1. Results\r"));
     EXPECT_EQ(f.doc->Fields()->Item(1)->Code()->Text(), QStringLiteral(" SEQ Table \\* ARABIC "));
     EXPECT_EQ(f.doc->GetCrossReferenceItems(QStringLiteral("Table"))(1), QStringLiteral("Table 1. Results"));
+    // Cross-references to the caption: label and number, or its text.
+    RangePtr text = f.doc->Paragraphs()->Item(1)->Range();
+    text->Collapse(wdCollapseStart);
+    text->InsertCrossReference(QStringLiteral("Table"), wdOnlyLabelAndNumber, 1);
+    EXPECT_EQ(text->Text(), QStringLiteral("Table 1"));
+    text->Collapse(wdCollapseEnd);
+    text->InsertCrossReference(QStringLiteral("Table"), wdOnlyCaptionText, 1, false);
+    EXPECT_EQ(text->Text(), QStringLiteral("Results"));
+    EXPECT_EQ(f.doc->Paragraphs()->Item(1)->Range()->Text(), QStringLiteral("Table 1ResultsBefore\r"));
 
     // Below a paragraph, with a title.
     RangePtr first = f.doc->Paragraphs()->Item(1)->Range();
