@@ -862,8 +862,13 @@ QByteArray DocumentModel::toBytes()
         package_.setPart(corePart_, xml::serialize(core_));
     if (appLoaded_)
         package_.setPart(appPart_, xml::serialize(app_));
-    if (numberingLoaded_)
-        package_.setPart(numberingPart_, xml::serialize(numbering_));
+    if (numberingLoaded_) {
+        // Read for its numbers only, the part goes back as it came.
+        const QByteArray now = xml::serialize(numbering_);
+        pugi::xml_document before;
+        if (!xml::parse(before, package_.part(numberingPart_)) || xml::serialize(before) != now)
+            package_.setPart(numberingPart_, now);
+    }
     return package_.toBytes();
 }
 

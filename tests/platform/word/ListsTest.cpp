@@ -5,6 +5,7 @@
 
 #include "platform/word/model/Numbering.h"
 #include "platform/word/om/Lists.h"
+#include "platform/word/package/Package.h"
 #include "platform/word/om/Pagination.h"
 #include "platform/word/om/References.h"
 #include "platform/word/om/Selection.h"
@@ -138,6 +139,33 @@ TEST(Lists, StyleLinkedToGalleryTemplateNumbersItsParagraphs)
     EXPECT_FALSE(style->ListTemplate());
     EXPECT_EQ(f.doc->Lists()->Count(), 0);
     EXPECT_EQ(f.doc->Paragraphs()->Item(3)->Range()->ListFormat()->ListString(), QString());
+}
+
+TEST(Lists, ListsOfAnotherWordProcessorOpenNumberedAndSurviveASave)
+{
+    // data/lo-list.docx: data/lo-list.html converted with soffice --convert-to docx.
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Open(QStringLiteral(QUILLO_WORD_TESTDATA "/lo-list.docx"));
+    auto numberOf = [](const DocumentPtr& d, const QString& text) {
+        RangePtr r = d->Content();
+        EXPECT_TRUE(r->Find()->Execute(text)) << text.toStdString();
+        return r->ListFormat()->ListString();
+    };
+    EXPECT_EQ(numberOf(doc, QStringLiteral("Alpha")), QStringLiteral("1."));
+    EXPECT_EQ(numberOf(doc, QStringLiteral("Part two")), QStringLiteral("b."));
+    EXPECT_EQ(numberOf(doc, QStringLiteral("Gamma")), QStringLiteral("3."));
+    EXPECT_EQ(numberOf(doc, QStringLiteral("After the list")), QString());
+    ASSERT_EQ(doc->Lists()->Count(), 1);
+    EXPECT_EQ(doc->Lists()->Item(1)->ListParagraphs()->Count(), 5);
+    EXPECT_EQ(doc->GetCrossReferenceItems(wdRefTypeNumberedItem)(3), QStringLiteral("a. Part one"));
+
+    // Untouched, the numbering part is written back byte for byte.
+    test::TempDir dir;
+    const QByteArray before = Package::open(QStringLiteral(QUILLO_WORD_TESTDATA "/lo-list.docx")).part(QStringLiteral("word/numbering.xml"));
+    doc->SaveAs(dir.file(QStringLiteral("again.docx")));
+    EXPECT_EQ(Package::open(dir.file(QStringLiteral("again.docx"))).part(QStringLiteral("word/numbering.xml")), before);
+    DocumentPtr back = Application::create()->Documents()->Open(dir.file(QStringLiteral("again.docx")));
+    EXPECT_EQ(numberOf(back, QStringLiteral("Gamma")), QStringLiteral("3."));
 }
 
 TEST(Lists, LevelsRestartAndShowHigherNumbers)
