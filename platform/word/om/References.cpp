@@ -240,8 +240,16 @@ HyperlinkPtr Hyperlinks::Add(const RangePtr& anchor, const QString& address, con
         if (!st.isParagraphEnd(i))
             st.attr(i).link = link;
     st.touch();
-    // The text takes Word's Hyperlink character style.
-    const QString styleId = model::StyleSheet::idOf(model::StyleSheet(m).byBuiltin(wdStyleHyperlink));
+    // The text takes Word's Hyperlink character style (blue, underlined, when new).
+    model::StyleSheet sheet(m);
+    pugi::xml_node linkStyle = sheet.byBuiltin(wdStyleHyperlink);
+    const QString styleId = model::StyleSheet::idOf(linkStyle);
+    if (!linkStyle.child("w:rPr")) {
+        model::PropertyBag look(model::PropKind::Run);
+        look.setVal("w:color", QStringLiteral("0563C1"));
+        look.setVal("w:u", QStringLiteral("single"));
+        sheet.setRunProps(styleId, look);
+    }
     RangeRunTarget(doc_, &st, st.track(s, e)).update([&](model::PropertyBag& b) { b.setVal("w:rStyle", styleId); });
     return std::make_shared<Hyperlink>(doc_, &st, s, e, link);
 }
@@ -431,6 +439,18 @@ void Range::InsertCaption(const QString& label, const QString& title, int positi
     const int afterField = field->end() + 1;
     const int n = title.isEmpty() ? 0 : model::insertText(m, st, afterField, title);
     SetRange(textStart, afterField + n);
+    // The captions of the label after this one count on from it.
+    std::vector<std::shared_ptr<model::LiveSpan>> later;
+    for (const model::FieldSpan& f : st.fields()) {
+        if (f.begin <= field->begin())
+            continue;
+        const QStringList w = toc::codeWords(model::visibleText(st, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true));
+        if (w.size() >= 2 && w[0].compare(QLatin1String("SEQ"), Qt::CaseInsensitive) == 0 &&
+            w[1].compare(identifier, Qt::CaseInsensitive) == 0)
+            later.push_back(st.track(f.begin, f.begin));
+    }
+    for (const auto& place : later)
+        Field(doc, &st, place->start).Update();
 }
 
 void Range::InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink)

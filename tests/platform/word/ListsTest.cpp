@@ -425,6 +425,10 @@ TEST(Captions, LabelsAndTheCaptionAboveATable)
     first->InsertCaption(QStringLiteral("Figure"), QStringLiteral(": A map"), wdCaptionPositionBelow);
     EXPECT_EQ(first->Text(), QStringLiteral("Figure 1: A map"));
     EXPECT_EQ(f.doc->Paragraphs()->Item(2)->Range()->Text(), QStringLiteral("Figure 1: A map\r"));
+    // A caption in front of another of its label numbers it on.
+    RangePtr top = f.doc->Range(0, 0);
+    top->InsertCaption(QStringLiteral("Figure"), QStringLiteral(": First"), wdCaptionPositionAbove);
+    EXPECT_EQ(f.doc->GetCrossReferenceItems(QStringLiteral("Figure"))(2), QStringLiteral("Figure 2: A map"));
 }
 
 TEST(Hyperlinks, AddedOverTypedTextAndKeptOnSave)
@@ -439,6 +443,7 @@ TEST(Hyperlinks, AddedOverTypedTextAndKeptOnSave)
     ASSERT_EQ(f.doc->Hyperlinks()->Count(), 1);
     EXPECT_EQ(f.doc->Hyperlinks()->Item(1)->TextToDisplay(), QStringLiteral("Professor Marlow"));  // typing behind it stays out
     EXPECT_EQ(link->Address(), QStringLiteral("https://example.org/help"));
+    EXPECT_EQ(link->Range()->Font()->Underline(), wdUnderlineSingle);
     EXPECT_EQ(errorOf([&] { f.doc->Hyperlinks()->Add(f.doc->Range(0, 4), QString()); }), wdErrBadParameter);
 
     test::TempDir dir;
