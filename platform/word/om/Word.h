@@ -48,6 +48,16 @@ class TablesOfFigures;
 class CaptionLabels;
 class AutoCaptions;
 class Hyperlinks;
+class PageNumbers;
+class PageNumber;
+class InlineShapes;
+class InlineShape;
+class TabStops;
+class TabStop;
+class Characters;
+class Words;
+class KeptObjects;
+class Template;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;
