@@ -378,6 +378,7 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
         }
         if (fmt == QLatin1String("none"))
             text.clear();
+        e.bullet = fmt == QLatin1String("bullet");
         e.text = text;
         const QString suff = xml::attr(node.child("w:suff"), "w:val");
         e.suffix = suff == QLatin1String("space") ? 1 : suff == QLatin1String("nothing") ? 2 : 0;

@@ -25,6 +25,7 @@ struct ListEntry {
     std::array<int, 9> counters{};
     QString text;   // what Word shows in front of the paragraph ("3.")
     int suffix = 0; // what follows it: 0 tab, 1 space, 2 nothing
+    bool bullet = false;
 };
 
 class Numbering {

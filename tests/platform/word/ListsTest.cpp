@@ -222,6 +222,13 @@ TEST(Lists, GalleryChangesStayInTheGalleryAndSurviveAState)
     g->Item(wdNumberGallery)->Reset(3);
     EXPECT_EQ(g->Item(wdNumberGallery)->ListTemplates()->Item(3)->ListLevels()->Item(1)->NumberFormat(), QStringLiteral("%1."));
     EXPECT_EQ(g->Item(wdBulletGallery)->ListTemplates()->Count(), 7);
+
+    // A bulleted paragraph shows its bullet but is no numbered item.
+    f.doc->Content()->setText(QStringLiteral("Point"));
+    f.doc->Content()->ListFormat()->ApplyListTemplate(g->Item(wdBulletGallery)->ListTemplates()->Item(1));
+    EXPECT_EQ(f.doc->Content()->ListFormat()->ListString(), QString(QChar(0x2022)));
+    EXPECT_EQ(f.doc->Content()->ListFormat()->ListType(), wdListBullet);
+    EXPECT_EQ(f.doc->GetCrossReferenceItems(wdRefTypeNumberedItem).size(), 0);
 }
 
 TEST(CrossReferences, NumberedItemsAndParagraphNumberFields)
