@@ -1,5 +1,9 @@
 #include "platform/forms/Captions.h"
 
+#include "platform/forms/Appearance.h"
+
+#include <QLabel>
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QStringList>
@@ -41,6 +45,13 @@ void setCaption(QAbstractButton* button, const QString& caption)
     // Room for the button's frame on either side.
     const int room = button->width() - 8;
     button->setText(wrapCaption(caption, button->fontMetrics(), room));
+}
+
+void setCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    if (autoSize(label))
+        label->resize(label->sizeHint());
 }
 
 }  // namespace quillo::forms

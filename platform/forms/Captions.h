@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QFontMetrics;
+class QLabel;
 
 namespace quillo::forms {
 
@@ -16,5 +17,9 @@ QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
 
 // Sets a button's caption, wrapped to the button's width less its frame.
 void setCaption(QAbstractButton* button, const QString& caption);
+
+// Sets a label's caption; a label with AutoSize (Appearance.h) then takes the
+// size its caption needs, keeping its top-left corner.
+void setCaption(QLabel* label, const QString& caption);
 
 }  // namespace quillo::forms

@@ -6,15 +6,23 @@
 //     ControlArray<QPushButton> cmdAction;
 //     cmdAction.add(3, new QPushButton(tr("R&estart Word"), panel));
 //     cmdAction.onClick([this](int index) { cmdAction_Click(index); });
+//
+// Any other event of the members is connected by its signal, for example
+// the arrows of a group of spin controls:
+//
+//     UpDown.on(&forms::UpDown::upClick, [this](int index) { UpDown_UpClick(index); });
 #include "platform/automation/Error.h"
 #include "platform/forms/ControlEvents.h"
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace quillo::forms {
 
@@ -33,6 +41,8 @@ public:
             connectClick(index, control);
         if (changeHandler_)
             connectChange(index, control);
+        for (const auto& connector : connectors_)
+            connector(index, control);
     }
 
     bool contains(int index) const { return members_.count(index) != 0 && members_.at(index); }
@@ -76,7 +86,42 @@ public:
                 connectChange(index, control);
     }
 
+    // The group's GotFocus and LostFocus handlers.
+    void onGotFocus(IndexHandler handler) { eachMember(&forms::onGotFocus, std::move(handler)); }
+    void onLostFocus(IndexHandler handler) { eachMember(&forms::onLostFocus, std::move(handler)); }
+
+    // A handler for one signal of every member, present and future; the
+    // signal's own arguments are not passed on.
+    template <class Signal>
+    void on(Signal signal, IndexHandler handler)
+    {
+        auto shared = std::make_shared<IndexHandler>(std::move(handler));
+        Connector connector = [signal, shared](int index, T* control) {
+            QObject::connect(control, signal, control, [shared, index] { (*shared)(index); });
+        };
+        for (const auto& [index, control] : members_)
+            if (control)
+                connector(index, control);
+        connectors_.push_back(std::move(connector));
+    }
+
 private:
+    using Connector = std::function<void(int index, T* control)>;
+
+    // Connects a handler to every member, present and future, through a
+    // connecting function such as onGotFocus.
+    void eachMember(void (*connect)(QWidget*, Handler), IndexHandler handler)
+    {
+        auto shared = std::make_shared<IndexHandler>(std::move(handler));
+        Connector connector = [connect, shared](int index, T* control) {
+            connect(control, [shared, index] { (*shared)(index); });
+        };
+        for (const auto& [index, control] : members_)
+            if (control)
+                connector(index, control);
+        connectors_.push_back(std::move(connector));
+    }
+
     // Groups of labels or lines have no handlers; only kinds that have one
     // connect it.
     void connectClick(int index, T* control)
@@ -94,6 +139,7 @@ private:
     std::map<int, QPointer<T>> members_;
     IndexHandler clickHandler_;
     IndexHandler changeHandler_;
+    std::vector<Connector> connectors_;
 };
 
 }  // namespace quillo::forms

@@ -1,15 +1,23 @@
 #include "platform/forms/ControlEvents.h"
 
+#include "platform/automation/Error.h"
+#include "platform/forms/Twips.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextEdit>
 
 namespace quillo::forms {
 
@@ -19,11 +27,74 @@ namespace {
 // formatting-only notifications of QPlainTextEdit run nothing.
 const char* const kLastText = "quilloLastText";
 
+// An event filter that hands the events of one widget to a function; the
+// function returns true to stop the event there.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* watched, std::function<bool(QEvent*)> hook) : QObject(watched), hook_(std::move(hook))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return hook_(event); }
+
+private:
+    std::function<bool(QEvent*)> hook_;
+};
+
+// VB's Button and Shift arguments of mouse events.
+int vbButtons(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int vbShift(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+// The widgets of a control that take part in drag and drop: the control,
+// the viewport of a scrolling text box and the edit field of a combo box.
+QList<QWidget*> dropParts(QWidget* control)
+{
+    QList<QWidget*> parts{control};
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+        parts.append(area->viewport());
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        parts.append(combo->lineEdit());
+    return parts;
+}
+
 }  // namespace
 
 void onClick(QAbstractButton* button, Handler handler)
 {
-    QObject::connect(button, &QAbstractButton::clicked, button, [h = std::move(handler)] { h(); });
+    if (button->isCheckable())
+        QObject::connect(button, &QAbstractButton::toggled, button, [h = std::move(handler)](bool) { h(); });
+    else
+        QObject::connect(button, &QAbstractButton::clicked, button, [h = std::move(handler)] { h(); });
+}
+
+void onClick(QLabel* label, Handler handler)
+{
+    // A click is a left press and release both on the label.
+    auto pressed = std::make_shared<bool>(false);
+    new EventHook(label, [label, pressed, h = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            *pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool click = *pressed && mouse->button() == Qt::LeftButton &&
+                               label->rect().contains(mouse->position().toPoint());
+            *pressed = false;
+            if (click)
+                h();
+        }
+        return false;
+    });
 }
 
 void onClick(QCheckBox* box, Handler handler)
@@ -72,6 +143,18 @@ void onChange(QPlainTextEdit* text, Handler handler)
     });
 }
 
+void onChange(QTextEdit* text, Handler handler)
+{
+    text->setProperty(kLastText, text->toPlainText());
+    QObject::connect(text, &QTextEdit::textChanged, text, [text, h = std::move(handler)] {
+        const QString now = text->toPlainText();
+        if (text->property(kLastText).toString() == now)
+            return;
+        text->setProperty(kLastText, now);
+        h();
+    });
+}
+
 void onChange(QComboBox* combo, Handler handler)
 {
     QObject::connect(combo, &QComboBox::editTextChanged, combo, [h = std::move(handler)](const QString&) { h(); });
@@ -99,7 +182,27 @@ void setValue(QCheckBox* box, bool checked)
 
 void setValue(QRadioButton* option, bool selected)
 {
-    option->setChecked(selected);
+    if (selected || !option->isChecked()) {
+        option->setChecked(selected);
+        return;
+    }
+    // Qt's exclusive groups refuse to clear their selected member; VB clears
+    // it and leaves the group with no option chosen.
+    QButtonGroup* group = option->group();
+    const bool groupExclusive = group && group->exclusive();
+    const bool autoExclusive = option->autoExclusive();
+    if (groupExclusive)
+        group->setExclusive(false);
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(autoExclusive);
+    if (groupExclusive)
+        group->setExclusive(true);
+}
+
+void setValue(QAbstractButton* toggle, bool checked)
+{
+    toggle->setChecked(checked);
 }
 
 void setValue(QAbstractSlider* slider, int value) { slider->setValue(value); }
@@ -121,6 +224,111 @@ void setText(QComboBox* combo, const QString& value)
 {
     if (combo->currentText() != value)
         combo->setEditText(value);
+}
+
+void setText(QTextEdit* text, const QString& value)
+{
+    if (text->toPlainText() != value)
+        text->setPlainText(value);
+}
+
+QString controlText(const QWidget* control)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(control))
+        return line->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (auto* rich = qobject_cast<const QTextEdit*>(control))
+        return rich->toPlainText();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+        return plain->toPlainText();
+    throw Error::notSupported(QStringLiteral("Text"));
+}
+
+void setControlText(QWidget* control, const QString& value)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(control))
+        setText(line, value);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        setText(combo, value);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+        setText(rich, value);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        setText(plain, value);
+    else
+        throw Error::notSupported(QStringLiteral("Text"));
+}
+
+void onGotFocus(QWidget* control, Handler handler)
+{
+    new EventHook(control, [h = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::FocusIn)
+            h();
+        return false;
+    });
+}
+
+void onLostFocus(QWidget* control, Handler handler)
+{
+    new EventHook(control, [h = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::FocusOut)
+            h();
+        return false;
+    });
+}
+
+void onMouseMove(QWidget* control, MouseHandler handler)
+{
+    auto shared = std::make_shared<MouseHandler>(std::move(handler));
+    QWidget* target = control;
+    QList<QWidget*> parts{control};
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+        parts.append(area->viewport());
+    for (QWidget* part : parts) {
+        part->setMouseTracking(true);
+        new EventHook(part, [part, target, shared](QEvent* event) {
+            if (event->type() == QEvent::MouseMove) {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                const QPoint pos = mouse->position().toPoint();
+                const QPoint at = part == target ? pos : part->mapTo(target, pos);
+                (*shared)(vbButtons(mouse->buttons()), vbShift(mouse->modifiers()), pixelsToTwips(at.x()),
+                          pixelsToTwips(at.y()));
+            }
+            return false;
+        });
+    }
+}
+
+void onDrop(QWidget* control, DropHandler handler)
+{
+    auto shared = std::make_shared<DropHandler>(std::move(handler));
+    for (QWidget* part : dropParts(control)) {
+        part->setAcceptDrops(true);
+        new EventHook(part, [shared](QEvent* event) {
+            switch (event->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+                static_cast<QDropEvent*>(event)->acceptProposedAction();
+                return true;
+            case QEvent::DragLeave:
+                return true;
+            case QEvent::Drop: {
+                auto* drop = static_cast<QDropEvent*>(event);
+                drop->acceptProposedAction();
+                (*shared)(drop->mimeData());
+                return true;
+            }
+            default:
+                return false;
+            }
+        });
+    }
+}
+
+void leaveDropsToForm(QWidget* field)
+{
+    for (QWidget* part : dropParts(field))
+        part->setAcceptDrops(false);
 }
 
 int listIndex(const QComboBox* list) { return list->currentIndex(); }

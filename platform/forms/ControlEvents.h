@@ -13,42 +13,57 @@
 // | control kind              | handler | runs when                                          |
 // |---------------------------|---------|----------------------------------------------------|
 // | command button            | Click   | the user clicks it; code calls press()             |
+// | toggle button (a command  | Click   | its state changes, by the user or by setValue()    |
+// | button made checkable     |         |                                                    |
+// | before onClick)           |         |                                                    |
 // | check box                 | Click   | its state changes, by the user or by setValue()    |
-// | option button             | Click   | it becomes selected, by the user or by setValue()  |
-// | text box (one or more lines) | Change | its text changes, by the user or by setText();  |
-// |                           |         | setting the same text again runs nothing           |
+// | option button             | Click   | it becomes selected, by the user or by setValue(); |
+// |                           |         | setValue(false) clears it, even inside its group   |
+// | label                     | Click   | the user clicks it (press and release on it)       |
+// | text box (one or more     | Change  | its text changes, by the user or by setText();     |
+// | lines), rich text box     |         | setting the same text again runs nothing           |
 // | list or drop-down list    | Click   | a different item becomes selected, by the user or  |
 // |                           |         | by setListIndex(); addItem, removeItem and clear   |
 // |                           |         | never select and run nothing                       |
 // | editable combo box        | Change  | its edit text changes, by the user or by setText() |
 // | scroll bar, slider, spin  | Change  | its value changes, by the user or by setValue()    |
+// | box                       |         |                                                    |
+//
+// The up-down (spin) control that a form steps itself is UpDown.h; GotFocus,
+// LostFocus, MouseMove and drops are at the end of this file.
 #include <functional>
 
 class QAbstractButton;
 class QAbstractSlider;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMimeData;
 class QPlainTextEdit;
 class QRadioButton;
 class QSpinBox;
 class QString;
+class QTextEdit;
+class QWidget;
 
 namespace quillo::forms {
 
 using Handler = std::function<void()>;
 
 // Click handlers.
-void onClick(QAbstractButton* button, Handler handler);   // command button
+void onClick(QAbstractButton* button, Handler handler);   // command or toggle button
 void onClick(QCheckBox* box, Handler handler);
 void onClick(QRadioButton* option, Handler handler);
 void onClick(QComboBox* list, Handler handler);
 void onClick(QListWidget* list, Handler handler);
+void onClick(QLabel* label, Handler handler);
 
 // Change handlers.
 void onChange(QLineEdit* text, Handler handler);
 void onChange(QPlainTextEdit* text, Handler handler);
+void onChange(QTextEdit* text, Handler handler);          // rich text box: its plain text
 void onChange(QComboBox* combo, Handler handler);        // edit text of an editable combo
 void onChange(QAbstractSlider* slider, Handler handler);
 void onChange(QSpinBox* spin, Handler handler);
@@ -60,11 +75,41 @@ void press(QAbstractButton* button);
 // Values set by code, with the handlers the table above says.
 void setValue(QCheckBox* box, bool checked);
 void setValue(QRadioButton* option, bool selected);
+void setValue(QAbstractButton* toggle, bool checked);    // toggle button
 void setValue(QAbstractSlider* slider, int value);
 void setValue(QSpinBox* spin, int value);
 void setText(QLineEdit* text, const QString& value);
 void setText(QPlainTextEdit* text, const QString& value);
 void setText(QComboBox* combo, const QString& value);   // editable combo: its edit text
+void setText(QTextEdit* text, const QString& value);    // rich text box: replaces its text
+
+// The Text of any text control (text box, editable combo box, rich text
+// box) and writing it with the Change handling above; error 438 for a
+// control that has no Text.
+QString controlText(const QWidget* control);
+void setControlText(QWidget* control, const QString& value);
+
+// GotFocus and LostFocus: the control takes or loses the keyboard focus
+// (the user tabbing or clicking into it, or code calling setFocus).
+void onGotFocus(QWidget* control, Handler handler);
+void onLostFocus(QWidget* control, Handler handler);
+
+// Mouse moves over a control, with VB's arguments: the buttons held (1 left,
+// 2 right, 4 middle), the shift keys (1 Shift, 2 Ctrl, 4 Alt) and the
+// position in the control in twips. Runs on every move, buttons held or not.
+using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
+void onMouseMove(QWidget* control, MouseHandler handler);
+
+// Drops, as a form that handles them itself sets them up.
+// A control whose drops the form handles (VB's manual drop mode): the
+// handler gets each dropped data object; the control itself takes nothing
+// (a text box does not type the dropped text).
+using DropHandler = std::function<void(const QMimeData* data)>;
+void onDrop(QWidget* control, DropHandler handler);
+// A text box, combo box or rich text box whose own text-drop handling is
+// switched off: a drop on it goes on to the nearest enclosing control or form
+// that takes drops (onDrop), instead of being typed into the field.
+void leaveDropsToForm(QWidget* field);
 
 // Lists (VB's ListIndex is -1 when nothing is selected).
 int listIndex(const QComboBox* list);

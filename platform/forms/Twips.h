@@ -3,6 +3,7 @@
 // control's left, top, width and height in twips; on screen one pixel is 15
 // twips (the 96-dpi ratio every form was designed at), so all conversion goes
 // through here and no form does its own arithmetic.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -41,5 +42,18 @@ int leftTwips(const QWidget* widget);
 int topTwips(const QWidget* widget);
 int widthTwips(const QWidget* widget);
 int heightTwips(const QWidget* widget);
+
+// A form (top-level window) measured the VB way: Width and Height are its
+// outer size, frame and title bar included; ScaleWidth and ScaleHeight its
+// inner size, where its controls lie. The frame is the window system's once
+// the window is shown with one, before that (and on a window system without
+// frames) the style's title bar and border.
+QMargins windowFrame(const QWidget* window);
+int windowWidthTwips(const QWidget* window);
+int windowHeightTwips(const QWidget* window);
+int scaleWidthTwips(const QWidget* window);
+int scaleHeightTwips(const QWidget* window);
+// Gives a form this outer size: the inner size is what the frame leaves.
+void setWindowSizeTwips(QWidget* window, int width, int height);
 
 }  // namespace quillo::forms

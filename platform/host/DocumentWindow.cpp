@@ -5,15 +5,26 @@
 #include "platform/host/HostApplication.h"
 #include "platform/host/MacrosDialog.h"
 #include "platform/host/PagePainter.h"
+#include "platform/host/WordDialogs.h"
+#include "platform/word/WordError.h"
+#include "platform/word/om/Collections.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QDockWidget>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QToolBar>
+#include <QTreeWidget>
 
 namespace quillo::host {
 
@@ -25,7 +36,61 @@ constexpr int kPageGap = 16;
 
 // ---------------------------------------------------------------------------
 
-DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc) : host_(host), doc_(std::move(doc))
+void View::setType(int type)
+{
+    if (type < wdNormalView || type > wdReadingView)
+        throw word::wordError(word::wdErrValueOutOfRange, QStringLiteral("Value out of range"));
+    type_ = type;
+    readingLayout_ = type == wdReadingView;
+    changed();
+}
+
+void View::setReadingLayout(bool on)
+{
+    readingLayout_ = on;
+    if (on)
+        type_ = wdReadingView;
+    else if (type_ == wdReadingView)
+        type_ = wdPrintView;
+    changed();
+}
+
+void View::setDisplayPageBoundaries(bool on)
+{
+    pageBoundaries_ = on;
+    changed();
+}
+
+void View::setShowFieldCodes(bool on)
+{
+    fieldCodes_ = on;
+    changed();
+}
+
+void View::setShowBookmarks(bool on)
+{
+    bookmarks_ = on;
+    changed();
+}
+
+void View::setZoomPercentage(int percent)
+{
+    if (percent < 10 || percent > 500)
+        throw word::wordError(word::wdErrValueOutOfRange, QStringLiteral("Value out of range"));
+    zoom_ = percent;
+    changed();
+}
+
+void View::changed()
+{
+    if (window_)
+        window_->applyView();
+}
+
+// ---------------------------------------------------------------------------
+
+DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
+    : host_(host), doc_(std::move(doc)), viewObject_(std::make_shared<host::View>(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     view_ = new DocumentView(doc_);
@@ -47,10 +112,19 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc) : h
             }, Qt::QueuedConnection);
         }
     });
-    connect(view_, &DocumentView::edited, this, [this] { setWindowTitle(caption()); });
+    connect(view_, &DocumentView::edited, this, [this] {
+        setWindowTitle(caption());
+        if (DocumentMap())
+            fillDocumentMap();
+    });
     view_->setFocus();
     resize(900, 700);
     refresh();
+}
+
+DocumentWindow::~DocumentWindow()
+{
+    delete preview_.data();
 }
 
 QString DocumentWindow::caption() const { return QStringLiteral("%1 - Quillo Paper").arg(doc_->Name()); }
@@ -61,18 +135,88 @@ void DocumentWindow::refresh()
         return;
     setWindowTitle(caption());
     view_->refresh();
+    if (DocumentMap())
+        fillDocumentMap();
+}
+
+void DocumentWindow::applyView()
+{
+    const host::View& v = *viewObject_;
+    const bool printLayout = v.Type() == wdPrintView || v.Type() == wdPrintPreview;
+    const bool reading = v.ReadingLayout();
+    // Print layout shows the sheets apart; with the boundaries hidden, and in
+    // normal and web layout, the pages run on as one column.
+    const double gap = reading || (printLayout && v.DisplayPageBoundaries()) ? kPageGap : 0;
+    view_->setArrangement(gap, reading ? 2 : 1, v.ZoomPercentage() / 100.0);
+    view_->setViewOptions(v.ShowFieldCodes(), v.ShowBookmarks());
+    // Reading layout hides the tool bars for a calm page.
+    for (QToolBar* bar : findChildren<QToolBar*>())
+        bar->setVisible(!reading);
+    menuBar()->setVisible(!reading);
+    scroll_->setBackgroundRole(gap == 0 ? QPalette::Base : QPalette::Dark);
+    refresh();
+}
+
+bool DocumentWindow::DocumentMap() const { return map_ && map_->isVisibleTo(const_cast<DocumentWindow*>(this)); }
+
+void DocumentWindow::setDocumentMap(bool on)
+{
+    if (on && !map_) {
+        map_ = new QDockWidget(tr("Document Map"), this);
+        map_->setObjectName(QStringLiteral("DocumentMap"));
+        map_->setFeatures(QDockWidget::DockWidgetClosable);
+        mapTree_ = new QTreeWidget;
+        mapTree_->setHeaderHidden(true);
+        mapTree_->setMinimumWidth(200);
+        map_->setWidget(mapTree_);
+        addDockWidget(Qt::LeftDockWidgetArea, map_);
+        connect(mapTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+            const int pos = item->data(0, Qt::UserRole).toInt();
+            view_->setCaret(pos);
+            ScrollIntoView(doc_->Range(pos, pos));
+            view_->setFocus();
+        });
+    }
+    if (map_) {
+        map_->setVisible(on);
+        if (on)
+            fillDocumentMap();
+    }
+}
+
+void DocumentWindow::fillDocumentMap()
+{
+    if (!mapTree_ || !doc_->isOpen())
+        return;
+    mapTree_->clear();
+    // Headings nest under the nearest heading of a higher level before them.
+    std::vector<std::pair<int, QTreeWidgetItem*>> open;
+    word::ParagraphsPtr paragraphs = doc_->Paragraphs();
+    for (int i = 1; i <= paragraphs->Count(); ++i) {
+        word::ParagraphPtr p = paragraphs->Item(i);
+        const int level = p->OutlineLevel();
+        if (level < 1 || level > 9)
+            continue;
+        word::RangePtr r = p->Range();
+        QString text = r->Text();
+        while (!text.isEmpty() && text.back().unicode() < 32)
+            text.chop(1);
+        if (text.trimmed().isEmpty())
+            continue;
+        while (!open.empty() && open.back().first >= level)
+            open.pop_back();
+        auto* item = open.empty() ? new QTreeWidgetItem(mapTree_) : new QTreeWidgetItem(open.back().second);
+        item->setText(0, text.trimmed());
+        item->setData(0, Qt::UserRole, r->Start());
+        open.emplace_back(level, item);
+    }
+    mapTree_->expandAll();
 }
 
 word::RangePtr DocumentWindow::RangeFromPoint(int x, int y)
 {
     view_->refresh();
-    const QPointF local = view_->mapFromGlobal(QPointF(x, y));
-    const int page = view_->pageAt(local.y());
-    const QPointF inPage = local - view_->pageOrigin(page);
-    const QSizeF size = view_->pages()->pageSize(page);
-    if (inPage.x() < 0 || inPage.y() < 0 || inPage.x() > size.width() || inPage.y() > size.height())
-        return nullptr;
-    const int pos = view_->pages()->positionAt(page, inPage);
+    const int pos = view_->positionAt(view_->mapFromGlobal(QPointF(x, y)));
     if (pos < 0)
         return nullptr;
     return doc_->Range(pos, pos);
@@ -91,11 +235,12 @@ void DocumentWindow::GetPoint(int& left, int& top, int& width, int& height, cons
     for (const auto& [p, r] : rects)
         if (p == page && qAbs(r.top() - first.top()) < 0.5)
             first = first.united(r);
-    const QPoint origin = view_->mapToGlobal((view_->pageOrigin(page) + first.topLeft()).toPoint());
+    const double zoom = view_->zoom();
+    const QPoint origin = view_->mapToGlobal((view_->pageOrigin(page) + first.topLeft() * zoom).toPoint());
     left = origin.x();
     top = origin.y();
-    width = qRound(first.width());
-    height = qRound(first.height());
+    width = qRound(first.width() * zoom);
+    height = qRound(first.height() * zoom);
 }
 
 void DocumentWindow::ScrollIntoView(const word::RangePtr& range)
@@ -104,14 +249,56 @@ void DocumentWindow::ScrollIntoView(const word::RangePtr& range)
     int page = 0;
     QRectF caret;
     if (view_->pages()->caretAt(range->Start(), &page, &caret)) {
-        const QPointF at = view_->pageOrigin(page) + caret.center();
-        scroll_->ensureVisible(int(at.x()), int(at.y()), 50, int(caret.height()) + 50);
+        const QPointF at = view_->pageOrigin(page) + caret.center() * view_->zoom();
+        scroll_->ensureVisible(int(at.x()), int(at.y()), 50, int(caret.height() * view_->zoom()) + 50);
     }
+}
+
+int DocumentWindow::currentPage() const
+{
+    int page = 0;
+    QRectF caret;
+    if (view_->pages() && view_->pages()->caretAt(view_->caret(), &page, &caret))
+        return page + 1;
+    return 1;
+}
+
+void DocumentWindow::PrintPreview()
+{
+    if (!preview_) {
+        auto* w = new QMainWindow;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowTitle(QStringLiteral("%1 (Preview) - Quillo Paper").arg(doc_->Name()));
+        QToolBar* bar = w->addToolBar(tr("Print Preview"));
+        bar->setMovable(false);
+        bar->addAction(tr("&Print..."), this, [this] { runDialog(wdDialogFilePrint); });
+        bar->addAction(tr("&Close Preview"), this, [this] { ClosePrintPreview(); });
+        auto* pages = new DocumentView(doc_);
+        pages->setReadOnly(true);
+        pages->setArrangement(kPageGap, 2, 0.5);
+        pages->refresh();
+        auto* scroll = new QScrollArea;
+        scroll->setWidget(pages);
+        scroll->setAlignment(Qt::AlignHCenter);
+        scroll->setBackgroundRole(QPalette::Dark);
+        w->setCentralWidget(scroll);
+        w->resize(900, 700);
+        preview_ = w;
+    }
+    preview_->show();
+    preview_->raise();
+}
+
+void DocumentWindow::ClosePrintPreview()
+{
+    if (preview_)
+        preview_->close();
 }
 
 void DocumentWindow::closeForGood()
 {
     closing_ = true;
+    ClosePrintPreview();
     close();
     deleteLater();
 }
@@ -133,6 +320,16 @@ void DocumentWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && doc_->isOpen())
         doc_->Activate();
     QMainWindow::changeEvent(event);
+}
+
+void DocumentWindow::runDialog(int type)
+{
+    try {
+        host_->Dialogs()->Item(type)->Show();
+    } catch (const Error& e) {
+        msgBox(e.description(), vbExclamation);
+    }
+    refresh();
 }
 
 void DocumentWindow::buildMenus()
@@ -159,8 +356,47 @@ void DocumentWindow::buildMenus()
     });
     file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { saveAs(); });
     file->addSeparator();
+    file->addAction(tr("Print Pre&view"), this, [this] { PrintPreview(); });
+    file->addAction(tr("&Print..."), QKeySequence::Print, this, [this] { runDialog(wdDialogFilePrint); });
+    file->addSeparator();
     file->addAction(tr("&Close"), QKeySequence::Close, this, [this] { host_->closeDocument(doc_); });
     file->addAction(tr("E&xit"), QKeySequence::Quit, this, [this] { host_->Quit(); });
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(tr("Cu&t"), QKeySequence::Cut, this, [this] { view_->cut(); });
+    edit->addAction(tr("&Copy"), QKeySequence::Copy, this, [this] { view_->copy(); });
+    edit->addAction(tr("&Paste"), QKeySequence::Paste, this, [this] { view_->paste(); });
+    edit->addAction(tr("Select A&ll"), QKeySequence::SelectAll, this, [this] { view_->selectAll(); });
+    edit->addSeparator();
+    edit->addAction(tr("&Find..."), QKeySequence::Find, this, [this] { runDialog(wdDialogEditFind); });
+    edit->addAction(tr("&Go To..."), QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] { runDialog(wdDialogEditGoTo); });
+
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    auto viewType = [&](const QString& text, int type) {
+        viewMenu->addAction(text, this, [this, type] { viewObject_->setType(type); });
+    };
+    viewType(tr("&Normal"), wdNormalView);
+    viewType(tr("&Web Layout"), wdWebView);
+    viewType(tr("&Print Layout"), wdPrintView);
+    viewType(tr("Rea&ding Layout"), wdReadingView);
+    viewMenu->addSeparator();
+    viewMenu->addAction(tr("Document &Map"), this, [this] { setDocumentMap(!DocumentMap()); });
+    viewMenu->addAction(tr("&Field Codes"), QKeySequence(Qt::ALT | Qt::Key_F9), this,
+                        [this] { viewObject_->setShowFieldCodes(!viewObject_->ShowFieldCodes()); });
+    viewMenu->addAction(tr("&Bookmarks"), this,
+                        [this] { viewObject_->setShowBookmarks(!viewObject_->ShowBookmarks()); });
+    viewMenu->addSeparator();
+    viewMenu->addAction(tr("Zoom &In"), QKeySequence::ZoomIn, this,
+                        [this] { viewObject_->setZoomPercentage(std::min(500, viewObject_->ZoomPercentage() + 10)); });
+    viewMenu->addAction(tr("Zoom &Out"), QKeySequence::ZoomOut, this,
+                        [this] { viewObject_->setZoomPercentage(std::max(10, viewObject_->ZoomPercentage() - 10)); });
+    viewMenu->addAction(tr("&Actual Size"), this, [this] { viewObject_->setZoomPercentage(100); });
+
+    QMenu* insert = menuBar()->addMenu(tr("&Insert"));
+    insert->addAction(tr("&Table..."), this, [this] { runDialog(wdDialogTableInsertTable); });
+    insert->addAction(tr("&Picture..."), this, [this] { runDialog(wdDialogInsertPicture); });
+    insert->addAction(tr("Cross-&reference..."), this, [this] { runDialog(wdDialogInsertCrossReference); });
+
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->addAction(tr("&Macros..."), QKeySequence(Qt::ALT | Qt::Key_F8), this, [this] {
         MacrosDialog dialog(host_->templateModule(), this);
@@ -195,54 +431,207 @@ DocumentView::DocumentView(word::DocumentPtr doc, QWidget* parent) : QWidget(par
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
+    setMouseTracking(false);
 }
+
+DocumentView::~DocumentView() = default;
 
 int DocumentView::storyEnd() const { return doc_->isOpen() ? doc_->Content()->End() : 0; }
 
-bool DocumentView::editable() const { return doc_->isOpen() && pages_; }
+bool DocumentView::editable() const { return doc_->isOpen() && pages_ && !readOnly_; }
 
-void DocumentView::setCaret(int position)
+void DocumentView::syncFromSelection() const
 {
-    // The caret never passes the story's final paragraph mark.
-    caret_ = std::clamp(position, 0, std::max(0, storyEnd() - 1));
+    if (!doc_->isOpen())
+        return;
+    word::SelectionPtr sel = doc_->selection();
+    const int s = sel->Start(), e = sel->End();
+    if (std::min(caret_, anchor_) == s && std::max(caret_, anchor_) == e)
+        return;
+    // Moved by someone else: the selection's end is the moving one.
+    anchor_ = s;
+    caret_ = e;
+}
+
+int DocumentView::caret() const
+{
+    syncFromSelection();
+    return caret_;
+}
+
+int DocumentView::anchor() const
+{
+    syncFromSelection();
+    return anchor_;
+}
+
+void DocumentView::setCaret(int position, bool extend)
+{
+    if (!doc_->isOpen() || readOnly_)
+        return;
+    syncFromSelection();
+    // The caret never passes the story's final paragraph mark, except that a
+    // selection may take the mark in.
+    const int last = std::max(0, storyEnd() - 1);
+    caret_ = std::clamp(position, 0, extend ? storyEnd() : last);
+    if (!extend)
+        anchor_ = caret_;
+    doc_->selection()->SetRange(std::min(caret_, anchor_), std::max(caret_, anchor_));
     update();
+}
+
+void DocumentView::selectAll()
+{
+    setCaret(0);
+    setCaret(storyEnd(), true);
+}
+
+void DocumentView::changed()
+{
+    refresh();
+    emit edited();
 }
 
 void DocumentView::typeText(const QString& text)
 {
     if (!editable() || text.isEmpty())
         return;
-    // Overtype replaces as many characters as are typed, within the paragraph.
-    int replaced = 0;
-    if (overtype_ && overtype_() && !text.contains(QLatin1Char('\r'))) {
+    syncFromSelection();
+    word::SelectionPtr sel = doc_->selection();
+    if (sel->Start() == sel->End() && overtype_ && overtype_() && !text.contains(QLatin1Char('\r'))) {
+        // Overtype replaces as many characters as are typed, within the paragraph.
         const QString after = doc_->Range(caret_, storyEnd())->Text();
+        int replaced = 0;
         while (replaced < text.size() && replaced < after.size() && after.at(replaced) != QLatin1Char('\r'))
             ++replaced;
+        sel->SetRange(caret_, caret_ + replaced);
     }
-    if (replaced > 0)
-        doc_->Range(caret_, caret_ + replaced)->Delete();
-    doc_->Range(caret_, caret_)->InsertAfter(text);
-    caret_ += int(text.size());
+    // A selection that takes in the final paragraph mark keeps the mark.
+    if (sel->End() >= storyEnd())
+        sel->SetRange(sel->Start(), storyEnd() - 1);
+    sel->TypeText(text);
+    caret_ = anchor_ = sel->End();
+    changed();
+}
+
+void DocumentView::deleteSelectionOr(int from, int to)
+{
+    word::SelectionPtr sel = doc_->selection();
+    int s = sel->Start(), e = std::min(sel->End(), storyEnd() - 1);
+    if (s == e) {
+        s = std::max(0, from);
+        e = std::min(to, storyEnd() - 1);
+    }
+    if (s >= e)
+        return;
+    doc_->Range(s, e)->Delete();
+    sel->SetRange(s, s);
+    caret_ = anchor_ = s;
+    changed();
+}
+
+void DocumentView::copy()
+{
+    syncFromSelection();
+    if (caret_ == anchor_)
+        return;
+    const QString text = doc_->Range(std::min(caret_, anchor_), std::max(caret_, anchor_))->Text();
+    QString plain = text;
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QApplication::clipboard()->setText(plain);
+}
+
+void DocumentView::cut()
+{
+    if (!editable())
+        return;
+    copy();
+    syncFromSelection();
+    if (caret_ != anchor_)
+        deleteSelectionOr(caret_, caret_);
+}
+
+void DocumentView::paste()
+{
+    if (!editable())
+        return;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return;
+    QString text = data->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    typeText(text);
+}
+
+void DocumentView::setArrangement(double gap, int columns, double zoom)
+{
+    gap_ = gap;
+    columns_ = std::max(1, columns);
+    zoom_ = zoom;
     refresh();
-    emit edited();
+}
+
+void DocumentView::setViewOptions(bool fieldCodes, bool bookmarks)
+{
+    fieldCodes_ = fieldCodes;
+    bookmarks_ = bookmarks;
+    refresh();
 }
 
 QPointF DocumentView::pageOrigin(int page) const
 {
-    double y = kPageGap;
-    for (int i = 0; i < page && pages_; ++i)
-        y += pages_->pageSize(i).height() + kPageGap;
-    return QPointF(kPageGap, y);
+    // Pages stand in rows of `columns_`, each row as high as its tallest page.
+    const double margin = std::max(gap_, 0.0) + (gap_ == 0 ? kPageGap : 0);
+    double y = gap_ == 0 ? 0 : gap_;
+    int row = 0;
+    const int rowOfPage = page / columns_;
+    while (row < rowOfPage && pages_) {
+        double h = 0;
+        for (int c = 0; c < columns_; ++c) {
+            const int i = row * columns_ + c;
+            if (i < pages_->pageCount())
+                h = std::max(h, pages_->pageSize(i).height() * zoom_);
+        }
+        y += h + gap_;
+        ++row;
+    }
+    double x = margin;
+    for (int c = 0; c < page % columns_ && pages_; ++c)
+        x += pages_->pageSize(rowOfPage * columns_ + c).width() * zoom_ + kPageGap;
+    return QPointF(x, y);
 }
 
-int DocumentView::pageAt(double y) const
+int DocumentView::pageAt(double y) const { return pageAt(QPointF(0, y)); }
+
+int DocumentView::pageAt(const QPointF& point) const
 {
     if (!pages_ || pages_->pageCount() == 0)
         return 0;
-    for (int i = 0; i < pages_->pageCount(); ++i)
-        if (y < pageOrigin(i).y() + pages_->pageSize(i).height() + kPageGap / 2)
-            return i;
-    return pages_->pageCount() - 1;
+    int best = pages_->pageCount() - 1;
+    for (int i = 0; i < pages_->pageCount(); ++i) {
+        const QPointF o = pageOrigin(i);
+        const QSizeF s = pages_->pageSize(i) * zoom_;
+        const bool inRow = point.y() < o.y() + s.height() + gap_ / 2;
+        const bool inColumn = columns_ == 1 || point.x() < o.x() + s.width() + kPageGap / 2.0 ||
+                              (i + 1) % columns_ == 0;
+        if (inRow && inColumn) {
+            best = i;
+            break;
+        }
+    }
+    return best;
+}
+
+int DocumentView::positionAt(const QPointF& point) const
+{
+    if (!pages_ || pages_->pageCount() == 0)
+        return -1;
+    const int page = pageAt(point);
+    const QPointF inPage = (point - pageOrigin(page)) / zoom_;
+    const QSizeF size = pages_->pageSize(page);
+    if (inPage.x() < 0 || inPage.y() < 0 || inPage.x() > size.width() || inPage.y() > size.height())
+        return -1;
+    return pages_->positionAt(page, inPage);
 }
 
 void DocumentView::keyPressEvent(QKeyEvent* event)
@@ -251,33 +640,26 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (event->matches(QKeySequence::Copy)) return copy();
+    if (event->matches(QKeySequence::Cut)) return cut();
+    if (event->matches(QKeySequence::Paste)) return paste();
+    if (event->matches(QKeySequence::SelectAll)) return selectAll();
     switch (event->key()) {
-    case Qt::Key_Left: setCaret(caret_ - 1); return;
-    case Qt::Key_Right: setCaret(caret_ + 1); return;
-    case Qt::Key_Home: setCaret(0); return;
-    case Qt::Key_End: setCaret(storyEnd()); return;
+    case Qt::Key_Left: setCaret(caret() - 1, shift); return;
+    case Qt::Key_Right: setCaret(caret() + 1, shift); return;
+    case Qt::Key_Home: setCaret(0, shift); return;
+    case Qt::Key_End: setCaret(storyEnd(), shift); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: typeText(QStringLiteral("\r")); return;
     case Qt::Key_Tab: typeText(QStringLiteral("\t")); return;
-    case Qt::Key_Backspace:
-        if (caret_ > 0) {
-            doc_->Range(caret_ - 1, caret_)->Delete();
-            --caret_;
-            refresh();
-            emit edited();
-        }
-        return;
-    case Qt::Key_Delete:
-        if (caret_ < storyEnd() - 1) {
-            doc_->Range(caret_, caret_ + 1)->Delete();
-            refresh();
-            emit edited();
-        }
-        return;
+    case Qt::Key_Backspace: syncFromSelection(); deleteSelectionOr(caret_ - 1, caret_); return;
+    case Qt::Key_Delete: syncFromSelection(); deleteSelectionOr(caret_, caret_ + 1); return;
     default: break;
     }
     const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!text.isEmpty() && text.at(0).isPrint() && !(ctrl || (event->modifiers() & Qt::AltModifier))) {
         typeText(text);
         return;
     }
@@ -287,55 +669,96 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
 void DocumentView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    if (!pages_)
+    if (event->button() != Qt::LeftButton)
         return;
-    const int page = pageAt(event->position().y());
-    const int pos = pages_->positionAt(page, event->position() - pageOrigin(page));
+    const int pos = positionAt(event->position());
     if (pos >= 0)
-        setCaret(pos);
+        setCaret(pos, event->modifiers() & Qt::ShiftModifier);
 }
 
-DocumentView::~DocumentView() = default;
+void DocumentView::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging with the button down extends the selection.
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const int pos = positionAt(event->position());
+    if (pos >= 0)
+        setCaret(pos, true);
+}
+
+void DocumentView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // Ctrl with the wheel zooms, through the window's View when there is one.
+    const int step = event->angleDelta().y() > 0 ? 10 : -10;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* window = qobject_cast<DocumentWindow*>(w)) {
+            window->View()->setZoomPercentage(std::clamp(window->View()->ZoomPercentage() + step, 10, 500));
+            return;
+        }
+    setArrangement(gap_, columns_, std::clamp(zoom_ + step / 100.0, 0.1, 5.0));
+}
 
 void DocumentView::refresh()
 {
-    pages_ = std::make_unique<PagePainter>(doc_);
-    caret_ = std::clamp(caret_, 0, std::max(0, storyEnd() - 1));
+    pages_ = std::make_unique<PagePainter>(doc_, fieldCodes_, bookmarks_);
     resize(sizeHint());
     update();
 }
 
 QSize DocumentView::sizeHint() const
 {
-    if (!pages_)
-        return QSize(816 + 2 * kPageGap, 1056 + 2 * kPageGap);
-    double width = 0;
-    for (int i = 0; i < pages_->pageCount(); ++i)
-        width = std::max(width, pages_->pageSize(i).width());
-    const int count = pages_->pageCount();
-    const double bottom = count > 0 ? pageOrigin(count - 1).y() + pages_->pageSize(count - 1).height() : 0;
-    return QSize(int(width) + 2 * kPageGap, int(bottom) + kPageGap);
+    if (!pages_ || pages_->pageCount() == 0)
+        return QSize(int(816 * zoom_) + 2 * kPageGap, int(1056 * zoom_) + 2 * kPageGap);
+    double right = 0, bottom = 0;
+    for (int i = 0; i < pages_->pageCount(); ++i) {
+        const QPointF o = pageOrigin(i);
+        const QSizeF s = pages_->pageSize(i) * zoom_;
+        right = std::max(right, o.x() + s.width());
+        bottom = std::max(bottom, o.y() + s.height());
+    }
+    return QSize(int(right) + kPageGap, int(bottom) + int(gap_));
 }
 
 void DocumentView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+    painter.fillRect(rect(), gap_ == 0 ? QColor(Qt::white) : QColor(0x80, 0x80, 0x80));
     if (!pages_ || !doc_->isOpen())
         return;
+    syncFromSelection();
+    const int selStart = std::min(caret_, anchor_), selEnd = std::max(caret_, anchor_);
+    const auto selected = selStart < selEnd && !readOnly_ ? pages_->rectsOf(selStart, selEnd)
+                                                          : QList<QPair<int, QRectF>>();
     for (int i = 0; i < pages_->pageCount(); ++i) {
         const QPointF origin = pageOrigin(i);
-        const QSizeF page = pages_->pageSize(i);
-        painter.fillRect(QRectF(origin + QPointF(3, 3), page), QColor(0x40, 0x40, 0x40));
+        const QSizeF page = pages_->pageSize(i) * zoom_;
+        if (gap_ > 0)
+            painter.fillRect(QRectF(origin + QPointF(3, 3), page), QColor(0x40, 0x40, 0x40));
         painter.save();
         painter.translate(origin);
+        painter.scale(zoom_, zoom_);
         pages_->paintPage(painter, i);
+        for (const auto& [p, r] : selected)
+            if (p == i)
+                painter.fillRect(r, QColor(0x33, 0x66, 0xcc, 0x50));
         painter.restore();
+        if (gap_ == 0 && i + 1 < pages_->pageCount()) {
+            // Where the pages run on, a dotted line marks the page break.
+            painter.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1, Qt::DotLine));
+            painter.drawLine(QPointF(origin.x(), origin.y() + page.height()),
+                             QPointF(origin.x() + page.width(), origin.y() + page.height()));
+        }
     }
     int caretPage = 0;
-    QRectF caret;
-    if (hasFocus() && editable() && pages_->caretAt(caret_, &caretPage, &caret))
-        painter.fillRect(caret.translated(pageOrigin(caretPage)), Qt::black);
+    QRectF caretRect;
+    if (hasFocus() && editable() && selStart == selEnd && pages_->caretAt(caret_, &caretPage, &caretRect))
+        painter.fillRect(QRectF(pageOrigin(caretPage) + caretRect.topLeft() * zoom_,
+                                QSizeF(1, caretRect.height() * zoom_)),
+                         Qt::black);
 }
 
 }  // namespace quillo::host

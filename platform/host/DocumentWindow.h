@@ -1,7 +1,9 @@
 #pragma once
 // One document's top-level window: its caption holds the document's name,
 // its menus reach the program's commands, its tool bars show the command
-// bars, and its centre shows the document's pages.
+// bars, its centre shows the document's pages as the window's View says,
+// and the document map beside them lists the headings.
+#include "platform/automation/Object.h"
 #include "platform/word/om/Document.h"
 
 #include <QMainWindow>
@@ -11,23 +13,84 @@
 #include <functional>
 #include <memory>
 
+class QDockWidget;
+class QTreeWidget;
+
 namespace quillo::host {
 
 class HostApplication;
 class DocumentView;
+class DocumentWindow;
 class PagePainter;
+
+// Word's WdViewType.
+enum WdViewType : int {
+    wdNormalView = 1,
+    wdOutlineView = 2,
+    wdPrintView = 3,
+    wdPrintPreview = 4,
+    wdMasterView = 5,
+    wdWebView = 6,
+    wdReadingView = 7,
+};
+
+// Word's View of a window: how the pages show. Print layout shows sheets
+// with gaps between them; normal and web layout show the text as one
+// continuous column; reading layout shows two pages side by side without
+// tool bars. Field codes and bookmark brackets show on screen only.
+class View : public Object {
+public:
+    explicit View(DocumentWindow* window) : window_(window) {}
+
+    int Type() const { return type_; }
+    // Word's error 4608 for a value that is no view type.
+    void setType(int type);
+    bool ReadingLayout() const { return readingLayout_; }
+    void setReadingLayout(bool on);
+    // Print layout only: whether the gaps between the sheets show.
+    bool DisplayPageBoundaries() const { return pageBoundaries_; }
+    void setDisplayPageBoundaries(bool on);
+    bool ShowFieldCodes() const { return fieldCodes_; }
+    void setShowFieldCodes(bool on);
+    bool ShowBookmarks() const { return bookmarks_; }
+    void setShowBookmarks(bool on);
+    // View.Zoom.Percentage, 10 to 500.
+    int ZoomPercentage() const { return zoom_; }
+    void setZoomPercentage(int percent);
+
+private:
+    void changed();
+    DocumentWindow* window_;
+    int type_ = wdPrintView;
+    bool readingLayout_ = false;
+    bool pageBoundaries_ = true;
+    bool fieldCodes_ = false;
+    bool bookmarks_ = false;
+    int zoom_ = 100;
+};
+using ViewPtr = std::shared_ptr<View>;
 
 class DocumentWindow : public QMainWindow {
     Q_OBJECT
 public:
     DocumentWindow(HostApplication* host, word::DocumentPtr doc);
+    ~DocumentWindow() override;
 
     word::DocumentPtr document() const { return doc_; }
     DocumentView* view() const { return view_; }
+    ViewPtr View() const { return viewObject_; }
     // "<document name> - Quillo Paper".
     QString caption() const;
     // Refreshes the caption and the page view after the document changed.
     void refresh();
+    // Applies the View's settings to the pages and the window.
+    void applyView();
+
+    // The document map: a pane of the document's headings; a click on one
+    // moves the insertion point there.
+    bool DocumentMap() const;
+    void setDocumentMap(bool on);
+    QTreeWidget* documentMapTree() const { return mapTree_; }
 
     // Hit testing in screen pixels: the collapsed main-text range under a
     // point (nullptr where no text is, as over a header or the grey desk),
@@ -37,6 +100,13 @@ public:
     void GetPoint(int& left, int& top, int& width, int& height, const word::RangePtr& range);
     // Scrolls the view so that the range's start shows.
     void ScrollIntoView(const word::RangePtr& range);
+    // The page (from 1) that holds the insertion point.
+    int currentPage() const;
+
+    // Print preview: a window of whole pages with Print and Close.
+    void PrintPreview();
+    void ClosePrintPreview();
+    QMainWindow* printPreviewWindow() const { return preview_; }
 
     // The engine closed the document: the window goes without asking again.
     void closeForGood();
@@ -48,18 +118,26 @@ protected:
 private:
     void buildMenus();
     void saveAs();
+    void fillDocumentMap();
+    void runDialog(int type);
 
     HostApplication* host_;
     word::DocumentPtr doc_;
     DocumentView* view_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    ViewPtr viewObject_;
+    QPointer<QDockWidget> map_;
+    QTreeWidget* mapTree_ = nullptr;
+    QPointer<QMainWindow> preview_;
     bool closing_ = false;
     bool rebuildPending_ = false;
 };
 
 // The pages of a document: white sheets at the section's page size with the
 // text inside the margins. Fonts the machine lacks map to metric-compatible
-// free fonts.
+// free fonts. The insertion point and the selection are the engine's
+// Selection of the document, so what the keyboard and the mouse select is
+// what macros see, and the other way round.
 class DocumentView : public QWidget {
     Q_OBJECT
 public:
@@ -69,17 +147,39 @@ public:
     const PagePainter* pages() const { return pages_.get(); }
     QSize sizeHint() const override;
 
-    // The caret's story position (0 to the final paragraph mark).
-    int caret() const { return caret_; }
-    void setCaret(int position);
-    // Types text at the caret ("\r" ends a paragraph), as the keyboard does.
+    // The insertion point's story position (0 to the final paragraph mark):
+    // the moving end of the selection.
+    int caret() const;
+    // The selection's fixed end (equal to caret() with nothing selected).
+    int anchor() const;
+    // Moves the insertion point; with `extend` the selection grows or shrinks
+    // from its fixed end, as with Shift held.
+    void setCaret(int position, bool extend = false);
+    void selectAll();
+    // Types text at the caret ("\r" ends a paragraph), as the keyboard does;
+    // a selection is replaced.
     void typeText(const QString& text);
+    // The clipboard: the selection's text goes out; pasted text replaces the
+    // selection.
+    void cut();
+    void copy();
+    void paste();
     // Where the view asks whether typing overwrites (Options.Overtype).
     void setOvertypeSource(std::function<bool()> source) { overtype_ = std::move(source); }
+
+    // How the pages are arranged (set by the window's View).
+    void setArrangement(double gap, int columns, double zoom);
+    void setViewOptions(bool fieldCodes, bool bookmarks);
+    // A read-only view (print preview) neither edits nor moves the selection.
+    void setReadOnly(bool on) { readOnly_ = on; }
+    double zoom() const { return zoom_; }
     // Widget position of a page's top-left corner.
     QPointF pageOrigin(int page) const;
-    // The page (from 0) at a widget height.
+    // The page (from 0) at a widget point.
     int pageAt(double y) const;
+    int pageAt(const QPointF& point) const;
+    // The main-text position at a widget point, or -1.
+    int positionAt(const QPointF& point) const;
 
 signals:
     void edited();
@@ -88,15 +188,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool editable() const;
     int storyEnd() const;
+    void syncFromSelection() const;
+    void deleteSelectionOr(int from, int to);
+    void changed();
 
     word::DocumentPtr doc_;
     std::unique_ptr<PagePainter> pages_;
-    int caret_ = 0;
+    // The selection as the view last set it: caret and anchor. When a macro
+    // moves the engine's selection, the view takes its ends again.
+    mutable int caret_ = 0;
+    mutable int anchor_ = 0;
     std::function<bool()> overtype_;
+    double gap_ = 16;
+    int columns_ = 1;
+    double zoom_ = 1.0;
+    bool fieldCodes_ = false;
+    bool bookmarks_ = false;
+    bool readOnly_ = false;
 };
 
 }  // namespace quillo::host

@@ -46,6 +46,8 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
     templates_->add(normalTemplate_);
     addIns_ = std::make_shared<host::AddIns>();
     addIns_->add(templateModule_->addIn());
+    addIns_->loadKept();
+    dialogs_ = std::make_shared<host::Dialogs>(*this);
     g_running = this;
     updateEmptyWindow();
 }

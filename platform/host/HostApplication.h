@@ -7,9 +7,11 @@
 // The engine reports documents added, activated and closed through
 // word::ApplicationEvents, so a document that any caller opens or closes gets
 // or loses its window, and ActiveDocument follows the activated window.
+#include "platform/host/AppState.h"
 #include "platform/host/CommandBars.h"
 #include "platform/host/Proofing.h"
 #include "platform/host/TemplateModule.h"
+#include "platform/host/WordDialogs.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
@@ -103,6 +105,17 @@ public:
     TemplatePtr NormalTemplate() const { return normalTemplate_; }
     AddInsPtr AddIns() const { return addIns_; }
     TemplateModule& templateModule() { return *templateModule_; }
+    // Word's built-in dialogs by number.
+    DialogsPtr Dialogs() const { return dialogs_; }
+    // Application-wide state kept per user (see AppState.h).
+    BrowserPtr Browser() const { return browser_; }
+    CaptionLabelsPtr CaptionLabels() const { return captionLabels_; }
+    AutoCaptionsPtr AutoCaptions() const { return autoCaptions_; }
+
+    // The object that stands for this application to the libraries
+    // ("Word.Application"), kept alive as long as the application is.
+    void setRunningWordObject(ObjectPtr object) { runningWord_ = std::move(object); }
+    ObjectPtr runningWordObject() const { return runningWord_; }
 
     // Closes every document (asking about unsaved changes as saveChanges
     // says), then raises Quit. False when a document refused to close.
@@ -143,6 +156,11 @@ private:
     TemplatesPtr templates_;
     TemplatePtr normalTemplate_;
     AddInsPtr addIns_;
+    DialogsPtr dialogs_;
+    BrowserPtr browser_ = std::make_shared<host::Browser>();
+    CaptionLabelsPtr captionLabels_ = std::make_shared<host::CaptionLabels>();
+    AutoCaptionsPtr autoCaptions_ = std::make_shared<host::AutoCaptions>();
+    ObjectPtr runningWord_;
     std::unique_ptr<TemplateModule> templateModule_;
     QHash<const word::Document*, QPointer<DocumentWindow>> windows_;
     QHash<long, QString> proposedFiles_;

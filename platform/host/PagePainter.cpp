@@ -8,12 +8,16 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 
 namespace quillo::host {
 
-PagePainter::PagePainter(const word::DocumentPtr& doc)
+PagePainter::PagePainter(const word::DocumentPtr& doc, bool fieldCodes, bool bookmarks)
     : doc_(doc), layout_(std::make_unique<word::layout::DocumentLayout>(doc->model()))
 {
+    layout_->setViewOptions({fieldCodes, bookmarks});
 }
 
 PagePainter::~PagePainter() = default;
@@ -70,7 +74,101 @@ QList<QPair<int, QRectF>> PagePainter::rectsOf(int start, int end) const
     return out;
 }
 
-void printToPdf(const word::DocumentPtr& doc, const QString& fileName)
+namespace {
+
+// Paints the chosen pages (from 1) onto a device that starts a page with
+// `newPage`.
+template <class NewPage>
+void paintPages(QPainter& painter, const PagePainter& pages, const QList<int>& which, NewPage newPage)
+{
+    bool first = true;
+    for (int page : which) {
+        if (!first)
+            newPage(page - 1);
+        first = false;
+        pages.paintPage(painter, page - 1);
+    }
+}
+
+QList<int> allPages(int count)
+{
+    QList<int> list;
+    for (int i = 1; i <= count; ++i)
+        list.append(i);
+    return list;
+}
+
+}  // namespace
+
+QList<int> parsePageRange(const QString& text, int pageCount)
+{
+    QList<int> pages;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return allPages(pageCount);
+    for (const QString& part : trimmed.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
+        static const QRegularExpression piece(QStringLiteral("^\\s*(\\d+)\\s*(?:-\\s*(\\d+)\\s*)?$"));
+        const QRegularExpressionMatch m = piece.match(part);
+        if (!m.hasMatch())
+            throw word::wordError(word::wdErrBadParameter,
+                                  QStringLiteral("\"%1\" is not a page range. Type page numbers and ranges separated "
+                                                 "by commas, for example 1, 3, 5-12.")
+                                      .arg(text));
+        const int from = m.captured(1).toInt();
+        const int to = m.captured(2).isEmpty() ? from : m.captured(2).toInt();
+        for (int p = from; p <= to; ++p)
+            if (p >= 1 && p <= pageCount && !pages.contains(p))
+                pages.append(p);
+    }
+    return pages;
+}
+
+QStringList printerNames() { return QPrinterInfo::availablePrinterNames(); }
+
+QString defaultPrinterName() { return QPrinterInfo::defaultPrinterName(); }
+
+void printDocument(const word::DocumentPtr& doc, const PrintRequest& request)
+{
+    PagePainter pages(doc);
+    QList<int> which = parsePageRange(request.pages, pages.pageCount());
+    if (which.isEmpty())
+        throw word::wordError(word::wdErrValueOutOfRange,
+                              QStringLiteral("The document has no page in the range %1.").arg(request.pages));
+    if (!request.pdfFile.isEmpty()) {
+        QList<int> copies;
+        for (int c = 0; c < request.copies; ++c)
+            copies += which;
+        printToPdf(doc, request.pdfFile, copies);
+        return;
+    }
+    const QString name = request.printer.isEmpty() ? defaultPrinterName() : request.printer;
+    if (printerNames().isEmpty())
+        throw word::wordError(word::wdErrCommandFailed,
+                              QStringLiteral("No printer is installed on this computer. Install a printer, or print "
+                                             "to a PDF file instead."));
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        throw word::wordError(word::wdErrCommandFailed, QStringLiteral("The printer %1 is not installed.").arg(name));
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(doc->Name());
+    printer.setCopyCount(request.copies);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(pages.pageSize(which.first() - 1) / kPixelsPerPoint, QPageSize::Point));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw word::wordError(word::wdErrCommandFailed,
+                              QStringLiteral("The printer %1 cannot be opened.").arg(name));
+    // The pages are drawn at 96 pixels an inch; the printer has its own resolution.
+    const double scale = printer.resolution() / 96.0;
+    painter.scale(scale, scale);
+    paintPages(painter, pages, which, [&](int index) {
+        printer.setPageSize(QPageSize(pages.pageSize(index) / kPixelsPerPoint, QPageSize::Point));
+        printer.newPage();
+    });
+    painter.end();
+}
+
+void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& only)
 {
     if (!QFileInfo(fileName).absoluteDir().exists())
         throw word::wordError(word::wdErrCommandFailed,
@@ -82,17 +180,15 @@ void printToPdf(const word::DocumentPtr& doc, const QString& fileName)
     writer.setTitle(doc->Name());
     writer.setCreator(QStringLiteral("Quillo Paper"));
     auto pageSizeOf = [&](int i) { return QPageSize(pages.pageSize(i) / kPixelsPerPoint, QPageSize::Point); };
-    writer.setPageSize(pageSizeOf(0));
+    const QList<int> which = only.isEmpty() ? allPages(pages.pageCount()) : only;
+    writer.setPageSize(pageSizeOf(which.isEmpty() ? 0 : which.first() - 1));
     QPainter painter;
     if (!painter.begin(&writer))
         throw word::wordError(word::wdErrCommandFailed, QStringLiteral("The file %1 cannot be written.").arg(fileName));
-    for (int i = 0; i < pages.pageCount(); ++i) {
-        if (i > 0) {
-            writer.setPageSize(pageSizeOf(i));
-            writer.newPage();
-        }
-        pages.paintPage(painter, i);
-    }
+    paintPages(painter, pages, which, [&](int index) {
+        writer.setPageSize(pageSizeOf(index));
+        writer.newPage();
+    });
     painter.end();
 }
 

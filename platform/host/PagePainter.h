@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -27,7 +28,8 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 class PagePainter {
 public:
-    explicit PagePainter(const word::DocumentPtr& doc);
+    // With field codes and bookmark brackets as a window's View shows them.
+    explicit PagePainter(const word::DocumentPtr& doc, bool fieldCodes = false, bool bookmarks = false);
     ~PagePainter();
 
     int pageCount() const;
@@ -49,8 +51,27 @@ private:
     std::unique_ptr<word::layout::DocumentLayout> layout_;
 };
 
-// Prints the document's pages to a PDF file; Word's error 4198 when the file
-// cannot be written.
-void printToPdf(const word::DocumentPtr& doc, const QString& fileName);
+// Prints the document's pages (all, or those listed, from 1) to a PDF file;
+// Word's error 4198 when the file cannot be written.
+void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& pages = {});
+
+// What the Print dialog asks for: a printer by name (empty: the default
+// one), copies, pages ("1-3, 5"; empty: all) or, with pdfFile set, a PDF file
+// instead of a printer.
+struct PrintRequest {
+    QString printer;
+    int copies = 1;
+    QString pages;
+    QString pdfFile;
+};
+// The printers the machine knows and its default one (empty when none).
+QStringList printerNames();
+QString defaultPrinterName();
+// The pages a page-range text names, within 1..pageCount; Word's error 5843
+// for a text that is no page range.
+QList<int> parsePageRange(const QString& text, int pageCount);
+// Prints as the request says; Word's error 4198 with a clear message when no
+// printer is installed or the printer cannot be opened.
+void printDocument(const word::DocumentPtr& doc, const PrintRequest& request);
 
 }  // namespace quillo::host

@@ -3,6 +3,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/VbConvert.h"
+#include "platform/host/AppState.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/WordError.h"
 
@@ -59,6 +60,74 @@ TemplatePtr Templates::Item(const QString& name) const
         if (t->Name().compare(name, Qt::CaseInsensitive) == 0 || t->FullName().compare(name, Qt::CaseInsensitive) == 0)
             return t;
     throw noSuchMember();
+}
+
+int Template::LanguageID() const
+{
+    bool ok = false;
+    const int lcid = userWordSetting(QStringLiteral("Template.") + name_ + QStringLiteral(".LanguageID")).toInt(&ok);
+    return ok && lcid > 0 ? lcid : 1033;
+}
+
+void Template::setLanguageID(int lcid)
+{
+    if (lcid <= 0 || lcid > 0xFFFF)
+        throw word::wordError(word::wdErrValueOutOfRange, QStringLiteral("Value out of range"));
+    saveUserWordSetting(QStringLiteral("Template.") + name_ + QStringLiteral(".LanguageID"), QString::number(lcid));
+}
+
+namespace {
+
+constexpr QChar kListSeparator = QChar(0x1F);
+
+QStringList keptAddIns()
+{
+    return userWordSetting(QStringLiteral("AddIns")).split(kListSeparator, Qt::SkipEmptyParts);
+}
+
+QString installedKey(const QString& fullName) { return QStringLiteral("AddIn.") + fullName + QStringLiteral(".Installed"); }
+
+}  // namespace
+
+void AddIn::setInstalled(bool v)
+{
+    installed_ = v;
+    if (kept_)
+        saveUserWordSetting(installedKey(FullName()), v ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+AddInPtr AddIns::Add(const QString& fileName, bool install)
+{
+    const QFileInfo info(fileName);
+    if (!info.isFile())
+        throw word::wordError(word::wdErrFileNotFound,
+                              QStringLiteral("This file could not be found. (%1)").arg(fileName));
+    const QString full = info.absoluteFilePath();
+    for (const AddInPtr& a : items_)
+        if (a->FullName().compare(full, Qt::CaseInsensitive) == 0) {
+            if (install)
+                a->setInstalled(true);
+            return a;
+        }
+    auto addIn = std::make_shared<AddIn>(info.fileName(), info.absolutePath(), install, true);
+    items_.push_back(addIn);
+    QStringList kept = keptAddIns();
+    kept.append(full);
+    saveUserWordSetting(QStringLiteral("AddIns"), kept.join(kListSeparator));
+    addIn->setInstalled(install);
+    return addIn;
+}
+
+void AddIns::loadKept()
+{
+    for (const QString& full : keptAddIns()) {
+        const QFileInfo info(full);
+        if (std::any_of(items_.begin(), items_.end(),
+                        [&](const AddInPtr& a) { return a->FullName().compare(full, Qt::CaseInsensitive) == 0; }))
+            continue;
+        items_.push_back(std::make_shared<AddIn>(info.fileName(), info.absolutePath(),
+                                                 userWordSetting(installedKey(full)) == QLatin1String("True"), true));
+    }
 }
 
 AddInPtr AddIns::Item(int index) const

@@ -45,6 +45,10 @@ public:
     QString FullName() const { return path_.isEmpty() ? name_ : path_ + QLatin1Char('/') + name_; }
     bool Saved() const { return saved_; }
     void setSaved(bool v) { saved_ = v; }
+    // The language new documents from this template get (an LCID; 1033 US
+    // English unless the user's setting says otherwise), kept per user.
+    int LanguageID() const;
+    void setLanguageID(int lcid);
 
 private:
     QString name_, path_;
@@ -67,16 +71,21 @@ using TemplatesPtr = std::shared_ptr<Templates>;
 
 class AddIn : public Object {
 public:
-    AddIn(QString name, QString path, bool installed) : name_(std::move(name)), path_(std::move(path)), installed_(installed) {}
+    AddIn(QString name, QString path, bool installed, bool kept = false)
+        : name_(std::move(name)), path_(std::move(path)), installed_(installed), kept_(kept)
+    {
+    }
     QString Name() const { return name_; }
     QString Path() const { return path_; }
     QString FullName() const { return path_.isEmpty() ? name_ : path_ + QLatin1Char('/') + name_; }
     bool Installed() const { return installed_; }
-    void setInstalled(bool v) { installed_ = v; }
+    // A user's add-in keeps its state in the user's settings.
+    void setInstalled(bool v);
 
 private:
     QString name_, path_;
     bool installed_;
+    bool kept_;
 };
 using AddInPtr = std::shared_ptr<AddIn>;
 
@@ -85,6 +94,12 @@ public:
     int Count() const { return int(items_.size()); }
     AddInPtr Item(int index) const;
     AddInPtr Item(const QString& name) const;
+    // Adds a template or add-in file to the list (an existing one is
+    // answered as it is), installed when `install` says so; kept per user.
+    // Word's error 5174 when the file does not exist.
+    AddInPtr Add(const QString& fileName, bool install = false);
+    // The add-ins a user added earlier, from the user's settings.
+    void loadKept();
     void add(AddInPtr a) { items_.push_back(std::move(a)); }
 
 private:

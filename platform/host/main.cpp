@@ -1,7 +1,9 @@
 // The quillo program: opens a document in its window, runs template macros
 // on it, saves and prints; with --exit it does so without a person.
+#include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
+#include "platform/host/program/Startup.h"
 
 #include <QApplication>
 
@@ -37,8 +39,13 @@ int main(int argc, char** argv)
     quillo::host::HostApplication host;
     QObject::connect(&host, &quillo::host::HostApplication::QuitEvent, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    const int status = quillo::host::runProgram(options, host);
-    if (status >= 0)
-        return status;
-    return app.exec();
+    // Every library registered, the running application announced, crashes
+    // of earlier runs offered; answered like every dialog under --answer-dialogs.
+    quillo::host::setAnswerDialogsWithDefaults(options.answerDefaults);
+    quillo::host::startUp(host);
+    int status = quillo::host::runProgram(options, host);
+    if (status < 0)
+        status = app.exec();
+    quillo::host::shutDown(host);
+    return status;
 }

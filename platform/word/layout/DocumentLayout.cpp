@@ -238,7 +238,8 @@ struct Page {
 // What a story shows in place of its characters.
 struct Display {
     std::vector<char> hidden;
-    std::map<int, QString> subst;  // text shown in place of the character at a position
+    std::map<int, QString> subst;   // text shown in place of the character at a position
+    std::map<int, QString> before;  // marks shown before the character at a position (bookmark brackets)
     // Inline shapes with their size in points (a width of 0: as wide as the column).
     std::map<int, QSizeF> shapes;
 };
@@ -268,6 +269,7 @@ struct DocumentLayout::Impl {
     std::map<std::pair<quint32, QString>, CharStyle> charStyles;
     double defaultTab = 36;
     bool evenOdd = false;
+    ViewOptions view;
     std::vector<QString> footnoteMarks, endnoteMarks;
     std::map<int, std::pair<bool, int>> mainRefs;  // main position -> (endnote, index)
     double separatorHeight = 13.8;
@@ -426,6 +428,15 @@ struct DocumentLayout::Impl {
         d.hidden.assign(size_t(n), 0);
         for (const model::FieldSpan& f : st.fields()) {
             const int codeEnd = f.separator >= 0 ? f.separator : f.end;
+            if (view.showFieldCodes) {
+                // The code between braces; the result is not shown.
+                d.subst[f.begin] = QStringLiteral("{");
+                for (int i = codeEnd; i < f.end && i < n; ++i)
+                    d.hidden[size_t(i)] = 1;
+                if (f.end < n)
+                    d.subst[f.end] = QStringLiteral("}");
+                continue;
+            }
             for (int i = f.begin; i <= codeEnd && i < n; ++i)
                 d.hidden[size_t(i)] = 1;
             if (f.end < n)
@@ -445,6 +456,15 @@ struct DocumentLayout::Impl {
                 d.hidden[size_t(i)] = 1;
             if (f.end < n)
                 d.subst[f.end] = *value;
+        }
+        if (view.showBookmarks) {
+            // Brackets around each bookmark a person made (hidden "_" ones stay hidden).
+            for (const model::Bookmark& b : st.bookmarks()) {
+                if (b.name.startsWith(QLatin1Char('_')))
+                    continue;
+                d.before[b.start] += QStringLiteral("[");
+                d.before[b.end] = QStringLiteral("]") + d.before[b.end];
+            }
         }
         const bool noteStory = st.type() == model::StoryType::Footnotes || st.type() == model::StoryType::Endnotes;
         for (int i = 0; i < n; ++i) {
@@ -702,7 +722,19 @@ struct DocumentLayout::Impl {
             formats.append({from, len, f});
         };
         std::map<int, double> shapeHeights;  // layout index -> height of the shape there
+        auto addMarks = [&](int i) {
+            auto mark = disp.before.find(i);
+            if (mark == disp.before.end())
+                return;
+            QTextCharFormat gray = charStyle(st.attr(std::min(i, st.length() - 1)).run, pp.styleId).format;
+            gray.setForeground(QColor(0x80, 0x80, 0x80));
+            addFormat(int(text.size()), int(mark->second.size()), gray);
+            for (qsizetype k = 0; k < mark->second.size(); ++k)
+                para.toStory.push_back(i);
+            text += mark->second;
+        };
         for (int i = para.start; i < para.end; ++i) {
+            addMarks(i);
             const CharStyle& cs = charStyle(st.attr(i).run, pp.styleId);
             QString piece;
             auto sub = disp.subst.find(i);
@@ -741,6 +773,7 @@ struct DocumentLayout::Impl {
                 para.toStory.push_back(i);
             text += piece;
         }
+        addMarks(para.end);
         para.toStory.push_back(para.end);
 
         const CharStyle& markStyle = charStyle(st.attr(mark).run, pp.styleId);
@@ -1384,6 +1417,16 @@ struct DocumentLayout::Impl {
 
 DocumentLayout::DocumentLayout(model::DocumentModel& doc) : d(std::make_unique<Impl>(doc)) {}
 DocumentLayout::~DocumentLayout() = default;
+
+void DocumentLayout::setViewOptions(const ViewOptions& options)
+{
+    if (options.showFieldCodes == d->view.showFieldCodes && options.showBookmarks == d->view.showBookmarks)
+        return;
+    d->view = options;
+    d->laidOutAt = ~quint64(0);
+}
+
+ViewOptions DocumentLayout::viewOptions() const { return d->view; }
 
 void DocumentLayout::update() { d->update(); }
 

@@ -44,10 +44,22 @@ QString substituteFamily(const QString& family);
 // "upperRoman", "lowerLetter", "upperLetter").
 QString formatPageNumber(int number, const QString& numberFormat);
 
+// What a document window shows besides the printed page: field codes in
+// braces in place of field results, and grey brackets around bookmarks.
+// The printed page shows neither.
+struct ViewOptions {
+    bool showFieldCodes = false;
+    bool showBookmarks = false;
+};
+
 class DocumentLayout {
 public:
     explicit DocumentLayout(model::DocumentModel& doc);
     ~DocumentLayout();
+
+    // Lays the pages out again when the options change.
+    void setViewOptions(const ViewOptions& options);
+    ViewOptions viewOptions() const;
     DocumentLayout(const DocumentLayout&) = delete;
     DocumentLayout& operator=(const DocumentLayout&) = delete;
 

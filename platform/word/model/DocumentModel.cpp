@@ -861,6 +861,8 @@ QByteArray DocumentModel::toBytes()
         package_.setPart(corePart_, xml::serialize(core_));
     if (appLoaded_)
         package_.setPart(appPart_, xml::serialize(app_));
+    if (numberingLoaded_)
+        package_.setPart(numberingPart_, xml::serialize(numbering_));
     return package_.toBytes();
 }
 

@@ -154,6 +154,12 @@ public:
     }
     // Changes outside the stories' text (formats, styles, variables, properties).
     quint64 formatEdits = 0;
+    // The list numbers last computed (see Numbering.cpp).
+    std::shared_ptr<void> numberingCache;
+    // Set when a field result was computed without the pages it needs (a
+    // table of contents without a layout): the saved file asks Word to
+    // refresh its fields.
+    bool estimatedFieldResults = false;
     quint64 changeCount() const;
 
     // XML parts kept as XML; each is created when first needed.
@@ -161,6 +167,9 @@ public:
     pugi::xml_document& stylesXml();
     pugi::xml_document& coreXml();
     pugi::xml_document& appXml();
+    // The numbering part (list definitions); nullptr when the document has
+    // none and create is false (see Numbering.cpp).
+    pugi::xml_document* numberingXml(bool create);
 
     // Reads one story out of a container element (w:body, w:hdr, a note).
     void readStory(const pugi::xml_node& container, Story& story);
@@ -184,9 +193,9 @@ private:
     std::unique_ptr<NoteStory> footnotes_;
     std::unique_ptr<NoteStory> endnotes_;
     std::map<QString, std::unique_ptr<HeaderFooterStory>> headerFooters_;
-    pugi::xml_document settings_, styles_, core_, app_;
-    bool settingsLoaded_ = false, stylesLoaded_ = false, coreLoaded_ = false, appLoaded_ = false;
-    QString settingsPart_, stylesPart_, corePart_, appPart_;
+    pugi::xml_document settings_, styles_, core_, app_, numbering_;
+    bool settingsLoaded_ = false, stylesLoaded_ = false, coreLoaded_ = false, appLoaded_ = false, numberingLoaded_ = false;
+    QString settingsPart_, stylesPart_, corePart_, appPart_, numberingPart_;
 };
 
 }  // namespace quillo::word::model

@@ -45,6 +45,10 @@ public:
     QString Build() const { return build_; }
     void setBuild(const QString& b) { build_ = b; }
 
+    // Application-wide lists of templates and labels (Lists.cpp, References.cpp).
+    std::shared_ptr<word::ListGalleries> ListGalleries();
+    std::shared_ptr<word::CaptionLabels> CaptionLabels();
+
     static double PointsToInches(double points) { return points / 72.0; }
     static double InchesToPoints(double inches) { return inches * 72.0; }
     static double CentimetersToPoints(double cm) { return cm * 72.0 / 2.54; }
@@ -82,6 +86,8 @@ private:
     std::function<QString(const DocumentPtr&)> saveAsPrompt_;
     ApplicationEvents* events_ = nullptr;
     std::map<QString, std::shared_ptr<Template>> templates_;
+    std::shared_ptr<word::ListGalleries> listGalleries_;
+    std::shared_ptr<word::CaptionLabels> captionLabels_;
 };
 
 class Documents : public Object {

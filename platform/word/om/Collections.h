@@ -262,6 +262,12 @@ public:
     void setNextParagraphStyle(const QString& name);
     FontPtr Font() const;
     ParagraphFormatPtr ParagraphFormat() const;
+    // The list template linked to the style; nullptr when none (Lists.cpp).
+    std::shared_ptr<word::ListTemplate> ListTemplate() const;
+    int ListLevelNumber() const;
+    // Links the style to a level of a list template (a gallery's is copied
+    // into the document first); nullptr takes the style out of any list.
+    void LinkToListTemplate(const std::shared_ptr<word::ListTemplate>& listTemplate, int listLevelNumber = 1);
     bool NoSpaceBetweenParagraphsOfSameStyle() const;
     void setNoSpaceBetweenParagraphsOfSameStyle(bool v);
     void Delete();

@@ -4,6 +4,8 @@
 #include "platform/word/om/Word.h"
 #include "platform/word/model/DocumentModel.h"
 
+#include "platform/automation/Variant.h"
+
 #include <QString>
 
 #include <map>
@@ -61,6 +63,19 @@ public:
     std::shared_ptr<Template> AttachedTemplate();
     std::shared_ptr<KeptObjects> OMaths();
     std::shared_ptr<KeptObjects> ContentControls();
+    // Lists (Lists.cpp).
+    std::shared_ptr<word::ListTemplates> ListTemplates();
+    std::shared_ptr<word::Lists> Lists();
+    std::shared_ptr<word::ListParagraphs> ListParagraphs();
+    // The items the Cross-reference dialog offers, from 1: type 0 numbered
+    // items ("3. Text"), 1 headings, 2 bookmarks, 3 footnotes, 4 endnotes;
+    // or the captions of a caption label (References.cpp).
+    StringArray GetCrossReferenceItems(int referenceType);
+    StringArray GetCrossReferenceItems(const QString& captionLabel);
+    // Tables of contents and of figures (TablesOfContents.cpp).
+    std::shared_ptr<word::TablesOfContents> TablesOfContents();
+    std::shared_ptr<word::TablesOfFigures> TablesOfFigures();
+    std::shared_ptr<word::Hyperlinks> Hyperlinks();
 
     // The selection of the document's window (an insertion point at the
     // start until something moves it).
@@ -94,6 +109,9 @@ private:
 public:
     // Bookmarks.ShowHidden: whether hidden bookmarks ("_Ref...") are listed.
     bool showHiddenBookmarks = false;
+    // TablesOfContents.Format and TablesOfFigures.Format (0 from the template).
+    int tablesOfContentsFormat = 0;
+    int tablesOfFiguresFormat = 0;
 };
 
 }  // namespace quillo::word

@@ -4,6 +4,8 @@
 #include "platform/word/model/Edit.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Lists.h"
+#include "platform/word/om/TablesOfContents.h"
 #include "platform/word/om/Pagination.h"
 #include "platform/word/om/Range.h"
 
@@ -131,6 +133,11 @@ bool Field::Update()
     const QStringList words = codeWords(code);
     const int type = typeOfCode(code);
     std::optional<QString> result;
+    if (type == wdFieldTOC) {
+        const bool updated = toc::updateField(*doc_, *story_, b);
+        span_->end = end() + 1;
+        return updated;
+    }
     switch (type) {
     case wdFieldSequence: {
         if (words.size() < 2)
@@ -173,9 +180,16 @@ bool Field::Update()
     case wdFieldRef: {
         if (words.size() < 2 || !doc_->Bookmarks()->Exists(words[1]))
             break;
-        if (words.contains(QStringLiteral("\\r")) || words.contains(QStringLiteral("\\n")) || words.contains(QStringLiteral("\\w")))
-            break;  // paragraph numbers come with list numbering
         RangePtr r = doc_->Bookmarks()->Item(words[1])->Range();
+        // \r \n \w: the paragraph number of the bookmarked list paragraph.
+        if (const QString sw = words.contains(QStringLiteral("\\w"))   ? QStringLiteral("\\w")
+                               : words.contains(QStringLiteral("\\n")) ? QStringLiteral("\\n")
+                               : words.contains(QStringLiteral("\\r")) ? QStringLiteral("\\r")
+                                                                      : QString();
+            !sw.isEmpty()) {
+            result = lists::paragraphNumber(*doc_, r->story(), r->Start(), sw);
+            break;
+        }
         QString text = r->Text();
         while (text.endsWith(QChar(ch::ParagraphMark)))
             text.chop(1);
@@ -190,6 +204,15 @@ bool Field::Update()
         if (Pagination* p = doc_->pagination())
             result = QString::number(p->pageCount());
         break;
+    case wdFieldHyperlink: {
+        // The result is the text shown; a link without one shows its address.
+        const int s = separator();
+        if (s >= 0 && s + 1 < end())
+            return true;
+        const int at = words.indexOf(QStringLiteral("\\l"));
+        result = at >= 0 && at + 1 < words.size() ? words[at + 1] : words.value(1);
+        break;
+    }
     case wdFieldAuthor: result = doc_->BuiltInDocumentProperties(QStringLiteral("Author"))->Value(); break;
     case wdFieldTitle: result = doc_->BuiltInDocumentProperties(QStringLiteral("Title"))->Value(); break;
     default: break;
@@ -307,13 +330,17 @@ int Fields::Update()
 {
     int i = 0;
     int failed = 0;
-    for (int b : begins()) {
+    // Results change length as fields update: hold each field's place live.
+    std::vector<std::shared_ptr<model::LiveSpan>> places;
+    for (int b : begins())
+        places.push_back(story_->track(b, b));
+    for (const auto& place : places) {
         ++i;
-        Field f(doc_, story_, b);
+        Field f(doc_, story_, place->start);
         const int t = f.Type();
         // Fields the engine computes; the others keep their results.
         if ((t == wdFieldSequence || t == wdFieldRef || t == wdFieldDate || t == wdFieldMacroButton ||
-             t == wdFieldPage || t == wdFieldNumPages) && !f.Update() && !failed)
+             t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink) && !f.Update() && !failed)
             failed = i;
     }
     return failed;

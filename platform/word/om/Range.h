@@ -90,6 +90,22 @@ public:
     // An LCID (1033, 2057, ...); 9999999 when the text's languages differ.
     int LanguageID();
     void setLanguageID(int lcid);
+    // Lists (Lists.cpp).
+    std::shared_ptr<word::ListFormat> ListFormat();
+    std::shared_ptr<word::ListParagraphs> ListParagraphs();
+    // Captions, cross-references and hyperlinks (References.cpp).
+    // A caption paragraph: the label, its SEQ number and title; above a
+    // table the range is in when position is 0 (wdCaptionPositionAbove),
+    // else after the range's paragraph; -1 takes the label's own position.
+    // The range then covers the caption's text, without its paragraph mark.
+    void InsertCaption(const QString& label, const QString& title = {}, int position = -1, bool excludeLabel = false);
+    // Replaces the range with a cross-reference field to item referenceItem
+    // (from 1) of GetCrossReferenceItems(referenceType); the range then
+    // covers the field. Kinds: -1 text, -2 relative, -3 no-context, -4 full
+    // paragraph number, 7 page number; types 0 numbered item, 1 heading,
+    // 2 bookmark.
+    void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
+    std::shared_ptr<word::Hyperlinks> Hyperlinks();
 
     // Makes this range the document's selection.
     void Select();

@@ -10,6 +10,8 @@
 namespace quillo::word {
 
 class Tables;
+class Table;
+class Cells;
 
 class Selection : public Object {
 public:
@@ -72,9 +74,35 @@ public:
     std::shared_ptr<KeptObjects> ContentControls() const;
     int LanguageID() const;
     void setLanguageID(int lcid);
+    // The selection's InsertCaption and InsertCrossReference (References.cpp):
+    // after a caption the selection is at the end of the caption's text; after
+    // a cross-reference the insertion point is behind the field.
+    void InsertCaption(const QString& label, const QString& title = {}, int position = -1, bool excludeLabel = false);
+    void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
+
+    // Tables (TableFormat.cpp): the cells the selection covers (a block of
+    // cells after Column.Select, widened by MoveRight with Extend); MoveDown
+    // and MoveUp go a row down or up in a table, and out of it past its last
+    // or first row; SelectCell selects the cell of the insertion point.
+    std::shared_ptr<word::Cells> Cells() const;
+    int MoveDown(int unit = wdLineUnit, int count = 1, int extend = 0);
+    int MoveUp(int unit = wdLineUnit, int count = 1, int extend = 0);
+    void SelectCell();
+    // Engine side: makes a block of cells (rows and columns from 1) the selection.
+    void selectBlock(const std::shared_ptr<Table>& table, int firstRow, int lastRow, int firstColumn, int lastColumn);
 
 private:
+    static constexpr int wdLineUnit = 5;
+    // A block of cells; valid while the selection still spans what it spanned when made.
+    struct Block {
+        std::shared_ptr<Table> table;
+        int firstRow = 1, lastRow = 1, firstColumn = 1, lastColumn = 1;
+        int start = 0, end = 0;
+    };
+    const Block* block() const;
+    bool extendBlock(int count);
     RangePtr range_;
+    std::shared_ptr<Block> block_;
 };
 
 using SelectionPtr = std::shared_ptr<Selection>;

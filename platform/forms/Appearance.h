@@ -1,0 +1,54 @@
+#pragma once
+// What VB forms set on a control's look by property: the Tag, the text
+// colour (ForeColor) with VB's colour numbers, hyperlink labels and labels
+// that size themselves to their caption.
+#include <QColor>
+#include <QString>
+#include <QtGlobal>
+
+class QLabel;
+class QObject;
+class QWidget;
+
+namespace quillo::forms {
+
+// ---- Tag ----------------------------------------------------------------
+// A control's Tag: free text the form stores on it ("" until set).
+void setTag(QObject* control, const QString& tag);
+QString tag(const QObject* control);
+
+// ---- Colours ------------------------------------------------------------
+// VB's colour numbers: a plain number is an RGB colour written as
+// &HBBGGRR; a number with the high bit set (&H80000000 + index) names a
+// system colour by its index (8 the window text, 17 the grey text, 15 the
+// button face, ...), which comes from the application's palette.
+namespace syscolor {
+constexpr qint32 WindowBackground = qint32(0x80000005), WindowText = qint32(0x80000008),
+                 Highlight = qint32(0x8000000D), HighlightText = qint32(0x8000000E),
+                 ButtonFace = qint32(0x8000000F), GrayText = qint32(0x80000011),
+                 ButtonText = qint32(0x80000012);
+}
+constexpr qint32 rgb(int red, int green, int blue)
+{
+    return qint32((quint32(blue & 0xFF) << 16) | (quint32(green & 0xFF) << 8) | quint32(red & 0xFF));
+}
+QColor vbColor(qint32 color);
+
+// ForeColor: the colour a control draws its text in, enabled or not; the
+// control's enabled state is left alone. A control whose ForeColor was
+// never set answers the window-text colour.
+void setForeColor(QWidget* control, qint32 color);
+qint32 foreColor(const QWidget* control);
+
+// ---- Labels -------------------------------------------------------------
+// A label drawn as a hyperlink: blue (0, 0, 255) and underlined. Its Click
+// and MouseMove handlers (ControlEvents.h) are the form's.
+void makeHyperlink(QLabel* label);
+
+// AutoSize: a label that sizes itself to its caption keeps its top-left
+// corner and takes the width and height its caption needs whenever the
+// caption is set through setCaption (Captions.h).
+void setAutoSize(QLabel* label, bool autoSize);
+bool autoSize(const QLabel* label);
+
+}  // namespace quillo::forms

@@ -1,0 +1,122 @@
+#include "platform/forms/ListView.h"
+
+#include "platform/automation/Error.h"
+#include "platform/forms/Twips.h"
+
+#include <QHeaderView>
+
+namespace quillo::forms {
+
+namespace {
+
+// A row that sorts by the upper-cased text of the sort column.
+class Row : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return ListView::compareTexts(text(column), other.text(column)) < 0;
+    }
+};
+
+Error indexOutOfBounds()
+{
+    return Error(35600, QStringLiteral("Index out of bounds"), QStringLiteral("ListView"));
+}
+
+}  // namespace
+
+ListView::ListView(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setColumnCount(0);
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(header(), &QHeaderView::sectionClicked, this, &ListView::columnClick);
+}
+
+void ListView::addColumn(const QString& text, int widthTwips, const QString& iconKey)
+{
+    const int column = columnCount();
+    setColumnCount(column + 1);
+    headerItem()->setText(column, text);
+    iconKeys_.append(QString());
+    setColumnIconKey(column, iconKey);
+    setColumnWidth(column, twipsToPixels(widthTwips));
+}
+
+void ListView::setIcons(const QMap<QString, QIcon>& icons)
+{
+    icons_ = icons;
+    for (int column = 0; column < iconKeys_.size(); ++column)
+        setColumnIconKey(column, iconKeys_[column]);
+}
+
+QString ListView::columnIconKey(int column) const { return iconKeys_.value(column); }
+
+void ListView::setColumnIconKey(int column, const QString& key)
+{
+    if (column < 0 || column >= columnCount())
+        throw indexOutOfBounds();
+    while (iconKeys_.size() < columnCount())
+        iconKeys_.append(QString());
+    iconKeys_[column] = key;
+    headerItem()->setIcon(column, icons_.value(key));
+}
+
+QTreeWidgetItem* ListView::row(int position) const
+{
+    return position >= 1 && position <= rowCount() ? topLevelItem(position - 1) : nullptr;
+}
+
+int ListView::positionOf(const QTreeWidgetItem* item) const
+{
+    return item ? indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) + 1 : 0;
+}
+
+QTreeWidgetItem* ListView::insertRow(int position, const QStringList& words)
+{
+    if (position < 1 || position > rowCount() + 1)
+        throw indexOutOfBounds();
+    auto* item = new Row;
+    for (int i = 0; i < words.size(); ++i)
+        item->setText(i, words[i]);
+    insertTopLevelItem(position - 1, item);
+    if (sorted_)
+        sortNow();
+    return item;
+}
+
+void ListView::removeRow(int position)
+{
+    if (position < 1 || position > rowCount())
+        throw indexOutOfBounds();
+    delete takeTopLevelItem(position - 1);
+}
+
+void ListView::setSorted(bool on)
+{
+    sorted_ = on;
+    if (on)
+        sortNow();
+}
+
+void ListView::sortNow()
+{
+    sortItems(sortKey_, sortOrder_);
+}
+
+int ListView::compareTexts(const QString& a, const QString& b)
+{
+    return QString::compare(a.toUpper(), b.toUpper(), Qt::CaseSensitive);
+}
+
+}  // namespace quillo::forms

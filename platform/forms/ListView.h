@@ -1,0 +1,71 @@
+#pragma once
+// A list view in report view, as VB forms use it: rows with a text and
+// sub-items under column headers, rows counted from 1, column headers with a
+// picture chosen by its key from the list's pictures, and a sort column and
+// order that take effect when the list is sorted.
+//
+// Sorting compares the texts of the sort column without regard to case
+// (their upper-cased forms), as text: "10" comes before "9". A header click
+// sorts nothing by itself; it raises columnClick and the form decides.
+#include <QIcon>
+#include <QMap>
+#include <QStringList>
+#include <QTreeWidget>
+
+namespace quillo::forms {
+
+class ListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit ListView(QWidget* parent = nullptr);
+
+    // ---- Column headers (counted from 0) ----
+    // Appends a column; its width in twips.
+    void addColumn(const QString& text, int widthTwips, const QString& iconKey = {});
+    // The pictures the headers choose from, by key.
+    void setIcons(const QMap<QString, QIcon>& icons);
+    QString columnIconKey(int column) const;
+    // Shows the picture of that key on the header ("" or an unknown key: none).
+    void setColumnIconKey(int column, const QString& key);
+
+    // ---- Rows (counted from 1) ----
+    int rowCount() const { return topLevelItemCount(); }
+    // The row at a position; nullptr when there is none.
+    QTreeWidgetItem* row(int position) const;
+    // The position of a row; 0 when it is not in the list.
+    int positionOf(const QTreeWidgetItem* item) const;
+    // Inserts a row at a position from 1 to rowCount() + 1: its text is
+    // words[0], its sub-items words[1] and on. Error 35600 "Index out of
+    // bounds" for any other position.
+    QTreeWidgetItem* insertRow(int position, const QStringList& words);
+    // Removes the row at a position; error 35600 when there is none.
+    void removeRow(int position);
+
+    // ---- Sorting ----
+    int sortKey() const { return sortKey_; }
+    void setSortKey(int column) { sortKey_ = column; }
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+    void setSortOrder(Qt::SortOrder order) { sortOrder_ = order; }
+    // Sorted: while on, the rows are kept in order (each change of this
+    // flag to on sorts at once, and so does every insertRow while it is on).
+    bool sorted() const { return sorted_; }
+    void setSorted(bool on);
+
+    // Compares two texts the way the list sorts them: < 0, 0 or > 0.
+    static int compareTexts(const QString& a, const QString& b);
+
+signals:
+    // A header was clicked: its column, from 0.
+    void columnClick(int column);
+
+private:
+    void sortNow();
+
+    QMap<QString, QIcon> icons_;
+    QStringList iconKeys_;
+    int sortKey_ = 0;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    bool sorted_ = false;
+};
+
+}  // namespace quillo::forms

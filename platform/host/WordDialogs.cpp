@@ -1,0 +1,584 @@
+#include "platform/host/WordDialogs.h"
+
+#include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/DocumentWindow.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/PagePainter.h"
+#include "platform/word/WordError.h"
+#include "platform/word/layout/DocumentLayout.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "platform/word/om/Tables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace quillo::host {
+
+namespace {
+
+WordDialogAnswerer& answerer()
+{
+    static WordDialogAnswerer a;
+    return a;
+}
+
+Error noSuchProperty(const QString& name)
+{
+    return Error(438, QStringLiteral("Object doesn't support this property or method: %1").arg(name),
+                 QStringLiteral("Word"));
+}
+
+// The Save As formats that are Word documents, which the program writes as
+// .docx: wdFormatDocument, wdFormatXMLDocument, wdFormatXMLDocumentMacroEnabled,
+// wdFormatDocumentDefault.
+bool isWordDocumentFormat(int format) { return format == 0 || format == 12 || format == 13 || format == 16; }
+
+// A field's widget in a dialog: how it reads and writes the value.
+struct Binding {
+    QString field;
+    QWidget* widget;
+};
+
+Variant widgetValue(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return Variant(e->text());
+    if (auto* s = qobject_cast<QSpinBox*>(w))
+        return Variant(qint32(s->value()));
+    if (auto* c = qobject_cast<QCheckBox*>(w))
+        return Variant(c->isChecked());
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return Variant::fromQVariant(c->currentData());
+    if (auto* l = qobject_cast<QListWidget*>(w))
+        return Variant(QString::number(l->currentRow() + 1));
+    return Variant();
+}
+
+// The targets the Cross-reference dialog offers for a reference type, with
+// the ranges they stand for.
+struct ReferenceTarget {
+    QString text;
+    word::RangePtr range;
+};
+
+QList<ReferenceTarget> referenceTargets(const word::DocumentPtr& doc, const QString& type)
+{
+    QList<ReferenceTarget> list;
+    if (!doc)
+        return list;
+    if (type.compare(QLatin1String("Bookmark"), Qt::CaseInsensitive) == 0) {
+        word::BookmarksPtr marks = doc->Bookmarks();
+        for (int i = 1; i <= marks->Count(); ++i)
+            list.append({marks->Item(i)->Name(), marks->Item(i)->Range()});
+        return list;
+    }
+    const bool headings = type.compare(QLatin1String("Heading"), Qt::CaseInsensitive) == 0;
+    const bool numbered = type.compare(QLatin1String("Numbered item"), Qt::CaseInsensitive) == 0;
+    word::ParagraphsPtr paragraphs = doc->Paragraphs();
+    for (int i = 1; i <= paragraphs->Count(); ++i) {
+        word::ParagraphPtr p = paragraphs->Item(i);
+        word::RangePtr range = p->Range();
+        QString text = range->Text();
+        while (!text.isEmpty() && text.back().unicode() < 32)
+            text.chop(1);
+        if (text.trimmed().isEmpty())
+            continue;
+        bool take = false;
+        if (headings) {
+            const int level = p->OutlineLevel();
+            take = level >= 1 && level <= 9;
+        } else if (numbered) {
+            static const QRegularExpression number(QStringLiteral("^\\s*\\d+[.)]\\s"));
+            take = number.match(text).hasMatch();
+        } else {
+            // A caption label: captions start with the label and a number.
+            take = text.startsWith(type + QLatin1Char(' '), Qt::CaseInsensitive);
+        }
+        if (take)
+            list.append({text, range});
+    }
+    return list;
+}
+
+// The bookmark a cross-reference points at: the target's own (non-hidden)
+// bookmark, else a hidden "_Ref" bookmark made over the target.
+QString bookmarkFor(const word::DocumentPtr& doc, const word::RangePtr& target)
+{
+    const bool shown = doc->Bookmarks()->ShowHidden();
+    doc->Bookmarks()->setShowHidden(true);
+    word::BookmarksPtr inside = target->Bookmarks();
+    QString name;
+    for (int i = 1; i <= inside->Count(); ++i) {
+        word::BookmarkPtr b = inside->Item(i);
+        if (b->Range()->Start() == target->Start() && b->Range()->End() >= target->End() - 1) {
+            name = b->Name();
+            break;
+        }
+    }
+    doc->Bookmarks()->setShowHidden(shown);
+    if (!name.isEmpty())
+        return name;
+    do {
+        name = QStringLiteral("_Ref%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
+    } while (doc->Bookmarks()->Exists(name));
+    // The paragraph without its mark.
+    word::RangePtr over = doc->Range(target->Start(), std::max(target->Start(), target->End() - 1));
+    doc->Bookmarks()->Add(name, over);
+    return name;
+}
+
+void insertReference(const word::DocumentPtr& doc, const word::RangePtr& target, int kind, bool hyperlink)
+{
+    const QString bookmark = bookmarkFor(doc, target);
+    QString code;
+    if (kind == 7)
+        code = QStringLiteral("PAGEREF %1").arg(bookmark);
+    else
+        code = QStringLiteral("REF %1%2").arg(bookmark, kind == -1 || kind == -4 ? QString() : QStringLiteral(" \\r"));
+    if (hyperlink)
+        code += QStringLiteral(" \\h");
+    word::SelectionPtr sel = doc->selection();
+    word::RangePtr at = doc->Range(sel->Start(), sel->End());
+    word::FieldPtr field = doc->Fields()->Add(at, word::wdFieldEmpty, code, false);
+    // The insertion point goes behind the field.
+    sel->SetRange(field->Result()->End() + 1, field->Result()->End() + 1);
+}
+
+// The first main-text position of a page, from the layout.
+int pageStart(const word::DocumentPtr& doc, int page)
+{
+    word::layout::DocumentLayout layout(doc->model());
+    if (page < 1 || page > layout.pageCount())
+        throw word::wordError(word::wdErrValueOutOfRange, QStringLiteral("The document has no page %1.").arg(page));
+    return std::max(0, layout.mainSpan(page).first);
+}
+
+// Inserts a picture file at the selection as an inline picture.
+void insertPicture(const word::DocumentPtr& doc, const QString& fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        throw word::wordError(word::wdErrFileNotFound,
+                              QStringLiteral("This file could not be found. (%1)").arg(fileName));
+    Q_UNUSED(doc);
+    // The document engine does not place pictures in a document yet.
+    throw word::wordError(word::wdErrCommandFailed,
+                          QStringLiteral("Pictures cannot be inserted into a document by this version of Quillo "
+                                         "Paper. (%1)")
+                              .arg(QFileInfo(fileName).fileName()));
+}
+
+}  // namespace
+
+void setWordDialogAnswerer(WordDialogAnswerer a) { answerer() = std::move(a); }
+
+// ---------------------------------------------------------------------------
+
+WordDialog::WordDialog(HostApplication& host, int type) : host_(host), type_(type)
+{
+    word::DocumentPtr doc;
+    if (host_.Documents()->Count() > 0)
+        doc = host_.ActiveDocument();
+    auto add = [this](const QString& name, const Variant& value) {
+        names_.append(name);
+        fields_[name.toLower()] = value;
+    };
+    switch (type_) {
+    case wdDialogFileSaveAs: {
+        QString name;
+        if (doc) {
+            name = doc->Path().isEmpty() ? host_.proposedFileName(doc) : doc->FullName();
+            if (name.isEmpty() && !answerDialogsWithDefaults())
+                name = doc->Name() + QStringLiteral(".docx");
+        }
+        add(QStringLiteral("Name"), name);
+        add(QStringLiteral("Format"), qint32(16));
+        break;
+    }
+    case wdDialogFilePrint:
+        add(QStringLiteral("Range"), qint32(0));  // 0 all, 2 current page, 4 the pages given
+        add(QStringLiteral("Pages"), QString());
+        add(QStringLiteral("NumCopies"), qint32(1));
+        add(QStringLiteral("PrintToFile"), false);
+        add(QStringLiteral("OutputFileName"), QString());
+        add(QStringLiteral("Printer"), defaultPrinterName());
+        break;
+    case wdDialogEditFind:
+        add(QStringLiteral("Find"), doc ? doc->selection()->Text() : QString());
+        add(QStringLiteral("MatchCase"), false);
+        add(QStringLiteral("WholeWord"), false);
+        break;
+    case wdDialogTableInsertTable:
+        add(QStringLiteral("NumColumns"), qint32(5));
+        add(QStringLiteral("NumRows"), qint32(2));
+        add(QStringLiteral("AutoFit"), qint32(0));  // 0 fixed, 1 to contents, 2 to window
+        add(QStringLiteral("Style"), QString());
+        break;
+    case wdDialogInsertPicture:
+        add(QStringLiteral("Name"), QString());
+        add(QStringLiteral("LinkToFile"), false);
+        break;
+    case wdDialogInsertCrossReference:
+        add(QStringLiteral("ReferenceType"), QStringLiteral("Heading"));
+        add(QStringLiteral("ReferenceKind"), qint32(-1));  // -1 text, -2 number, 7 page number
+        add(QStringLiteral("ReferenceItem"), QStringLiteral("1"));
+        add(QStringLiteral("InsertAsHyperlink"), true);
+        break;
+    case wdDialogEditGoTo:
+        add(QStringLiteral("What"), qint32(wdGoToPage));
+        add(QStringLiteral("Count"), qint32(1));
+        add(QStringLiteral("Name"), QString());
+        break;
+    default:
+        throw word::noSuchMember();
+    }
+}
+
+WordDialog::~WordDialog() = default;
+
+QString WordDialog::Caption() const
+{
+    switch (type_) {
+    case wdDialogFileSaveAs: return QStringLiteral("Save As");
+    case wdDialogFilePrint: return QStringLiteral("Print");
+    case wdDialogEditFind: return QStringLiteral("Find and Replace");
+    case wdDialogTableInsertTable: return QStringLiteral("Insert Table");
+    case wdDialogInsertPicture: return QStringLiteral("Insert Picture");
+    case wdDialogInsertCrossReference: return QStringLiteral("Cross-reference");
+    case wdDialogEditGoTo: return QStringLiteral("Go To");
+    }
+    return QString();
+}
+
+QString WordDialog::key(const QString& field) const
+{
+    const QString k = field.toLower();
+    if (!fields_.count(k))
+        throw noSuchProperty(field);
+    return k;
+}
+
+Variant WordDialog::value(const QString& field) const { return fields_.at(key(field)); }
+void WordDialog::setValue(const QString& field, const Variant& v) { fields_[key(field)] = v; }
+QStringList WordDialog::fieldNames() const { return names_; }
+bool WordDialog::hasField(const QString& field) const { return fields_.count(field.toLower()) > 0; }
+
+int WordDialog::Display() { return run(false); }
+int WordDialog::Show() { return run(true); }
+
+int WordDialog::run(bool act)
+{
+    int answer = wdDialogCancel;
+    if (answerer()) {
+        answer = answerer()(*this) == wdDialogOK ? wdDialogOK : wdDialogCancel;
+    } else if (type_ == wdDialogFileSaveAs) {
+        const QString name = chooseSaveFile(host_.windows().isEmpty() ? nullptr : host_.windows().first(), Caption(),
+                                            value(QStringLiteral("Name")).toString());
+        if (!name.isEmpty()) {
+            setValue(QStringLiteral("Name"), name);
+            answer = wdDialogOK;
+        }
+    } else if (type_ == wdDialogInsertPicture) {
+        const QString proposed = value(QStringLiteral("Name")).toString();
+        if (answerDialogsWithDefaults()) {
+            logAnswer(QStringLiteral("dialog \"%1\": %2").arg(Caption(), proposed.isEmpty() ? QStringLiteral("Cancel")
+                                                                                              : proposed));
+            answer = proposed.isEmpty() ? wdDialogCancel : wdDialogOK;
+        } else {
+            const QString name = QFileDialog::getOpenFileName(
+                nullptr, Caption(), proposed, QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.bmp)"));
+            if (!name.isEmpty()) {
+                setValue(QStringLiteral("Name"), name);
+                answer = wdDialogOK;
+            }
+        }
+    } else if (answerDialogsWithDefaults()) {
+        logAnswer(QStringLiteral("dialog \"%1\": OK").arg(Caption()));
+        answer = wdDialogOK;
+    } else {
+        std::unique_ptr<QDialog> window(createWindow());
+        if (window->exec() == QDialog::Accepted) {
+            for (QWidget* w : window->findChildren<QWidget*>())
+                if (w->property("quillo.field").isValid())
+                    setValue(w->property("quillo.field").toString(), widgetValue(w));
+            answer = wdDialogOK;
+        }
+    }
+    if (act && answer == wdDialogOK)
+        Execute();
+    return answer;
+}
+
+QDialog* WordDialog::createWindow()
+{
+    auto* dialog = new QDialog(host_.windows().isEmpty() ? nullptr : host_.windows().first());
+    dialog->setWindowTitle(Caption());
+    auto* outer = new QVBoxLayout(dialog);
+    auto* form = new QFormLayout;
+    outer->addLayout(form);
+    auto bind = [](QWidget* w, const QString& field) {
+        w->setProperty("quillo.field", field);
+        return w;
+    };
+    auto spin = [&](const QString& field, int min, int max) {
+        auto* s = new QSpinBox;
+        s->setRange(min, max);
+        s->setValue(vb::CLng(value(field)));
+        return bind(s, field);
+    };
+    auto line = [&](const QString& field) {
+        auto* e = new QLineEdit(value(field).toString());
+        e->setMinimumWidth(260);
+        return bind(e, field);
+    };
+    auto check = [&](const QString& field, const QString& text) {
+        auto* c = new QCheckBox(text);
+        c->setChecked(vb::CBool(value(field)));
+        return bind(c, field);
+    };
+    auto choice = [&](const QString& field, const QList<QPair<QString, QVariant>>& items) {
+        auto* c = new QComboBox;
+        for (const auto& [text, data] : items)
+            c->addItem(text, data);
+        const QVariant current = value(field).toQVariant();
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemData(i).toString() == current.toString())
+                c->setCurrentIndex(i);
+        return bind(c, field);
+    };
+    QString okText = QStringLiteral("OK");
+    word::DocumentPtr doc = host_.Documents()->Count() > 0 ? host_.ActiveDocument() : nullptr;
+
+    switch (type_) {
+    case wdDialogFilePrint: {
+        QList<QPair<QString, QVariant>> printers;
+        for (const QString& p : printerNames())
+            printers.append({p, p});
+        if (printers.isEmpty())
+            printers.append({QStringLiteral("(no printer installed)"), QString()});
+        form->addRow(QStringLiteral("Printer &name:"), choice(QStringLiteral("Printer"), printers));
+        form->addRow(QStringLiteral("Page range:"),
+                     choice(QStringLiteral("Range"), {{QStringLiteral("All"), 0},
+                                                      {QStringLiteral("Current page"), 2},
+                                                      {QStringLiteral("Pages"), 4}}));
+        form->addRow(QStringLiteral("&Pages:"), line(QStringLiteral("Pages")));
+        form->addRow(QStringLiteral("Number of &copies:"), spin(QStringLiteral("NumCopies"), 1, 999));
+        form->addRow(QString(), check(QStringLiteral("PrintToFile"), QStringLiteral("Print to PDF fi&le")));
+        form->addRow(QStringLiteral("PDF &file:"), line(QStringLiteral("OutputFileName")));
+        break;
+    }
+    case wdDialogEditFind:
+        form->addRow(QStringLiteral("Fi&nd what:"), line(QStringLiteral("Find")));
+        form->addRow(QString(), check(QStringLiteral("MatchCase"), QStringLiteral("Matc&h case")));
+        form->addRow(QString(), check(QStringLiteral("WholeWord"), QStringLiteral("Find whole words onl&y")));
+        okText = QStringLiteral("&Find Next");
+        break;
+    case wdDialogTableInsertTable:
+        form->addRow(new QLabel(QStringLiteral("<b>Table size</b>")));
+        form->addRow(QStringLiteral("Number of &columns:"), spin(QStringLiteral("NumColumns"), 1, 63));
+        form->addRow(QStringLiteral("Number of &rows:"), spin(QStringLiteral("NumRows"), 1, 32767));
+        form->addRow(new QLabel(QStringLiteral("<b>AutoFit behavior</b>")));
+        form->addRow(QStringLiteral("&AutoFit:"), choice(QStringLiteral("AutoFit"),
+                                                         {{QStringLiteral("Fixed column width"), 0},
+                                                          {QStringLiteral("AutoFit to contents"), 1},
+                                                          {QStringLiteral("AutoFit to window"), 2}}));
+        form->addRow(QStringLiteral("Table &style:"), line(QStringLiteral("Style")));
+        break;
+    case wdDialogInsertCrossReference: {
+        QList<QPair<QString, QVariant>> types = {{QStringLiteral("Numbered item"), QStringLiteral("Numbered item")},
+                                                 {QStringLiteral("Heading"), QStringLiteral("Heading")},
+                                                 {QStringLiteral("Bookmark"), QStringLiteral("Bookmark")}};
+        for (const QString& label : host_.CaptionLabels()->names())
+            types.append({label, label});
+        auto* type = static_cast<QComboBox*>(choice(QStringLiteral("ReferenceType"), types));
+        form->addRow(QStringLiteral("Reference &type:"), type);
+        form->addRow(QStringLiteral("Insert &reference to:"),
+                     choice(QStringLiteral("ReferenceKind"), {{QStringLiteral("Text"), -1},
+                                                              {QStringLiteral("Number"), -2},
+                                                              {QStringLiteral("Page number"), 7}}));
+        form->addRow(QString(), check(QStringLiteral("InsertAsHyperlink"), QStringLiteral("Insert as &hyperlink")));
+        auto* items = new QListWidget;
+        bind(items, QStringLiteral("ReferenceItem"));
+        items->setMinimumSize(360, 160);
+        auto fill = [this, items, type, doc] {
+            items->clear();
+            for (const ReferenceTarget& t : referenceTargets(doc, type->currentData().toString()))
+                items->addItem(t.text);
+            items->setCurrentRow(std::min(items->count() - 1, std::max(0, vb::CLng(value(QStringLiteral("ReferenceItem"))) - 1)));
+        };
+        fill();
+        QObject::connect(type, &QComboBox::currentIndexChanged, items, fill);
+        form->addRow(new QLabel(QStringLiteral("For &which item:")));
+        form->addRow(items);
+        okText = QStringLiteral("&Insert");
+        break;
+    }
+    case wdDialogEditGoTo:
+        form->addRow(QStringLiteral("Go to &what:"), choice(QStringLiteral("What"), {{QStringLiteral("Page"), 1},
+                                                                                      {QStringLiteral("Section"), 0},
+                                                                                      {QStringLiteral("Bookmark"), -1}}));
+        form->addRow(QStringLiteral("&Enter page or section number:"), spin(QStringLiteral("Count"), 1, 32767));
+        form->addRow(QStringLiteral("Enter &bookmark name:"), line(QStringLiteral("Name")));
+        okText = QStringLiteral("&Go To");
+        break;
+    case wdDialogFileSaveAs:
+    case wdDialogInsertPicture:
+        form->addRow(QStringLiteral("File &name:"), line(QStringLiteral("Name")));
+        break;
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(okText);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    outer->addWidget(buttons);
+    dialog->adjustSize();
+    return dialog;
+}
+
+void WordDialog::Execute()
+{
+    word::DocumentPtr doc = host_.ActiveDocument();
+    switch (type_) {
+    case wdDialogFileSaveAs: {
+        QString name = value(QStringLiteral("Name")).toString().trimmed();
+        const int format = vb::CLng(value(QStringLiteral("Format")));
+        if (name.isEmpty())
+            throw word::wordError(word::wdErrBadParameter, QStringLiteral("The file name is empty."));
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        if (!isWordDocumentFormat(format) || (!suffix.isEmpty() && suffix != QLatin1String("docx") &&
+                                              suffix != QLatin1String("docm"))) {
+            throw word::wordError(
+                word::wdErrCommandFailed,
+                QStringLiteral("Quillo Paper saves documents as Word documents (.docx) only; %1 cannot be written in "
+                               "that format. Choose a name that ends in .docx.")
+                    .arg(QFileInfo(name).fileName()));
+        }
+        if (suffix.isEmpty())
+            name += QStringLiteral(".docx");
+        doc->SaveAs(name);
+        setValue(QStringLiteral("Name"), name);
+        if (DocumentWindow* w = host_.windowOf(doc))
+            w->refresh();
+        break;
+    }
+    case wdDialogFilePrint: {
+        PrintRequest request;
+        request.printer = value(QStringLiteral("Printer")).toString();
+        request.copies = std::max(1, int(vb::CLng(value(QStringLiteral("NumCopies")))));
+        const int range = vb::CLng(value(QStringLiteral("Range")));
+        if (range == 2)
+            request.pages = QString::number(host_.windowOf(doc) ? host_.windowOf(doc)->currentPage() : 1);
+        else if (range == 4)
+            request.pages = value(QStringLiteral("Pages")).toString();
+        if (vb::CBool(value(QStringLiteral("PrintToFile"))))
+            request.pdfFile = value(QStringLiteral("OutputFileName")).toString();
+        printDocument(doc, request);
+        break;
+    }
+    case wdDialogEditFind: {
+        const QString what = value(QStringLiteral("Find")).toString();
+        if (what.isEmpty())
+            return;
+        word::SelectionPtr sel = doc->selection();
+        word::RangePtr rest = doc->Range(sel->End(), doc->Content()->End());
+        if (rest->Find()->Execute(what, vb::CBool(value(QStringLiteral("MatchCase"))),
+                                  vb::CBool(value(QStringLiteral("WholeWord"))))) {
+            sel->SetRange(rest->Start(), rest->End());
+            if (DocumentWindow* w = host_.windowOf(doc))
+                w->ScrollIntoView(rest);
+        } else {
+            msgBox(QStringLiteral("Quillo Paper has finished searching the document. The search item was not found."),
+                   vbInformation, QStringLiteral("Find and Replace"));
+        }
+        break;
+    }
+    case wdDialogTableInsertTable: {
+        word::SelectionPtr sel = doc->selection();
+        const int autoFit = vb::CLng(value(QStringLiteral("AutoFit")));
+        word::TablePtr table =
+            doc->Tables()->Add(doc->Range(sel->Start(), sel->End()), vb::CLng(value(QStringLiteral("NumRows"))),
+                               vb::CLng(value(QStringLiteral("NumColumns"))), 1, autoFit);
+        const QString style = value(QStringLiteral("Style")).toString();
+        if (!style.isEmpty())
+            table->setStyle(doc->Styles()->Item(style));
+        break;
+    }
+    case wdDialogInsertPicture: {
+        const QString name = value(QStringLiteral("Name")).toString();
+        insertPicture(doc, name);
+        break;
+    }
+    case wdDialogInsertCrossReference: {
+        const QList<ReferenceTarget> targets =
+            referenceTargets(doc, value(QStringLiteral("ReferenceType")).toString());
+        const int item = vb::CLng(value(QStringLiteral("ReferenceItem")));
+        if (item < 1 || item > targets.size())
+            throw word::wordError(word::wdErrBadParameter,
+                                  QStringLiteral("There is no item %1 to refer to.").arg(item));
+        insertReference(doc, targets[item - 1].range, vb::CLng(value(QStringLiteral("ReferenceKind"))),
+                        vb::CBool(value(QStringLiteral("InsertAsHyperlink"))));
+        break;
+    }
+    case wdDialogEditGoTo: {
+        const int what = vb::CLng(value(QStringLiteral("What")));
+        const int count = vb::CLng(value(QStringLiteral("Count")));
+        word::SelectionPtr sel = doc->selection();
+        int pos = 0;
+        if (what == wdGoToPage) {
+            pos = pageStart(doc, count);
+        } else if (what == wdGoToSection) {
+            word::SectionsPtr sections = doc->Sections();
+            if (count < 1 || count > sections->Count())
+                throw word::wordError(word::wdErrValueOutOfRange,
+                                      QStringLiteral("The document has no section %1.").arg(count));
+            pos = sections->Item(count)->Range()->Start();
+        } else if (what == wdGoToBookmark) {
+            word::RangePtr r = doc->Bookmarks()->Item(value(QStringLiteral("Name")).toString())->Range();
+            sel->SetRange(r->Start(), r->End());
+            if (DocumentWindow* w = host_.windowOf(doc))
+                w->ScrollIntoView(r);
+            return;
+        } else {
+            throw word::wordError(word::wdErrBadParameter, QStringLiteral("Go To cannot go to item %1.").arg(what));
+        }
+        sel->SetRange(pos, pos);
+        if (DocumentWindow* w = host_.windowOf(doc))
+            w->ScrollIntoView(doc->Range(pos, pos));
+        break;
+    }
+    }
+    if (DocumentWindow* w = host_.windowOf(doc))
+        w->refresh();
+}
+
+// ---------------------------------------------------------------------------
+
+WordDialogPtr Dialogs::Item(int type) const { return std::make_shared<WordDialog>(host_, type); }
+
+QList<int> Dialogs::types()
+{
+    return {wdDialogFileSaveAs, wdDialogFilePrint, wdDialogEditFind, wdDialogTableInsertTable, wdDialogInsertPicture,
+            wdDialogInsertCrossReference, wdDialogEditGoTo};
+}
+
+int Dialogs::Count() const { return int(types().size()); }
+
+}  // namespace quillo::host

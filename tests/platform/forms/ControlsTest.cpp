@@ -1,0 +1,349 @@
+// The control behaviours forms rely on beyond the basic Click and Change
+// rules: clearing options, toggle buttons, label clicks, rich text boxes,
+// mouse moves, drops, the spin control, list views, tags, colours and the
+// outer geometry of forms.
+#include "platform/automation/Error.h"
+#include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/UpDown.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::forms;
+
+namespace {
+
+long errorNumberOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// Drags data over a shown window to a point and drops it there, the way the
+// window system delivers a drop: enter, move, drop, all to the window.
+void dropOn(QWidget* window, QPoint at, const QMimeData* data)
+{
+    QWindow* handle = window->windowHandle();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &drop);
+}
+
+}  // namespace
+
+TEST(Options, SettingFalseClearsTheOptionEvenInsideItsGroup)
+{
+    // A frame starts with no option chosen, and code can return it there.
+    QGroupBox frame;
+    QRadioButton domestic(&frame), foreign(&frame);
+    QButtonGroup group;
+    QRadioButton grouped1, grouped2;
+    group.addButton(&grouped1);
+    group.addButton(&grouped2);
+    int clicks = 0;
+    for (QRadioButton* option : {&domestic, &foreign, &grouped1, &grouped2})
+        onClick(option, [&clicks] { ++clicks; });
+
+    EXPECT_FALSE(domestic.isChecked() || foreign.isChecked());
+    for (auto [a, b] : {std::pair{&domestic, &foreign}, {&grouped1, &grouped2}}) {
+        setValue(a, true);
+        EXPECT_TRUE(a->isChecked());
+        setValue(a, false);  // Qt alone refuses this
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_FALSE(b->isChecked());
+        setValue(b, true);   // the group is still exclusive afterwards
+        setValue(a, true);
+        EXPECT_FALSE(b->isChecked());
+    }
+    EXPECT_EQ(clicks, 6);  // only becoming selected runs Click
+    EXPECT_TRUE(group.exclusive());
+    EXPECT_TRUE(domestic.autoExclusive());
+}
+
+TEST(ToggleButtons, ClickRunsOnEveryChangeByUserOrCode)
+{
+    QPushButton button;
+    button.setCheckable(true);
+    QList<bool> seen;
+    onClick(&button, [&] { seen.append(button.isChecked()); });
+    QTest::mouseClick(&button, Qt::LeftButton);  // once, not twice (clicked and toggled)
+    setValue(static_cast<QAbstractButton*>(&button), false);
+    setValue(static_cast<QAbstractButton*>(&button), false);
+    EXPECT_EQ(seen, (QList<bool>{true, false}));
+}
+
+TEST(Labels, ClickNeedsPressAndReleaseOnTheLabel)
+{
+    QWidget form;
+    form.resize(200, 100);
+    QLabel label(QStringLiteral("help"), &form);
+    label.setGeometry(10, 10, 60, 20);
+    int clicks = 0;
+    onClick(&label, [&clicks] { ++clicks; });
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(100, 5));  // released off the label
+    EXPECT_EQ(clicks, 1);
+
+    // Label groups pass their index like every other group.
+    ControlArray<QLabel> links;
+    links.add(2, new QLabel(&form));
+    QList<int> fired;
+    links.onClick([&fired](int index) { fired.append(index); });
+    QTest::mouseClick(links(2), Qt::LeftButton);
+    EXPECT_EQ(fired, QList<int>{2});
+}
+
+TEST(TextControls, RichTextBoxAndTheTextOfAnyControl)
+{
+    QTextEdit rich;
+    int changes = 0;
+    onChange(&rich, [&changes] { ++changes; });
+    setText(&rich, QStringLiteral("Title"));
+    setText(&rich, QStringLiteral("Title"));
+    EXPECT_EQ(changes, 1);
+
+    QLineEdit line;
+    QComboBox combo;
+    combo.setEditable(true);
+    QPlainTextEdit plain;
+    for (QWidget* control : std::initializer_list<QWidget*>{&line, &combo, &rich, &plain}) {
+        setControlText(control, QStringLiteral("Écrit 日本"));
+        EXPECT_EQ(controlText(control), QStringLiteral("Écrit 日本"));
+    }
+    QLabel label;
+    EXPECT_EQ(errorNumberOf([&] { controlText(&label); }), 438);
+    EXPECT_EQ(errorNumberOf([&] { setControlText(&label, "x"); }), 438);
+}
+
+TEST(MouseMove, ReportsButtonsShiftAndTwipsPosition)
+{
+    QWidget form;
+    QLabel link(QStringLiteral("help"), &form);
+    link.setGeometry(20, 20, 60, 20);
+    QList<QList<int>> moves;
+    onMouseMove(&link, [&](int button, int shift, int x, int y) { moves.append({button, shift, x, y}); });
+    EXPECT_TRUE(link.hasMouseTracking());
+    QMouseEvent plain(QEvent::MouseMove, QPointF(3, 4), QPointF(23, 24), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&link, &plain);
+    QMouseEvent held(QEvent::MouseMove, QPointF(10, 2), QPointF(30, 22), Qt::NoButton, Qt::LeftButton,
+                     Qt::ShiftModifier | Qt::ControlModifier);
+    QCoreApplication::sendEvent(&link, &held);
+    EXPECT_EQ(moves, (QList<QList<int>>{{0, 0, 45, 60}, {1, 3, 150, 30}}));
+}
+
+TEST(Drops, ReachTheFormsHandlerInsteadOfBeingTypedIntoAField)
+{
+    QWidget form;
+    form.resize(300, 200);
+    QLineEdit title(&form);
+    title.setGeometry(10, 10, 200, 24);
+    QComboBox kind(&form);
+    kind.setEditable(true);
+    kind.setGeometry(10, 50, 200, 24);
+    QTextEdit preview(&form);
+    preview.setGeometry(10, 90, 200, 80);
+
+    QStringList formDrops, previewDrops;
+    onDrop(&form, [&](const QMimeData* data) { formDrops.append(data->text()); });
+    leaveDropsToForm(&title);
+    leaveDropsToForm(&kind);
+    onDrop(&preview, [&](const QMimeData* data) { previewDrops.append(data->html()); });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    QMimeData reference;
+    reference.setText(QStringLiteral("Smith, John. A Book. 2001."));
+    reference.setHtml(QStringLiteral("<i>A Book</i>"));
+    dropOn(&form, QPoint(20, 20), &reference);   // on the title field
+    dropOn(&form, QPoint(20, 60), &reference);   // on the combo box's edit field
+    dropOn(&form, QPoint(250, 150), &reference); // on the bare form
+    dropOn(&form, QPoint(50, 120), &reference);  // on the preview, which has its own handler
+
+    EXPECT_EQ(formDrops.size(), 3);
+    EXPECT_EQ(formDrops.value(0), QStringLiteral("Smith, John. A Book. 2001."));
+    EXPECT_EQ(previewDrops, QStringList{QStringLiteral("<i>A Book</i>")});
+    EXPECT_TRUE(title.text().isEmpty());
+    EXPECT_TRUE(kind.currentText().isEmpty());
+    EXPECT_TRUE(preview.toPlainText().isEmpty());
+}
+
+TEST(UpDownControl, RaisesUpAndDownClicksAndNothingWhenDisabled)
+{
+    QWidget frame;
+    ControlArray<UpDown> spins;
+    spins.add(0, new UpDown(&frame));
+    spins.add(1, new UpDown(&frame));
+    setGeometryTwips(spins(0), 1605, 90, 255, 315);
+    QStringList events;
+    spins.on(&UpDown::upClick, [&](int index) { events << QStringLiteral("up %1").arg(index); });
+    spins.on(&UpDown::downClick, [&](int index) { events << QStringLiteral("down %1").arg(index); });
+    spins.onGotFocus([&](int index) { events << QStringLiteral("focus %1").arg(index); });
+    QLineEdit edition(&frame);
+    edition.move(30, 30);
+    onLostFocus(&edition, [&] { events << QStringLiteral("edition left"); });
+
+    frame.resize(140, 60);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    edition.setFocus();
+    events.clear();
+    UpDown* spin = spins(0);
+    EXPECT_EQ(spin->size(), QSize(17, 21));
+    // The arrows share the control: the upper half steps up.
+    QTest::mouseClick(spin->upButton(), Qt::LeftButton);
+    QTest::mouseClick(spin->downButton(), Qt::LeftButton);
+    spins(1)->clickUp();
+    spin->setEnabled(false);
+    spin->clickDown();
+    QTest::mouseClick(spin->downButton(), Qt::LeftButton);
+    // A click on an arrow moves the focus to the control first.
+    EXPECT_EQ(events, (QStringList{"edition left", "focus 0", "up 0", "down 0", "focus 1", "up 1"}));
+    EXPECT_LT(spin->upButton()->geometry().bottom(), spin->downButton()->geometry().top());
+    EXPECT_EQ(spin->upButton()->arrowType(), Qt::UpArrow);
+
+    if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty())
+        frame.grab().scaled(frame.size() * 4).save(QDir(QString::fromLocal8Bit(dir)).filePath("updown.png"));
+}
+
+TEST(ListViews, RowsCountFromOneAndSortByTextWithoutCase)
+{
+    ListView list;
+    list.addColumn(QStringLiteral("Title"), 1500, QStringLiteral("upArrow"));
+    list.addColumn(QStringLiteral("Votes"), 900);
+    EXPECT_EQ(list.columnWidth(0), 100);
+    EXPECT_EQ(list.columnIconKey(0), QStringLiteral("upArrow"));
+    QPixmap arrow(8, 8);
+    arrow.fill(Qt::black);
+    list.setIcons({{QStringLiteral("upArrow"), QIcon(arrow)}});
+    EXPECT_FALSE(list.headerItem()->icon(0).isNull());
+    EXPECT_TRUE(list.headerItem()->icon(1).isNull());
+
+    list.insertRow(1, {QStringLiteral("beta"), QStringLiteral("9")});
+    list.insertRow(2, {QStringLiteral("Alpha"), QStringLiteral("10")});
+    list.insertRow(1, {QStringLiteral("gamma"), QStringLiteral("2")});
+    EXPECT_EQ(list.row(1)->text(0), QStringLiteral("gamma"));
+    EXPECT_EQ(list.row(3)->text(1), QStringLiteral("10"));
+    EXPECT_EQ(list.row(4), nullptr);
+    EXPECT_EQ(list.positionOf(list.row(2)), 2);
+    EXPECT_EQ(errorNumberOf([&] { list.insertRow(5, {QStringLiteral("x")}); }), 35600);
+    EXPECT_EQ(errorNumberOf([&] { list.removeRow(0); }), 35600);
+
+    auto column = [&list](int c) {
+        QStringList out;
+        for (int p = 1; p <= list.rowCount(); ++p)
+            out << list.row(p)->text(c);
+        return out;
+    };
+    list.setSorted(true);  // by column 0, ascending, case ignored
+    EXPECT_EQ(column(0), (QStringList{"Alpha", "beta", "gamma"}));
+    list.setSorted(false);
+    list.setSortKey(1);
+    list.setSortOrder(Qt::AscendingOrder);
+    list.setSorted(true);  // as text: "10" before "2" before "9"
+    EXPECT_EQ(column(1), (QStringList{"10", "2", "9"}));
+    list.insertRow(1, {QStringLiteral("delta"), QStringLiteral("1")});  // kept in order while sorted
+    EXPECT_EQ(column(1), (QStringList{"1", "10", "2", "9"}));
+    list.removeRow(2);
+    EXPECT_EQ(column(0), (QStringList{"delta", "gamma", "beta"}));
+
+    // A header click is the form's to handle: nothing sorts by itself.
+    list.setSorted(false);
+    QList<int> clicked;
+    QObject::connect(&list, &ListView::columnClick, [&clicked](int c) { clicked.append(c); });
+    emit list.header()->sectionClicked(1);
+    EXPECT_EQ(clicked, QList<int>{1});
+    EXPECT_EQ(column(0), (QStringList{"delta", "gamma", "beta"}));
+}
+
+TEST(Appearance, TagsColoursLinksAndAutoSizeLabels)
+{
+    QLineEdit field;
+    EXPECT_EQ(tag(&field), QString());
+    setTag(&field, QStringLiteral("PeriodicalAuthor,author"));
+    EXPECT_EQ(tag(&field), QStringLiteral("PeriodicalAuthor,author"));
+
+    EXPECT_EQ(vbColor(rgb(0, 0, 255)), QColor(0, 0, 255));
+    EXPECT_EQ(vbColor(0x0080FF), QColor(255, 128, 0));  // &HBBGGRR
+    EXPECT_EQ(vbColor(syscolor::WindowText), QApplication::palette().color(QPalette::Active, QPalette::Text));
+    EXPECT_EQ(vbColor(syscolor::GrayText), QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+
+    EXPECT_EQ(foreColor(&field), syscolor::WindowText);
+    setForeColor(&field, syscolor::GrayText);
+    EXPECT_EQ(foreColor(&field), syscolor::GrayText);
+    EXPECT_EQ(field.palette().color(QPalette::Active, QPalette::Text), vbColor(syscolor::GrayText));
+    EXPECT_TRUE(field.isEnabled());
+
+    QWidget form;
+    QLabel link(&form);
+    makeHyperlink(&link);
+    EXPECT_EQ(link.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(link.font().underline());
+
+    link.move(60, 40);
+    setAutoSize(&link, true);
+    setCaption(&link, QStringLiteral("RevizeRodeziro options"));
+    const int wide = link.width();
+    setCaption(&link, QStringLiteral("off"));
+    EXPECT_LT(link.width(), wide);
+    EXPECT_EQ(link.width(), link.sizeHint().width());
+    EXPECT_EQ(link.pos(), QPoint(60, 40));
+    QLabel fixed(&form);
+    fixed.resize(10, 10);
+    setCaption(&fixed, QStringLiteral("a long caption that does not fit"));
+    EXPECT_EQ(fixed.size(), QSize(10, 10));
+
+    if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty()) {
+        form.resize(220, 80);
+        setCaption(&link, QStringLiteral("RevizeRodeziro options"));
+        form.grab().scaled(form.size() * 2).save(QDir(QString::fromLocal8Bit(dir)).filePath("hyperlink.png"));
+    }
+}
+
+TEST(FormGeometry, OuterSizeHoldsTheFrameAndTitleBar)
+{
+    QWidget form;
+    setWindowSizeTwips(&form, 6000, 4500);
+    const QMargins frame = windowFrame(&form);
+    EXPECT_GT(frame.top(), frame.bottom());  // the title bar
+    EXPECT_EQ(windowHeightTwips(&form), 4500);
+    EXPECT_EQ(windowWidthTwips(&form), 6000);
+    EXPECT_EQ(scaleHeightTwips(&form), 4500 - pixelsToTwips(frame.top() + frame.bottom()));
+    EXPECT_EQ(heightTwips(&form), scaleHeightTwips(&form));
+
+    QWidget bare(nullptr, Qt::FramelessWindowHint);
+    EXPECT_TRUE(windowFrame(&bare).isNull());
+}
