@@ -114,6 +114,8 @@ int Selection::Expand(int unit) { return range_->Expand(unit); }
 
 int Selection::MoveRight(int unit, int count, int extend)
 {
+    if (extend && extendBlock(count))
+        return count;
     if (extend)
         return range_->MoveEnd(unit, count);
     if (count <= 0)
