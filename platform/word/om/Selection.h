@@ -91,6 +91,14 @@ public:
     // Engine side: makes a block of cells (rows and columns from 1) the selection.
     void selectBlock(const std::shared_ptr<Table>& table, int firstRow, int lastRow, int firstColumn, int lastColumn);
 
+    // Caret.cpp: a symbol typed at the selection (its code point when
+    // Unicode is true, else a character of the Windows code page), in font
+    // when one is named.
+    void InsertSymbol(int characterNumber, const QString& font = {}, bool unicode = false);
+    // Engine side: formatting set on the insertion point waits there for the
+    // next text typed; it is dropped when the insertion point moves.
+    struct Caret;
+
 private:
     static constexpr int wdLineUnit = 5;
     // A block of cells; valid while the selection still spans what it spanned when made.
@@ -103,6 +111,7 @@ private:
     bool extendBlock(int count);
     RangePtr range_;
     std::shared_ptr<Block> block_;
+    std::shared_ptr<Caret> caret_;
 };
 
 using SelectionPtr = std::shared_ptr<Selection>;

@@ -6,6 +6,9 @@
 
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/TableFormat.h"
+#include "tests/platform/word/ZipFixture.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -157,4 +160,84 @@ TEST(TableFormat, MergingKeepsEveryCellsTextAndRowsAreAdded)
     EXPECT_EQ(back->Tables()->Count(), 1);
     EXPECT_EQ(back->Tables()->Item(1)->rowsCount(), 5);
     EXPECT_EQ(visible(back->Content()->Text()), visible(g.doc->Content()->Text()));
+}
+
+TEST(TableFormat, FormattingSetAtTheCaretWaitsForTypingAndStaysInItsCell)
+{
+    Generated g;
+    TablePtr t = g.table;
+    auto cellText = [&](int c) { return t->Cell(1, c)->Range(); };
+    // Bold row labels: bold set at the caret reaches the typed text.
+    g.sel->Font()->setBold(-1);
+    g.sel->TypeText(QStringLiteral("Year"));
+    EXPECT_NE(g.sel->Font()->Bold(), 0);  // the caret reads the text before it
+    g.sel->MoveRight();
+    g.sel->Font()->setBold(-1);
+    g.sel->TypeText(QStringLiteral("N ("));
+    g.sel->Font()->setItalic(-1);
+    g.sel->TypeText(QStringLiteral("n"));
+    g.sel->Font()->setItalic(0);
+    g.sel->TypeText(QStringLiteral(")"));
+    g.sel->Font()->setSuperscript(-1);
+    g.sel->TypeText(QStringLiteral("a"));
+    // Moving on drops what was set and not typed.
+    g.sel->Font()->setBold(0);
+    g.sel->MoveRight();
+    g.sel->InsertSymbol(916, {}, true);
+    g.sel->InsertSymbol(0x97);  // an em dash in the Windows code page
+    g.sel->TypeText(QStringLiteral("U"));
+
+    EXPECT_EQ(cellText(1)->Font()->Bold(), -1);
+    RangePtr second = cellText(2);
+    second->MoveEnd(wdCharacter, -1);
+    EXPECT_EQ(second->Text(), QStringLiteral("N (n)a"));
+    EXPECT_EQ(g.doc->Range(second->Start(), second->Start() + 3)->Font()->Italic(), 0);
+    EXPECT_EQ(g.doc->Range(second->Start() + 3, second->Start() + 4)->Font()->Italic(), -1);
+    EXPECT_EQ(g.doc->Range(second->Start() + 4, second->Start() + 5)->Font()->Italic(), 0);
+    EXPECT_EQ(g.doc->Range(second->Start() + 5, second->Start() + 6)->Font()->Superscript(), -1);
+    EXPECT_EQ(second->Font()->Bold(), -1);
+    RangePtr third = cellText(3);
+    third->MoveEnd(wdCharacter, -1);
+    EXPECT_EQ(third->Text(), QString(QChar(0x0394)) + QChar(0x2014) + QStringLiteral("U"));
+    EXPECT_EQ(third->Font()->Bold(), 0);
+    EXPECT_EQ(third->Font()->Superscript(), 0);
+    EXPECT_EQ(errorOf([&] { g.sel->InsertSymbol(0); }), wdErrValueOutOfRange);
+}
+
+TEST(TableFormat, NestedTablesAreKeptThroughASave)
+{
+    const QByteArray types =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+        R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/>)"
+        R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)";
+    const QByteArray rels =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+    const QByteArray inner = R"(<w:tbl><w:tblGrid><w:gridCol w:w="1000"/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>inner</w:t></w:r></w:p></w:tc></w:tr></w:tbl>)";
+    const QByteArray body =
+        R"(<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/></w:tblGrid>)"
+        R"(<w:tr><w:tc><w:p><w:r><w:t>outer</w:t></w:r></w:p>)" + inner + R"(<w:p/></w:tc><w:tc><w:p><w:r><w:t>right</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/>)";
+    const QByteArray doc = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+                           body + "</w:body></w:document>";
+    test::TempDir dir;
+    QFile f(dir.file(QStringLiteral("nested.docx")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(test::zipOf({{"[Content_Types].xml", types}, {"_rels/.rels", rels}, {"word/document.xml", doc}}));
+    f.close();
+
+    auto app = Application::create();
+    DocumentPtr opened = app->Documents()->Open(f.fileName());
+    ASSERT_EQ(opened->Tables()->Count(), 1);
+    TablePtr t = opened->Tables()->Item(1);
+    EXPECT_EQ(t->Rows(1)->cellsCount(), 2);
+    EXPECT_TRUE(t->Cell(1, 1)->Range()->Text().startsWith(QStringLiteral("outer")));
+    EXPECT_EQ(t->Cell(1, 2)->Range()->Text(), QStringLiteral("right\r\a"));
+    t->Cell(1, 2)->Range()->InsertBefore(QStringLiteral("far "));
+    opened->SaveAs(dir.file(QStringLiteral("again.docx")));
+    DocumentPtr back = Application::create()->Documents()->Open(dir.file(QStringLiteral("again.docx")));
+    const QByteArray xml = back->model().package().part(QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(xml.contains("<w:t>inner</w:t>"));
+    EXPECT_EQ(xml.count("<w:tbl>"), 2);
+    EXPECT_LT(xml.indexOf("outer"), xml.indexOf("inner"));
+    EXPECT_LT(xml.indexOf("inner"), xml.indexOf("far right"));
 }
