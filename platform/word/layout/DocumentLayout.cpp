@@ -721,7 +721,6 @@ struct DocumentLayout::Impl {
             }
             formats.append({from, len, f});
         };
-        std::map<int, double> shapeHeights;  // layout index -> height of the shape there
         auto addMarks = [&](int i) {
             auto mark = disp.before.find(i);
             if (mark == disp.before.end())
@@ -733,6 +732,7 @@ struct DocumentLayout::Impl {
                 para.toStory.push_back(i);
             text += mark->second;
         };
+        std::map<int, double> shapeHeights;  // layout index -> height of the shape there
         for (int i = para.start; i < para.end; ++i) {
             addMarks(i);
             const CharStyle& cs = charStyle(st.attr(i).run, pp.styleId);

@@ -85,9 +85,9 @@ private:
     int lastNewDocument_ = 0;
     std::function<QString(const DocumentPtr&)> saveAsPrompt_;
     ApplicationEvents* events_ = nullptr;
-    std::map<QString, std::shared_ptr<Template>> templates_;
     std::shared_ptr<word::ListGalleries> listGalleries_;
     std::shared_ptr<word::CaptionLabels> captionLabels_;
+    std::map<QString, std::shared_ptr<Template>> templates_;
 };
 
 class Documents : public Object {

@@ -64,6 +64,11 @@ public:
     FootnotesPtr Endnotes() const;
     std::shared_ptr<word::Tables> Tables() const;
     FindPtr Find() const;
+    // The selection's InsertCaption and InsertCrossReference (References.cpp):
+    // after a caption the selection is at the end of the caption's text; after
+    // a cross-reference the insertion point is behind the field.
+    void InsertCaption(const QString& label, const QString& title = {}, int position = -1, bool excludeLabel = false);
+    void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
     // The same as the selection's range's (InlineShapes.h, TextInfo.h).
     std::shared_ptr<word::InlineShapes> InlineShapes() const;
     std::shared_ptr<word::Characters> Characters() const;
@@ -74,12 +79,6 @@ public:
     std::shared_ptr<KeptObjects> ContentControls() const;
     int LanguageID() const;
     void setLanguageID(int lcid);
-    // The selection's InsertCaption and InsertCrossReference (References.cpp):
-    // after a caption the selection is at the end of the caption's text; after
-    // a cross-reference the insertion point is behind the field.
-    void InsertCaption(const QString& label, const QString& title = {}, int position = -1, bool excludeLabel = false);
-    void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
-
     // Tables (TableFormat.cpp): the cells the selection covers (a block of
     // cells after Column.Select, widened by MoveRight with Extend); MoveDown
     // and MoveUp go a row down or up in a table, and out of it past its last
