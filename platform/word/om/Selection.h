@@ -94,6 +94,10 @@ public:
     // Unicode is true, else a character of the Windows code page), in font
     // when one is named.
     void InsertSymbol(int characterNumber, const QString& font = {}, bool unicode = false);
+    // RichText.cpp: the clipboard; after Paste the insertion point follows what was pasted.
+    void Copy();
+    void Cut();
+    void Paste();
     // Engine side: formatting set on the insertion point waits there for the
     // next text typed; it is dropped when the insertion point moves.
     struct Caret;
