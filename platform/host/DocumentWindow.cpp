@@ -104,10 +104,13 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
     showCommandBars(*host_->CommandBars(), *this);
     connect(host_->CommandBars().get(), &CommandBars::changed, this, [this] {
         // Rebuild once the change (often several properties in a row) is done.
-        if (!rebuildPending_) {
+        // A closed window waits only for its deletion, maybe past its host.
+        if (!rebuildPending_ && !closing_) {
             rebuildPending_ = true;
             QMetaObject::invokeMethod(this, [this] {
                 rebuildPending_ = false;
+                if (closing_)
+                    return;
                 showCommandBars(*host_->CommandBars(), *this);
             }, Qt::QueuedConnection);
         }

@@ -159,11 +159,13 @@ TemplateModule::TemplateModule(HostApplication& host) : host_(host)
     addIn_ = std::make_shared<AddIn>(QString::fromLatin1(kName), folder, true);
 
     addMacro(QStringLiteral("HookIntoWord"), [this] {
-        requireGlue()->HookIntoWord(host_);
-        return Variant();
+        ribbonHandler_ = requireGlue()->HookIntoWord(host_);
+        forwardEvents();
+        return ribbonHandler_ ? Variant(ribbonHandler_) : Variant::nothing();
     });
     addMacro(QStringLiteral("Initialize"), [this] {
         requireGlue()->Initialize(host_);
+        forwardEvents();
         return Variant();
     });
     for (const QString& name : commandNames())
@@ -219,6 +221,32 @@ void TemplateModule::start()
     } catch (const Error& e) {
         qCWarning(quilloTemplate).noquote() << "the template's start macro failed:" << e.description();
     }
+}
+
+void TemplateModule::forwardEvents()
+{
+    if (forwarding_)
+        return;
+    forwarding_ = true;
+    // Events reach the glue that the start macro created; the host outlives
+    // its template module, so the host is the connections' context.
+    QObject::connect(&host_, &HostApplication::DocumentChange, &host_, [this] {
+        if (glue_)
+            glue_->DocumentChange();
+    });
+    QObject::connect(&host_, &HostApplication::DocumentOpen, &host_, [this](const word::DocumentPtr& doc) {
+        if (glue_)
+            glue_->DocumentOpen(doc);
+    });
+    QObject::connect(&host_, &HostApplication::DocumentBeforeClose, &host_,
+                     [this](const word::DocumentPtr& doc, bool* cancel) {
+                         if (glue_ && !*cancel && glue_->DocumentBeforeClose(doc))
+                             *cancel = true;
+                     });
+    QObject::connect(&host_, &HostApplication::QuitEvent, &host_, [this] {
+        if (glue_)
+            glue_->Quit();
+    });
 }
 
 std::shared_ptr<ITemplateGlue> TemplateModule::requireGlue()

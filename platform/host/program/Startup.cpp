@@ -1,5 +1,6 @@
 #include "platform/host/program/Startup.h"
 
+#include "addin/Library.h"
 #include "errors/CrashCapture.h"
 #include "errors/Library.h"
 #include "errors/Prompts.h"
@@ -108,6 +109,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("Tooltip"), [](ObjectFactory& f) { tooltip::registerTooltip(f); }},
         {QStringLiteral("Properties"), [](ObjectFactory& f) { properties::registerProperties(f); }},
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
+        {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "platform/word/layout/DocumentLayout.h"
 
 #include "platform/word/model/Edit.h"
+#include "platform/word/model/Shapes.h"
 #include "platform/word/model/StyleSheet.h"
 
 #include <QFontDatabase>
@@ -79,6 +80,11 @@ QString formatPageNumber(int number, const QString& fmt)
         return roman(number);
     if (fmt == QLatin1String("upperRoman"))
         return roman(number).toUpper();
+    if (fmt == QLatin1String("chicago")) {
+        // *, dagger, double dagger, section sign; then doubled, tripled, ...
+        static const QChar symbols[4] = {QChar(u'*'), QChar(0x2020), QChar(0x2021), QChar(0x00A7)};
+        return QString(((number - 1) / 4) + 1, symbols[(number - 1) % 4]);
+    }
     if (fmt == QLatin1String("lowerLetter") || fmt == QLatin1String("upperLetter")) {
         // a..z, then aa..zz, as Word counts letters.
         const QChar c = QChar(u'a' + (number - 1) % 26);
@@ -212,6 +218,8 @@ struct Section {
     int numStart = -1;
     QString vAlign = QStringLiteral("top");
     QString headers[3], footers[3];  // default, first, even: the part shown, after linking
+    // The section's own note options (w:footnotePr, w:endnotePr), by child name.
+    std::map<QString, QString> noteOptions[2];
     double width() const { return std::max(1.0, size.width() - left - right); }
 };
 
@@ -232,6 +240,8 @@ struct Display {
     std::vector<char> hidden;
     std::map<int, QString> subst;   // text shown in place of the character at a position
     std::map<int, QString> before;  // marks shown before the character at a position (bookmark brackets)
+    // Inline shapes with their size in points (a width of 0: as wide as the column).
+    std::map<int, QSizeF> shapes;
 };
 
 struct PageContext {
@@ -478,6 +488,9 @@ struct DocumentLayout::Impl {
                     const auto& marks = st.type() == model::StoryType::Endnotes ? endnoteMarks : footnoteMarks;
                     d.subst[i] = index >= 0 && size_t(index) < marks.size() && !custom ? marks[size_t(index)] : QString();
                 }
+            } else if (c == ch::InlineObject && doc.object(st.attr(i).obj) &&
+                       model::shapes::kindOf(doc.object(st.attr(i).obj)->xml) != model::shapes::Kind::None) {
+                d.shapes[i] = model::shapes::sizeOf(doc.object(st.attr(i).obj)->xml);
             } else if (c < 32 && c != ch::Tab && c != ch::LineBreak && c != ch::PageBreak && c != ch::ParagraphMark &&
                        c != ch::CellMark && c != ch::ColumnBreak && c != ch::NonBreakingHyphen &&
                        c != ch::OptionalHyphen) {
@@ -719,11 +732,26 @@ struct DocumentLayout::Impl {
                 para.toStory.push_back(i);
             text += mark->second;
         };
+        std::map<int, double> shapeHeights;  // layout index -> height of the shape there
         for (int i = para.start; i < para.end; ++i) {
             addMarks(i);
             const CharStyle& cs = charStyle(st.attr(i).run, pp.styleId);
             QString piece;
             auto sub = disp.subst.find(i);
+            if (auto sh = disp.shapes.find(i); sh != disp.shapes.end()) {
+                // A shape takes its width on the line as one widened blank.
+                const double column = std::max(1.0, para.width - pp.left - pp.right - 0.5);
+                const double w = sh->second.width() > 0 ? std::min(sh->second.width(), column) : column;
+                QTextCharFormat f = cs.format;
+                const QFontMetricsF fm(cs.font, pointDevice());
+                f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                f.setFontLetterSpacing(std::max(0.0, w - fm.horizontalAdvance(QChar(0x00A0))));
+                shapeHeights[int(text.size())] = sh->second.height();
+                addFormat(int(text.size()), 1, f);
+                para.toStory.push_back(i);
+                text += QChar(0x00A0);
+                continue;
+            }
             if (sub != disp.subst.end()) {
                 piece = sub->second;
             } else if (disp.hidden[size_t(i)] || cs.hidden) {
@@ -797,6 +825,15 @@ struct DocumentLayout::Impl {
             // Extra line spacing goes below the text; an exact height keeps
             // the text at the bottom of the line.
             box.baseline = pp.lineRule == QLatin1String("exact") ? box.height - line.descent() : line.leading() + line.ascent();
+            // A shape on the line stands on the baseline and makes the line taller.
+            double shapeHeight = 0;
+            for (auto it = shapeHeights.lower_bound(line.textStart());
+                 it != shapeHeights.end() && it->first < line.textStart() + line.textLength(); ++it)
+                shapeHeight = std::max(shapeHeight, it->second);
+            if (shapeHeight > line.ascent() && pp.lineRule != QLatin1String("exact")) {
+                box.height += shapeHeight - line.ascent();
+                box.baseline += shapeHeight - line.ascent();
+            }
             box.text = std::min(box.height, box.baseline + line.descent());
             box.from = para.toStory[size_t(line.textStart())];
             box.to = para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
@@ -876,6 +913,15 @@ struct DocumentLayout::Impl {
             if (auto st = b.attr("w:pgNumType", "w:start"))
                 sec.numStart = st->toInt();
             sec.vAlign = b.val("w:vAlign").value_or(QStringLiteral("top"));
+            for (int e = 0; e < 2; ++e) {
+                const model::PropElement* pr = b.find(e ? "w:endnotePr" : "w:footnotePr");
+                pugi::xml_document frag;
+                if (!pr || !frag.load_buffer(pr->inner.constData(), size_t(pr->inner.size()),
+                                             pugi::parse_default | pugi::parse_fragment))
+                    continue;
+                for (pugi::xml_node c : frag.children())
+                    sec.noteOptions[e][QString::fromUtf8(c.name())] = QString::fromUtf8(c.attribute("w:val").value());
+            }
             // Headers and footers: a section without its own follows the one before.
             const Section* prev = sections.empty() ? nullptr : &sections.back();
             static const char* kinds[3] = {"default", "first", "even"};
@@ -930,7 +976,10 @@ struct DocumentLayout::Impl {
         footnoteMarks.clear();
         endnoteMarks.clear();
         pugi::xml_node settings = doc.settingsXml().document_element();
-        auto noteSetting = [&](bool endnote, const char* what, const char* fallback) {
+        auto noteSetting = [&](bool endnote, const char* what, const char* fallback, int section) {
+            const auto& own = sections[size_t(section)].noteOptions[endnote ? 1 : 0];
+            if (auto it = own.find(QString::fromLatin1(what)); it != own.end() && !it->second.isEmpty())
+                return it->second;
             pugi::xml_node pr = settings.child(endnote ? "w:endnotePr" : "w:footnotePr");
             const char* v = pr.child(what).attribute("w:val").value();
             return QString::fromUtf8(*v ? v : fallback);
@@ -946,15 +995,15 @@ struct DocumentLayout::Impl {
                 continue;
             const int e = s->endnote ? 1 : 0;
             const int sec = sectionAt(i);
-            const QString restart = noteSetting(s->endnote, "w:numRestart", "continuous");
-            const int start = noteSetting(s->endnote, "w:numStart", "1").toInt();
+            const QString restart = noteSetting(s->endnote, "w:numRestart", "continuous", sec);
+            const int start = noteSetting(s->endnote, "w:numStart", "1", sec).toInt();
             if (lastSection[e] < 0 || (restart == QLatin1String("eachSect") && sec != lastSection[e]))
                 counters[e] = start - 1;
             lastSection[e] = sec;
             ++counters[e];
             auto& marks = e ? endnoteMarks : footnoteMarks;
             mainRefs[i] = {bool(e), int(marks.size())};
-            marks.push_back(formatPageNumber(counters[e], noteSetting(s->endnote, "w:numFmt", e ? "lowerRoman" : "decimal")));
+            marks.push_back(formatPageNumber(counters[e], noteSetting(s->endnote, "w:numFmt", e ? "lowerRoman" : "decimal", sec)));
         }
     }
 

@@ -97,6 +97,8 @@ public:
     explicit Story(StoryType type = StoryType::MainText) : type_(type) {}
 
     StoryType type() const { return type_; }
+    // A header or footer part shown as another kind (a first-page header, ...).
+    void setType(StoryType t) { type_ = t; }
     const QString& text() const { return text_; }
     int length() const { return int(text_.size()); }
     QChar at(int pos) const { return text_.at(pos); }

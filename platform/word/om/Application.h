@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace quillo::word {
@@ -63,6 +64,11 @@ public:
     void setEvents(ApplicationEvents* events) { events_ = events; }
     ApplicationEvents* events() const { return events_; }
 
+    // The Normal template (TextInfo.h), and the template of a file by its
+    // full name: the same object each time.
+    std::shared_ptr<Template> NormalTemplate();
+    std::shared_ptr<Template> templateNamed(const QString& fullName);
+
     // Engine side: ids of documents are never reused within a run.
     long nextDocumentId() { return ++lastDocumentId_; }
     int nextNewDocumentNumber() { return ++lastNewDocument_; }
@@ -81,6 +87,7 @@ private:
     ApplicationEvents* events_ = nullptr;
     std::shared_ptr<word::ListGalleries> listGalleries_;
     std::shared_ptr<word::CaptionLabels> captionLabels_;
+    std::map<QString, std::shared_ptr<Template>> templates_;
 };
 
 class Documents : public Object {

@@ -157,6 +157,9 @@ public:
     void setVerticalAlignment(int v);
     int DifferentFirstPageHeaderFooter() const;
     void setDifferentFirstPageHeaderFooter(int v);
+    // Even pages have headers and footers of their own (a document-wide setting in the file).
+    int OddAndEvenPagesHeaderFooter() const;
+    void setOddAndEvenPagesHeaderFooter(int v);
 
 private:
     double twips(const char* element, const char* attr, int fallback) const;
@@ -179,6 +182,15 @@ public:
     // The header's text; a linked header is given a part of its own first
     // when it is the first section's (Word does the same).
     RangePtr Range();
+    // The page numbers this header or footer shows (see PageNumbers.h).
+    std::shared_ptr<word::PageNumbers> PageNumbers();
+
+    // Engine side: the story shown (this section's own or the one it
+    // follows); nullptr when no section has one yet.
+    model::Story* shownStory() const;
+    quint32 mark() const { return mark_; }
+    bool isFooter() const { return footer_; }
+    DocumentPtr document() const { return doc_; }
 
 private:
     QString partName(quint32 mark) const;
@@ -436,11 +448,35 @@ public:
     // automatically numbered note, another text a custom mark.
     FootnotePtr Add(const RangePtr& range, const QString& reference = {}, const QString& text = {});
 
+    // Note options of the sections the collection covers (all of them for
+    // the document's collection, which also sets the document's default):
+    // WdNumberingRule 0 continuous, 1 restart each section, 2 each page;
+    // WdNoteNumberStyle 0 arabic, 1/2 upper/lower roman, 3/4 upper/lower
+    // letter, 9 symbols; Location 0 bottom of page / end of section, 1
+    // beneath text / end of document. A value that differs reads 9999999.
+    int NumberingRule() const;
+    void setNumberingRule(int rule);
+    int StartingNumber() const;
+    void setStartingNumber(int number);
+    int NumberStyle() const;
+    void setNumberStyle(int style);
+    int Location() const;
+    void setLocation(int location);
+
+    bool isEndnotes() const { return endnote_; }
+
 private:
     std::vector<int> references() const;
+    int option(const char* name) const;
+    void setOption(const char* name, const QString& value);
     DocumentPtr doc_;
     bool endnote_;
     std::shared_ptr<model::LiveSpan> span_;
+    bool wholeDocument_ = false;
+
+public:
+    // Engine side: the document's own collection (its options are the default of every section).
+    void setWholeDocument(bool v) { wholeDocument_ = v; }
 };
 
 }  // namespace quillo::word

@@ -159,13 +159,17 @@ std::shared_ptr<word::Tables> Document::Tables()
 FootnotesPtr Document::Footnotes()
 {
     ensureOpen();
-    return std::make_shared<word::Footnotes>(shared_from_this(), false, 0, model_->main().length());
+    auto notes = std::make_shared<word::Footnotes>(shared_from_this(), false, 0, model_->main().length());
+    notes->setWholeDocument(true);
+    return notes;
 }
 
 FootnotesPtr Document::Endnotes()
 {
     ensureOpen();
-    return std::make_shared<word::Footnotes>(shared_from_this(), true, 0, model_->main().length());
+    auto notes = std::make_shared<word::Footnotes>(shared_from_this(), true, 0, model_->main().length());
+    notes->setWholeDocument(true);
+    return notes;
 }
 
 PageSetupPtr Document::PageSetup()

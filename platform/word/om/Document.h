@@ -69,6 +69,13 @@ public:
     std::shared_ptr<word::TablesOfContents> TablesOfContents();
     std::shared_ptr<word::TablesOfFigures> TablesOfFigures();
     std::shared_ptr<word::Hyperlinks> Hyperlinks();
+    // TextInfo.h: the document's characters and words, its attached
+    // template (Normal unless the file names another).
+    std::shared_ptr<word::Characters> Characters();
+    std::shared_ptr<word::Words> Words();
+    std::shared_ptr<Template> AttachedTemplate();
+    std::shared_ptr<KeptObjects> OMaths();
+    std::shared_ptr<KeptObjects> ContentControls();
 
     // The selection of the document's window (an insertion point at the
     // start until something moves it).

@@ -74,11 +74,19 @@ RangePtr Footnote::Reference() const
     model::DocumentModel& m = doc_->model();
     const model::Story& main = m.main();
     int end = ref_->start + 1;
-    // A custom mark follows the reference character in the reference's run.
+    // A custom mark follows the reference character; the note repeats it at
+    // its start in the reference's own run, which tells its length (text
+    // typed after the mark in the main text may share the mark's run).
     const model::Special* s = m.object(main.attr(ref_->start).obj);
-    if (s && s->xml.contains("customMarkFollows")) {
+    if (s && (s->xml.contains("customMarkFollows=\"1\"") || s->xml.contains("customMarkFollows=\"true\""))) {
+        const model::NoteStory& ns = m.notes(endnote_);
+        auto [from, to] = model::noteSpan(ns, noteIndex());
+        int n = 0;
+        while (from + n < to - 1 && ns.story.attr(from + n).run == ns.story.attr(from).run &&
+               !ns.story.at(from + n).isSpace() && ns.story.at(from + n).unicode() >= 32)
+            ++n;
         const quint32 run = main.attr(ref_->start).run;
-        while (end < main.length() - 1 && main.attr(end).run == run && !main.attr(end).obj && !main.isParagraphEnd(end))
+        while (n-- > 0 && end < main.length() - 1 && main.attr(end).run == run && !main.attr(end).obj && !main.isParagraphEnd(end))
             ++end;
     }
     return std::make_shared<word::Range>(doc_, &doc_->model().main(), ref_->start, end);

@@ -98,6 +98,8 @@ public:
     // 1 to 9, or 10 for body text.
     int OutlineLevel();
     void setOutlineLevel(int level);
+    // The paragraphs' tab stops (TabStops.h).
+    std::shared_ptr<word::TabStops> TabStops();
 
 private:
     int flag(const char* name);

@@ -3,6 +3,7 @@
 // anywhere (see model::Story for the rule); the range's own edits follow
 // Word: InsertBefore and InsertAfter extend the range over the new text,
 // setting Text makes the range cover the new text, Delete collapses it.
+#include "platform/automation/Variant.h"
 #include "platform/word/om/Word.h"
 #include "platform/word/model/Story.h"
 
@@ -93,6 +94,18 @@ public:
     // 2 bookmark.
     void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
     std::shared_ptr<word::Hyperlinks> Hyperlinks();
+    std::shared_ptr<word::InlineShapes> InlineShapes();
+    // TextInfo.h: Characters, Words, Information, frames, equations,
+    // content controls and the language of the text.
+    std::shared_ptr<word::Characters> Characters();
+    std::shared_ptr<word::Words> Words();
+    Variant Information(int type);
+    std::shared_ptr<KeptObjects> Frames();
+    std::shared_ptr<KeptObjects> OMaths();
+    std::shared_ptr<KeptObjects> ContentControls();
+    // An LCID (1033, 2057, ...); 9999999 when the text's languages differ.
+    int LanguageID();
+    void setLanguageID(int lcid);
 
     // Makes this range the document's selection.
     void Select();

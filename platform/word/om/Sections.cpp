@@ -3,6 +3,7 @@
 #include "platform/word/WordError.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/PageNumbers.h"
 #include "platform/word/om/Range.h"
 
 namespace quillo::word {
@@ -188,6 +189,46 @@ void PageSetup::setDifferentFirstPageHeaderFooter(int v)
     doc_->model().formatEdits++;
 }
 
+int PageSetup::OddAndEvenPagesHeaderFooter() const
+{
+    doc_->ensureOpen();
+    pugi::xml_node eo = doc_->model().settingsXml().document_element().child("w:evenAndOddHeaders");
+    if (!eo)
+        return 0;
+    const QString v = QString::fromUtf8(eo.attribute("w:val").as_string("1"));
+    return v == QLatin1String("0") || v == QLatin1String("false") || v == QLatin1String("off") ? 0 : -1;
+}
+
+void PageSetup::setOddAndEvenPagesHeaderFooter(int v)
+{
+    doc_->ensureOpen();
+    pugi::xml_node settings = doc_->model().settingsXml().document_element();
+    settings.remove_child("w:evenAndOddHeaders");
+    if (v) {
+        // w:evenAndOddHeaders sits between the document protection settings and
+        // w:bookFoldRevPrinting / w:characterSpacingControl in the schema.
+        const char* successors[] = {"w:bookFoldRevPrinting", "w:bookFoldPrinting", "w:bookFoldPrintingSheets",
+                                    "w:drawingGridHorizontalSpacing", "w:drawingGridVerticalSpacing",
+                                    "w:displayHorizontalDrawingGridEvery", "w:displayVerticalDrawingGridEvery",
+                                    "w:doNotUseMarginsForDrawingGridOrigin", "w:drawingGridHorizontalOrigin",
+                                    "w:drawingGridVerticalOrigin", "w:doNotShadeFormData", "w:noPunctuationKerning",
+                                    "w:characterSpacingControl", "w:printTwoOnOne", "w:strictFirstAndLastChars",
+                                    "w:noLineBreaksAfter", "w:noLineBreaksBefore", "w:savePreviewPicture",
+                                    "w:doNotValidateAgainstSchema", "w:saveInvalidXml", "w:ignoreMixedContent",
+                                    "w:alwaysShowPlaceholderText", "w:doNotDemarcateInvalidXml", "w:saveXmlDataOnly",
+                                    "w:useXSLTWhenSaving", "w:saveThroughXslt", "w:showXMLTags",
+                                    "w:alwaysMergeEmptyNamespace", "w:updateFields", "w:hdrShapeDefaults",
+                                    "w:footnotePr", "w:endnotePr", "w:compat", "w:docVars", "w:rsids"};
+        pugi::xml_node next;
+        for (const char* s : successors)
+            if ((next = settings.child(s)))
+                break;
+        pugi::xml_node eo = next ? settings.insert_child_before("w:evenAndOddHeaders", next) : settings.append_child("w:evenAndOddHeaders");
+        eo.append_attribute("w:val") = "true";
+    }
+    doc_->model().formatEdits++;
+}
+
 // ------------------------------------------------------------ headers and footers
 
 HeaderFooterPtr HeadersFooters::Item(int index) const
@@ -226,7 +267,41 @@ bool HeaderFooter::Exists() const
     doc_->ensureOpen();
     if (index_ == 2)
         return sectionOf(*doc_, mark_).section.onOff("w:titlePg").value_or(false);
+    if (index_ == 3)
+        return PageSetup(doc_, {mark_}).OddAndEvenPagesHeaderFooter() != 0;
     return true;
+}
+
+std::shared_ptr<word::PageNumbers> HeaderFooter::PageNumbers()
+{
+    doc_->ensureOpen();
+    return std::make_shared<word::PageNumbers>(doc_->headerFooterFor(mark_, footer_, index_));
+}
+
+model::Story* HeaderFooter::shownStory() const
+{
+    doc_->ensureOpen();
+    for (quint32 p = mark_; p;) {
+        HeaderFooter hf(doc_, p, footer_, index_);
+        const QString part = hf.partName(p);
+        if (!part.isEmpty()) {
+            model::HeaderFooterStory* s = doc_->model().headerFooter(part);
+            return s ? &s->story : nullptr;
+        }
+        p = hf.previousMark();
+    }
+    return nullptr;
+}
+
+// The story type a header or footer of this kind has.
+static model::StoryType storyTypeOf(bool footer, int index)
+{
+    using T = model::StoryType;
+    if (index == 2)
+        return footer ? T::FirstPageFooter : T::FirstPageHeader;
+    if (index == 3)
+        return footer ? T::EvenPagesFooter : T::EvenPagesHeader;
+    return footer ? T::PrimaryFooter : T::PrimaryHeader;
 }
 
 bool HeaderFooter::LinkToPrevious() const
@@ -241,9 +316,8 @@ void HeaderFooter::setLinkToPrevious(bool link)
     const quint32 prev = previousMark();
     if (!prev)
         return;  // the first section has nothing to follow
-    model::Special& s = sectionOf(*doc_, mark_);
     if (link) {
-        s.section.removeIf([&](const model::PropElement& e) {
+        sectionOf(*doc_, mark_).section.removeIf([&](const model::PropElement& e) {
             return e.name == refElement(footer_) && attrOf(e, "w:type") == refType(index_);
         });
         doc_->model().formatEdits++;
@@ -264,8 +338,12 @@ void HeaderFooter::setLinkToPrevious(bool link)
         model::Story& to = m.headerFooter(part)->story;
         to.remove(0, to.length());
         std::vector<model::CharAttr> attrs;
-        for (int i = 0; i < from.length(); ++i)
+        for (int i = 0; i < from.length(); ++i) {
             attrs.push_back(from.attr(i));
+            // Pictures, fields and lines get objects of their own: the copy changes apart.
+            if (const model::Special* o = m.object(attrs.back().obj))
+                attrs.back().obj = m.addObject(model::Special(*o));
+        }
         to.insert(0, from.text(), attrs);
     }
     const QString id = m.package().addRelationship(m.mainPart(), footer_ ? reltype::footer : reltype::header,
@@ -273,7 +351,8 @@ void HeaderFooter::setLinkToPrevious(bool link)
     model::PropElement ref;
     ref.name = refElement(footer_);
     ref.attrs = {{QByteArray("w:type"), refType(index_)}, {QByteArray("r:id"), id}};
-    s.section.add(ref);
+    // Copying added objects: the section's own entry is looked up again.
+    sectionOf(*doc_, mark_).section.add(ref);
     m.formatEdits++;
 }
 
@@ -306,6 +385,7 @@ RangePtr HeaderFooter::Range()
         m.formatEdits++;
     }
     model::Story& story = m.headerFooter(part)->story;
+    story.setType(storyTypeOf(footer_, index_));
     return std::make_shared<word::Range>(doc_, &story, 0, story.length());
 }
 

@@ -2,6 +2,7 @@
 // Word's Selection: the insertion point or selected text of a document's
 // window. It is a range that moves as typing moves it: TypeText replaces the
 // selection and leaves the insertion point after the new text.
+#include "platform/automation/Variant.h"
 #include "platform/word/om/Word.h"
 
 #include <QString>
@@ -66,6 +67,16 @@ public:
     // a cross-reference the insertion point is behind the field.
     void InsertCaption(const QString& label, const QString& title = {}, int position = -1, bool excludeLabel = false);
     void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
+    // The same as the selection's range's (InlineShapes.h, TextInfo.h).
+    std::shared_ptr<word::InlineShapes> InlineShapes() const;
+    std::shared_ptr<word::Characters> Characters() const;
+    std::shared_ptr<word::Words> Words() const;
+    Variant Information(int type) const;
+    std::shared_ptr<KeptObjects> Frames() const;
+    std::shared_ptr<KeptObjects> OMaths() const;
+    std::shared_ptr<KeptObjects> ContentControls() const;
+    int LanguageID() const;
+    void setLanguageID(int lcid);
 
 private:
     RangePtr range_;

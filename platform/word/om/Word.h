@@ -47,6 +47,16 @@ class TablesOfContents;
 class TablesOfFigures;
 class CaptionLabels;
 class Hyperlinks;
+class PageNumbers;
+class PageNumber;
+class InlineShapes;
+class InlineShape;
+class TabStops;
+class TabStop;
+class Characters;
+class Words;
+class KeptObjects;
+class Template;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;

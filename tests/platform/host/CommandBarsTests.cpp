@@ -31,7 +31,11 @@ class FakeGlue : public Object, public ITemplateGlue {
 public:
     static inline QStringList calls;
     static inline QHash<QString, Variant> answers;
-    void HookIntoWord(HostApplication&) override { calls << QStringLiteral("HookIntoWord"); }
+    ObjectPtr HookIntoWord(HostApplication&) override
+    {
+        calls << QStringLiteral("HookIntoWord");
+        return nullptr;
+    }
     void Initialize(HostApplication&) override { calls << QStringLiteral("Initialize"); }
     Variant Execute(const QString& command) override
     {
