@@ -25,7 +25,7 @@ namespace {
 class AnsweringGlue : public Object, public ITemplateGlue {
 public:
     static inline QHash<QString, Variant> answers;
-    void HookIntoWord(HostApplication&) override {}
+    ObjectPtr HookIntoWord(HostApplication&) override { return nullptr; }
     void Initialize(HostApplication&) override {}
     Variant Execute(const QString& command) override { return answers.value(command, Variant(QString())); }
     Variant ExecuteWithParameter(const QString&, const Variant&) override { return Variant(); }
