@@ -277,9 +277,12 @@ bool KwPPage::build(bool& hasPreviousBreak, bool insertSectionBreak, const Objec
     f.run([&] {
         if (suppressClosing)
             return;
+        const int start = shared::selection()->Start();
         shared::selection()->TypeParagraph();
         shared::selection()->setStyle(paperStyle(PaperParams, QStringLiteral("Paragraph")));
         shared::selection()->TypeText(QStringLiteral(" "));
+        if (start == boldEnd)
+            shared::activeDocument()->Range(start, shared::selection()->Start())->Font()->setBold(0);
     });
     return result;
 }
