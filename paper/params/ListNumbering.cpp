@@ -46,7 +46,7 @@ void PaperParams::setNumberStyleForBibliographicReference()
         level->setResetOnHigher(0);
         level->setStartAt(1);
         level->setLinkedStyle(kReference);
-        const word::StylePtr style = Style(kReference);
+        const word::StylePtr style = must(Style(kReference));
         style->LinkToListTemplate(numberGalleryTemplate(), 1);
         style->setNextParagraphStyle(NormalStyleName());
     });
@@ -59,7 +59,7 @@ bool PaperParams::bibliographyIsNumbered()
     f.run([&] {
         if (!hasStyle(kReference))
             return;
-        const word::ListTemplatePtr tmpl = Style(kReference)->ListTemplate();
+        const word::ListTemplatePtr tmpl = must(Style(kReference))->ListTemplate();
         if (!tmpl)
             return;
         const word::ListLevelPtr level = tmpl->ListLevels()->Item(1);

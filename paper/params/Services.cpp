@@ -8,6 +8,7 @@
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
+#include "styles/interface/Main2.h"
 
 namespace quillo::paper::svc {
 
@@ -140,7 +141,8 @@ void setPaperType(qint16 value)
 
 bool formatterUpdatesFrontMatter()
 {
-    return false;
+    const auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(context()));
+    return style && style->UpdateFrontMatter();
 }
 
 void message(const QString& text)

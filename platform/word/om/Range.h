@@ -112,6 +112,12 @@ public:
 
     // Makes this range the document's selection.
     void Select();
+    // The application's clipboard (RichText.h): Copy puts text, HTML, RTF
+    // and the internal fragment there; Paste inserts the best format and
+    // the range then covers what was pasted.
+    void Copy();
+    void Cut();
+    void Paste();
     int ComputeStatistics(int statistic) const;
     int charactersCount() const { return End() - Start(); }
     int wordsCount() const;

@@ -224,6 +224,23 @@ TEST_F(FrontMatter, TurabianListsLoseTheirLabelsAndMoveThePageTab)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
+TEST_F(FrontMatter, OnlyATurabianPaperLosesItsLabels)
+{
+    for (bool turabian : {false, true}) {
+        modules->updateFrontMatter = turabian;
+        CommonPropertyFunctions::ResetFormatter(paper::context());
+        CommonPropertyFunctions::ReInitialize(paper::context());
+        const word::DocumentPtr doc = paperWithFigures(newDocument(), QStringLiteral("Figure\tPage"));
+        doc->TablesOfFigures()->Item(1)->Range()->Find()->Execute(QStringLiteral("Coast"), true, true,
+                                                                  QStringLiteral("Old"), 2);
+        initialize(StringArray());
+        params->updateFrontMatter();
+        const QString list = doc->TablesOfFigures()->Item(1)->Range()->Text();
+        EXPECT_TRUE(list.contains(QStringLiteral("Coast"))) << "updated first";
+        EXPECT_EQ(list.contains(QStringLiteral("Figure 1")), !turabian) << list.toStdString();
+    }
+}
+
 TEST_F(FrontMatter, OnlyAHeadingLineEndingInPageMovesItsTab)
 {
     for (const char* line : {"Figure\tpage", "Figure\tPages"}) {

@@ -17,6 +17,8 @@
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
 #include "services/properties/Main2.h"
+#include "styles/interface/Main2.h"
+#include "styles/interface/StyleModules.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>
@@ -35,21 +37,57 @@ namespace quillo::test {
 
 inline const QString kStandInStyle = QStringLiteral("Turabian / Chicago Manual of Style");
 
-// The style library's entry object: its metadata is whatever the test put in
-// `metadata`; every request is recorded.
-class RecordingStyleLibrary : public Object, public IFormatterMetaData {
+// The style library's modules behind a real entry object: its metadata is
+// whatever the test put in `metadata`, and whether it asks for the
+// Turabian treatment of the front matter is `updateFrontMatter`.
+class RecordingModules : public styles::StyleModules {
 public:
-    QString getMetaData(const std::shared_ptr<Dictionary>& obj) override
+    void InitializeMain(styles::Main2& main) override { main.InitializeCalledOnlyByFormatterImplementation(false); }
+    QString getMetaData(styles::Main2& super) override
     {
         ++metaDataCalls;
         const VariantArray keys = metadata->Keys();
         for (qint32 i = 0; i < qint32(keys.size()); ++i)
-            obj->Add(keys(i), metadata->Item(keys(i)));
+            super.Add(keys(i), metadata->Item(keys(i)));
         return kStandInStyle;
     }
+    bool UpdateFrontMatter() override { return updateFrontMatter; }
+    void getKwRefMetaData(const ObjectPtr&) override {}
+    void initializeSectionInstructions(styles::Main2&, StringArray&) override {}
+    void initTitleInstructions(qint16, StringArray&) override {}
+    void getStartupFormSettings(styles::Main2&, Array<qint16>&, Array<qint16>&, Array<qint16>&, Array<qint16>&,
+                                Array<qint16>&, qint16&) override
+    {
+    }
+    QString titlePageEntryPostProcessing(const QString&, const QString& value) override { return value; }
+    bool firstItalicizedInBookIsTitle(const QString&) override { return false; }
+    bool ReferenceIsInFormatType(QString, qint32, const QList<ObjectPtr>&) override { return false; }
+    qint16 GetReferenceType(QString, QString&, const QList<ObjectPtr>&) override { return 0; }
+    void StartNewChapter(const ObjectPtr&) override {}
+    void InitializeBuilder(const ObjectPtr&, styles::Main2&) override {}
+    qint16 TableFormMetaData(StringArray&, StringArray&) override { return 0; }
+    ObjectPtr TableTemplate(qint16, StringArray&) override { return {}; }
+    ObjectPtr createReferenceKind(qint16) override { return {}; }
+
     std::shared_ptr<Dictionary> metadata = std::make_shared<Dictionary>();
     int metaDataCalls = 0;
-    bool updateFrontMatter = true;
+    bool updateFrontMatter = false;
+};
+
+inline LibraryContext& standInStyleContext()
+{
+    static LibraryContext ctx(QStringLiteral("QuilloFormatTurabian"));
+    return ctx;
+}
+
+// A style library's entry object over the recording modules.
+class RecordingStyleLibrary : public styles::Main2 {
+public:
+    explicit RecordingStyleLibrary(std::unique_ptr<RecordingModules> modules)
+        : styles::Main2(standInStyleContext(), std::move(modules))
+    {
+    }
+    RecordingModules& recording() { return static_cast<RecordingModules&>(modules()); }
 };
 
 // Turabian-like defaults: right page number at the top, centred chapter,
@@ -85,9 +123,13 @@ protected:
             boxes.push_back(r);
             return host::defaultMessageBoxAnswer(r.buttons);
         });
-        fillDefaultMetadata(*style->metadata);
-        ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
-                                                [this] { return style; });
+        fillDefaultMetadata(*modules->metadata);
+        ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(), [this] {
+            auto owned = std::make_unique<RecordingModules>();
+            owned->metadata = modules->metadata;
+            owned->updateFrontMatter = modules->updateFrontMatter;
+            return std::make_shared<RecordingStyleLibrary>(std::move(owned));
+        });
         word = std::make_unique<host::HostApplication>();
         store = std::make_shared<properties::Main2>();
         store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
@@ -129,7 +171,8 @@ protected:
     }
 
     FakeErrorReport::Installation errors;
-    std::shared_ptr<RecordingStyleLibrary> style = std::make_shared<RecordingStyleLibrary>();
+    // What every entry object the factory makes answers.
+    std::shared_ptr<RecordingModules> modules = std::make_shared<RecordingModules>();
     std::unique_ptr<host::HostApplication> word;
     std::shared_ptr<properties::Main2> store;
     std::shared_ptr<paper::PaperParams> params = std::make_shared<paper::PaperParams>();

@@ -57,10 +57,10 @@ TEST_F(Reading, FromTheStylesMetadata)
 
 TEST_F(Reading, MetadataFlagsAreComparedExactly)
 {
-    style->metadata->Remove(qint32(1));
-    style->metadata->Remove(qint32(13));
-    style->metadata->setItem(qint32(3), QStringLiteral("true"));
-    style->metadata->setItem(QStringLiteral("defaultOutputType"), QStringLiteral("numbered reference"));
+    modules->metadata->Remove(qint32(1));
+    modules->metadata->Remove(qint32(13));
+    modules->metadata->setItem(qint32(3), QStringLiteral("true"));
+    modules->metadata->setItem(QStringLiteral("defaultOutputType"), QStringLiteral("numbered reference"));
     newDocument();
     QString format;  // the current style, written back
     ASSERT_TRUE(params->reset(format));

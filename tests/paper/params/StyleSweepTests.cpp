@@ -105,7 +105,7 @@ TEST_F(Sweep, ResettingFirstReadsTheStyleGuide)
     EXPECT_TRUE(params->isInitialized());
     EXPECT_TRUE(params->IsCentered(QStringLiteral("Front Matter")));
     EXPECT_EQ(wordStyle(QStringLiteral("Table Note"))->ParagraphFormat()->LineSpacingRule(), word::wdLineSpaceAtLeast);
-    EXPECT_EQ(params->getHeadingSettings(QStringLiteral("Chapter")), style->metadata->Item(QStringLiteral("headings")).toArray<QString>()(0));
+    EXPECT_EQ(params->getHeadingSettings(QStringLiteral("Chapter")), modules->metadata->Item(QStringLiteral("headings")).toArray<QString>()(0));
 }
 
 TEST_F(Sweep, FlagsReachTheirStyles)
