@@ -158,6 +158,8 @@ TEST(Lists, ListsOfAnotherWordProcessorOpenNumberedAndSurviveASave)
     ASSERT_EQ(doc->Lists()->Count(), 1);
     EXPECT_EQ(doc->Lists()->Item(1)->ListParagraphs()->Count(), 5);
     EXPECT_EQ(doc->GetCrossReferenceItems(wdRefTypeNumberedItem)(3), QStringLiteral("a. Part one"));
+    EXPECT_EQ(doc->TablesOfContents()->Count(), 0);
+    EXPECT_TRUE(doc->Saved());  // reading numbers changes nothing
 
     // Untouched, the numbering part is written back byte for byte.
     test::TempDir dir;
