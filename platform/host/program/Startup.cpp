@@ -4,6 +4,7 @@
 #include "errors/CrashCapture.h"
 #include "errors/Library.h"
 #include "errors/Prompts.h"
+#include "paper/builder/Library.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ScriptingRuntime.h"
 #include "platform/host/Dialogs.h"
@@ -110,6 +111,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("Properties"), [](ObjectFactory& f) { properties::registerProperties(f); }},
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
+        {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
     };
 }
 
