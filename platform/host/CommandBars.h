@@ -152,6 +152,10 @@ public:
     // Office's error 5 for a bar that is no pop-up. With dialogs answered
     // automatically it closes at once, nothing chosen.
     void ShowPopup(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt);
+    // The bar as an accessible element (Word's "Ribbon" bar answers the
+    // active window's ribbon; see Ribbon.h); nothing for other bars.
+    ObjectPtr accessible() const { return accessibleSource_ ? accessibleSource_() : nullptr; }
+    void setAccessibleSource(std::function<ObjectPtr()> source) { accessibleSource_ = std::move(source); }
 
     CommandBars* bars() const { return bars_; }
 
@@ -163,6 +167,7 @@ private:
     int position_;
     int rowIndex_ = 1;
     CommandBarControlsPtr controls_;
+    std::function<ObjectPtr()> accessibleSource_;
 };
 
 class CommandBars : public QObject, public Object {

@@ -5,10 +5,13 @@
 #include "platform/host/HostApplication.h"
 #include "platform/host/MacrosDialog.h"
 #include "platform/host/PagePainter.h"
+#include "platform/host/Ribbon.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/WordError.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/References.h"
+#include "platform/word/om/TablesOfContents.h"
 #include "platform/word/om/Selection.h"
 
 #include <QApplication>
@@ -101,6 +104,18 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
     scroll->setBackgroundRole(QPalette::Dark);
     setCentralWidget(scroll);
     buildMenus();
+    if (host_->showsRibbon()) {
+        // The ribbon stands above the tool bars, as wide as the window.
+        auto* area = new QToolBar(tr("Ribbon"), this);
+        area->setObjectName(QStringLiteral("RibbonArea"));
+        area->setMovable(false);
+        area->setFloatable(false);
+        ribbon_ = new host::Ribbon(area);
+        ribbon_->setBuiltInAction([this](const QString& idMso) { runBuiltIn(idMso); });
+        area->addWidget(ribbon_);
+        addToolBar(Qt::TopToolBarArea, area);
+        addToolBarBreak(Qt::TopToolBarArea);
+    }
     showCommandBars(*host_->CommandBars(), *this);
     connect(host_->CommandBars().get(), &CommandBars::changed, this, [this] {
         // Rebuild once the change (often several properties in a row) is done.
@@ -338,6 +353,38 @@ void DocumentWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && doc_->isOpen())
         doc_->Activate();
     QMainWindow::changeEvent(event);
+}
+
+void DocumentWindow::loadRibbon(const std::shared_ptr<IRibbonExtensibility>& addIn)
+{
+    if (!ribbon_ || !addIn)
+        return;
+    try {
+        ribbon_->load(addIn->GetCustomUI(QStringLiteral("Microsoft.Word.Document")), addIn);
+    } catch (const Error& e) {
+        msgBox(e.description(), vbExclamation);
+    }
+}
+
+void DocumentWindow::runBuiltIn(const QString& idMso)
+{
+    try {
+        if (idMso == QLatin1String("CrossReferenceInsert")) {
+            runDialog(wdDialogInsertCrossReference);
+        } else if (idMso == QLatin1String("TableOfContentsUpdate")) {
+            word::TablesOfContentsPtr tocs = doc_->TablesOfContents();
+            for (int i = 1; i <= tocs->Count(); ++i)
+                tocs->Item(i)->Update();
+        } else if (idMso == QLatin1String("FootnoteInsert")) {
+            word::SelectionPtr sel = doc_->selection();
+            doc_->Footnotes()->Add(doc_->Range(sel->End(), sel->End()));
+        } else if (idMso == QLatin1String("CaptionInsert")) {
+            doc_->selection()->InsertCaption(QStringLiteral("Figure"));
+        }
+    } catch (const Error& e) {
+        msgBox(e.description(), vbExclamation);
+    }
+    refresh();
 }
 
 void DocumentWindow::runDialog(int type)

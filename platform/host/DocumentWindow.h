@@ -19,6 +19,8 @@ class QTreeWidget;
 namespace quillo::host {
 
 class HostApplication;
+class IRibbonExtensibility;
+class Ribbon;
 class DocumentView;
 class DocumentWindow;
 class PagePainter;
@@ -103,6 +105,11 @@ public:
     // The page (from 1) that holds the insertion point.
     int currentPage() const;
 
+    // The ribbon area (Word 12 and later; nullptr otherwise) and the add-in
+    // ribbon it shows.
+    host::Ribbon* ribbon() const { return ribbon_; }
+    void loadRibbon(const std::shared_ptr<IRibbonExtensibility>& addIn);
+
     // Print preview: a window of whole pages with Print and Close.
     void PrintPreview();
     void ClosePrintPreview();
@@ -121,6 +128,7 @@ private:
     void saveAs();
     void fillDocumentMap();
     void runDialog(int type);
+    void runBuiltIn(const QString& idMso);
 
     HostApplication* host_;
     word::DocumentPtr doc_;
@@ -130,6 +138,7 @@ private:
     QPointer<QDockWidget> map_;
     QTreeWidget* mapTree_ = nullptr;
     QPointer<QMainWindow> preview_;
+    host::Ribbon* ribbon_ = nullptr;
     bool closing_ = false;
     bool rebuildPending_ = false;
 };

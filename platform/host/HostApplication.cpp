@@ -2,6 +2,7 @@
 
 #include "platform/host/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
+#include "platform/host/Ribbon.h"
 #include "platform/registry/VbSettings.h"
 #include "platform/word/WordError.h"
 #include "platform/word/layout/Pagination.h"
@@ -38,6 +39,17 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
     engine_->setBuild(Build());
     engine_->setSaveAsPrompt([this](const word::DocumentPtr& doc) { return askForSaveFile(doc); });
     commandBars_ = std::make_shared<host::CommandBars>([this](const QString& macro) { Run(macro); });
+    if (showsRibbon()) {
+        // Word's own bar "Ribbon": not shown as a tool bar; its accessible
+        // element is the active window's ribbon.
+        CommandBarPtr ribbon = commandBars_->Add(QStringLiteral("Ribbon"), msoBarTop);
+        ribbon->setAccessibleSource([this]() -> ObjectPtr {
+            if (engine_->Documents()->Count() == 0)
+                return nullptr;
+            DocumentWindow* w = windowOf(engine_->ActiveDocument());
+            return w && w->ribbon() ? w->ribbon()->accessible() : nullptr;
+        });
+    }
     templateModule_ = std::make_unique<TemplateModule>(*this);
     templates_ = std::make_shared<host::Templates>();
     templates_->add(templateModule_->templateObject());
@@ -262,9 +274,22 @@ QString HostApplication::askForSaveFile(const word::DocumentPtr& doc)
                                                                              : proposed);
 }
 
+bool HostApplication::showsRibbon() const { return Version().section(QLatin1Char('.'), 0, 0).toInt() >= 12; }
+
+void HostApplication::loadRibbons()
+{
+    auto addIn = std::dynamic_pointer_cast<IRibbonExtensibility>(templateModule_->ribbonHandler());
+    if (!addIn)
+        return;
+    for (DocumentWindow* w : windows())
+        w->loadRibbon(addIn);
+}
+
 void HostApplication::documentCreated(const word::DocumentPtr& doc, bool opened)
 {
     auto* window = new DocumentWindow(this, doc);
+    if (auto addIn = std::dynamic_pointer_cast<IRibbonExtensibility>(templateModule_->ribbonHandler()))
+        window->loadRibbon(addIn);
     windows_.insert(doc.get(), window);
     if (visible_)
         window->show();

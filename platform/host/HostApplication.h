@@ -117,6 +117,12 @@ public:
     std::shared_ptr<word::CaptionLabels> CaptionLabels() const { return engine_->CaptionLabels(); }
     std::shared_ptr<word::ListGalleries> ListGalleries() const { return engine_->ListGalleries(); }
     void saveApplicationState() const;
+
+    // Word 12 and later show a ribbon in each document window: the built-in
+    // tabs and what the template's ribbon handler describes when it is an
+    // IRibbonExtensibility (loaded into every window, also later ones).
+    bool showsRibbon() const;
+    void loadRibbons();
     void restoreApplicationState();
 
     // The object that stands for this application to the libraries

@@ -161,6 +161,7 @@ TemplateModule::TemplateModule(HostApplication& host) : host_(host)
     addMacro(QStringLiteral("HookIntoWord"), [this] {
         ribbonHandler_ = requireGlue()->HookIntoWord(host_);
         forwardEvents();
+        host_.loadRibbons();
         return ribbonHandler_ ? Variant(ribbonHandler_) : Variant::nothing();
     });
     addMacro(QStringLiteral("Initialize"), [this] {
