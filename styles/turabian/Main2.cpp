@@ -15,7 +15,7 @@ Error notAvailableYet()
 
 }  // namespace
 
-Main2::Main2() : styles::Main2(context(), std::make_unique<TurabianModules>()) {}
+Main2::Main2() : styles::Main2(turabian::context(), std::make_unique<TurabianModules>()) {}
 
 void TurabianModules::InitializeMain(styles::Main2& main) { FormatterImplementation::InitializeMain(main); }
 QString TurabianModules::getMetaData(styles::Main2& super) { return FormatterImplementation::getMetaData(super); }
