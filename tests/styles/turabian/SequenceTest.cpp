@@ -2,7 +2,10 @@
 // builder sections the style adds to a skeleton.
 #include "TurabianFixture.h"
 
+#include "platform/automation/ObjectFactory.h"
+#include "platform/host/Dialogs.h"
 #include "styles/interface/Encodings.h"
+#include "styles/turabian/Library.h"
 
 using namespace quillo;
 using namespace quillo::test;
@@ -118,4 +121,25 @@ TEST_F(Sequence, ReferenceKindsAreNotAvailableYet)
     ASSERT_FALSE(errors->questions.isEmpty());
     EXPECT_EQ(errors->questions.front().number, 429);
     EXPECT_TRUE(errors->questions.front().description.contains(QStringLiteral("not available yet")));
+}
+
+TEST_F(Sequence, TheLibraryRegistersItsEntryClassByProgId)
+{
+    ObjectFactory& factory = ObjectFactory::instance();
+    registerQuilloFormatTurabian(factory);
+    EXPECT_TRUE(factory.hasLibrary(QStringLiteral("QuilloFormatTurabian")));
+    auto entry = factory.createAs<styles::Main2>(QStringLiteral("QuilloFormatTurabian.Main2"));
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(std::dynamic_pointer_cast<turabian::Main2>(entry));
+    // Only the two commands run by name; any other name is refused with a
+    // message.
+    QStringList prompts;
+    host::setMessageBoxAnswerer([&](const host::MessageBoxRequest& r) {
+        prompts << r.prompt;
+        return host::defaultMessageBoxAnswer(r.buttons);
+    });
+    entry->Execute(QStringLiteral("getMetaData"), Variant(ObjectPtr(std::make_shared<builder::KwPPage>())));
+    host::setMessageBoxAnswerer({});
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts.front().startsWith(QStringLiteral("Error in "))) << prompts.front().toStdString();
 }
