@@ -18,6 +18,7 @@
 #include "services/string/KwString.h"
 #include "services/subclasser/Subclasser.h"
 #include "services/tooltip/Tooltip.h"
+#include "styles/turabian/Library.h"
 
 #include <QLoggingCategory>
 
@@ -112,6 +113,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
+        {QStringLiteral("QuilloFormatTurabian"), [](ObjectFactory& f) { registerQuilloFormatTurabian(f); }},
     };
 }
 

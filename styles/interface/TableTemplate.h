@@ -1,0 +1,35 @@
+#pragma once
+// A style's sample-table template and what it asks of the paper library's
+// table generator while the generator drives it: the generator creates the
+// Word table from the metadata, calls `AddRow` for each body row with
+// itself, and `AddTableNotes` for the notes row.
+#include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quillo::styles {
+
+class ITableGenerator {
+public:
+    virtual ~ITableGenerator() = default;
+    virtual void MoveRight(qint16 count = 1) = 0;
+    virtual void UnderLineRow(qint16 columns, bool addSpaceAfter = false, bool thickerLine = false) = 0;
+    virtual void AddSpanner(const QString& title, qint16 columns, bool underline = false,
+                            bool addSpaceBeforeAfter = false, bool bold = false) = 0;
+    // Each text fills one cell, left to right.
+    virtual void TypeIntoSelectedCell(const QStringList& texts) = 0;
+    virtual void AddTableNote(const QString& note, bool generalNote, bool hangingIndent = false) = 0;
+};
+
+class ITableTemplate {
+public:
+    virtual ~ITableTemplate() = default;
+    // `metadata` is the generator's array, indices 0 to 12.
+    virtual void initTableSpecificMetadata(StringArray& metadata) = 0;
+    virtual void AddRow(qint16 row, const ObjectPtr& Table) = 0;
+    virtual void AddTableNotes(const ObjectPtr& Table) = 0;
+};
+
+}  // namespace quillo::styles
