@@ -75,7 +75,7 @@ TEST(Undo, ACustomRecordUndoesACommandInOneStep)
     EXPECT_EQ(doc->Footnotes()->Count(), 0);
     EXPECT_EQ(doc->Tables()->Count(), 0);
     EXPECT_EQ(doc->Sections()->Item(1)->Headers()->Item(1)->shownStory(), nullptr);  // no header any more
-    EXPECT_EQ(doc->Paragraphs()->Item(1)->Style()->NameLocal(), QStringLiteral("Normal"));
+    EXPECT_EQ(doc->Range(0, 4)->Style()->NameLocal(), QStringLiteral("Normal"));
 
     EXPECT_TRUE(doc->Redo());
     EXPECT_EQ(visible(doc->Content()->Text()), after);
@@ -83,5 +83,5 @@ TEST(Undo, ACustomRecordUndoesACommandInOneStep)
     EXPECT_EQ(doc->Footnotes()->Item(1)->Range()->Text(), QStringLiteral(" A note."));
     EXPECT_EQ(doc->Tables()->Count(), 1);
     EXPECT_EQ(doc->Sections()->Item(1)->Headers()->Item(1)->Range()->Text(), QStringLiteral("Running head\r"));
-    EXPECT_EQ(doc->Paragraphs()->Item(1)->Style()->NameLocal(), QStringLiteral("Heading 1"));
+    EXPECT_EQ(doc->Range(0, 4)->Style()->NameLocal(), QStringLiteral("Heading 1"));  // the note mark has a character style
 }
