@@ -121,9 +121,14 @@ StringArray PaperParams::headings() const
 
 float PaperParams::Margin(qint16 index) const
 {
-    if (!mMargins.hasStorage() || index < mMargins.lBound() || index > mMargins.uBound())
-        throw Error::subscriptOutOfRange(QStringLiteral("PaperParams"));
-    return mMargins(index);
+    Frame f(context(), kPaperParams, "Margin[Get]", {{"index", index}}, this);
+    float result = 0;
+    f.run([&] {
+        if (!mMargins.hasStorage() || index < mMargins.lBound() || index > mMargins.uBound())
+            throw Error::subscriptOutOfRange(QStringLiteral("PaperParams"));
+        result = mMargins(index);
+    });
+    return result;
 }
 
 QString PaperParams::encodeHeading(bool /*capitalized*/, bool center, bool indented, bool bold, bool italic,

@@ -233,6 +233,15 @@ private:
 
 using PaperParamsPtr = std::shared_ptr<PaperParams>;
 
+// The object, or error 91 when there is none (a member called on Nothing).
+template <class P>
+const P& must(const P& object)
+{
+    if (!object)
+        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("PaperParams"));
+    return object;
+}
+
 // Margins as stored in document values: the number written with "." as the
 // decimal point ("72", "90.5"); read back from that form or from a decimal
 // comma ("90,5"), as older papers stored them. An empty text reads 0; a text

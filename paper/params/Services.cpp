@@ -1,166 +1,148 @@
 #include "paper/params/Services.h"
 
+#include "common/word/CommonPropertyFunctions.h"
+#include "common/word/CommonWordInteractionFunctions.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
-#include "platform/automation/LibraryContext.h"
 #include "platform/host/Dialogs.h"
+#include "platform/host/HostApplication.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
+#include "styles/interface/Main2.h"
 
 namespace quillo::paper::svc {
 
-namespace {
-
-struct Binding {
-    word::ApplicationPtr word;
-};
-
-Binding& binding()
-{
-    return context().state<Binding>();
-}
-
-}  // namespace
-
-void bind(const word::ApplicationPtr& word)
-{
-    binding().word = word;
-}
+namespace props = CommonPropertyFunctions;
+namespace wordx = CommonWordInteractionFunctions;
 
 word::ApplicationPtr application()
 {
-    if (!binding().word)
-        throw Error(12345, QStringLiteral("word cannot be nothing"));
-    return binding().word;
+    host::HostApplication* app = wordx::Application(context());
+    if (!app)
+        throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+    return app->engine();
 }
 
 int documentsCount()
 {
-    return application()->Documents()->Count();
+    return wordx::Documents(context())->Count();
 }
 
 word::DocumentPtr activeDocument()
 {
-    return application()->ActiveDocument();
+    return wordx::ActiveDocument(context());
 }
 
 bool noDocumentsOpen()
 {
-    if (documentsCount() != 0)
-        return false;
-    host::msgBox(QStringLiteral("This command will only work on an open document."), host::vbOKOnly,
-                 QStringLiteral("You need to open at least one document"));
-    return true;
+    return wordx::NoDocumentsOpen(context());
 }
 
 bool isWord2002OrLater()
 {
-    return application()->Version().section(QLatin1Char('.'), 0, 0).toInt() > 9;
+    return wordx::isWord2002OrLater(context());
 }
 
 QString docId(const word::DocumentPtr& doc)
 {
-    return doc ? QString::number(qint32(doc->id())) : QString();
+    return props::docId(doc);
 }
 
 float getRightMarginInPoints(const word::PageSetupPtr& pageSetup)
 {
-    return float(pageSetup->PageWidth() - pageSetup->LeftMargin() - pageSetup->RightMargin() - 1);
+    return wordx::GetRightMarginInPoints(pageSetup);
 }
 
 QString documentValue(const QString& key)
 {
-    if (documentsCount() == 0)
-        return {};
-    const auto vars = activeDocument()->Variables();
-    if (!vars->names().contains(key, Qt::CaseInsensitive))
-        return {};
-    return vars->Item(key)->Value();
+    return props::DocumentValue(context(), key);
 }
 
 void setDocumentValue(const QString& key, const QString& value)
 {
-    if (documentsCount() == 0)
-        return;
-    activeDocument()->Variables()->Item(key)->setValue(value);
+    props::setDocumentValue(context(), key, value);
 }
 
 bool booleanDocumentValue(const QString& key)
 {
-    return documentValue(key) == QLatin1String("true");
+    return props::BooleanDocumentValue(context(), key);
 }
 
 void setBooleanDocumentValue(const QString& key, bool value)
 {
-    setDocumentValue(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+    props::setBooleanDocumentValue(context(), key, value);
 }
 
-bool booleanUserValue(const QString&)
+bool booleanUserValue(const QString& key)
 {
-    return false;
+    const auto store = props::properties(context());
+    if (!store)
+        throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+    return store->BooleanUserValue(key);
 }
 
-void setBooleanUserValue(const QString&, bool) {}
+void setBooleanUserValue(const QString& key, bool value)
+{
+    const auto store = props::properties(context());
+    if (!store)
+        throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+    store->setBooleanUserValue(key, value);
+}
 
 QString formatType()
 {
-    return formatTypeFromDocument();
+    return props::formatType(context());
 }
 
 void setFormatType(const QString& value)
 {
-    setDocumentValue(QStringLiteral("FormatType"), value);
+    props::setFormatType(context(), value);
 }
 
 QString formatTypeFromDocument()
 {
-    return documentValue(QStringLiteral("FormatType"));
+    return props::formatTypeFromDocument(context());
 }
 
 std::shared_ptr<Dictionary> formatMetaData(QString& key)
 {
-    if (key.isEmpty())
-        key = formatType();
-    return {};
+    return props::formatMetaData(context(), key);
 }
 
-QString defaultOutputType(const QString&)
+QString defaultOutputType(const QString& key)
 {
-    return {};
+    return props::defaultOutputType(context(), key);
 }
 
 bool useNumberedReferenceStyle(QString& key)
 {
-    return defaultOutputType(key) == QLatin1String("numbered reference");
+    return props::UseNumberedReferenceStyle(context(), key);
 }
 
 QString outputType()
 {
-    const QString stored = documentValue(QStringLiteral("OutputType"));
-    return stored.isEmpty() ? defaultOutputType({}) : stored;
+    return props::outputType(context());
 }
 
 void setOutputType(const QString& value)
 {
-    setDocumentValue(QStringLiteral("OutputType"), value);
+    props::setOutputType(context(), value);
 }
 
 qint16 paperType()
 {
-    bool ok = false;
-    const int v = documentValue(QStringLiteral("PaperType")).toInt(&ok);
-    return ok ? qint16(v) : qint16(0);
+    return props::PaperType(context());
 }
 
 void setPaperType(qint16 value)
 {
-    setDocumentValue(QStringLiteral("PaperType"), QString::number(value));
+    props::setPaperType(context(), value);
 }
 
 bool formatterUpdatesFrontMatter()
 {
-    return false;
+    const auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(context()));
+    return style && style->UpdateFrontMatter();
 }
 
 void message(const QString& text)

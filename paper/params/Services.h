@@ -11,9 +11,6 @@
 
 namespace quillo::paper::svc {
 
-// Binds the paper library's modules to Word's application.
-void bind(const word::ApplicationPtr& word);
-
 // Word's documents: the count (0 means no document open) and the active one
 // (Word's error when none is open).
 int documentsCount();

@@ -1,12 +1,18 @@
 #include "paper/params/Spacer.h"
 
-#include "platform/automation/Error.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/InlineShapes.h"
+#include "platform/word/om/Range.h"
 
 namespace quillo::paper {
 
-bool setSpacerHeight(const word::HeaderFooterPtr&, float)
+bool setSpacerHeight(const word::HeaderFooterPtr& firstPageHeader, float height)
 {
-    throw Error::notSupported(QStringLiteral("InlineShapes"), QStringLiteral("Range"));
+    const word::InlineShapesPtr shapes = firstPageHeader->Range()->InlineShapes();
+    if (shapes->Count() != 1)
+        return false;
+    shapes->Item(1)->setHeight(height);
+    return true;
 }
 
 }  // namespace quillo::paper

@@ -130,7 +130,7 @@ bool PaperParams::bibliographyIsSpaceBefore()
     f.run([&] {
         const QString name = QStringLiteral("Bibliographic Reference");
         if (hasStyle(name))
-            result = Style(name)->ParagraphFormat()->SpaceBefore() > 0;
+            result = must(Style(name))->ParagraphFormat()->SpaceBefore() > 0;
     });
     return result;
 }
@@ -142,7 +142,7 @@ bool PaperParams::bibliographyIsSpaceAfter()
     f.run([&] {
         const QString name = QStringLiteral("Bibliographic Reference");
         if (hasStyle(name))
-            result = Style(name)->ParagraphFormat()->SpaceAfter() > 0;
+            result = must(Style(name))->ParagraphFormat()->SpaceAfter() > 0;
     });
     return result;
 }

@@ -259,11 +259,11 @@ void PaperParams::initStyle(const QString& styleName, const word::StylePtr& styl
         }
         word::ParagraphFormatPtr format;
         resumeNext([&] { format = style->ParagraphFormat(); });
-        resumeNext([&] { format->setAlignment(word::wdAlignParagraphJustify); });
-        resumeNext([&] { format->setSpaceAfter(12); });
-        resumeNext([&] { format->setSpaceBefore(12); });
-        resumeNext([&] { format->setLeftIndent(36); });
-        resumeNext([&] { format->setFirstLineIndent(-36); });
+        resumeNext([&] { must(format)->setAlignment(word::wdAlignParagraphJustify); });
+        resumeNext([&] { must(format)->setSpaceAfter(12); });
+        resumeNext([&] { must(format)->setSpaceBefore(12); });
+        resumeNext([&] { must(format)->setLeftIndent(36); });
+        resumeNext([&] { must(format)->setFirstLineIndent(-36); });
         return;
     }
     f.run([&] {

@@ -25,7 +25,7 @@ QString PaperParams::getHeadingSettings(const QString& styleName)
     Frame f(context(), kPaperParams, "getHeadingSettings", {{"styleName", styleName}}, this);
     QString result;
     f.run([&] {
-        const word::StylePtr style = Style(styleName);
+        const word::StylePtr style = must(Style(styleName));
         const auto format = style->ParagraphFormat();
         const auto font = style->Font();
         const bool indented = format->FirstLineIndent() > 0;
@@ -62,29 +62,29 @@ void PaperParams::UpdateHeadingStyles()
         resumeNext([&] { style = Style(name); });
         word::ParagraphFormatPtr format;
         word::FontPtr font;
-        resumeNext([&] { format = style->ParagraphFormat(); });
-        resumeNext([&] { font = style->Font(); });
-        resumeNext([&] { format->setSpaceBefore(extraLineBefore ? 12 : 0); });
-        resumeNext([&] { format->setSpaceAfter(0); });
-        resumeNext([&] { unlinkFromListTemplate(style); });
-        resumeNext([&] { style->setNextParagraphStyle(Style(QStringLiteral("Paragraph"))->NameLocal()); });
+        resumeNext([&] { format = must(style)->ParagraphFormat(); });
+        resumeNext([&] { font = must(style)->Font(); });
+        resumeNext([&] { must(format)->setSpaceBefore(extraLineBefore ? 12 : 0); });
+        resumeNext([&] { must(format)->setSpaceAfter(0); });
+        resumeNext([&] { unlinkFromListTemplate(must(style)); });
+        resumeNext([&] { must(style)->setNextParagraphStyle(must(Style(QStringLiteral("Paragraph")))->NameLocal()); });
         resumeNext([&] { centerStyle(name, center); });
         resumeNext([&] {
             const double indent = indented ? 36 : 0;
-            if (format->FirstLineIndent() != indent)
+            if (must(format)->FirstLineIndent() != indent)
                 format->setFirstLineIndent(indent);
         });
         resumeNext([&] {
-            if ((font->Bold() != 0) != bold)
+            if ((must(font)->Bold() != 0) != bold)
                 font->setBold(bold ? -1 : 0);
         });
         resumeNext([&] {
-            if ((font->Italic() != 0) != italic)
+            if ((must(font)->Italic() != 0) != italic)
                 font->setItalic(italic ? -1 : 0);
         });
         resumeNext([&] {
             const int wanted = underline ? word::wdUnderlineSingle : word::wdUnderlineNone;
-            if (font->Underline() != wanted)
+            if (must(font)->Underline() != wanted)
                 font->setUnderline(wanted);
         });
     }
@@ -148,7 +148,7 @@ void PaperParams::UpdateBibliographyStyleImpl()
     f.run([&] {
         doubleSpaceStyle(name, mDoubleSpaceReferences);
         setNumberStyleForBibliographicReference();
-        const auto format = Style(name)->ParagraphFormat();
+        const auto format = must(Style(name))->ParagraphFormat();
         const double indent = mNumberReferences ? double(12.24f) : 36.0;
         format->setLeftIndent(indent);
         format->setFirstLineIndent(-indent);

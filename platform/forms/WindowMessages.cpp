@@ -102,6 +102,9 @@ public:
     {
         setObjectName(QStringLiteral("quillo_window_chain"));
         hoverTimer_.setSingleShot(true);
+        // A coarse timer may fire up to 5% early; the hover must never come
+        // before the mouse has rested for the time asked.
+        hoverTimer_.setTimerType(Qt::PreciseTimer);
         connect(&hoverTimer_, &QTimer::timeout, this, [this] { hoverElapsed(); });
         widget->installEventFilter(this);
     }

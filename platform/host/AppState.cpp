@@ -12,9 +12,6 @@ namespace {
 const QString kApp = QStringLiteral("Quillo Paper");
 const QString kSection = QStringLiteral("Word");
 
-// Labels are kept as one list, separated by a character no label has.
-constexpr QChar kSeparator = QChar(0x1F);
-
 }  // namespace
 
 QString userWordSetting(const QString& key, const QString& defaultValue)
@@ -49,64 +46,6 @@ void Browser::setTarget(int target)
     saveUserWordSetting(QStringLiteral("BrowseTarget"), QString::number(target));
 }
 
-// ------------------------------------------------------------ caption labels
-
-QStringList CaptionLabels::builtInNames()
-{
-    return {QStringLiteral("Equation"), QStringLiteral("Figure"), QStringLiteral("Table")};
-}
-
-QStringList CaptionLabels::names() const
-{
-    QStringList list = builtInNames();
-    for (const QString& n : userWordSetting(QStringLiteral("CaptionLabels")).split(kSeparator, Qt::SkipEmptyParts))
-        if (!list.contains(n, Qt::CaseInsensitive))
-            list.append(n);
-    return list;
-}
-
-CaptionLabelPtr CaptionLabels::Item(int index) const
-{
-    const QStringList list = names();
-    if (index < 1 || index > list.size())
-        throw word::noSuchMember();
-    return std::make_shared<CaptionLabel>(list[index - 1], index <= builtInNames().size());
-}
-
-CaptionLabelPtr CaptionLabels::Item(const QString& name) const
-{
-    const QStringList list = names();
-    for (int i = 0; i < list.size(); ++i)
-        if (list[i].compare(name, Qt::CaseInsensitive) == 0)
-            return Item(i + 1);
-    throw word::noSuchMember();
-}
-
-CaptionLabelPtr CaptionLabels::Add(const QString& name)
-{
-    const QString label = name.trimmed();
-    if (label.isEmpty() || label.size() > 40 || label.contains(kSeparator))
-        throw word::wordError(word::wdErrBadParameter, QStringLiteral("The caption label \"%1\" is not valid.").arg(name));
-    if (names().contains(label, Qt::CaseInsensitive))
-        return Item(label);
-    QStringList own = userWordSetting(QStringLiteral("CaptionLabels")).split(kSeparator, Qt::SkipEmptyParts);
-    own.append(label);
-    saveUserWordSetting(QStringLiteral("CaptionLabels"), own.join(kSeparator));
-    return Item(label);
-}
-
-void CaptionLabels::remove(const QString& name)
-{
-    if (builtInNames().contains(name, Qt::CaseInsensitive))
-        throw word::wordError(word::wdErrCommandFailed, QStringLiteral("A built-in caption label cannot be deleted."));
-    QStringList own = userWordSetting(QStringLiteral("CaptionLabels")).split(kSeparator, Qt::SkipEmptyParts);
-    const auto before = own.size();
-    own.removeIf([&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
-    if (own.size() == before)
-        throw word::noSuchMember();
-    saveUserWordSetting(QStringLiteral("CaptionLabels"), own.join(kSeparator));
-}
-
 // ------------------------------------------------------------ automatic captions
 
 QStringList AutoCaptions::objectTypes()
@@ -136,7 +75,8 @@ QString AutoCaption::CaptionLabel() const
 
 void AutoCaption::setCaptionLabel(const QString& label)
 {
-    CaptionLabels().Item(label);  // must be a known label
+    if (label.trimmed().isEmpty())
+        throw word::wordError(word::wdErrBadParameter, QStringLiteral("The caption label is empty."));
     saveUserWordSetting(QStringLiteral("AutoCaption.") + name_ + QStringLiteral(".Label"), label);
 }
 

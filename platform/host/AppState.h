@@ -1,7 +1,8 @@
 #pragma once
 // Application-wide state that Word keeps for the user rather than per
-// document: the browse target, the automatic captions, the caption labels,
-// the normal template's language and the add-ins a user installed. Each
+// document: the browse target, the automatic captions, the caption labels
+// and list galleries (the engine's, saved here), the normal template's
+// language and the add-ins a user installed. Each
 // value is kept per user in the registry store (under "Quillo Paper\Word"),
 // so that what a command changes is there at the next start and a user can
 // see and reset it; nothing is changed silently for good.
@@ -44,36 +45,6 @@ public:
     void setTarget(int target);
 };
 using BrowserPtr = std::shared_ptr<Browser>;
-
-// Application.CaptionLabels: the built-in labels (Equation, Figure, Table)
-// and the ones users added.
-class CaptionLabel : public Object {
-public:
-    CaptionLabel(QString name, bool builtIn) : name_(std::move(name)), builtIn_(builtIn) {}
-    QString Name() const { return name_; }
-    bool BuiltIn() const { return builtIn_; }
-
-private:
-    QString name_;
-    bool builtIn_;
-};
-using CaptionLabelPtr = std::shared_ptr<CaptionLabel>;
-
-class CaptionLabels : public Object {
-public:
-    int Count() const { return int(names().size()); }
-    // From 1, or by name (case-insensitive); Word's error 5941 otherwise.
-    CaptionLabelPtr Item(int index) const;
-    CaptionLabelPtr Item(const QString& name) const;
-    // Adds a label (an existing one is answered as it is); Word's error 5843
-    // for an empty name or one longer than 40 characters.
-    CaptionLabelPtr Add(const QString& name);
-    // Removes a label a user added; a built-in one cannot go (error 4198).
-    void remove(const QString& name);
-    QStringList names() const;
-    static QStringList builtInNames();
-};
-using CaptionLabelsPtr = std::shared_ptr<CaptionLabels>;
 
 // Application.AutoCaptions: the object types Word captions by itself when
 // they are inserted. Only the switch matters here: CancelAutoInsert turns

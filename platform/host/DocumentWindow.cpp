@@ -104,10 +104,13 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
     showCommandBars(*host_->CommandBars(), *this);
     connect(host_->CommandBars().get(), &CommandBars::changed, this, [this] {
         // Rebuild once the change (often several properties in a row) is done.
-        if (!rebuildPending_) {
+        // A closed window waits only for its deletion, maybe past its host.
+        if (!rebuildPending_ && !closing_) {
             rebuildPending_ = true;
             QMetaObject::invokeMethod(this, [this] {
                 rebuildPending_ = false;
+                if (closing_)
+                    return;
                 showCommandBars(*host_->CommandBars(), *this);
             }, Qt::QueuedConnection);
         }
@@ -147,7 +150,15 @@ void DocumentWindow::applyView()
     // Print layout shows the sheets apart; with the boundaries hidden, and in
     // normal and web layout, the pages run on as one column.
     const double gap = reading || (printLayout && v.DisplayPageBoundaries()) ? kPageGap : 0;
-    view_->setArrangement(gap, reading ? 2 : 1, v.ZoomPercentage() / 100.0);
+    double zoom = v.ZoomPercentage() / 100.0;
+    if (reading && view_->pages() && view_->pages()->pageCount() > 0) {
+        // Reading layout fits two whole pages into the window.
+        const QSizeF page = view_->pages()->pageSize(0);
+        const QSize room = scroll_->viewport()->size();
+        zoom = std::min((room.width() - 3.0 * kPageGap) / (2 * page.width()), (room.height() - 2.0 * kPageGap) / page.height());
+        zoom = std::clamp(zoom, 0.1, 5.0);
+    }
+    view_->setArrangement(gap, reading ? 2 : 1, zoom);
     view_->setViewOptions(v.ShowFieldCodes(), v.ShowBookmarks());
     // Reading layout hides the tool bars for a calm page.
     for (QToolBar* bar : findChildren<QToolBar*>())
@@ -313,6 +324,13 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     // keep it open. When it closes, the engine's report closes this window.
     event->ignore();
     host_->closeDocument(doc_);
+}
+
+void DocumentWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (viewObject_->ReadingLayout())
+        applyView();
 }
 
 void DocumentWindow::changeEvent(QEvent* event)

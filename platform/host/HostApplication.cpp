@@ -48,14 +48,57 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
     addIns_->add(templateModule_->addIn());
     addIns_->loadKept();
     dialogs_ = std::make_shared<host::Dialogs>(*this);
+    restoreApplicationState();
     g_running = this;
     updateEmptyWindow();
 }
 
-Variant HostApplication::Run(const QString& macro) { return templateModule_->run(macro); }
+Variant HostApplication::Run(const QString& macro)
+{
+    struct SaveAfter {
+        const HostApplication* host;
+        ~SaveAfter() { host->saveApplicationState(); }
+    } save{this};
+    return templateModule_->run(macro);
+}
+
+namespace {
+// Caption labels are kept as one list, separated by a character no label has.
+constexpr QChar kLabelSeparator = QChar(0x1F);
+}  // namespace
+
+void HostApplication::saveApplicationState() const
+{
+    const QString labels = engine_->CaptionLabels()->saveState().join(kLabelSeparator);
+    if (labels != userWordSetting(QStringLiteral("CaptionLabels")))
+        saveUserWordSetting(QStringLiteral("CaptionLabels"), labels);
+    // The galleries are kept once a template in them was changed.
+    std::shared_ptr<word::ListGalleries> g = engine_->ListGalleries();
+    bool modified = false;
+    for (int i = 1; i <= g->Count() && !modified; ++i)
+        for (int t = 1; t <= 7 && !modified; ++t)
+            modified = g->Item(i)->Modified(t);
+    const QString stored = userWordSetting(QStringLiteral("ListGalleries"));
+    if (!modified && stored.isEmpty())
+        return;
+    const QString galleries = QString::fromLatin1(g->saveState().toBase64());
+    if (galleries != stored)
+        saveUserWordSetting(QStringLiteral("ListGalleries"), galleries);
+}
+
+void HostApplication::restoreApplicationState()
+{
+    const QString labels = userWordSetting(QStringLiteral("CaptionLabels"));
+    if (!labels.isEmpty())
+        engine_->CaptionLabels()->restoreState(labels.split(kLabelSeparator, Qt::SkipEmptyParts));
+    const QString galleries = userWordSetting(QStringLiteral("ListGalleries"));
+    if (!galleries.isEmpty())
+        engine_->ListGalleries()->restoreState(QByteArray::fromBase64(galleries.toLatin1()));
+}
 
 HostApplication::~HostApplication()
 {
+    saveApplicationState();
     engine_->setEvents(nullptr);
     engine_->setSaveAsPrompt({});
     for (const auto& w : std::as_const(windows_))
@@ -171,6 +214,7 @@ void HostApplication::setHeight(double points)
 
 bool HostApplication::Quit(int saveChanges)
 {
+    saveApplicationState();
     quitting_ = true;
     const std::vector<word::DocumentPtr> docs = engine_->Documents()->all();
     for (auto it = docs.rbegin(); it != docs.rend(); ++it) {

@@ -15,6 +15,8 @@
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Lists.h"
+#include "platform/word/om/References.h"
 
 #include <QHash>
 #include <QObject>
@@ -109,8 +111,13 @@ public:
     DialogsPtr Dialogs() const { return dialogs_; }
     // Application-wide state kept per user (see AppState.h).
     BrowserPtr Browser() const { return browser_; }
-    CaptionLabelsPtr CaptionLabels() const { return captionLabels_; }
     AutoCaptionsPtr AutoCaptions() const { return autoCaptions_; }
+    // The engine's caption labels and list galleries, restored from the
+    // user's settings at start and saved back after each macro and at quit.
+    std::shared_ptr<word::CaptionLabels> CaptionLabels() const { return engine_->CaptionLabels(); }
+    std::shared_ptr<word::ListGalleries> ListGalleries() const { return engine_->ListGalleries(); }
+    void saveApplicationState() const;
+    void restoreApplicationState();
 
     // The object that stands for this application to the libraries
     // ("Word.Application"), kept alive as long as the application is.
@@ -158,7 +165,6 @@ private:
     AddInsPtr addIns_;
     DialogsPtr dialogs_;
     BrowserPtr browser_ = std::make_shared<host::Browser>();
-    CaptionLabelsPtr captionLabels_ = std::make_shared<host::CaptionLabels>();
     AutoCaptionsPtr autoCaptions_ = std::make_shared<host::AutoCaptions>();
     ObjectPtr runningWord_;
     std::unique_ptr<TemplateModule> templateModule_;

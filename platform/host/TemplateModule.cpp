@@ -4,8 +4,14 @@
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/host/AppState.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
+#include "platform/host/PagePainter.h"
 #include "platform/word/WordError.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/References.h"
+#include "platform/word/om/Selection.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -153,11 +159,13 @@ TemplateModule::TemplateModule(HostApplication& host) : host_(host)
     addIn_ = std::make_shared<AddIn>(QString::fromLatin1(kName), folder, true);
 
     addMacro(QStringLiteral("HookIntoWord"), [this] {
-        requireGlue()->HookIntoWord(host_);
-        return Variant();
+        ribbonHandler_ = requireGlue()->HookIntoWord(host_);
+        forwardEvents();
+        return ribbonHandler_ ? Variant(ribbonHandler_) : Variant::nothing();
     });
     addMacro(QStringLiteral("Initialize"), [this] {
         requireGlue()->Initialize(host_);
+        forwardEvents();
         return Variant();
     });
     for (const QString& name : commandNames())
@@ -215,6 +223,32 @@ void TemplateModule::start()
     }
 }
 
+void TemplateModule::forwardEvents()
+{
+    if (forwarding_)
+        return;
+    forwarding_ = true;
+    // Events reach the glue that the start macro created; the host outlives
+    // its template module, so the host is the connections' context.
+    QObject::connect(&host_, &HostApplication::DocumentChange, &host_, [this] {
+        if (glue_)
+            glue_->DocumentChange();
+    });
+    QObject::connect(&host_, &HostApplication::DocumentOpen, &host_, [this](const word::DocumentPtr& doc) {
+        if (glue_)
+            glue_->DocumentOpen(doc);
+    });
+    QObject::connect(&host_, &HostApplication::DocumentBeforeClose, &host_,
+                     [this](const word::DocumentPtr& doc, bool* cancel) {
+                         if (glue_ && !*cancel && glue_->DocumentBeforeClose(doc))
+                             *cancel = true;
+                     });
+    QObject::connect(&host_, &HostApplication::QuitEvent, &host_, [this] {
+        if (glue_)
+            glue_->Quit();
+    });
+}
+
 std::shared_ptr<ITemplateGlue> TemplateModule::requireGlue()
 {
     if (!glue_)
@@ -236,7 +270,37 @@ Variant TemplateModule::command(const QString& commandName)
 void TemplateModule::followUp(const QString& commandName, const Variant& answer)
 {
     const QString text = answer.isObject() || answer.isArray() ? QString() : answer.toString();
-    if (commandName.compare(QLatin1String("OpenUserManual"), Qt::CaseInsensitive) == 0 && !text.isEmpty()) {
+    auto is = [&](const char* name) { return commandName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("InsertFigure")) {
+        // "file name U+0008 caption label"; empty when nothing was chosen.
+        if (text.isEmpty() || host_.Documents()->Count() == 0)
+            return;
+        const QString file = text.section(QChar(8), 0, 0);
+        QString label = text.section(QChar(8), 1);
+        if (label.isEmpty())
+            label = QStringLiteral("Figure");
+        insertFigure(host_.ActiveDocument(), file, label);
+        if (DocumentWindow* w = host_.windowOf(host_.ActiveDocument()))
+            w->refresh();
+        return;
+    }
+    if (is("FilePrintDefault")) {
+        // The paper is ready: print it with the default settings.
+        if (host_.Documents()->Count() == 0)
+            return;
+        try {
+            printDocument(host_.ActiveDocument(), PrintRequest{});
+        } catch (const Error& e) {
+            msgBox(e.description(), vbExclamation, QStringLiteral("Print"));
+        }
+        return;
+    }
+    if (is("FilePrintPreview")) {
+        if (host_.Documents()->Count() > 0)
+            host_.ActiveWindow()->PrintPreview();
+        return;
+    }
+    if (is("OpenUserManual") && !text.isEmpty()) {
         if (text.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive) && QFileInfo::exists(text))
             host_.Documents()->Open(text);
         else
@@ -248,6 +312,16 @@ void TemplateModule::followUp(const QString& commandName, const Variant& answer)
 
 Variant TemplateModule::ExecuteKwPCommand(const QString& commandName, const std::optional<Variant>& param)
 {
+    if (commandName.compare(QLatin1String("InsertCrossReferenceImpl"), Qt::CaseInsensitive) == 0) {
+        // Carried out here: a cross-reference to the numbered item with this
+        // global index, the insertion point behind the field.
+        if (!param)
+            throw Error(449, QStringLiteral("Argument not optional"), QString::fromLatin1(kName));
+        insertNumberedCrossReference(host_.ActiveDocument(), vb::CLng(*param));
+        if (DocumentWindow* w = host_.windowOf(host_.ActiveDocument()))
+            w->refresh();
+        return Variant();
+    }
     auto glue = requireGlue();
     if (!param)
         return command(commandName);
@@ -257,6 +331,28 @@ Variant TemplateModule::ExecuteKwPCommand(const QString& commandName, const std:
 CommandBarPtr TemplateModule::commandBar() const
 {
     return host_.CommandBars()->find(QString::fromLatin1(kProductName));
+}
+
+void insertNumberedCrossReference(const word::DocumentPtr& doc, int globalIndex)
+{
+    if (globalIndex < 1)
+        throw word::wordError(word::wdErrValueOutOfRange,
+                              QStringLiteral("There is no numbered item %1 to refer to.").arg(globalIndex));
+    doc->selection()->InsertCrossReference(word::wdRefTypeNumberedItem, word::wdNumberRelativeContext, globalIndex,
+                                           true);
+}
+
+void insertFigure(const word::DocumentPtr& doc, const QString& fileName, const QString& label)
+{
+    word::SelectionPtr sel = doc->selection();
+    // The picture at the insertion point, the caption below its paragraph.
+    insertPictureAtSelection(doc, fileName);
+    // The caption follows the picture's paragraph; the label is Word's
+    // (added once when missing).
+    word::ApplicationPtr app = doc->Application();
+    if (app && !app->CaptionLabels()->exists(label))
+        app->CaptionLabels()->Add(label);
+    sel->InsertCaption(label, QString(), 1);
 }
 
 void TemplateModule::buildCommandBar()

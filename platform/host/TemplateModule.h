@@ -8,6 +8,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "platform/host/CommandBars.h"
+#include "platform/word/om/Word.h"
 
 #include <QHash>
 #include <QString>
@@ -26,13 +27,24 @@ class HostApplication;
 class ITemplateGlue {
 public:
     virtual ~ITemplateGlue() = default;
-    // Start-up with Word 2007 and later, and with earlier versions.
-    virtual void HookIntoWord(HostApplication& word) = 0;
+    // Start-up with Word 2007 and later (answers the ribbon handler, or
+    // nothing), and with earlier versions.
+    virtual ObjectPtr HookIntoWord(HostApplication& word) = 0;
     virtual void Initialize(HostApplication& word) = 0;
     // A command without and with a value; the answer as the implementor
     // gave it (a text for most commands, a Style object for "Style").
     virtual Variant Execute(const QString& command) = 0;
     virtual Variant ExecuteWithParameter(const QString& command, const Variant& value) = 0;
+
+    // Word's application events, which the template forwards once its start
+    // macro has run: the active document changed (also after a document was
+    // created, opened or closed), a document was opened from a file, a
+    // document is about to close (answer true to keep it open), and the
+    // template shuts down.
+    virtual void DocumentChange() {}
+    virtual void DocumentOpen(const word::DocumentPtr& /*doc*/) {}
+    virtual bool DocumentBeforeClose(const word::DocumentPtr& /*doc*/) { return false; }
+    virtual void Quit() {}
 };
 inline constexpr const char* kTemplateGlueProgId = "QuilloPaperDot.Main2";
 
@@ -107,6 +119,12 @@ private:
 };
 using AddInsPtr = std::shared_ptr<AddIns>;
 
+// What the template does itself after the glue answered: the picture with
+// its caption (InsertFigure), and the cross-reference to a numbered item by
+// its global index (InsertCrossReferenceImpl).
+void insertFigure(const word::DocumentPtr& doc, const QString& fileName, const QString& label);
+void insertNumberedCrossReference(const word::DocumentPtr& doc, int globalIndex);
+
 class TemplateModule {
 public:
     static constexpr const char* kName = "QuilloPaper.dotm";
@@ -126,8 +144,11 @@ public:
 
     // Runs the start macro that fits the Word version (HookIntoWord for
     // 12.0 and later, Initialize before), once; a missing glue is logged and
-    // leaves the commands unavailable.
+    // leaves the commands unavailable. From then on Word's document events
+    // and quitting go to the glue.
     void start();
+    // What HookIntoWord answered: the ribbon handler, or nothing.
+    ObjectPtr ribbonHandler() const { return ribbonHandler_; }
     std::shared_ptr<ITemplateGlue> glue() const { return glue_; }
 
     // The signalling object: commands from the settings store.
@@ -149,6 +170,7 @@ private:
     std::shared_ptr<ITemplateGlue> requireGlue();
     Variant command(const QString& command);
     void followUp(const QString& command, const Variant& answer);
+    void forwardEvents();
 
     HostApplication& host_;
     TemplatePtr template_;
@@ -156,7 +178,9 @@ private:
     QHash<QString, Macro> macros_;   // by lower-case name
     QStringList names_;
     std::shared_ptr<ITemplateGlue> glue_;
+    ObjectPtr ribbonHandler_;
     bool started_ = false;
+    bool forwarding_ = false;
     bool startedFromIcon_ = false;
 };
 

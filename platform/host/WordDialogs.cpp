@@ -11,7 +11,9 @@
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/References.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
 
@@ -26,7 +28,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -72,94 +73,39 @@ Variant widgetValue(QWidget* w)
     return Variant();
 }
 
-// The targets the Cross-reference dialog offers for a reference type, with
-// the ranges they stand for.
-struct ReferenceTarget {
-    QString text;
-    word::RangePtr range;
-};
-
-QList<ReferenceTarget> referenceTargets(const word::DocumentPtr& doc, const QString& type)
+// The reference types of the Cross-reference dialog, as it names them, with
+// Word's WdReferenceType numbers.
+const QList<QPair<QString, int>>& referenceTypes()
 {
-    QList<ReferenceTarget> list;
+    static const QList<QPair<QString, int>> types = {
+        {QStringLiteral("Numbered item"), word::wdRefTypeNumberedItem},
+        {QStringLiteral("Heading"), word::wdRefTypeHeading},
+        {QStringLiteral("Bookmark"), word::wdRefTypeBookmark},
+        {QStringLiteral("Footnote"), word::wdRefTypeFootnote},
+        {QStringLiteral("Endnote"), word::wdRefTypeEndnote},
+    };
+    return types;
+}
+
+// The dialog's ReferenceType field holds a type's name or number.
+int referenceType(const Variant& value)
+{
+    const QString text = value.toString().trimmed();
+    for (const auto& [name, type] : referenceTypes())
+        if (name.compare(text, Qt::CaseInsensitive) == 0)
+            return type;
+    bool ok = false;
+    const int type = text.toInt(&ok);
+    if (ok && type >= word::wdRefTypeNumberedItem && type <= word::wdRefTypeEndnote)
+        return type;
+    throw word::wordError(word::wdErrBadParameter, QStringLiteral("There is no reference type \"%1\".").arg(text));
+}
+
+QStringList referenceItems(const word::DocumentPtr& doc, int type)
+{
     if (!doc)
-        return list;
-    if (type.compare(QLatin1String("Bookmark"), Qt::CaseInsensitive) == 0) {
-        word::BookmarksPtr marks = doc->Bookmarks();
-        for (int i = 1; i <= marks->Count(); ++i)
-            list.append({marks->Item(i)->Name(), marks->Item(i)->Range()});
-        return list;
-    }
-    const bool headings = type.compare(QLatin1String("Heading"), Qt::CaseInsensitive) == 0;
-    const bool numbered = type.compare(QLatin1String("Numbered item"), Qt::CaseInsensitive) == 0;
-    word::ParagraphsPtr paragraphs = doc->Paragraphs();
-    for (int i = 1; i <= paragraphs->Count(); ++i) {
-        word::ParagraphPtr p = paragraphs->Item(i);
-        word::RangePtr range = p->Range();
-        QString text = range->Text();
-        while (!text.isEmpty() && text.back().unicode() < 32)
-            text.chop(1);
-        if (text.trimmed().isEmpty())
-            continue;
-        bool take = false;
-        if (headings) {
-            const int level = p->OutlineLevel();
-            take = level >= 1 && level <= 9;
-        } else if (numbered) {
-            static const QRegularExpression number(QStringLiteral("^\\s*\\d+[.)]\\s"));
-            take = number.match(text).hasMatch();
-        } else {
-            // A caption label: captions start with the label and a number.
-            take = text.startsWith(type + QLatin1Char(' '), Qt::CaseInsensitive);
-        }
-        if (take)
-            list.append({text, range});
-    }
-    return list;
-}
-
-// The bookmark a cross-reference points at: the target's own (non-hidden)
-// bookmark, else a hidden "_Ref" bookmark made over the target.
-QString bookmarkFor(const word::DocumentPtr& doc, const word::RangePtr& target)
-{
-    const bool shown = doc->Bookmarks()->ShowHidden();
-    doc->Bookmarks()->setShowHidden(true);
-    word::BookmarksPtr inside = target->Bookmarks();
-    QString name;
-    for (int i = 1; i <= inside->Count(); ++i) {
-        word::BookmarkPtr b = inside->Item(i);
-        if (b->Range()->Start() == target->Start() && b->Range()->End() >= target->End() - 1) {
-            name = b->Name();
-            break;
-        }
-    }
-    doc->Bookmarks()->setShowHidden(shown);
-    if (!name.isEmpty())
-        return name;
-    do {
-        name = QStringLiteral("_Ref%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
-    } while (doc->Bookmarks()->Exists(name));
-    // The paragraph without its mark.
-    word::RangePtr over = doc->Range(target->Start(), std::max(target->Start(), target->End() - 1));
-    doc->Bookmarks()->Add(name, over);
-    return name;
-}
-
-void insertReference(const word::DocumentPtr& doc, const word::RangePtr& target, int kind, bool hyperlink)
-{
-    const QString bookmark = bookmarkFor(doc, target);
-    QString code;
-    if (kind == 7)
-        code = QStringLiteral("PAGEREF %1").arg(bookmark);
-    else
-        code = QStringLiteral("REF %1%2").arg(bookmark, kind == -1 || kind == -4 ? QString() : QStringLiteral(" \\r"));
-    if (hyperlink)
-        code += QStringLiteral(" \\h");
-    word::SelectionPtr sel = doc->selection();
-    word::RangePtr at = doc->Range(sel->Start(), sel->End());
-    word::FieldPtr field = doc->Fields()->Add(at, word::wdFieldEmpty, code, false);
-    // The insertion point goes behind the field.
-    sel->SetRange(field->Result()->End() + 1, field->Result()->End() + 1);
+        return {};
+    return doc->GetCrossReferenceItems(type).values();
 }
 
 // The first main-text position of a page, from the layout.
@@ -171,21 +117,19 @@ int pageStart(const word::DocumentPtr& doc, int page)
     return std::max(0, layout.mainSpan(page).first);
 }
 
-// Inserts a picture file at the selection as an inline picture.
-void insertPicture(const word::DocumentPtr& doc, const QString& fileName)
+}  // namespace
+
+void insertPictureAtSelection(const word::DocumentPtr& doc, const QString& fileName)
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         throw word::wordError(word::wdErrFileNotFound,
                               QStringLiteral("This file could not be found. (%1)").arg(fileName));
-    Q_UNUSED(doc);
-    // The document engine does not place pictures in a document yet.
-    throw word::wordError(word::wdErrCommandFailed,
-                          QStringLiteral("Pictures cannot be inserted into a document by this version of Quillo "
-                                         "Paper. (%1)")
-                              .arg(QFileInfo(fileName).fileName()));
+    word::SelectionPtr sel = doc->selection();
+    word::InlineShapePtr picture = sel->InlineShapes()->AddPicture(fileName, false, true, sel->Range());
+    // The insertion point goes behind the picture.
+    const int after = picture->Range()->End();
+    sel->SetRange(after, after);
 }
-
-}  // namespace
 
 void setWordDialogAnswerer(WordDialogAnswerer a) { answerer() = std::move(a); }
 
@@ -402,11 +346,9 @@ QDialog* WordDialog::createWindow()
         form->addRow(QStringLiteral("Table &style:"), line(QStringLiteral("Style")));
         break;
     case wdDialogInsertCrossReference: {
-        QList<QPair<QString, QVariant>> types = {{QStringLiteral("Numbered item"), QStringLiteral("Numbered item")},
-                                                 {QStringLiteral("Heading"), QStringLiteral("Heading")},
-                                                 {QStringLiteral("Bookmark"), QStringLiteral("Bookmark")}};
-        for (const QString& label : host_.CaptionLabels()->names())
-            types.append({label, label});
+        QList<QPair<QString, QVariant>> types;
+        for (const auto& [name, number] : referenceTypes())
+            types.append({name, name});
         auto* type = static_cast<QComboBox*>(choice(QStringLiteral("ReferenceType"), types));
         form->addRow(QStringLiteral("Reference &type:"), type);
         form->addRow(QStringLiteral("Insert &reference to:"),
@@ -419,13 +361,12 @@ QDialog* WordDialog::createWindow()
         items->setMinimumSize(360, 160);
         auto fill = [this, items, type, doc] {
             items->clear();
-            for (const ReferenceTarget& t : referenceTargets(doc, type->currentData().toString()))
-                items->addItem(t.text);
+            items->addItems(referenceItems(doc, referenceType(Variant(type->currentData().toString()))));
             items->setCurrentRow(std::min(items->count() - 1, std::max(0, vb::CLng(value(QStringLiteral("ReferenceItem"))) - 1)));
         };
         fill();
         QObject::connect(type, &QComboBox::currentIndexChanged, items, fill);
-        form->addRow(new QLabel(QStringLiteral("For &which item:")));
+        form->addRow(new QLabel(QStringLiteral("For which item:")));
         form->addRow(items);
         okText = QStringLiteral("&Insert");
         break;
@@ -523,18 +464,17 @@ void WordDialog::Execute()
     }
     case wdDialogInsertPicture: {
         const QString name = value(QStringLiteral("Name")).toString();
-        insertPicture(doc, name);
+        insertPictureAtSelection(doc, name);
         break;
     }
     case wdDialogInsertCrossReference: {
-        const QList<ReferenceTarget> targets =
-            referenceTargets(doc, value(QStringLiteral("ReferenceType")).toString());
+        const int type = referenceType(value(QStringLiteral("ReferenceType")));
         const int item = vb::CLng(value(QStringLiteral("ReferenceItem")));
-        if (item < 1 || item > targets.size())
+        if (item < 1 || item > referenceItems(doc, type).size())
             throw word::wordError(word::wdErrBadParameter,
                                   QStringLiteral("There is no item %1 to refer to.").arg(item));
-        insertReference(doc, targets[item - 1].range, vb::CLng(value(QStringLiteral("ReferenceKind"))),
-                        vb::CBool(value(QStringLiteral("InsertAsHyperlink"))));
+        doc->selection()->InsertCrossReference(type, vb::CLng(value(QStringLiteral("ReferenceKind"))), item,
+                                               vb::CBool(value(QStringLiteral("InsertAsHyperlink"))));
         break;
     }
     case wdDialogEditGoTo: {

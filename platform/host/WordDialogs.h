@@ -105,4 +105,8 @@ using DialogsPtr = std::shared_ptr<Dialogs>;
 using WordDialogAnswerer = std::function<int(WordDialog&)>;
 void setWordDialogAnswerer(WordDialogAnswerer answerer);
 
+// Inserts a picture file at the selection as an inline picture in a
+// paragraph of its own; Word's error 5174 when the file does not exist.
+void insertPictureAtSelection(const word::DocumentPtr& doc, const QString& fileName);
+
 }  // namespace quillo::host

@@ -1,8 +1,10 @@
 #include "platform/host/program/Startup.h"
 
+#include "addin/Library.h"
 #include "errors/CrashCapture.h"
 #include "errors/Library.h"
 #include "errors/Prompts.h"
+#include "paper/builder/Library.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ScriptingRuntime.h"
 #include "platform/host/Dialogs.h"
@@ -108,6 +110,8 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("Tooltip"), [](ObjectFactory& f) { tooltip::registerTooltip(f); }},
         {QStringLiteral("Properties"), [](ObjectFactory& f) { properties::registerProperties(f); }},
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
+        {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
+        {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
     };
 }
 

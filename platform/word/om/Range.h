@@ -93,6 +93,9 @@ public:
     // paragraph number, 7 page number; types 0 numbered item, 1 heading,
     // 2 bookmark.
     void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
+    // To the caption item referenceItem of a caption label: kinds 2 the
+    // entire caption, 3 label and number, 4 the caption's text, 7 its page.
+    void InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
     std::shared_ptr<word::Hyperlinks> Hyperlinks();
     std::shared_ptr<word::InlineShapes> InlineShapes();
     // TextInfo.h: Characters, Words, Information, frames, equations,

@@ -46,6 +46,7 @@ class ListFormat;
 class TablesOfContents;
 class TablesOfFigures;
 class CaptionLabels;
+class AutoCaptions;
 class Hyperlinks;
 class PageNumbers;
 class PageNumber;

@@ -5,6 +5,7 @@
 #include "paper/params/FrontMatter.h"
 #include "paper/params/PaperParams.h"
 #include "paper/params/Services.h"
+#include "paper/params/TabStopsAccess.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
@@ -67,17 +68,18 @@ void PaperParams::UpdateTableOfFigures(const std::shared_ptr<word::TableOfFigure
     Frame f(context(), kPaperParams, "UpdateTableOfFigures", {}, this);
     f.run([&] {
         const word::RangePtr theRange = table->Range();
-        const float pageHeaderTabStop = svc::getRightMarginInPoints(theRange->PageSetup());
+        const float pageHeaderTabStop =
+            svc::getRightMarginInPoints(theRange->Sections()->Item(1)->PageSetup());
         const QString label = table->Caption();
         if (label.size() > 256)
             return;
         // The entries start with their numbers once the label is gone.
-        theRange->Find()->Execute(label, true, true, QStringLiteral("  "), 2);
+        table->Range()->Find()->Execute(label, true, true, QStringLiteral("  "), 2);
         theRange->Collapse(word::wdCollapseStart);
         theRange->setEnd(theRange->End() - 1);
         theRange->setStart(theRange->Start() - 4);
         if (theRange->Text() == QLatin1String("Page"))
-            theRange->ParagraphFormat()->TabStops()->Item(1)->setPosition(pageHeaderTabStop);
+            setFirstTabStop(theRange, pageHeaderTabStop);
     });
 }
 

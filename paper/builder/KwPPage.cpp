@@ -1,0 +1,443 @@
+#include "paper/builder/KwPPage.h"
+
+#include "common/runtime/CommonLogger.h"
+#include "common/word/CommonWordInteractionFunctions.h"
+#include "paper/params/PaperParams.h"
+#include "paper/builder/Library.h"
+#include "paper/builder/StyleSource.h"
+#include "paper/builder/WordAdditions.h"
+#include "platform/automation/Error.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+
+namespace quillo::builder {
+
+namespace {
+
+const Module kModule("KwPPage");
+
+const QChar CR(0x000D);
+const QString CRLF = QStringLiteral("\r\n");
+const QString kHintPersona = QStringLiteral("Professor Marlow");
+
+// The thirteen built-in hint texts, by number.
+const char16_t* const kHintTexts[] = {
+    u"As you introduce the problem, help the reader understand the importance of the problem to you and to others in the world.",
+    u"Some of the reasons why a problem might be important include there is a gap in the literature related to the problem, the problem impacts others in significant ways and the problem is personally troubling. If you choose the last one, make sure you describe how the problem influences you.",
+    u"This is the section where you look at what others have written about the problem. Make sure you cite authors when you write about their ideas. Many students simply summarize what others have said. Feel free to interact critically with other sources and to contrast sources with each other. It is in this rigorous integration of external sources that you will sometimes discover novel insights.",
+    u"Here is where you get to introduce your proposed solution to the problem based on what you discovered in the literature. In some fields, you would call this your hypothesis. Make sure that your purpose or hypothesis flows naturally out of the preceding discussion. In fact, a good writing practice is to prepare the reader for your statement of the purpose (or hypothesis) by hinting at it the previous sections without explicitly stating it. You can do this by asking leading questions or posing dilemmas that cry out for the solution that you propose here.",
+    u"The important thing to remember here is that your description in the Method\u2019s section should help the reader determine the reliability and validity of your results. In addition, you should give enough detail so that someone else could replicate your methods.",
+    u"One of the challenges of communicating research results is to make appropriate generalizations. To a large degree, your sample population determines the generalizability of your results. Be careful not to make sweeping generalizations beyond the scope of your sample population. For example, if your sample population is made up of university students, use caution when trying to extend the findings to those outside a university context.",
+    u"Make sure you describe your sampling procedures with enough detail so that others can replicate your study.",
+    u"Be careful in using the word \"significant,\" especially when you are describing a quantitative study. In these types of studies, the word \"significant\" is typically used to describe a correlation that is statistically significant. I often use the word \"important\" instead of \"significant\" when I am discussing important findings in a quantitative study that are not statistically significant.",
+    u"Statistical software is great for generating accurate and insightful results. However, make sure that you understand all the measures that you report because someone might ask you about the meaning of the measures in your study.",
+    u"Most universities have some type of ethics review board that must approve any research involving subjects (humans and animals). Make sure you check your university's policies before starting a study of this kind.",
+    u"For technical descriptions of experimental manipulations or interventions, it is generally acceptable to use abbreviations for measures used. For example, you could say that the weightlifter lifted 120 kg for 10 sec (see underlined abbreviations).",
+    u"Make sure that you include any results that do not support your hypothesis (in addition to the ones that do). Your primary role is to generate valid and reliable insights, not to support your hypothesis.",
+    u"After you have given a concise summary of your findings, compare and contrast your findings with what you found in the literature. It is usually acceptable to draw inferences from your research. One way of doing this is to ask questions about what might lay beyond the scope of your research.",
+};
+
+// PaperParams.Style(styleName): the paper library's parameters object, or
+// another object that hands out styles the same way.
+word::StylePtr paperStyle(const ObjectPtr& paperParams, const QString& styleName)
+{
+    if (!paperParams)
+        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
+    if (auto params = std::dynamic_pointer_cast<paper::PaperParams>(paperParams))
+        return params->Style(styleName);
+    auto source = std::dynamic_pointer_cast<IStyleSource>(paperParams);
+    if (!source)
+        throw Error::notSupported(QStringLiteral("Style"), QString::fromLatin1(kLibraryName));
+    return source->Style(styleName);
+}
+
+qint16 toInteger(const QString& text) { return convertTo<qint16>(Variant(text)); }
+
+
+
+// Adds a field at the selection and leaves the insertion point behind it.
+word::FieldPtr addFieldAtSelection(int type, const QString& text, bool preserveFormatting)
+{
+    auto sel = shared::selection();
+    auto field = sel->Fields()->Add(sel->Range(), type, text, preserveFormatting);
+    const int behind = field->end() + 1;
+    auto after = shared::selection();
+    after->SetRange(behind, behind);
+    return field;
+}
+
+}  // namespace
+
+KwPPage::KwPPage() : instructions(1, 25) {}
+
+KwPPage::~KwPPage()
+{
+    if (!mInitialized)
+        return;
+    Frame f(context(), kModule, "Class_Terminate", {}, this);
+    f.run([&] { shared::terminateProperties(); });
+    f.run([&] { shared::terminateWord(); });
+}
+
+void KwPPage::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("instructions"), instructions);
+    d(QStringLiteral("instructionsPointer"), instructionsPointer);
+    d(QStringLiteral("mSkip"), mSkip);
+    d(QStringLiteral("mSuppressPageBreak"), mSuppressPageBreak);
+    d(QStringLiteral("mInitialized"), mInitialized);
+}
+
+void KwPPage::Initialize(host::HostApplication* word, const ObjectPtr& theProperties)
+{
+    Frame f(context(), kModule, "Initialize", {}, this);
+    f.run([&] { shared::setProperties(theProperties); }) && f.run([&] { shared::initializeWord(word); }) &&
+        f.run([&] { mInitialized = true; });
+}
+
+void KwPPage::skipProcessing() { mSkip = true; }
+void KwPPage::suppressPageBreak() { mSuppressPageBreak = true; }
+
+void KwPPage::addInstruction(qint32 instruction, const QString& param, qint16 index)
+{
+    Frame f(context(), kModule, "addInstruction", {{"instruction", instruction}, {"param", param}, {"index", index}}, this);
+    f.run([&] {
+        const QString text = QString::number(instruction) + kInstructionSeparator + param;
+        if (index == -1) {
+            if (instructionsPointer == 32767)
+                throw Error::overflow(QString::fromLatin1(kLibraryName));
+            instructions(qint32(instructionsPointer) + 1) = text;  // a free position always waits
+            ++instructionsPointer;
+            if (instructionsPointer % 25 == 0)
+                instructions.reDimPreserve(1, instructions.uBound() + 25);
+        } else {
+            instructions(index) = text;  // error 9 outside the storage
+        }
+    });
+}
+
+void KwPPage::addStyle(const QString& Style) { addInstruction(2, Style, -1); }
+void KwPPage::addBookmark(const QString& bookmarkName) { addInstruction(3, bookmarkName, -1); }
+void KwPPage::addText(const QString& Text, qint16 index) { addInstruction(0, Text, index); }
+void KwPPage::addHyperLink(const QString& Text, const QString& link, qint16 index)
+{
+    addInstruction(7, Text + QStringLiteral("^^^") + link, index);
+}
+void KwPPage::addAlignment(qint16 whichType) { addInstruction(4, QString::number(whichType), -1); }
+void KwPPage::addOneClick(const QString& Text) { addInstruction(1, Text, -1); }
+void KwPPage::addPageBreak() { addInstruction(10, QString(), -1); }
+void KwPPage::footnoteStart() { addInstruction(13, QString(), -1); }
+void KwPPage::footnoteEnd() { addInstruction(14, QString(), -1); }
+
+void KwPPage::addCarriageReturns(qint16 repeat, qint16 index)
+{
+    Frame f(context(), kModule, "addCarriageReturns", {{"repeat", repeat}, {"index", index}}, this);
+    QString text;
+    if (f.run([&] {
+            if (repeat < 0)
+                throw Error::invalidProcedureCall(QString::fromLatin1(kLibraryName));
+            text = QString(repeat, CR);
+        }))
+        addInstruction(0, text, index);
+}
+
+void KwPPage::AddEditingHint(qint16 editingHintId) { addInstruction(16, QString::number(editingHintId), -1); }
+void KwPPage::addDate() { addInstruction(5, QString(), -1); }
+void KwPPage::addTextBold(const QString& Text) { addInstruction(6, Text, -1); }
+void KwPPage::addTOC(qint16 whichType) { addInstruction(9, QString::number(whichType), -1); }
+void KwPPage::addTabStop() { addInstruction(11, QString(), -1); }
+void KwPPage::AddAutoNumber(const QString& tag) { addInstruction(12, tag, -1); }
+void KwPPage::suppressCarriageReturn() { addInstruction(15, QString(), -1); }
+
+void KwPPage::AddCenteredParagraph(const QString& Text, bool partHeading)
+{
+    if (partHeading) {
+        addStyle(QStringLiteral("-2"));
+    } else {
+        addStyle(QStringLiteral("-1"));
+        addAlignment(0);
+    }
+    addText(Text + CRLF);
+    addAlignment(1);
+}
+
+void KwPPage::AddSection(const QString& heading, const QString& Text, const QString& styleName)
+{
+    AddCenteredParagraph(heading, true);
+    addStyle(styleName);
+    addOneClick(Text);
+}
+
+void KwPPage::AddCaption(const QString& enumType)
+{
+    addStyle(QStringLiteral("-35"));
+    addText(enumType + QLatin1Char(' '));
+    AddAutoNumber(enumType);
+    if (enumType.startsWith(QLatin1Char('F'), Qt::CaseSensitive))
+        addText(QStringLiteral(". DELETE ME: Sample figure caption") + CRLF);
+    else
+        addText(QStringLiteral(". DELETE ME: Sample table caption") + CRLF);
+    addStyle(QStringLiteral("Paragraph"));
+}
+
+bool KwPPage::Buildable() const { return instructionsPointer != 0 && !mSkip; }
+
+// ---- Editing hints --------------------------------------------------------
+
+QString KwPPage::editingHints(qint32 whichHint)
+{
+    Frame f(context(), kModule, "editingHints[Get]", {{"whichHint", whichHint}}, this);
+    QString text;
+    f.run([&] {
+        if (!hints.hasStorage()) {
+            QList<QString> all;
+            for (const char16_t* h : kHintTexts)
+                all << QString::fromUtf16(h);
+            hints = StringArray::fromList(all);
+        }
+        text = hints(whichHint);
+    });
+    return text;
+}
+
+void KwPPage::AddEditingHintImpl(const QString& editingURL, QString& hint, QString& productNameForFirstHint, qint16 index)
+{
+    Frame f(context(), kModule, "AddEditingHintImpl", {{"editingURL", editingURL}, {"hint", hint}, {"index", index}}, this);
+    f.run([&] {
+        if (!productNameForFirstHint.isEmpty()) {
+            hint = hint + QStringLiteral("  Make sure you \"Delete Hints from Professor Marlow\" from the ") +
+                   productNameForFirstHint + QStringLiteral(" menu before you hand in your paper!");
+            productNameForFirstHint.clear();
+        }
+        if (index == -1) {
+            addCarriageReturns(1);
+            addText(QStringLiteral("Hint from "));
+            addHyperLink(kHintPersona, editingURL);
+            addText(QStringLiteral(": ") + hint);
+            return;
+        }
+        instructions.reDimPreserve(1, instructions.uBound() + 4);
+        for (qint32 p = instructionsPointer; p >= index; --p)
+            instructions(p + 3) = instructions(p);
+        instructionsPointer = qint16(instructionsPointer + 3);
+        addCarriageReturns(1, index);
+        addText(QStringLiteral("Hint from "), qint16(index + 1));
+        addHyperLink(kHintPersona, editingURL, qint16(index + 2));
+        addText(QStringLiteral(": ") + hint, qint16(index + 3));
+    });
+}
+
+// ---- Build ------------------------------------------------------------------
+
+bool KwPPage::build(bool& hasPreviousBreak, bool insertSectionBreak, const ObjectPtr& PaperParams)
+{
+    QString noProduct;
+    return build(hasPreviousBreak, insertSectionBreak, PaperParams, QString(), QString(), noProduct);
+}
+
+bool KwPPage::build(bool& hasPreviousBreak, bool insertSectionBreak, const ObjectPtr& PaperParams,
+                    const QString& editingURL, const QString& sectionHint, QString& productNameForFirstHint)
+{
+    Frame f(context(), kModule, "build",
+            {{"hasPreviousBreak", hasPreviousBreak}, {"insertSectionBreak", insertSectionBreak},
+             {"editingURL", editingURL}, {"sectionHint", sectionHint}},
+            this);
+    bool result = false;
+    const bool hasEditingHint = !sectionHint.isEmpty();
+    bool suppressClosing = false;
+    f.run([&] {
+        if (hasEditingHint && sectionHint != QLatin1String(kHasEditingHint)) {
+            QString hint = sectionHint;
+            AddEditingHintImpl(editingURL, hint, productNameForFirstHint, -1);
+        }
+    });
+    if (f.left() || !Buildable())
+        return false;
+    if (!mSuppressPageBreak)
+        insertPageBreak(hasPreviousBreak, insertSectionBreak);
+    result = true;
+    // Expansions of hint instructions raise the count on the way: every
+    // position up to the final count is processed once.
+    for (qint16 i = 1; i <= instructionsPointer && !f.left(); ++i) {
+        f.run([&] {
+            const QString text = instructions(i);
+            const qsizetype sep = text.indexOf(kInstructionSeparator);
+            const QString code = sep < 0 ? text : text.left(sep);
+            const QString param = sep < 0 ? QString() : text.mid(sep + 1);
+            qint16 next = i;
+            perform(i, code, param, PaperParams, editingURL, hasEditingHint, productNameForFirstHint, suppressClosing, next);
+            i = next;
+        });
+    }
+    if (f.left())
+        return result;
+    f.run([&] {
+        if (suppressClosing)
+            return;
+        const int start = shared::selection()->Start();
+        shared::selection()->TypeParagraph();
+        shared::selection()->setStyle(paperStyle(PaperParams, QStringLiteral("Paragraph")));
+        shared::selection()->TypeText(QStringLiteral(" "));
+        if (start == boldEnd)
+            shared::activeDocument()->Range(start, shared::selection()->Start())->Font()->setBold(0);
+    });
+    return result;
+}
+
+void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, const ObjectPtr& PaperParams,
+                      const QString& editingURL, bool hasEditingHint, QString& productNameForFirstHint,
+                      bool& suppressClosing, qint16& next)
+{
+    const qint16 code = toInteger(codeText);
+    auto sel = shared::selection();
+    const int pendingBoldEnd = boldEnd;
+    boldEnd = -1;
+    if (code == 0)
+        boldEnd = pendingBoldEnd;
+    switch (code) {
+    case 0: {
+        QString text = param;
+        if (text == QLatin1String(kAuthorMarker)) {
+            text = shared::activeDocument()->BuiltInDocumentProperties(QStringLiteral("Author"))->Value();
+            // A document without an author still names the author's place
+            // (a copyright line must not end in "by ").
+            if (text.isEmpty())
+                text = QStringLiteral("Author");
+        }
+        const int start = sel->Start();
+        sel->TypeText(text);
+        if (start == boldEnd)
+            shared::activeDocument()->Range(start, shared::selection()->Start())->Font()->setBold(0);
+        boldEnd = -1;
+        break;
+    }
+    case 1:
+        addFieldAtSelection(-1, QStringLiteral("MACROBUTTON  NoMacro ") + param, false);
+        break;
+    case 2:
+        sel->setStyle(paperStyle(PaperParams, param));
+        break;
+    case 3:
+        shared::activeDocument()->Bookmarks()->Add(param, sel->Range());
+        break;
+    case 4:
+        switch (toInteger(param)) {
+        case 0:
+            sel->ParagraphFormat()->setAlignment(1);
+            break;
+        case 1:
+            sel->ParagraphFormat()->setAlignment(0);
+            break;
+        case 2:
+            sel->ParagraphFormat()->setAlignment(2);
+            break;
+        default:
+            break;
+        }
+        break;
+    case 5: {
+        auto dateField = addFieldAtSelection(31, QStringLiteral("DATE  \\@ \"yyyy\" "), true);
+        dateField->Unlink();
+        break;
+    }
+    case 6: {
+        // Bold on for the text, off behind it. The engine keeps no
+        // formatting for an empty insertion point, so the text is made bold
+        // once typed, and text typed right behind it is made plain again.
+        const int start = sel->Start();
+        sel->TypeText(param);
+        boldEnd = shared::selection()->Start();
+        shared::activeDocument()->Range(start, boldEnd)->Font()->setBold(1);
+        break;
+    }
+    case 7: {
+        const qsizetype at = param.indexOf(QStringLiteral("^^^"));
+        const QString text = at < 0 ? param : param.left(at);
+        const QString address = at < 0 ? QString() : param.mid(at + 3).section(QStringLiteral("^^^"), 0, 0);
+        const int start = sel->Start();
+        sel->TypeText(text);
+        auto doc = shared::activeDocument();
+        wordx::addHyperlink(doc, doc->Range(start, shared::selection()->Start()), address);
+        break;
+    }
+    case 9:
+        switch (toInteger(param)) {
+        case 0:
+            addTOCImpl(false, QStringLiteral("\\u \\o \"1-4\""));
+            break;
+        case 1:
+            addTOCImpl(true, QStringLiteral("\\c \"Fig.\""));
+            break;
+        case 2:
+            addTOCImpl(true, QStringLiteral("\\c \"Figure\""));
+            break;
+        case 3:
+            addTOCImpl(true, QStringLiteral("\\c \"Table\""));
+            break;
+        case 4:
+            addTOCImpl(true, QStringLiteral("\\c \"TABLE\""));
+            break;
+        default:
+            break;
+        }
+        break;
+    case 10:
+        sel->InsertBreak(7);
+        break;
+    case 11:
+        wordx::addTabStop(sel->ParagraphFormat(), CommonWordInteractionFunctions::GetRightMarginInPoints(sel->Sections()->First()->PageSetup()), 2, 0);
+        break;
+    case 12:
+        addFieldAtSelection(12, param, false);
+        break;
+    case 13:
+        footnote = shared::activeDocument()->Footnotes()->Add(sel->Range(), QStringLiteral("*"));
+        break;
+    case 14:
+        if (!footnote)
+            throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
+        footnote->Reference()->Select();
+        footnote.reset();
+        shared::selection()->MoveRight();
+        break;
+    case 15:
+        suppressClosing = true;
+        break;
+    case 16:
+        if (hasEditingHint) {
+            QString hint = editingHints(toInteger(param));
+            AddEditingHintImpl(editingURL, hint, productNameForFirstHint, i);
+            next = qint16(i - 1);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void KwPPage::insertPageBreak(bool& hasPreviousPage, bool insertSectionBreak)
+{
+    Frame f(context(), kModule, "insertPageBreak", {{"hasPreviousPage", hasPreviousPage}}, this);
+    f.run([&] {
+        if (hasPreviousPage)
+            shared::selection()->InsertBreak(insertSectionBreak ? 2 : 7);
+        else
+            hasPreviousPage = true;
+    });
+}
+
+void KwPPage::addTOCImpl(bool tablesOfFigures, const QString& formatStr)
+{
+    Frame f(context(), kModule, "addTOCImpl", {{"formatStr", formatStr}}, this);
+    f.run([&] {
+        auto doc = shared::activeDocument();
+        wordx::setTablesFormat(doc, tablesOfFigures);
+        addFieldAtSelection(-1, QStringLiteral("TOC \\h \\z ") + formatStr, true);
+        wordx::setDotLeaders(doc, tablesOfFigures);
+    });
+}
+
+}  // namespace quillo::builder

@@ -1,0 +1,113 @@
+#pragma once
+// One page of a paper skeleton, kept as an ordered list of page
+// instructions that a style library records and the build replays at Word's
+// selection.
+//
+// A page instruction is one string: the decimal code, U+0008, then the
+// parameter ("2␈Chapter" sets the paragraph style Chapter, "10␈" is a page
+// break). The codes:
+//    0 text ("__Author__" alone: the document's author)   9 contents or list
+//    1 click-to-type placeholder                          10 page break
+//    2 paragraph style (name, or "-1" for built-in)       11 right tab stop
+//    3 bookmark                                           12 caption number
+//    4 alignment ("0" centred, "1" left, "2" right)       13 footnote start
+//    5 the current year as text                           14 footnote end
+//    6 bold text                                          15 no closing paragraph
+//    7 hyperlink ("text^^^address")                       16 editing hint
+// Only the first U+0008 separates code and parameter, so a parameter may
+// itself hold U+0008.
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
+#include "platform/word/om/Word.h"
+
+#include <QString>
+
+namespace quillo::host {
+class HostApplication;
+}
+
+namespace quillo::builder {
+
+inline constexpr QChar kInstructionSeparator = QChar(0x0008);
+inline constexpr const char* kHasEditingHint = "__HAS_EDITING_HINT__";
+inline constexpr const char* kAuthorMarker = "__Author__";
+
+class KwPPage : public Object, public ModuleVariables {
+public:
+    KwPPage();
+    ~KwPPage() override;
+    KwPPage(const KwPPage&) = delete;
+    KwPPage& operator=(const KwPPage&) = delete;
+
+    // A standalone page: makes `word` and `theProperties` the library-wide
+    // objects; the page's end releases them again.
+    void Initialize(host::HostApplication* word, const ObjectPtr& theProperties);
+    void skipProcessing();
+    void suppressPageBreak();
+    void addStyle(const QString& Style);
+    void addBookmark(const QString& bookmarkName);
+    // `index` -1 appends; another value replaces the instruction there.
+    void addText(const QString& Text, qint16 index = -1);
+    void addHyperLink(const QString& Text, const QString& link, qint16 index = -1);
+    void addAlignment(qint16 whichType);
+    void addOneClick(const QString& Text);
+    void addPageBreak();
+    void footnoteStart();
+    void footnoteEnd();
+    void addCarriageReturns(qint16 repeat, qint16 index = -1);
+    void AddEditingHint(qint16 editingHintId);
+    void addDate();
+    void addTextBold(const QString& Text);
+    void addTOC(qint16 whichType);
+    void addTabStop();
+    void AddAutoNumber(const QString& tag);
+    void suppressCarriageReturn();
+    void AddCenteredParagraph(const QString& Text, bool partHeading = false);
+    void AddSection(const QString& heading, const QString& Text, const QString& styleName = QStringLiteral("Paragraph"));
+    void AddCaption(const QString& enumType);
+
+    // Writes the page at Word's selection; true when it was built.
+    // `PaperParams` supplies the paragraph styles (an IStyleSource).
+    bool build(bool& hasPreviousBreak, bool insertSectionBreak, const ObjectPtr& PaperParams, const QString& editingURL,
+               const QString& sectionHint, QString& productNameForFirstHint);
+    // The new-chapter form: no editing hints.
+    bool build(bool& hasPreviousBreak, bool insertSectionBreak, const ObjectPtr& PaperParams);
+
+    // ---- Inside the builder library ----
+    bool Buildable() const;
+    qint16 instructionCount() const { return instructionsPointer; }
+    // The instruction at a position (1 to instructionCount()).
+    QString instruction(qint16 position) const { return instructions(position); }
+    qint32 storageSize() const { return instructions.uBound(); }
+    bool skipped() const { return mSkip; }
+    bool pageBreakSuppressed() const { return mSuppressPageBreak; }
+    // Writes a hint as four instructions: appended (index -1) or over the
+    // editing-hint instruction at `index`. The first hint of a document
+    // (productNameForFirstHint not empty) gets the reminder.
+    void AddEditingHintImpl(const QString& editingURL, QString& hint, QString& productNameForFirstHint, qint16 index);
+    // The built-in hint text of a number, 0 to 12.
+    QString editingHints(qint32 whichHint);
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+
+private:
+    void addInstruction(qint32 instruction, const QString& param, qint16 index);
+    void insertPageBreak(bool& hasPreviousPage, bool insertSectionBreak);
+    void addTOCImpl(bool tablesOfFigures, const QString& formatStr);
+    void perform(qint16 i, const QString& code, const QString& param, const ObjectPtr& PaperParams,
+                 const QString& editingURL, bool hasEditingHint, QString& productNameForFirstHint,
+                 bool& suppressClosing, qint16& next);
+
+    StringArray instructions;
+    qint16 instructionsPointer = 0;
+    bool mSkip = false;
+    bool mSuppressPageBreak = false;
+    bool mInitialized = false;
+    StringArray hints;
+    word::FootnotePtr footnote;
+    // Where the last bold text ended (-1: none just before the selection).
+    int boldEnd = -1;
+};
+
+}  // namespace quillo::builder

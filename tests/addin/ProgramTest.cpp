@@ -1,0 +1,82 @@
+// `quillo --macro NAME` reaches the glue and the library behind the command:
+// through the Program class with a stand-in library, and through the real
+// program, which carries no implementor library yet.
+#include "tests/addin/StandIns.h"
+#include "tests/support/FakeErrorReport.h"
+#include "tests/support/TempDir.h"
+
+#include "addin/Library.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/Program.h"
+#include "services/defer/QuilloDefer.h"
+#include "services/http/Main2.h"
+#include "services/properties/Properties.h"
+#include "services/tooltip/Tooltip.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::host;
+using quillo::test::Journal;
+
+TEST(GlueProgramTest, MacrosOnTheCommandLineReachTheLibraries)
+{
+    auto& f = ObjectFactory::instance();
+    properties::registerProperties(f);
+    tooltip::registerTooltip(f);
+    registerHTTP(f);
+    registerQuilloDefer(f);
+    registerQuilloPaperDot(f);
+    test::FakeErrorReport::Installation errors;
+    test::StandIns libraries;
+    Journal::get().answers.insert(QStringLiteral("OpenUserManual"), QString());
+
+    test::TempDir dir;
+    ProgramOptions o;
+    o.document = dir.file(QStringLiteral("paper.docx"));
+    o.macros = {QStringLiteral("InsertReference"), QStringLiteral("ApplyHeading1Format"),
+                QStringLiteral("ShrinkToolbar")};
+    o.exitAfter = true;
+    o.answerDefaults = true;
+    {
+        HostApplication host;
+        host.setVisible(false);
+        EXPECT_EQ(runProgram(o, host), 0);
+    }
+    setAnswerDialogsWithDefaults(false);
+    const QStringList& calls = Journal::get().calls;
+    const QStringList executed = calls.filter(QStringLiteral(".Execute("));
+    EXPECT_EQ(executed, (QStringList{"reference.Execute(InsertReference)", "paper.Execute(ApplyHeading1Format)",
+                                     "toolbar.Execute(ShrinkToolbar)"}));
+    // The program's end closed the document through the toolbar and quit
+    // every library.
+    EXPECT_EQ(calls.filter(QStringLiteral("toolbar.HandleCloseDocument(")).size(), 1);
+    EXPECT_EQ(calls.filter(QStringLiteral(".Quit")), (QStringList{"paper.Quit", "reference.Quit", "toolbar.Quit"}));
+}
+
+TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
+{
+    test::TempDir dir;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUILLO_PROGRAM),
+                  {QStringLiteral("--macro"), QStringLiteral("InsertReference"), QStringLiteral("--exit"),
+                   QStringLiteral("--answer-dialogs=default"), dir.file(QStringLiteral("paper.docx"))});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+    // The glue answered the command with its message (the reference library
+    // is not in this build), answered by default and logged.
+    EXPECT_TRUE(err.contains(QStringLiteral("\"InsertReference\" is not available"))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("the template's start macro failed"))) << err.toStdString();
+}

@@ -1,0 +1,100 @@
+// Writing a filled skeleton into a document: pruning, section breaks, the
+// cursor's place, the closing page break and failures.
+#include "BuilderFixture.h"
+
+using namespace quillo;
+using namespace quillo::builder;
+using quillo::test::shown;
+
+namespace {
+
+Array<bool> partsOf(QList<bool> v) { return Array<bool>::fromList(std::move(v)); }
+
+// A skeleton of five sections of one part each; part i's page types "Pi".
+std::shared_ptr<KwPDocument> fiveSections(host::HostApplication* word, QList<bool> parts, float top = 72,
+                                          float topStart = 72, const QString& header = QStringLiteral("2Name"))
+{
+    auto d = std::make_shared<KwPDocument>();
+    d->Initialize(word, 0, partsOf(parts), StringArray(), nullptr, Array<float>::fromList({top, 72, 72, 72, topStart, 72}),
+                  true, true, false, QStringLiteral("footnote"), nullptr, QString());
+    for (qint16 i = 0; i < 5; ++i) {
+        auto s = d->AddSection(i, i, true, true, false, false, false, false, header);
+        s->addPage()->addText(QStringLiteral("P%1").arg(i));
+    }
+    return d;
+}
+
+}  // namespace
+
+using DocumentBuild = quillo::test::BuilderFixture;
+
+TEST_F(DocumentBuild, NothingChosenLeavesTheDocumentUntouched)
+{
+    auto d = fiveSections(word.get(), {false, false, false, false, false}, 72, 144);
+    doc->PageSetup()->setTopMargin(50);
+    d->buildDocument(true, params, QStringLiteral("Quillo"));
+    EXPECT_EQ(text(), QStringLiteral("\r"));
+    EXPECT_EQ(doc->Sections()->Count(), 1);
+    EXPECT_EQ(doc->PageSetup()->TopMargin(), 50);
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(DocumentBuild, KeptSectionsGetWordSectionsOfTheirOwnInOrder)
+{
+    auto d = fiveSections(word.get(), {true, false, true, false, true});
+    d->buildDocument(true, params, QStringLiteral("Quillo"));
+    EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
+    ASSERT_EQ(doc->Sections()->Count(), 3);
+    const QStringList expected{QStringLiteral("P0"), QStringLiteral("P2"), QStringLiteral("P4")};
+    for (int i = 1; i <= 3; ++i) {
+        const QString t = doc->Sections()->Item(i)->Range()->Text();
+        EXPECT_TRUE(t.startsWith(expected[i - 1])) << i << shown(t).toStdString();
+        // Each kept section wrote its own running head into its Word section.
+        const QString h = doc->Sections()->Item(i)->Headers()->Item(1)->Range()->Text();
+        EXPECT_TRUE(h.startsWith(QStringLiteral("Name")) && h.contains(QStringLiteral("\t"))) << i << " " << shown(h).toStdString();
+        EXPECT_FALSE(doc->Sections()->Item(i)->Headers()->Item(1)->LinkToPrevious()) << i;
+    }
+    EXPECT_EQ(doc->PageSetup()->TopMargin(), 72);
+}
+
+TEST_F(DocumentBuild, TextAfterTheCursorFollowsAPageBreak)
+{
+    doc->Content()->setText(QStringLiteral("Existing text."));
+    doc->selection()->SetRange(0, 0);
+    auto d = fiveSections(word.get(), {true, false, false, false, false});
+    d->buildDocument(false, params, QStringLiteral("Quillo"));
+    const QString t = text();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("P0\r \x0c" "Existing text."))) << shown(t).toStdString();
+}
+
+TEST_F(DocumentBuild, TheUsersSectionsBeforeTheCursorKeepTheirLayout)
+{
+    // The document has two Word sections; the cursor stands in the second.
+    doc->Content()->setText(QStringLiteral("Mine"));
+    doc->selection()->SetRange(4, 4);
+    doc->selection()->InsertBreak(2);
+    doc->selection()->TypeText(QStringLiteral("Later"));
+    const int cursor = doc->Sections()->Item(2)->Range()->Start();
+    doc->selection()->SetRange(cursor, cursor);
+
+    auto d = fiveSections(word.get(), {true, true, false, false, false});
+    d->buildDocument(true, params, QStringLiteral("Quillo"));
+    EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
+    ASSERT_EQ(doc->Sections()->Count(), 3);
+    EXPECT_TRUE(doc->Sections()->Item(1)->Range()->Text().startsWith(QStringLiteral("Mine")));
+    EXPECT_TRUE(doc->Sections()->Item(2)->Range()->Text().startsWith(QStringLiteral("P0")));
+    EXPECT_TRUE(doc->Sections()->Item(3)->Range()->Text().startsWith(QStringLiteral("P1")));
+    // The user's first section got no running head of the paper's.
+    EXPECT_FALSE(doc->Sections()->Item(1)->Headers()->Item(1)->Range()->Text().contains(QStringLiteral("Name")));
+    EXPECT_TRUE(doc->Sections()->Item(2)->Headers()->Item(1)->Range()->Text().startsWith(QStringLiteral("Name\t")));
+}
+
+TEST_F(DocumentBuild, AFailedBuildReachesTheErrorLayer)
+{
+    auto d = fiveSections(word.get(), {true, true, false, false, false});
+    doc->Close(0);
+    d->buildDocument(true, params, QStringLiteral("Quillo"));
+    ASSERT_FALSE(errors->questions.isEmpty());
+    EXPECT_EQ(errors->questions[0].project, QStringLiteral("QuilloPaperBuilder"));
+    EXPECT_EQ(errors->questions[0].number, 4248);
+}

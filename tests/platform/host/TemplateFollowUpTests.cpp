@@ -1,0 +1,133 @@
+#include "platform/host/TemplateModule.h"
+
+#include "platform/automation/Error.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/DocumentWindow.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/PagePainter.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/InlineShapes.h"
+#include "platform/word/om/References.h"
+#include "platform/word/om/Lists.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "tests/support/TempDir.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::host;
+
+namespace {
+
+// A glue that answers each command from a table.
+class AnsweringGlue : public Object, public ITemplateGlue {
+public:
+    static inline QHash<QString, Variant> answers;
+    ObjectPtr HookIntoWord(HostApplication&) override { return nullptr; }
+    void Initialize(HostApplication&) override {}
+    Variant Execute(const QString& command) override { return answers.value(command, Variant(QString())); }
+    Variant ExecuteWithParameter(const QString&, const Variant&) override { return Variant(); }
+};
+
+class FollowUpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AnsweringGlue::answers.clear();
+        ObjectFactory::instance().registerClass(QString::fromLatin1(kTemplateGlueProgId), {},
+                                                [] { return std::make_shared<AnsweringGlue>(); });
+        host = std::make_unique<HostApplication>();
+        setMessageBoxAnswerer([this](const MessageBoxRequest& r) {
+            told.append(r.prompt);
+            return int(vbOK);
+        });
+    }
+    void TearDown() override
+    {
+        setMessageBoxAnswerer({});
+        host.reset();
+        ObjectFactory::instance().unregisterClass(QString::fromLatin1(kTemplateGlueProgId));
+    }
+    std::unique_ptr<HostApplication> host;
+    QStringList told;
+};
+
+}  // namespace
+
+// "InsertCrossReferenceImpl" from the settings store: a REF field to the
+// numbered item with that global index, the insertion point behind it.
+TEST_F(FollowUpTest, InsertCrossReferenceImplRefersToTheNumberedItem)
+{
+    word::DocumentPtr doc = host->Documents()->Add();
+    doc->Content()->setText(QStringLiteral("See \rAlpha. One.\rBeta. Two.\rGamma. Three."));
+    word::ListTemplatePtr numbers = host->ListGalleries()->Item(word::wdNumberGallery)->ListTemplates()->Item(1);
+    doc->Range(5, doc->Content()->End())->ListFormat()->ApplyListTemplate(numbers);
+    doc->selection()->SetRange(4, 4);
+    host->templateModule().ExecuteKwPCommand(QStringLiteral("InsertCrossReferenceImpl"), Variant(qint16(2)));
+    ASSERT_EQ(doc->Fields()->Count(), 1);
+    word::FieldPtr ref = doc->Fields()->Item(1);
+    EXPECT_EQ(ref->Type(), 3);
+    EXPECT_EQ(ref->Result()->Text(), QStringLiteral("2"));
+    EXPECT_TRUE(ref->Code()->Text().split(QLatin1Char(' ')).value(2).startsWith(QLatin1String("_Ref")));
+    EXPECT_EQ(doc->selection()->Start(), ref->Result()->End() + 1);
+    EXPECT_THROW(host->templateModule().ExecuteKwPCommand(QStringLiteral("InsertCrossReferenceImpl"), Variant(qint16(0))),
+                 Error);
+}
+
+// "FilePrintPreview" opens the preview once the glue has prepared the paper;
+// "FilePrintDefault" prints with the defaults, and on a machine without a
+// printer says so instead of failing silently.
+TEST_F(FollowUpTest, PrintCommandsPreviewAndPrint)
+{
+    word::DocumentPtr doc = host->Documents()->Add();
+    host->Run(QStringLiteral("FilePrintPreview"));
+    ASSERT_NE(host->ActiveWindow()->printPreviewWindow(), nullptr);
+    EXPECT_TRUE(host->ActiveWindow()->printPreviewWindow()->isVisible());
+    host->ActiveWindow()->ClosePrintPreview();
+
+    const bool printerThere = !defaultPrinterName().isEmpty();
+    host->Run(QStringLiteral("FilePrintDefault"));
+    if (!printerThere) {
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(QLatin1String("No printer is installed"))) << told[0].toStdString();
+    }
+}
+
+// "InsertFigure" answered with a file and a label: the picture goes in with
+// its caption; a file that does not exist is reported, not inserted.
+TEST_F(FollowUpTest, InsertFigureNeedsAnExistingPicture)
+{
+    test::TempDir dir;
+    word::DocumentPtr doc = host->Documents()->Add();
+    AnsweringGlue::answers.insert(QStringLiteral("InsertFigure"),
+                                  Variant(dir.file(QStringLiteral("missing.png")) + QChar(8) + QStringLiteral("Fig.")));
+    try {
+        host->Run(QStringLiteral("InsertFigure"));
+        FAIL() << "inserted";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), 5174);
+    }
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("\r"));
+    // A picture that exists goes in at the insertion point with its caption
+    // below: the label and its number.
+    const QString png = dir.file(QStringLiteral("chart.png"));
+    QImage chart(120, 80, QImage::Format_RGB32);
+    chart.fill(Qt::darkBlue);
+    ASSERT_TRUE(chart.save(png));
+    AnsweringGlue::answers.insert(QStringLiteral("InsertFigure"), Variant(png + QChar(8) + QStringLiteral("Fig.")));
+    host->Run(QStringLiteral("InsertFigure"));
+    EXPECT_EQ(doc->Content()->InlineShapes()->Count(), 1);
+    EXPECT_TRUE(host->CaptionLabels()->exists(QStringLiteral("Fig.")));
+    ASSERT_EQ(doc->Paragraphs()->Count(), 2);
+    EXPECT_EQ(doc->Paragraphs()->Item(2)->Range()->Text(), QStringLiteral("Fig. 1\r"));
+    host->CaptionLabels()->Item(QStringLiteral("Fig."))->Delete();
+    const QString before = doc->Content()->Text();
+    // Nothing chosen: nothing happens.
+    AnsweringGlue::answers.insert(QStringLiteral("InsertFigure"), Variant(QString()));
+    host->Run(QStringLiteral("InsertFigure"));
+    EXPECT_EQ(doc->Content()->Text(), before);
+}

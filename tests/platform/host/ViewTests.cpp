@@ -1,0 +1,223 @@
+#include "platform/host/DocumentWindow.h"
+
+#include "platform/automation/Error.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/PagePainter.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::host;
+
+namespace {
+
+// How many dark pixels a page of the window shows.
+int darkPixels(const PagePainter& pages, int page)
+{
+    QImage image(pages.pageSize(page).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    pages.paintPage(painter, page);
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += image.pixelColor(x, y).lightness() < 128;
+    return dark;
+}
+
+void keep(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QUILLO_GRAB_DIR");
+    if (!dir.isEmpty())
+        image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+// Field codes show in braces in place of their results, and bookmarks in
+// brackets, in the window only; the printed page keeps the results.
+TEST(ViewTest, FieldCodesAndBookmarksShowOnScreen)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("Chapter one. "));
+    doc->Fields()->Add(doc->Range(13, 13), 33);  // PAGE
+    doc->Bookmarks()->Add(QStringLiteral("quick"), doc->Range(0, 7));
+    DocumentWindow* window = host.windowOf(doc);
+    const int plain = darkPixels(PagePainter(doc), 0);
+    const int codes = darkPixels(PagePainter(doc, true, false), 0);
+    const int marks = darkPixels(PagePainter(doc, false, true), 0);
+    EXPECT_GT(codes, plain + 30);  // "{ PAGE }" is wider than "1"
+    EXPECT_GT(marks, plain);       // "[" and "]"
+    // The characters stay where they were: a click on "one" still finds it.
+    PagePainter withCodes(doc, true, true);
+    int page = 0;
+    QRectF at;
+    ASSERT_TRUE(withCodes.caretAt(9, &page, &at));
+    EXPECT_EQ(withCodes.positionAt(page, at.center() + QPointF(1, 0)), 9);
+
+    window->View()->setShowFieldCodes(true);
+    window->View()->setShowBookmarks(true);
+    EXPECT_TRUE(window->View()->ShowFieldCodes());
+    const QImage grab = window->grab().toImage();
+    keep(grab, QStringLiteral("view-codes"));
+    // Printing never shows codes.
+    test::TempDir dir;
+    printToPdf(doc, dir.file(QStringLiteral("p.pdf")));
+    EXPECT_EQ(darkPixels(PagePainter(doc), 0), plain);
+}
+
+// View.Type and ReadingLayout arrange the pages: print layout with gaps,
+// normal and web layout as one column, reading layout two pages side by
+// side without tool bars; zoom scales them.
+TEST(ViewTest, TypeReadingLayoutBoundariesAndZoom)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("One") + QChar(12) + QStringLiteral("Two") + QChar(12) + QStringLiteral("Three"));
+    DocumentWindow* window = host.windowOf(doc);
+    ViewPtr view = window->View();
+    DocumentView* pages = window->view();
+    EXPECT_EQ(view->Type(), wdPrintView);
+    const double height = pages->pages()->pageSize(0).height();
+    EXPECT_NEAR(pages->pageOrigin(1).y() - pages->pageOrigin(0).y(), height + 16, 0.5);
+
+    view->setDisplayPageBoundaries(false);
+    EXPECT_NEAR(pages->pageOrigin(1).y() - pages->pageOrigin(0).y(), height, 0.5);
+    view->setDisplayPageBoundaries(true);
+    view->setType(wdWebView);
+    EXPECT_NEAR(pages->pageOrigin(1).y() - pages->pageOrigin(0).y(), height, 0.5);
+
+    view->setReadingLayout(true);
+    EXPECT_EQ(view->Type(), wdReadingView);
+    EXPECT_NEAR(pages->pageOrigin(1).y(), pages->pageOrigin(0).y(), 0.5);  // side by side
+    EXPECT_GT(pages->pageOrigin(1).x(), pages->pageOrigin(0).x() + 100);
+    EXPECT_GT(pages->pageOrigin(2).y(), pages->pageOrigin(0).y() + 100);  // next row
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        EXPECT_FALSE(bar->isVisibleTo(window));
+    window->resize(1400, 900);
+    keep(window->grab().toImage(), QStringLiteral("view-reading"));
+    view->setReadingLayout(false);
+    EXPECT_EQ(view->Type(), wdPrintView);
+
+    view->setZoomPercentage(200);
+    EXPECT_NEAR(pages->pageOrigin(1).y() - pages->pageOrigin(0).y(), 2 * height + 16, 0.5);
+    // Hit testing follows the zoom: GetPoint and RangeFromPoint still agree.
+    window->show();
+    int left = 0, top = 0, width = 0, h = 0;
+    window->GetPoint(left, top, width, h, doc->Range(5, 7));
+    word::RangePtr hit = window->RangeFromPoint(left + width / 2, top + h / 2);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_GE(hit->Start(), 5);
+    EXPECT_LE(hit->Start(), 7);
+
+    for (int bad : {0, 8})
+        EXPECT_THROW(view->setType(bad), Error);
+    EXPECT_THROW(view->setZoomPercentage(5), Error);
+}
+
+// The document map lists the headings, nested by level; a click on one
+// moves the insertion point to it.
+TEST(ViewTest, DocumentMapListsHeadings)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("Introduction\rText.\rMethods\rSampling\rResults"));
+    doc->Paragraphs()->Item(1)->setStyle(QStringLiteral("-2"));
+    doc->Paragraphs()->Item(3)->setStyle(QStringLiteral("-2"));
+    doc->Paragraphs()->Item(4)->setStyle(QStringLiteral("-3"));
+    doc->Paragraphs()->Item(5)->setStyle(QStringLiteral("-2"));
+    DocumentWindow* window = host.windowOf(doc);
+    EXPECT_FALSE(window->DocumentMap());
+    window->setDocumentMap(true);
+    EXPECT_TRUE(window->DocumentMap());
+    QTreeWidget* tree = window->documentMapTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("Methods"));
+    ASSERT_EQ(tree->topLevelItem(1)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(1)->child(0)->text(0), QStringLiteral("Sampling"));
+    emit tree->itemClicked(tree->topLevelItem(2), 0);
+    EXPECT_EQ(doc->selection()->Start(), 36);
+    window->resize(1100, 700);
+    keep(window->grab().toImage(), QStringLiteral("view-map"));
+    window->setDocumentMap(false);
+    EXPECT_FALSE(window->DocumentMap());
+}
+
+// Shift with the arrows and the mouse selects; the selection is the
+// engine's; typing replaces it; cut, copy and paste go through the clipboard.
+TEST(ViewTest, SelectionIsTheEnginesAndClipboardWorks)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("Hello world"));
+    DocumentView* view = host.windowOf(doc)->view();
+    view->setFocus();
+    view->setCaret(6);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(doc->selection()->Text(), QStringLiteral("world"));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("world"));
+    QTest::keyClicks(view, QStringLiteral("there"));
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Hello there\r"));
+    view->setCaret(0);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("worldHello there\r"));
+
+    // A macro moves the selection: the window follows.
+    doc->selection()->SetRange(5, 10);
+    EXPECT_EQ(view->caret(), 10);
+    EXPECT_EQ(view->anchor(), 5);
+    QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("world there\r"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Hello"));
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("worl there\r"));
+
+    // A click with Shift extends from the insertion point to the click.
+    view->setCaret(0);
+    int page = 0;
+    QRectF at;
+    ASSERT_TRUE(view->pages()->caretAt(4, &page, &at));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier,
+                      (view->pageOrigin(page) + at.center() + QPointF(1, 0)).toPoint());
+    EXPECT_EQ(doc->selection()->Start(), 0);
+    EXPECT_EQ(doc->selection()->End(), 4);
+    view->selectAll();
+    EXPECT_EQ(doc->selection()->Text(), QStringLiteral("worl there\r"));
+    // Typing over everything keeps the final paragraph mark.
+    QTest::keyClicks(view, QStringLiteral("New"));
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("New\r"));
+}
+
+// Print preview shows the pages in a window of its own and closes again.
+TEST(ViewTest, PrintPreviewOpensAndCloses)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("One") + QChar(12) + QStringLiteral("Two"));
+    DocumentWindow* window = host.windowOf(doc);
+    window->PrintPreview();
+    QMainWindow* preview = window->printPreviewWindow();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->windowTitle().contains(doc->Name()));
+    keep(preview->grab().toImage(), QStringLiteral("print-preview"));
+    window->ClosePrintPreview();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->printPreviewWindow(), nullptr);
+}
