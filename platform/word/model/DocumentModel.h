@@ -179,6 +179,13 @@ public:
     // Writes the paragraphs of story [from, to) into container.
     void writeStory(const Story& story, int from, int to, pugi::xml_node container);
 
+    // Undo points (Snapshot.cpp): the document's content as it is now, and
+    // putting it back; the stories stay the same objects, so ranges on them
+    // keep working (their positions are kept inside the restored text).
+    struct State;
+    std::shared_ptr<const State> saveState() const;
+    void restoreState(const State& state);
+
 private:
     DocumentModel() = default;
     void load(const QString& fileName);

@@ -139,6 +139,10 @@ public:
     // A span that follows the edits of this story as long as someone holds it.
     std::shared_ptr<LiveSpan> track(int start, int end);
 
+    // Takes another story's text, formatting and kept positions; the live
+    // spans held on this story stay and are kept inside the new text.
+    void assignContent(const Story& other);
+
     // Counts every change of text or formatting; caches compare it.
     quint64 editCount() const { return edits_; }
     void touch() { ++edits_; }

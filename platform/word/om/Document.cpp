@@ -1,4 +1,5 @@
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Undo.h"
 
 #include "platform/word/WordError.h"
 #include "platform/word/om/Application.h"
@@ -20,6 +21,7 @@ Document::Document(std::weak_ptr<word::Application> app, std::unique_ptr<model::
     if (auto a = app_.lock())
         id_ = a->nextDocumentId();
     savedAt_ = model_->changeCount();
+    undo_ = std::make_shared<UndoJournal>(*model_);
 }
 
 void Document::ensureOpen() const

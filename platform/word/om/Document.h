@@ -14,6 +14,7 @@
 namespace quillo::word {
 
 class Pagination;
+class UndoJournal;
 
 class Document : public Object, public std::enable_shared_from_this<Document> {
 public:
@@ -77,6 +78,18 @@ public:
     std::shared_ptr<KeptObjects> OMaths();
     std::shared_ptr<KeptObjects> ContentControls();
 
+    // The undo journal (Undo.h): Undo and Redo go back and forth by steps and
+    // answer whether they could; a custom record makes one step of all the
+    // changes between its start and its end; a checkpoint ends the current
+    // step (the window makes one after each command or typing burst).
+    bool Undo(int times = 1);
+    bool Redo(int times = 1);
+    void UndoClear();
+    void StartCustomRecord(const QString& name = {});
+    void EndCustomRecord();
+    void checkpoint(const QString& name = {});
+    std::shared_ptr<UndoJournal> undoJournal() const { return undo_; }
+
     // The selection of the document's window (an insertion point at the
     // start until something moves it).
     std::shared_ptr<word::Selection> selection();
@@ -105,6 +118,7 @@ private:
     std::shared_ptr<word::Selection> selection_;
     std::map<std::tuple<quint32, bool, int>, HeaderFooterPtr> headersFooters_;
     std::shared_ptr<Pagination> pagination_;
+    std::shared_ptr<UndoJournal> undo_;
 
 public:
     // Bookmarks.ShowHidden: whether hidden bookmarks ("_Ref...") are listed.

@@ -237,6 +237,12 @@ bool Field::Update()
         sep = separator();
     }
     const int e = end();
+    // A result that stays the same is left alone: the story is not edited,
+    // so updating every field costs no more than reading them.
+    if (story_->text().mid(sep + 1, e - sep - 1) == model::storyCharacters(*result)) {
+        span_->end = e + 1;
+        return true;
+    }
     model::CharAttr attr = story_->attr(sep + 1 < e ? sep + 1 : b);
     attr.obj = 0;
     attr.sectionMark = false;

@@ -1,0 +1,207 @@
+// The document engine on a generated 300-page paper (1,000 footnotes, 500
+// bibliography paragraphs, fields): open plus save, updating all fields,
+// 10,000 Find calls and 1,000 note inserts. Each group's baseline, registered
+// first, does the nearest plain work on the same data (the zip package alone,
+// a scan of the text, QString::indexOf, plain insertions), so the ratios say
+// what the engine adds. The argument is the paper's length in pages (75, 150,
+// 300): a time that grows faster than the pages shows in the ratios' trend.
+#include "platform/word/model/DocumentModel.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "platform/word/package/Package.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+using namespace quillo;
+using namespace quillo::word;
+
+namespace {
+
+const QString kSentence = QStringLiteral(
+    "The committee examined the records of the parish with care, and its members agreed that the evidence "
+    "supported the earlier reading of the events. ");
+
+// A paper of about `pages` pages: five body paragraphs a page with notes
+// spread over them, a bibliography of pages * 5 / 3 entries, and fields.
+QByteArray paper(int pages)
+{
+    static std::map<int, QByteArray> made;
+    if (auto it = made.find(pages); it != made.end())
+        return it->second;
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Add();
+    SelectionPtr sel = app->Selection();
+    const int paragraphs = pages * 5;
+    const int notes = pages * 10 / 3;
+    const int entries = pages * 5 / 3;
+    for (int p = 0; p < paragraphs; ++p) {
+        sel->TypeText(kSentence + kSentence + QStringLiteral("Paragraph %1 ends here.\r").arg(p + 1));
+        if (p % 25 == 0)
+            doc->Fields()->Add(sel->Range(), wdFieldSequence, QStringLiteral("Figure"), false);
+    }
+    for (int i = 0; i < entries; ++i)
+        sel->TypeText(QStringLiteral("Author%1, A. The Title of Work %1. New York: Press, 1999.\r").arg(i));
+    // Notes from the end backwards, so each insert leaves the positions before it alone.
+    const int bodyEnd = doc->Content()->End();
+    for (int n = notes; n >= 1; --n) {
+        const int at = int(qint64(bodyEnd - 2) * n / (notes + 1));
+        doc->Footnotes()->Add(doc->Range(at, at), QString(), QStringLiteral("Note %1 cites a source.").arg(n));
+    }
+    doc->Sections()->Item(1)->Footers()->Item(1)->Range();
+    doc->Fields()->Add(doc->Sections()->Item(1)->Footers()->Item(1)->Range(), wdFieldPage);
+    return made[pages] = doc->model().toBytes();
+}
+
+void args(benchmark::internal::Benchmark* b)
+{
+    b->Arg(75)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
+}
+
+// ------------------------------------------------------------ open plus save
+
+void openSavePackage(benchmark::State& state)
+{
+    const QByteArray bytes = paper(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Package::fromBytes(bytes, QStringLiteral("paper.docx")).toBytes());
+}
+
+void openSaveEngine(benchmark::State& state)
+{
+    const QByteArray bytes = paper(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model::DocumentModel::fromBytes(bytes, QStringLiteral("paper.docx"))->toBytes());
+}
+
+// ------------------------------------------------------------ fields
+
+DocumentPtr openPaper(ApplicationPtr& app, int pages, const QString& dir)
+{
+    const QString file = dir + QStringLiteral("/paper%1.docx").arg(pages);
+    if (!QFile::exists(file)) {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(paper(pages));
+    }
+    return app->Documents()->Open(file);
+}
+
+QString benchDir()
+{
+    static const QString dir = [] {
+        const QString d = QDir::tempPath() + QStringLiteral("/quillo-word-bench");
+        QDir().mkpath(d);
+        return d;
+    }();
+    return dir;
+}
+
+void updateFieldsScan(benchmark::State& state)
+{
+    auto app = Application::create();
+    DocumentPtr doc = openPaper(app, int(state.range(0)), benchDir());
+    for (auto _ : state) {
+        int n = 0;
+        for (QChar c : doc->model().main().text())
+            n += c.unicode() == 19;
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+void updateFieldsEngine(benchmark::State& state)
+{
+    auto app = Application::create();
+    DocumentPtr doc = openPaper(app, int(state.range(0)), benchDir());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc->Fields()->Update());
+}
+
+// ------------------------------------------------------------ 10,000 Find calls
+
+void findIndexOf(benchmark::State& state)
+{
+    auto app = Application::create();
+    DocumentPtr doc = openPaper(app, int(state.range(0)), benchDir());
+    const QString text = doc->Content()->Text();
+    for (auto _ : state) {
+        qsizetype at = 0;
+        for (int i = 0; i < 10000; ++i) {
+            at = text.indexOf(QStringLiteral("evidence"), at + 1);
+            if (at < 0)
+                at = 0;
+        }
+        benchmark::DoNotOptimize(at);
+    }
+}
+
+void findExecute(benchmark::State& state)
+{
+    auto app = Application::create();
+    DocumentPtr doc = openPaper(app, int(state.range(0)), benchDir());
+    for (auto _ : state) {
+        RangePtr r = doc->Content();
+        int found = 0;
+        for (int i = 0; i < 10000; ++i) {
+            if (!r->Find()->Execute(QStringLiteral("evidence"))) {
+                r = doc->Content();
+                continue;
+            }
+            ++found;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+// ------------------------------------------------------------ 1,000 note inserts
+
+void insertText(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = Application::create();
+        DocumentPtr doc = openPaper(app, int(state.range(0)), benchDir());
+        const int end = doc->Content()->End();
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i) {
+            const int at = int(qint64(end - 2) * (i + 1) / 1001);
+            doc->Range(at, at)->InsertBefore(QStringLiteral("x"));
+        }
+    }
+}
+
+void insertNotes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = Application::create();
+        DocumentPtr doc = openPaper(app, int(state.range(0)), benchDir());
+        const int end = doc->Content()->End();
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i) {
+            const int at = int(qint64(end - 2) * (i + 1) / 1001);
+            doc->Footnotes()->Add(doc->Range(at, at), QString(), QStringLiteral("Added note."));
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(openSavePackage)->Name("OpenSave/Package")->Apply(args);
+BENCHMARK(openSaveEngine)->Name("OpenSave/DocumentModel")->Apply(args);
+BENCHMARK(updateFieldsScan)->Name("UpdateFields/TextScan")->Apply(args);
+BENCHMARK(updateFieldsEngine)->Name("UpdateFields/Fields.Update")->Apply(args);
+BENCHMARK(findIndexOf)->Name("Find10000/QString::indexOf")->Apply(args);
+BENCHMARK(findExecute)->Name("Find10000/Find.Execute")->Apply(args);
+BENCHMARK(insertText)->Name("Insert1000/Range.InsertBefore")->Apply(args)->Iterations(1);
+BENCHMARK(insertNotes)->Name("Insert1000/Footnotes.Add")->Apply(args)->Iterations(1);
