@@ -5,6 +5,7 @@
 #include "errors/Library.h"
 #include "errors/Prompts.h"
 #include "paper/builder/Library.h"
+#include "paper/main/Library.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ScriptingRuntime.h"
 #include "platform/host/Dialogs.h"
@@ -112,6 +113,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
+        {QStringLiteral("QuilloPaper"), [](ObjectFactory& f) { registerQuilloPaper(f); }},
     };
 }
 

@@ -1,0 +1,26 @@
+#include "paper/main/Library.h"
+
+#include "paper/main/Collaborators.h"
+#include "paper/main/Main2.h"
+#include "platform/automation/ObjectFactory.h"
+
+namespace quillo {
+
+void registerQuilloPaper(ObjectFactory& factory)
+{
+    factory.registerClass(QString::fromLatin1(paper::kProgId), QString::fromLatin1(paper::kClassId),
+                          [] { return std::make_shared<paper::Main2>(); });
+    factory.addLibrary(QString::fromLatin1(paper::kLibraryName), registerQuilloPaper);
+}
+
+}  // namespace quillo
+
+namespace quillo::paper {
+
+Collaborators& collaborators()
+{
+    static Collaborators c;
+    return c;
+}
+
+}  // namespace quillo::paper
