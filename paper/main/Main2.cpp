@@ -715,7 +715,7 @@ QString Main2::InsertTable()
             return;
         }
         mPaperParams->UpdateStylesToCurrentFormat(true);
-        StringArray metadata(13);
+        StringArray metadata(12);
         ObjectPtr table = style->TableTemplate(buttonClickedIndex, metadata);
         const std::shared_ptr<ITableGenerator> generator = collaborators().tableGenerator();
         if (buttonClickedIndex == -2) {

@@ -103,6 +103,8 @@ TEST_F(CommandTest, NewChapterInsideASectionFollowsANewSectionBreak)
     auto doc = documentWith(QStringLiteral("Intro text"));
     selection()->SetRange(10, 10);
     main->Execute(QStringLiteral("StartNewChapter"));
+    for (const auto& q : errors->questions)
+        ADD_FAILURE() << q.number << " " << q.description.toStdString() << " in " << q.procedure.toStdString();
     EXPECT_EQ(CommandModules::log(), QStringList{QStringLiteral("StartNewChapter")});
     ASSERT_EQ(doc->Sections()->Count(), 2);
     EXPECT_TRUE(doc->Sections()->Item(2)->Range()->Text().startsWith(QStringLiteral("Chapter")));
@@ -151,7 +153,7 @@ word::DocumentPtr citedCaption(MainFixture& f, const std::function<word::Documen
 {
     auto doc = make(QStringLiteral("See \rFigure \rEnd"));
     (void)f;
-    doc->Fields()->Add(doc->Range(11, 11), 12, QStringLiteral("SEQ Figure \\* ARABIC"));
+    doc->Fields()->Add(doc->Range(12, 12), 12, QStringLiteral("SEQ Figure \\* ARABIC"));
     const int captionEnd = doc->Paragraphs()->Item(2)->Range()->End() - 1;
     doc->Bookmarks()->Add(QStringLiteral("fig1"), doc->Range(5, captionEnd));
     doc->Fields()->Add(doc->Range(4, 4), 3, QStringLiteral("REF fig1 \\h"));
@@ -232,8 +234,9 @@ TEST_F(CommandTest, InsertFigureAnswersTheNameAndTheStylesLabel)
     };
     EXPECT_EQ(main->Execute(QStringLiteral("InsertFigure")), chosen + QChar(8) + QStringLiteral("Figure"));
 
+    // The styles' metadata are collected again after a re-initialisation.
     modules->metadata->Add(QStringLiteral("ShortFigureCaptions"), QStringLiteral("True"));
-    CommonPropertyFunctions::ResetFormatter(paper::context());
+    CommonPropertyFunctions::ReInitialize(paper::context());
     const auto labels = word->CaptionLabels();
     const int count = labels->Count();
     EXPECT_EQ(main->Execute(QStringLiteral("InsertFigure")), chosen + QChar(8) + QStringLiteral("Fig."));

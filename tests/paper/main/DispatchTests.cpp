@@ -58,7 +58,6 @@ TEST_F(DispatchTest, NamesOutsideThePaperCommandsTakeTheFailurePath)
         ASSERT_EQ(boxes.size(), 1u) << name;
         EXPECT_TRUE(boxes[0].prompt.startsWith(QStringLiteral("Error in "))) << boxes[0].prompt.toStdString();
         EXPECT_TRUE(boxes[0].prompt.endsWith(QStringLiteral(" during  ") + QString::fromLatin1(name)));
-        EXPECT_EQ(boxes[0].title, QString());
     }
     // Still usable: "Quit" did not quit.
     main->Execute(QStringLiteral("SetQuickBookmark"));

@@ -5,6 +5,7 @@
 // whose chapter and table answers each test sets.
 #include "addin/ProductInfo.h"
 #include "paper/builder/KwPPage.h"
+#include "paper/builder/Library.h"
 #include "paper/main/Collaborators.h"
 #include "paper/main/Main2.h"
 #include "platform/host/DocumentWindow.h"
@@ -114,6 +115,7 @@ protected:
         store = std::make_shared<properties::Main2>();
         store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, signaller);
         host::setWordDialogAnswerer([this](host::WordDialog& d) { return answerDialog ? answerDialog(d) : 0; });
+        registerQuilloPaperBuilder(ObjectFactory::instance());
         paper::collaborators() = {};
         main = std::make_shared<paper::Main2>();
         main->Initialize(word.get(), store, productInfo);
