@@ -1,5 +1,6 @@
 #include "common/word/CommonWordInteractionFunctions.h"
 
+#include "common/errortrap/rirProtector.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/host/Dialogs.h"
@@ -7,7 +8,9 @@
 #include "platform/word/WordError.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Tables.h"
+#include "platform/word/om/TextInfo.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -57,6 +60,8 @@ word::SelectionPtr Selection(LibraryContext& ctx) { return requireWord(ctx).engi
 
 host::TemplatesPtr Templates(LibraryContext& ctx) { return requireWord(ctx).Templates(); }
 
+host::DialogsPtr Dialogs(LibraryContext& ctx) { return requireWord(ctx).Dialogs(); }
+
 host::DocumentWindow* activeWindow(LibraryContext& ctx) { return requireWord(ctx).ActiveWindow(); }
 
 int majorVersion(LibraryContext& ctx)
@@ -87,19 +92,19 @@ bool NoDocumentsOpen(LibraryContext& ctx)
 
 bool ViewingReadingLayout(LibraryContext& ctx)
 {
-    // The document window has no reading layout: its one view is the page
-    // view, so no window of this Word ever shows the reading layout.
     if (majorVersion(ctx) < 11 || Documents(ctx)->Count() == 0)
         return false;
-    return false;
+    return activeWindow(ctx)->View()->ReadingLayout();
 }
 
 void DisplayPageBoundaries(LibraryContext& ctx)
 {
-    // The document window always shows whole pages with their boundaries
-    // (its one view is the print layout), so there is nothing to switch on.
     if (majorVersion(ctx) < 10 || Documents(ctx)->Count() == 0)
         return;
+    const host::ViewPtr view = activeWindow(ctx)->View();
+    if (view->Type() != host::wdPrintView)
+        return;
+    resumeNext([&] { view->setDisplayPageBoundaries(true); });
 }
 
 bool OkToInsertTextBlock(LibraryContext& ctx, const QString& Text, bool canInsertIntoTables)
@@ -118,13 +123,39 @@ bool OkToInsertTextBlock(LibraryContext& ctx, const QString& Text, bool canInser
             return refuse(QStringLiteral("You can only enter ") + plural
                               + QStringLiteral(" in the main text of the document."),
                           QStringLiteral("Put your cursor in the main text of the document"));
-        // The document engine keeps no frames, shapes, equations or content
-        // controls in the main text, so a selection is never inside one of
-        // them; tables it does keep.
-        if (!canInsertIntoTables && selection->Tables()->Count() > 0)
+        if (selection->Frames()->Count() > 0)
+            return refuse(QStringLiteral("You can only enter ") + plural + QStringLiteral(" outside of a frame."),
+                          QStringLiteral("Put your cursor outside the frame"));
+        if (!canInsertIntoTables && vb::CBool(selection->Information(word::wdWithInTable)))
             return refuse(QStringLiteral("You can only enter ") + plural
                               + QStringLiteral(" at least two lines outside of a table."),
                           QStringLiteral("Put your cursor outside the table"));
+        // Shapes show, and can hold the selection, in print and web layout.
+        // The engine keeps floating shapes without modelling them, so the
+        // inline ones are the shapes a selection can hold.
+        const int viewType = activeWindow(ctx)->View()->Type();
+        if ((viewType == host::wdPrintView || viewType == host::wdWebView) && selection->InlineShapes()->Count() > 0)
+            return refuse(QStringLiteral("You cannot insert ") + plural
+                              + QStringLiteral(" into a shape.  Move your cursor somewhere else."),
+                          QStringLiteral("Select a location other than a shape to insert ") + plural);
+        if (isWord2007OrLater(ctx)) {
+            const word::DocumentPtr doc = ActiveDocument(ctx);
+            auto inAny = [&](const std::shared_ptr<word::KeptObjects>& objects) {
+                for (int i = 1; i <= objects->Count(); ++i)
+                    if (selection->InRange(objects->Item(i)->Range()))
+                        return true;
+                return false;
+            };
+            if (inAny(doc->OMaths()))
+                return refuse(QStringLiteral("You cannot insert ") + plural
+                                  + QStringLiteral(" into an equation.  Move your cursor somewhere else."),
+                              QStringLiteral("Select a location other than an equation to insert ") + plural);
+            if (inAny(doc->ContentControls()))
+                return refuse(
+                    QStringLiteral("You cannot insert ") + plural
+                        + QStringLiteral(" into a Word controlled content field.  Move your cursor somewhere else."),
+                    QStringLiteral("Select a location other than a Word controlled content field to insert ") + plural);
+        }
     } catch (const std::exception&) {
         // A failure while checking ends the checks: the block may go in.
         return true;

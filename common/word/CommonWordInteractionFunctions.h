@@ -42,6 +42,8 @@ word::DocumentsPtr Documents(LibraryContext& ctx);
 word::DocumentPtr ActiveDocument(LibraryContext& ctx);
 word::SelectionPtr Selection(LibraryContext& ctx);
 host::TemplatesPtr Templates(LibraryContext& ctx);
+// Word's own dialogs by number (84: Save As).
+host::DialogsPtr Dialogs(LibraryContext& ctx);
 host::DocumentWindow* activeWindow(LibraryContext& ctx);
 
 // Word's major version: the whole number before the first "." or "," of

@@ -52,8 +52,10 @@ void centerForm(LibraryContext& ctx, QWidget* form)
     forms::moveTwips(form, l, t);
 }
 
-forms::Hwnd ActiveDocumentHandle(LibraryContext& ctx, bool& /*isMailEditor*/)
+forms::Hwnd ActiveDocumentHandle(LibraryContext& ctx, bool& isMailEditor)
 {
+    // Word as the e-mail editor has windows of its own; this Word has none.
+    isMailEditor = false;
     host::HostApplication* word = CommonWordInteractionFunctions::Application(ctx);
     if (!word)
         return 0;
@@ -76,7 +78,6 @@ forms::Hwnd ActiveDocumentHandle(LibraryContext& ctx, bool& /*isMailEditor*/)
     for (QWidget* w : windows)
         if (w->windowTitle().left(255).contains(name))
             return forms::handleOf(w);
-    // Word as the e-mail editor has windows of its own; this Word has none.
     return 0;
 }
 
@@ -147,7 +148,7 @@ forms::Hwnd PopupWindow(LibraryContext& /*ctx*/, const QString& title)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* menu = qobject_cast<QMenu*>(w);
-        if (menu && menu->isVisible() && (menu->windowTitle() == title || menu->title() == title))
+        if (menu && (menu->windowTitle() == title || menu->title() == title))
             return forms::handleOf(menu);
     }
     return 0;

@@ -22,9 +22,9 @@ void centerForm(LibraryContext& ctx, QWidget* form);
 
 // The handle of Word's window of the active document: with no document open
 // the first of Word's windows, else the one that is active, else the first
-// whose caption holds the document's name; 0 when none. `isMailEditor` is
-// set true only when the document is edited in an e-mail window, which this
-// Word never does.
+// whose caption holds the document's name; 0 when none. `isMailEditor` tells
+// whether the document is edited in an e-mail window, which this Word never
+// does: it is always set false.
 forms::Hwnd ActiveDocumentHandle(LibraryContext& ctx, bool& isMailEditor);
 
 // Brings a window to the front: true at once when it is the active window;

@@ -277,9 +277,12 @@ bool KwPPage::build(bool& hasPreviousBreak, bool insertSectionBreak, const Objec
     f.run([&] {
         if (suppressClosing)
             return;
+        const int start = shared::selection()->Start();
         shared::selection()->TypeParagraph();
         shared::selection()->setStyle(paperStyle(PaperParams, QStringLiteral("Paragraph")));
         shared::selection()->TypeText(QStringLiteral(" "));
+        if (start == boldEnd)
+            shared::activeDocument()->Range(start, shared::selection()->Start())->Font()->setBold(0);
     });
     return result;
 }
@@ -290,6 +293,10 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
 {
     const qint16 code = toInteger(codeText);
     auto sel = shared::selection();
+    const int pendingBoldEnd = boldEnd;
+    boldEnd = -1;
+    if (code == 0)
+        boldEnd = pendingBoldEnd;
     switch (code) {
     case 0: {
         QString text = param;
@@ -300,7 +307,11 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
             if (text.isEmpty())
                 text = QStringLiteral("Author");
         }
+        const int start = sel->Start();
         sel->TypeText(text);
+        if (start == boldEnd)
+            shared::activeDocument()->Range(start, shared::selection()->Start())->Font()->setBold(0);
+        boldEnd = -1;
         break;
     }
     case 1:
@@ -332,11 +343,16 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
         dateField->Unlink();
         break;
     }
-    case 6:
-        sel->Font()->setBold(1);
+    case 6: {
+        // Bold on for the text, off behind it. The engine keeps no
+        // formatting for an empty insertion point, so the text is made bold
+        // once typed, and text typed right behind it is made plain again.
+        const int start = sel->Start();
         sel->TypeText(param);
-        shared::selection()->Font()->setBold(0);
+        boldEnd = shared::selection()->Start();
+        shared::activeDocument()->Range(start, boldEnd)->Font()->setBold(1);
         break;
+    }
     case 7: {
         const qsizetype at = param.indexOf(QStringLiteral("^^^"));
         const QString text = at < 0 ? param : param.left(at);

@@ -106,6 +106,8 @@ private:
     bool mInitialized = false;
     StringArray hints;
     word::FootnotePtr footnote;
+    // Where the last bold text ended (-1: none just before the selection).
+    int boldEnd = -1;
 };
 
 }  // namespace quillo::builder

@@ -6,7 +6,10 @@
 #include <QBitmap>
 #include <QClipboard>
 #include <QMainWindow>
+#include <QCursor>
 #include <QMenu>
+
+#include "platform/host/Dialogs.h"
 #include <QToolBar>
 #include <QToolButton>
 
@@ -366,11 +369,43 @@ void fillMenu(CommandBars& bars, QMenu& menu, const CommandBarControls& controls
         a->setToolTip(c->TooltipText());
         std::weak_ptr<CommandBarControl> weak = c;
         QObject::connect(a, &QAction::triggered, &bars, [weak] {
-            if (auto control = weak.lock())
-                control->Execute();
+            // A failing action is reported here: nothing may escape into the event loop.
+            try {
+                if (auto control = weak.lock())
+                    control->Execute();
+            } catch (const Error& e) {
+                msgBox(e.description(), vbExclamation);
+            }
         });
     }
 }
+
+}  // namespace
+
+void CommandBar::ShowPopup(std::optional<int> x, std::optional<int> y)
+{
+    if (position_ != msoBarPopup)
+        throw Error(5, QStringLiteral("Invalid procedure call or argument: %1 is no pop-up bar.").arg(name_),
+                    QStringLiteral("Office"));
+    if (answerDialogsWithDefaults()) {
+        logAnswer(QStringLiteral("pop-up \"%1\": closed, nothing chosen").arg(name_));
+        return;
+    }
+    QMenu menu;
+    menu.setTitle(name_);
+    menu.setWindowTitle(name_);
+    menu.setObjectName(name_);
+    fillMenu(*bars_, menu, *controls_);
+    const QPoint cursor = QCursor::pos();
+    visible_ = true;
+    struct Hide {
+        bool& visible;
+        ~Hide() { visible = false; }
+    } hide{visible_};
+    menu.exec(QPoint(x.value_or(cursor.x()), y.value_or(cursor.y())));
+}
+
+namespace {
 
 Qt::ToolBarArea areaOf(int position)
 {
@@ -424,8 +459,12 @@ void showCommandBars(CommandBars& bars, QMainWindow& window)
                 button->setChecked(c->State() == msoButtonDown);
                 std::weak_ptr<CommandBarControl> weak = c;
                 QObject::connect(button, &QToolButton::clicked, &bars, [weak] {
-                    if (auto control = weak.lock())
-                        control->Execute();
+                    try {
+                        if (auto control = weak.lock())
+                            control->Execute();
+                    } catch (const Error& e) {
+                        msgBox(e.description(), vbExclamation);
+                    }
                 });
             }
             toolbar->addWidget(button);

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -144,6 +145,13 @@ public:
     void setRowIndex(int v);
     CommandBarControlsPtr Controls() const { return controls_; }
     void Delete();
+    // Shows a pop-up bar (Position msoBarPopup) as a menu at a screen point
+    // (the mouse's place when not given) and returns when it closed, after
+    // the chosen control's action ran. Its window is a top-level menu whose
+    // caption is the bar's name; messages posted before run inside its loop.
+    // Office's error 5 for a bar that is no pop-up. With dialogs answered
+    // automatically it closes at once, nothing chosen.
+    void ShowPopup(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt);
 
     CommandBars* bars() const { return bars_; }
 

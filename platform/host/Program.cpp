@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
+#include <QPointer>
 
 #include <cstdio>
 
@@ -60,6 +62,42 @@ bool answerWithDefault(QDialog* dialog)
     logAnswer(QStringLiteral("form \"%1\": %2").arg(title, chosen->text().remove(QLatin1Char('&'))));
     chosen->click();
     return true;
+}
+
+// Answers each modal dialog that opens while dialogs are answered
+// automatically: a product form run with exec() is answered with its
+// default button as soon as it shows, so that no macro waits for a person.
+class ModalAnswerer : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !answerDialogsWithDefaults())
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || (!dialog->isModal() && dialog->windowModality() == Qt::NonModal))
+            return false;
+        QPointer<QDialog> d = dialog;
+        QTimer::singleShot(0, dialog, [d] {
+            if (!d || !d->isVisible())
+                return;
+            answerWithDefault(d);
+            // A default button that leaves the dialog open (an empty file
+            // name, a check that fails) does not keep the program waiting.
+            if (d && d->isVisible())
+                d->reject();
+        });
+        return false;
+    }
+};
+
+void installModalAnswerer()
+{
+    static QPointer<ModalAnswerer> installed;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = new ModalAnswerer;
+    installed->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
 }
 
 }  // namespace
@@ -162,6 +200,8 @@ bool drainEvents(int quietMs, int timeoutMs)
 int runProgram(const ProgramOptions& options, HostApplication& host)
 {
     setAnswerDialogsWithDefaults(options.answerDefaults);
+    if (options.answerDefaults)
+        installModalAnswerer();
     TemplateModule& module = host.templateModule();
     module.setStartedFromIcon(options.document.isEmpty());
 

@@ -345,7 +345,7 @@ void insertNumberedCrossReference(const word::DocumentPtr& doc, int globalIndex)
 void insertFigure(const word::DocumentPtr& doc, const QString& fileName, const QString& label)
 {
     word::SelectionPtr sel = doc->selection();
-    // The picture goes in a paragraph of its own at the insertion point.
+    // The picture at the insertion point, the caption below its paragraph.
     insertPictureAtSelection(doc, fileName);
     // The caption follows the picture's paragraph; the label is Word's
     // (added once when missing).

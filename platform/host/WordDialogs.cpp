@@ -11,6 +11,7 @@
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/References.h"
 #include "platform/word/om/Selection.h"
@@ -123,12 +124,11 @@ void insertPictureAtSelection(const word::DocumentPtr& doc, const QString& fileN
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         throw word::wordError(word::wdErrFileNotFound,
                               QStringLiteral("This file could not be found. (%1)").arg(fileName));
-    Q_UNUSED(doc);
-    // The document engine does not place pictures in a document yet.
-    throw word::wordError(word::wdErrCommandFailed,
-                          QStringLiteral("Pictures cannot be inserted into a document by this version of Quillo "
-                                         "Paper. (%1)")
-                              .arg(QFileInfo(fileName).fileName()));
+    word::SelectionPtr sel = doc->selection();
+    word::InlineShapePtr picture = sel->InlineShapes()->AddPicture(fileName, false, true, sel->Range());
+    // The insertion point goes behind the picture.
+    const int after = picture->Range()->End();
+    sel->SetRange(after, after);
 }
 
 void setWordDialogAnswerer(WordDialogAnswerer a) { answerer() = std::move(a); }

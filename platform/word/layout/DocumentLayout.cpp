@@ -1,6 +1,7 @@
 #include "platform/word/layout/DocumentLayout.h"
 
 #include "platform/word/model/Edit.h"
+#include "platform/word/model/Numbering.h"
 #include "platform/word/model/Shapes.h"
 #include "platform/word/model/StyleSheet.h"
 
@@ -178,6 +179,7 @@ struct Para {
     ParaProps props;
     std::unique_ptr<QTextLayout> tl;
     std::vector<int> toStory;  // layout index -> story position (one more than the text)
+    int numberLength = 0;      // a list number in front of the text (layout indexes 0 to this)
     std::vector<LineBox> lines;
     std::vector<std::pair<int, int>> notes;  // (line, footnote index)
     std::vector<std::pair<int, QString>> leaders;  // (layout index of a tab, leader)
@@ -375,7 +377,21 @@ struct DocumentLayout::Impl {
         p.styleId = paraStyleOf(st, mark);
         const PropertyBag& direct = doc.paraFormats.at(st.attr(mark).para);
         PropertyBag bag = sheet.defaultParaProps();
+        // A list level's indents stand between the style's and the paragraph's
+        // own; under the style's when the style brings the list.
+        PropertyBag levelIndent(model::PropKind::Paragraph);
+        model::Numbering numbering(doc);
+        if (const model::ListEntry* e = numbering.entryAt(st, mark)) {
+            const PropertyBag level = PropertyBag::fromXml(numbering.level(e->numId, e->level).child("w:pPr"), model::PropKind::Paragraph);
+            if (const model::PropElement* ind = level.find("w:ind"))
+                levelIndent.set(*ind);
+        }
+        const bool listFromStyle = !direct.has("w:numPr");
+        if (listFromStyle)
+            bag.overlay(levelIndent);
         bag.overlay(sheet.paraProps(p.styleId));
+        if (!listFromStyle)
+            bag.overlay(levelIndent);
         bag.overlay(direct);
 
         p.left = number(bag.attr("w:ind", "w:left"), number(bag.attr("w:ind", "w:start"), 0)) * kTwip;
@@ -721,6 +737,23 @@ struct DocumentLayout::Impl {
             }
             formats.append({from, len, f});
         };
+        // A list paragraph's number, then its tab or blank, in the mark's formatting.
+        if (para.firstSegment) {
+            if (const model::ListEntry* e = model::Numbering(doc).entryAt(st, mark); e && !e->text.isEmpty()) {
+                QString number = e->text;
+                if (e->suffix == 0) {
+                    tabsAt.push_back(int(number.size()));
+                    number += QLatin1Char('\t');
+                } else if (e->suffix == 1) {
+                    number += QLatin1Char(' ');
+                }
+                addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId).format);
+                for (int k = 0; k < number.size(); ++k)
+                    para.toStory.push_back(para.start);
+                text += number;
+                para.numberLength = int(number.size());
+            }
+        }
         auto addMarks = [&](int i) {
             auto mark = disp.before.find(i);
             if (mark == disp.before.end())
@@ -788,8 +821,11 @@ struct DocumentLayout::Impl {
         const double tabScale = qt_defaultDpiY() / 72.0;
         opt.setTabStopDistance(defaultTab * tabScale);
         QList<QTextOption::Tab> tabs;
+        // Qt measures tab positions from where a line starts; Word from the
+        // margin. The first line's start counts (a hanging indent's tab).
+        const double lineStart = pp.left + (para.firstSegment ? pp.first : 0.0);
         for (const TabStop& t : pp.tabs) {
-            if (t.type == QLatin1String("bar"))
+            if (t.type == QLatin1String("bar") || t.pos - lineStart <= 0.0)
                 continue;
             QTextOption::TabType type = QTextOption::LeftTab;
             if (t.type == QLatin1String("right") || t.type == QLatin1String("end"))
@@ -798,7 +834,7 @@ struct DocumentLayout::Impl {
                 type = QTextOption::CenterTab;
             else if (t.type == QLatin1String("decimal"))
                 type = QTextOption::DelimiterTab;
-            tabs.append(QTextOption::Tab(t.pos * tabScale, type, type == QTextOption::DelimiterTab ? QChar('.') : QChar()));
+            tabs.append(QTextOption::Tab((t.pos - lineStart) * tabScale, type, type == QTextOption::DelimiterTab ? QChar('.') : QChar()));
         }
         opt.setTabs(tabs);
         para.tl->setTextOption(opt);
@@ -1408,7 +1444,8 @@ struct DocumentLayout::Impl {
 
     static int layoutIndex(const Para& p, int pos)
     {
-        auto it = std::lower_bound(p.toStory.begin(), p.toStory.end(), pos);
+        // The text, not the list number in front of it.
+        auto it = std::lower_bound(p.toStory.begin() + p.numberLength, p.toStory.end(), pos);
         return int(it - p.toStory.begin());
     }
 };

@@ -826,8 +826,9 @@ QByteArray DocumentModel::toBytes()
         last->section.writeTo(s);
     }
     package_.setPart(mainPart_, xml::serialize(documentXml_));
-    // A document with fields asks Word to bring their results up to date on opening.
-    if (!main_.fields().empty()) {
+    // A document with fields whose results the engine could not compute asks
+    // Word to bring them up to date on opening.
+    if (fieldsNeedRefresh()) {
         pugi::xml_node settings = settingsXml().document_element();
         if (!settings.child("w:updateFields")) {
             const char* successors[] = {"w:hdrShapeDefaults", "w:footnotePr", "w:endnotePr", "w:compat", "w:docVars",
@@ -861,8 +862,13 @@ QByteArray DocumentModel::toBytes()
         package_.setPart(corePart_, xml::serialize(core_));
     if (appLoaded_)
         package_.setPart(appPart_, xml::serialize(app_));
-    if (numberingLoaded_)
-        package_.setPart(numberingPart_, xml::serialize(numbering_));
+    if (numberingLoaded_) {
+        // Read for its numbers only, the part goes back as it came.
+        const QByteArray now = xml::serialize(numbering_);
+        pugi::xml_document before;
+        if (!xml::parse(before, package_.part(numberingPart_)) || xml::serialize(before) != now)
+            package_.setPart(numberingPart_, now);
+    }
     return package_.toBytes();
 }
 

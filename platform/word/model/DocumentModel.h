@@ -167,6 +167,9 @@ public:
     pugi::xml_document& stylesXml();
     pugi::xml_document& coreXml();
     pugi::xml_document& appXml();
+    // Whether a field holds a result the engine does not compute (a kind it
+    // does not know, PAGEREF, ...) or computed without its pages (FieldCodes.cpp).
+    bool fieldsNeedRefresh() const;
     // The numbering part (list definitions); nullptr when the document has
     // none and create is false (see Numbering.cpp).
     pugi::xml_document* numberingXml(bool create);

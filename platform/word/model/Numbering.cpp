@@ -33,12 +33,14 @@ int intAttr(const pugi::xml_node& n, const char* name, int fallback)
     return ok ? v : fallback;
 }
 
-struct Cache {
-    const Story* story = nullptr;
+struct StoryNumbers {
     quint64 storyEdits = ~quint64(0);
     quint64 formatEdits = ~quint64(0);
+    quint64 shape = 0;  // the paragraphs' formatting in order, hashed
     std::vector<ListEntry> entries;
 };
+// The numbers of each story of a document, as last computed.
+using Cache = std::map<const Story*, StoryNumbers>;
 
 QString roman(int n, bool upper)
 {
@@ -284,16 +286,34 @@ std::pair<int, int> Numbering::listOf(const Story& story, int mark)
 
 const std::vector<ListEntry>& Numbering::entries(const Story& story)
 {
-    auto cache = std::static_pointer_cast<Cache>(doc_.numberingCache);
-    if (cache && cache->story == &story && cache->storyEdits == story.editCount() && cache->formatEdits == doc_.formatEdits)
-        return cache->entries;
-    cache = std::make_shared<Cache>();
-    cache->story = &story;
-    cache->storyEdits = story.editCount();
-    cache->formatEdits = doc_.formatEdits;
-    doc_.numberingCache = cache;
+    if (!doc_.numberingCache)
+        doc_.numberingCache = std::make_shared<Cache>();
+    StoryNumbers& cache = (*std::static_pointer_cast<Cache>(doc_.numberingCache))[&story];
+    if (cache.storyEdits == story.editCount() && cache.formatEdits == doc_.formatEdits)
+        return cache.entries;
+    // Numbers depend on the paragraphs and their formatting only: an edit of
+    // their text (a field result, a typed word) moves the marks and nothing else.
+    std::vector<int> marks;
+    quint64 shape = 1469598103934665603ull;
+    for (int i = 0; i < story.length(); ++i) {
+        if (!story.isParagraphEnd(i))
+            continue;
+        marks.push_back(i);
+        shape = (shape ^ (quint64(story.attr(i).para) * 2 + (story.at(i) == QChar(ch::CellMark)))) * 1099511628211ull;
+    }
+    shape ^= quint64(marks.size());
+    const bool sameShape = cache.formatEdits == doc_.formatEdits && cache.shape == shape;
+    cache.storyEdits = story.editCount();
+    cache.formatEdits = doc_.formatEdits;
+    cache.shape = shape;
+    if (sameShape) {
+        for (ListEntry& e : cache.entries)
+            e.mark = marks[size_t(e.ordinal)];
+        return cache.entries;
+    }
+    cache.entries.clear();
     if (!root())
-        return cache->entries;
+        return cache.entries;
 
     struct Levels {
         std::array<int, 9> counters{};
@@ -314,9 +334,8 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
                 return intAttr(o.child("w:startOverride"), "w:val", 1);
         return intAttr(levelNode(numId, l).child("w:start"), "w:val", 1);
     };
-    for (int pos = 0; pos < story.length();) {
-        const int mark = story.paragraphEnd(pos);
-        pos = mark + 1;
+    for (size_t ordinal = 0; ordinal < marks.size(); ++ordinal) {
+        const int mark = marks[ordinal];
         if (story.at(mark) == QChar(ch::CellMark) && story.attr(mark).obj &&
             doc_.object(story.attr(mark).obj)->kind == Special::Row)
             continue;  // a row end is no paragraph
@@ -337,6 +356,7 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
         }
         ListEntry e;
         e.mark = mark;
+        e.ordinal = int(ordinal);
         e.numId = numId;
         e.level = lvl;
         for (int k = 0; k < 9; ++k)
@@ -358,12 +378,13 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
         }
         if (fmt == QLatin1String("none"))
             text.clear();
+        e.bullet = fmt == QLatin1String("bullet");
         e.text = text;
         const QString suff = xml::attr(node.child("w:suff"), "w:val");
         e.suffix = suff == QLatin1String("space") ? 1 : suff == QLatin1String("nothing") ? 2 : 0;
-        cache->entries.push_back(e);
+        cache.entries.push_back(e);
     }
-    return cache->entries;
+    return cache.entries;
 }
 
 const ListEntry* Numbering::entryAt(const Story& story, int mark)

@@ -48,6 +48,7 @@ public:
     // Application-wide lists of templates and labels (Lists.cpp, References.cpp).
     std::shared_ptr<word::ListGalleries> ListGalleries();
     std::shared_ptr<word::CaptionLabels> CaptionLabels();
+    std::shared_ptr<word::AutoCaptions> AutoCaptions();
 
     static double PointsToInches(double points) { return points / 72.0; }
     static double InchesToPoints(double inches) { return inches * 72.0; }
@@ -87,6 +88,7 @@ private:
     ApplicationEvents* events_ = nullptr;
     std::shared_ptr<word::ListGalleries> listGalleries_;
     std::shared_ptr<word::CaptionLabels> captionLabels_;
+    std::shared_ptr<word::AutoCaptions> autoCaptions_;
     std::map<QString, std::shared_ptr<Template>> templates_;
 };
 

@@ -196,6 +196,13 @@ bool Field::Update()
         result = text;
         break;
     }
+    case wdFieldPageRef:
+        // The page of a bookmark, as the page shows its number.
+        if (Pagination* p = doc_->pagination(); p && words.size() >= 2 && doc_->Bookmarks()->Exists(words[1])) {
+            RangePtr r = doc_->Bookmarks()->Item(words[1])->Range();
+            result = p->pageNumberText(std::max(1, p->pageOf(r->story(), r->Start())));
+        }
+        break;
     case wdFieldPage:
         if (Pagination* p = doc_->pagination())
             result = p->pageNumberText(p->pageOf(*story_, b));
@@ -340,7 +347,7 @@ int Fields::Update()
         const int t = f.Type();
         // Fields the engine computes; the others keep their results.
         if ((t == wdFieldSequence || t == wdFieldRef || t == wdFieldDate || t == wdFieldMacroButton ||
-             t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink) && !f.Update() && !failed)
+             t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink || t == wdFieldPageRef) && !f.Update() && !failed)
             failed = i;
     }
     return failed;

@@ -913,7 +913,7 @@ std::vector<std::pair<QString, int>> numberedItems(Document& doc)
     std::vector<std::pair<QString, int>> items;
     model::Story& st = doc.model().main();
     for (const model::ListEntry& e : model::Numbering(doc.model()).entries(st)) {
-        if (e.text.isEmpty())
+        if (e.text.isEmpty() || e.bullet)
             continue;  // bullets are no numbered items
         QString text = model::visibleText(st, st.paragraphStart(e.mark), e.mark);
         text.replace(QChar(model::ch::Tab), QLatin1Char(' '));

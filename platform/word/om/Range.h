@@ -93,6 +93,9 @@ public:
     // paragraph number, 7 page number; types 0 numbered item, 1 heading,
     // 2 bookmark.
     void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
+    // To the caption item referenceItem of a caption label: kinds 2 the
+    // entire caption, 3 label and number, 4 the caption's text, 7 its page.
+    void InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
     std::shared_ptr<word::Hyperlinks> Hyperlinks();
     std::shared_ptr<word::InlineShapes> InlineShapes();
     // TextInfo.h: Characters, Words, Information, frames, equations,
@@ -109,6 +112,12 @@ public:
 
     // Makes this range the document's selection.
     void Select();
+    // The application's clipboard (RichText.h): Copy puts text, HTML, RTF
+    // and the internal fragment there; Paste inserts the best format and
+    // the range then covers what was pasted.
+    void Copy();
+    void Cut();
+    void Paste();
     int ComputeStatistics(int statistic) const;
     int charactersCount() const { return End() - Start(); }
     int wordsCount() const;

@@ -107,6 +107,38 @@ CaptionLabelsPtr Application::CaptionLabels()
     return captionLabels_;
 }
 
+QString AutoCaptions::Name(int index) const
+{
+    if (index < 1 || index > Count())
+        throw noSuchMember(QStringLiteral("AutoCaptions"));
+    return autoInsert_[size_t(index - 1)].first;
+}
+
+bool AutoCaptions::AutoInsert(int index) const
+{
+    Name(index);
+    return autoInsert_[size_t(index - 1)].second;
+}
+
+void AutoCaptions::setAutoInsert(int index, bool on)
+{
+    Name(index);
+    autoInsert_[size_t(index - 1)].second = on;
+}
+
+void AutoCaptions::CancelAutoInsert()
+{
+    for (auto& a : autoInsert_)
+        a.second = false;
+}
+
+AutoCaptionsPtr Application::AutoCaptions()
+{
+    if (!autoCaptions_)
+        autoCaptions_ = std::make_shared<word::AutoCaptions>();
+    return autoCaptions_;
+}
+
 // ------------------------------------------------------------ hyperlinks
 
 Hyperlink::Hyperlink(DocumentPtr doc, model::Story* story, int start, int end, quint32 link)
@@ -208,8 +240,16 @@ HyperlinkPtr Hyperlinks::Add(const RangePtr& anchor, const QString& address, con
         if (!st.isParagraphEnd(i))
             st.attr(i).link = link;
     st.touch();
-    // The text takes Word's Hyperlink character style.
-    const QString styleId = model::StyleSheet::idOf(model::StyleSheet(m).byBuiltin(wdStyleHyperlink));
+    // The text takes Word's Hyperlink character style (blue, underlined, when new).
+    model::StyleSheet sheet(m);
+    pugi::xml_node linkStyle = sheet.byBuiltin(wdStyleHyperlink);
+    const QString styleId = model::StyleSheet::idOf(linkStyle);
+    if (!linkStyle.child("w:rPr")) {
+        model::PropertyBag look(model::PropKind::Run);
+        look.setVal("w:color", QStringLiteral("0563C1"));
+        look.setVal("w:u", QStringLiteral("single"));
+        sheet.setRunProps(styleId, look);
+    }
     RangeRunTarget(doc_, &st, st.track(s, e)).update([&](model::PropertyBag& b) { b.setVal("w:rStyle", styleId); });
     return std::make_shared<Hyperlink>(doc_, &st, s, e, link);
 }
@@ -399,6 +439,18 @@ void Range::InsertCaption(const QString& label, const QString& title, int positi
     const int afterField = field->end() + 1;
     const int n = title.isEmpty() ? 0 : model::insertText(m, st, afterField, title);
     SetRange(textStart, afterField + n);
+    // The captions of the label after this one count on from it.
+    std::vector<std::shared_ptr<model::LiveSpan>> later;
+    for (const model::FieldSpan& f : st.fields()) {
+        if (f.begin <= field->begin())
+            continue;
+        const QStringList w = toc::codeWords(model::visibleText(st, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true));
+        if (w.size() >= 2 && w[0].compare(QLatin1String("SEQ"), Qt::CaseInsensitive) == 0 &&
+            w[1].compare(identifier, Qt::CaseInsensitive) == 0)
+            later.push_back(st.track(f.begin, f.begin));
+    }
+    for (const auto& place : later)
+        Field(doc, &st, place->start).Update();
 }
 
 void Range::InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink)
@@ -425,6 +477,50 @@ void Range::InsertCrossReference(int referenceType, int referenceKind, int refer
         code += QStringLiteral(" \\h");
     auto field = doc->Fields()->Add(shared_from_this(), wdFieldEmpty, code, false);
     SetRange(field->begin(), field->end() + 1);
+}
+
+void Range::InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink)
+{
+    ensureOpen();
+    DocumentPtr doc = Document();
+    const std::vector<RefItem> items = captionItems(*doc, captionLabel);
+    if (referenceItem < 1 || size_t(referenceItem) > items.size())
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("InsertCrossReference"));
+    const RefItem& item = items[size_t(referenceItem - 1)];
+    model::Story& main = doc->model().main();
+    // The caption's number field splits it into "label and number" and its text.
+    int numberEnd = item.start;
+    for (const model::FieldSpan& f : main.fields())
+        if (f.begin >= item.start && f.begin < item.end) {
+            numberEnd = f.end + 1;
+            break;
+        }
+    int from = item.start, to = item.end;
+    QString code = QStringLiteral("REF");
+    switch (referenceKind) {
+    case wdEntireCaption: break;
+    case wdOnlyLabelAndNumber: to = numberEnd; break;
+    case wdOnlyCaptionText:
+        from = numberEnd;
+        while (from < to && (main.at(from) == QLatin1Char(':') || main.at(from) == QLatin1Char('.') || main.at(from) == QLatin1Char(' ')))
+            ++from;
+        break;
+    case wdPageNumber: code = QStringLiteral("PAGEREF"); break;
+    default:
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("InsertCrossReference"));
+    }
+    code += QLatin1Char(' ') + refBookmark(main, from, to);
+    if (insertAsHyperlink)
+        code += QStringLiteral(" \\h");
+    auto field = doc->Fields()->Add(shared_from_this(), wdFieldEmpty, code, false);
+    SetRange(field->begin(), field->end() + 1);
+}
+
+void Selection::InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink)
+{
+    RangePtr r = Range();
+    r->InsertCrossReference(captionLabel, referenceKind, referenceItem, insertAsHyperlink);
+    SetRange(r->End(), r->End());
 }
 
 void Selection::InsertCaption(const QString& label, const QString& title, int position, bool excludeLabel)

@@ -32,6 +32,9 @@ enum WdReferenceKind {
     wdNumberFullContext = -4,
     wdNumberNoContext = -3,
     wdNumberRelativeContext = -2,
+    wdEntireCaption = 2,
+    wdOnlyLabelAndNumber = 3,
+    wdOnlyCaptionText = 4,
     wdPageNumber = 7,
 };
 
@@ -79,6 +82,26 @@ public:
 private:
     std::shared_ptr<std::vector<CaptionLabelData>> labels_;
 };
+
+// Word's automatic captions: which kinds of inserted items get a caption of
+// their own. The engine inserts none by itself; the settings are kept for
+// the callers that read or switch them.
+class AutoCaptions : public Object {
+public:
+    int Count() const { return int(autoInsert_.size()); }
+    // The item kinds by Word's names ("Microsoft Word Table", ...).
+    QString Name(int index) const;
+    bool AutoInsert(int index) const;
+    void setAutoInsert(int index, bool on);
+    // Switches automatic captions off for every kind.
+    void CancelAutoInsert();
+
+private:
+    std::vector<std::pair<QString, bool>> autoInsert_ = {{QStringLiteral("Microsoft Word Table"), false},
+                                                         {QStringLiteral("Bitmap Image"), false},
+                                                         {QStringLiteral("Microsoft Equation"), false}};
+};
+using AutoCaptionsPtr = std::shared_ptr<AutoCaptions>;
 
 // A hyperlink over text: an address (a file or web address) and/or a
 // place in the document (SubAddress, a bookmark).

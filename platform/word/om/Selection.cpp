@@ -24,11 +24,6 @@ void Selection::select(const RangePtr& range) { range_ = range->Duplicate(); }
 QString Selection::Text() const { return range_->Text(); }
 void Selection::setText(const QString& text) { range_->setText(text); }
 
-void Selection::TypeText(const QString& text)
-{
-    range_->setText(text);
-    range_->Collapse(wdCollapseEnd);
-}
 
 void Selection::TypeParagraph() { TypeText(QStringLiteral("\r")); }
 
@@ -114,6 +109,8 @@ int Selection::Expand(int unit) { return range_->Expand(unit); }
 
 int Selection::MoveRight(int unit, int count, int extend)
 {
+    if (extend && extendBlock(count))
+        return count;
     if (extend)
         return range_->MoveEnd(unit, count);
     if (count <= 0)
@@ -149,7 +146,6 @@ int Selection::MoveEnd(int unit, int count) { return range_->MoveEnd(unit, count
 int Selection::MoveStart(int unit, int count) { return range_->MoveStart(unit, count); }
 bool Selection::InRange(const RangePtr& range) const { return range_->InRange(range); }
 
-FontPtr Selection::Font() const { return range_->Font(); }
 ParagraphFormatPtr Selection::ParagraphFormat() const { return range_->ParagraphFormat(); }
 StylePtr Selection::Style() const { return range_->Style(); }
 void Selection::setStyle(const StylePtr& style) { range_->setStyle(style); }

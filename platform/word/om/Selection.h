@@ -10,6 +10,8 @@
 namespace quillo::word {
 
 class Tables;
+class Table;
+class Cells;
 
 class Selection : public Object {
 public:
@@ -67,6 +69,7 @@ public:
     // a cross-reference the insertion point is behind the field.
     void InsertCaption(const QString& label, const QString& title = {}, int position = -1, bool excludeLabel = false);
     void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
+    void InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
     // The same as the selection's range's (InlineShapes.h, TextInfo.h).
     std::shared_ptr<word::InlineShapes> InlineShapes() const;
     std::shared_ptr<word::Characters> Characters() const;
@@ -77,9 +80,42 @@ public:
     std::shared_ptr<KeptObjects> ContentControls() const;
     int LanguageID() const;
     void setLanguageID(int lcid);
+    // Tables (TableFormat.cpp): the cells the selection covers (a block of
+    // cells after Column.Select, widened by MoveRight with Extend); MoveDown
+    // and MoveUp go a row down or up in a table, and out of it past its last
+    // or first row; SelectCell selects the cell of the insertion point.
+    std::shared_ptr<word::Cells> Cells() const;
+    int MoveDown(int unit = wdLineUnit, int count = 1, int extend = 0);
+    int MoveUp(int unit = wdLineUnit, int count = 1, int extend = 0);
+    void SelectCell();
+    // Engine side: makes a block of cells (rows and columns from 1) the selection.
+    void selectBlock(const std::shared_ptr<Table>& table, int firstRow, int lastRow, int firstColumn, int lastColumn);
+
+    // Caret.cpp: a symbol typed at the selection (its code point when
+    // Unicode is true, else a character of the Windows code page), in font
+    // when one is named.
+    void InsertSymbol(int characterNumber, const QString& font = {}, bool unicode = false);
+    // RichText.cpp: the clipboard; after Paste the insertion point follows what was pasted.
+    void Copy();
+    void Cut();
+    void Paste();
+    // Engine side: formatting set on the insertion point waits there for the
+    // next text typed; it is dropped when the insertion point moves.
+    struct Caret;
 
 private:
+    static constexpr int wdLineUnit = 5;
+    // A block of cells; valid while the selection still spans what it spanned when made.
+    struct Block {
+        std::shared_ptr<Table> table;
+        int firstRow = 1, lastRow = 1, firstColumn = 1, lastColumn = 1;
+        int start = 0, end = 0;
+    };
+    const Block* block() const;
+    bool extendBlock(int count);
     RangePtr range_;
+    std::shared_ptr<Block> block_;
+    std::shared_ptr<Caret> caret_;
 };
 
 using SelectionPtr = std::shared_ptr<Selection>;

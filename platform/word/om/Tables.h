@@ -12,6 +12,10 @@ namespace quillo::word {
 class Table;
 class Row;
 class Cell;
+class Borders;
+class Cells;
+class Columns;
+class Rows;
 using TablePtr = std::shared_ptr<Table>;
 using RowPtr = std::shared_ptr<Row>;
 using CellPtr = std::shared_ptr<Cell>;
@@ -41,6 +45,10 @@ public:
     // WdCellVerticalAlignment: 0 top, 1 centre, 3 bottom.
     int VerticalAlignment() const;
     void setVerticalAlignment(int v);
+    // TableFormat.h: the cell's borders; Select makes the cell the selection.
+    std::shared_ptr<word::Borders> Borders() const;
+    void Select();
+    TablePtr table() const { return table_; }
 
 private:
     TablePtr table_;
@@ -55,6 +63,8 @@ public:
     RangePtr Range() const;
     int cellsCount() const;
     CellPtr Cells(int column) const;
+    // TableFormat.h: all the row's cells.
+    std::shared_ptr<word::Cells> Cells() const;
     // Repeated as a heading row at the top of each page.
     bool HeadingFormat() const;
     void setHeadingFormat(bool v);
@@ -74,6 +84,12 @@ public:
     RowPtr Rows(int index);
     CellPtr Cell(int row, int column);
     void setStyle(const StylePtr& style);
+    // TableFormat.h: the table's rows, grid columns and borders; Select makes
+    // the whole table the selection.
+    std::shared_ptr<word::Rows> Rows();
+    std::shared_ptr<word::Columns> Columns();
+    std::shared_ptr<word::Borders> Borders();
+    void Select();
 
     TableLayout layout() const;
     DocumentPtr document() const { return doc_; }

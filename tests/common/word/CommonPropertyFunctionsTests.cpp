@@ -297,12 +297,16 @@ public:
     ObjectPtr answer = std::make_shared<Object>();
 };
 
-TEST_F(PropertyFunctionsTest, ExecuteKwPCommandGoesThroughTheSettingsStore)
+TEST_F(PropertyFunctionsTest, SharedObjectsAndCommandsComeFromTheSettingsStore)
 {
     auto signaller = std::make_shared<Signaller>();
+    auto tooltipObject = std::make_shared<Object>();
+    auto httpObject = std::make_shared<Object>();
     auto other = std::make_shared<properties::Main2>();
-    other->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, signaller);
+    other->Initialize(QStringLiteral("QuilloPaper"), tooltipObject, httpObject, signaller);
     P::setProperties(ctx, other);
+    EXPECT_EQ(P::tooltip(ctx), tooltipObject);
+    EXPECT_EQ(P::http(ctx), httpObject);
     EXPECT_EQ(P::ExecuteKwPCommand(ctx, QStringLiteral("Style"), QVariant(QStringLiteral("Heading 1"))),
               signaller->answer);
     EXPECT_EQ(P::ExecuteKwPCommand(ctx, QStringLiteral("InsertReference")), signaller->answer);

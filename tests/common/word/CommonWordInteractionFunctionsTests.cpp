@@ -1,12 +1,15 @@
 #include "tests/common/word/WordFixture.h"
 
+#include "platform/host/DocumentWindow.h"
 #include "platform/registry/VbSettings.h"
 #include "platform/word/WordError.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
+#include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Tables.h"
+#include "platform/word/om/TextInfo.h"
 
 #include <QWidget>
 
@@ -130,6 +133,70 @@ TEST_F(WordInteractionTest, OkToInsertTextBlockRefusesWithAMessageNamingThePlura
     EXPECT_EQ(boxes.back().title, QStringLiteral("Put your cursor outside the table"));
 }
 
+TEST_F(WordInteractionTest, OkToInsertTextBlockKeepsBlocksOutOfFramesShapesEquationsAndContentControls)
+{
+    // A framed paragraph, an equation and a content control, as another
+    // writer leaves them in a document.
+    auto framedDoc = newDocument();
+    framedDoc->Content()->setText(QStringLiteral("Plain\rFramed\rAfter"));
+    word::model::ParaFormat framed;
+    framed.setAttr("w:framePr", "w:w", QStringLiteral("2000"));
+    framedDoc->model().main().attr(12).para = framedDoc->model().paraFormats.intern(framed);
+    auto equationDoc = newDocument();
+    equationDoc->Content()->setText(QStringLiteral("Formula"));
+    equationDoc->model().main().markers().push_back(
+        {3, word::model::Marker::Inline, QByteArray("<m:oMath><m:r><m:t>x</m:t></m:r></m:oMath>")});
+    auto controlDoc = newDocument();
+    controlDoc->Content()->setText(QStringLiteral("Field\rNext"));
+    controlDoc->model().main().markers().push_back({6, word::model::Marker::Block, QByteArray("<w:sdt><w:sdtContent/></w:sdt>")});
+    auto shapeDoc = newDocument();
+    shapeDoc->Content()->setText(QStringLiteral("Line"));
+    shapeDoc->Range(0, 0)->InlineShapes()->AddHorizontalLineStandard();
+
+    struct Case {
+        word::DocumentPtr doc;
+        int start, end;
+        const char* version;
+        int viewType;
+        QString prompt, title;  // empty: allowed
+    };
+    const Case cases[] = {
+        {framedDoc, 8, 8, "12.0", host::wdPrintView, QStringLiteral("You can only enter figures outside of a frame."),
+         QStringLiteral("Put your cursor outside the frame")},
+        {framedDoc, 1, 1, "12.0", host::wdPrintView, {}, {}},
+        {shapeDoc, 0, 1, "12.0", host::wdPrintView,
+         QStringLiteral("You cannot insert figures into a shape.  Move your cursor somewhere else."),
+         QStringLiteral("Select a location other than a shape to insert figures")},
+        {shapeDoc, 0, 1, "12.0", host::wdWebView,
+         QStringLiteral("You cannot insert figures into a shape.  Move your cursor somewhere else."),
+         QStringLiteral("Select a location other than a shape to insert figures")},
+        {shapeDoc, 0, 1, "12.0", host::wdNormalView, {}, {}},
+        {equationDoc, 3, 3, "12.0", host::wdPrintView,
+         QStringLiteral("You cannot insert figures into an equation.  Move your cursor somewhere else."),
+         QStringLiteral("Select a location other than an equation to insert figures")},
+        {equationDoc, 3, 3, "11.0", host::wdPrintView, {}, {}},
+        {controlDoc, 6, 6, "12.0", host::wdPrintView,
+         QStringLiteral("You cannot insert figures into a Word controlled content field.  Move your cursor somewhere else."),
+         QStringLiteral("Select a location other than a Word controlled content field to insert figures")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc->Name().toStdString() + " " + c.version + " " + std::to_string(c.viewType));
+        c.doc->Activate();
+        setWordVersion(QString::fromLatin1(c.version));
+        word->windowOf(c.doc)->View()->setType(c.viewType);
+        c.doc->selection()->SetRange(c.start, c.end);
+        boxes.clear();
+        EXPECT_EQ(W::OkToInsertTextBlock(ctx, QStringLiteral("figure"), false), c.prompt.isEmpty());
+        if (c.prompt.isEmpty()) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].prompt, c.prompt);
+            EXPECT_EQ(boxes[0].title, c.title);
+        }
+    }
+}
+
 TEST_F(WordInteractionTest, OkToInsertTextBlockAnswersTrueWhenCheckingFails)
 {
     // A library without Word cannot even count the documents.
@@ -229,6 +296,56 @@ TEST_F(WordInteractionTest, GuaranteedVisibleMsgBoxMovesOrHidesWord)
     W::GuaranteedVisibleMsgBox(ctx, QStringLiteral("Again."), QStringLiteral("Quillo Paper"));
     EXPECT_FALSE(visibleWhileShown);
     EXPECT_TRUE(word->Visible());
+
+    // A minimized Word stays as it is.
+    word->setWindowState(host::wdWindowStateMinimize);
+    W::GuaranteedVisibleMsgBox(ctx, QStringLiteral("Once more."), QStringLiteral("Quillo Paper"));
+    EXPECT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(visibleWhileShown);
+    EXPECT_EQ(word->WindowState(), host::wdWindowStateMinimize);
+}
+
+TEST_F(WordInteractionTest, ReadingLayoutAndPageBoundariesFollowTheActiveWindowsView)
+{
+    EXPECT_FALSE(W::ViewingReadingLayout(ctx));
+    W::DisplayPageBoundaries(ctx);  // no document: nothing to do, no failure
+    auto doc = newDocument();
+    const host::ViewPtr view = word->windowOf(doc)->View();
+    EXPECT_FALSE(W::ViewingReadingLayout(ctx));
+    view->setReadingLayout(true);
+    EXPECT_TRUE(W::ViewingReadingLayout(ctx));
+    setWordVersion(QStringLiteral("10.0"));
+    EXPECT_FALSE(W::ViewingReadingLayout(ctx));
+    view->setReadingLayout(false);
+
+    struct Case {
+        const char* version;
+        int viewType;
+        bool switchedOn;
+    };
+    const Case cases[] = {
+        {"12.0", host::wdPrintView, true},
+        {"10.0", host::wdPrintView, true},
+        {"9.0", host::wdPrintView, false},
+        {"12.0", host::wdWebView, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        setWordVersion(QString::fromLatin1(c.version));
+        view->setType(host::wdPrintView);
+        view->setDisplayPageBoundaries(false);
+        view->setType(c.viewType);
+        W::DisplayPageBoundaries(ctx);
+        view->setType(host::wdPrintView);
+        EXPECT_EQ(view->DisplayPageBoundaries(), c.switchedOn);
+    }
+}
+
+TEST_F(WordInteractionTest, DialogsAreWordsOwnByNumber)
+{
+    EXPECT_EQ(W::Dialogs(ctx), word->Dialogs());
+    newDocument();
+    EXPECT_NE(W::Dialogs(ctx)->Item(84), nullptr);
 }
 
 }  // namespace

@@ -49,6 +49,28 @@ TEST_F(PageBuild, TextStylesAuthorAndYear)
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
 }
 
+TEST_F(PageBuild, BoldTextIsBoldAndWhatFollowsIsNot)
+{
+    KwPPage p;
+    p.addText(QStringLiteral("a "));
+    p.addTextBold(QStringLiteral("Bold"));
+    p.addText(QStringLiteral(" plain"));
+    bool previous = false;
+    p.build(previous, false, params);
+    ASSERT_TRUE(text().startsWith(QStringLiteral("a Bold plain")));
+    EXPECT_EQ(doc->Range(0, 2)->Font()->Bold(), 0);
+    EXPECT_NE(doc->Range(2, 6)->Font()->Bold(), 0);
+    EXPECT_EQ(doc->Range(6, 12)->Font()->Bold(), 0);
+
+    // Bold text at the page's end: the closing paragraph is plain.
+    KwPPage q;
+    q.addTextBold(QStringLiteral("Last"));
+    const int end = doc->Content()->End() - 1;
+    q.build(previous, false, params);
+    EXPECT_NE(doc->Range(end + 1, end + 5)->Font()->Bold(), 0) << shown(text()).toStdString();
+    EXPECT_EQ(doc->Range(end + 5, doc->Content()->End())->Font()->Bold(), 0);
+}
+
 TEST_F(PageBuild, AnEmptyAuthorPropertyLeavesTheWordAuthor)
 {
     doc->BuiltInDocumentProperties(QStringLiteral("Author"))->setValue(QString());

@@ -5,12 +5,17 @@
 #include "platform/host/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
+#include "platform/host/KeyboardHook.h"
 #include "platform/host/MacrosDialog.h"
+#include "platform/forms/WindowMessages.h"
 #include "platform/host/TemplateModule.h"
+#include "platform/word/om/Range.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
+#include <QMenu>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -254,4 +259,87 @@ TEST_F(TemplateTest, MacrosDialogListsTheMacrosAndAnswersTheChosenOne)
     EXPECT_TRUE(listed.contains(QStringLiteral("InsertFigure")));
     dialog.list()->setCurrentRow(int(listed.indexOf(QStringLiteral("GotoPage"))));
     EXPECT_EQ(dialog.chosenMacro(), QStringLiteral("GotoPage"));
+}
+
+// A pop-up bar shows as a top-level menu with the bar's name as caption; a
+// message posted before ShowPopup runs inside its loop, and the chosen
+// control's action has run when ShowPopup returns.
+TEST_F(TemplateTest, ShowPopupRunsPostedMessagesAndTheChosenAction)
+{
+    word::DocumentPtr doc = host->Documents()->Add();
+    CommandBarPtr popup = host->CommandBars()->Add(QStringLiteral("Keyvant"), msoBarPopup);
+    CommandBarControlPtr c = popup->Controls()->Add(msoControlButton, QStringLiteral("KeyvantClick"));
+    c->setCaption(QStringLiteral("scholar"));
+    c->setOnAction(QStringLiteral("ExecuteKwP"));
+    const forms::Hwnd hwnd = forms::handleOf(host->windowOf(doc));
+    QString caption;
+    bool visibleInside = false;
+    ASSERT_TRUE(forms::setWindowSubclass(
+        hwnd, 77, [&](forms::Hwnd, const forms::WindowMessage& m, const std::function<qint32()>& next) -> qint32 {
+            if (m.uMsg != forms::wm::User + 1)
+                return next();
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                caption = menu->windowTitle();
+                visibleInside = popup->Visible();
+                menu->actions().first()->trigger();
+                menu->close();
+            }
+            return 0;
+        }));
+    ASSERT_TRUE(forms::postMessage(hwnd, {forms::wm::User + 1, 0, 0}));
+    popup->ShowPopup(200, 200);
+    forms::removeWindowSubclass(hwnd, 77);
+    EXPECT_EQ(caption, QStringLiteral("Keyvant"));
+    EXPECT_TRUE(visibleInside);
+    EXPECT_FALSE(popup->Visible());
+    EXPECT_EQ(FakeGlue::calls, QStringList{QStringLiteral("KeyvantClick")});
+    EXPECT_EQ(host->CommandBars()->ActionControl(), nullptr);
+
+    // Only pop-up bars pop up.
+    EXPECT_THROW(host->CommandBars()->Item(QStringLiteral("QuilloPaper"))->ShowPopup(), Error);
+    // Answered automatically, it closes at once with nothing chosen.
+    setAnswerDialogsWithDefaults(true);
+    popup->ShowPopup();
+    setAnswerDialogsWithDefaults(false);
+    EXPECT_EQ(FakeGlue::calls.size(), 1);
+}
+
+// The keyboard hook sees each press and release before the window does,
+// newest hook first; a hook that answers non-zero swallows the key.
+TEST(KeyboardHookTest, HooksSeeKeysAndMaySwallowThem)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    DocumentView* view = host.windowOf(doc)->view();
+    view->setFocus();
+    QList<QPair<qint32, qint32>> older, newer;
+    HookHandle first = 0, second = 0;
+    bool swallow = false;
+    first = setWindowsHookEx(WH_KEYBOARD, [&](int code, qint32 w, qint32 l) {
+        older.append({w, l});
+        return callNextHookEx(first, code, w, l);
+    });
+    second = setWindowsHookEx(WH_KEYBOARD, [&](int code, qint32 w, qint32 l) {
+        newer.append({w, l});
+        return swallow ? 1 : callNextHookEx(second, code, w, l);
+    });
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    EXPECT_EQ(setWindowsHookEx(13, [](int, qint32, qint32) { return 0; }), 0);
+    QTest::keyClick(view, Qt::Key_A);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("a\r"));
+    ASSERT_EQ(newer.size(), 2);  // press and release
+    EXPECT_EQ(newer[0].first, 0x41);
+    EXPECT_EQ(quint32(newer[1].second) >> 30, 3u);  // a release
+    EXPECT_EQ(older, newer);
+    swallow = true;
+    QTest::keyClick(view, Qt::Key_B);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("a\r"));
+    EXPECT_EQ(older.size(), 2);
+    EXPECT_TRUE(unhookWindowsHookEx(second));
+    EXPECT_FALSE(unhookWindowsHookEx(second));
+    QTest::keyClick(view, Qt::Key_C);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("ac\r"));
+    EXPECT_EQ(older.size(), 4);
+    EXPECT_TRUE(unhookWindowsHookEx(first));
 }

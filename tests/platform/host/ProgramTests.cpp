@@ -154,3 +154,34 @@ TEST(ProgramTest, DrainAnswersModelessFormsWithTheirDefaultOrCloseButton)
     EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("\"Reference\": OK")));
     EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("\"Other\": Close")));
 }
+
+// Under --answer-dialogs=default a form a macro runs modally is answered with
+// its default button, and one whose default button leaves it open is closed.
+TEST(ProgramTest, ModalFormsAreAnsweredWithTheirDefaultButton)
+{
+    test::TempDir dir;
+    HostApplication host;
+    QList<int> results;
+    QObject::connect(&host, &HostApplication::NewDocument, [&](word::DocumentPtr) {
+        for (bool closes : {true, false}) {
+            QDialog form;
+            form.setWindowTitle(QStringLiteral("Apply QuilloPaper"));
+            auto* layout = new QVBoxLayout(&form);
+            auto* ok = new QPushButton(QStringLiteral("OK"));
+            ok->setDefault(true);
+            if (closes)
+                QObject::connect(ok, &QPushButton::clicked, &form, &QDialog::accept);
+            layout->addWidget(ok);
+            results.append(form.exec());
+        }
+    });
+    ProgramOptions o;
+    o.document = dir.file(QStringLiteral("forms.docx"));
+    o.exitAfter = true;
+    o.answerDefaults = true;
+    clearAnswerLog();
+    EXPECT_EQ(runProgram(o, host), 0);
+    setAnswerDialogsWithDefaults(false);
+    EXPECT_EQ(results, (QList<int>{QDialog::Accepted, QDialog::Rejected}));
+    EXPECT_TRUE(answerLog().join(QLatin1Char('\n')).contains(QLatin1String("Apply QuilloPaper")));
+}

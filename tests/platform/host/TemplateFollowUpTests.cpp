@@ -7,6 +7,8 @@
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/word/om/Collections.h"
+#include "platform/word/om/InlineShapes.h"
+#include "platform/word/om/References.h"
 #include "platform/word/om/Lists.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
@@ -95,8 +97,8 @@ TEST_F(FollowUpTest, PrintCommandsPreviewAndPrint)
     }
 }
 
-// "InsertFigure" answered with a file and a label: the caption label is
-// made known; a file that does not exist is reported, not inserted.
+// "InsertFigure" answered with a file and a label: the picture goes in with
+// its caption; a file that does not exist is reported, not inserted.
 TEST_F(FollowUpTest, InsertFigureNeedsAnExistingPicture)
 {
     test::TempDir dir;
@@ -110,8 +112,22 @@ TEST_F(FollowUpTest, InsertFigureNeedsAnExistingPicture)
         EXPECT_EQ(e.number(), 5174);
     }
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("\r"));
+    // A picture that exists goes in at the insertion point with its caption
+    // below: the label and its number.
+    const QString png = dir.file(QStringLiteral("chart.png"));
+    QImage chart(120, 80, QImage::Format_RGB32);
+    chart.fill(Qt::darkBlue);
+    ASSERT_TRUE(chart.save(png));
+    AnsweringGlue::answers.insert(QStringLiteral("InsertFigure"), Variant(png + QChar(8) + QStringLiteral("Fig.")));
+    host->Run(QStringLiteral("InsertFigure"));
+    EXPECT_EQ(doc->Content()->InlineShapes()->Count(), 1);
+    EXPECT_TRUE(host->CaptionLabels()->exists(QStringLiteral("Fig.")));
+    ASSERT_EQ(doc->Paragraphs()->Count(), 2);
+    EXPECT_EQ(doc->Paragraphs()->Item(2)->Range()->Text(), QStringLiteral("Fig. 1\r"));
+    host->CaptionLabels()->Item(QStringLiteral("Fig."))->Delete();
+    const QString before = doc->Content()->Text();
     // Nothing chosen: nothing happens.
     AnsweringGlue::answers.insert(QStringLiteral("InsertFigure"), Variant(QString()));
     host->Run(QStringLiteral("InsertFigure"));
-    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("\r"));
+    EXPECT_EQ(doc->Content()->Text(), before);
 }

@@ -6,6 +6,7 @@
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/word/om/Collections.h"
+#include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
@@ -285,4 +286,28 @@ TEST(WordDialogsTest, WindowsShowTheirFields)
             fields += w->property("quillo.field").isValid();
         EXPECT_GE(fields, 1) << type;
     }
+}
+
+// Insert Picture: Display answers the chosen file in Name and inserts
+// nothing (the paper library's way); Show inserts it at the selection.
+TEST(WordDialogsTest, InsertPictureDisplayAnswersTheNameShowInserts)
+{
+    test::TempDir dir;
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    const QString png = dir.file(QStringLiteral("map.png"));
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(png));
+    Answer answer([&](WordDialog& d) {
+        d.setValue(QStringLiteral("Name"), png);
+        return int(wdDialogOK);
+    });
+    WordDialogPtr dialog = host.Dialogs()->Item(wdDialogInsertPicture);
+    EXPECT_EQ(dialog->Display(), wdDialogOK);
+    EXPECT_EQ(dialog->value(QStringLiteral("Name")).toString(), png);
+    EXPECT_EQ(doc->Content()->InlineShapes()->Count(), 0);
+    EXPECT_EQ(host.Dialogs()->Item(wdDialogInsertPicture)->Show(), wdDialogOK);
+    EXPECT_EQ(doc->Content()->InlineShapes()->Count(), 1);
+    EXPECT_EQ(doc->selection()->Start(), 1);  // behind the picture
 }

@@ -5,6 +5,7 @@
 
 #include "platform/word/model/Numbering.h"
 #include "platform/word/om/Lists.h"
+#include "platform/word/package/Package.h"
 #include "platform/word/om/Pagination.h"
 #include "platform/word/om/References.h"
 #include "platform/word/om/Selection.h"
@@ -140,6 +141,33 @@ TEST(Lists, StyleLinkedToGalleryTemplateNumbersItsParagraphs)
     EXPECT_EQ(f.doc->Paragraphs()->Item(3)->Range()->ListFormat()->ListString(), QString());
 }
 
+TEST(Lists, ListsOfAnotherWordProcessorOpenNumberedAndSurviveASave)
+{
+    // data/lo-list.docx: data/lo-list.html converted with soffice --convert-to docx.
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Open(QStringLiteral(QUILLO_WORD_TESTDATA "/lo-list.docx"));
+    auto numberOf = [](const DocumentPtr& d, const QString& text) {
+        RangePtr r = d->Content();
+        EXPECT_TRUE(r->Find()->Execute(text)) << text.toStdString();
+        return r->ListFormat()->ListString();
+    };
+    EXPECT_EQ(numberOf(doc, QStringLiteral("Alpha")), QStringLiteral("1."));
+    EXPECT_EQ(numberOf(doc, QStringLiteral("Part two")), QStringLiteral("b."));
+    EXPECT_EQ(numberOf(doc, QStringLiteral("Gamma")), QStringLiteral("3."));
+    EXPECT_EQ(numberOf(doc, QStringLiteral("After the list")), QString());
+    ASSERT_EQ(doc->Lists()->Count(), 1);
+    EXPECT_EQ(doc->Lists()->Item(1)->ListParagraphs()->Count(), 5);
+    EXPECT_EQ(doc->GetCrossReferenceItems(wdRefTypeNumberedItem)(3), QStringLiteral("a. Part one"));
+
+    // Untouched, the numbering part is written back byte for byte.
+    test::TempDir dir;
+    const QByteArray before = Package::open(QStringLiteral(QUILLO_WORD_TESTDATA "/lo-list.docx")).part(QStringLiteral("word/numbering.xml"));
+    doc->SaveAs(dir.file(QStringLiteral("again.docx")));
+    EXPECT_EQ(Package::open(dir.file(QStringLiteral("again.docx"))).part(QStringLiteral("word/numbering.xml")), before);
+    DocumentPtr back = Application::create()->Documents()->Open(dir.file(QStringLiteral("again.docx")));
+    EXPECT_EQ(numberOf(back, QStringLiteral("Gamma")), QStringLiteral("3."));
+}
+
 TEST(Lists, LevelsRestartAndShowHigherNumbers)
 {
     Fixture f;
@@ -194,6 +222,13 @@ TEST(Lists, GalleryChangesStayInTheGalleryAndSurviveAState)
     g->Item(wdNumberGallery)->Reset(3);
     EXPECT_EQ(g->Item(wdNumberGallery)->ListTemplates()->Item(3)->ListLevels()->Item(1)->NumberFormat(), QStringLiteral("%1."));
     EXPECT_EQ(g->Item(wdBulletGallery)->ListTemplates()->Count(), 7);
+
+    // A bulleted paragraph shows its bullet but is no numbered item.
+    f.doc->Content()->setText(QStringLiteral("Point"));
+    f.doc->Content()->ListFormat()->ApplyListTemplate(g->Item(wdBulletGallery)->ListTemplates()->Item(1));
+    EXPECT_EQ(f.doc->Content()->ListFormat()->ListString(), QString(QChar(0x2022)));
+    EXPECT_EQ(f.doc->Content()->ListFormat()->ListType(), wdListBullet);
+    EXPECT_EQ(f.doc->GetCrossReferenceItems(wdRefTypeNumberedItem).size(), 0);
 }
 
 TEST(CrossReferences, NumberedItemsAndParagraphNumberFields)
@@ -236,6 +271,13 @@ TEST(CrossReferences, NumberedItemsAndParagraphNumberFields)
 
     EXPECT_EQ(errorOf([&] { sel->InsertCrossReference(wdRefTypeNumberedItem, wdNumberRelativeContext, 9); }),
               wdErrValueOutOfRange);
+
+    // Headings: the items are their texts; a text cross-reference shows the heading.
+    f.doc->Paragraphs()->Item(2)->setStyle(QStringLiteral("-2"));
+    EXPECT_EQ(f.doc->GetCrossReferenceItems(wdRefTypeHeading)(1), QStringLiteral("References"));
+    RangePtr r = f.doc->Range(0, 0);
+    r->InsertCrossReference(wdRefTypeHeading, wdContentText, 1);
+    EXPECT_EQ(r->Text(), QStringLiteral("References"));
 }
 
 TEST(TablesOfContents, HeadingsWithPagesFromBreaksWithoutALayout)
@@ -282,6 +324,18 @@ TEST(TablesOfContents, HeadingsWithPagesFromBreaksWithoutALayout)
               QStringLiteral("Introduction<9>1<13>Method<9>2<13>Detail<9>2<13>"));
     EXPECT_EQ(f.doc->TablesOfContents()->Item(1)->TabLeader(), wdTabLeaderSpaces);
     EXPECT_TRUE(f.doc->model().estimatedFieldResults);
+
+    // Saved and opened again: the same table, entries, leader and links.
+    test::TempDir dir;
+    f.doc->SaveAs(dir.file(QStringLiteral("toc.docx")));
+    DocumentPtr back = Application::create()->Documents()->Open(dir.file(QStringLiteral("toc.docx")));
+    ASSERT_EQ(back->TablesOfContents()->Count(), 1);
+    TableOfContentsPtr again = back->TablesOfContents()->Item(1);
+    EXPECT_EQ(visible(again->Range()->Text()), QStringLiteral("Introduction<9>1<13>Method<9>2<13>Detail<9>2<13>"));
+    EXPECT_EQ(again->TabLeader(), wdTabLeaderSpaces);
+    EXPECT_EQ(again->Range()->Hyperlinks()->Count(), 3);
+    again->Update();
+    EXPECT_EQ(visible(again->Range()->Text()), QStringLiteral("Introduction<9>1<13>Method<9>2<13>Detail<9>2<13>"));
 }
 
 TEST(TablesOfContents, PagesFromTheLayoutAndListsOfFigures)
@@ -298,8 +352,12 @@ TEST(TablesOfContents, PagesFromTheLayoutAndListsOfFigures)
     addSeq(8, QStringLiteral("Table"));
     const int at = f.doc->Paragraphs()->Item(2)->Range()->Start();
     TableOfFiguresPtr tof = f.doc->TablesOfFigures()->Add(f.doc->Range(at, at), QStringLiteral("Figure"));
-    setPaginationFactory(nullptr);
+    setPaginationFactory(nullptr);  // the document keeps the pages it was given
     ASSERT_EQ(f.doc->TablesOfFigures()->Count(), 1);
+    RangePtr pageRef = f.doc->Range(0, 0);
+    pageRef->InsertCrossReference(QStringLiteral("Figure"), wdPageNumber, 2);
+    EXPECT_EQ(pageRef->Text(), QStringLiteral("p3"));
+    pageRef->Delete();
     EXPECT_EQ(tof->Caption(), QStringLiteral("Figure"));
     // Two entries put "Figure 1" on the third page of three paragraphs.
     EXPECT_EQ(visible(tof->Range()->Text()), QStringLiteral("Figure 1: Map<9>p3<13>Figure 2: Chart<9>p3<13>"));
@@ -336,6 +394,9 @@ TEST(Captions, LabelsAndTheCaptionAboveATable)
     EXPECT_EQ(errorOf([&] { labels->Add(QString()); }), wdErrBadParameter);
     labels->Item(QStringLiteral("Fig."))->Delete();
     EXPECT_EQ(labels->Count(), 3);
+    f.app->AutoCaptions()->setAutoInsert(1, true);
+    f.app->AutoCaptions()->CancelAutoInsert();
+    EXPECT_FALSE(f.app->AutoCaptions()->AutoInsert(1));
 
     f.doc->Content()->setText(QStringLiteral("Before\r"));
     RangePtr end = f.doc->Content();
@@ -356,12 +417,25 @@ TEST(Captions, LabelsAndTheCaptionAboveATable)
     EXPECT_EQ(f.doc->Paragraphs()->Item(2)->Range()->Text(), QStringLiteral("Table 1. Results\r"));
     EXPECT_EQ(f.doc->Fields()->Item(1)->Code()->Text(), QStringLiteral(" SEQ Table \\* ARABIC "));
     EXPECT_EQ(f.doc->GetCrossReferenceItems(QStringLiteral("Table"))(1), QStringLiteral("Table 1. Results"));
+    // Cross-references to the caption: label and number, or its text.
+    RangePtr text = f.doc->Paragraphs()->Item(1)->Range();
+    text->Collapse(wdCollapseStart);
+    text->InsertCrossReference(QStringLiteral("Table"), wdOnlyLabelAndNumber, 1);
+    EXPECT_EQ(text->Text(), QStringLiteral("Table 1"));
+    text->Collapse(wdCollapseEnd);
+    text->InsertCrossReference(QStringLiteral("Table"), wdOnlyCaptionText, 1, false);
+    EXPECT_EQ(text->Text(), QStringLiteral("Results"));
+    EXPECT_EQ(f.doc->Paragraphs()->Item(1)->Range()->Text(), QStringLiteral("Table 1ResultsBefore\r"));
 
     // Below a paragraph, with a title.
     RangePtr first = f.doc->Paragraphs()->Item(1)->Range();
     first->InsertCaption(QStringLiteral("Figure"), QStringLiteral(": A map"), wdCaptionPositionBelow);
     EXPECT_EQ(first->Text(), QStringLiteral("Figure 1: A map"));
     EXPECT_EQ(f.doc->Paragraphs()->Item(2)->Range()->Text(), QStringLiteral("Figure 1: A map\r"));
+    // A caption in front of another of its label numbers it on.
+    RangePtr top = f.doc->Range(0, 0);
+    top->InsertCaption(QStringLiteral("Figure"), QStringLiteral(": First"), wdCaptionPositionAbove);
+    EXPECT_EQ(f.doc->GetCrossReferenceItems(QStringLiteral("Figure"))(2), QStringLiteral("Figure 2: A map"));
 }
 
 TEST(Hyperlinks, AddedOverTypedTextAndKeptOnSave)
@@ -376,6 +450,7 @@ TEST(Hyperlinks, AddedOverTypedTextAndKeptOnSave)
     ASSERT_EQ(f.doc->Hyperlinks()->Count(), 1);
     EXPECT_EQ(f.doc->Hyperlinks()->Item(1)->TextToDisplay(), QStringLiteral("Professor Marlow"));  // typing behind it stays out
     EXPECT_EQ(link->Address(), QStringLiteral("https://example.org/help"));
+    EXPECT_EQ(link->Range()->Font()->Underline(), wdUnderlineSingle);
     EXPECT_EQ(errorOf([&] { f.doc->Hyperlinks()->Add(f.doc->Range(0, 4), QString()); }), wdErrBadParameter);
 
     test::TempDir dir;

@@ -90,14 +90,26 @@ TEST(Selection, AddingANoteAtTheSelectionMovesIntoTheNoteAndBack)
     EXPECT_EQ(visible(doc->Content()->Text()), QStringLiteral("A claim.<2>* More.<13>"));
 }
 
-TEST(Selection, SavedDocumentsWithFieldsAskForAnUpdate)
+TEST(Selection, SavedDocumentsAskForAnUpdateOfFieldsNotComputedHere)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
-    doc->Fields()->Add(doc->Range(0, 0), wdFieldPage);
-    test::TempDir dir;
-    doc->SaveAs(dir.file(QStringLiteral("f.docx")));
-    const QByteArray settings = Package::open(dir.file(QStringLiteral("f.docx"))).part(QStringLiteral("word/settings.xml"));
-    EXPECT_TRUE(settings.contains("<w:updateFields w:val=\"true\"/>"));
-    EXPECT_LT(settings.indexOf("w:updateFields"), settings.indexOf("w:compat"));
+    // Fields the engine computes need nothing; a kind it does not compute
+    // (PAGEREF here) or a table of contents without pages asks Word.
+    struct Case { int type; const char* text; bool refresh; };
+    const Case cases[] = {{wdFieldSequence, "Figure", false},
+                          {wdFieldEmpty, "PAGEREF _Ref1 \\h", true},
+                          {wdFieldEmpty, "TOC \\o \"1-3\"", true}};
+    for (const Case& c : cases) {
+        auto app = Application::create();
+        DocumentPtr doc = app->Documents()->Add();
+        doc->Content()->setText(QStringLiteral("Heading\rText"));
+        doc->Paragraphs()->Item(1)->setStyle(QStringLiteral("-2"));
+        doc->Fields()->Add(doc->Range(8, 8), c.type, QString::fromUtf8(c.text), false);
+        test::TempDir dir;
+        doc->SaveAs(dir.file(QStringLiteral("f.docx")));
+        const QByteArray settings = Package::open(dir.file(QStringLiteral("f.docx"))).part(QStringLiteral("word/settings.xml"));
+        EXPECT_EQ(settings.contains("<w:updateFields w:val=\"true\"/>"), c.refresh) << c.text;
+        if (c.refresh) {
+            EXPECT_LT(settings.indexOf("w:updateFields"), settings.indexOf("w:compat"));
+        }
+    }
 }

@@ -1,0 +1,243 @@
+// Tables built cell by cell with the selection, as the table generator does:
+// borders, column widths, merges, blocks of cells, rows added, and moving
+// out of the table.
+#include "tests/platform/word/WordTestSupport.h"
+#include "tests/support/TempDir.h"
+
+#include "platform/word/om/Selection.h"
+#include "platform/word/om/TableFormat.h"
+#include "tests/platform/word/ZipFixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::word;
+using quillo::test::errorOf;
+using quillo::test::visible;
+
+namespace {
+
+struct Generated {
+    ApplicationPtr app = Application::create();
+    DocumentPtr doc = app->Documents()->Add();
+    SelectionPtr sel = app->Selection();
+    TablePtr table;
+    // A 3 x 3 table (two body rows and the note row) between two paragraphs,
+    // with the selection in its first cell.
+    Generated()
+    {
+        sel->TypeText(QStringLiteral("Before\r\rAfter"));
+        sel->SetRange(7, 7);
+        table = doc->Tables()->Add(sel->Range(), 3, 3, 1, 0);
+        sel->SetRange(table->Range()->Start(), table->Range()->Start());
+    }
+};
+
+}  // namespace
+
+TEST(TableFormat, CellByCellWithBordersAndAMergedNoteRow)
+{
+    Generated g;
+    TablePtr t = g.table;
+    // The generator's structure: only the top rule stays.
+    for (int n : {wdBorderLeft, wdBorderRight, wdBorderBottom, wdBorderHorizontal, wdBorderVertical})
+        t->Borders()->Item(n)->setLineStyle(wdLineStyleNone);
+    EXPECT_EQ(t->Borders()->Item(wdBorderTop)->LineStyle(), wdLineStyleSingle);
+    EXPECT_EQ(t->Borders()->Item(wdBorderBottom)->LineStyle(), wdLineStyleNone);
+    EXPECT_FALSE(t->Borders()->Enable());
+    EXPECT_EQ(errorOf([&] { t->Borders()->Item(-9); }), wdErrNoSuchMember);
+
+    // Column widths in points; the others keep theirs.
+    const double third = t->Columns()->Item(3)->Width();
+    t->Columns()->Item(1)->SetWidth(144, 0);
+    EXPECT_DOUBLE_EQ(t->Columns()->Item(1)->Width(), 144.0);
+    EXPECT_DOUBLE_EQ(t->Columns()->Item(3)->Width(), third);
+    EXPECT_EQ(t->Columns()->Count(), 3);
+
+    // Column 2 selected, then widened over the columns to its right.
+    t->Columns()->Item(2)->Select();
+    EXPECT_EQ(g.sel->Cells()->Count(), 3);
+    g.sel->MoveRight(wdCharacter, 1, 1);
+    EXPECT_EQ(g.sel->Cells()->Count(), 6);
+    g.sel->Cells()->setVerticalAlignment(3);
+    EXPECT_EQ(t->Cell(1, 3)->VerticalAlignment(), 3);
+    EXPECT_EQ(t->Cell(1, 1)->VerticalAlignment(), 0);
+
+    // Typing cell by cell: MoveRight passes one cell mark, then the row's end.
+    g.sel->SetRange(t->Range()->Start(), t->Range()->Start());
+    g.sel->TypeText(QStringLiteral("Name"));
+    g.sel->MoveRight();
+    g.sel->TypeText(QStringLiteral("M"));
+    g.sel->MoveRight();
+    g.sel->TypeText(QStringLiteral("SD"));
+    g.sel->MoveRight(wdCharacter, 2);  // past the last cell's mark and the end of the row
+    EXPECT_EQ(g.sel->Start(), t->Cell(2, 1)->Range()->Start());
+    // Rule below the row: extend over three cells and set their bottom border.
+    g.sel->MoveRight(wdCharacter, 3, 1);
+    ASSERT_EQ(g.sel->Cells()->Count(), 3);
+    BorderPtr bottom = g.sel->Cells()->Borders()->Item(wdBorderBottom);
+    bottom->setLineStyle(wdLineStyleSingle);
+    bottom->setLineWidth(wdLineWidth150pt);
+    EXPECT_EQ(bottom->LineWidth(), 12);
+    EXPECT_EQ(errorOf([&] { bottom->setLineWidth(5); }), wdErrValueOutOfRange);
+    EXPECT_EQ(t->Cell(2, 2)->Borders()->Item(wdBorderBottom)->LineStyle(), wdLineStyleSingle);
+    EXPECT_EQ(t->Cell(1, 2)->Borders()->Item(wdBorderBottom)->LineStyle(), wdLineStyleNone);  // the table's
+    g.sel->Collapse(wdCollapseStart);
+
+    // The note row merged into one cell; a merged cell counts as one.
+    t->Rows(3)->Cells()->Merge();
+    EXPECT_EQ(t->Rows(3)->cellsCount(), 1);
+    EXPECT_EQ(t->Columns()->Count(), 3);
+    EXPECT_EQ(t->Columns()->Item(2)->Cells()->Count(), 3);  // the merged cell covers column 2 too
+    g.sel->SetRange(t->Cell(3, 1)->Range()->Start(), t->Cell(3, 1)->Range()->Start());
+    g.sel->TypeText(QStringLiteral("Note. Fictitious data.\r"));
+    g.sel->TypeBackspace();  // the empty paragraph the last note leaves
+    EXPECT_EQ(t->Cell(3, 1)->Range()->Text(), QStringLiteral("Note. Fictitious data.\r\a"));
+    g.sel->MoveDown();
+    EXPECT_EQ(g.sel->Start(), t->Range()->End());  // below the table
+    EXPECT_EQ(g.sel->Paragraphs()->Item(1)->Range()->Text(), QStringLiteral("\r"));
+
+    test::TempDir dir;
+    g.doc->SaveAs(dir.file(QStringLiteral("generated.docx")));
+    DocumentPtr back = Application::create()->Documents()->Open(dir.file(QStringLiteral("generated.docx")));
+    TablePtr b = back->Tables()->Item(1);
+    EXPECT_EQ(b->Rows(3)->cellsCount(), 1);
+    EXPECT_EQ(b->Columns()->Count(), 3);
+    EXPECT_DOUBLE_EQ(b->Columns()->Item(1)->Width(), 144.0);
+    EXPECT_EQ(b->Borders()->Item(wdBorderTop)->LineStyle(), wdLineStyleSingle);
+    EXPECT_EQ(b->Borders()->Item(wdBorderLeft)->LineStyle(), wdLineStyleNone);
+    EXPECT_EQ(b->Cell(2, 3)->Borders()->Item(wdBorderBottom)->LineWidth(), 12);
+    EXPECT_EQ(b->Cell(1, 3)->VerticalAlignment(), 3);
+    EXPECT_EQ(b->Cell(1, 1)->Range()->Text(), QStringLiteral("Name\r\a"));
+}
+
+TEST(TableFormat, MergingKeepsEveryCellsTextAndRowsAreAdded)
+{
+    Generated g;
+    TablePtr t = g.table;
+    auto put = [&](int r, int c, const QString& s) {
+        RangePtr cell = t->Cell(r, c)->Range();
+        cell->MoveEnd(wdCharacter, -1);
+        cell->setText(s);
+    };
+    put(1, 1, QStringLiteral("A"));
+    put(1, 3, QStringLiteral("C"));
+    t->Rows(1)->Cells()->Merge();
+    EXPECT_EQ(visible(t->Cell(1, 1)->Range()->Text()), QStringLiteral("A<13>C<13><7>"));
+    put(2, 2, QStringLiteral("B"));
+    auto pair = std::make_shared<Cells>(t, std::vector<std::pair<int, int>>{{2, 1}, {2, 2}});
+    pair->Merge();
+    EXPECT_EQ(visible(t->Cell(2, 1)->Range()->Text()), QStringLiteral("B<13><7>"));
+    EXPECT_EQ(t->Rows(2)->cellsCount(), 2);
+    EXPECT_EQ(errorOf([&] { Cells(t, {{2, 1}, {3, 1}}).Merge(); }), wdErrCommandFailed);
+
+    RowPtr added = t->Rows()->Add();
+    EXPECT_EQ(added->Index(), 4);
+    EXPECT_EQ(t->rowsCount(), 4);
+    EXPECT_EQ(t->Rows(4)->cellsCount(), 3);
+    RowPtr top = t->Rows()->Add(t->Rows(1));
+    EXPECT_EQ(top->Index(), 1);
+    EXPECT_EQ(g.doc->Tables()->Item(1)->rowsCount(), 5);
+    EXPECT_EQ(g.doc->Tables()->Item(1)->Rows(1)->cellsCount(), 1);  // like the row it went before
+    EXPECT_EQ(g.doc->Tables()->Item(1)->Borders()->Item(wdBorderTop)->LineStyle(), wdLineStyleSingle);
+
+    // SelectCell and MoveUp / MoveDown between rows.
+    const int bAt = g.doc->Tables()->Item(1)->Cell(3, 1)->Range()->Start();  // the merged "B" cell, one row lower now
+    g.sel->SetRange(bAt, bAt);
+    g.sel->SelectCell();
+    EXPECT_EQ(g.sel->Text(), QStringLiteral("B\r\a"));
+    g.sel->Collapse(wdCollapseStart);
+    g.sel->MoveDown();
+    EXPECT_EQ(g.sel->Start(), g.doc->Tables()->Item(1)->Cell(4, 1)->Range()->Start());
+    g.sel->MoveUp(5, 2);
+    EXPECT_EQ(g.sel->Start(), g.doc->Tables()->Item(1)->Cell(2, 1)->Range()->Start());
+
+    test::TempDir dir;
+    g.doc->SaveAs(dir.file(QStringLiteral("rows.docx")));
+    DocumentPtr back = Application::create()->Documents()->Open(dir.file(QStringLiteral("rows.docx")));
+    EXPECT_EQ(back->Tables()->Count(), 1);
+    EXPECT_EQ(back->Tables()->Item(1)->rowsCount(), 5);
+    EXPECT_EQ(visible(back->Content()->Text()), visible(g.doc->Content()->Text()));
+}
+
+TEST(TableFormat, FormattingSetAtTheCaretWaitsForTypingAndStaysInItsCell)
+{
+    Generated g;
+    TablePtr t = g.table;
+    auto cellText = [&](int c) { return t->Cell(1, c)->Range(); };
+    // Bold row labels: bold set at the caret reaches the typed text.
+    g.sel->Font()->setBold(-1);
+    g.sel->TypeText(QStringLiteral("Year"));
+    EXPECT_NE(g.sel->Font()->Bold(), 0);  // the caret reads the text before it
+    g.sel->MoveRight();
+    g.sel->Font()->setBold(-1);
+    g.sel->TypeText(QStringLiteral("N ("));
+    g.sel->Font()->setItalic(-1);
+    g.sel->TypeText(QStringLiteral("n"));
+    g.sel->Font()->setItalic(0);
+    g.sel->TypeText(QStringLiteral(")"));
+    g.sel->Font()->setSuperscript(-1);
+    g.sel->TypeText(QStringLiteral("a"));
+    // Moving on drops what was set and not typed.
+    g.sel->Font()->setBold(0);
+    g.sel->MoveRight();
+    g.sel->InsertSymbol(916, {}, true);
+    g.sel->InsertSymbol(0x97);  // an em dash in the Windows code page
+    g.sel->TypeText(QStringLiteral("U"));
+
+    EXPECT_EQ(cellText(1)->Font()->Bold(), -1);
+    RangePtr second = cellText(2);
+    second->MoveEnd(wdCharacter, -1);
+    EXPECT_EQ(second->Text(), QStringLiteral("N (n)a"));
+    EXPECT_EQ(g.doc->Range(second->Start(), second->Start() + 3)->Font()->Italic(), 0);
+    EXPECT_EQ(g.doc->Range(second->Start() + 3, second->Start() + 4)->Font()->Italic(), -1);
+    EXPECT_EQ(g.doc->Range(second->Start() + 4, second->Start() + 5)->Font()->Italic(), 0);
+    EXPECT_EQ(g.doc->Range(second->Start() + 5, second->Start() + 6)->Font()->Superscript(), -1);
+    EXPECT_EQ(second->Font()->Bold(), -1);
+    RangePtr third = cellText(3);
+    third->MoveEnd(wdCharacter, -1);
+    EXPECT_EQ(third->Text(), QString(QChar(0x0394)) + QChar(0x2014) + QStringLiteral("U"));
+    EXPECT_EQ(third->Font()->Bold(), 0);
+    EXPECT_EQ(third->Font()->Superscript(), 0);
+    EXPECT_EQ(errorOf([&] { g.sel->InsertSymbol(0); }), wdErrValueOutOfRange);
+}
+
+TEST(TableFormat, NestedTablesAreKeptThroughASave)
+{
+    const QByteArray types =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+        R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/>)"
+        R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)";
+    const QByteArray rels =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+    const QByteArray inner = R"(<w:tbl><w:tblGrid><w:gridCol w:w="1000"/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>inner</w:t></w:r></w:p></w:tc></w:tr></w:tbl>)";
+    const QByteArray body =
+        R"(<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/></w:tblGrid>)"
+        R"(<w:tr><w:tc><w:p><w:r><w:t>outer</w:t></w:r></w:p>)" + inner + R"(<w:p/></w:tc><w:tc><w:p><w:r><w:t>right</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/>)";
+    const QByteArray doc = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+                           body + "</w:body></w:document>";
+    test::TempDir dir;
+    QFile f(dir.file(QStringLiteral("nested.docx")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(test::zipOf({{"[Content_Types].xml", types}, {"_rels/.rels", rels}, {"word/document.xml", doc}}));
+    f.close();
+
+    auto app = Application::create();
+    DocumentPtr opened = app->Documents()->Open(f.fileName());
+    ASSERT_EQ(opened->Tables()->Count(), 1);
+    TablePtr t = opened->Tables()->Item(1);
+    EXPECT_EQ(t->Rows(1)->cellsCount(), 2);
+    EXPECT_TRUE(t->Cell(1, 1)->Range()->Text().startsWith(QStringLiteral("outer")));
+    EXPECT_EQ(t->Cell(1, 2)->Range()->Text(), QStringLiteral("right\r\a"));
+    t->Cell(1, 2)->Range()->InsertBefore(QStringLiteral("far "));
+    opened->SaveAs(dir.file(QStringLiteral("again.docx")));
+    DocumentPtr back = Application::create()->Documents()->Open(dir.file(QStringLiteral("again.docx")));
+    const QByteArray xml = back->model().package().part(QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(xml.contains("<w:t>inner</w:t>"));
+    EXPECT_EQ(xml.count("<w:tbl>"), 2);
+    EXPECT_LT(xml.indexOf("outer"), xml.indexOf("inner"));
+    EXPECT_LT(xml.indexOf("inner"), xml.indexOf("far right"));
+}
