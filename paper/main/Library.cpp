@@ -2,6 +2,7 @@
 
 #include "paper/main/Collaborators.h"
 #include "paper/main/Main2.h"
+#include "paper/main/SubmitForm.h"
 #include "platform/automation/ObjectFactory.h"
 
 namespace quillo {
@@ -19,7 +20,11 @@ namespace quillo::paper {
 
 Collaborators& collaborators()
 {
-    static Collaborators c;
+    static Collaborators c = [] {
+        Collaborators made;
+        made.submitForm = [] { return std::make_shared<SubmitForGradingOrEditingForm>(); };
+        return made;
+    }();
     return c;
 }
 

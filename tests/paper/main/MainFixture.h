@@ -12,6 +12,7 @@
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Selection.h"
 #include "services/http/IHttp.h"
+#include "services/http/Main2.h"
 #include "tests/paper/params/ParamsFixture.h"
 
 namespace quillo::test {
@@ -49,9 +50,11 @@ public:
     void Browse(QString& path) override { browsed().append(path); }
     QString DownloadFile(QString&) override { return {}; }
     bool ConnectedToInternet() override { return false; }
-    QString post(QString, const ObjectPtr& = nullptr, const ObjectPtr& = nullptr, const QString& = QString()) override
+    // Requests go out for real (the tests post to a fake service only).
+    QString post(QString site, const ObjectPtr& callback = nullptr, const ObjectPtr& fields = nullptr,
+                 const QString& fileName = QString()) override
     {
-        return {};
+        return http::Main2().post(site, callback, fields, fileName);
     }
     void CancelPost() override {}
     static QStringList& browsed()
