@@ -173,6 +173,24 @@ TEST_F(FrontMatter, WithoutChapterPrefixesTheTableIsOnlyUpdated)
     EXPECT_FALSE(tocText(doc).contains(QStringLiteral("Chapter 1.")));
 }
 
+TEST_F(FrontMatter, ChangedMarginsBringTheFrontMatterUpToDate)
+{
+    const word::DocumentPtr doc = paperWithContents(newDocument(), {QStringLiteral("Introduction")});
+    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
+                       false, false, false, false, true, kStandInStyle, QStringLiteral("footnote"), 0);
+    doc->PageSetup()->setLeftMargin(72);
+    doc->PageSetup()->setRightMargin(72);
+    doc->PageSetup()->setBottomMargin(72);
+    doc->PageSetup()->setTopMargin(72);
+    params->UpdateMargins();  // nothing changed
+    EXPECT_FALSE(tocText(doc).contains(QStringLiteral("Chapter 1.")));
+    params->Initialize(72, 90, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
+                       false, false, false, false, true, kStandInStyle, QStringLiteral("footnote"), 0);
+    params->UpdateMargins();
+    EXPECT_DOUBLE_EQ(doc->PageSetup()->LeftMargin(), 90);
+    EXPECT_TRUE(tocText(doc).contains(QStringLiteral("Chapter 1. Introduction")));
+}
+
 TEST_F(FrontMatter, NoDocumentTellsTheUser)
 {
     params->updateFrontMatter();

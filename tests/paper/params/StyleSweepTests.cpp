@@ -2,6 +2,7 @@
 
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Lists.h"
+#include "platform/registry/VbSettings.h"
 
 namespace quillo::test {
 namespace {
@@ -106,6 +107,19 @@ TEST_F(Sweep, ResettingFirstReadsTheStyleGuide)
     EXPECT_TRUE(params->IsCentered(QStringLiteral("Front Matter")));
     EXPECT_EQ(wordStyle(QStringLiteral("Table Note"))->ParagraphFormat()->LineSpacingRule(), word::wdLineSpaceAtLeast);
     EXPECT_EQ(params->getHeadingSettings(QStringLiteral("Chapter")), modules->metadata->Item(QStringLiteral("headings")).toArray<QString>()(0));
+}
+
+TEST_F(Sweep, TableNotesBeforeWord2002OnlyGetTheirSpacing)
+{
+    registry::saveSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"), QStringLiteral("Word"),
+                          QStringLiteral("Version"), QStringLiteral("9.0"));
+    newDocument();
+    initialize(StringArray());
+    params->initializeStyles(false, false, false, false, true, false, false);
+    params->UpdateStylesToCurrentFormat(false);
+    const auto note = wordStyle(QStringLiteral("Table Note"));
+    EXPECT_EQ(note->ParagraphFormat()->LineSpacingRule(), word::wdLineSpaceAtLeast);
+    EXPECT_FALSE(note->NoSpaceBetweenParagraphsOfSameStyle());
 }
 
 TEST_F(Sweep, FlagsReachTheirStyles)
