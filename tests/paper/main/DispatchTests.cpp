@@ -3,6 +3,7 @@
 // local failure message, the callback and the dialogs' life.
 #include "tests/paper/main/MainFixture.h"
 
+#include "paper/main/Library.h"
 #include "platform/word/om/Tables.h"
 
 namespace quillo::test {
@@ -149,6 +150,31 @@ TEST_F(DispatchTest, DialogsAreKeptUntilAnotherDocumentOrACloseOrQuit)
     main->Quit();
     EXPECT_EQ(form->log.count(QStringLiteral("unload")), 4);
     EXPECT_FALSE(form->callback->PaperParams());  // disconnected by Quit
+}
+
+TEST_F(DispatchTest, NoDocumentLeftClosesTheDialogs)
+{
+    auto form = std::make_shared<RecordingForm>();
+    paper::collaborators().startupForm = [&] { return form; };
+    auto doc = documentWith(QString());
+    main->Execute(QStringLiteral("ApplyQuilloPaper"));
+    doc->Close(0);
+    main->HandleDocumentChange();
+    EXPECT_EQ(form->log, (QStringList{QStringLiteral("run QuilloPaper"), QStringLiteral("unload")}));
+}
+
+TEST_F(DispatchTest, TheFactoryMakesThePaperImplementor)
+{
+    registerQuilloPaper(ObjectFactory::instance());
+    auto made = std::dynamic_pointer_cast<addin::IPaperImplementor>(
+        ObjectFactory::instance().create(QStringLiteral("QuilloPaper.Main2")));
+    ASSERT_TRUE(made);
+    made->Initialize(word.get(), store, productInfo);
+    EXPECT_EQ(made->Execute(QStringLiteral("BrowseQuilloSupport")), QString());
+    EXPECT_EQ(productInfo->calls, QStringList{QStringLiteral("BrowseQuilloSupport")});
+    documentWith(QStringLiteral("Text"));
+    EXPECT_EQ(made->Style(QStringLiteral("Paragraph"))->NameLocal(), QStringLiteral("Paragraph"));
+    made->Quit();
 }
 
 TEST_F(DispatchTest, SetUpDialogsMissingGiveOneClearMessage)
