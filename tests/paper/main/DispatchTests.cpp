@@ -4,6 +4,7 @@
 #include "tests/paper/main/MainFixture.h"
 
 #include "paper/main/Library.h"
+#include "platform/host/TemplateModule.h"
 #include "platform/word/om/Tables.h"
 
 namespace quillo::test {
@@ -223,6 +224,20 @@ TEST_F(DispatchTest, ApplyQuilloPaperAsksBeforeTouchingADocumentWithText)
     EXPECT_EQ(CommandModules::log(), QStringList{QStringLiteral("InitializeBuilder")});
     EXPECT_TRUE(word->ActiveDocument()->Bookmarks()->Exists(QStringLiteral("quick")));
     EXPECT_EQ(word->Browser()->Target(), 1);
+}
+
+TEST_F(DispatchTest, AnEmptyDocumentIsNotAskedAndTakesTheNormalTemplatesLanguage)
+{
+    auto form = std::make_shared<RecordingForm>();
+    paper::collaborators().startupForm = [&] { return form; };
+    word->NormalTemplate()->setLanguageID(2057);
+    documentWith(QString());
+    main->Execute(QStringLiteral("ApplyQuilloPaper"));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->log, QStringList{QStringLiteral("run QuilloPaper")});
+    EXPECT_EQ(selection()->Start(), 0);
+    selection()->WholeStory();
+    EXPECT_EQ(selection()->LanguageID(), 2057);
 }
 
 TEST_F(DispatchTest, ApplyQuilloPaperRefusesInsideATable)
