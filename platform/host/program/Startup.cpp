@@ -5,6 +5,7 @@
 #include "errors/Library.h"
 #include "errors/Prompts.h"
 #include "paper/builder/Library.h"
+#include "paper/main/Library.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ScriptingRuntime.h"
 #include "platform/host/Dialogs.h"
@@ -114,6 +115,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
         {QStringLiteral("QuilloFormatTurabian"), [](ObjectFactory& f) { registerQuilloFormatTurabian(f); }},
+        {QStringLiteral("QuilloPaper"), [](ObjectFactory& f) { registerQuilloPaper(f); }},
     };
 }
 
