@@ -6,6 +6,8 @@ constexpr long wdUndefined = 9999999;  // a property whose value differs over th
 constexpr long wdToggle = 9999998;
 constexpr long wdColorAutomatic = -16777216;
 
+enum WdTabLeader { wdTabLeaderSpaces = 0, wdTabLeaderDots = 1, wdTabLeaderDashes = 2, wdTabLeaderLines = 3, wdTabLeaderHeavy = 4, wdTabLeaderMiddleDot = 5 };
+
 enum WdCollapseDirection { wdCollapseEnd = 0, wdCollapseStart = 1 };
 
 enum WdUnits {

@@ -1,6 +1,7 @@
 #pragma once
 // Word's TabStops of a paragraph format: the custom tab stops of the
 // paragraphs of a range (read from the first) or of a style, kept in w:tabs.
+#include "platform/word/om/Constants.h"
 #include "platform/word/om/Formatting.h"
 
 #include <vector>
@@ -11,7 +12,6 @@ using TabStopsPtr = std::shared_ptr<TabStops>;
 using TabStopPtr = std::shared_ptr<TabStop>;
 
 enum WdTabAlignment { wdAlignTabLeft = 0, wdAlignTabCenter = 1, wdAlignTabRight = 2, wdAlignTabDecimal = 3, wdAlignTabBar = 4, wdAlignTabList = 6 };
-enum WdTabLeader { wdTabLeaderSpaces = 0, wdTabLeaderDots = 1, wdTabLeaderDashes = 2, wdTabLeaderLines = 3, wdTabLeaderHeavy = 4, wdTabLeaderMiddleDot = 5 };
 
 // One stop as the file says it (position in points).
 struct TabStopData {

@@ -11,6 +11,7 @@
 // installed) a page is counted from the page and next-page section breaks
 // in front of the heading, the least page it can be on; the file then asks
 // Word to refresh its fields when it is opened.
+#include "platform/word/om/Constants.h"
 #include "platform/word/om/Word.h"
 #include "platform/word/model/Story.h"
 
@@ -26,9 +27,6 @@ using TableOfContentsPtr = std::shared_ptr<TableOfContents>;
 using TableOfFiguresPtr = std::shared_ptr<TableOfFigures>;
 using TablesOfContentsPtr = std::shared_ptr<TablesOfContents>;
 using TablesOfFiguresPtr = std::shared_ptr<TablesOfFigures>;
-
-enum WdTabLeader { wdTabLeaderSpaces = 0, wdTabLeaderDots = 1, wdTabLeaderDashes = 2, wdTabLeaderLines = 3,
-                   wdTabLeaderHeavy = 4, wdTabLeaderMiddleDot = 5 };
 
 // What TableOfContents and TableOfFigures share: a TOC field of the main text.
 class TocBase : public Object {
