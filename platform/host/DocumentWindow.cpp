@@ -428,6 +428,9 @@ void DocumentWindow::buildMenus()
     file->addAction(tr("E&xit"), QKeySequence::Quit, this, [this] { host_->Quit(); });
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { view_->undo(false); });
+    edit->addAction(tr("&Redo"), QKeySequence::Redo, this, [this] { view_->undo(true); });
+    edit->addSeparator();
     edit->addAction(tr("Cu&t"), QKeySequence::Cut, this, [this] { view_->cut(); });
     edit->addAction(tr("&Copy"), QKeySequence::Copy, this, [this] { view_->copy(); });
     edit->addAction(tr("&Paste"), QKeySequence::Paste, this, [this] { view_->paste(); });
@@ -600,20 +603,25 @@ void DocumentView::copy()
     syncFromSelection();
     if (caret_ == anchor_)
         return;
-    const QString text = doc_->Range(std::min(caret_, anchor_), std::max(caret_, anchor_))->Text();
-    QString plain = text;
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QApplication::clipboard()->setText(plain);
+    // The engine puts text, HTML, RTF and its own fragment on the clipboard,
+    // so a paste back into a document keeps fields, notes and bookmarks.
+    doc_->Range(std::min(caret_, anchor_), std::max(caret_, anchor_))->Copy();
 }
 
 void DocumentView::cut()
 {
     if (!editable())
         return;
-    copy();
     syncFromSelection();
-    if (caret_ != anchor_)
-        deleteSelectionOr(caret_, caret_);
+    if (caret_ == anchor_)
+        return;
+    const int s = std::min(caret_, anchor_);
+    doc_->checkpoint();
+    doc_->Range(s, std::max(caret_, anchor_))->Cut();
+    doc_->selection()->SetRange(s, s);
+    caret_ = anchor_ = s;
+    doc_->checkpoint();
+    changed();
 }
 
 void DocumentView::paste()
@@ -621,11 +629,29 @@ void DocumentView::paste()
     if (!editable())
         return;
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasText())
+    if (!data || data->formats().isEmpty())
         return;
-    QString text = data->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    typeText(text);
+    syncFromSelection();
+    doc_->checkpoint();
+    word::RangePtr r = doc_->Range(std::min(caret_, anchor_), std::max(caret_, anchor_));
+    r->Paste();
+    const int end = r->End();
+    doc_->selection()->SetRange(end, end);
+    caret_ = anchor_ = end;
+    doc_->checkpoint();
+    changed();
+}
+
+void DocumentView::undo(bool redo)
+{
+    if (!editable())
+        return;
+    if (!(redo ? doc_->Redo() : doc_->Undo()))
+        return;
+    syncFromSelection();
+    caret_ = std::clamp(caret_, 0, storyEnd());
+    anchor_ = std::clamp(anchor_, 0, storyEnd());
+    changed();
 }
 
 void DocumentView::setArrangement(double gap, int columns, double zoom)
@@ -710,6 +736,8 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Copy)) return copy();
     if (event->matches(QKeySequence::Cut)) return cut();
     if (event->matches(QKeySequence::Paste)) return paste();
+    if (event->matches(QKeySequence::Undo)) return undo(false);
+    if (event->matches(QKeySequence::Redo)) return undo(true);
     if (event->matches(QKeySequence::SelectAll)) return selectAll();
     switch (event->key()) {
     case Qt::Key_Left: setCaret(caret() - 1, shift); return;
@@ -717,7 +745,10 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Home: setCaret(0, shift); return;
     case Qt::Key_End: setCaret(storyEnd(), shift); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: typeText(QStringLiteral("\r")); return;
+    case Qt::Key_Enter:
+        typeText(QStringLiteral("\r"));
+        doc_->checkpoint();
+        return;
     case Qt::Key_Tab: typeText(QStringLiteral("\t")); return;
     case Qt::Key_Backspace: syncFromSelection(); deleteSelectionOr(caret_ - 1, caret_); return;
     case Qt::Key_Delete: syncFromSelection(); deleteSelectionOr(caret_, caret_ + 1); return;

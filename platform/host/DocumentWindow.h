@@ -174,6 +174,9 @@ public:
     void cut();
     void copy();
     void paste();
+    // Undoes (or redoes) the document's last step; a step ends at each
+    // paragraph typed, cut and paste.
+    void undo(bool redo);
     // Where the view asks whether typing overwrites (Options.Overtype).
     void setOvertypeSource(std::function<bool()> source) { overtype_ = std::move(source); }
 

@@ -4,6 +4,7 @@
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/word/om/Collections.h"
+#include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "tests/support/TempDir.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QTest>
 #include <QToolBar>
@@ -202,6 +204,43 @@ TEST(ViewTest, SelectionIsTheEnginesAndClipboardWorks)
     // Typing over everything keeps the final paragraph mark.
     QTest::keyClicks(view, QStringLiteral("New"));
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("New\r"));
+}
+
+// Undo and redo in the window go back and forth by the engine's steps; a
+// copied piece carries the engine's rich formats, so a bold word stays bold.
+TEST(ViewTest, UndoRedoAndRichClipboard)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    DocumentView* view = host.windowOf(doc)->view();
+    view->setFocus();
+    QTest::keyClicks(view, QStringLiteral("One"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClicks(view, QStringLiteral("Two"));
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("One\rTwo\r"));
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("One\r\r"));
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("\r"));
+    QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("One\r\r"));
+    EXPECT_LE(view->caret(), 5);
+
+    doc->Range(0, 3)->Font()->setBold(true);
+    doc->selection()->SetRange(0, 3);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_EQ(data->text(), QStringLiteral("One"));
+    view->setCaret(doc->Content()->End() - 1);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    const int end = doc->Content()->End();
+    EXPECT_EQ(doc->Content()->Text().left(end).right(4), QStringLiteral("One\r"));
+    EXPECT_NE(doc->Range(end - 4, end - 1)->Font()->Bold(), 0);
+    // The paste is one step of its own.
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("One\r\r"));
 }
 
 // Print preview shows the pages in a window of its own and closes again.
