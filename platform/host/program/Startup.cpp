@@ -6,6 +6,7 @@
 #include "errors/Prompts.h"
 #include "paper/builder/Library.h"
 #include "paper/main/Library.h"
+#include "paper/forms/StartupForm.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ScriptingRuntime.h"
 #include "platform/host/Dialogs.h"
@@ -115,7 +116,11 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
         {QStringLiteral("QuilloFormatTurabian"), [](ObjectFactory& f) { registerQuilloFormatTurabian(f); }},
-        {QStringLiteral("QuilloPaper"), [](ObjectFactory& f) { registerQuilloPaper(f); }},
+        {QStringLiteral("QuilloPaper"),
+         [](ObjectFactory& f) {
+             registerQuilloPaper(f);
+             paper::installPaperForms();
+         }},
     };
 }
 

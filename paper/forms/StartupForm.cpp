@@ -1,0 +1,491 @@
+#include "paper/forms/StartupForm.h"
+
+#include "addin/ProductInfo.h"
+#include "common/errortrap/rirProtector.h"
+#include "common/ui/CommonUIFunctions.h"
+#include "common/word/CommonPropertyFunctions.h"
+#include "common/word/CommonWordInteractionFunctions.h"
+#include "common/word/CommonWordWindowFunctions.h"
+#include "paper/builder/KwPDocument.h"
+#include "paper/builder/Main2.h"
+#include "paper/main/Callback.h"
+#include "paper/params/PaperParams.h"
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/word/om/Document.h"
+#include "services/tooltip/Tooltip.h"
+#include "styles/interface/Main2.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace quillo::paper {
+
+namespace props = CommonPropertyFunctions;
+namespace wordx = CommonWordInteractionFunctions;
+
+namespace {
+
+const Module kModule("StartupForm");
+
+// The dialog is laid out in twips; on screen 15 twips make a pixel.
+constexpr int kTwipsPerPixel = 15;
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
+// The controls below the section choices sit in a frame at this height.
+constexpr int kTitlePageWrapperTop = 4500;
+
+const char* const kPaperTypes[] = {"Term Paper", "Masters Thesis", "PhD Dissertation", "Journal Article"};
+const int kPaperTypeLefts[] = {120, 1400, 2910, 4540};
+const int kPaperTypeWidths[] = {1215, 1455, 1605, 1335};
+const char* const kCitationOptions[] = {"In text citiations", "Footnotes", "Endnotes"};
+const int kCitationLefts[] = {120, 1700, 2900};
+const int kCitationWidths[] = {1575, 1080, 1080};
+
+// An etched rule (grey over white) from x1 to x2 at y, in twips.
+void etchedRule(QWidget* parent, int x1, int x2, int y)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(x1 / kTwipsPerPixel, y / kTwipsPerPixel - 1, (x2 - x1) / kTwipsPerPixel, 2);
+}
+
+QLabel* linkLabel(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setUnderline(true);
+    label->setFont(f);
+    label->setStyleSheet(QStringLiteral("color: blue;"));
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+bool contains(const Array<qint16>& list, int value)
+{
+    if (!list.hasStorage() || list.isEmpty())
+        return false;
+    for (qint32 i = list.lBound(); i <= list.uBound(); ++i)
+        if (list(i) == value)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+StartupForm::StartupForm()
+{
+    setWindowTitle(QStringLiteral("Start your QuilloPaper"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setModal(false);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    buildControls();
+    setFixedSize(6165 / kTwipsPerPixel, 8670 / kTwipsPerPixel);
+}
+
+StartupForm::~StartupForm() = default;
+
+void StartupForm::buildControls()
+{
+    QFont bold = font();
+    bold.setBold(true);
+
+    mAddLabel = new QLabel(QStringLiteral("Add QuilloPaper to Document1"), this);
+    mAddLabel->move(120 / kTwipsPerPixel, 10 / kTwipsPerPixel);
+    mAddLabel->adjustSize();
+    etchedRule(this, -15, 75, 100);
+    etchedRule(this, 2325, 6165, 100);
+
+    auto* label3 = new QLabel(QStringLiteral("Format Style"), this);
+    label3->setGeometry(twips(120, 345, 615, 195));
+    mFormatComboBox = new QComboBox(this);
+    mFormatComboBox->setEditable(false);
+    mFormatComboBox->setGeometry(twips(800, 285, 3015, 315));
+    connect(mFormatComboBox, &QComboBox::activated, this, [this] { FormatComboBox_Click(); });
+    mConfigureButton = new QPushButton(QStringLiteral("Configure..."), this);
+    mConfigureButton->setAutoDefault(false);
+    mConfigureButton->setGeometry(twips(3900, 285, 1365, 315));
+    connect(mConfigureButton, &QPushButton::clicked, this, [this] {
+        Frame f(paper::context(), kModule, "ConfigureButton_Click");
+        f.run([&] {
+            const std::shared_ptr<IConfigureForm> form = mCallbackToMain ? mCallbackToMain->ConfigureForm() : nullptr;
+            auto* widget = dynamic_cast<QWidget*>(form.get());
+            if (!form || (widget && widget->isVisible()))
+                return;
+            form->run(mCallbackToMain->PaperParams(), formatText(), mCallbackToMain->ServiceSettings(), mCallbackToMain);
+        });
+    });
+    auto* helpLink = linkLabel(this, QStringLiteral("help"));
+    helpLink->setGeometry(twips(5767 - 180, 345, 400, 195));
+
+    mFrame2 = new QGroupBox(QStringLiteral("Step 1: Choose the type of paper"), this);
+    mFrame2->setFont(bold);
+    mFrame2->setGeometry(twips(105, 660, 5962, 620));
+    for (int i = 0; i < 4; ++i) {
+        mPaperType[i] = new QRadioButton(QString::fromLatin1(kPaperTypes[i]), mFrame2);
+        mPaperType[i]->setFont(font());
+        mPaperType[i]->setGeometry(twips(kPaperTypeLefts[i], 215, kPaperTypeWidths[i], 375));
+        connect(mPaperType[i], &QRadioButton::clicked, this, [this, i] { PaperType_Click(i); });
+    }
+    mPaperType[0]->setChecked(true);
+
+    mFrame1 = new QGroupBox(QStringLiteral("Generate"), this);
+    mFrame1->setGeometry(twips(105, 1320, 5962, 640));
+    for (int i = 0; i < 3; ++i) {
+        mCitationOption[i] = new QRadioButton(QString::fromLatin1(kCitationOptions[i]), mFrame1);
+        mCitationOption[i]->setGeometry(twips(kCitationLefts[i], 270, kCitationWidths[i], 255));
+        connect(mCitationOption[i], &QRadioButton::clicked, this, [this, i] { CitationOption_Click(i); });
+    }
+    mCitationOption[0]->setChecked(true);
+
+    mSectionsLabel = new QLabel(QStringLiteral("Step 2: Choose which sections to insert into Document1"), this);
+    mSectionsLabel->setFont(bold);
+    mSectionsLabel->move(360 / kTwipsPerPixel, 2055 / kTwipsPerPixel);
+    mSectionsLabel->adjustSize();
+    etchedRule(this, -15, 75, 2145);
+
+    mTitleFrameLabel = new QLabel(QStringLiteral("Step 3: Enter the title page information (optional)"), this);
+    mTitleFrameLabel->setFont(bold);
+    mTitleFrameLabel->move(360 / kTwipsPerPixel, kTitlePageWrapperTop / kTwipsPerPixel);
+    mTitleFrameLabel->adjustSize();
+    etchedRule(this, 0, 76, kTitlePageWrapperTop + 90);
+    etchedRule(this, mTitleFrameLabel->geometry().right() * kTwipsPerPixel + 60, 6165, kTitlePageWrapperTop + 90);
+
+    mMarlowHints = new QCheckBox(QStringLiteral("Add Professor Marlow's hints to each section"), this);
+    mMarlowHints->setChecked(true);
+    mMarlowHints->setGeometry(twips(560, kTitlePageWrapperTop + 3240, 3495, 255));
+    mEditingLink = linkLabel(this, QStringLiteral("who's Professor Marlow?"));
+    mEditingLink->setGeometry(twips(4050, kTitlePageWrapperTop + 3250, 1725, 195));
+
+    mOk = new QPushButton(QStringLiteral("OK"), this);
+    mOk->setGeometry(twips(560, kTitlePageWrapperTop + 3615, 3855, 375));
+    mOk->setDefault(true);
+    mOk->setAutoDefault(true);
+    connect(mOk, &QPushButton::clicked, this, [this] { OkButton_Click(); });
+    mCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    mCancel->setAutoDefault(false);
+    mCancel->setGeometry(twips(4500, kTitlePageWrapperTop + 3615, 1575, 375));
+    connect(mCancel, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+}
+
+void StartupForm::run(const std::shared_ptr<Callback>& callback, const QString& productName,
+                      const PicturePtr& topleftFormIcon)
+{
+    Frame f(paper::context(), kModule, "run", {{"productName", productName}});
+    f.run([&] { mCallbackToMain = callback; }) && f.run([&] { InitializeForm(productName, topleftFormIcon); }) &&
+        f.run([&] { CommonWordWindowFunctions::centerForm(paper::context(), this); });
+    if (f.left())
+        return;
+    // A failure to show the dialog is not reported.
+    try {
+        show();
+        raise();
+    } catch (...) {
+    }
+}
+
+void StartupForm::InitializeForm(const QString& productName, const PicturePtr& topleftFormIcon)
+{
+    LibraryContext& ctx = paper::context();
+    mProductName = productName;
+    if (topleftFormIcon)
+        CommonUIFunctions::SetFormIcon(ctx, this, topleftFormIcon);
+    mLastComboClick.clear();
+    // Each opening starts from the design values.
+    mPaperType[0]->setChecked(true);
+    mCitationOption[0]->setChecked(true);
+    mMarlowHints->setChecked(true);
+    mFormatComboBox->clear();
+    if (wordx::Documents(ctx)->Count() > 0) {
+        const QString name = wordx::ActiveDocument(ctx)->Name();
+        InitializeLabel(QStringLiteral("Add ") + productName + QStringLiteral(" to ") + name, mAddLabel);
+        InitializeLabel(QStringLiteral("Step 2: Choose which sections to insert into ") + name, mSectionsLabel);
+    }
+    InitializeFormatComboBox();
+    setWindowTitle(QStringLiteral("Start your ") + productName);
+    mPaperType[0]->setChecked(true);
+}
+
+void StartupForm::InitializeLabel(const QString& text, QLabel* label)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+void StartupForm::InitializeFormatComboBox()
+{
+    LibraryContext& ctx = paper::context();
+    mFormatComboBox->addItems(props::formatDisplayNames(ctx));
+    const QString current = props::formatType(ctx);
+    if (mFormatComboBox->currentText() != current) {
+        mFormatComboBox->setCurrentIndex(mFormatComboBox->findText(current));
+        FormatComboBox_Click();
+    } else {
+        changeOfStyle();
+    }
+}
+
+QString StartupForm::formatText() const { return mFormatComboBox->currentText(); }
+
+QStringList StartupForm::formatItems() const
+{
+    QStringList items;
+    for (int i = 0; i < mFormatComboBox->count(); ++i)
+        items << mFormatComboBox->itemText(i);
+    return items;
+}
+
+void StartupForm::selectFormat(const QString& displayName)
+{
+    mFormatComboBox->setCurrentIndex(mFormatComboBox->findText(displayName));
+    FormatComboBox_Click();
+}
+
+void StartupForm::FormatComboBox_Click()
+{
+    Frame f(paper::context(), kModule, "FormatComboBox_Click");
+    f.run([&] {
+        if (formatText() == mLastComboClick)
+            return;
+        mLastComboClick = formatText();
+        changeOfStyle();
+    });
+}
+
+void StartupForm::ReInitialize()
+{
+    postGradIndices = {};
+    proIndices = {};
+    defaultAlwaysOn = {};
+    defaultPostgrad = {};
+    defaultPro = {};
+}
+
+void StartupForm::changeOfStyle()
+{
+    Frame f(paper::context(), kModule, "FormatComboBox_Change");
+    f.run([&] {
+        const QString key = formatText();
+        ReInitialize();
+        auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(paper::context(), key));
+        if (!style)
+            throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+        StringArray sectionInstructions;
+        qint16 defaultPaperType = 0;
+        style->getStartupFormSettings(sectionInstructions, mTitleInstructions, postGradIndices, proIndices,
+                                      defaultAlwaysOn, defaultPostgrad, defaultPro, defaultPaperType);
+        mSectionInstructions = sectionInstructions;
+        const qsizetype count = sectionInstructions.hasStorage() ? sectionInstructions.size() : 0;
+        mEditingHints = count > 0 ? StringArray(0, qint32(count - 1)) : StringArray();
+        ResetToCitationFormats();
+        PaperType_Click(PaperTypeAsEnum());
+    });
+}
+
+int StartupForm::citationIndex(const QString& key) const
+{
+    if (key == QLatin1String("footnote"))
+        return 1;
+    if (key == QLatin1String("endnote"))
+        return 2;
+    return 0;
+}
+
+QString StartupForm::IndexToCitationKey(int index)
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral("citation");
+    case 1:
+        return QStringLiteral("footnote");
+    case 2:
+        return QStringLiteral("endnote");
+    default:
+        return {};
+    }
+}
+
+void StartupForm::ResetToCitationFormats()
+{
+    LibraryContext& ctx = paper::context();
+    const QString style = formatText();
+    mCitationOption[citationIndex(props::defaultOutputType(ctx, style))]->setChecked(true);
+    const QStringList supported = props::outputTypes(ctx, style);
+    // The selection comes first: a disabled option may stay selected.
+    for (QRadioButton* option : mCitationOption)
+        option->setEnabled(false);
+    for (const QString& key : supported)
+        mCitationOption[citationIndex(key)]->setEnabled(true);
+}
+
+QString StartupForm::outputType() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (mCitationOption[i]->isChecked())
+            return IndexToCitationKey(i);
+    return {};
+}
+
+bool StartupForm::citationEnabled(int index) const { return mCitationOption[index]->isEnabled(); }
+
+void StartupForm::CitationOption_Click(int index)
+{
+    if (index >= 0 && index < 3)
+        mCitationOption[index]->setChecked(true);
+}
+
+qint16 StartupForm::PaperTypeAsEnum() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (mPaperType[i]->isChecked())
+            return qint16(i);
+    return 0;
+}
+
+void StartupForm::PaperType_Click(int index)
+{
+    Frame f(paper::context(), kModule, "PaperType_Click", {{"index", index}});
+    f.run([&] {
+        if (index >= 0 && index < 4 && !mPaperType[index]->isChecked())
+            mPaperType[index]->setChecked(true);
+        SetDefaultSettings();
+    });
+}
+
+void StartupForm::SetDefaultSettings()
+{
+    const qsizetype count = mSectionInstructions.hasStorage() ? mSectionInstructions.size() : 0;
+    mSectionChecked = count > 0 ? Array<bool>(0, qint32(count - 1)) : Array<bool>();
+    const qint16 paperType = PaperTypeAsEnum();
+    for (qint32 i = 0; i < qint32(count); ++i) {
+        bool on = contains(defaultAlwaysOn, i);
+        if (paperType == 1 || paperType == 2)
+            on = on || contains(defaultPostgrad, i);
+        else if (paperType == 3)
+            on = on || contains(defaultPro, i);
+        mSectionChecked(i) = on;
+    }
+}
+
+Array<bool> StartupForm::sectionValues() const { return mSectionChecked; }
+
+bool StartupForm::defaultPageNumberingIsCentered() const
+{
+    const std::shared_ptr<Dictionary> metaData = props::formatMetaData(paper::context(), QString());
+    if (!metaData || !metaData->Exists(Variant(qint32(1))))
+        return false;
+    return metaData->Item(Variant(qint32(1))).toString() == QLatin1String("True");
+}
+
+QString StartupForm::editingURL() const
+{
+    const addin::ProductInfoPtr settings = mCallbackToMain ? mCallbackToMain->ServiceSettings() : nullptr;
+    if (!settings)
+        return {};
+    return settings->WebsiteAddress(true, QStringLiteral("editing.cfm?whosMarlow=1"));
+}
+
+void StartupForm::OkButton_Click()
+{
+    if (!mCallbackToMain || mIsInOk)
+        return;
+    mIsInOk = true;
+    LibraryContext& ctx = paper::context();
+    Frame f(ctx, kModule, "OkButton_Click");
+    const addin::ProductInfoPtr settings = mCallbackToMain->ServiceSettings();
+    const QString productName = settings ? settings->productName() : mProductName;
+    bool allowed = false;
+    f.run([&] { allowed = wordx::OkToInsertTextBlock(ctx, productName + QStringLiteral(" template"), false); });
+    if (f.left() || !allowed) {
+        mIsInOk = false;
+        return;
+    }
+    // The title-page fields are not offered yet: the builder gets an empty
+    // title-page dictionary.
+    const std::shared_ptr<Dictionary> titlePage = props::Dictionary();
+    std::shared_ptr<PaperParams> params;
+    ObjectPtr builder;
+    const bool done =
+        f.run([&] { params = mCallbackToMain->PaperParams(); }) && f.run([&] {
+            if (!params)
+                throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+            QString style = formatText();
+            params->reset(style);
+        }) &&
+        f.run([&] { params->setOutputType(outputType()); }) && f.run([&] { params->setPaperType(PaperTypeAsEnum()); }) &&
+        f.run([&] { params->writeToPermanentStorage(false); }) && f.run([&] {
+            auto main = std::dynamic_pointer_cast<builder::Main2>(
+                ObjectFactory::instance().create(QStringLiteral("QuilloPaperBuilder.Main2")));
+            if (!main)
+                throw Error(429, QStringLiteral("ActiveX component can't create object"));
+            builder = main->Create(QStringLiteral("KwPDocument"));
+        }) &&
+        f.run([&] {
+            if (!mMarlowHints->isChecked())
+                mEditingHints = StringArray();
+        }) &&
+        f.run([&] {
+            auto document = std::dynamic_pointer_cast<builder::KwPDocument>(builder);
+            if (!document)
+                throw Error(13, QStringLiteral("Type mismatch"));
+            document->Initialize(wordx::Application(ctx), paperTypeIndex(), sectionValues(), mEditingHints, titlePage,
+                                 params->margins(), defaultPageNumberingIsCentered(), params->PageAtRight(),
+                                 params->PageAtBottom(), params->outputType(), props::propertiesObject(ctx),
+                                 editingURL());
+        }) &&
+        f.run([&] { props::ResetFormatter(ctx); }) && f.run([&] { hide(); }) &&
+        f.run([&] { mCallbackToMain->StartupFormOkWasClicked(builder); });
+    mIsInOk = false;
+    if (done)
+        doUnload();
+}
+
+void StartupForm::CancelButton_Click() { doUnload(); }
+
+void StartupForm::unload() { doUnload(); }
+
+bool StartupForm::doUnload()
+{
+    if (mIsInOk)
+        return false;
+    Frame f(paper::context(), kModule, "Form_Unload");
+    f.run([&] {
+        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(paper::context())))
+            tip->Hide();
+    });
+    mTitleInstructions = StringArray();
+    mCallbackToMain.reset();
+    hide();
+    return true;
+}
+
+void StartupForm::closeEvent(QCloseEvent* event)
+{
+    if (doUnload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void StartupForm::reject() { doUnload(); }
+
+void installPaperForms()
+{
+    collaborators().startupForm = [] { return std::make_shared<StartupForm>(); };
+}
+
+}  // namespace quillo::paper
