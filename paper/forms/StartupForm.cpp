@@ -54,12 +54,13 @@ const int kCitationLefts[] = {120, 1700, 2900};
 const int kCitationWidths[] = {1575, 1080, 1080};
 
 // An etched rule (grey over white) from x1 to x2 at y, in twips.
-void etchedRule(QWidget* parent, int x1, int x2, int y)
+QFrame* etchedRule(QWidget* parent, int x1, int x2, int y)
 {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(x1 / kTwipsPerPixel, y / kTwipsPerPixel - 1, (x2 - x1) / kTwipsPerPixel, 2);
+    return line;
 }
 
 QLabel* linkLabel(QWidget* parent, const QString& text)
@@ -90,8 +91,12 @@ StartupForm::StartupForm()
     setWindowTitle(QStringLiteral("Start your QuilloPaper"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setModal(false);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
+    // Tahoma 8.25 point is 11 pixels at the 15 twips a pixel the layout
+    // assumes; sizing by pixels keeps the captions inside their controls
+    // whatever the screen's resolution and whichever font stands in.
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPixelSize(11);
     setFont(font);
     buildControls();
     setFixedSize(6165 / kTwipsPerPixel, 8670 / kTwipsPerPixel);
@@ -108,7 +113,7 @@ void StartupForm::buildControls()
     mAddLabel->move(120 / kTwipsPerPixel, 10 / kTwipsPerPixel);
     mAddLabel->adjustSize();
     etchedRule(this, -15, 75, 100);
-    etchedRule(this, 2325, 6165, 100);
+    mAddLine = etchedRule(this, 2325, 6165, 100);
 
     auto* label3 = new QLabel(QStringLiteral("Format Style"), this);
     label3->setGeometry(twips(120, 345, 615, 195));
@@ -157,6 +162,7 @@ void StartupForm::buildControls()
     mSectionsLabel->move(360 / kTwipsPerPixel, 2055 / kTwipsPerPixel);
     mSectionsLabel->adjustSize();
     etchedRule(this, -15, 75, 2145);
+    mSectionsLine = etchedRule(this, 5099, 6165, 2145);
 
     mTitleFrameLabel = new QLabel(QStringLiteral("Step 3: Enter the title page information (optional)"), this);
     mTitleFrameLabel->setFont(bold);
@@ -212,18 +218,22 @@ void StartupForm::InitializeForm(const QString& productName, const PicturePtr& t
     mFormatComboBox->clear();
     if (wordx::Documents(ctx)->Count() > 0) {
         const QString name = wordx::ActiveDocument(ctx)->Name();
-        InitializeLabel(QStringLiteral("Add ") + productName + QStringLiteral(" to ") + name, mAddLabel);
-        InitializeLabel(QStringLiteral("Step 2: Choose which sections to insert into ") + name, mSectionsLabel);
+        InitializeLabel(QStringLiteral("Add ") + productName + QStringLiteral(" to ") + name, mAddLabel, mAddLine);
+        InitializeLabel(QStringLiteral("Step 2: Choose which sections to insert into ") + name, mSectionsLabel,
+                        mSectionsLine);
     }
     InitializeFormatComboBox();
     setWindowTitle(QStringLiteral("Start your ") + productName);
     mPaperType[0]->setChecked(true);
 }
 
-void StartupForm::InitializeLabel(const QString& text, QLabel* label)
+void StartupForm::InitializeLabel(const QString& text, QLabel* label, QFrame* line)
 {
     label->setText(text);
     label->adjustSize();
+    // The etched rule starts just right of the caption and runs to the edge.
+    const int left = label->geometry().right() + 4;
+    line->setGeometry(left, line->y(), std::max(0, width() - left), line->height());
 }
 
 void StartupForm::InitializeFormatComboBox()

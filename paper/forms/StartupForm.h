@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -80,7 +81,7 @@ private:
     void ResetToCitationFormats();
     void SetDefaultSettings();
     QString editingURL() const;
-    void InitializeLabel(const QString& text, QLabel* label);
+    void InitializeLabel(const QString& text, QLabel* label, QFrame* line);
     bool doUnload();
 
     std::shared_ptr<Callback> mCallbackToMain;
@@ -95,6 +96,8 @@ private:
     bool mFilling = false;
 
     QLabel* mAddLabel = nullptr;
+    QFrame* mAddLine = nullptr;
+    QFrame* mSectionsLine = nullptr;
     QComboBox* mFormatComboBox = nullptr;
     QPushButton* mConfigureButton = nullptr;
     QGroupBox* mFrame2 = nullptr;

@@ -11,6 +11,8 @@
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
 
+#include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
 
 namespace quillo::test {
@@ -130,6 +132,42 @@ TEST(StartupFormValues, CitationKeysAndUnits)
     EXPECT_EQ(form.citationIndex(QStringLiteral("numbered reference")), 0);
     EXPECT_EQ(form.citationIndex(QStringLiteral("endnote")), 2);
     EXPECT_EQ(StartupForm::TwipsToPoints(15), 300);
+}
+
+}  // namespace
+}  // namespace quillo::test
+
+namespace quillo::test {
+namespace {
+
+// The laid-out dialog: every control inside the form, none overlapping
+// another at the same level.
+TEST_F(StartupFormTest, ControlsFitTheFormWithoutOverlapping)
+{
+    form->run(callback, QStringLiteral("QuilloPaper"), nullptr);
+    const QImage image = form->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        image.save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/startup.png"));
+    // Every child but the etched rules (plain frames).
+    QList<QWidget*> controls;
+    for (QObject* child : form->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w->isVisibleTo(form.get()) && w->metaObject() != &QFrame::staticMetaObject)
+            controls << w;
+    }
+    ASSERT_GE(controls.size(), 8);
+    for (QWidget* w : controls) {
+        EXPECT_TRUE(form->rect().contains(w->geometry())) << w->metaObject()->className();
+        for (QWidget* other : controls) {
+            if (other != w) {
+                EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                    << qPrintable(w->property("text").toString()) << " / "
+                    << qPrintable(other->property("text").toString());
+            }
+        }
+    }
+    form->CancelButton_Click();
 }
 
 }  // namespace
