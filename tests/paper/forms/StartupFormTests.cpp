@@ -11,7 +11,11 @@
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
 
+#include "platform/word/om/Range.h"
+#include "tests/support/TempDir.h"
+
 #include <QGroupBox>
+#include <QProcess>
 #include <QImage>
 #include <QPushButton>
 
@@ -168,6 +172,53 @@ TEST_F(StartupFormTest, ControlsFitTheFormWithoutOverlapping)
         }
     }
     form->CancelButton_Click();
+}
+
+}  // namespace
+}  // namespace quillo::test
+
+namespace quillo::test {
+namespace {
+
+// The whole road from the command line: the paper command opens the
+// start-up dialog, the automatic answer presses OK and the saved document
+// holds a paper skeleton of the default style.
+TEST(StartupFormProgram, AnEmptyDocumentBecomesAPaperSkeleton)
+{
+    TempDir dir;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+    program.setProcessEnvironment(env);
+    const QString saved = dir.file(QStringLiteral("paper.docx"));
+    program.start(QStringLiteral(QUILLO_PROGRAM),
+                  {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
+                   QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), saved,
+                   QStringLiteral("--exit")});
+    ASSERT_TRUE(program.waitForFinished(90000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    ASSERT_EQ(program.exitCode(), 0) << err.toStdString();
+    // The dialog was the one thing answered: no message box, no error.
+    QStringList answers;
+    for (const QString& line : err.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("answered")))
+            answers << line;
+    EXPECT_EQ(answers, QStringList{QStringLiteral("quillo.dialogs: answered form \"Start your QuilloPaper\": OK")})
+        << err.toStdString();
+
+    host::HostApplication word;
+    auto doc = word.Documents()->Open(saved);
+    const QString text = doc->Content()->Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("[THE TITLE OF YOUR PAPER]"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CONTENTS"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("INTRODUCTION"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("BIBLIOGRAPHY"))) << text.toStdString();
+    const auto vars = doc->Variables();
+    EXPECT_EQ(vars->Item(QStringLiteral("PaperType"))->Value(), QStringLiteral("0"));
+    EXPECT_EQ(vars->Item(QStringLiteral("FormatType"))->Value(), QStringLiteral("Turabian / Chicago Manual of Style"));
 }
 
 }  // namespace
