@@ -197,13 +197,18 @@ bool drainEvents(int quietMs, int timeoutMs)
     return false;
 }
 
+bool startedFromIcon(const ProgramOptions& options)
+{
+    return options.document.isEmpty() && options.macros.isEmpty();
+}
+
 int runProgram(const ProgramOptions& options, HostApplication& host)
 {
     setAnswerDialogsWithDefaults(options.answerDefaults);
     if (options.answerDefaults)
         installModalAnswerer();
     TemplateModule& module = host.templateModule();
-    module.setStartedFromIcon(options.document.isEmpty());
+    module.setStartedFromIcon(startedFromIcon(options));
 
     word::DocumentPtr doc;
     try {

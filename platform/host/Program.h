@@ -27,6 +27,10 @@ struct ProgramOptions {
 // ("/restartWord=1", "/trace") are taken as they are; everything else goes
 // through the usual --options.
 ProgramOptions parseCommandLine(const QStringList& arguments);
+// Whether this start counts as a start from the product's icon, which has
+// the template apply the paper format by itself: a start with no document
+// and no commands of its own (a start that names macros runs just those).
+bool startedFromIcon(const ProgramOptions& options);
 QString helpText();
 
 // Processes events until the program is idle: deferred posts have fired and

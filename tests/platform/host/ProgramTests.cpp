@@ -56,6 +56,11 @@ TEST(CommandLineTest, OptionsAndWordSwitches)
           QStringList{QStringLiteral("--frobnicate")}, QStringList{QStringLiteral("a.docx"), QStringLiteral("b.docx")}})
         EXPECT_FALSE(parseCommandLine(args).error.isEmpty()) << args.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(parseCommandLine({QStringLiteral("--help")}).help);
+    // Only a bare start counts as a start from the icon; a start that names
+    // a document or macros must not apply the paper format a second time.
+    EXPECT_TRUE(startedFromIcon(parseCommandLine({})));
+    EXPECT_FALSE(startedFromIcon(parseCommandLine({QStringLiteral("a.docx")})));
+    EXPECT_FALSE(startedFromIcon(parseCommandLine({QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper")})));
     EXPECT_TRUE(parseCommandLine({QStringLiteral("--version")}).version);
 }
 
