@@ -598,6 +598,31 @@ void Selection::SelectCell()
     throw wordError(wdErrCommandFailed, QStringLiteral("This command is available only in a table."), QStringLiteral("Selection.SelectCell"));
 }
 
+// The row and column of the cell that holds `pos` in table `t`; false when
+// `pos` lies behind the last row's mark.
+static bool rowAndColumnOf(const TableLayout& t, int pos, size_t& row, size_t& column)
+{
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        if (pos > t.rows[r].mark)
+            continue;
+        size_t c = 0;
+        while (c < t.rows[r].cells.size() && pos > t.rows[r].cells[c].second)
+            ++c;
+        row = r;
+        column = c;
+        return true;
+    }
+    return false;
+}
+
+// The start of the cell in `row` at `column`, or of that row's last cell when
+// it has fewer; the row's start when it has no cells.
+static int startOfCell(const TableLayout& t, size_t row, size_t column)
+{
+    const auto& cells = t.rows[row].cells;
+    return cells.empty() ? t.rows[row].start : cells[std::min(column, cells.size() - 1)].first;
+}
+
 int Selection::MoveDown(int unit, int count, int extend)
 {
     Q_UNUSED(unit);  // a line down: in a table the next row, elsewhere the next paragraph
@@ -613,19 +638,13 @@ int Selection::MoveDown(int unit, int count, int extend)
             if (pos < t.start || pos >= t.end)
                 continue;
             // Down a row in the same column, or out below the last row.
-            for (size_t r = 0; r < t.rows.size() && !target; ++r) {
-                if (pos > t.rows[r].mark)
-                    continue;
-                size_t c = 0;
-                while (c < t.rows[r].cells.size() && pos > t.rows[r].cells[c].second)
-                    ++c;
-                if (r + 1 < t.rows.size()) {
-                    const auto& next = t.rows[r + 1].cells;
-                    target = next.empty() ? t.rows[r + 1].start : next[std::min(c, next.size() - 1)].first;
-                } else {
-                    target = std::min(t.end, story.length() - 1);
-                }
-            }
+            size_t r = 0, c = 0;
+            if (!rowAndColumnOf(t, pos, r, c))
+                continue;
+            if (r + 1 < t.rows.size())
+                target = startOfCell(t, r + 1, c);
+            else
+                target = std::min(t.end, story.length() - 1);
         }
         if (!target) {
             // Outside a table a line down is taken as the next paragraph.
@@ -654,21 +673,14 @@ int Selection::MoveUp(int unit, int count, int extend)
         for (const TableLayout& t : TableLayout::of(*doc, story)) {
             if (pos < t.start || pos >= t.end)
                 continue;
-            for (size_t r = 0; r < t.rows.size() && !target; ++r) {
-                if (pos > t.rows[r].mark)
-                    continue;
-                size_t c = 0;
-                while (c < t.rows[r].cells.size() && pos > t.rows[r].cells[c].second)
-                    ++c;
-                if (r > 0) {
-                    const auto& prev = t.rows[r - 1].cells;
-                    target = prev.empty() ? t.rows[r - 1].start : prev[std::min(c, prev.size() - 1)].first;
-                } else {
-                    if (t.start == 0)
-                        break;
-                    target = story.paragraphStart(t.start - 1);
-                }
-            }
+            // Up a row in the same column, or out above the first row.
+            size_t r = 0, c = 0;
+            if (!rowAndColumnOf(t, pos, r, c))
+                continue;
+            if (r > 0)
+                target = startOfCell(t, r - 1, c);
+            else if (t.start > 0)
+                target = story.paragraphStart(t.start - 1);
         }
         if (!target) {
             const int start = story.paragraphStart(pos);
