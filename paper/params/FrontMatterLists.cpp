@@ -5,13 +5,13 @@
 #include "paper/params/FrontMatter.h"
 #include "paper/params/PaperParams.h"
 #include "paper/params/Services.h"
-#include "paper/params/TabStopsAccess.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/TabStops.h"
 #include "platform/word/om/TablesOfContents.h"
 
 namespace quillo::paper {
@@ -79,7 +79,7 @@ void PaperParams::UpdateTableOfFigures(const std::shared_ptr<word::TableOfFigure
         theRange->setEnd(theRange->End() - 1);
         theRange->setStart(theRange->Start() - 4);
         if (theRange->Text() == QLatin1String("Page"))
-            setFirstTabStop(theRange, pageHeaderTabStop);
+            theRange->ParagraphFormat()->TabStops()->Item(1)->setPosition(pageHeaderTabStop);
     });
 }
 
