@@ -10,6 +10,7 @@
 #include "paper/builder/Main2.h"
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
+#include "platform/forms/Twips.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
@@ -36,12 +37,9 @@ namespace {
 
 const Module kModule("StartupForm");
 
-// The dialog is laid out in twips; on screen 15 twips make a pixel.
-constexpr int kTwipsPerPixel = 15;
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
-}
+// The dialog is laid out in twips (platform/forms/Twips.h converts).
+using forms::kTwipsPerPixel;
+using forms::twipsRect;
 
 // The controls below the section choices sit in a frame at this height.
 constexpr int kTitlePageWrapperTop = 4500;
@@ -116,14 +114,14 @@ void StartupForm::buildControls()
     mAddLine = etchedRule(this, 2325, 6165, 100);
 
     auto* label3 = new QLabel(QStringLiteral("Format Style"), this);
-    label3->setGeometry(twips(120, 345, 615, 195));
+    label3->setGeometry(twipsRect(120, 345, 615, 195));
     mFormatComboBox = new QComboBox(this);
     mFormatComboBox->setEditable(false);
-    mFormatComboBox->setGeometry(twips(800, 285, 3015, 315));
+    mFormatComboBox->setGeometry(twipsRect(800, 285, 3015, 315));
     connect(mFormatComboBox, &QComboBox::activated, this, [this] { FormatComboBox_Click(); });
     mConfigureButton = new QPushButton(QStringLiteral("Configure..."), this);
     mConfigureButton->setAutoDefault(false);
-    mConfigureButton->setGeometry(twips(3900, 285, 1365, 315));
+    mConfigureButton->setGeometry(twipsRect(3900, 285, 1365, 315));
     connect(mConfigureButton, &QPushButton::clicked, this, [this] {
         Frame f(paper::context(), kModule, "ConfigureButton_Click");
         f.run([&] {
@@ -135,24 +133,24 @@ void StartupForm::buildControls()
         });
     });
     auto* helpLink = linkLabel(this, QStringLiteral("help"));
-    helpLink->setGeometry(twips(5767 - 180, 345, 400, 195));
+    helpLink->setGeometry(twipsRect(5767 - 180, 345, 400, 195));
 
     mFrame2 = new QGroupBox(QStringLiteral("Step 1: Choose the type of paper"), this);
     mFrame2->setFont(bold);
-    mFrame2->setGeometry(twips(105, 660, 5962, 620));
+    mFrame2->setGeometry(twipsRect(105, 660, 5962, 620));
     for (int i = 0; i < 4; ++i) {
         mPaperType[i] = new QRadioButton(QString::fromLatin1(kPaperTypes[i]), mFrame2);
         mPaperType[i]->setFont(font());
-        mPaperType[i]->setGeometry(twips(kPaperTypeLefts[i], 215, kPaperTypeWidths[i], 375));
+        mPaperType[i]->setGeometry(twipsRect(kPaperTypeLefts[i], 215, kPaperTypeWidths[i], 375));
         connect(mPaperType[i], &QRadioButton::clicked, this, [this, i] { PaperType_Click(i); });
     }
     mPaperType[0]->setChecked(true);
 
     mFrame1 = new QGroupBox(QStringLiteral("Generate"), this);
-    mFrame1->setGeometry(twips(105, 1320, 5962, 640));
+    mFrame1->setGeometry(twipsRect(105, 1320, 5962, 640));
     for (int i = 0; i < 3; ++i) {
         mCitationOption[i] = new QRadioButton(QString::fromLatin1(kCitationOptions[i]), mFrame1);
-        mCitationOption[i]->setGeometry(twips(kCitationLefts[i], 270, kCitationWidths[i], 255));
+        mCitationOption[i]->setGeometry(twipsRect(kCitationLefts[i], 270, kCitationWidths[i], 255));
         connect(mCitationOption[i], &QRadioButton::clicked, this, [this, i] { CitationOption_Click(i); });
     }
     mCitationOption[0]->setChecked(true);
@@ -173,18 +171,18 @@ void StartupForm::buildControls()
 
     mMarlowHints = new QCheckBox(QStringLiteral("Add Professor Marlow's hints to each section"), this);
     mMarlowHints->setChecked(true);
-    mMarlowHints->setGeometry(twips(560, kTitlePageWrapperTop + 3240, 3495, 255));
+    mMarlowHints->setGeometry(twipsRect(560, kTitlePageWrapperTop + 3240, 3495, 255));
     mEditingLink = linkLabel(this, QStringLiteral("who's Professor Marlow?"));
-    mEditingLink->setGeometry(twips(4050, kTitlePageWrapperTop + 3250, 1725, 195));
+    mEditingLink->setGeometry(twipsRect(4050, kTitlePageWrapperTop + 3250, 1725, 195));
 
     mOk = new QPushButton(QStringLiteral("OK"), this);
-    mOk->setGeometry(twips(560, kTitlePageWrapperTop + 3615, 3855, 375));
+    mOk->setGeometry(twipsRect(560, kTitlePageWrapperTop + 3615, 3855, 375));
     mOk->setDefault(true);
     mOk->setAutoDefault(true);
     connect(mOk, &QPushButton::clicked, this, [this] { OkButton_Click(); });
     mCancel = new QPushButton(QStringLiteral("Cancel"), this);
     mCancel->setAutoDefault(false);
-    mCancel->setGeometry(twips(4500, kTitlePageWrapperTop + 3615, 1575, 375));
+    mCancel->setGeometry(twipsRect(4500, kTitlePageWrapperTop + 3615, 1575, 375));
     connect(mCancel, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 }
 

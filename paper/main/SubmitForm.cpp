@@ -7,6 +7,7 @@
 #include "common/word/CommonWordInteractionFunctions.h"
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
+#include "platform/forms/Twips.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/host/Dialogs.h"
@@ -38,11 +39,9 @@ namespace {
 
 const Module kModule("SubmitForGradingOrEditingForm");
 
-constexpr int kTwipsPerPixel = 15;
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
-}
+// The dialog is laid out in twips (platform/forms/Twips.h converts).
+using forms::kTwipsPerPixel;
+using forms::twipsRect;
 
 const char* const kServiceTexts[] = {"Grading estimate", "1 day editing turnaround", "2 day editing turnaround",
                                      "3 day editing turnaround", "Basic editing"};
@@ -77,29 +76,29 @@ SubmitForGradingOrEditingForm::SubmitForGradingOrEditingForm()
     mDocumentName->setFont(bold);
     mDocumentName->move(1890 / kTwipsPerPixel, 45 / kTwipsPerPixel);
     mStatus = new QLabel(this);
-    mStatus->setGeometry(twips(120, 315, 5415, 255));
+    mStatus->setGeometry(twipsRect(120, 315, 5415, 255));
     mStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     const int tops[] = {600, 960, 1320, 1680, 2040};
     const int widths[] = {2295, 2415, 2535, 2535, 2415};
     for (int i = 0; i < 5; ++i) {
         mServices[i] = new QRadioButton(this);
-        mServices[i]->setGeometry(twips(120, tops[i], widths[i], 375));
+        mServices[i]->setGeometry(twipsRect(120, tops[i], widths[i], 375));
     }
     auto* styleLabel = new QLabel(QStringLiteral("Style"), this);
-    styleLabel->setGeometry(twips(120, 2580, 360, 195));
+    styleLabel->setGeometry(twipsRect(120, 2580, 360, 195));
     mStyleCombo = new QComboBox(this);
-    mStyleCombo->setGeometry(twips(600, 2520, 1980, 315));
+    mStyleCombo->setGeometry(twipsRect(600, 2520, 1980, 315));
     auto* englishLabel = new QLabel(QStringLiteral("English"), this);
-    englishLabel->setGeometry(twips(2760, 2580, 600, 195));
+    englishLabel->setGeometry(twipsRect(2760, 2580, 600, 195));
     mEnglishCombo = new QComboBox(this);
-    mEnglishCombo->setGeometry(twips(3360, 2520, 2055, 315));
+    mEnglishCombo->setGeometry(twipsRect(3360, 2520, 2055, 315));
     mMoreInfo = new QPushButton(QStringLiteral("&More Info"), this);
-    mMoreInfo->setGeometry(twips(1178, 3000, 975, 375));
+    mMoreInfo->setGeometry(twipsRect(1178, 3000, 975, 375));
     mMoreInfo->setDefault(true);
     mBuy = new QPushButton(QStringLiteral("&Buy"), this);
-    mBuy->setGeometry(twips(2258, 3000, 975, 375));
+    mBuy->setGeometry(twipsRect(2258, 3000, 975, 375));
     mClose = new QPushButton(QStringLiteral("&Close"), this);
-    mClose->setGeometry(twips(3338, 3000, 975, 375));
+    mClose->setGeometry(twipsRect(3338, 3000, 975, 375));
 
     connect(mBuy, &QPushButton::clicked, this, [this] { BuyButton_Click(); });
     connect(mMoreInfo, &QPushButton::clicked, this, [this] { MoreInfoButton_Click(); });
