@@ -41,9 +41,6 @@ const Module kModule("StartupForm");
 using forms::kTwipsPerPixel;
 using forms::twipsRect;
 
-// The controls below the section choices sit in a frame at this height.
-constexpr int kTitlePageWrapperTop = 4500;
-
 const char* const kPaperTypes[] = {"Term Paper", "Masters Thesis", "PhD Dissertation", "Journal Article"};
 const int kPaperTypeLefts[] = {120, 1400, 2910, 4540};
 const int kPaperTypeWidths[] = {1215, 1455, 1605, 1335};
@@ -132,8 +129,8 @@ void StartupForm::buildControls()
             form->run(mCallbackToMain->PaperParams(), formatText(), mCallbackToMain->ServiceSettings(), mCallbackToMain);
         });
     });
-    auto* helpLink = linkLabel(this, QStringLiteral("help"));
-    helpLink->setGeometry(twipsRect(5767 - 180, 345, 400, 195));
+    mHelpLink = linkLabel(this, QStringLiteral("help"));
+    mHelpLink->setGeometry(twipsRect(5767 - 180, 345, 400, 195));
 
     mFrame2 = new QGroupBox(QStringLiteral("Step 1: Choose the type of paper"), this);
     mFrame2->setFont(bold);
@@ -162,28 +159,7 @@ void StartupForm::buildControls()
     etchedRule(this, -15, 75, 2145);
     mSectionsLine = etchedRule(this, 5099, 6165, 2145);
 
-    mTitleFrameLabel = new QLabel(QStringLiteral("Step 3: Enter the title page information (optional)"), this);
-    mTitleFrameLabel->setFont(bold);
-    mTitleFrameLabel->move(360 / kTwipsPerPixel, kTitlePageWrapperTop / kTwipsPerPixel);
-    mTitleFrameLabel->adjustSize();
-    etchedRule(this, 0, 76, kTitlePageWrapperTop + 90);
-    etchedRule(this, mTitleFrameLabel->geometry().right() * kTwipsPerPixel + 60, 6165, kTitlePageWrapperTop + 90);
-
-    mMarlowHints = new QCheckBox(QStringLiteral("Add Professor Marlow's hints to each section"), this);
-    mMarlowHints->setChecked(true);
-    mMarlowHints->setGeometry(twipsRect(560, kTitlePageWrapperTop + 3240, 3495, 255));
-    mEditingLink = linkLabel(this, QStringLiteral("who's Professor Marlow?"));
-    mEditingLink->setGeometry(twipsRect(4050, kTitlePageWrapperTop + 3250, 1725, 195));
-
-    mOk = new QPushButton(QStringLiteral("OK"), this);
-    mOk->setGeometry(twipsRect(560, kTitlePageWrapperTop + 3615, 3855, 375));
-    mOk->setDefault(true);
-    mOk->setAutoDefault(true);
-    connect(mOk, &QPushButton::clicked, this, [this] { OkButton_Click(); });
-    mCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    mCancel->setAutoDefault(false);
-    mCancel->setGeometry(twipsRect(4500, kTitlePageWrapperTop + 3615, 1575, 375));
-    connect(mCancel, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    buildTitlePageControls();
 }
 
 void StartupForm::run(const std::shared_ptr<Callback>& callback, const QString& productName,
@@ -213,6 +189,7 @@ void StartupForm::InitializeForm(const QString& productName, const PicturePtr& t
     mPaperType[0]->setChecked(true);
     mCitationOption[0]->setChecked(true);
     mMarlowHints->setChecked(true);
+    resetTitlePageBlock();
     mFormatComboBox->clear();
     if (wordx::Documents(ctx)->Count() > 0) {
         const QString name = wordx::ActiveDocument(ctx)->Name();
@@ -227,11 +204,15 @@ void StartupForm::InitializeForm(const QString& productName, const PicturePtr& t
 
 void StartupForm::InitializeLabel(const QString& text, QLabel* label, QFrame* line)
 {
+    if (label->text() == text)
+        return;
     label->setText(text);
     label->adjustSize();
-    // The etched rule starts just right of the caption and runs to the edge.
-    const int left = label->geometry().right() + 4;
-    line->setGeometry(left, line->y(), std::max(0, width() - left), line->height());
+    // The etched rule starts 2 points (40 twips) right of the caption; its
+    // other end stays where it is.
+    const int left = label->x() + label->width() + forms::twipsToPixels(40);
+    const int right = line->x() + line->width();
+    line->setGeometry(left, line->y(), std::max(0, right - left), line->height());
 }
 
 void StartupForm::InitializeFormatComboBox()
@@ -288,6 +269,7 @@ void StartupForm::changeOfStyle()
     Frame f(paper::context(), kModule, "FormatComboBox_Change");
     f.run([&] {
         const QString key = formatText();
+        const bool folded = sectionsFolded();
         ReInitialize();
         auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(paper::context(), key));
         if (!style)
@@ -301,6 +283,7 @@ void StartupForm::changeOfStyle()
         mEditingHints = count > 0 ? StringArray(0, qint32(count - 1)) : StringArray();
         ResetToCitationFormats();
         PaperType_Click(PaperTypeAsEnum());
+        keepSectionsFold(folded);
     });
 }
 
@@ -371,7 +354,8 @@ void StartupForm::PaperType_Click(int index)
         if (index >= 0 && index < 4 && !mPaperType[index]->isChecked())
             mPaperType[index]->setChecked(true);
         SetDefaultSettings();
-    });
+    }) && f.run([&] { setTitleFrame(); }) &&
+        f.run([&] { SetUserConfigurationValuesWithDefaults(); });
 }
 
 void StartupForm::SetDefaultSettings()
@@ -399,14 +383,6 @@ bool StartupForm::defaultPageNumberingIsCentered() const
     return metaData->Item(Variant(qint32(1))).toString() == QLatin1String("True");
 }
 
-QString StartupForm::editingURL() const
-{
-    const addin::ProductInfoPtr settings = mCallbackToMain ? mCallbackToMain->ServiceSettings() : nullptr;
-    if (!settings)
-        return {};
-    return settings->WebsiteAddress(true, QStringLiteral("editing.cfm?whosMarlow=1"));
-}
-
 void StartupForm::OkButton_Click()
 {
     if (!mCallbackToMain || mIsInOk)
@@ -422,12 +398,11 @@ void StartupForm::OkButton_Click()
         mIsInOk = false;
         return;
     }
-    // The title-page fields are not offered yet: the builder gets an empty
-    // title-page dictionary.
-    const std::shared_ptr<Dictionary> titlePage = props::Dictionary();
+    std::shared_ptr<Dictionary> titlePage;
     std::shared_ptr<PaperParams> params;
     ObjectPtr builder;
     const bool done =
+        f.run([&] { titlePage = writeUserConfigurationValues(); }) &&
         f.run([&] { params = mCallbackToMain->PaperParams(); }) && f.run([&] {
             if (!params)
                 throw Error(91, QStringLiteral("Object variable or With block variable not set"));

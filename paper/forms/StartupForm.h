@@ -5,6 +5,7 @@
 // with the choices and hands it to the paper library through its callback.
 // The dialog is modeless: `run` shows it and returns at once.
 #include "paper/main/Collaborators.h"
+#include "platform/automation/Dictionary.h"
 #include "platform/automation/Variant.h"
 
 #include <QDialog>
@@ -16,7 +17,9 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QImage;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -68,9 +71,49 @@ public:
     bool isInOk() const { return mIsInOk; }
     QPushButton* okButton() const { return mOk; }
 
+    // ---- Step 3: the title page, the folding blocks, tips and links ----
+    // (StartupFormTitlePage.cpp)
+
+    // The title-page fields: Label(i) the caption (the entry's key), Text(i)
+    // the entry, its Tag the tip prepared for the tooltip.
+    QLabel* titleLabel(int index) const { return mTitleLabel[index]; }
+    QLineEdit* titleText(int index) const { return mText[index]; }
+    // The entries of the shown fields, each as the style hands it to the
+    // builder, keyed by caption; also remembers dependent fields' entries.
+    std::shared_ptr<Dictionary> writeUserConfigurationValues();
+    // The user-setting subkey (under the product's key) that remembers what a
+    // dependent field held for a value typed into the field naming it.
+    static QString titlePageMemoryKey();
+
+    // The fold buttons and the blocks they fold.
+    QPushButton* hideSectionsFrameButton() const { return mHideSectionsFrame; }
+    QPushButton* hideTitlePageFrameButton() const { return mHideTitlePageFrame; }
+    QPushButton* cancelButton() const { return mCancel; }
+    QCheckBox* marlowHints() const { return mMarlowHints; }
+    QFrame* titlePageWrapperFrame() const { return mTitlePageWrapperFrame; }
+    QFrame* titleFrame() const { return mTitleFrame; }
+    QLabel* helpLink() const { return mHelpLink; }
+    QLabel* editingLink() const { return mEditingLink; }
+    void HideSectionsFrame_Click();
+    void HideTitlePageFrame_Click();
+    // Folds (a shown block) or unfolds (a hidden one); answers where what
+    // lies below the block goes, in the block's container's units.
+    qint16 HandleHideFrameClick(QWidget* theFrame, QPushButton* hidingButton, const QString& description);
+    // "Hide <description> frame" while the block shows, else "Show ...".
+    QString tooltipCaption(const QWidget* theFrame, const QString& description) const;
+    // The arrow glyphs: 0 up (a block that shows), 1 down (a folded block).
+    static QImage arrowGlyph(int index);
+    // Folds blocks while the dialog is taller than the screen.
+    void HandleLowResolutionMonitors();
+    // The service's page about the editing hints.
+    QString editingURL() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void changeEvent(QEvent* event) override;
+    // The height of the screen the dialog is on, in twips.
+    virtual int screenHeightTwips() const;
 
 private:
     void buildControls();
@@ -80,7 +123,6 @@ private:
     void ReInitialize();
     void ResetToCitationFormats();
     void SetDefaultSettings();
-    QString editingURL() const;
     void InitializeLabel(const QString& text, QLabel* label, QFrame* line);
     bool doUnload();
 
@@ -110,6 +152,36 @@ private:
     QLabel* mEditingLink = nullptr;
     QPushButton* mOk = nullptr;
     QPushButton* mCancel = nullptr;
+
+    // ---- Step 3: the title page, the folding blocks, tips and links ----
+    void buildTitlePageControls();
+    void resetTitlePageBlock();
+    void setTitleFrame();
+    void SetUserConfigurationValuesWithDefaults();
+    QString GetUserConfigurationValue(const QString& key);
+    void SetUserConfigurationValue(const QString& key, const QString& value);
+    QString GetRememberedEntry(const QString& typedValue);
+    void SetRememberedEntry(const QString& typedValue, const QString& value);
+    int dependentControlIndex(int index) const;
+    void Text_Change(int index);
+    void Text_LostFocus(int index);
+    void Text_MouseMove(int index);
+    void hideTip();
+    void setDialogHeight();
+    void keepSectionsFold(bool wasFolded);
+    bool sectionsFolded() const;
+    // The sections block that the arrow folds.
+    QWidget* foldableSectionsFrame() const;
+
+    QFrame* mTitlePageWrapperFrame = nullptr;
+    QFrame* mTitleFrame = nullptr;
+    QLabel* mTitleLabel[7] = {};
+    QLineEdit* mText[7] = {};
+    QPushButton* mHideSectionsFrame = nullptr;
+    QPushButton* mHideTitlePageFrame = nullptr;
+    QLabel* mArrow[2] = {};
+    QLabel* mHelpLink = nullptr;
+    QFrame* mSectionsFrameStandIn = nullptr;
 };
 
 // Installs the start-up dialog as the paper library's start-up form.
