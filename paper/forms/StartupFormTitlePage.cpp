@@ -192,6 +192,14 @@ void StartupForm::buildTitlePageControls()
     setGeometryTwips(mMarlowHints, 560, 3240, 3495, 255);
     mEditingLink = hyperlink(wrapper, QStringLiteral("who's Professor Marlow?"));
     setGeometryTwips(mEditingLink, 4050, 3250, 1725, 195);
+    // The check box's caption is wider in our font than in the designed
+    // one: the box takes the width its caption needs and the link moves
+    // right of it, as far as the dialog's edge allows.
+    mMarlowHints->resize(std::max(mMarlowHints->width(), mMarlowHints->sizeHint().width()), mMarlowHints->height());
+    mEditingLink->adjustSize();
+    const int linkLeft = std::min(std::max(mEditingLink->x(), mMarlowHints->geometry().right() + 4),
+                                  forms::twipsToPixels(6165) - mEditingLink->width() - 2);
+    mEditingLink->move(linkLeft, mEditingLink->y());
 
     mOk = new QPushButton(QStringLiteral("OK"), wrapper);
     setGeometryTwips(mOk, 560, kButtonsTop, 3855, 375);
