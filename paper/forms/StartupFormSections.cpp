@@ -27,10 +27,9 @@ namespace {
 
 const Module kModule("StartupForm");
 
-// The template box's size, in twips. Rows are 24 pixels apart, so the box
-// is one row high: a taller box would reach into the next row's box.
+// The template box's size, in twips.
 constexpr int kCheckWidth = 1875;
-constexpr int kCheckHeight = 360;
+constexpr int kCheckHeight = 375;
 
 // The grid of a frame, in pixels: six rows to a column.
 constexpr int kRowsPerColumn = 6;
@@ -51,6 +50,32 @@ const char* const kTag = "tag";
 constexpr QChar kDependent = QLatin1Char('1');
 constexpr QChar kReference = QLatin1Char('2');
 constexpr QChar kHidden = QLatin1Char('3');
+
+// Rows and pitches of a frame's grid, in pixels.
+struct Grid {
+    int rows = kRowsPerColumn;
+    int rowPitch = kRowPitch;
+    int columnPitch = kColumnPitch;
+};
+
+// The grid is filled column by column, six rows to a column, rows 24 and
+// columns 150 pixels apart. A list too long for that to fit the frame (19
+// sections would put a fourth column at 450 pixels in a frame 401 pixels
+// wide) gets as many columns as boxes fit across the frame, spread evenly,
+// and the rows it then needs, closer together: every box stays inside the
+// frame, where the user can see and reach it.
+Grid gridFor(int visibleCount, QSize frame, int boxWidth)
+{
+    Grid grid;
+    const int columns = (visibleCount + grid.rows - 1) / grid.rows;
+    if (columns <= 1 || (columns - 1) * grid.columnPitch + boxWidth <= frame.width())
+        return grid;
+    const int used = std::min(columns, std::max(1, frame.width() / boxWidth));
+    grid.columnPitch = frame.width() / used;
+    grid.rows = std::max(kRowsPerColumn, (visibleCount + used - 1) / used);
+    grid.rowPitch = std::min(kRowPitch, frame.height() / grid.rows);
+    return grid;
+}
 
 }  // namespace
 
@@ -136,6 +161,12 @@ void StartupForm::populateSectionsFrame(const StringArray& buildingInstructions)
     });
     mReferenceCheckBox = nullptr;
     int visibleCount = 0;
+    int visibleTotal = 0;
+    for (qint32 i = 0; i < n; ++i)
+        if (!buildingInstructions(buildingInstructions.lBound() + i).startsWith(kHidden))
+            ++visibleTotal;
+    const QSize templateSize = Check(0)->size();
+    const Grid grid = mActiveFrame ? gridFor(visibleTotal, mActiveFrame->size(), templateSize.width()) : Grid();
     QWidget* previous = mFormatComboBox;
     for (qint32 i = 0; i < n; ++i) {
         f.run([&] {
@@ -165,10 +196,16 @@ void StartupForm::populateSectionsFrame(const StringArray& buildingInstructions)
             if (box->parentWidget() != mActiveFrame)
                 box->setParent(mActiveFrame);
             if (visible) {
-                const int column = visibleCount / kRowsPerColumn;
-                const int row = visibleCount % kRowsPerColumn;
-                leftIndex += column * kColumnPitch;
-                forms::moveTwips(box, forms::pixelsToTwips(leftIndex), forms::pixelsToTwips(row * kRowPitch));
+                const int column = visibleCount / grid.rows;
+                const int row = visibleCount % grid.rows;
+                const int indent = leftIndex;
+                leftIndex += column * grid.columnPitch;
+                const int top = row * grid.rowPitch;
+                forms::moveTwips(box, forms::pixelsToTwips(leftIndex), forms::pixelsToTwips(top));
+                // A box ends where the next column or row begins, and
+                // inside the frame.
+                box->resize(std::min(templateSize.width(), grid.columnPitch - indent),
+                            std::min({templateSize.height(), grid.rowPitch, mActiveFrame->height() - top}));
                 ++visibleCount;
             }
             box->setVisible(visible);
