@@ -16,7 +16,6 @@
 #include "platform/forms/Twips.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -167,7 +166,7 @@ void StartupForm::populateSectionsFrame(const StringArray& buildingInstructions)
             ++visibleTotal;
     const QSize templateSize = Check(0)->size();
     const Grid grid = mActiveFrame ? gridFor(visibleTotal, mActiveFrame->size(), templateSize.width()) : Grid();
-    QWidget* previous = mFormatComboBox;
+    QWidget* previous = mCitationOption[2];
     for (qint32 i = 0; i < n; ++i) {
         f.run([&] {
             createActiveCheckboxTemplate(i);
@@ -210,8 +209,7 @@ void StartupForm::populateSectionsFrame(const StringArray& buildingInstructions)
             }
             box->setVisible(visible);
             box->setText(caption);
-            // Tab order follows the sections, after the style list.
-            box->setFocusPolicy(visible ? Qt::StrongFocus : Qt::NoFocus);
+            // The boxes take the tab order in section order, after step 1.
             if (visible) {
                 QWidget::setTabOrder(previous, box);
                 previous = box;

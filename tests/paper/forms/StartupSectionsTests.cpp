@@ -63,7 +63,7 @@ public:
     {
         provider.IntArray(alwaysOn, {0, 2, 9});
         provider.IntArray(postgrad, {1, 8});
-        provider.IntArray(pro, {3, 7});
+        provider.IntArray(pro, {3, 7, 40});  // 40: no such section
     }
 };
 
@@ -248,6 +248,7 @@ TEST_F(StartupSectionsTest, DefaultsFollowThePaperType)
     EXPECT_EQ(checkedSections(), (std::set<int>{0, 1, 2, 8, 9}));
     for (int i = 0; i <= 18; ++i)
         EXPECT_FALSE(form->checkBoxes()(i)->isChecked()) << i;
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 TEST_F(StartupSectionsTest, DependentSectionCountsOnlyWhileItsParentIsChecked)
