@@ -62,9 +62,6 @@ constexpr int kWrapperTopPoints = 225;
 // Where OK and Cancel sit below the hint check box, in twips inside the
 // title-page block: their place when that block shows.
 constexpr int kButtonsTop = 3615;
-// The sections block's stand-in: top and height in points.
-constexpr int kSectionsFrameTopPoints = 114;
-constexpr int kSectionsFrameHeightPoints = 107;
 constexpr int kTitleFields = 7;
 // The dialog's designed height, in twips.
 constexpr int kDesignHeight = 8670;
@@ -148,15 +145,9 @@ void StartupForm::buildTitlePageControls()
         return button;
     };
 
-    // Step 2's fold button, left of its heading, and the sections block it
-    // folds (until the section check boxes have their own frames, a plain
-    // frame at their place).
+    // Step 2's fold button, left of its heading.
     mHideSectionsFrame = foldButton(this);
     setGeometryTwips(mHideSectionsFrame, 120, 2055, 180, 195);
-    mSectionsFrameStandIn = plainFrame(this);
-    setGeometryTwips(mSectionsFrameStandIn, 105, kSectionsFrameTopPoints * kTwipsPerPoint, 6015,
-                     kSectionsFrameHeightPoints * kTwipsPerPoint);
-    mSectionsFrameStandIn->lower();
 
     // Step 3: everything below the sections block moves as one piece.
     mTitlePageWrapperFrame = plainFrame(this);
@@ -272,8 +263,6 @@ void StartupForm::buildTitlePageControls()
 // at their designed place and empty, hidden title-page fields.
 void StartupForm::resetTitlePageBlock()
 {
-    if (QWidget* sections = foldableSectionsFrame())
-        sections->show();
     mTitleFrame->show();
     for (QPushButton* button : {mHideSectionsFrame, mHideTitlePageFrame})
         button->setIcon(QIcon(mArrow[0]->pixmap()));
@@ -489,7 +478,7 @@ std::shared_ptr<Dictionary> StartupForm::writeUserConfigurationValues()
 
 // ---- Folding -----------------------------------------------------------------
 
-QWidget* StartupForm::foldableSectionsFrame() const { return mSectionsFrameStandIn; }
+QWidget* StartupForm::foldableSectionsFrame() const { return activeSectionsFrame(); }
 
 bool StartupForm::sectionsFolded() const
 {
