@@ -137,6 +137,26 @@ public:
     {
         return key == QLatin1String("Course Code") ? value.toUpper() : value;
     }
+    void initializeSectionInstructions(styles::Main2&, StringArray& instructions) override
+    {
+        instructions = StringArray::fromList({QStringLiteral("0Title Page"), QStringLiteral("0Introduction")});
+    }
+};
+
+// A second style, with other title-page fields.
+const QString kSecondStyle = QStringLiteral("Second Style");
+class SecondStyleModules : public TitleModules {
+public:
+    QString getMetaData(styles::Main2& super) override
+    {
+        super.Add(QStringLiteral("defaultOutputType"), QStringLiteral("citation"));
+        super.Add(QStringLiteral("outputTypes"), StringArray::fromList({QStringLiteral("citation")}));
+        return kSecondStyle;
+    }
+    void initTitleInstructions(qint16, StringArray& list) override
+    {
+        list = StringArray::fromList({QStringLiteral("Title"), QStringLiteral("Author"), QStringLiteral("Instructor")});
+    }
 };
 
 // A screen of a chosen height.
@@ -425,6 +445,50 @@ TEST_F(TitlePageTest, FoldingMovesTheBlocksAndSizesTheDialog)
     EXPECT_FALSE(form->titleFrame()->isHidden());
     EXPECT_EQ(forms::topTwips(form->okButton()), 3615);
     form->CancelButton_Click();
+}
+
+// A change of style keeps both blocks as they were: the new style's
+// sections stay folded under the down arrow.
+TEST_F(TitlePageTest, FoldStateSurvivesAChangeOfStyle)
+{
+    ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatMLA.Main2"), QString(), [] {
+        return std::make_shared<RecordingStyleLibrary>(std::make_unique<SecondStyleModules>());
+    });
+    open(*form);
+    QPushButton* sections = form->hideSectionsFrameButton();
+    auto caption = [&] {
+        tip->onScreen.clear();
+        hover(sections);
+        return tip->onScreen;
+    };
+    sections->click();
+    ASSERT_EQ(height(), 6870);
+
+    form->selectFormat(kSecondStyle);
+    ASSERT_EQ(form->formatText(), kSecondStyle);
+    EXPECT_EQ(shownCaptions(), (QStringList{"Title", "Author", "Instructor"}));
+    EXPECT_EQ(caption(), QStringLiteral("Show sections frame"));
+    EXPECT_TRUE(form->activeSectionsFrame()->isHidden());
+    EXPECT_EQ(sections->icon().pixmap(QSize(7, 6)).toImage().convertToFormat(QImage::Format_ARGB32),
+              StartupForm::arrowGlyph(1));
+    EXPECT_EQ(forms::topTwips(form->titlePageWrapperFrame()), 2280);
+    EXPECT_EQ(height(), 6870);
+
+    // The next click unfolds the new style's sections.
+    sections->click();
+    EXPECT_FALSE(form->activeSectionsFrame()->isHidden());
+    EXPECT_EQ(height(), 9090);
+    EXPECT_EQ(caption(), QStringLiteral("Hide sections frame"));
+
+    // The title-page block too stays folded.
+    form->hideTitlePageFrameButton()->click();
+    form->selectFormat(kStandInStyle);
+    EXPECT_TRUE(form->titleFrame()->isHidden());
+    EXPECT_EQ(forms::topTwips(form->okButton()), 300);
+    EXPECT_EQ(height(), 5775);
+    EXPECT_TRUE(errors->questions.isEmpty());
+    form->CancelButton_Click();
+    ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatMLA.Main2"));
 }
 
 TEST_F(TitlePageTest, FoldTipsTellTheStateBeforeTheClick)
