@@ -678,3 +678,38 @@ TEST_F(TitlePageTest, TurabianDialogInEveryFoldState)
 
 }  // namespace
 }  // namespace quillo::test
+
+namespace quillo::test {
+namespace {
+
+// The typed entries reach the Turabian title page that the paper library
+// builds from the handed-over builder.
+TEST_F(TitlePageTest, TurabianTitlePageCarriesTheTypedEntries)
+{
+    registerQuilloFormatTurabian(ObjectFactory::instance());
+    callback->onStartupFormOkWasClicked = [this](const ObjectPtr& b) {
+        builder = std::dynamic_pointer_cast<builder::KwPDocument>(b);
+        auto style = std::dynamic_pointer_cast<styles::Main2>(
+            CommonPropertyFunctions::formatter(paper::context(), QString()));
+        ASSERT_TRUE(style && builder);
+        style->Execute(QStringLiteral("InitializeBuilder"), Variant(b));
+        builder->buildDocument(true, params, QStringLiteral("QuilloPaper"));
+    };
+    open(*form);
+    ASSERT_EQ(shownCaptions(), (QStringList{"Title", "Author", "Course Code"}));
+    type(0, QStringLiteral("Rivers of the Lowlands"));
+    type(1, QStringLiteral("Ann Student"));
+    type(2, QStringLiteral("GEO 210"));
+    form->okButton()->click();
+    ASSERT_TRUE(builder);
+    const QString text = word->ActiveDocument()->Content()->Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Rivers of the Lowlands"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ann Student"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("GEO 210"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("[THE TITLE OF YOUR PAPER]"))) << text.toStdString();
+    EXPECT_EQ(property(QStringLiteral("Title")), QStringLiteral("Rivers of the Lowlands"));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+}  // namespace
+}  // namespace quillo::test
