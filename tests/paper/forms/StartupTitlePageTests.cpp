@@ -713,3 +713,27 @@ TEST_F(TitlePageTest, TurabianTitlePageCarriesTheTypedEntries)
 
 }  // namespace
 }  // namespace quillo::test
+
+namespace quillo::test {
+namespace {
+
+// Without a document, Title reads as empty and what is typed into it is
+// kept nowhere; Author lives in the user setting alone.
+TEST_F(TitlePageTest, WithoutADocumentTitleIsKeptNowhere)
+{
+    store->setGlobalUserValue(QStringLiteral("Author"), QStringLiteral("A. Student"));
+    word->ActiveDocument()->Close();
+    ASSERT_EQ(word->Documents()->Count(), 0);
+    open(*form);
+    EXPECT_EQ(form->titleText(0)->text(), QString());
+    EXPECT_EQ(form->titleText(1)->text(), QStringLiteral("A. Student"));
+    type(0, QStringLiteral("Lost Words"));
+    type(1, QStringLiteral(" Jr."));
+    EXPECT_EQ(store->GlobalUserValue(QStringLiteral("Title")), QString());
+    EXPECT_EQ(store->GlobalUserValue(QStringLiteral("Author")), QStringLiteral("A. Student Jr."));
+    EXPECT_TRUE(errors->questions.isEmpty());
+    form->CancelButton_Click();
+}
+
+}  // namespace
+}  // namespace quillo::test
