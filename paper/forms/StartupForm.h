@@ -112,7 +112,8 @@ private:
     QPushButton* mCancel = nullptr;
 };
 
-// Installs the start-up dialog as the paper library's start-up form.
+// Installs the start-up dialog and the configuration dialog as the paper
+// library's forms.
 void installPaperForms();
 
 }  // namespace quillo::paper
