@@ -352,8 +352,10 @@ bool ConfigureForm::run(const std::shared_ptr<PaperParams>& params, const QStrin
         exec();
         result = mPaperParams != nullptr;
         mPaperParams.reset();
-        // Unloading the form: the shared tip goes with it.
+        // Unloading the form: the shared tip goes with it, and so does the
+        // callback.
         hideTooltip();
+        mCallbackToMain.reset();
     });
     if (f.left())
         mPaperParams.reset();

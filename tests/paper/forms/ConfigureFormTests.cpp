@@ -12,6 +12,7 @@
 #include "platform/host/DocumentWindow.h"
 #include "services/tooltip/Tooltip.h"
 #include "styles/turabian/Library.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -174,6 +176,7 @@ TEST_F(ConfigureFormTest, OkHandsTheDialogsValuesBack)
     });
     EXPECT_TRUE(accepted);
     EXPECT_FALSE(leftOpen);
+    EXPECT_TRUE(active);
     EXPECT_TRUE(modal);
     EXPECT_EQ(caption, QStringLiteral("Configure QuilloPaper"));
     EXPECT_EQ(texts, (QStringList{"1\"", "1\"", "1\"", "1\"", "2\""}));
@@ -194,6 +197,8 @@ TEST_F(ConfigureFormTest, OkHandsTheDialogsValuesBack)
     EXPECT_EQ(params->PaperType(), 0);
     EXPECT_EQ(form->params(), nullptr);
     EXPECT_TRUE(window()->View()->DisplayPageBoundaries());
+    // Only the parameters changed: storing them is the caller's part.
+    EXPECT_EQ(variable(QStringLiteral("MarginTop")), QStringLiteral("<none>"));
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(errors->questions.isEmpty());
 }
@@ -635,6 +640,48 @@ TEST_F(ConfigureFormTest, GrabOfTheDialog)
         if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
             image.save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/configure.png"));
     });
+}
+
+}  // namespace
+}  // namespace quillo::test
+
+namespace quillo::test {
+namespace {
+
+// The paper command from the command line: the dialog opens modally, the
+// automatic answer presses OK and the command stores the paper's settings
+// in the document.
+TEST(ConfigureFormProgram, TheCommandStoresWhatOkHandsBack)
+{
+    TempDir dir;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+    program.setProcessEnvironment(env);
+    const QString saved = dir.file(QStringLiteral("configured.docx"));
+    program.start(QStringLiteral(QUILLO_PROGRAM),
+                  {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),
+                   QStringLiteral("ConfigureQuilloPaper"), QStringLiteral("--answer-dialogs=default"),
+                   QStringLiteral("--save-as"), saved, QStringLiteral("--exit")});
+    ASSERT_TRUE(program.waitForFinished(90000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    ASSERT_EQ(program.exitCode(), 0) << err.toStdString();
+    QStringList answers;
+    for (const QString& line : err.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("answered")))
+            answers << line;
+    EXPECT_EQ(answers, QStringList{QStringLiteral("quillo.dialogs: answered form \"Configure QuilloPaper\": OK")})
+        << err.toStdString();
+
+    host::HostApplication word;
+    auto doc = word.Documents()->Open(saved);
+    const auto vars = doc->Variables();
+    EXPECT_EQ(vars->Item(QStringLiteral("FormatType"))->Value(), QStringLiteral("Turabian / Chicago Manual of Style"));
+    EXPECT_TRUE(vars->names().contains(QStringLiteral("MarginTopStart"), Qt::CaseInsensitive))
+        << vars->names().join(QLatin1Char(',')).toStdString();
 }
 
 }  // namespace
