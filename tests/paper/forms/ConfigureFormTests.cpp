@@ -346,6 +346,7 @@ TEST_F(MarginBoxTest, LeavingABoxMarksItAndSetsOk)
         {"+1", "+1\"", true},     {"-1", "-1\"", false},    {"-0", "0\"", true},      {"- 0.00", "0.00\"", true},
         {"1,5", "1,5\"", false},  {"abc", "abc\"", false},  {"1\"5", "1\"5\"", false}, {"", "\"", false},
         {"1e39", "1e39\"", false}, {"1,000", "1,000\"", false}, {"&H10", "&H10\"", false}, {"0", "0\"", true},
+        {".5", ".5\"", true},    {"1.", "1.\"", true},    {"2.5e-1", "2.5e-1\"", true}, {"1e", "1e\"", false},
     };
     for (const Case& c : cases) {
         forms::setText(box(0), QString::fromLatin1(c.typed));
