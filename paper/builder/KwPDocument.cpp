@@ -3,7 +3,7 @@
 #include "common/runtime/CommonLogger.h"
 #include "common/word/CommonWordWindowFunctions.h"
 #include "paper/builder/Library.h"
-#include "paper/builder/WordAdditions.h"
+#include "platform/word/om/TabStops.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
@@ -277,8 +277,8 @@ void KwPDocument::SetDefaultTabStops()
     });
     if (!format)
         return;
-    resumeNext([&] { wordx::clearTabStops(format); });
-    resumeNext([&] { wordx::addTabStop(format, writingWidth, 2, 0); });
+    resumeNext([&] { format->TabStops()->ClearAll(); });
+    resumeNext([&] { format->TabStops()->Add(writingWidth, 2, 0); });
 }
 
 void KwPDocument::InsertSectionBreaks()

@@ -5,7 +5,9 @@
 #include "paper/params/PaperParams.h"
 #include "paper/builder/Library.h"
 #include "paper/builder/StyleSource.h"
-#include "paper/builder/WordAdditions.h"
+#include "platform/word/om/References.h"
+#include "platform/word/om/TablesOfContents.h"
+#include "platform/word/om/TabStops.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
@@ -360,7 +362,7 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
         const int start = sel->Start();
         sel->TypeText(text);
         auto doc = shared::activeDocument();
-        wordx::addHyperlink(doc, doc->Range(start, shared::selection()->Start()), address);
+        doc->Hyperlinks()->Add(doc->Range(start, shared::selection()->Start()), address);
         break;
     }
     case 9:
@@ -388,7 +390,8 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
         sel->InsertBreak(7);
         break;
     case 11:
-        wordx::addTabStop(sel->ParagraphFormat(), CommonWordInteractionFunctions::GetRightMarginInPoints(sel->Sections()->First()->PageSetup()), 2, 0);
+        sel->ParagraphFormat()->TabStops()->Add(
+            CommonWordInteractionFunctions::GetRightMarginInPoints(sel->Sections()->First()->PageSetup()), 2, 0);
         break;
     case 12:
         addFieldAtSelection(12, param, false);
@@ -434,9 +437,21 @@ void KwPPage::addTOCImpl(bool tablesOfFigures, const QString& formatStr)
     Frame f(context(), kModule, "addTOCImpl", {{"formatStr", formatStr}}, this);
     f.run([&] {
         auto doc = shared::activeDocument();
-        wordx::setTablesFormat(doc, tablesOfFigures);
+        if (tablesOfFigures)
+            doc->TablesOfFigures()->setFormat(0);
+        else
+            doc->TablesOfContents()->setFormat(0);
         addFieldAtSelection(-1, QStringLiteral("TOC \\h \\z ") + formatStr, true);
-        wordx::setDotLeaders(doc, tablesOfFigures);
+        // Every table of the collection gets dot leaders.
+        if (tablesOfFigures) {
+            auto tables = doc->TablesOfFigures();
+            for (int k = 1; k <= tables->Count(); ++k)
+                tables->Item(k)->setTabLeader(1);
+        } else {
+            auto tables = doc->TablesOfContents();
+            for (int k = 1; k <= tables->Count(); ++k)
+                tables->Item(k)->setTabLeader(1);
+        }
     });
 }
 

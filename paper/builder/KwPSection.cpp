@@ -1,7 +1,8 @@
 #include "paper/builder/KwPSection.h"
 
 #include "paper/builder/Library.h"
-#include "paper/builder/WordAdditions.h"
+#include "platform/word/om/InlineShapes.h"
+#include "platform/word/om/PageNumbers.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Formatting.h"
@@ -130,7 +131,14 @@ void KwPSection::SetFirstPageMargin(const word::SectionPtr& theSection, float to
             if (!firstTime)
                 return;
             const qint16 headerDistance = qint16(std::nearbyint(theSection->PageSetup()->HeaderDistance() + 18));
-            wordx::addTransparentLine(theSection->Headers()->Item(2)->Range(), float(topStartMargin - headerDistance));
+            // A transparent horizontal line in the first-page header pushes
+            // the text down to the start-of-section top margin.
+            auto shapes = theSection->Headers()->Item(2)->Range()->InlineShapes();
+            shapes->AddHorizontalLineStandard();
+            auto line = shapes->Item(1);
+            line->setHeight(float(topStartMargin - headerDistance));
+            line->Fill()->setTransparency(1);
+            line->HorizontalLineFormat()->setNoShade(true);
             firstTime = false;
         });
 }
@@ -191,9 +199,9 @@ void KwPSection::DeletePageNumbers(const word::HeaderFooterPtr& header)
     // Each failing step is skipped without asking.
     resumeNext([&] { header->setLinkToPrevious(false); });
     int n = 0;
-    resumeNext([&] { n = wordx::pageNumberCount(header); });
+    resumeNext([&] { n = header->PageNumbers()->Count(); });
     for (int k = 0; k < n; ++k)
-        resumeNext([&] { wordx::deleteFirstPageNumber(header); });
+        resumeNext([&] { header->PageNumbers()->Item(1)->Delete(); });
 }
 
 void KwPSection::InsertPageNumber(const word::HeaderFooterPtr& header, bool defaultPageNumberingIsCentered, bool pageAtRight)
@@ -220,13 +228,13 @@ void KwPSection::setPageNumberProperties(const word::HeaderFooterPtr& header, bo
     Frame f(context(), kModule, "setPageNumberProperties", {{"pageNumberIsCentered", pageNumberIsCentered}}, this);
     f.run([&] {
         if (mRestartNumberingAtSection) {
-            wordx::setRestartNumbering(header, true);
-            wordx::setStartingNumber(header, 1);
+            header->PageNumbers()->setRestartNumberingAtSection(true);
+            header->PageNumbers()->setStartingNumber(1);
         } else {
-            wordx::setRestartNumbering(header, false);
+            header->PageNumbers()->setRestartNumberingAtSection(false);
         }
-    }) && f.run([&] { wordx::setNumberStyle(header, mArabic ? 0 : 2); }) && f.run([&] {
-        if (wordx::pageNumberCount(header) == 0)
+    }) && f.run([&] { header->PageNumbers()->setNumberStyle(mArabic ? 0 : 2); }) && f.run([&] {
+        if (header->PageNumbers()->Count() == 0)
             AddPageNumber(header, pageNumberIsCentered);
     });
 }

@@ -12,6 +12,7 @@
 #include "paper/builder/Main2.h"
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
@@ -72,16 +73,6 @@ QLabel* linkLabel(QWidget* parent, const QString& text)
     label->setStyleSheet(QStringLiteral("color: blue;"));
     label->setCursor(Qt::PointingHandCursor);
     return label;
-}
-
-bool contains(const Array<qint16>& list, int value)
-{
-    if (!list.hasStorage() || list.isEmpty())
-        return false;
-    for (qint32 i = list.lBound(); i <= list.uBound(); ++i)
-        if (list(i) == value)
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -153,9 +144,11 @@ void StartupForm::buildControls()
     for (int i = 0; i < 3; ++i) {
         mCitationOption[i] = new QRadioButton(QString::fromLatin1(kCitationOptions[i]), mFrame1);
         mCitationOption[i]->setGeometry(twipsRect(kCitationLefts[i], 270, kCitationWidths[i], 255));
-        connect(mCitationOption[i], &QRadioButton::clicked, this, [this, i] { CitationOption_Click(i); });
     }
     mCitationOption[0]->setChecked(true);
+    // A citation option selected by code re-captions the references box too.
+    for (int i = 0; i < 3; ++i)
+        forms::onClick(mCitationOption[i], [this, i] { CitationOption_Click(i); });
 
     mSectionsLabel = new QLabel(QStringLiteral("Step 2: Choose which sections to insert into Document1"), this);
     mSectionsLabel->setFont(bold);
@@ -163,6 +156,7 @@ void StartupForm::buildControls()
     mSectionsLabel->adjustSize();
     etchedRule(this, -15, 75, 2145);
     mSectionsLine = etchedRule(this, 5099, 6165, 2145);
+    buildSectionControls();
 
     mTitleFrameLabel = new QLabel(QStringLiteral("Step 3: Enter the title page information (optional)"), this);
     mTitleFrameLabel->setFont(bold);
@@ -211,6 +205,7 @@ void StartupForm::InitializeForm(const QString& productName, const PicturePtr& t
     if (topleftFormIcon)
         CommonUIFunctions::SetFormIcon(ctx, this, topleftFormIcon);
     mLastComboClick.clear();
+    discardSectionFrames();
     // Each opening starts from the design values.
     mPaperType[0]->setChecked(true);
     mCitationOption[0]->setChecked(true);
@@ -283,6 +278,7 @@ void StartupForm::ReInitialize()
     defaultAlwaysOn = {};
     defaultPostgrad = {};
     defaultPro = {};
+    dependentControls = {};
 }
 
 void StartupForm::changeOfStyle()
@@ -300,7 +296,8 @@ void StartupForm::changeOfStyle()
                                       defaultAlwaysOn, defaultPostgrad, defaultPro, defaultPaperType);
         mSectionInstructions = sectionInstructions;
         const qsizetype count = sectionInstructions.hasStorage() ? sectionInstructions.size() : 0;
-        mEditingHints = count > 0 ? StringArray(0, qint32(count - 1)) : StringArray();
+        InitializeActiveFrame(key, int(count) - 1);
+        populateSectionsFrame(sectionInstructions);
         ResetToCitationFormats();
         PaperType_Click(PaperTypeAsEnum());
     });
@@ -352,12 +349,6 @@ QString StartupForm::outputType() const
 
 bool StartupForm::citationEnabled(int index) const { return mCitationOption[index]->isEnabled(); }
 
-void StartupForm::CitationOption_Click(int index)
-{
-    if (index >= 0 && index < 3)
-        mCitationOption[index]->setChecked(true);
-}
-
 qint16 StartupForm::PaperTypeAsEnum() const
 {
     for (int i = 0; i < 4; ++i)
@@ -375,23 +366,6 @@ void StartupForm::PaperType_Click(int index)
         SetDefaultSettings();
     });
 }
-
-void StartupForm::SetDefaultSettings()
-{
-    const qsizetype count = mSectionInstructions.hasStorage() ? mSectionInstructions.size() : 0;
-    mSectionChecked = count > 0 ? Array<bool>(0, qint32(count - 1)) : Array<bool>();
-    const qint16 paperType = PaperTypeAsEnum();
-    for (qint32 i = 0; i < qint32(count); ++i) {
-        bool on = contains(defaultAlwaysOn, i);
-        if (paperType == 1 || paperType == 2)
-            on = on || contains(defaultPostgrad, i);
-        else if (paperType == 3)
-            on = on || contains(defaultPro, i);
-        mSectionChecked(i) = on;
-    }
-}
-
-Array<bool> StartupForm::sectionValues() const { return mSectionChecked; }
 
 bool StartupForm::defaultPageNumberingIsCentered() const
 {
@@ -478,6 +452,7 @@ bool StartupForm::doUnload()
             tip->Hide();
     });
     mTitleInstructions = StringArray();
+    discardSectionFrames();
     mCallbackToMain.reset();
     hide();
     return true;

@@ -5,14 +5,19 @@
 // with the choices and hands it to the paper library through its callback.
 // The dialog is modeless: `run` shows it and returns at once.
 #include "paper/main/Collaborators.h"
+#include "platform/automation/Dictionary.h"
 #include "platform/automation/Variant.h"
+#include "platform/forms/ControlArray.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QFrame>
+#include <QMap>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
-class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -56,10 +61,31 @@ public:
     static QString IndexToCitationKey(int index);
     int citationIndex(const QString& key) const;
 
-    // One flag per section the style offers: the defaults of the selected
-    // paper type (always-on, plus postgraduate or professional lists).
-    Array<bool> sectionValues() const;
     StringArray sectionInstructions() const { return mSectionInstructions; }
+
+    // ---- Step 2: the section check boxes and their editing hints ----------
+    // One flag per section of the chosen style: set where the section's box
+    // is checked and enabled.
+    Array<bool> sectionValues() const;
+    // The frame holding the chosen style's section check boxes (the block
+    // that step 2's fold hides and shows).
+    QWidget* activeSectionsFrame() const { return mActiveFrame; }
+    // Index into `Check` of a section of the active frame, and its box.
+    int SectionIndex(int index) const;
+    QCheckBox* SectionCheckBox(int index) const;
+    // Every section check box of the dialog, of all frames (index 0 is the
+    // never-shown template).
+    const forms::ControlArray<QCheckBox>& checkBoxes() const { return Check; }
+    // The frames built so far, one per style display name.
+    QList<QFrame*> sectionFrameList() const;
+    void Check_Click(int index);
+    // The references caption under the selected citation option.
+    QString currentReferenceCaption() const;
+    QCheckBox* referenceCheckBox() const { return mReferenceCheckBox; }
+    // One hint per section of the active frame, empty where none applies.
+    StringArray editingHints() const { return mEditingHints; }
+    // The editing-hint table: section caption to hint text, exact keys.
+    static std::shared_ptr<Dictionary> initEditingLookup();
 
     bool defaultPageNumberingIsCentered() const;
     // The start-up dialog's scale is points; this gives the length in
@@ -79,7 +105,6 @@ private:
     void changeOfStyle();
     void ReInitialize();
     void ResetToCitationFormats();
-    void SetDefaultSettings();
     QString editingURL() const;
     void InitializeLabel(const QString& text, QLabel* label, QFrame* line);
     bool doUnload();
@@ -91,9 +116,30 @@ private:
     StringArray mSectionInstructions;
     StringArray mTitleInstructions;
     Array<qint16> postGradIndices, proIndices, defaultAlwaysOn, defaultPostgrad, defaultPro;
-    Array<bool> mSectionChecked;
-    StringArray mEditingHints;
     bool mFilling = false;
+
+    // ---- Step 2: the section check boxes ----------------------------------
+    void buildSectionControls();
+    void InitializeActiveFrame(const QString& key, int uboundCheckBoxes);
+    QFrame* createFrame(int uboundCheckBoxes);
+    void populateSectionsFrame(const StringArray& buildingInstructions);
+    void createActiveCheckboxTemplate(int index);
+    void SetDefaultSettings();
+    void setCtrlDefaults(const Array<qint16>& indices, int setting, Array<qint16>& isChecked) const;
+    void ToggleDependentWidgets();
+    // First and last index into `Check` of a frame, from its tag text.
+    static std::pair<int, int> frameRange(const QWidget* frame);
+    void discardSectionFrames();
+
+    QFrame* mSectionFrame = nullptr;
+    forms::ControlArray<QCheckBox> Check{QStringLiteral("Check")};
+    QMap<QString, QFrame*> sectionFrames;
+    QPointer<QFrame> mActiveFrame;
+    qint16 uniqueNameGenerator = 0;
+    Array<bool> dependentControls;
+    StringArray mReferenceCaptions;
+    QPointer<QCheckBox> mReferenceCheckBox;
+    StringArray mEditingHints;
 
     QLabel* mAddLabel = nullptr;
     QFrame* mAddLine = nullptr;

@@ -14,7 +14,7 @@
 
 namespace quillo::http {
 
-Q_LOGGING_CATEGORY(lcHttp, "quillo.http")
+Q_LOGGING_CATEGORY(lcHttp, "quillo.http", QtInfoMsg)
 
 namespace {
 const Module kWorkerModule("HTTPWorker");

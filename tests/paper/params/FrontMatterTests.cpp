@@ -2,7 +2,8 @@
 
 #include "paper/params/FrontMatter.h"
 #include "platform/word/om/Constants.h"
-#include "TabHelpers.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/TabStops.h"
 #include "platform/word/om/TablesOfContents.h"
 
 namespace quillo::test {
@@ -213,7 +214,7 @@ TEST_F(FrontMatter, AnUninitializedRecordIsResetFirst)
 word::DocumentPtr paperWithFigures(const word::DocumentPtr& doc, const QString& headingLine)
 {
     doc->Content()->setText(headingLine + QStringLiteral("\rX\rA map.\rA graph.\rThe end."));
-    addTabStop(doc->Paragraphs()->Item(1)->Range(), 300);
+    doc->Paragraphs()->Item(1)->Range()->ParagraphFormat()->TabStops()->Add(300);
     doc->Paragraphs()->Item(3)->Range()->InsertCaption(QStringLiteral("Figure"), QStringLiteral(": Coast"));
     doc->Paragraphs()->Item(5)->Range()->InsertCaption(QStringLiteral("Figure"), QStringLiteral(": Figure of growth"));
     const auto r = doc->Paragraphs()->Item(2)->Range();
@@ -237,8 +238,8 @@ TEST_F(FrontMatter, TurabianListsLoseTheirLabelsAndMoveThePageTab)
     const auto setup = doc->PageSetup();
     const double expected = setup->PageWidth() - setup->LeftMargin() - setup->RightMargin() - 1;
     const auto heading = doc->Paragraphs()->Item(1)->Range();
-    ASSERT_EQ(tabStopCount(heading), 1);
-    EXPECT_NEAR(firstTabStop(heading), expected, 0.05);
+    ASSERT_EQ(heading->ParagraphFormat()->TabStops()->Count(), 1);
+    EXPECT_NEAR(heading->ParagraphFormat()->TabStops()->Item(1)->Position(), expected, 0.05);
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -264,7 +265,8 @@ TEST_F(FrontMatter, OnlyAHeadingLineEndingInPageMovesItsTab)
     for (const char* line : {"Figure\tpage", "Figure\tPages"}) {
         const word::DocumentPtr doc = paperWithFigures(newDocument(), QString::fromLatin1(line));
         params->UpdateTurabianFrontMatter();
-        EXPECT_NEAR(firstTabStop(doc->Paragraphs()->Item(1)->Range()), 300, 0.05) << line;
+        EXPECT_NEAR(doc->Paragraphs()->Item(1)->Range()->ParagraphFormat()->TabStops()->Item(1)->Position(), 300, 0.05)
+            << line;
     }
 }
 
