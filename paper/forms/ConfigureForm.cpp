@@ -323,7 +323,8 @@ void ConfigureForm::resetControls()
     for (QCheckBox* box : mFontCheckBox)
         box->setChecked(false);
     mOkButton->setEnabled(true);
-    mMargin[0]->setFocus();
+    // The focus starts on the first control, as on a form just loaded.
+    mShowOutlineCheckBox->setFocus();
 }
 
 bool ConfigureForm::run(const std::shared_ptr<PaperParams>& params, const QString& format,
@@ -347,7 +348,7 @@ bool ConfigureForm::run(const std::shared_ptr<PaperParams>& params, const QStrin
         mPaperParams = params;
         QString style = format;
         must(mPaperParams)->reset(style);
-        loadSettings(format, serviceSettings);
+        loadSettings();
         CommonWordWindowFunctions::centerForm(ctx, this);
         exec();
         result = mPaperParams != nullptr;
@@ -362,7 +363,7 @@ bool ConfigureForm::run(const std::shared_ptr<PaperParams>& params, const QStrin
     return result;
 }
 
-void ConfigureForm::loadSettings(const QString&, const addin::ProductInfoPtr&)
+void ConfigureForm::loadSettings()
 {
     // Both boxes start unchecked: checking one runs its click handling,
     // which shows the stored setting in the window at once.

@@ -129,7 +129,7 @@ private:
     QWidget* buildHeadingSection();
     void connectHandlers();
     void resetControls();
-    void loadSettings(const QString& format, const addin::ProductInfoPtr& serviceSettings);
+    void loadSettings();
     void applyDocumentMap(bool on);
     void applyShowBookmarks(bool on);
     void cancelSteps();
