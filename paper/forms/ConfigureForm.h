@@ -75,7 +75,8 @@ public:
     // The number a margin text reads as, in the user's locale, whose decimal
     // separator is accepted as well as "."; blanks around it, a sign and an
     // exponent are allowed, thousands separators are not. Nothing for text
-    // that is no number or lies beyond the single-precision range.
+    // that is no number, or whose inches, in points, lie beyond the
+    // single-precision range.
     static std::optional<float> marginNumber(const QString& text);
     // A box's margin in points: its text less the final inch mark, in
     // inches. Error 13 when the rest is no number.

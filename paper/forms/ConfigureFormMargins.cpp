@@ -104,8 +104,9 @@ std::optional<float> ConfigureForm::marginNumber(const QString& text)
         return std::nullopt;
     bool ok = false;
     const double value = QLocale::c().toDouble(plain, &ok);
-    // A number beyond the single-precision range is no margin.
-    if (!ok || !std::isfinite(value) || std::fabs(value) > double(FLT_MAX))
+    // A number of inches whose points lie beyond the single-precision range
+    // is no margin: it could be neither held nor converted.
+    if (!ok || !std::isfinite(value) || std::fabs(word::Application::InchesToPoints(value)) > double(FLT_MAX))
         return std::nullopt;
     return float(value);
 }

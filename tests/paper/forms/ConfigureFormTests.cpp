@@ -347,6 +347,7 @@ TEST_F(MarginBoxTest, LeavingABoxMarksItAndSetsOk)
         {"1,5", "1,5\"", false},  {"abc", "abc\"", false},  {"1\"5", "1\"5\"", false}, {"", "\"", false},
         {"1e39", "1e39\"", false}, {"1,000", "1,000\"", false}, {"&H10", "&H10\"", false}, {"0", "0\"", true},
         {".5", ".5\"", true},    {"1.", "1.\"", true},    {"2.5e-1", "2.5e-1\"", true}, {"1e", "1e\"", false},
+        {"1e37", "1e37\"", false}, {"1e36", "1e36\"", true},
     };
     for (const Case& c : cases) {
         forms::setText(box(0), QString::fromLatin1(c.typed));
