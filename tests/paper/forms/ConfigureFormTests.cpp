@@ -6,6 +6,7 @@
 
 #include "addin/ProductInfo.h"
 #include "paper/forms/ConfigureForm.h"
+#include "paper/forms/StartupForm.h"
 #include "paper/main/Callback.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/WindowHandles.h"
@@ -449,6 +450,39 @@ TEST_F(ConfigureFormTest, OkNeverReadsATextThatFailsTheCheck)
         EXPECT_TRUE(stayedOpen) << text;
         EXPECT_EQ(params->Margin(3), 72);
     }
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+// From the start-up dialog's "Configure..." button: the dialog edits the
+// shared parameters for the style chosen there, and nothing reaches the
+// document.
+TEST_F(ConfigureFormTest, StartupDialogsConfigureButtonEditsTheSharedParameters)
+{
+    callback->onPaperParams = [this](std::shared_ptr<paper::PaperParams>& p) { p = params; };
+    callback->onConfigureForm = [this](std::shared_ptr<paper::IConfigureForm>& f) { f = form; };
+    callback->onServiceSettings = [this](addin::ProductInfoPtr& p) { p = info; };
+    paper::StartupForm startup;
+    startup.run(callback, QStringLiteral("QuilloPaper"), nullptr);
+    QPushButton* configure = nullptr;
+    for (QPushButton* b : startup.findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Configure..."))
+            configure = b;
+    ASSERT_TRUE(configure);
+    bool opened = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        opened = form->isVisible();
+        type(form->Margin(3), QStringLiteral("1.75"));
+        form->Margin(2)->setFocus();
+        form->OkButton_Click();
+    });
+    configure->click();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(params->Margin(3), 126);
+    EXPECT_EQ(params->formatTypeOfRecord(), startup.formatText());
+    EXPECT_EQ(variable(QStringLiteral("MarginRight")), QStringLiteral("<none>"));
+    EXPECT_EQ(variable(QStringLiteral("FormatType")), QStringLiteral("<none>"));
+    startup.CancelButton_Click();
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
