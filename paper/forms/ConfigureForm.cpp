@@ -278,8 +278,10 @@ void ConfigureForm::connectHandlers()
     }
     for (QLineEdit* box : mMargin) {
         forms::onChange(box, [this, box] { HandleTextFieldChange(box); });
+        // Leaving a box is moving the focus within the dialog: not the
+        // dialog losing the active window to another one, nor its end.
         forms::onLostFocus(box, [this, box] {
-            if (!mDestroying)
+            if (!mDestroying && isVisible() && isActiveWindow())
                 HandleTextFieldExit(box);
         });
     }
