@@ -109,7 +109,6 @@ protected:
     void SetUp() override
     {
         ParamsFixture::SetUp();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         store->Quit();
         store->Initialize(QStringLiteral("QuilloPaper"), tip, nullptr, nullptr);
         newDocument();
@@ -118,7 +117,6 @@ protected:
     void TearDown() override
     {
         form.reset();
-        QLocale::setDefault(QLocale::c());
         ParamsFixture::TearDown();
     }
 
@@ -143,6 +141,8 @@ protected:
     }
     host::DocumentWindow* window() { return word->windowOf(word->ActiveDocument()); }
 
+    // The margin texts' cases hold for a "." locale.
+    LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
     std::shared_ptr<RecordingTooltip> tip = std::make_shared<RecordingTooltip>();
     std::shared_ptr<FakeProductInfo> info = std::make_shared<FakeProductInfo>();
     std::shared_ptr<paper::Callback> callback = std::make_shared<paper::Callback>();
