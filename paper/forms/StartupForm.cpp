@@ -1,5 +1,7 @@
 #include "paper/forms/StartupForm.h"
 
+#include "paper/forms/ConfigureForm.h"
+
 #include "addin/ProductInfo.h"
 #include "common/errortrap/rirProtector.h"
 #include "common/ui/CommonUIFunctions.h"
@@ -444,6 +446,7 @@ void StartupForm::reject() { doUnload(); }
 void installPaperForms()
 {
     collaborators().startupForm = [] { return std::make_shared<StartupForm>(); };
+    collaborators().configureForm = [] { return std::make_shared<ConfigureForm>(); };
 }
 
 }  // namespace quillo::paper

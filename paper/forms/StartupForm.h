@@ -228,7 +228,8 @@ private:
     QLabel* mHelpLink = nullptr;
 };
 
-// Installs the start-up dialog as the paper library's start-up form.
+// Installs the start-up dialog and the configuration dialog as the paper
+// library's forms.
 void installPaperForms();
 
 }  // namespace quillo::paper
