@@ -108,10 +108,20 @@ void StartupForm::buildControls()
     mFormatComboBox = new QComboBox(this);
     mFormatComboBox->setEditable(false);
     mFormatComboBox->setGeometry(twipsRect(800, 285, 3015, 315));
-    connect(mFormatComboBox, &QComboBox::activated, this, [this] { FormatComboBox_Click(); });
     mConfigureButton = new QPushButton(QStringLiteral("Configure..."), this);
     mConfigureButton->setAutoDefault(false);
     mConfigureButton->setGeometry(twipsRect(3900, 285, 1365, 315));
+    // The caption is wider than its designed box in the fonts at hand: the
+    // label takes the width it needs, the style list moves right by as much
+    // and the button after it gives up that width, keeping its right edge.
+    if (label3->sizeHint().width() > label3->width()) {
+        const int shift = label3->sizeHint().width() - label3->width();
+        label3->resize(label3->sizeHint().width(), label3->height());
+        mFormatComboBox->move(mFormatComboBox->x() + shift, mFormatComboBox->y());
+        mConfigureButton->setGeometry(mConfigureButton->x() + shift, mConfigureButton->y(),
+                                      mConfigureButton->width() - shift, mConfigureButton->height());
+    }
+    connect(mFormatComboBox, &QComboBox::activated, this, [this] { FormatComboBox_Click(); });
     connect(mConfigureButton, &QPushButton::clicked, this, [this] {
         Frame f(paper::context(), kModule, "ConfigureButton_Click");
         f.run([&] {
@@ -130,7 +140,10 @@ void StartupForm::buildControls()
     mFrame2->setGeometry(twipsRect(105, 660, 5962, 620));
     for (int i = 0; i < 4; ++i) {
         mPaperType[i] = new QRadioButton(QString::fromLatin1(kPaperTypes[i]), mFrame2);
-        mPaperType[i]->setFont(font());
+        // The frame's caption is bold, its options are not.
+        QFont regular = font();
+        regular.setBold(false);
+        mPaperType[i]->setFont(regular);
         mPaperType[i]->setGeometry(twipsRect(kPaperTypeLefts[i], 215, kPaperTypeWidths[i], 375));
         connect(mPaperType[i], &QRadioButton::clicked, this, [this, i] { PaperType_Click(i); });
     }
