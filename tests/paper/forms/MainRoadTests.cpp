@@ -1,0 +1,279 @@
+// The main road through the paper set-up, driven as a person drives it: the
+// program's own start-up wiring, a document in its window, the template's
+// ApplyQuilloPaper macro, the start-up dialog found among the top-level
+// windows and worked with the mouse and the keyboard, the configuration
+// dialog opened from it, OK; then the document is looked at. Any failure
+// that reaches the error-trapping layer and any message box fails the test.
+#include "platform/host/Dialogs.h"
+#include "platform/host/DocumentWindow.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/Program.h"
+#include "platform/host/program/Startup.h"
+#include "platform/registry/RegistryStore.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
+#include "tests/support/FakeErrorReport.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace quillo::test {
+namespace {
+
+const QString kTurabian = QStringLiteral("Turabian / Chicago Manual of Style");
+
+// ---- Finding controls as a person sees them ----------------------------------
+
+QDialog* visibleDialog(const QString& title)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d && d->isVisible() && d->windowTitle() == title)
+            return d;
+    }
+    return nullptr;
+}
+
+// The visible control of kind T whose caption is `text` (the accelerator's
+// ampersand aside).
+template <class T>
+T* control(QWidget* dialog, const QString& text)
+{
+    for (T* c : dialog->findChildren<T*>())
+        if (c->isVisibleTo(dialog) && c->text().remove(QLatin1Char('&')) == text)
+            return c;
+    return nullptr;
+}
+
+// The text box on the same line as the label captioned `caption`.
+QLineEdit* fieldBeside(QWidget* dialog, const QString& caption)
+{
+    QLabel* label = control<QLabel>(dialog, caption);
+    if (!label)
+        return nullptr;
+    const int y = label->mapTo(dialog, label->rect().center()).y();
+    for (QLineEdit* e : dialog->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(dialog))
+            continue;
+        const QRect r(e->mapTo(dialog, QPoint(0, 0)), e->size());
+        if (r.top() <= y && y <= r.bottom() && r.left() > label->mapTo(dialog, QPoint(0, 0)).x())
+            return e;
+    }
+    return nullptr;
+}
+
+// A click in the middle of a button or a text box; on the small square or
+// circle of a check box or an option, as its caption may end before the
+// middle of the control.
+void click(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isEnabled());
+    const bool indicator = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+    const QPoint at = indicator ? QPoint(7, w->height() / 2) : w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Replaces a text box's text by typing, as a person does after selecting it.
+void typeInto(QLineEdit* e, const QString& text)
+{
+    ASSERT_NE(e, nullptr);
+    click(e);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
+}
+
+// ---- The running program -----------------------------------------------------
+
+class MainRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registry::RegistryStore::shared().deleteTree(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE"));
+        host::setAnswerDialogsWithDefaults(false);
+        host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
+            boxes << (r.title + QStringLiteral(": ") + r.prompt);
+            return host::defaultMessageBoxAnswer(r.buttons);
+        });
+        host_ = std::make_unique<host::HostApplication>();
+        host::startUp(*host_, {false, false});
+        // After the program's own libraries, so that failures come here.
+        errors.emplace();
+        doc = host_->Documents()->Add();
+        host_->templateModule().start();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                d->reject();
+        host_->Quit(word::wdDoNotSaveChanges);
+        host::shutDown(*host_);
+        host_.reset();
+        errors.reset();
+        host::setMessageBoxAnswerer({});
+    }
+
+    // Runs the paper command as the template's macro runs it and answers
+    // the start-up dialog it leaves open.
+    QDialog* openStartupDialog()
+    {
+        host_->Run(QStringLiteral("ApplyQuilloPaper"));
+        QCoreApplication::processEvents();
+        return visibleDialog(QStringLiteral("Start your QuilloPaper"));
+    }
+
+    QString text() const { return doc->Content()->Text(); }
+    QString variable(const QString& name) const { return doc->Variables()->Item(name)->Value(); }
+    QString property(const QString& name) const { return doc->BuiltInDocumentProperties(name)->Value(); }
+    QStringList errorsReached() const
+    {
+        QStringList list;
+        for (const FakeErrorReport::Question& q : (*errors)->questions)
+            list << QStringLiteral("%1 in %2.%3: %4").arg(q.number).arg(q.source, q.procedure, q.description);
+        return list;
+    }
+
+    std::unique_ptr<host::HostApplication> host_;
+    std::optional<FakeErrorReport::Installation> errors;
+    word::DocumentPtr doc;
+    QStringList boxes;
+};
+
+// A PhD dissertation with a dedication and without a preface, a title and an
+// author typed in, the left margin widened in the configuration dialog.
+TEST_F(MainRoad, APersonSetsUpADissertation)
+{
+    QDialog* startup = openStartupDialog();
+    ASSERT_NE(startup, nullptr);
+    EXPECT_FALSE(startup->isModal());
+
+    click(control<QRadioButton>(startup, QStringLiteral("PhD Dissertation")));
+    ASSERT_TRUE(control<QRadioButton>(startup, QStringLiteral("PhD Dissertation"))->isChecked());
+
+    // A section that is off by default on, one that is on off.
+    QCheckBox* dedication = control<QCheckBox>(startup, QStringLiteral("Dedication"));
+    QCheckBox* preface = control<QCheckBox>(startup, QStringLiteral("Preface"));
+    ASSERT_NE(dedication, nullptr);
+    ASSERT_NE(preface, nullptr);
+    ASSERT_FALSE(dedication->isChecked());
+    ASSERT_TRUE(preface->isChecked());
+    click(dedication);
+    click(preface);
+    EXPECT_TRUE(dedication->isChecked());
+    EXPECT_FALSE(preface->isChecked());
+
+    // The dissertation's title-page fields.
+    for (const char* caption : {"Title", "Author", "Degree", "Department", "Faculty", "College", "City, State"})
+        EXPECT_NE(fieldBeside(startup, QString::fromLatin1(caption)), nullptr) << caption;
+    typeInto(fieldBeside(startup, QStringLiteral("Title")), QStringLiteral("Slow Rivers of the North"));
+    typeInto(fieldBeside(startup, QStringLiteral("Author")), QStringLiteral("Ada Lindqvist"));
+
+    // "Configure...": the modal configuration dialog, answered from a timer
+    // while it runs its own loop.
+    bool configured = false;
+    QString leftBefore;
+    std::function<void(int)> answerConfiguration = [&](int tries) {
+        QDialog* configure = visibleDialog(QStringLiteral("Configure QuilloPaper"));
+        if (!configure || QApplication::activeModalWidget() != configure) {
+            if (tries > 0)
+                QTimer::singleShot(20, [&, tries] { answerConfiguration(tries - 1); });
+            return;
+        }
+        QLineEdit* left = fieldBeside(configure, QStringLiteral("Left"));
+        if (!left)
+            return configure->reject();
+        leftBefore = left->text();
+        typeInto(left, QStringLiteral("1.5\""));
+        click(control<QPushButton>(configure, QStringLiteral("OK")));
+        configured = !configure->isVisible();
+    };
+    QTimer::singleShot(0, [&] { answerConfiguration(100); });
+    click(control<QPushButton>(startup, QStringLiteral("Configure...")));
+    EXPECT_TRUE(configured);
+    EXPECT_EQ(leftBefore, QStringLiteral("1\""));
+    ASSERT_TRUE(startup->isVisible());
+
+    click(control<QPushButton>(startup, QStringLiteral("OK")));
+    host::drainEvents(200, 10000);
+    EXPECT_FALSE(startup->isVisible());
+
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
+    const QString content = text();
+    // The sections ticked and the defaults of a dissertation.
+    for (const char* expected : {"To ", "Dedication: Enter the first name", "CONTENTS", "FIGURES", "TABLES", "ABSTRACT",
+                                 "INTRODUCTION", "BIBLIOGRAPHY"})
+        EXPECT_TRUE(content.contains(QString::fromLatin1(expected))) << expected << "\n" << content.toStdString();
+    EXPECT_FALSE(content.contains(QStringLiteral("PREFACE"))) << content.toStdString();
+    // The title page shows what was typed, in capitals.
+    EXPECT_TRUE(content.contains(QStringLiteral("SLOW RIVERS OF THE NORTH"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("ADA LINDQVIST"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("A DISSERTATION SUBMITTED TO")));
+    EXPECT_TRUE(content.contains(QStringLiteral("Hint from Professor Marlow")));
+
+    EXPECT_EQ(property(QStringLiteral("Title")), QStringLiteral("Slow Rivers of the North"));
+    EXPECT_EQ(property(QStringLiteral("Author")), QStringLiteral("Ada Lindqvist"));
+    EXPECT_EQ(variable(QStringLiteral("FormatType")), kTurabian);
+    EXPECT_EQ(variable(QStringLiteral("OutputType")), QStringLiteral("footnote"));
+    EXPECT_EQ(variable(QStringLiteral("PaperType")), QStringLiteral("2"));
+
+    // Every section of a dissertation has the wider left margin.
+    const auto sections = doc->Sections();
+    ASSERT_GE(sections->Count(), 3);
+    for (int i = 1; i <= sections->Count(); ++i)
+        EXPECT_DOUBLE_EQ(sections->Item(i)->PageSetup()->LeftMargin(), 108.0) << "section " << i;
+
+    // Saved and opened again, the document keeps all of it.
+    TempDir dir;
+    const QString saved = dir.file(QStringLiteral("dissertation.docx"));
+    doc->SaveAs(saved);
+    auto reopened = host_->Documents()->Open(saved);
+    EXPECT_EQ(reopened->BuiltInDocumentProperties(QStringLiteral("Title"))->Value(),
+              QStringLiteral("Slow Rivers of the North"));
+    EXPECT_EQ(reopened->BuiltInDocumentProperties(QStringLiteral("Author"))->Value(), QStringLiteral("Ada Lindqvist"));
+    EXPECT_EQ(reopened->Variables()->Item(QStringLiteral("PaperType"))->Value(), QStringLiteral("2"));
+    EXPECT_EQ(reopened->Content()->Text(), content);
+}
+
+// With the hints box unticked the paper gets no hint at all.
+TEST_F(MainRoad, WithoutHintsThePaperHasNone)
+{
+    QDialog* startup = openStartupDialog();
+    ASSERT_NE(startup, nullptr);
+    QCheckBox* hints = control<QCheckBox>(startup, QStringLiteral("Add Professor Marlow's hints to each section"));
+    ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(hints->isChecked());
+    click(hints);
+    EXPECT_FALSE(hints->isChecked());
+    click(control<QPushButton>(startup, QStringLiteral("OK")));
+    host::drainEvents(200, 10000);
+
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    const QString content = text();
+    EXPECT_TRUE(content.contains(QStringLiteral("INTRODUCTION"))) << content.toStdString();
+    EXPECT_FALSE(content.contains(QStringLiteral("Hint from"))) << content.toStdString();
+    EXPECT_FALSE(content.contains(QStringLiteral("Professor Marlow"))) << content.toStdString();
+    EXPECT_EQ(variable(QStringLiteral("PaperType")), QStringLiteral("0"));
+}
+
+}  // namespace
+}  // namespace quillo::test
