@@ -7,6 +7,7 @@
 #include "platform/host/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
+#include "platform/host/PagePainter.h"
 #include "platform/host/Program.h"
 #include "platform/host/program/Startup.h"
 #include "platform/registry/RegistryStore.h"
@@ -19,7 +20,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -76,6 +79,13 @@ QLineEdit* fieldBeside(QWidget* dialog, const QString& caption)
             return e;
     }
     return nullptr;
+}
+
+// With QUILLO_GRAB_DIR set, what the person saw is kept there to be looked at.
+void keepForLooking(const QImage& image, const QString& name)
+{
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        image.save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QLatin1Char('/') + name);
 }
 
 // A click in the middle of a button or a text box; on the small square or
@@ -201,6 +211,7 @@ TEST_F(MainRoad, APersonSetsUpADissertation)
             return configure->reject();
         leftBefore = left->text();
         typeInto(left, QStringLiteral("1.5\""));
+        keepForLooking(configure->grab().toImage(), QStringLiteral("configure.png"));
         click(control<QPushButton>(configure, QStringLiteral("OK")));
         configured = !configure->isVisible();
     };
@@ -210,6 +221,7 @@ TEST_F(MainRoad, APersonSetsUpADissertation)
     EXPECT_EQ(leftBefore, QStringLiteral("1\""));
     ASSERT_TRUE(startup->isVisible());
 
+    keepForLooking(startup->grab().toImage(), QStringLiteral("startup.png"));
     click(control<QPushButton>(startup, QStringLiteral("OK")));
     host::drainEvents(200, 10000);
     EXPECT_FALSE(startup->isVisible());
@@ -241,9 +253,39 @@ TEST_F(MainRoad, APersonSetsUpADissertation)
     for (int i = 1; i <= sections->Count(); ++i)
         EXPECT_DOUBLE_EQ(sections->Item(i)->PageSetup()->LeftMargin(), 108.0) << "section " << i;
 
+    // The paper command opens the configuration dialog on the paper: it
+    // shows the wider margin, and OK with nothing changed changes nothing.
+    QString leftShown;
+    bool answered = false;
+    std::function<void(int)> answerUnchanged = [&](int tries) {
+        QDialog* configure = visibleDialog(QStringLiteral("Configure QuilloPaper"));
+        if (!configure || QApplication::activeModalWidget() != configure) {
+            if (tries > 0)
+                QTimer::singleShot(20, [&, tries] { answerUnchanged(tries - 1); });
+            return;
+        }
+        if (QLineEdit* left = fieldBeside(configure, QStringLiteral("Left")))
+            leftShown = left->text();
+        click(control<QPushButton>(configure, QStringLiteral("OK")));
+        answered = !configure->isVisible();
+    };
+    QTimer::singleShot(0, [&] { answerUnchanged(100); });
+    host_->Run(QStringLiteral("ConfigureQuilloPaper"));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(leftShown, QStringLiteral("1.5\""));
+    EXPECT_EQ(text(), content);
+    for (int i = 1; i <= sections->Count(); ++i)
+        EXPECT_DOUBLE_EQ(sections->Item(i)->PageSetup()->LeftMargin(), 108.0) << "section " << i;
+    EXPECT_EQ(variable(QStringLiteral("MarginLeftPostgrad")), QStringLiteral("108"));
+    EXPECT_EQ(variable(QStringLiteral("PaperType")), QStringLiteral("2"));
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
     // Saved and opened again, the document keeps all of it.
     TempDir dir;
     const QString saved = dir.file(QStringLiteral("dissertation.docx"));
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        host::printToPdf(doc, qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/live.pdf"));
     doc->SaveAs(saved);
     auto reopened = host_->Documents()->Open(saved);
     EXPECT_EQ(reopened->BuiltInDocumentProperties(QStringLiteral("Title"))->Value(),
@@ -251,6 +293,10 @@ TEST_F(MainRoad, APersonSetsUpADissertation)
     EXPECT_EQ(reopened->BuiltInDocumentProperties(QStringLiteral("Author"))->Value(), QStringLiteral("Ada Lindqvist"));
     EXPECT_EQ(reopened->Variables()->Item(QStringLiteral("PaperType"))->Value(), QStringLiteral("2"));
     EXPECT_EQ(reopened->Content()->Text(), content);
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR")) {
+        reopened->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/dissertation.docx"));
+        host::printToPdf(reopened, qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/dissertation.pdf"));
+    }
 }
 
 // With the hints box unticked the paper gets no hint at all.
@@ -273,6 +319,92 @@ TEST_F(MainRoad, WithoutHintsThePaperHasNone)
     EXPECT_FALSE(content.contains(QStringLiteral("Hint from"))) << content.toStdString();
     EXPECT_FALSE(content.contains(QStringLiteral("Professor Marlow"))) << content.toStdString();
     EXPECT_EQ(variable(QStringLiteral("PaperType")), QStringLiteral("0"));
+}
+
+// ---- From the command line -----------------------------------------------------
+
+struct ProgramRun {
+    int exitCode = -1;
+    QStringList answers;  // what --answer-dialogs answered
+    QString log;
+};
+
+ProgramRun runQuillo(const TempDir& dir, const QStringList& arguments)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUILLO_PROGRAM), arguments);
+    ProgramRun run;
+    if (!program.waitForFinished(90000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitCode();
+    run.log = QString::fromLocal8Bit(program.readAllStandardError());
+    for (const QString& line : run.log.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("quillo.dialogs: answered")))
+            run.answers << line.mid(int(qstrlen("quillo.dialogs: answered ")));
+    return run;
+}
+
+QStringList leftMargins(const word::DocumentPtr& d)
+{
+    QStringList list;
+    for (int i = 1; i <= d->Sections()->Count(); ++i)
+        list << QString::number(d->Sections()->Item(i)->PageSetup()->LeftMargin());
+    return list;
+}
+
+// The paper set up and printed from the command line, then configured from
+// the command line: the configuration dialog's defaults, OK, change nothing
+// but store the margins as the document's values.
+TEST(MainRoadProgram, APaperIsSetUpPrintedAndConfigured)
+{
+    TempDir dir;
+    const QString paper = dir.file(QStringLiteral("paper.docx"));
+    const QString pdf = dir.file(QStringLiteral("paper.pdf"));
+    ProgramRun setUp = runQuillo(dir, {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),
+                                       QStringLiteral("ApplyQuilloPaper"), QStringLiteral("--answer-dialogs=default"),
+                                       QStringLiteral("--save-as"), paper, QStringLiteral("--print-pdf"), pdf,
+                                       QStringLiteral("--exit")});
+    ASSERT_EQ(setUp.exitCode, 0) << setUp.log.toStdString();
+    EXPECT_EQ(setUp.answers, QStringList{QStringLiteral("form \"Start your QuilloPaper\": OK")}) << setUp.log.toStdString();
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5).startsWith("%PDF-"));
+    EXPECT_GT(printed.size(), 5000);
+
+    const QString configured = dir.file(QStringLiteral("configured.docx"));
+    ProgramRun configure = runQuillo(dir, {paper, QStringLiteral("--macro"), QStringLiteral("ConfigureQuilloPaper"),
+                                           QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"),
+                                           configured, QStringLiteral("--exit")});
+    ASSERT_EQ(configure.exitCode, 0) << configure.log.toStdString();
+    EXPECT_EQ(configure.answers, QStringList{QStringLiteral("form \"Configure QuilloPaper\": OK")})
+        << configure.log.toStdString();
+
+    host::HostApplication word;
+    auto before = word.Documents()->Open(paper);
+    auto after = word.Documents()->Open(configured);
+    EXPECT_EQ(after->Content()->Text(), before->Content()->Text());
+    EXPECT_EQ(leftMargins(after), leftMargins(before));
+    EXPECT_EQ(after->Sections()->Count(), before->Sections()->Count());
+    QStringList kept = before->Variables()->names();
+    QStringList now = after->Variables()->names();
+    for (const QString& name : kept) {
+        EXPECT_TRUE(now.contains(name)) << name.toStdString();
+        EXPECT_EQ(after->Variables()->Item(name)->Value(), before->Variables()->Item(name)->Value()) << name.toStdString();
+    }
+    // The margins are now the document's own values.
+    for (const char* name : {"MarginTop", "MarginLeft", "MarginBottom", "MarginRight", "MarginTopStart", "MarginLeftPostgrad"})
+        EXPECT_EQ(after->Variables()->Item(QString::fromLatin1(name))->Value(), QStringLiteral("72")) << name;
+    EXPECT_EQ(after->BuiltInDocumentProperties(QStringLiteral("Title"))->Value(),
+              before->BuiltInDocumentProperties(QStringLiteral("Title"))->Value());
 }
 
 }  // namespace
