@@ -1,8 +1,15 @@
 #include "platform/word/model/Edit.h"
 
+#include "platform/word/model/StyleSheet.h"
+
 #include <algorithm>
 
 namespace quillo::word::model {
+
+namespace {
+// Word's built-in character style "Hyperlink" (wdStyleHyperlink).
+constexpr int kHyperlinkStyle = -86;
+}  // namespace
 
 QString storyCharacters(const QString& text)
 {
@@ -44,12 +51,21 @@ CharAttr insertionAttr(const Story& story, int pos)
 
 int insertText(DocumentModel& doc, Story& story, int pos, const QString& text)
 {
-    Q_UNUSED(doc);
     const QString chars = storyCharacters(text);
     if (chars.isEmpty())
         return 0;
     pos = std::clamp(pos, 0, std::max(0, story.length() - 1));
-    const CharAttr base = insertionAttr(story, pos);
+    CharAttr base = insertionAttr(story, pos);
+    // Text typed right behind a hyperlink stays out of it and does not take
+    // its look either: the Hyperlink character style ends with the link.
+    if (base.link == 0 && pos > 0 && story.attr(pos - 1).link != 0) {
+        RunFormat look = doc.runFormats.at(base.run);
+        const QString linkStyle = StyleSheet::idOf(StyleSheet(doc).byBuiltin(kHyperlinkStyle, false));
+        if (!linkStyle.isEmpty() && look.val("w:rStyle") == linkStyle) {
+            look.remove("w:rStyle");
+            base.run = doc.runFormats.intern(look);
+        }
+    }
     const int end = story.paragraphEnd(pos);
     CharAttr mark;
     mark.para = story.attr(end).para;

@@ -453,6 +453,10 @@ TEST(Hyperlinks, AddedOverTypedTextAndKeptOnSave)
     EXPECT_EQ(f.doc->Hyperlinks()->Item(1)->TextToDisplay(), QStringLiteral("Professor Marlow"));  // typing behind it stays out
     EXPECT_EQ(link->Address(), QStringLiteral("https://example.org/help"));
     EXPECT_EQ(link->Range()->Font()->Underline(), wdUnderlineSingle);
+    // What is typed behind the link does not look like a link.
+    RangePtr after = f.doc->Range(sel->Start() - 5, sel->Start());
+    EXPECT_EQ(after->Font()->Underline(), wdUnderlineNone);
+    EXPECT_NE(after->Font()->Color(), link->Range()->Font()->Color());
     EXPECT_EQ(errorOf([&] { f.doc->Hyperlinks()->Add(f.doc->Range(0, 4), QString()); }), wdErrBadParameter);
 
     test::TempDir dir;
