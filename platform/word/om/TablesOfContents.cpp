@@ -179,9 +179,16 @@ bool updateField(Document& doc, model::Story& st, int begin)
         const int mark = st.paragraphEnd(pos);
         int start = pos;
         pos = mark + 1;
-        // A break that opens the paragraph belongs to the page before.
-        while (start < mark && (st.at(start) == QChar(ch::PageBreak) || st.at(start) == QChar(ch::ColumnBreak)))
-            ++start;
+        // A break that opens the paragraph belongs to the page before, and
+        // so do blanks in front of it (a page that ends in a paragraph with
+        // one blank, the next page's heading typed behind its break).
+        for (int i = start; i < mark; ++i) {
+            const QChar c = st.at(i);
+            if (c == QChar(ch::PageBreak) || c == QChar(ch::ColumnBreak))
+                start = i + 1;
+            else if (c != QLatin1Char(' ') && c != QChar(ch::Tab) && c != QChar(0x00A0))
+                break;
+        }
         if (mark >= begin && start <= fieldEnd)
             continue;
         if (st.attr(mark).sectionMark && mark == start)

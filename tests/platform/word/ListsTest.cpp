@@ -340,6 +340,36 @@ TEST(TablesOfContents, HeadingsWithPagesFromBreaksWithoutALayout)
     EXPECT_EQ(visible(again->Range()->Text()), QStringLiteral("Introduction<9>1<13>Method<9>2<13>Detail<9>2<13>"));
 }
 
+// A page that ends in a paragraph holding one blank, and the next page's
+// heading typed behind the break in that same paragraph: the entry is the
+// heading alone, on the page it shows on.
+TEST(TablesOfContents, BlanksInFrontOfAnOpeningBreakBelongToThePageBefore)
+{
+    Fixture f;
+    SelectionPtr sel = f.doc->selection();
+    sel->TypeText(QStringLiteral("Contents"));
+    sel->TypeParagraph();
+    sel->TypeParagraph();
+    sel->TypeText(QStringLiteral(" "));
+    sel->InsertBreak(wdPageBreak);
+    sel->TypeText(QStringLiteral("Figures"));
+    sel->setStyle(QStringLiteral("-2"));
+    sel->TypeParagraph();
+    sel->setStyle(QStringLiteral("Normal"));
+    sel->TypeText(QStringLiteral("Text. "));
+    sel->InsertBreak(wdPageBreak);
+    sel->TypeText(QStringLiteral("Tables"));  // text before the break: the heading starts on page 2
+    sel->setStyle(QStringLiteral("-2"));
+    sel->SetRange(f.doc->Paragraphs()->Item(2)->Range()->Start(), f.doc->Paragraphs()->Item(2)->Range()->Start());
+    f.doc->Fields()->Add(sel->Range(), wdFieldEmpty, QStringLiteral("TOC \\h \\z \\u \\o \"1-4\""), false);
+    ASSERT_EQ(f.doc->TablesOfContents()->Count(), 1);
+    EXPECT_EQ(visible(f.doc->TablesOfContents()->Item(1)->Range()->Text()),
+              QStringLiteral("Figures<9>2<13>Text. Tables<9>2<13>"));
+    f.doc->Bookmarks()->setShowHidden(true);
+    const RangePtr links = f.doc->TablesOfContents()->Item(1)->Range();
+    EXPECT_EQ(f.doc->Bookmarks()->Item(links->Hyperlinks()->Item(1)->SubAddress())->Range()->Text(), QStringLiteral("Figures"));
+}
+
 TEST(TablesOfContents, PagesFromTheLayoutAndListsOfFigures)
 {
     setPaginationFactory([](model::DocumentModel& d) { return std::make_shared<FakePagination>(d); });
