@@ -386,9 +386,16 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
             break;
         }
         break;
-    case 10:
+    case 10: {
+        // A break behind text ends that text's paragraph first: what follows
+        // the break (a chapter heading) starts a paragraph of its own, and a
+        // style set there does not reach back over the text before it.
+        const int at = sel->Start();
+        if (at > sel->Paragraphs()->Item(1)->Range()->Start())
+            sel->TypeParagraph();
         sel->InsertBreak(7);
         break;
+    }
     case 11:
         sel->ParagraphFormat()->TabStops()->Add(
             CommonWordInteractionFunctions::GetRightMarginInPoints(sel->Sections()->First()->PageSetup()), 2, 0);

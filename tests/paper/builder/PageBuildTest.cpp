@@ -112,6 +112,27 @@ TEST_F(PageBuild, BreaksInFrontOfThePage)
     }
 }
 
+// A page break within a page: the text before it keeps its paragraph and
+// style; the style set behind the break is the next paragraph's alone.
+TEST_F(PageBuild, APageBreakBehindTextStartsTheNextParagraph)
+{
+    KwPPage p;
+    p.addStyle(QStringLiteral("Paragraph"));
+    p.addText(QStringLiteral("Read this first."));
+    p.addPageBreak();
+    p.addStyle(QStringLiteral("Chapter"));
+    p.addText(QStringLiteral("Chapter 1"));
+    p.addCarriageReturns(1);
+    p.addPageBreak();  // at the start of a paragraph: no empty paragraph in front
+    p.addText(QStringLiteral("Next"));
+    bool previous = false;
+    EXPECT_TRUE(p.build(previous, false, params));
+    EXPECT_EQ(shown(text()), shown(QStringLiteral("Read this first.\r\x0c" "Chapter 1\r\x0c" "Next\r \r")));
+    EXPECT_EQ(doc->Paragraphs()->Item(1)->Style()->NameLocal(), QStringLiteral("Paragraph"));
+    EXPECT_EQ(doc->Paragraphs()->Item(2)->Style()->NameLocal(), QStringLiteral("Chapter"));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST_F(PageBuild, OnlyTheFirstSeparatorSplitsAnInstruction)
 {
     KwPPage p;
