@@ -821,6 +821,7 @@ struct DocumentLayout::Impl {
         const double tabScale = qt_defaultDpiY() / 72.0;
         opt.setTabStopDistance(defaultTab * tabScale);
         QList<QTextOption::Tab> tabs;
+        double rightTabReach = 0.0;  // the farthest right-aligned stop
         // Qt measures tab positions from where a line starts; Word from the
         // margin. The first line's start counts (a hanging indent's tab).
         const double lineStart = pp.left + (para.firstSegment ? pp.first : 0.0);
@@ -835,6 +836,8 @@ struct DocumentLayout::Impl {
             else if (t.type == QLatin1String("decimal"))
                 type = QTextOption::DelimiterTab;
             tabs.append(QTextOption::Tab((t.pos - lineStart) * tabScale, type, type == QTextOption::DelimiterTab ? QChar('.') : QChar()));
+            if (type == QTextOption::RightTab)
+                rightTabReach = std::max(rightTabReach, t.pos);
         }
         opt.setTabs(tabs);
         para.tl->setTextOption(opt);
@@ -848,7 +851,12 @@ struct DocumentLayout::Impl {
                 break;
             const double x = pp.left + (firstLine ? pp.first : 0.0);
             line.setPosition(QPointF(x, 0));
-            line.setLineWidth(std::max(1.0, para.width - x - pp.right));
+            // Text aligned at a right tab on the margin ends at the margin; Qt
+            // counts the last glyph's overhang as well and would wrap it, so
+            // such a line gets that point of room.
+            const double lineEnd = para.width - pp.right;
+            const double overhang = rightTabReach >= lineEnd - 0.01 ? 1.0 : 0.0;
+            line.setLineWidth(std::max(1.0, lineEnd - x + overhang));
             firstLine = false;
             const double natural = line.ascent() + line.descent() + line.leading();
             LineBox box;

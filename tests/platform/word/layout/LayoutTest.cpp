@@ -252,6 +252,31 @@ TEST(LayoutGeometry, AlignmentIndentsAndTabs)
     EXPECT_NEAR(rectOf(QStringLiteral("Right")).top() - rectOf(QStringLiteral("Centred")).top(), 13.8, 0.05);
 }
 
+// A contents line: the page number stands at the right margin on the line
+// of its entry, however wide the number is.
+TEST(LayoutGeometry, ARightTabAtTheMarginKeepsWideNumbersOnTheLine)
+{
+    const QString tab = QStringLiteral("<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"9360\"/></w:tabs>");
+    const QStringList numbers = {QStringLiteral("v"), QStringLiteral("viii"), QStringLiteral("xxviii"), QStringLiteral("1234")};
+    QString body;
+    for (const QString& n : numbers)
+        body += para(QStringLiteral("ABSTRACT") + QChar(u'\t') + n, tab);
+    auto doc = makeDocument({body});
+    DocumentLayout layout(*doc);
+    int from = 0;
+    for (const QString& n : numbers) {
+        const int entry = int(doc->main().text().indexOf(QStringLiteral("ABSTRACT"), from));
+        const int number = int(doc->main().text().indexOf(QChar(u'\t'), entry)) + 1;
+        from = number;
+        const auto e = layout.rectsOf(doc->main(), entry, entry + 8);
+        const auto r = layout.rectsOf(doc->main(), number, number + int(n.size()));
+        ASSERT_FALSE(e.isEmpty());
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_NEAR(r[0].rect.top(), e[0].rect.top(), 0.5) << n.toStdString();
+        EXPECT_NEAR(r[0].rect.right(), 540.0, 0.5) << n.toStdString();
+    }
+}
+
 TEST(LayoutGeometry, HitTestFindsThePositionUnderAPoint)
 {
     auto doc = makeDocument({lines(3)});
