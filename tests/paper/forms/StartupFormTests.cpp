@@ -44,6 +44,7 @@ protected:
             handedOver.push_back(builder);
             visibleDuringHandOver = form->isVisible();
             form->unload();  // refused while the OK is carried out: everything stays
+            form->OkButton_Click();  // a second OK meanwhile does nothing
             stillHeldDuringHandOver = form->isInOk() && form->activeSectionsFrame() &&
                                       !form->sectionFrameList().isEmpty();
         };
@@ -144,7 +145,12 @@ TEST_F(StartupFormTest, OkIsRefusedWhereThePaperCannotGo)
     EXPECT_EQ(variable(QStringLiteral("PaperType")), QStringLiteral("<none>"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Put your cursor outside the table"));
-    form->CancelButton_Click();
+    // With the cursor below the table the same dialog's OK goes through.
+    const qint32 end = doc->Content()->End() - 1;
+    word->engine()->Selection()->SetRange(end, end);
+    form->OkButton_Click();
+    EXPECT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(variable(QStringLiteral("PaperType")), QStringLiteral("0"));
 }
 
 // Reads what a builder holds through its dump, by variable name.
