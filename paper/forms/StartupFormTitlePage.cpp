@@ -525,8 +525,7 @@ QString StartupForm::tooltipCaption(const QWidget* theFrame, const QString& desc
     f.run([&] {
         // No block (no style could be read) counts as a folded one.
         const bool shown = theFrame && !theFrame->isHidden();
-        caption = (!shown ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + description +
-                  QStringLiteral(" frame");
+        caption = (shown ? QStringLiteral("Hide ") : QStringLiteral("Show ")) + description + QStringLiteral(" frame");
     });
     return caption;
 }
