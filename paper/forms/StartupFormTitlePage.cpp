@@ -174,7 +174,12 @@ void StartupForm::buildTitlePageControls()
         setGeometryTwips(mText[i], 1660, 420 * i, 4300, 315);
         mText[i]->hide();
         forms::onChange(mText[i], [this, i] { Text_Change(i); });
-        forms::onLostFocus(mText[i], [this, i] { Text_LostFocus(i); });
+        // Leaving a field is moving the focus within the dialog: not the
+        // dialog losing the active window to another one, nor its hiding.
+        forms::onLostFocus(mText[i], [this, i] {
+            if (isVisible() && isActiveWindow())
+                Text_LostFocus(i);
+        });
         forms::onMouseMove(mText[i], [this, i](int, int, int, int) { Text_MouseMove(i); });
     }
 

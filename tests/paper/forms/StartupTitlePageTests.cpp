@@ -315,6 +315,28 @@ TEST_F(TitlePageTest, TypedEntriesAreKeptAsTypedAndCancelKeepsThem)
     EXPECT_EQ(form->titleText(2)->text(), QStringLiteral("his 202"));
     EXPECT_EQ(store->GlobalUserValue(QStringLiteral("Course Code")), QStringLiteral("his 202"));
 
+    // Another window taking the focus, or the dialog being hidden, is not
+    // leaving the field: nothing is trimmed then.
+    type(1, QStringLiteral(" "));
+    form->titleText(1)->setFocus();
+    ASSERT_TRUE(form->titleText(1)->hasFocus());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(form->isActiveWindow());
+    EXPECT_EQ(form->titleText(1)->text(), QStringLiteral("B. Writer "));
+    QApplication::setActiveWindow(form.get());
+    form->titleText(1)->setFocus();
+    form->hide();
+    EXPECT_EQ(form->titleText(1)->text(), QStringLiteral("B. Writer "));
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(form->isActiveWindow());
+    // Moving on to the next field is.
+    form->titleText(1)->setFocus();
+    form->titleText(2)->setFocus();
+    EXPECT_EQ(form->titleText(1)->text(), QStringLiteral("B. Writer"));
+
     form->CancelButton_Click();
     EXPECT_EQ(property(QStringLiteral("Title")), QStringLiteral("A Study"));
     EXPECT_EQ(store->GlobalUserValue(QStringLiteral("Author")), QStringLiteral("B. Writer"));
