@@ -220,7 +220,7 @@ private:
     void Text_Change(int index);
     void Text_LostFocus(int index);
     void Text_MouseMove(int index);
-    void hideTip();
+    void hideTip(const char* procedure);
     void setDialogHeight();
     void keepSectionsFold(bool wasFolded);
     bool sectionsFolded() const;
