@@ -224,7 +224,11 @@ void StartupForm::InitializeForm(const QString& productName, const PicturePtr& t
         mMarlowHints->setChecked(true);
         resetTitlePageBlock();
         forms::clear(mFormatComboBox);
-        designStepHeadings();
+        // The step headings come up with their design captions on a dialog
+        // that is being loaded; on one already open they stay as they are.
+        if (!mLoaded)
+            designStepHeadings();
+        mLoaded = true;
     }) && f.run([&] {
         if (topleftFormIcon)
             CommonUIFunctions::SetFormIcon(ctx, this, topleftFormIcon);
@@ -538,6 +542,7 @@ bool StartupForm::doUnload()
     discardSectionFrames();
     mCallbackToMain.reset();
     hide();
+    mLoaded = false;
     return true;
 }
 

@@ -162,6 +162,8 @@ private:
 
     std::shared_ptr<Callback> mCallbackToMain;
     bool mIsInOk = false;
+    // Between an opening and the unload that ends it.
+    bool mLoaded = false;
     QString mLastComboClick;
     QString mProductName;
     StringArray mSectionInstructions;
