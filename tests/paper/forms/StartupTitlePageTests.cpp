@@ -898,10 +898,9 @@ TEST_F(TitlePageTest, StepHeadingsNameTheDocumentAndMoveTheirRules)
         EXPECT_EQ(rule->x(), label->x() + label->width() + forms::twipsToPixels(40));
         EXPECT_EQ(rule->geometry().right(), designRule->geometry().right());
     }
-    form->CancelButton_Click();
 
-    // Reopened on the same document: the headings already read so and are
-    // not touched.
+    // Opened again on the same document while it is open: the headings
+    // already read so and are not touched.
     QLabel* label = heading(form.get(), QStringLiteral("Add "));
     label->resize(10, label->height());
     open(*form);
