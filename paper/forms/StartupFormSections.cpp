@@ -356,10 +356,12 @@ void StartupForm::discardSectionFrames()
     mReferenceCaptions.erase();
 }
 
-std::shared_ptr<Dictionary> StartupForm::initEditingLookup()
+namespace {
+
+// The editing-hint table's nineteen entries, in their order.
+void addEditingHints(Dictionary& lookup)
 {
-    auto lookup = std::make_shared<Dictionary>(Dictionary::BinaryCompare);
-    const auto add = [&](const char* caption, const QString& hint) { lookup->Add(QString::fromUtf8(caption), hint); };
+    const auto add = [&](const char* caption, const QString& hint) { lookup.Add(QString::fromUtf8(caption), hint); };
     add("Abstract",
         QStringLiteral("With the abstract, keep it concise and specific. It should be a comprehensive summary of the "
                        "entire paper. Readers should read your abstract and know the exact focus of your paper."));
@@ -448,6 +450,15 @@ std::shared_ptr<Dictionary> StartupForm::initEditingLookup()
                        "should clearly communicate the content in each section in a way that captures "
                        "peoples\u2019 attention. When you use subheadings, remember that you must always have at "
                        "least two subheadings."));
+}
+
+}  // namespace
+
+std::shared_ptr<Dictionary> StartupForm::initEditingLookup()
+{
+    Frame f(paper::context(), kModule, "initEditingLookup");
+    auto lookup = std::make_shared<Dictionary>(Dictionary::BinaryCompare);
+    f.run([&] { addEditingHints(*lookup); });
     return lookup;
 }
 
