@@ -150,7 +150,8 @@ void ConfigureForm::buildControls()
     mOkButton->setAutoDefault(true);
     mOkButton->setMinimumWidth(88);
     mCancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    mCancelButton->setAutoDefault(false);
+    // Enter presses the button that has the focus, and OK otherwise.
+    mCancelButton->setAutoDefault(true);
     mCancelButton->setMinimumWidth(88);
     buttons->addWidget(mOkButton);
     buttons->addWidget(mCancelButton);
@@ -355,10 +356,10 @@ bool ConfigureForm::run(const std::shared_ptr<PaperParams>& params, const QStrin
         exec();
         result = mPaperParams != nullptr;
         mPaperParams.reset();
-        // Unloading the form: the shared tip goes with it, and so does the
-        // callback.
-        hideTooltip();
-        mCallbackToMain.reset();
+        // Unloading the form by code: the shared tip goes with it, and so
+        // does the callback.
+        Form_QueryUnload(kUnloadByCode);
+        Form_Unload();
     });
     if (f.left())
         mPaperParams.reset();
@@ -491,9 +492,8 @@ void ConfigureForm::cancelSteps()
          asInt(mShowQuickBookmarkCheckBox->isChecked()) != mOldShowQuickBookmark) &&
         documentOpen()) {
         // Both go back to the stored settings, even when one box changed.
-        host::DocumentWindow* window = wordx::activeWindow(paper::context());
-        window->setDocumentMap(mOldShowOutline != 0);
-        window->View()->setShowBookmarks(mOldShowQuickBookmark != 0);
+        applyDocumentMap(mOldShowOutline != 0);
+        applyShowBookmarks(mOldShowQuickBookmark != 0);
     }
     mPaperParams.reset();
 }
@@ -508,26 +508,45 @@ void ConfigureForm::reject() { CancelButton_Click(); }
 
 void ConfigureForm::closeEvent(QCloseEvent* event)
 {
-    // The window's close box: not unloaded here, but cancelled; `run`
-    // unloads the form once it is hidden.
-    const int unloadMode = 0;  // the user closed the window
+    // The window's close box or system menu: not unloaded here, but
+    // cancelled; `run` unloads the form once it is hidden.
+    if (Form_QueryUnload(kUnloadByUser))
+        event->ignore();
+}
+
+bool ConfigureForm::Form_QueryUnload(int unloadMode)
+{
     Frame f(paper::context(), kModule, "Form_QueryUnload", {{"UnloadMode", unloadMode}});
-    event->ignore();
+    bool cancel = false;
     f.run([&] {
-        if (isVisible())
-            CancelButton_Click();
+        if (unloadMode == kUnloadByUser) {
+            cancel = true;
+            if (isVisible())
+                CancelButton_Click();
+        }
     });
     hideTooltip();
+    return cancel;
+}
+
+void ConfigureForm::Form_Unload()
+{
+    Frame f(paper::context(), kModule, "Form_Unload");
+    f.run([&] { mCallbackToMain.reset(); });
 }
 
 void ConfigureForm::unload()
 {
-    Frame f(paper::context(), kModule, "Form_Unload");
+    Frame f(paper::context(), kModule, "unload");
     f.run([&] {
-        if (isVisible())
+        // A dialog still open is cancelled: its run unloads it on the way
+        // out. One that is closed is unloaded here.
+        if (isVisible()) {
             CancelButton_Click();
-        hideTooltip();
-        mCallbackToMain.reset();
+            return;
+        }
+        Form_QueryUnload(kUnloadByCode);
+        Form_Unload();
     });
 }
 
