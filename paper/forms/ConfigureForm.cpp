@@ -205,20 +205,21 @@ QWidget* ConfigureForm::buildPageNumberSection()
     grid->setVerticalSpacing(2);
     grid->addWidget(new QLabel(QStringLiteral("Place page numbers at"), section), 0, 0, 1, 2);
     grid->setColumnMinimumWidth(0, 12);
-    // The caption-less labels share the cells of the options they lie
-    // beneath; created first, they stay below them.
+    // The caption-less labels lie beneath the options they cover, a little
+    // larger than them (eventFilter keeps them there); created first, they
+    // stay below them.
     mCenterMouseMoveHack = new QLabel(section);
     mCenterBottomMoveHack = new QLabel(section);
     mPageCenter = new QRadioButton(QStringLiteral("Upper center of page"), section);
     mPageUpperRight = new QRadioButton(QStringLiteral("Upper right hand corner"), section);
     mPageBottomCenter = new QRadioButton(QStringLiteral("Bottom center of page"), section);
-    grid->addWidget(mCenterMouseMoveHack, 1, 1);
     grid->addWidget(mPageCenter, 1, 1);
     grid->addWidget(mPageUpperRight, 2, 1);
-    grid->addWidget(mCenterBottomMoveHack, 3, 1);
     grid->addWidget(mPageBottomCenter, 3, 1);
     mCenterMouseMoveHack->lower();
     mCenterBottomMoveHack->lower();
+    mPageCenter->installEventFilter(this);
+    mPageBottomCenter->installEventFilter(this);
     grid->setColumnStretch(1, 1);
     return section;
 }
@@ -394,6 +395,20 @@ void ConfigureForm::loadSettings()
 
     mHeadings = mPaperParams->headings();
     HeadingOption_Click(0);
+}
+
+bool ConfigureForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        // The label beneath "Upper center" reaches a little above and below
+        // it; the one beneath "Bottom center" a little beyond its right and
+        // lower edges.
+        if (watched == mPageCenter)
+            mCenterMouseMoveHack->setGeometry(mPageCenter->geometry().adjusted(0, -2, 0, 2));
+        else if (watched == mPageBottomCenter)
+            mCenterBottomMoveHack->setGeometry(mPageBottomCenter->geometry().adjusted(0, 0, 4, 4));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ConfigureForm::setPageOptionEnabled(QRadioButton* option, bool enabled)

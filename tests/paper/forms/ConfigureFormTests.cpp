@@ -753,6 +753,7 @@ TEST_F(ConfigureFormTest, TurabianDialogIsLaidOutWithoutOverlaps)
                 }
             }
             EXPECT_TRUE(form->centerMouseMoveHack()->geometry().contains(form->pageCenter()->geometry()));
+            EXPECT_GT(form->centerMouseMoveHack()->height(), form->pageCenter()->height());
             EXPECT_TRUE(form->centerBottomMoveHack()->geometry().contains(form->pageBottomCenter()->geometry()));
         },
         QStringLiteral("Turabian / Chicago Manual of Style"));
