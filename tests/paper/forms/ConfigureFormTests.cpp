@@ -314,6 +314,24 @@ TEST_F(ConfigureFormTest, EnterPressesTheFocusedButtonAndOtherwiseOk)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
+// The paper library unloads its forms when the document closes: an open
+// dialog is cancelled, and an unloaded one no longer holds the callback.
+TEST_F(ConfigureFormTest, UnloadingCancelsAnOpenDialogAndDropsTheCallback)
+{
+    bool helpWhileOpen = false;
+    EXPECT_FALSE(runWith([&] {
+        form->helpLink_Click();
+        helpWhileOpen = helps == QList<qint32>{2};
+        form->unload();
+    }));
+    EXPECT_FALSE(leftOpen);
+    EXPECT_TRUE(helpWhileOpen);
+    EXPECT_EQ(form->params(), nullptr);
+    form->helpLink_Click();
+    EXPECT_EQ(helps, QList<qint32>{2});
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST_F(ConfigureFormTest, WithoutADocumentTheDisplayBoxesTouchNoWindow)
 {
     params->Initialize(72, 72, 72, 72, 144, 108, true, false, true, false, false, false,
