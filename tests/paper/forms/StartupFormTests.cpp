@@ -278,7 +278,26 @@ TEST_F(StartupFormTest, AFailureDumpsTheFormsState)
     EXPECT_EQ(dumped[QStringLiteral("mLastComboClick")].toString(), kStandInStyle);
     EXPECT_EQ(dumped[QStringLiteral("mActiveFrame")].toString(), QStringLiteral("generatedFrame0"));
     EXPECT_FALSE(vb::CBool(dumped[QStringLiteral("mIsInOk")]));
+    EXPECT_FALSE(dumped[QStringLiteral("mCallbackToMain")].isNothing());
+    ASSERT_TRUE(dumped[QStringLiteral("mTitleInstructions")].arrayOf<QString>());
+    EXPECT_TRUE(dumped[QStringLiteral("mTitleInstructions")].arrayOf<QString>()->hasStorage());
+
+    // After the unload: the title instructions erased, the frames, the
+    // references box and the callback let go.
     form->CancelButton_Click();
+    errors->variables.clear();
+    errors->answers = {rirDoDumpVariable, rirIgnoreLine};
+    form->sectionValues();  // no active frame any more
+    ASSERT_EQ(errors->questions.size(), 4);
+    dumped.clear();
+    for (const auto& v : errors->variables)
+        dumped[v.name] = v.value;
+    EXPECT_FALSE(dumped[QStringLiteral("mTitleInstructions")].arrayOf<QString>()->hasStorage());
+    for (const char* name : {"mCallbackToMain", "mActiveFrame", "mReferenceCheckBox"})
+        EXPECT_TRUE(dumped[QString::fromLatin1(name)].isNothing()) << name;
+    const auto frames = std::dynamic_pointer_cast<Dictionary>(dumped[QStringLiteral("sectionFrames")].object());
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(frames->Count(), 0);
 }
 
 // The step headings name the active document; an opening without one shows
