@@ -150,7 +150,8 @@ void ConfigureForm::buildControls()
     mOkButton->setAutoDefault(true);
     mOkButton->setMinimumWidth(88);
     mCancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    mCancelButton->setAutoDefault(false);
+    // Enter presses the button that has the focus, and OK otherwise.
+    mCancelButton->setAutoDefault(true);
     mCancelButton->setMinimumWidth(88);
     buttons->addWidget(mOkButton);
     buttons->addWidget(mCancelButton);
@@ -204,20 +205,21 @@ QWidget* ConfigureForm::buildPageNumberSection()
     grid->setVerticalSpacing(2);
     grid->addWidget(new QLabel(QStringLiteral("Place page numbers at"), section), 0, 0, 1, 2);
     grid->setColumnMinimumWidth(0, 12);
-    // The caption-less labels share the cells of the options they lie
-    // beneath; created first, they stay below them.
+    // The caption-less labels lie beneath the options they cover, a little
+    // larger than them (eventFilter keeps them there); created first, they
+    // stay below them.
     mCenterMouseMoveHack = new QLabel(section);
     mCenterBottomMoveHack = new QLabel(section);
     mPageCenter = new QRadioButton(QStringLiteral("Upper center of page"), section);
     mPageUpperRight = new QRadioButton(QStringLiteral("Upper right hand corner"), section);
     mPageBottomCenter = new QRadioButton(QStringLiteral("Bottom center of page"), section);
-    grid->addWidget(mCenterMouseMoveHack, 1, 1);
     grid->addWidget(mPageCenter, 1, 1);
     grid->addWidget(mPageUpperRight, 2, 1);
-    grid->addWidget(mCenterBottomMoveHack, 3, 1);
     grid->addWidget(mPageBottomCenter, 3, 1);
     mCenterMouseMoveHack->lower();
     mCenterBottomMoveHack->lower();
+    mPageCenter->installEventFilter(this);
+    mPageBottomCenter->installEventFilter(this);
     grid->setColumnStretch(1, 1);
     return section;
 }
@@ -355,10 +357,10 @@ bool ConfigureForm::run(const std::shared_ptr<PaperParams>& params, const QStrin
         exec();
         result = mPaperParams != nullptr;
         mPaperParams.reset();
-        // Unloading the form: the shared tip goes with it, and so does the
-        // callback.
-        hideTooltip();
-        mCallbackToMain.reset();
+        // Unloading the form by code: the shared tip goes with it, and so
+        // does the callback.
+        Form_QueryUnload(kUnloadByCode);
+        Form_Unload();
     });
     if (f.left())
         mPaperParams.reset();
@@ -393,6 +395,20 @@ void ConfigureForm::loadSettings()
 
     mHeadings = mPaperParams->headings();
     HeadingOption_Click(0);
+}
+
+bool ConfigureForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        // The label beneath "Upper center" reaches a little above and below
+        // it; the one beneath "Bottom center" a little beyond its right and
+        // lower edges.
+        if (watched == mPageCenter)
+            mCenterMouseMoveHack->setGeometry(mPageCenter->geometry().adjusted(0, -2, 0, 2));
+        else if (watched == mPageBottomCenter)
+            mCenterBottomMoveHack->setGeometry(mPageBottomCenter->geometry().adjusted(0, 0, 4, 4));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ConfigureForm::setPageOptionEnabled(QRadioButton* option, bool enabled)
@@ -491,9 +507,8 @@ void ConfigureForm::cancelSteps()
          asInt(mShowQuickBookmarkCheckBox->isChecked()) != mOldShowQuickBookmark) &&
         documentOpen()) {
         // Both go back to the stored settings, even when one box changed.
-        host::DocumentWindow* window = wordx::activeWindow(paper::context());
-        window->setDocumentMap(mOldShowOutline != 0);
-        window->View()->setShowBookmarks(mOldShowQuickBookmark != 0);
+        applyDocumentMap(mOldShowOutline != 0);
+        applyShowBookmarks(mOldShowQuickBookmark != 0);
     }
     mPaperParams.reset();
 }
@@ -508,26 +523,45 @@ void ConfigureForm::reject() { CancelButton_Click(); }
 
 void ConfigureForm::closeEvent(QCloseEvent* event)
 {
-    // The window's close box: not unloaded here, but cancelled; `run`
-    // unloads the form once it is hidden.
-    const int unloadMode = 0;  // the user closed the window
+    // The window's close box or system menu: not unloaded here, but
+    // cancelled; `run` unloads the form once it is hidden.
+    if (Form_QueryUnload(kUnloadByUser))
+        event->ignore();
+}
+
+bool ConfigureForm::Form_QueryUnload(int unloadMode)
+{
     Frame f(paper::context(), kModule, "Form_QueryUnload", {{"UnloadMode", unloadMode}});
-    event->ignore();
+    bool cancel = false;
     f.run([&] {
-        if (isVisible())
-            CancelButton_Click();
+        if (unloadMode == kUnloadByUser) {
+            cancel = true;
+            if (isVisible())
+                CancelButton_Click();
+        }
     });
     hideTooltip();
+    return cancel;
+}
+
+void ConfigureForm::Form_Unload()
+{
+    Frame f(paper::context(), kModule, "Form_Unload");
+    f.run([&] { mCallbackToMain.reset(); });
 }
 
 void ConfigureForm::unload()
 {
-    Frame f(paper::context(), kModule, "Form_Unload");
+    Frame f(paper::context(), kModule, "unload");
     f.run([&] {
-        if (isVisible())
+        // A dialog still open is cancelled: its run unloads it on the way
+        // out. One that is closed is unloaded here.
+        if (isVisible()) {
             CancelButton_Click();
-        hideTooltip();
-        mCallbackToMain.reset();
+            return;
+        }
+        Form_QueryUnload(kUnloadByCode);
+        Form_Unload();
     });
 }
 

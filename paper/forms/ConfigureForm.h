@@ -122,8 +122,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // How the form is being unloaded: by the user's close box or system
+    // menu, or by code.
+    static constexpr int kUnloadByUser = 0;
+    static constexpr int kUnloadByCode = 1;
+    // Answers whether the unload is cancelled: the close box is Cancel;
+    // whatever unloads the form hides the shared tip.
+    bool Form_QueryUnload(int unloadMode);
+    // Lets go of the callback.
+    void Form_Unload();
+
     void buildControls();
     QWidget* buildMarginSection();
     QWidget* buildPageNumberSection();

@@ -17,6 +17,7 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/word/om/Document.h"
 #include "services/tooltip/Tooltip.h"
 #include "styles/interface/Main2.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace quillo::paper {
 
@@ -51,13 +53,24 @@ const char* const kCitationOptions[] = {"In text citiations", "Footnotes", "Endn
 const int kCitationLefts[] = {120, 1700, 2900};
 const int kCitationWidths[] = {1575, 1080, 1080};
 
+// The step headings' design captions and where their rules run, in twips.
+const char* const kAddCaption = "Add QuilloPaper to Document1";
+const char* const kSectionsCaption = "Step 2: Choose which sections to insert into Document1";
+constexpr int kAddRule[] = {2325, 6165, 100};
+constexpr int kSectionsRule[] = {5099, 6165, 2145};
+
+void placeRule(QFrame* line, int x1, int x2, int y)
+{
+    line->setGeometry(x1 / kTwipsPerPixel, y / kTwipsPerPixel - 1, (x2 - x1) / kTwipsPerPixel, 2);
+}
+
 // An etched rule (grey over white) from x1 to x2 at y, in twips.
 QFrame* etchedRule(QWidget* parent, int x1, int x2, int y)
 {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(x1 / kTwipsPerPixel, y / kTwipsPerPixel - 1, (x2 - x1) / kTwipsPerPixel, 2);
+    placeRule(line, x1, x2, y);
     return line;
 }
 
@@ -97,11 +110,11 @@ void StartupForm::buildControls()
     QFont bold = font();
     bold.setBold(true);
 
-    mAddLabel = new QLabel(QStringLiteral("Add QuilloPaper to Document1"), this);
+    mAddLabel = new QLabel(QString::fromLatin1(kAddCaption), this);
     mAddLabel->move(120 / kTwipsPerPixel, 10 / kTwipsPerPixel);
     mAddLabel->adjustSize();
     etchedRule(this, -15, 75, 100);
-    mAddLine = etchedRule(this, 2325, 6165, 100);
+    mAddLine = etchedRule(this, kAddRule[0], kAddRule[1], kAddRule[2]);
 
     auto* label3 = new QLabel(QStringLiteral("Format Style"), this);
     label3->setGeometry(twipsRect(120, 345, 615, 195));
@@ -121,19 +134,17 @@ void StartupForm::buildControls()
         mConfigureButton->setGeometry(mConfigureButton->x() + shift, mConfigureButton->y(),
                                       mConfigureButton->width() - shift, mConfigureButton->height());
     }
-    connect(mFormatComboBox, &QComboBox::activated, this, [this] { FormatComboBox_Click(); });
-    connect(mConfigureButton, &QPushButton::clicked, this, [this] {
-        Frame f(paper::context(), kModule, "ConfigureButton_Click");
-        f.run([&] {
-            const std::shared_ptr<IConfigureForm> form = mCallbackToMain ? mCallbackToMain->ConfigureForm() : nullptr;
-            auto* widget = dynamic_cast<QWidget*>(form.get());
-            if (!form || (widget && widget->isVisible()))
-                return;
-            form->run(mCallbackToMain->PaperParams(), formatText(), mCallbackToMain->ServiceSettings(), mCallbackToMain);
-        });
-    });
+    // A style selected by code runs the list's Click as the user's pick does.
+    forms::onClick(mFormatComboBox, [this] { FormatComboBox_Click(); });
+    connect(mConfigureButton, &QPushButton::clicked, this, [this] { ConfigureButton_Click(); });
     mHelpLink = linkLabel(this, QStringLiteral("help"));
-    mHelpLink->setGeometry(twipsRect(5767 - 180, 345, 400, 195));
+    mHelpLink->setGeometry(twipsRect(5767, 345, 300, 195));
+    // As wide as its caption needs, inside the dialog.
+    if (mHelpLink->sizeHint().width() > mHelpLink->width()) {
+        const int width = mHelpLink->sizeHint().width();
+        mHelpLink->setGeometry(std::min(mHelpLink->x(), 6165 / kTwipsPerPixel - width), mHelpLink->y(), width,
+                               mHelpLink->height());
+    }
 
     mFrame2 = new QGroupBox(QStringLiteral("Step 1: Choose the type of paper"), this);
     mFrame2->setFont(bold);
@@ -145,9 +156,14 @@ void StartupForm::buildControls()
         regular.setBold(false);
         mPaperType[i]->setFont(regular);
         mPaperType[i]->setGeometry(twipsRect(kPaperTypeLefts[i], 215, kPaperTypeWidths[i], 375));
-        connect(mPaperType[i], &QRadioButton::clicked, this, [this, i] { PaperType_Click(i); });
+        // Selected by the user or by code, the option runs its Click.
+        forms::onClick(mPaperType[i], [this, i] { PaperType_Click(i); });
     }
-    mPaperType[0]->setChecked(true);
+    {
+        // The design value: no handler runs.
+        const QSignalBlocker quiet(mPaperType[0]);
+        mPaperType[0]->setChecked(true);
+    }
 
     mFrame1 = new QGroupBox(QStringLiteral("Generate"), this);
     mFrame1->setGeometry(twipsRect(105, 1320, 5962, 640));
@@ -160,12 +176,12 @@ void StartupForm::buildControls()
     for (int i = 0; i < 3; ++i)
         forms::onClick(mCitationOption[i], [this, i] { CitationOption_Click(i); });
 
-    mSectionsLabel = new QLabel(QStringLiteral("Step 2: Choose which sections to insert into Document1"), this);
+    mSectionsLabel = new QLabel(QString::fromLatin1(kSectionsCaption), this);
     mSectionsLabel->setFont(bold);
     mSectionsLabel->move(360 / kTwipsPerPixel, 2055 / kTwipsPerPixel);
     mSectionsLabel->adjustSize();
     etchedRule(this, -15, 75, 2145);
-    mSectionsLine = etchedRule(this, 5099, 6165, 2145);
+    mSectionsLine = etchedRule(this, kSectionsRule[0], kSectionsRule[1], kSectionsRule[2]);
     buildSectionControls();
 
     buildTitlePageControls();
@@ -174,7 +190,7 @@ void StartupForm::buildControls()
 void StartupForm::run(const std::shared_ptr<Callback>& callback, const QString& productName,
                       const PicturePtr& topleftFormIcon)
 {
-    Frame f(paper::context(), kModule, "run", {{"productName", productName}});
+    Frame f(paper::context(), kModule, "run", {{"productName", productName}}, this);
     f.run([&] { mCallbackToMain = callback; }) && f.run([&] { InitializeForm(productName, topleftFormIcon); }) &&
         f.run([&] { CommonWordWindowFunctions::centerForm(paper::context(), this); });
     if (f.left())
@@ -190,52 +206,93 @@ void StartupForm::run(const std::shared_ptr<Callback>& callback, const QString& 
 void StartupForm::InitializeForm(const QString& productName, const PicturePtr& topleftFormIcon)
 {
     LibraryContext& ctx = paper::context();
-    mProductName = productName;
-    if (topleftFormIcon)
-        CommonUIFunctions::SetFormIcon(ctx, this, topleftFormIcon);
-    mLastComboClick.clear();
-    discardSectionFrames();
-    // Each opening starts from the design values.
-    mPaperType[0]->setChecked(true);
-    mCitationOption[0]->setChecked(true);
-    mMarlowHints->setChecked(true);
-    resetTitlePageBlock();
-    mFormatComboBox->clear();
-    if (wordx::Documents(ctx)->Count() > 0) {
-        const QString name = wordx::ActiveDocument(ctx)->Name();
-        InitializeLabel(QStringLiteral("Add ") + productName + QStringLiteral(" to ") + name, mAddLabel, mAddLine);
-        InitializeLabel(QStringLiteral("Step 2: Choose which sections to insert into ") + name, mSectionsLabel,
-                        mSectionsLine);
+    Frame f(ctx, kModule, "InitializeForm", {{"productName", productName}}, this);
+    // Each opening loads the controls with their design values, as a newly
+    // loaded form has them: nothing chosen at an earlier opening stays, and
+    // setting them runs no handler.
+    f.run([&] {
+        mProductName = productName;
+        discardSectionFrames();
+        {
+            const QSignalBlocker quietPaperType(mPaperType[0]);
+            const QSignalBlocker quietCitation(mCitationOption[0]);
+            mPaperType[0]->setChecked(true);
+            mCitationOption[0]->setChecked(true);
+        }
+        for (QRadioButton* option : mCitationOption)
+            option->setEnabled(true);
+        mMarlowHints->setChecked(true);
+        resetTitlePageBlock();
+        forms::clear(mFormatComboBox);
+        // The step headings come up with their design captions on a dialog
+        // that is being loaded; on one already open they stay as they are.
+        if (!mLoaded)
+            designStepHeadings();
+        mLoaded = true;
+    }) && f.run([&] {
+        if (topleftFormIcon)
+            CommonUIFunctions::SetFormIcon(ctx, this, topleftFormIcon);
+    }) && f.run([&] { mLastComboClick.clear(); }) && f.run([&] {
+        if (wordx::Documents(ctx)->Count() > 0) {
+            const QString name = wordx::ActiveDocument(ctx)->Name();
+            InitializeLabel(QStringLiteral("Add ") + productName + QStringLiteral(" to ") + name, mAddLabel, mAddLine);
+            InitializeLabel(QStringLiteral("Step 2: Choose which sections to insert into ") + name, mSectionsLabel,
+                            mSectionsLine);
+        }
+    }) && f.run([&] { InitializeFormatComboBox(); }) &&
+        f.run([&] { setWindowTitle(QStringLiteral("Start your ") + productName); }) &&
+        // Term Paper selected by code: its Click applies that paper type's
+        // section defaults and title-page fields once more.
+        f.run([&] { PaperType_Click(0); });
+}
+
+void StartupForm::designStepHeadings()
+{
+    if (mAddLabel->text() != QLatin1String(kAddCaption)) {
+        mAddLabel->setText(QString::fromLatin1(kAddCaption));
+        mAddLabel->adjustSize();
+        placeRule(mAddLine, kAddRule[0], kAddRule[1], kAddRule[2]);
     }
-    InitializeFormatComboBox();
-    setWindowTitle(QStringLiteral("Start your ") + productName);
-    mPaperType[0]->setChecked(true);
+    if (mSectionsLabel->text() != QLatin1String(kSectionsCaption)) {
+        mSectionsLabel->setText(QString::fromLatin1(kSectionsCaption));
+        mSectionsLabel->adjustSize();
+        placeRule(mSectionsLine, kSectionsRule[0], kSectionsRule[1], kSectionsRule[2]);
+    }
 }
 
 void StartupForm::InitializeLabel(const QString& text, QLabel* label, QFrame* line)
 {
-    if (label->text() == text)
-        return;
-    label->setText(text);
-    label->adjustSize();
-    // The etched rule starts 2 points (40 twips) right of the caption; its
-    // other end stays where it is.
-    const int left = label->x() + label->width() + forms::twipsToPixels(40);
-    const int right = line->x() + line->width();
-    line->setGeometry(left, line->y(), std::max(0, right - left), line->height());
+    Frame f(paper::context(), kModule, "InitializeLabel", {{"str", text}}, this);
+    f.run([&] {
+        if (label->text() == text)
+            return;
+        label->setText(text);
+        label->adjustSize();
+        // The etched rule starts 2 points (40 twips) right of the caption; its
+        // other end stays where it is.
+        const int left = label->x() + label->width() + forms::twipsToPixels(40);
+        const int right = line->x() + line->width();
+        line->setGeometry(left, line->y(), std::max(0, right - left), line->height());
+    });
 }
 
 void StartupForm::InitializeFormatComboBox()
 {
     LibraryContext& ctx = paper::context();
-    mFormatComboBox->addItems(props::formatDisplayNames(ctx));
-    const QString current = props::formatType(ctx);
-    if (mFormatComboBox->currentText() != current) {
-        mFormatComboBox->setCurrentIndex(mFormatComboBox->findText(current));
-        FormatComboBox_Click();
-    } else {
-        changeOfStyle();
-    }
+    Frame f(ctx, kModule, "InitializeFormatComboBox", {}, this);
+    QString current;
+    f.run([&] {
+        // Filling the list selects nothing: its text stays empty.
+        for (const QString& name : props::formatDisplayNames(ctx))
+            forms::addItem(mFormatComboBox, name);
+    }) && f.run([&] { current = props::formatType(ctx); }) && f.run([&] {
+        // Selecting the current style runs the list's Click, and so the
+        // change of style; either way the change of style runs once.
+        if (formatText() != current)
+            forms::setListIndex(mFormatComboBox, mFormatComboBox->findText(current));
+        else
+            changeOfStyle();
+    });
 }
 
 QString StartupForm::formatText() const { return mFormatComboBox->currentText(); }
@@ -250,13 +307,12 @@ QStringList StartupForm::formatItems() const
 
 void StartupForm::selectFormat(const QString& displayName)
 {
-    mFormatComboBox->setCurrentIndex(mFormatComboBox->findText(displayName));
-    FormatComboBox_Click();
+    forms::setListIndex(mFormatComboBox, mFormatComboBox->findText(displayName));
 }
 
 void StartupForm::FormatComboBox_Click()
 {
-    Frame f(paper::context(), kModule, "FormatComboBox_Click");
+    Frame f(paper::context(), kModule, "FormatComboBox_Click", {}, this);
     f.run([&] {
         if (formatText() == mLastComboClick)
             return;
@@ -267,17 +323,20 @@ void StartupForm::FormatComboBox_Click()
 
 void StartupForm::ReInitialize()
 {
-    postGradIndices = {};
-    proIndices = {};
-    defaultAlwaysOn = {};
-    defaultPostgrad = {};
-    defaultPro = {};
-    dependentControls = {};
+    Frame f(paper::context(), kModule, "ReInitialize", {}, this);
+    f.run([&] {
+        postGradIndices = {};
+        proIndices = {};
+        defaultAlwaysOn = {};
+        defaultPostgrad = {};
+        defaultPro = {};
+        dependentControls = {};
+    });
 }
 
 void StartupForm::changeOfStyle()
 {
-    Frame f(paper::context(), kModule, "FormatComboBox_Change");
+    Frame f(paper::context(), kModule, "FormatComboBox_Change", {}, this);
     f.run([&] {
         const QString key = formatText();
         const bool folded = sectionsFolded();
@@ -325,14 +384,19 @@ QString StartupForm::IndexToCitationKey(int index)
 void StartupForm::ResetToCitationFormats()
 {
     LibraryContext& ctx = paper::context();
+    Frame f(ctx, kModule, "ResetToCitationFormats", {}, this);
     const QString style = formatText();
-    mCitationOption[citationIndex(props::defaultOutputType(ctx, style))]->setChecked(true);
-    const QStringList supported = props::outputTypes(ctx, style);
-    // The selection comes first: a disabled option may stay selected.
-    for (QRadioButton* option : mCitationOption)
-        option->setEnabled(false);
-    for (const QString& key : supported)
-        mCitationOption[citationIndex(key)]->setEnabled(true);
+    QStringList supported;
+    // The selection comes first: a disabled option may stay selected. An
+    // option that becomes selected re-captions the references box (its Click).
+    f.run([&] { forms::setValue(mCitationOption[citationIndex(props::defaultOutputType(ctx, style))], true); }) &&
+        f.run([&] { supported = props::outputTypes(ctx, style); }) && f.run([&] {
+            for (QRadioButton* option : mCitationOption)
+                option->setEnabled(false);
+        }) && f.run([&] {
+            for (const QString& key : std::as_const(supported))
+                mCitationOption[citationIndex(key)]->setEnabled(true);
+        });
 }
 
 QString StartupForm::outputType() const
@@ -355,30 +419,60 @@ qint16 StartupForm::PaperTypeAsEnum() const
 
 void StartupForm::PaperType_Click(int index)
 {
-    Frame f(paper::context(), kModule, "PaperType_Click", {{"index", index}});
+    Frame f(paper::context(), kModule, "PaperType_Click", {{"index", index}}, this);
+    // An option not yet selected is selected first, as a click does; that
+    // selection runs this Click again, which applies the defaults.
+    bool selecting = false;
     f.run([&] {
-        if (index >= 0 && index < 4 && !mPaperType[index]->isChecked())
-            mPaperType[index]->setChecked(true);
-        SetDefaultSettings();
-    }) && f.run([&] { setTitleFrame(); }) &&
-        f.run([&] { SetUserConfigurationValuesWithDefaults(); });
+        if (index >= 0 && index < 4 && !mPaperType[index]->isChecked()) {
+            selecting = true;
+            forms::setValue(mPaperType[index], true);
+        }
+    });
+    if (selecting)
+        return;
+    // The action works on the selected option, whichever index came in.
+    f.run([&] { SetDefaultSettings(); }) && f.run([&] { SetUserConfigurationValuesWithDefaults(); });
+}
+
+void StartupForm::ConfigureButton_Click()
+{
+    Frame f(paper::context(), kModule, "ConfigureButton_Click", {}, this);
+    f.run([&] {
+        if (!mCallbackToMain)
+            throw vb::objectNotSet();
+        std::shared_ptr<IConfigureForm> form = mCallbackToMain->ConfigureForm();
+        if (!form)
+            throw vb::objectNotSet();
+        // A configuration dialog already open is left as it is.
+        if (auto* widget = dynamic_cast<QWidget*>(form.get()); widget && widget->isVisible())
+            return;
+        form->run(mCallbackToMain->PaperParams(), formatText(), mCallbackToMain->ServiceSettings(), mCallbackToMain);
+    });
 }
 
 bool StartupForm::defaultPageNumberingIsCentered() const
 {
-    const std::shared_ptr<Dictionary> metaData = props::formatMetaData(paper::context(), QString());
-    if (!metaData || !metaData->Exists(Variant(qint32(1))))
-        return false;
-    return metaData->Item(Variant(qint32(1))).toString() == QLatin1String("True");
+    Frame f(paper::context(), kModule, "defaultPageNumberingIsCentered", {}, this);
+    bool centered = false;
+    f.run([&] {
+        const std::shared_ptr<Dictionary> metaData = props::formatMetaData(paper::context(), QString());
+        if (!metaData)
+            throw vb::objectNotSet();
+        // A missing entry reads as empty: not centred.
+        centered = metaData->Item(Variant(qint32(1))).toString() == QLatin1String("True");
+    });
+    return centered;
 }
 
 void StartupForm::OkButton_Click()
 {
+    LibraryContext& ctx = paper::context();
+    Frame f(ctx, kModule, "OkButton_Click", {}, this);
+    // Not opened, already unloaded, or an OK under way: nothing to do.
     if (!mCallbackToMain || mIsInOk)
         return;
     mIsInOk = true;
-    LibraryContext& ctx = paper::context();
-    Frame f(ctx, kModule, "OkButton_Click");
     const addin::ProductInfoPtr settings = mCallbackToMain->ServiceSettings();
     const QString productName = settings ? settings->productName() : mProductName;
     bool allowed = false;
@@ -426,15 +520,20 @@ void StartupForm::OkButton_Click()
         doUnload();
 }
 
-void StartupForm::CancelButton_Click() { doUnload(); }
+void StartupForm::CancelButton_Click()
+{
+    Frame f(paper::context(), kModule, "CancelButton_Click", {}, this);
+    f.run([&] { doUnload(); });
+}
 
 void StartupForm::unload() { doUnload(); }
 
 bool StartupForm::doUnload()
 {
+    Frame f(paper::context(), kModule, "Form_Unload", {}, this);
+    // Refused while an OK is carried out: everything stays as it is.
     if (mIsInOk)
         return false;
-    Frame f(paper::context(), kModule, "Form_Unload");
     f.run([&] {
         if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(paper::context())))
             tip->Hide();
@@ -443,6 +542,7 @@ bool StartupForm::doUnload()
     discardSectionFrames();
     mCallbackToMain.reset();
     hide();
+    mLoaded = false;
     return true;
 }
 
@@ -455,6 +555,39 @@ void StartupForm::closeEvent(QCloseEvent* event)
 }
 
 void StartupForm::reject() { doUnload(); }
+
+void StartupForm::dumpModuleVariables(DumpVariables& d) const
+{
+    // Controls are named by their names; a control that is not set is Nothing.
+    const auto control = [](const QWidget* w) -> Variant {
+        return w ? Variant(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                     : w->objectName())
+                 : Variant::nothing();
+    };
+    auto frames = std::make_shared<Dictionary>();
+    for (auto it = sectionFrames.cbegin(); it != sectionFrames.cend(); ++it)
+        frames->Add(Variant(it.key()), control(it.value()));
+    d("mCallbackToMain", mCallbackToMain);
+    d("mIsInOk", mIsInOk);
+    d("mLastComboClick", mLastComboClick);
+    d("sectionFrames", frames);
+    d("mActiveFrame", control(mActiveFrame));
+    d("mTitleInstructions", mTitleInstructions);
+    d("postGradIndices", postGradIndices);
+    d("proIndices", proIndices);
+    d("defaultAlwaysOn", defaultAlwaysOn);
+    d("defaultPostgrad", defaultPostgrad);
+    d("defaultPro", defaultPro);
+    d("dependentControls", dependentControls);
+    Variant referenceBox = Variant::nothing();
+    for (int i : Check.indexes())
+        if (mReferenceCheckBox && Check(i) == mReferenceCheckBox)
+            referenceBox = QStringLiteral("Check(%1)").arg(i);
+    d("mReferenceCheckBox", referenceBox);
+    d("mReferenceCaptions", mReferenceCaptions);
+    d("mEditingHints", mEditingHints);
+    d("uniqueNameGenerator", uniqueNameGenerator);
+}
 
 void installPaperForms()
 {

@@ -4,6 +4,7 @@
 // document through the paper parameters, makes a document builder filled
 // with the choices and hands it to the paper library through its callback.
 // The dialog is modeless: `run` shows it and returns at once.
+#include "common/errortrap/rirProtector.h"
 #include "paper/main/Collaborators.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Variant.h"
@@ -29,10 +30,13 @@ class QRadioButton;
 
 namespace quillo::paper {
 
-class StartupForm : public QDialog, public IStartupForm {
+class StartupForm : public QDialog, public IStartupForm, public ModuleVariables {
 public:
     StartupForm();
     ~StartupForm() override;
+
+    // The form's state as an error report's dump lists it.
+    void dumpModuleVariables(DumpVariables& d) const override;
 
     // IStartupForm: keeps the callback, fills the dialog, centres it over
     // the application window and shows it without blocking.
@@ -50,6 +54,10 @@ public:
     QString formatText() const;
     QStringList formatItems() const;
     void selectFormat(const QString& displayName);
+
+    // Opens the configuration dialog on the paper's parameters, unless it
+    // is already open.
+    void ConfigureButton_Click();
 
     // Paper type: the selected option's index, 0 when none is selected.
     qint16 PaperTypeAsEnum() const;
@@ -148,16 +156,19 @@ private:
     void ReInitialize();
     void ResetToCitationFormats();
     void InitializeLabel(const QString& text, QLabel* label, QFrame* line);
+    // The step headings as the form loads them, before a document names them.
+    void designStepHeadings();
     bool doUnload();
 
     std::shared_ptr<Callback> mCallbackToMain;
     bool mIsInOk = false;
+    // Between an opening and the unload that ends it.
+    bool mLoaded = false;
     QString mLastComboClick;
     QString mProductName;
     StringArray mSectionInstructions;
     StringArray mTitleInstructions;
     Array<qint16> postGradIndices, proIndices, defaultAlwaysOn, defaultPostgrad, defaultPro;
-    bool mFilling = false;
 
     // ---- Step 2: the section check boxes ----------------------------------
     void buildSectionControls();
@@ -211,7 +222,7 @@ private:
     void Text_Change(int index);
     void Text_LostFocus(int index);
     void Text_MouseMove(int index);
-    void hideTip();
+    void hideTip(const char* procedure);
     void setDialogHeight();
     void keepSectionsFold(bool wasFolded);
     bool sectionsFolded() const;

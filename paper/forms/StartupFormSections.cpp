@@ -86,6 +86,7 @@ void StartupForm::buildSectionControls()
     mSectionFrame->setGeometry(forms::twipsRect(105, 2295, kFrameWidth, kFrameHeight));
     mSectionFrame->hide();
     auto* check0 = new QCheckBox(QStringLiteral("Check"), mSectionFrame);
+    check0->setObjectName(QStringLiteral("Check"));
     check0->setGeometry(forms::twipsRect(0, 0, kCheckWidth, kCheckHeight));
     Check.add(0, check0);
     Check.onClick([this](int index) { Check_Click(index); });
@@ -93,22 +94,27 @@ void StartupForm::buildSectionControls()
 
 QFrame* StartupForm::createFrame(int uboundCheckBoxes)
 {
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("generatedFrame") + QString::number(uniqueNameGenerator));
-    ++uniqueNameGenerator;
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setGeometry(forms::twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
-    frame->hide();
-    const bool templateTaken = Check(0)->parentWidget() != mSectionFrame;
-    const int first = templateTaken ? Check.uBound() + 1 : 0;
-    const int last = first + uboundCheckBoxes;
-    frame->setProperty(kTag, QString::number(first) + QChar(8) + QString::number(last));
+    Frame f(paper::context(), kModule, "createFrame", {{"uboundCheckBoxes", uboundCheckBoxes}}, this);
+    QFrame* frame = nullptr;
+    f.run([&] {
+        frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("generatedFrame") + QString::number(uniqueNameGenerator));
+        ++uniqueNameGenerator;
+        frame->setFrameShape(QFrame::NoFrame);
+        frame->setGeometry(forms::twipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
+        frame->hide();
+        const bool templateTaken = Check(0)->parentWidget() != mSectionFrame;
+        const int first = templateTaken ? Check.uBound() + 1 : 0;
+        const int last = first + uboundCheckBoxes;
+        frame->setProperty(kTag, QString::number(first) + QChar(8) + QString::number(last));
+    });
     return frame;
 }
 
 void StartupForm::InitializeActiveFrame(const QString& key, int uboundCheckBoxes)
 {
-    Frame f(paper::context(), kModule, "InitializeActiveFrame", {{"key", key}, {"uboundCheckBoxes", uboundCheckBoxes}});
+    Frame f(paper::context(), kModule, "InitializeActiveFrame", {{"key", key}, {"uboundCheckBoxes", uboundCheckBoxes}},
+            this);
     f.run([&] {
         if (!sectionFrames.contains(key))
             sectionFrames.insert(key, createFrame(uboundCheckBoxes));
@@ -137,21 +143,25 @@ QCheckBox* StartupForm::SectionCheckBox(int index) const { return Check(SectionI
 
 void StartupForm::createActiveCheckboxTemplate(int index)
 {
-    const int target = SectionIndex(index);
-    if (Check.contains(target))
-        return;
-    // A copy of the template's settings; it shows once its frame is filled.
-    QCheckBox* model = Check(0);
-    auto* box = new QCheckBox(model->text(), mActiveFrame);
-    box->setFont(model->font());
-    box->resize(model->size());
-    box->hide();
-    Check.add(target, box);
+    Frame f(paper::context(), kModule, "createActiveCheckboxTemplate", {{"index", index}}, this);
+    f.run([&] {
+        const int target = SectionIndex(index);
+        if (Check.contains(target))
+            return;
+        // A copy of the template's settings; it shows once its frame is filled.
+        QCheckBox* model = Check(0);
+        auto* box = new QCheckBox(model->text(), mActiveFrame);
+        box->setObjectName(model->objectName());
+        box->setFont(model->font());
+        box->resize(model->size());
+        box->hide();
+        Check.add(target, box);
+    });
 }
 
 void StartupForm::populateSectionsFrame(const StringArray& buildingInstructions)
 {
-    Frame f(paper::context(), kModule, "populateSectionsFrame");
+    Frame f(paper::context(), kModule, "populateSectionsFrame", {}, this);
     const qint32 n = buildingInstructions.hasStorage() ? qint32(buildingInstructions.size()) : 0;
     std::shared_ptr<Dictionary> editingLookup;
     f.run([&] {
@@ -228,7 +238,7 @@ QString StartupForm::currentReferenceCaption() const
 
 void StartupForm::CitationOption_Click(int index)
 {
-    Frame f(paper::context(), kModule, "CitationOption_Click", {{"index", index}});
+    Frame f(paper::context(), kModule, "CitationOption_Click", {{"index", index}}, this);
     f.run([&] {
         if (index < 0 || index >= 3)
             return;
@@ -244,21 +254,24 @@ void StartupForm::CitationOption_Click(int index)
 
 void StartupForm::setCtrlDefaults(const Array<qint16>& indices, int setting, Array<qint16>& isChecked) const
 {
-    if (!indices.hasStorage() || indices.isEmpty())
-        return;
-    const auto [first, last] = frameRange(mActiveFrame);
-    for (qint32 i = indices.lBound(); i <= indices.uBound(); ++i) {
-        const int k = indices(i);
-        // An index the style's list does not have names no box of this frame.
-        if (k < 0 || first + k > last)
-            continue;
-        isChecked(SectionIndex(k)) = qint16(setting);
-    }
+    Frame f(paper::context(), kModule, "setCtrlDefaults", {{"setting", setting}}, this);
+    f.run([&] {
+        if (!indices.hasStorage() || indices.isEmpty())
+            return;
+        const auto [first, last] = frameRange(mActiveFrame);
+        for (qint32 i = indices.lBound(); i <= indices.uBound(); ++i) {
+            const int k = indices(i);
+            // An index the style's list does not have names no box of this frame.
+            if (k < 0 || first + k > last)
+                continue;
+            isChecked(SectionIndex(k)) = qint16(setting);
+        }
+    });
 }
 
 void StartupForm::SetDefaultSettings()
 {
-    Frame f(paper::context(), kModule, "SetDefaultSettings");
+    Frame f(paper::context(), kModule, "SetDefaultSettings", {}, this);
     const qint16 paperType = PaperTypeAsEnum();
     const int standard = paperType == 1 || paperType == 2 ? 1 : 0;
     const int journal = paperType == 3 ? 1 : 0;
@@ -273,39 +286,48 @@ void StartupForm::SetDefaultSettings()
         // Every box of every frame: other styles' boxes are cleared too.
         for (int i : Check.indexes())
             forms::setValue(Check(i), isChecked(i) != 0);
-    }) && f.run([&] { ToggleDependentWidgets(); });
+    }) && f.run([&] { ToggleDependentWidgets(); }) &&
+        // The title-page fields of the selected paper type.
+        f.run([&] { setTitleFrame(); });
 }
 
 void StartupForm::Check_Click(int index)
 {
-    Frame f(paper::context(), kModule, "Check_Click", {{"index", index}});
+    Frame f(paper::context(), kModule, "Check_Click", {{"Index", index}}, this);
     f.run([&] { ToggleDependentWidgets(); });
 }
 
 void StartupForm::ToggleDependentWidgets()
 {
-    if (!dependentControls.hasStorage() || !mActiveFrame)
-        return;
-    for (qint32 i = dependentControls.lBound(); i <= dependentControls.uBound(); ++i) {
-        // A dependent first section has nothing to hang on and stays enabled.
-        if (dependentControls(i) && i > 0)
-            SectionCheckBox(i)->setEnabled(SectionCheckBox(i - 1)->isChecked());
-    }
+    Frame f(paper::context(), kModule, "ToggleDependentWidgets", {}, this);
+    f.run([&] {
+        if (!dependentControls.hasStorage() || !mActiveFrame)
+            return;
+        for (qint32 i = dependentControls.lBound(); i <= dependentControls.uBound(); ++i) {
+            // A dependent first section has nothing to hang on and stays enabled.
+            if (dependentControls(i) && i > 0)
+                SectionCheckBox(i)->setEnabled(SectionCheckBox(i - 1)->isChecked());
+        }
+    });
 }
 
 Array<bool> StartupForm::sectionValues() const
 {
-    if (!mActiveFrame)
-        return {};
-    const auto [first, last] = frameRange(mActiveFrame);
-    if (last < first)
-        return Array<bool>::fromList({});
-    Array<bool> values(0, last - first);
-    for (int k = 0; k <= last - first; ++k) {
-        const QCheckBox* box = Check(first + k);
-        // The box's own Enabled flag, whatever its parents are.
-        values(k) = box->isChecked() && !box->testAttribute(Qt::WA_Disabled);
-    }
+    Frame f(paper::context(), kModule, "sectionValues", {}, this);
+    Array<bool> values;
+    f.run([&] {
+        const auto [first, last] = frameRange(mActiveFrame);
+        if (last < first) {
+            values = Array<bool>::fromList({});
+            return;
+        }
+        values = Array<bool>(0, last - first);
+        for (int k = 0; k <= last - first; ++k) {
+            const QCheckBox* box = Check(first + k);
+            // The box's own Enabled flag, whatever its parents are.
+            values(k) = box->isChecked() && !box->testAttribute(Qt::WA_Disabled);
+        }
+    });
     return values;
 }
 
@@ -334,10 +356,12 @@ void StartupForm::discardSectionFrames()
     mReferenceCaptions.erase();
 }
 
-std::shared_ptr<Dictionary> StartupForm::initEditingLookup()
+namespace {
+
+// The editing-hint table's nineteen entries, in their order.
+void addEditingHints(Dictionary& lookup)
 {
-    auto lookup = std::make_shared<Dictionary>(Dictionary::BinaryCompare);
-    const auto add = [&](const char* caption, const QString& hint) { lookup->Add(QString::fromUtf8(caption), hint); };
+    const auto add = [&](const char* caption, const QString& hint) { lookup.Add(QString::fromUtf8(caption), hint); };
     add("Abstract",
         QStringLiteral("With the abstract, keep it concise and specific. It should be a comprehensive summary of the "
                        "entire paper. Readers should read your abstract and know the exact focus of your paper."));
@@ -426,6 +450,15 @@ std::shared_ptr<Dictionary> StartupForm::initEditingLookup()
                        "should clearly communicate the content in each section in a way that captures "
                        "peoples\u2019 attention. When you use subheadings, remember that you must always have at "
                        "least two subheadings."));
+}
+
+}  // namespace
+
+std::shared_ptr<Dictionary> StartupForm::initEditingLookup()
+{
+    Frame f(paper::context(), kModule, "initEditingLookup");
+    auto lookup = std::make_shared<Dictionary>(Dictionary::BinaryCompare);
+    f.run([&] { addEditingHints(*lookup); });
     return lookup;
 }
 

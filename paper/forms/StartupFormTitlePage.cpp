@@ -174,7 +174,12 @@ void StartupForm::buildTitlePageControls()
         setGeometryTwips(mText[i], 1660, 420 * i, 4300, 315);
         mText[i]->hide();
         forms::onChange(mText[i], [this, i] { Text_Change(i); });
-        forms::onLostFocus(mText[i], [this, i] { Text_LostFocus(i); });
+        // Leaving a field is moving the focus within the dialog: not the
+        // dialog losing the active window to another one, nor its hiding.
+        forms::onLostFocus(mText[i], [this, i] {
+            if (isVisible() && isActiveWindow())
+                Text_LostFocus(i);
+        });
         forms::onMouseMove(mText[i], [this, i](int, int, int, int) { Text_MouseMove(i); });
     }
 
@@ -219,25 +224,32 @@ void StartupForm::buildTitlePageControls()
     forms::onMouseMove(mHideTitlePageFrame, hoverTip("HideTitlePageFrame_MouseMove", [this] {
                            return tooltipCaption(mTitleFrame, QStringLiteral("title page"));
                        }));
-    auto hider = [this](int, int, int, int) { hideTip(); };
-    forms::onMouseMove(mOk, hider);
-    forms::onMouseMove(mSectionsLabel, hider);
-    forms::onMouseMove(mTitleFrameLabel, hider);
+    auto hider = [this](const char* procedure) {
+        return [this, procedure](int, int, int, int) { hideTip(procedure); };
+    };
+    forms::onMouseMove(mOk, hider("OkButton_MouseMove"));
+    forms::onMouseMove(mSectionsLabel, hider("SectionsLabel_MouseMove"));
+    forms::onMouseMove(mTitleFrameLabel, hider("TitleFrameLabel_MouseMove"));
     // The dialog's and the title frame's own surfaces: a move that a control
     // on them passed on is not one over the bare surface.
-    auto bareSurfaceHider = [this](QWidget* surface) {
-        return [this, surface](int, int, int x, int y) {
+    auto bareSurfaceHider = [this](QWidget* surface, const char* procedure) {
+        return [this, surface, procedure](int, int, int x, int y) {
             if (!surface->childAt(x / forms::kTwipsPerPixel, y / forms::kTwipsPerPixel))
-                hideTip();
+                hideTip(procedure);
         };
     };
-    forms::onMouseMove(this, bareSurfaceHider(this));
-    forms::onMouseMove(mTitleFrame, bareSurfaceHider(mTitleFrame));
+    forms::onMouseMove(this, bareSurfaceHider(this, "Form_MouseMove"));
+    forms::onMouseMove(mTitleFrame, bareSurfaceHider(mTitleFrame, "TitleFrame_MouseMove"));
 
-    // The links.
-    auto handCursor = [](int, int, int, int) { CommonUIFunctions::SetCursor(paper::context(), kHandCursor); };
-    forms::onMouseMove(mEditingLink, handCursor);
-    forms::onMouseMove(mHelpLink, handCursor);
+    // The links show the hand cursor.
+    auto handCursor = [](const char* procedure) {
+        return [procedure](int, int, int, int) {
+            Frame f(paper::context(), kModule, procedure);
+            f.run([&] { CommonUIFunctions::SetCursor(paper::context(), kHandCursor); });
+        };
+    };
+    forms::onMouseMove(mEditingLink, handCursor("EditingLink_MouseMove"));
+    forms::onMouseMove(mHelpLink, handCursor("helpLink_MouseMove"));
     forms::onClick(mEditingLink, [this] {
         Frame f(paper::context(), kModule, "EditingLink_Click");
         f.run([&] {
@@ -388,32 +400,46 @@ QString StartupForm::titlePageMemoryKey() { return QStringLiteral("SOFTWARE\\Qui
 
 QString StartupForm::GetRememberedEntry(const QString& typedValue)
 {
-    if (typedValue.isEmpty())
-        return {};
-    return ReadRegistryString(paper::context(), HKEY_CURRENT_USER, titlePageMemoryKey(), typedValue);
+    LibraryContext& ctx = paper::context();
+    Frame f(ctx, kModule, "GetRememberedEntry", {{"typedValue", typedValue}});
+    QString value;
+    f.run([&] {
+        if (!typedValue.isEmpty())
+            value = ReadRegistryString(ctx, HKEY_CURRENT_USER, titlePageMemoryKey(), typedValue);
+    });
+    return value;
 }
 
 void StartupForm::SetRememberedEntry(const QString& typedValue, const QString& value)
 {
-    if (typedValue.isEmpty())
-        return;
-    WriteRegistry(paper::context(), HKEY_CURRENT_USER, titlePageMemoryKey(), typedValue, REG_SZ, Variant(value));
+    LibraryContext& ctx = paper::context();
+    Frame f(ctx, kModule, "SetRememberedEntry", {{"typedValue", typedValue}, {"value", value}});
+    f.run([&] {
+        if (!typedValue.isEmpty())
+            WriteRegistry(ctx, HKEY_CURRENT_USER, titlePageMemoryKey(), typedValue, REG_SZ, Variant(value));
+    });
 }
 
 int StartupForm::dependentControlIndex(int index) const
 {
     LibraryContext& ctx = paper::context();
-    QString instruction = titleInstruction(mTitleInstructions, PaperTypeAsEnum(), index);
-    kwstring::instanceFor(ctx).removeAfter(instruction, kTipSeparator, true);
-    if (instruction.isEmpty())
-        return -1;
-    const QStringList parts = instruction.split(kDependencySeparator);
-    if (parts.size() != 2)
-        return -1;
-    for (int i = 0; i < kTitleFields; ++i)
-        if (mTitleLabel[i]->text() == parts[1])
-            return i;
-    return -1;
+    Frame f(ctx, kModule, "dependentControlIndex", {{"index", index}});
+    int dependent = -1;
+    f.run([&] {
+        QString instruction = titleInstruction(mTitleInstructions, PaperTypeAsEnum(), index);
+        kwstring::instanceFor(ctx).removeAfter(instruction, kTipSeparator, true);
+        if (instruction.isEmpty())
+            return;
+        const QStringList parts = instruction.split(kDependencySeparator);
+        if (parts.size() != 2)
+            return;
+        for (int i = 0; i < kTitleFields; ++i)
+            if (mTitleLabel[i]->text() == parts[1]) {
+                dependent = i;
+                return;
+            }
+    });
+    return dependent;
 }
 
 void StartupForm::Text_Change(int index)
@@ -499,8 +525,14 @@ void StartupForm::keepSectionsFold(bool wasFolded)
 
 QString StartupForm::tooltipCaption(const QWidget* theFrame, const QString& description) const
 {
-    const bool shown = theFrame && !theFrame->isHidden();
-    return (shown ? QStringLiteral("Hide ") : QStringLiteral("Show ")) + description + QStringLiteral(" frame");
+    Frame f(paper::context(), kModule, "tooltipCaption", {{"description", description}});
+    QString caption;
+    f.run([&] {
+        // No block (no style could be read) counts as a folded one.
+        const bool shown = theFrame && !theFrame->isHidden();
+        caption = (shown ? QStringLiteral("Hide ") : QStringLiteral("Show ")) + description + QStringLiteral(" frame");
+    });
+    return caption;
 }
 
 qint16 StartupForm::HandleHideFrameClick(QWidget* theFrame, QPushButton* hidingButton, const QString& description)
@@ -568,7 +600,7 @@ void StartupForm::setDialogHeight()
 int StartupForm::screenHeightTwips() const
 {
     const QScreen* s = screen();
-    return s ? forms::pixelsToTwips(s->availableGeometry().height()) : INT_MAX;
+    return s ? forms::pixelsToTwips(s->geometry().height()) : INT_MAX;
 }
 
 void StartupForm::HandleLowResolutionMonitors()
@@ -596,18 +628,25 @@ void StartupForm::changeEvent(QEvent* event)
 
 // ---- Tips and links -----------------------------------------------------------
 
-void StartupForm::hideTip()
+// A mouse move over one of the surfaces around the tips hides the tip.
+void StartupForm::hideTip(const char* procedure)
 {
-    Frame f(paper::context(), kModule, "hideTip");
+    Frame f(paper::context(), kModule, procedure);
     f.run([&] { sharedTooltip()->Hide(); });
 }
 
 QString StartupForm::editingURL() const
 {
-    const addin::ProductInfoPtr settings = mCallbackToMain ? mCallbackToMain->ServiceSettings() : nullptr;
-    if (!settings)
-        return {};
-    return settings->WebsiteAddress(true, QString()) + QStringLiteral("/editing.cfm?whosMarlow=1");
+    Frame f(paper::context(), kModule, "editingURL");
+    QString url;
+    f.run([&] {
+        // Without the service's settings there is no address to give.
+        const addin::ProductInfoPtr settings = mCallbackToMain ? mCallbackToMain->ServiceSettings() : nullptr;
+        if (!settings)
+            return;
+        url = settings->WebsiteAddress(true, QString()) + QStringLiteral("/editing.cfm?whosMarlow=1");
+    });
+    return url;
 }
 
 }  // namespace quillo::paper

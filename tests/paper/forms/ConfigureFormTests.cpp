@@ -15,6 +15,7 @@
 #include "styles/turabian/Library.h"
 #include "tests/support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -285,6 +286,73 @@ TEST_F(ConfigureFormTest, StoredOutlineShowsAtLoadAndCancelGoesBackToTheStoredSe
         QApplication::sendEvent(form.get(), &escape);
     }));
     EXPECT_FALSE(leftOpen);
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(ConfigureFormTest, EnterPressesTheFocusedButtonAndOtherwiseOk)
+{
+    // Enter on a focused button presses that button; with the focus
+    // anywhere else it presses OK.
+    struct Case {
+        const char* focus;
+        bool accepted;
+    };
+    const Case cases[] = {{"cancel", false}, {"ok", true}, {"outline", true}, {"bold", true}};
+    for (const Case& c : cases) {
+        const QString focus = QString::fromLatin1(c.focus);
+        const bool accepted = runWith([&] {
+            QWidget* target = focus == QLatin1String("cancel")    ? static_cast<QWidget*>(form->cancelButton())
+                              : focus == QLatin1String("ok")      ? static_cast<QWidget*>(form->okButton())
+                              : focus == QLatin1String("outline") ? static_cast<QWidget*>(form->showOutlineCheckBox())
+                                                                  : static_cast<QWidget*>(form->fontCheckBox(0));
+            target->setFocus();
+            pressEnter(target);
+        });
+        EXPECT_EQ(accepted, c.accepted) << c.focus;
+        EXPECT_FALSE(leftOpen) << c.focus;
+    }
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+// The paper library unloads its forms when the document closes: an open
+// dialog is cancelled, and an unloaded one no longer holds the callback.
+TEST_F(ConfigureFormTest, UnloadingCancelsAnOpenDialogAndDropsTheCallback)
+{
+    bool helpWhileOpen = false;
+    EXPECT_FALSE(runWith([&] {
+        form->helpLink_Click();
+        helpWhileOpen = helps == QList<qint32>{2};
+        form->unload();
+    }));
+    EXPECT_FALSE(leftOpen);
+    EXPECT_TRUE(helpWhileOpen);
+    EXPECT_EQ(form->params(), nullptr);
+    form->helpLink_Click();
+    EXPECT_EQ(helps, QList<qint32>{2});
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(ConfigureFormTest, WithoutADocumentTheDisplayBoxesTouchNoWindow)
+{
+    params->Initialize(72, 72, 72, 72, 144, 108, true, false, true, false, false, false,
+                       Variant(StringArray::fromList({"", "", "", "", ""})), false, false, false, false, false,
+                       kStandInStyle, QStringLiteral("footnote"), 0);
+    word->ActiveDocument()->Close();
+    ASSERT_EQ(word->Documents()->Count(), 0);
+    bool outlineChecked = false;
+    EXPECT_FALSE(runWith([&] {
+        outlineChecked = form->showOutlineCheckBox()->isChecked();
+        forms::setValue(form->showQuickBookmarkCheckBox(), true);
+        form->cancelButton()->click();
+    }));
+    EXPECT_TRUE(outlineChecked);
+    EXPECT_FALSE(leftOpen);
+    EXPECT_TRUE(runWith([&] {
+        forms::setValue(form->showOutlineCheckBox(), false);
+        form->okButton()->click();
+    }));
+    EXPECT_FALSE(params->showOutline());
+    EXPECT_TRUE(params->PageAtRight());
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -667,15 +735,47 @@ TEST_F(ConfigureTipsTest, HelpLinkShowsTheHandAndAsksForTopicTwo)
     EXPECT_EQ(helps, QList<qint32>{2});
 }
 
-TEST_F(ConfigureFormTest, GrabOfTheDialog)
+// The dialog as a user sees it for a Turabian paper: every control inside
+// the window, none over another (but the tip labels beneath their page
+// options) and every caption within its control. QUILLO_GRAB_DIR keeps a
+// picture of it.
+TEST_F(ConfigureFormTest, TurabianDialogIsLaidOutWithoutOverlaps)
 {
-    runWith([&] {
-        const QImage image = form->grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_GT(image.width(), 300);
-        if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
-            image.save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/configure.png"));
-    });
+    registerQuilloFormatTurabian(ObjectFactory::instance());
+    runWith(
+        [&] {
+            const QImage image = form->grab().toImage();
+            ASSERT_FALSE(image.isNull());
+            if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+                image.save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/configure.png"));
+            QList<QWidget*> controls;
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                                     qobject_cast<QLineEdit*>(w);
+                if (control && w->isVisible() && w != form->centerMouseMoveHack() &&
+                    w != form->centerBottomMoveHack())
+                    controls << w;
+            }
+            ASSERT_GT(controls.size(), 30);
+            auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+            for (QWidget* w : controls) {
+                const QString name = w->property("text").toString();
+                EXPECT_TRUE(form->rect().contains(rectOf(w))) << name.toStdString();
+                EXPECT_GE(w->width(), w->sizeHint().width()) << name.toStdString();
+                EXPECT_GE(w->height(), w->minimumSizeHint().height()) << name.toStdString();
+                for (QWidget* other : controls) {
+                    if (other == w)
+                        continue;
+                    EXPECT_FALSE(rectOf(w).intersects(rectOf(other)))
+                        << name.toStdString() << " / " << other->property("text").toString().toStdString();
+                }
+            }
+            EXPECT_TRUE(form->centerMouseMoveHack()->geometry().contains(form->pageCenter()->geometry()));
+            EXPECT_GT(form->centerMouseMoveHack()->height(), form->pageCenter()->height());
+            EXPECT_TRUE(form->centerBottomMoveHack()->geometry().contains(form->pageBottomCenter()->geometry()));
+        },
+        QStringLiteral("Turabian / Chicago Manual of Style"));
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "paper/builder/Library.h"
 #include "paper/forms/StartupForm.h"
 #include "paper/main/Callback.h"
+#include "paper/main/Collaborators.h"
+#include "addin/ProductInfo.h"
 
 #include "platform/host/DocumentWindow.h"
 #include "platform/word/om/Selection.h"
@@ -14,7 +16,13 @@
 #include "platform/word/om/Range.h"
 #include "tests/support/TempDir.h"
 
+#include <functional>
+#include <map>
+
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QProcess>
 #include <QImage>
 #include <QPushButton>
@@ -35,8 +43,10 @@ protected:
         callback->onStartupFormOkWasClicked = [this](const ObjectPtr& builder) {
             handedOver.push_back(builder);
             visibleDuringHandOver = form->isVisible();
-            form->unload();  // refused while the OK is carried out
-            stillHeldDuringHandOver = form->isInOk();
+            form->unload();  // refused while the OK is carried out: everything stays
+            form->OkButton_Click();  // a second OK meanwhile does nothing
+            stillHeldDuringHandOver = form->isInOk() && form->activeSectionsFrame() &&
+                                      !form->sectionFrameList().isEmpty();
         };
     }
     void TearDown() override
@@ -98,11 +108,23 @@ TEST_F(StartupFormTest, OkHandsTheChosenValuesToThePaperLibrary)
 
 TEST_F(StartupFormTest, CancelWritesNothingAndReleasesTheCallback)
 {
-    form->run(callback, QStringLiteral("QuilloPaper"), nullptr);
-    form->PaperType_Click(1);
-    form->CancelButton_Click();
-    EXPECT_FALSE(form->isVisible());
-    form->OkButton_Click();
+    // Cancel, the close box and Escape take the same unload path.
+    const std::function<void()> ways[] = {
+        [this] { form->CancelButton_Click(); },
+        [this] { form->close(); },
+        [this] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(form.get(), &escape);
+        },
+    };
+    for (const auto& unload : ways) {
+        form->run(callback, QStringLiteral("QuilloPaper"), nullptr);
+        form->PaperType_Click(1);
+        unload();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(form->sectionFrameList().isEmpty());
+        form->OkButton_Click();
+    }
     EXPECT_TRUE(handedOver.empty());
     EXPECT_EQ(variable(QStringLiteral("PaperType")), QStringLiteral("<none>"));
     EXPECT_EQ(variable(QStringLiteral("OutputType")), QStringLiteral("<none>"));
@@ -123,6 +145,185 @@ TEST_F(StartupFormTest, OkIsRefusedWhereThePaperCannotGo)
     EXPECT_EQ(variable(QStringLiteral("PaperType")), QStringLiteral("<none>"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Put your cursor outside the table"));
+    // With the cursor below the table the same dialog's OK goes through.
+    const qint32 end = doc->Content()->End() - 1;
+    word->engine()->Selection()->SetRange(end, end);
+    form->OkButton_Click();
+    EXPECT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(variable(QStringLiteral("PaperType")), QStringLiteral("0"));
+}
+
+// Reads what a builder holds through its dump, by variable name.
+std::map<QString, Variant> builderState(const ObjectPtr& builder)
+{
+    DumpVariables d;
+    std::dynamic_pointer_cast<builder::KwPDocument>(builder)->dumpModuleVariables(d);
+    std::map<QString, Variant> out;
+    for (const auto& e : d.entries())
+        out[e.name] = e.value;
+    return out;
+}
+
+class StartupProductInfo : public addin::IProductInfo {
+public:
+    QString productName() const override { return QStringLiteral("QuilloPaper"); }
+    QString toCaption() const override { return productName(); }
+    std::shared_ptr<Picture> TopLeftFormIcon() const override { return {}; }
+    std::shared_ptr<Picture> icon() const override { return {}; }
+    QString WebsiteAddress(bool httpPrefix, const QString& page) const override
+    {
+        return (httpPrefix ? QStringLiteral("https://") : QString()) + QStringLiteral("service.test") + page;
+    }
+    void ShowAbout() override {}
+    void BrowseQuilloSupport() override {}
+    bool QuilloXRayEnabled() const override { return false; }
+    void setQuilloXRayEnabled(bool) override {}
+};
+
+// The builder gets the paper parameters' margins and page-number flags, the
+// editing page, and centred numbering exactly when the style's entry 1 is
+// the text "True".
+TEST_F(StartupFormTest, OkHandsTheParametersAndTheStylesNumberingToTheBuilder)
+{
+    callback->onServiceSettings = [](addin::ProductInfoPtr& p) { p = std::make_shared<StartupProductInfo>(); };
+    const struct {
+        const char* entry;  // nullptr: no entry 1
+        bool centered;
+    } cases[] = {{"True", true}, {nullptr, false}, {"true", false}, {"False", false}, {"True ", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry ? c.entry : "<none>");
+        const auto meta = CommonPropertyFunctions::formatMetaData(paper::context(), kStandInStyle);
+        ASSERT_TRUE(meta);
+        if (meta->Exists(qint32(1)))
+            meta->Remove(qint32(1));
+        if (c.entry)
+            meta->Add(qint32(1), QString::fromLatin1(c.entry));
+        form->run(callback, QStringLiteral("QuilloPaper"), nullptr);
+        EXPECT_EQ(form->defaultPageNumberingIsCentered(), c.centered);
+        const size_t before = handedOver.size();
+        form->okButton()->click();
+        ASSERT_EQ(handedOver.size(), before + 1);
+        auto state = builderState(handedOver.back());
+        EXPECT_EQ(vb::CBool(state["mDefaultPageNumberingIsCentered"]), c.centered);
+        EXPECT_EQ(vb::CBool(state["mPageAtRight"]), params->PageAtRight());
+        EXPECT_EQ(vb::CBool(state["mPageAtBottom"]), params->PageAtBottom());
+        EXPECT_EQ(state["mMargins"].toArray<float>().values(), params->margins().values());
+        EXPECT_EQ(state["mEditingUrl"].toString(), QStringLiteral("https://service.test/editing.cfm?whosMarlow=1"));
+        EXPECT_EQ(state["outputType"].toString(), QStringLiteral("footnote"));
+    }
+    EXPECT_EQ(params->margins().values(), (QList<float>{72, 72, 72, 72, 144, 108}));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+// A configuration dialog (a window of its own) that records its openings.
+class RecordingConfigureForm : public QWidget, public paper::IConfigureForm {
+public:
+    bool run(const std::shared_ptr<paper::PaperParams>& p, const QString& format, const addin::ProductInfoPtr& info,
+             const std::shared_ptr<paper::Callback>& cb) override
+    {
+        runs.push_back({p, format, info, cb});
+        return true;
+    }
+    void unload() override {}
+    struct Run {
+        std::shared_ptr<paper::PaperParams> params;
+        QString format;
+        addin::ProductInfoPtr info;
+        std::shared_ptr<paper::Callback> callback;
+    };
+    std::vector<Run> runs;
+};
+
+TEST_F(StartupFormTest, ConfigureOpensTheConfigurationDialogUnlessItIsOpen)
+{
+    auto configure = std::make_shared<RecordingConfigureForm>();
+    auto info = std::make_shared<StartupProductInfo>();
+    callback->onConfigureForm = [&](std::shared_ptr<paper::IConfigureForm>& f) { f = configure; };
+    callback->onServiceSettings = [&](addin::ProductInfoPtr& p) { p = info; };
+    form->run(callback, QStringLiteral("QuilloPaper"), nullptr);
+
+    configure->show();
+    form->ConfigureButton_Click();
+    EXPECT_TRUE(configure->runs.empty());
+
+    configure->hide();
+    form->ConfigureButton_Click();
+    ASSERT_EQ(configure->runs.size(), 1u);
+    EXPECT_EQ(configure->runs[0].params, params);
+    EXPECT_EQ(configure->runs[0].format, form->formatText());
+    EXPECT_EQ(configure->runs[0].info, info);
+    EXPECT_EQ(configure->runs[0].callback, callback);
+    EXPECT_TRUE(errors->questions.isEmpty());
+    form->CancelButton_Click();
+}
+
+// A failure in the dialog reaches the error-trapping layer, and its dump
+// lists the form's module variables.
+TEST_F(StartupFormTest, AFailureDumpsTheFormsState)
+{
+    form->run(callback, QStringLiteral("QuilloPaper"), nullptr);
+    errors->answers = {rirDoDumpVariable, rirIgnoreLine};
+    form->ConfigureButton_Click();  // nobody answers with a configuration dialog
+    ASSERT_EQ(errors->questions.size(), 2);
+    EXPECT_EQ(errors->questions[0].number, 91);
+    EXPECT_EQ(errors->questions[0].procedure, QStringLiteral("ConfigureButton_Click"));
+    std::map<QString, Variant> dumped;
+    for (const auto& v : errors->variables)
+        dumped[v.name] = v.value;
+    for (const char* name : {"mCallbackToMain", "mIsInOk", "mLastComboClick", "sectionFrames", "mActiveFrame",
+                             "mTitleInstructions", "postGradIndices", "proIndices", "defaultAlwaysOn",
+                             "defaultPostgrad", "defaultPro", "dependentControls", "mReferenceCheckBox",
+                             "mReferenceCaptions", "mEditingHints"})
+        EXPECT_EQ(dumped.count(QString::fromLatin1(name)), 1u) << name;
+    EXPECT_EQ(dumped[QStringLiteral("mLastComboClick")].toString(), kStandInStyle);
+    EXPECT_EQ(dumped[QStringLiteral("mActiveFrame")].toString(), QStringLiteral("generatedFrame0"));
+    EXPECT_FALSE(vb::CBool(dumped[QStringLiteral("mIsInOk")]));
+    EXPECT_FALSE(dumped[QStringLiteral("mCallbackToMain")].isNothing());
+    ASSERT_TRUE(dumped[QStringLiteral("mTitleInstructions")].arrayOf<QString>());
+    EXPECT_TRUE(dumped[QStringLiteral("mTitleInstructions")].arrayOf<QString>()->hasStorage());
+
+    // After the unload: the title instructions erased, the frames, the
+    // references box and the callback let go.
+    form->CancelButton_Click();
+    errors->variables.clear();
+    errors->answers = {rirDoDumpVariable, rirIgnoreLine};
+    form->sectionValues();  // no active frame any more
+    ASSERT_EQ(errors->questions.size(), 4);
+    dumped.clear();
+    for (const auto& v : errors->variables)
+        dumped[v.name] = v.value;
+    EXPECT_FALSE(dumped[QStringLiteral("mTitleInstructions")].arrayOf<QString>()->hasStorage());
+    for (const char* name : {"mCallbackToMain", "mActiveFrame", "mReferenceCheckBox"})
+        EXPECT_TRUE(dumped[QString::fromLatin1(name)].isNothing()) << name;
+    const auto frames = std::dynamic_pointer_cast<Dictionary>(dumped[QStringLiteral("sectionFrames")].object());
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(frames->Count(), 0);
+}
+
+// The step headings name the active document; an opening without one shows
+// the design captions again.
+TEST_F(StartupFormTest, StepHeadingsNameTheDocumentOpenAtEachOpening)
+{
+    const auto labelTexts = [this] {
+        QStringList out;
+        for (QLabel* l : form->findChildren<QLabel*>())
+            if (l->text().startsWith(QStringLiteral("Add ")) || l->text().startsWith(QStringLiteral("Step 2")))
+                out << l->text();
+        return out;
+    };
+    newDocument();
+    const QString name = word->ActiveDocument()->Name();
+    ASSERT_NE(name, QStringLiteral("Document1"));
+    form->run(callback, QStringLiteral("Quillo"), nullptr);
+    EXPECT_EQ(labelTexts(), (QStringList{QStringLiteral("Add Quillo to ") + name,
+                                         QStringLiteral("Step 2: Choose which sections to insert into ") + name}));
+    form->CancelButton_Click();
+    while (word->Documents()->Count() > 0)
+        word->ActiveDocument()->Close();
+    form->run(callback, QStringLiteral("Quillo"), nullptr);
+    EXPECT_EQ(labelTexts(), (QStringList{QStringLiteral("Add QuilloPaper to Document1"),
+                                         QStringLiteral("Step 2: Choose which sections to insert into Document1")}));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Start your Quillo"));
     form->CancelButton_Click();
 }
 

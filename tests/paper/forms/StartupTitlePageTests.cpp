@@ -15,6 +15,7 @@
 #include "services/http/IHttp.h"
 #include "services/tooltip/Tooltip.h"
 #include "styles/turabian/Library.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -108,7 +109,9 @@ const QString kLongTip = QStringLiteral(
 
 // A style whose title pages are: term paper Title (a long tip), Author,
 // Course Code (a short tip); thesis seven fields; dissertation a Title that
-// fills in the Author it was last handed on with; journal article three.
+// fills in the Author it was last handed on with; journal article the odd
+// forms of an instruction (a dependent field with blanks and a tip, two
+// backspaces, a tip without a caption, a field after that).
 // "Course Code" entries reach the builder in capitals.
 class TitleModules : public RecordingModules {
 public:
@@ -129,7 +132,9 @@ public:
             fields = {QStringLiteral("Title") + kBackspace + QStringLiteral("Author"), QStringLiteral("Author")};
             break;
         default:
-            fields = {QStringLiteral("Title"), QStringLiteral("Journal"), QStringLiteral("Editor")};
+            fields = {QStringLiteral("Course Code \t") + kBackspace + QStringLiteral("Editor ^^^ Code tip"),
+                      QStringLiteral("Editor"), QStringLiteral("A") + kBackspace + QStringLiteral("B") + kBackspace +
+                      QStringLiteral("C"), QStringLiteral("^^^ orphan tip"), QStringLiteral("After")};
         }
         list = StringArray::fromList(QList<QString>(fields.begin(), fields.end()));
     }
@@ -310,6 +315,28 @@ TEST_F(TitlePageTest, TypedEntriesAreKeptAsTypedAndCancelKeepsThem)
     EXPECT_EQ(form->titleText(2)->text(), QStringLiteral("his 202"));
     EXPECT_EQ(store->GlobalUserValue(QStringLiteral("Course Code")), QStringLiteral("his 202"));
 
+    // Another window taking the focus, or the dialog being hidden, is not
+    // leaving the field: nothing is trimmed then.
+    type(1, QStringLiteral(" "));
+    form->titleText(1)->setFocus();
+    ASSERT_TRUE(form->titleText(1)->hasFocus());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(form->isActiveWindow());
+    EXPECT_EQ(form->titleText(1)->text(), QStringLiteral("B. Writer "));
+    QApplication::setActiveWindow(form.get());
+    form->titleText(1)->setFocus();
+    form->hide();
+    EXPECT_EQ(form->titleText(1)->text(), QStringLiteral("B. Writer "));
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(form->isActiveWindow());
+    // Moving on to the next field is.
+    form->titleText(1)->setFocus();
+    form->titleText(2)->setFocus();
+    EXPECT_EQ(form->titleText(1)->text(), QStringLiteral("B. Writer"));
+
     form->CancelButton_Click();
     EXPECT_EQ(property(QStringLiteral("Title")), QStringLiteral("A Study"));
     EXPECT_EQ(store->GlobalUserValue(QStringLiteral("Author")), QStringLiteral("B. Writer"));
@@ -389,6 +416,60 @@ TEST_F(TitlePageTest, RememberedEntriesKeepOutOfTheSettings)
     form->titleText(1)->setText(QStringLiteral("K. Roe"));
     type(0, QStringLiteral("rirTrace"));
     EXPECT_EQ(form->titleText(1)->text(), QStringLiteral("K. Roe"));
+    EXPECT_TRUE(errors->questions.isEmpty());
+    form->CancelButton_Click();
+}
+
+// How an instruction reads: the caption before the tip and the last
+// backspace (blanks and control characters before it cut), the dependent
+// field after a single backspace, the tip after "^^^". A field whose caption
+// comes out empty ends what OK hands on; a dependent field's entry is
+// remembered under the value the style made of the naming field's entry.
+TEST_F(TitlePageTest, InstructionGrammarCaptionsTipsAndDependentFields)
+{
+    open(*form);
+    form->PaperType_Click(3);
+    struct Field {
+        QString caption, tip;
+    };
+    const Field fields[] = {{QStringLiteral("Course Code"), QStringLiteral("Code tip")},
+                            {QStringLiteral("Editor"), QString()},
+                            {QStringLiteral("A") + kBackspace + QStringLiteral("B"), QString()},
+                            {QString(), QStringLiteral("orphan tip")},
+                            {QStringLiteral("After"), QString()}};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const bool shown = i < 5;
+        EXPECT_EQ(form->titleLabel(i)->isVisibleTo(form.get()), shown);
+        EXPECT_EQ(form->titleText(i)->isVisibleTo(form.get()), shown);
+        EXPECT_EQ(form->titleLabel(i)->text(), shown ? fields[i].caption : QString());
+        if (shown) {
+            EXPECT_EQ(forms::tag(form->titleText(i)), fields[i].tip);
+        }
+    }
+
+    type(0, QStringLiteral("his 101"));
+    type(1, QStringLiteral("Dr. Lee"));
+    type(4, QStringLiteral("later"));
+    form->okButton()->click();
+    ASSERT_TRUE(builder);
+    const VariantArray keys = builder->UserConfigurationValue()->Keys();
+    QStringList keyList;
+    for (qint32 i = 0; i < qint32(keys.size()); ++i)
+        keyList << keys(i).toString();
+    EXPECT_EQ(keyList, (QStringList{QStringLiteral("Course Code"), QStringLiteral("Editor"), fields[2].caption}));
+    EXPECT_EQ(ReadRegistryString(paper::context(), HKEY_CURRENT_USER, StartupForm::titlePageMemoryKey(),
+                                 QStringLiteral("HIS 101")),
+              QStringLiteral("Dr. Lee"));
+    EXPECT_EQ(store->GlobalUserValue(QStringLiteral("Course Code")), QStringLiteral("his 101"));
+
+    // The value the style made is what fills in the Editor next time.
+    open(*form);
+    form->PaperType_Click(3);
+    form->titleText(1)->clear();
+    form->titleText(0)->clear();
+    type(0, QStringLiteral("HIS 101"));
+    EXPECT_EQ(form->titleText(1)->text(), QStringLiteral("Dr. Lee"));
     EXPECT_TRUE(errors->questions.isEmpty());
     form->CancelButton_Click();
 }
@@ -731,6 +812,99 @@ TEST_F(TitlePageTest, WithoutADocumentTitleIsKeptNowhere)
     type(1, QStringLiteral(" Jr."));
     EXPECT_EQ(store->GlobalUserValue(QStringLiteral("Title")), QString());
     EXPECT_EQ(store->GlobalUserValue(QStringLiteral("Author")), QStringLiteral("A. Student Jr."));
+    EXPECT_TRUE(errors->questions.isEmpty());
+    form->CancelButton_Click();
+}
+
+}  // namespace
+}  // namespace quillo::test
+
+namespace quillo::test {
+namespace {
+
+// The Turabian title-page fields of each paper type, loaded from what was
+// remembered, each caption clear of its field.
+TEST_F(TitlePageTest, TurabianFieldsPerPaperType)
+{
+    registerQuilloFormatTurabian(ObjectFactory::instance());
+    setProperty(QStringLiteral("Title"), QStringLiteral("On Rivers"));
+    const QStringList remembered = {QStringLiteral("Author"),     QStringLiteral("Course Code"),
+                                    QStringLiteral("Degree"),     QStringLiteral("Department"),
+                                    QStringLiteral("Faculty"),    QStringLiteral("College"),
+                                    QStringLiteral("City, State"), QStringLiteral("Journal"),
+                                    QStringLiteral("Editor"),     QStringLiteral("Research Institution")};
+    for (const QString& key : remembered)
+        store->setGlobalUserValue(key, key + QStringLiteral(" value"));
+    open(*form);
+    const QStringList postgrad = {"Title", "Author", "Degree", "Department", "Faculty", "College", "City, State"};
+    const QStringList cases[] = {{"Title", "Author", "Course Code"},
+                                 postgrad,
+                                 postgrad,
+                                 {"Title", "Author", "Journal", "Editor", "Research Institution"}};
+    for (int p = 3; p >= 0; --p) {
+        SCOPED_TRACE(p);
+        form->PaperType_Click(p);
+        ASSERT_EQ(shownCaptions(), cases[p]);
+        for (int i = 0; i < int(cases[p].size()); ++i) {
+            SCOPED_TRACE(cases[p][i].toStdString());
+            EXPECT_EQ(form->titleText(i)->text(),
+                      i == 0 ? QStringLiteral("On Rivers") : cases[p][i] + QStringLiteral(" value"));
+            EXPECT_EQ(forms::tag(form->titleText(i)), QString());
+            EXPECT_LT(form->titleLabel(i)->geometry().right(), form->titleText(i)->x());
+        }
+    }
+    EXPECT_TRUE(errors->questions.isEmpty());
+    form->CancelButton_Click();
+}
+
+// The step headings name the document; each etched rule then starts 2
+// points right of its heading and keeps its other end. A heading that
+// already reads so is left alone.
+TEST_F(TitlePageTest, StepHeadingsNameTheDocumentAndMoveTheirRules)
+{
+    TempDir dir;
+    word->ActiveDocument()->SaveAs(dir.file(QStringLiteral("Field notes on rivers.docx")));
+    ASSERT_EQ(word->ActiveDocument()->Name(), QStringLiteral("Field notes on rivers.docx"));
+    // The rule right of a heading, on the dialog's surface.
+    auto ruleOf = [](QWidget* dialog, const QLabel* heading) -> QFrame* {
+        for (QFrame* f : dialog->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+            if (f->frameShape() == QFrame::HLine && f->x() > heading->x() &&
+                f->geometry().center().y() >= heading->y() && f->geometry().center().y() <= heading->geometry().bottom())
+                return f;
+        return nullptr;
+    };
+    auto heading = [](QWidget* dialog, const QString& startsWith) -> QLabel* {
+        for (QLabel* l : dialog->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (l->text().startsWith(startsWith))
+                return l;
+        return nullptr;
+    };
+    const StartupForm design;
+    open(*form);
+    const struct {
+        QString start, caption;
+    } cases[] = {{QStringLiteral("Add "), QStringLiteral("Add QuilloPaper to Field notes on rivers.docx")},
+                 {QStringLiteral("Step 2"), QStringLiteral("Step 2: Choose which sections to insert into Field notes on rivers.docx")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        QLabel* label = heading(form.get(), c.start);
+        QLabel* designLabel = heading(const_cast<StartupForm*>(&design), c.start);
+        ASSERT_TRUE(label && designLabel);
+        EXPECT_EQ(label->text(), c.caption);
+        EXPECT_GT(label->width(), designLabel->width());
+        QFrame* rule = ruleOf(form.get(), label);
+        QFrame* designRule = ruleOf(const_cast<StartupForm*>(&design), designLabel);
+        ASSERT_TRUE(rule && designRule);
+        EXPECT_EQ(rule->x(), label->x() + label->width() + forms::twipsToPixels(40));
+        EXPECT_EQ(rule->geometry().right(), designRule->geometry().right());
+    }
+
+    // Opened again on the same document while it is open: the headings
+    // already read so and are not touched.
+    QLabel* label = heading(form.get(), QStringLiteral("Add "));
+    label->resize(10, label->height());
+    open(*form);
+    EXPECT_EQ(label->width(), 10);
     EXPECT_TRUE(errors->questions.isEmpty());
     form->CancelButton_Click();
 }
