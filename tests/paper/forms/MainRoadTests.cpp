@@ -43,6 +43,16 @@ const QString kTurabian = QStringLiteral("Turabian / Chicago Manual of Style");
 
 // ---- Finding controls as a person sees them ----------------------------------
 
+// The titles of the dialogs that show.
+QStringList visibleDialogs()
+{
+    QStringList titles;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+            titles << d->windowTitle();
+    return titles;
+}
+
 QDialog* visibleDialog(const QString& title)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -225,6 +235,7 @@ TEST_F(MainRoad, APersonSetsUpADissertation)
     click(control<QPushButton>(startup, QStringLiteral("OK")));
     host::drainEvents(200, 10000);
     EXPECT_FALSE(startup->isVisible());
+    EXPECT_EQ(visibleDialogs(), QStringList());
 
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
