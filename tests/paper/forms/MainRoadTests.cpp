@@ -13,7 +13,9 @@
 #include "platform/registry/RegistryStore.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/References.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/TempDir.h"
 
@@ -251,6 +253,20 @@ TEST_F(MainRoad, APersonSetsUpADissertation)
     EXPECT_TRUE(content.contains(QStringLiteral("ADA LINDQVIST"))) << content.toStdString();
     EXPECT_TRUE(content.contains(QStringLiteral("A DISSERTATION SUBMITTED TO")));
     EXPECT_TRUE(content.contains(QStringLiteral("Hint from Professor Marlow")));
+    // In every hint only the persona's name is a link, and only it looks like one.
+    int hintLinks = 0;
+    for (int i = 1; i <= doc->Hyperlinks()->Count(); ++i) {
+        const auto link = doc->Hyperlinks()->Item(i);
+        if (link->Address().isEmpty())
+            continue;  // the contents' links into the document
+        ++hintLinks;
+        EXPECT_EQ(link->TextToDisplay(), QStringLiteral("Professor Marlow"));
+        const int end = link->Range()->End();
+        EXPECT_EQ(doc->Range(end, end + 2)->Text(), QStringLiteral(": "));
+        EXPECT_EQ(doc->Range(end, end + 2)->Font()->Underline(), 0);
+    }
+    EXPECT_EQ(hintLinks, content.count(QStringLiteral("Hint from Professor Marlow: ")));
+    EXPECT_GE(hintLinks, 5);
 
     EXPECT_EQ(property(QStringLiteral("Title")), QStringLiteral("Slow Rivers of the North"));
     EXPECT_EQ(property(QStringLiteral("Author")), QStringLiteral("Ada Lindqvist"));
