@@ -16,6 +16,7 @@
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/References.h"
+#include "platform/word/om/TablesOfContents.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/TempDir.h"
 
@@ -30,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -248,6 +250,15 @@ TEST_F(MainRoad, APersonSetsUpADissertation)
                                  "INTRODUCTION", "BIBLIOGRAPHY"})
         EXPECT_TRUE(content.contains(QString::fromLatin1(expected))) << expected << "\n" << content.toStdString();
     EXPECT_FALSE(content.contains(QStringLiteral("PREFACE"))) << content.toStdString();
+    // The contents list the headings as they read, each with its page.
+    ASSERT_EQ(doc->TablesOfContents()->Count(), 1);
+    const QStringList entries = doc->TablesOfContents()->Item(1)->Range()->Text().split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(entries.contains(QStringLiteral("INTRODUCTION\t1"))) << entries.join(u'|').toStdString();
+    for (const QString& entry : entries) {
+        EXPECT_FALSE(entry.at(0).isSpace()) << entry.toStdString();
+        EXPECT_TRUE(entry.section(QLatin1Char('\t'), -1).contains(QRegularExpression(QStringLiteral("^([0-9]+|[ivx]+)$"))))
+            << entry.toStdString();
+    }
     // The title page shows what was typed, in capitals.
     EXPECT_TRUE(content.contains(QStringLiteral("SLOW RIVERS OF THE NORTH"))) << content.toStdString();
     EXPECT_TRUE(content.contains(QStringLiteral("ADA LINDQVIST"))) << content.toStdString();
