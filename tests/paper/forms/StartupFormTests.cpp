@@ -116,6 +116,17 @@ TEST_F(StartupFormTest, CancelWritesNothingAndReleasesTheCallback)
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(form.get(), &escape);
         },
+        // Enter presses the focused button, here Cancel, not the default OK.
+        [this] {
+            QPushButton* cancel = nullptr;
+            for (auto* button : form->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Cancel"))
+                    cancel = button;
+            ASSERT_TRUE(cancel);
+            cancel->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(cancel, &enter);
+        },
     };
     for (const auto& unload : ways) {
         form->run(callback, QStringLiteral("QuilloPaper"), nullptr);
