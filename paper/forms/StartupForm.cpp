@@ -122,7 +122,8 @@ void StartupForm::buildControls()
     mFormatComboBox->setEditable(false);
     mFormatComboBox->setGeometry(twipsRect(800, 285, 3015, 315));
     mConfigureButton = new QPushButton(QStringLiteral("Configure..."), this);
-    mConfigureButton->setAutoDefault(false);
+    // Enter presses the button that has the focus, and OK otherwise.
+    mConfigureButton->setAutoDefault(true);
     mConfigureButton->setGeometry(twipsRect(3900, 285, 1365, 315));
     // The caption is wider than its designed box in the fonts at hand: the
     // label takes the width it needs, the style list moves right by as much

@@ -138,7 +138,7 @@ void StartupForm::buildTitlePageControls()
     }
     auto foldButton = [this](QWidget* parent) {
         auto* button = new QPushButton(parent);
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
         button->setIcon(QIcon(mArrow[0]->pixmap()));
         button->setIconSize(QSize(7, 6));
         button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
@@ -203,7 +203,8 @@ void StartupForm::buildTitlePageControls()
     mOk->setAutoDefault(true);
     connect(mOk, &QPushButton::clicked, this, [this] { OkButton_Click(); });
     mCancel = new QPushButton(QStringLiteral("Cancel"), wrapper);
-    mCancel->setAutoDefault(false);
+    // Enter presses the button that has the focus, and OK otherwise.
+    mCancel->setAutoDefault(true);
     setGeometryTwips(mCancel, 4500, kButtonsTop, 1575, 375);
     connect(mCancel, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 
@@ -214,7 +215,7 @@ void StartupForm::buildTitlePageControls()
     // Hover tips over the fold buttons; the surfaces around them hide the tip.
     auto hoverTip = [this](const char* procedure, auto caption) {
         return [this, procedure, caption](int, int, int, int) {
-            Frame f(paper::context(), kModule, procedure);
+            Frame f(paper::context(), kModule, procedure, {}, this);
             f.run([&] { sharedTooltip()->Show(forms::handleOf(this), caption()); });
         };
     };
@@ -242,16 +243,16 @@ void StartupForm::buildTitlePageControls()
     forms::onMouseMove(mTitleFrame, bareSurfaceHider(mTitleFrame, "TitleFrame_MouseMove"));
 
     // The links show the hand cursor.
-    auto handCursor = [](const char* procedure) {
-        return [procedure](int, int, int, int) {
-            Frame f(paper::context(), kModule, procedure);
+    auto handCursor = [this](const char* procedure) {
+        return [this, procedure](int, int, int, int) {
+            Frame f(paper::context(), kModule, procedure, {}, this);
             f.run([&] { CommonUIFunctions::SetCursor(paper::context(), kHandCursor); });
         };
     };
     forms::onMouseMove(mEditingLink, handCursor("EditingLink_MouseMove"));
     forms::onMouseMove(mHelpLink, handCursor("helpLink_MouseMove"));
     forms::onClick(mEditingLink, [this] {
-        Frame f(paper::context(), kModule, "EditingLink_Click");
+        Frame f(paper::context(), kModule, "EditingLink_Click", {}, this);
         f.run([&] {
             auto http = std::dynamic_pointer_cast<http::IHttp>(
                 ObjectFactory::instance().create(QString::fromLatin1(http::kProgId)));
@@ -262,7 +263,7 @@ void StartupForm::buildTitlePageControls()
         });
     });
     forms::onClick(mHelpLink, [this] {
-        Frame f(paper::context(), kModule, "helpLink_Click");
+        Frame f(paper::context(), kModule, "helpLink_Click", {}, this);
         f.run([&] {
             if (!mCallbackToMain)
                 throw vb::objectNotSet();
@@ -314,7 +315,7 @@ QString titleInstruction(const StringArray& instructions, int paperType, int fie
 void StartupForm::setTitleFrame()
 {
     LibraryContext& ctx = paper::context();
-    Frame f(ctx, kModule, "setTitleFrame");
+    Frame f(ctx, kModule, "setTitleFrame", {}, this);
     f.run([&] {
         kwstring::Main2& strings = kwstring::instanceFor(ctx);
         const int paperType = PaperTypeAsEnum();
@@ -342,7 +343,7 @@ void StartupForm::setTitleFrame()
 
 void StartupForm::SetUserConfigurationValuesWithDefaults()
 {
-    Frame f(paper::context(), kModule, "SetUserConfigurationValuesWithDefaults");
+    Frame f(paper::context(), kModule, "SetUserConfigurationValuesWithDefaults", {}, this);
     // Each field that changes runs its change handling before the next loads.
     for (int i = 0; i < kTitleFields; ++i)
         f.run([&] { forms::setText(mText[i], GetUserConfigurationValue(mTitleLabel[i]->text())); });
@@ -351,7 +352,7 @@ void StartupForm::SetUserConfigurationValuesWithDefaults()
 QString StartupForm::GetUserConfigurationValue(const QString& key)
 {
     LibraryContext& ctx = paper::context();
-    Frame f(ctx, kModule, "GetUserConfigurationValue", {{"key", key}});
+    Frame f(ctx, kModule, "GetUserConfigurationValue", {{"key", key}}, this);
     QString value;
     f.run([&] {
         // A hidden field has no caption and so nothing remembered.
@@ -375,7 +376,7 @@ QString StartupForm::GetUserConfigurationValue(const QString& key)
 void StartupForm::SetUserConfigurationValue(const QString& key, const QString& value)
 {
     LibraryContext& ctx = paper::context();
-    Frame f(ctx, kModule, "SetUserConfigurationValue", {{"key", key}, {"value", value}});
+    Frame f(ctx, kModule, "SetUserConfigurationValue", {{"key", key}, {"value", value}}, this);
     f.run([&] {
         if (key.isEmpty())
             return;
@@ -401,7 +402,7 @@ QString StartupForm::titlePageMemoryKey() { return QStringLiteral("SOFTWARE\\Qui
 QString StartupForm::GetRememberedEntry(const QString& typedValue)
 {
     LibraryContext& ctx = paper::context();
-    Frame f(ctx, kModule, "GetRememberedEntry", {{"typedValue", typedValue}});
+    Frame f(ctx, kModule, "GetRememberedEntry", {{"typedValue", typedValue}}, this);
     QString value;
     f.run([&] {
         if (!typedValue.isEmpty())
@@ -413,7 +414,7 @@ QString StartupForm::GetRememberedEntry(const QString& typedValue)
 void StartupForm::SetRememberedEntry(const QString& typedValue, const QString& value)
 {
     LibraryContext& ctx = paper::context();
-    Frame f(ctx, kModule, "SetRememberedEntry", {{"typedValue", typedValue}, {"value", value}});
+    Frame f(ctx, kModule, "SetRememberedEntry", {{"typedValue", typedValue}, {"value", value}}, this);
     f.run([&] {
         if (!typedValue.isEmpty())
             WriteRegistry(ctx, HKEY_CURRENT_USER, titlePageMemoryKey(), typedValue, REG_SZ, Variant(value));
@@ -423,7 +424,7 @@ void StartupForm::SetRememberedEntry(const QString& typedValue, const QString& v
 int StartupForm::dependentControlIndex(int index) const
 {
     LibraryContext& ctx = paper::context();
-    Frame f(ctx, kModule, "dependentControlIndex", {{"index", index}});
+    Frame f(ctx, kModule, "dependentControlIndex", {{"index", index}}, this);
     int dependent = -1;
     f.run([&] {
         QString instruction = titleInstruction(mTitleInstructions, PaperTypeAsEnum(), index);
@@ -444,7 +445,7 @@ int StartupForm::dependentControlIndex(int index) const
 
 void StartupForm::Text_Change(int index)
 {
-    Frame f(paper::context(), kModule, "Text_Change", {{"Index", index}});
+    Frame f(paper::context(), kModule, "Text_Change", {{"Index", index}}, this);
     f.run([&] {
         const QString text = mText[index]->text();
         SetUserConfigurationValue(mTitleLabel[index]->text(), text);
@@ -460,13 +461,13 @@ void StartupForm::Text_Change(int index)
 
 void StartupForm::Text_LostFocus(int index)
 {
-    Frame f(paper::context(), kModule, "Text_LostFocus", {{"Index", index}});
+    Frame f(paper::context(), kModule, "Text_LostFocus", {{"Index", index}}, this);
     f.run([&] { CommonUIFunctions::PreprocessTextField(paper::context(), mText[index]); });
 }
 
 void StartupForm::Text_MouseMove(int index)
 {
-    Frame f(paper::context(), kModule, "Text_MouseMove", {{"Index", index}});
+    Frame f(paper::context(), kModule, "Text_MouseMove", {{"Index", index}}, this);
     f.run([&] {
         const QString tip = forms::tag(mText[index]);
         if (tip.isEmpty())
@@ -478,7 +479,7 @@ void StartupForm::Text_MouseMove(int index)
 std::shared_ptr<Dictionary> StartupForm::writeUserConfigurationValues()
 {
     LibraryContext& ctx = paper::context();
-    Frame f(ctx, kModule, "writeUserConfigurationValues");
+    Frame f(ctx, kModule, "writeUserConfigurationValues", {}, this);
     std::shared_ptr<Dictionary> dict = props::Dictionary();
     for (int i = 0; i < kTitleFields; ++i) {
         const QString key = mTitleLabel[i]->text();
@@ -525,7 +526,7 @@ void StartupForm::keepSectionsFold(bool wasFolded)
 
 QString StartupForm::tooltipCaption(const QWidget* theFrame, const QString& description) const
 {
-    Frame f(paper::context(), kModule, "tooltipCaption", {{"description", description}});
+    Frame f(paper::context(), kModule, "tooltipCaption", {{"description", description}}, this);
     QString caption;
     f.run([&] {
         // No block (no style could be read) counts as a folded one.
@@ -537,7 +538,7 @@ QString StartupForm::tooltipCaption(const QWidget* theFrame, const QString& desc
 
 qint16 StartupForm::HandleHideFrameClick(QWidget* theFrame, QPushButton* hidingButton, const QString& description)
 {
-    Frame f(paper::context(), kModule, "HandleHideFrameClick", {{"description", description}});
+    Frame f(paper::context(), kModule, "HandleHideFrameClick", {{"description", description}}, this);
     qint16 top = 0;
     f.run([&] {
         if (!theFrame || !hidingButton)
@@ -565,7 +566,7 @@ qint16 StartupForm::HandleHideFrameClick(QWidget* theFrame, QPushButton* hidingB
 
 void StartupForm::HideSectionsFrame_Click()
 {
-    Frame f(paper::context(), kModule, "HideSectionsFrame_Click");
+    Frame f(paper::context(), kModule, "HideSectionsFrame_Click", {}, this);
     qint16 top = 0;
     f.run([&] { top = HandleHideFrameClick(foldableSectionsFrame(), mHideSectionsFrame, QStringLiteral("sections")); }) &&
         f.run([&] { forms::moveTwips(mTitlePageWrapperFrame, 0, top * kTwipsPerPoint); }) &&
@@ -574,7 +575,7 @@ void StartupForm::HideSectionsFrame_Click()
 
 void StartupForm::HideTitlePageFrame_Click()
 {
-    Frame f(paper::context(), kModule, "HideTitlePageFrame_Click");
+    Frame f(paper::context(), kModule, "HideTitlePageFrame_Click", {}, this);
     qint16 top = 0;
     f.run([&] { top = HandleHideFrameClick(mTitleFrame, mHideTitlePageFrame, QStringLiteral("title page")); }) &&
         f.run([&] {
@@ -605,7 +606,7 @@ int StartupForm::screenHeightTwips() const
 
 void StartupForm::HandleLowResolutionMonitors()
 {
-    Frame f(paper::context(), kModule, "HandleLowResolutionMonitors");
+    Frame f(paper::context(), kModule, "HandleLowResolutionMonitors", {}, this);
     // Only blocks that show are folded: a block the user already folded is
     // not unfolded again, which would make the dialog taller still.
     f.run([&] {
@@ -621,7 +622,7 @@ void StartupForm::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        Frame f(paper::context(), kModule, "Form_Activate");
+        Frame f(paper::context(), kModule, "Form_Activate", {}, this);
         f.run([&] { HandleLowResolutionMonitors(); });
     }
 }
@@ -631,13 +632,13 @@ void StartupForm::changeEvent(QEvent* event)
 // A mouse move over one of the surfaces around the tips hides the tip.
 void StartupForm::hideTip(const char* procedure)
 {
-    Frame f(paper::context(), kModule, procedure);
+    Frame f(paper::context(), kModule, procedure, {}, this);
     f.run([&] { sharedTooltip()->Hide(); });
 }
 
 QString StartupForm::editingURL() const
 {
-    Frame f(paper::context(), kModule, "editingURL");
+    Frame f(paper::context(), kModule, "editingURL", {}, this);
     QString url;
     f.run([&] {
         // Without the service's settings there is no address to give.

@@ -3,6 +3,7 @@
 // program, which carries no implementor library yet.
 #include "tests/addin/StandIns.h"
 #include "tests/support/FakeErrorReport.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include "addin/Library.h"
@@ -15,8 +16,6 @@
 #include "services/properties/Properties.h"
 #include "services/tooltip/Tooltip.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -62,19 +61,14 @@ TEST(GlueProgramTest, MacrosOnTheCommandLineReachTheLibraries)
 TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
 {
     test::TempDir dir;
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QUILLO_PROGRAM),
-                  {QStringLiteral("--macro"), QStringLiteral("InsertReference"), QStringLiteral("--exit"),
-                   QStringLiteral("--answer-dialogs=default"), dir.file(QStringLiteral("paper.docx"))});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+    const test::ProgramRun run =
+        test::runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                         {QStringLiteral("--macro"), QStringLiteral("InsertReference"), QStringLiteral("--exit"),
+                          QStringLiteral("--answer-dialogs=default"), dir.file(QStringLiteral("paper.docx"))},
+                         60000);
+    ASSERT_TRUE(run.finished);
+    const QString& err = run.standardError;
+    EXPECT_EQ(run.exitCode, 0) << err.toStdString();
     // The glue answered the command with its message (the reference library
     // is not in this build), answered by default and logged.
     EXPECT_TRUE(err.contains(QStringLiteral("\"InsertReference\" is not available"))) << err.toStdString();

@@ -13,6 +13,7 @@
 #include "platform/host/DocumentWindow.h"
 #include "services/tooltip/Tooltip.h"
 #include "styles/turabian/Library.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -790,27 +790,15 @@ namespace {
 TEST(ConfigureFormProgram, TheCommandStoresWhatOkHandsBack)
 {
     TempDir dir;
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
-    program.setProcessEnvironment(env);
     const QString saved = dir.file(QStringLiteral("configured.docx"));
-    program.start(QStringLiteral(QUILLO_PROGRAM),
-                  {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),
-                   QStringLiteral("ConfigureQuilloPaper"), QStringLiteral("--answer-dialogs=default"),
-                   QStringLiteral("--save-as"), saved, QStringLiteral("--exit")});
-    ASSERT_TRUE(program.waitForFinished(90000));
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-    ASSERT_EQ(program.exitCode(), 0) << err.toStdString();
-    QStringList answers;
-    for (const QString& line : err.split(QLatin1Char('\n')))
-        if (line.contains(QStringLiteral("answered")))
-            answers << line;
-    EXPECT_EQ(answers, QStringList{QStringLiteral("quillo.dialogs: answered form \"Configure QuilloPaper\": OK")})
-        << err.toStdString();
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                      {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),
+                                       QStringLiteral("ConfigureQuilloPaper"), QStringLiteral("--answer-dialogs=default"),
+                                       QStringLiteral("--save-as"), saved, QStringLiteral("--exit")});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.answers(), QStringList{QStringLiteral("quillo.dialogs: answered form \"Configure QuilloPaper\": OK")})
+        << run.standardError.toStdString();
 
     host::HostApplication word;
     auto doc = word.Documents()->Open(saved);

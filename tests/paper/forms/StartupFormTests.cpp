@@ -14,6 +14,7 @@
 #include "platform/word/om/Tables.h"
 
 #include "platform/word/om/Range.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <functional>
@@ -23,7 +24,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProcess>
 #include <QImage>
 #include <QPushButton>
 
@@ -115,6 +115,17 @@ TEST_F(StartupFormTest, CancelWritesNothingAndReleasesTheCallback)
         [this] {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(form.get(), &escape);
+        },
+        // Enter presses the focused button, here Cancel, not the default OK.
+        [this] {
+            QPushButton* cancel = nullptr;
+            for (auto* button : form->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Cancel"))
+                    cancel = button;
+            ASSERT_TRUE(cancel);
+            cancel->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(cancel, &enter);
         },
     };
     for (const auto& unload : ways) {
@@ -387,28 +398,17 @@ namespace {
 TEST(StartupFormProgram, AnEmptyDocumentBecomesAPaperSkeleton)
 {
     TempDir dir;
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
-    program.setProcessEnvironment(env);
     const QString saved = dir.file(QStringLiteral("paper.docx"));
-    program.start(QStringLiteral(QUILLO_PROGRAM),
-                  {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
-                   QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), saved,
-                   QStringLiteral("--exit")});
-    ASSERT_TRUE(program.waitForFinished(90000));
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-    ASSERT_EQ(program.exitCode(), 0) << err.toStdString();
+    const ProgramRun run =
+        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                   {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
+                    QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), saved,
+                    QStringLiteral("--exit")});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     // The dialog was the one thing answered: no message box, no error.
-    QStringList answers;
-    for (const QString& line : err.split(QLatin1Char('\n')))
-        if (line.contains(QStringLiteral("answered")))
-            answers << line;
-    EXPECT_EQ(answers, QStringList{QStringLiteral("quillo.dialogs: answered form \"Start your QuilloPaper\": OK")})
-        << err.toStdString();
+    EXPECT_EQ(run.answers(), QStringList{QStringLiteral("quillo.dialogs: answered form \"Start your QuilloPaper\": OK")})
+        << run.standardError.toStdString();
 
     host::HostApplication word;
     auto doc = word.Documents()->Open(saved);

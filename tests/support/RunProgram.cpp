@@ -1,0 +1,38 @@
+#include "tests/support/RunProgram.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace quillo::test {
+
+QStringList ProgramRun::answers() const
+{
+    QStringList lines;
+    for (const QString& line : standardError.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("answered")))
+            lines << line;
+    return lines;
+}
+
+ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    ProgramRun run;
+    run.finished = process.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    run.exitCode = process.exitCode();
+    run.standardError = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+}  // namespace quillo::test
