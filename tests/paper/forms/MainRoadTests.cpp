@@ -18,6 +18,7 @@
 #include "platform/word/om/References.h"
 #include "platform/word/om/TablesOfContents.h"
 #include "tests/support/FakeErrorReport.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -361,36 +361,6 @@ TEST_F(MainRoad, WithoutHintsThePaperHasNone)
 
 // ---- From the command line -----------------------------------------------------
 
-struct ProgramRun {
-    int exitCode = -1;
-    QStringList answers;  // what --answer-dialogs answered
-    QString log;
-};
-
-ProgramRun runQuillo(const TempDir& dir, const QStringList& arguments)
-{
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QUILLO_PROGRAM), arguments);
-    ProgramRun run;
-    if (!program.waitForFinished(90000)) {
-        program.kill();
-        program.waitForFinished();
-        return run;
-    }
-    run.exitCode = program.exitCode();
-    run.log = QString::fromLocal8Bit(program.readAllStandardError());
-    for (const QString& line : run.log.split(QLatin1Char('\n')))
-        if (line.startsWith(QStringLiteral("quillo.dialogs: answered")))
-            run.answers << line.mid(int(qstrlen("quillo.dialogs: answered ")));
-    return run;
-}
-
 QStringList leftMargins(const word::DocumentPtr& d)
 {
     QStringList list;
@@ -407,24 +377,27 @@ TEST(MainRoadProgram, APaperIsSetUpPrintedAndConfigured)
     TempDir dir;
     const QString paper = dir.file(QStringLiteral("paper.docx"));
     const QString pdf = dir.file(QStringLiteral("paper.pdf"));
-    ProgramRun setUp = runQuillo(dir, {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),
+    const ProgramRun setUp = runProgram(QStringLiteral(QUILLO_PROGRAM), dir, {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),
                                        QStringLiteral("ApplyQuilloPaper"), QStringLiteral("--answer-dialogs=default"),
                                        QStringLiteral("--save-as"), paper, QStringLiteral("--print-pdf"), pdf,
                                        QStringLiteral("--exit")});
-    ASSERT_EQ(setUp.exitCode, 0) << setUp.log.toStdString();
-    EXPECT_EQ(setUp.answers, QStringList{QStringLiteral("form \"Start your QuilloPaper\": OK")}) << setUp.log.toStdString();
+    ASSERT_TRUE(setUp.finished);
+    ASSERT_EQ(setUp.exitCode, 0) << setUp.standardError.toStdString();
+    EXPECT_EQ(setUp.answers(), QStringList{QStringLiteral("quillo.dialogs: answered form \"Start your QuilloPaper\": OK")})
+        << setUp.standardError.toStdString();
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.read(5).startsWith("%PDF-"));
     EXPECT_GT(printed.size(), 5000);
 
     const QString configured = dir.file(QStringLiteral("configured.docx"));
-    ProgramRun configure = runQuillo(dir, {paper, QStringLiteral("--macro"), QStringLiteral("ConfigureQuilloPaper"),
+    const ProgramRun configure = runProgram(QStringLiteral(QUILLO_PROGRAM), dir, {paper, QStringLiteral("--macro"), QStringLiteral("ConfigureQuilloPaper"),
                                            QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"),
                                            configured, QStringLiteral("--exit")});
-    ASSERT_EQ(configure.exitCode, 0) << configure.log.toStdString();
-    EXPECT_EQ(configure.answers, QStringList{QStringLiteral("form \"Configure QuilloPaper\": OK")})
-        << configure.log.toStdString();
+    ASSERT_TRUE(configure.finished);
+    ASSERT_EQ(configure.exitCode, 0) << configure.standardError.toStdString();
+    EXPECT_EQ(configure.answers(), QStringList{QStringLiteral("quillo.dialogs: answered form \"Configure QuilloPaper\": OK")})
+        << configure.standardError.toStdString();
 
     host::HostApplication word;
     auto before = word.Documents()->Open(paper);
