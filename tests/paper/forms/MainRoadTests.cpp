@@ -252,11 +252,13 @@ TEST_F(MainRoad, APersonSetsUpADissertation)
     EXPECT_FALSE(content.contains(QStringLiteral("PREFACE"))) << content.toStdString();
     // The contents list the headings as they read, each with its page.
     ASSERT_EQ(doc->TablesOfContents()->Count(), 1);
-    const QStringList entries = doc->TablesOfContents()->Item(1)->Range()->Text().split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    const QStringList entries =
+        doc->TablesOfContents()->Item(1)->Range()->Text().split(QLatin1Char('\r'), Qt::SkipEmptyParts);
     EXPECT_TRUE(entries.contains(QStringLiteral("INTRODUCTION\t1"))) << entries.join(u'|').toStdString();
     for (const QString& entry : entries) {
         EXPECT_FALSE(entry.at(0).isSpace()) << entry.toStdString();
-        EXPECT_TRUE(entry.section(QLatin1Char('\t'), -1).contains(QRegularExpression(QStringLiteral("^([0-9]+|[ivx]+)$"))))
+        EXPECT_TRUE(
+            entry.section(QLatin1Char('\t'), -1).contains(QRegularExpression(QStringLiteral("^([0-9]+|[ivx]+)$"))))
             << entry.toStdString();
     }
     // The title page shows what was typed, in capitals.
@@ -377,13 +379,15 @@ TEST(MainRoadProgram, APaperIsSetUpPrintedAndConfigured)
     TempDir dir;
     const QString paper = dir.file(QStringLiteral("paper.docx"));
     const QString pdf = dir.file(QStringLiteral("paper.pdf"));
-    const ProgramRun setUp = runProgram(QStringLiteral(QUILLO_PROGRAM), dir, {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),
-                                       QStringLiteral("ApplyQuilloPaper"), QStringLiteral("--answer-dialogs=default"),
-                                       QStringLiteral("--save-as"), paper, QStringLiteral("--print-pdf"), pdf,
-                                       QStringLiteral("--exit")});
+    const ProgramRun setUp =
+        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                   {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),
+                    QStringLiteral("ApplyQuilloPaper"), QStringLiteral("--answer-dialogs=default"),
+                    QStringLiteral("--save-as"), paper, QStringLiteral("--print-pdf"), pdf, QStringLiteral("--exit")});
     ASSERT_TRUE(setUp.finished);
     ASSERT_EQ(setUp.exitCode, 0) << setUp.standardError.toStdString();
-    EXPECT_EQ(setUp.answers(), QStringList{QStringLiteral("quillo.dialogs: answered form \"Start your QuilloPaper\": OK")})
+    EXPECT_EQ(setUp.answers(),
+              QStringList{QStringLiteral("quillo.dialogs: answered form \"Start your QuilloPaper\": OK")})
         << setUp.standardError.toStdString();
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
@@ -391,12 +395,14 @@ TEST(MainRoadProgram, APaperIsSetUpPrintedAndConfigured)
     EXPECT_GT(printed.size(), 5000);
 
     const QString configured = dir.file(QStringLiteral("configured.docx"));
-    const ProgramRun configure = runProgram(QStringLiteral(QUILLO_PROGRAM), dir, {paper, QStringLiteral("--macro"), QStringLiteral("ConfigureQuilloPaper"),
-                                           QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"),
-                                           configured, QStringLiteral("--exit")});
+    const ProgramRun configure = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                            {paper, QStringLiteral("--macro"), QStringLiteral("ConfigureQuilloPaper"),
+                                             QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"),
+                                             configured, QStringLiteral("--exit")});
     ASSERT_TRUE(configure.finished);
     ASSERT_EQ(configure.exitCode, 0) << configure.standardError.toStdString();
-    EXPECT_EQ(configure.answers(), QStringList{QStringLiteral("quillo.dialogs: answered form \"Configure QuilloPaper\": OK")})
+    EXPECT_EQ(configure.answers(),
+              QStringList{QStringLiteral("quillo.dialogs: answered form \"Configure QuilloPaper\": OK")})
         << configure.standardError.toStdString();
 
     host::HostApplication word;
@@ -409,10 +415,12 @@ TEST(MainRoadProgram, APaperIsSetUpPrintedAndConfigured)
     QStringList now = after->Variables()->names();
     for (const QString& name : kept) {
         EXPECT_TRUE(now.contains(name)) << name.toStdString();
-        EXPECT_EQ(after->Variables()->Item(name)->Value(), before->Variables()->Item(name)->Value()) << name.toStdString();
+        EXPECT_EQ(after->Variables()->Item(name)->Value(), before->Variables()->Item(name)->Value())
+            << name.toStdString();
     }
     // The margins are now the document's own values.
-    for (const char* name : {"MarginTop", "MarginLeft", "MarginBottom", "MarginRight", "MarginTopStart", "MarginLeftPostgrad"})
+    for (const char* name :
+         {"MarginTop", "MarginLeft", "MarginBottom", "MarginRight", "MarginTopStart", "MarginLeftPostgrad"})
         EXPECT_EQ(after->Variables()->Item(QString::fromLatin1(name))->Value(), QStringLiteral("72")) << name;
     EXPECT_EQ(after->BuiltInDocumentProperties(QStringLiteral("Title"))->Value(),
               before->BuiltInDocumentProperties(QStringLiteral("Title"))->Value());
