@@ -70,6 +70,34 @@ void args(benchmark::internal::Benchmark* b)
 
 // ------------------------------------------------------------ open plus save
 
+void openPackage(benchmark::State& state)
+{
+    const QByteArray bytes = paper(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Package::fromBytes(bytes, QStringLiteral("paper.docx")));
+}
+
+void openEngine(benchmark::State& state)
+{
+    const QByteArray bytes = paper(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model::DocumentModel::fromBytes(bytes, QStringLiteral("paper.docx")));
+}
+
+void savePackage(benchmark::State& state)
+{
+    const Package package = Package::fromBytes(paper(int(state.range(0))), QStringLiteral("paper.docx"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(package.toBytes());
+}
+
+void saveEngine(benchmark::State& state)
+{
+    auto model = model::DocumentModel::fromBytes(paper(int(state.range(0))), QStringLiteral("paper.docx"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model->toBytes());
+}
+
 void openSavePackage(benchmark::State& state)
 {
     const QByteArray bytes = paper(int(state.range(0)));
@@ -82,6 +110,27 @@ void openSaveEngine(benchmark::State& state)
     const QByteArray bytes = paper(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(model::DocumentModel::fromBytes(bytes, QStringLiteral("paper.docx"))->toBytes());
+}
+
+QString benchDir();
+
+// What a user waits for: the file opened through Documents.Open and saved
+// through Document.Save (atomic write beside the file), then closed.
+void openSaveDocument(benchmark::State& state)
+{
+    const int pages = int(state.range(0));
+    const QString file = benchDir() + QStringLiteral("/opensave%1.docx").arg(pages);
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(paper(pages));
+    }
+    auto app = Application::create();
+    for (auto _ : state) {
+        DocumentPtr doc = app->Documents()->Open(file);
+        doc->Save();
+        doc->Close(wdDoNotSaveChanges);
+    }
 }
 
 // ------------------------------------------------------------ fields
@@ -197,8 +246,13 @@ void insertNotes(benchmark::State& state)
 
 }  // namespace
 
+BENCHMARK(openPackage)->Name("Open/Package")->Apply(args);
+BENCHMARK(openEngine)->Name("Open/DocumentModel")->Apply(args);
+BENCHMARK(savePackage)->Name("Save/Package")->Apply(args);
+BENCHMARK(saveEngine)->Name("Save/DocumentModel")->Apply(args);
 BENCHMARK(openSavePackage)->Name("OpenSave/Package")->Apply(args);
 BENCHMARK(openSaveEngine)->Name("OpenSave/DocumentModel")->Apply(args);
+BENCHMARK(openSaveDocument)->Name("OpenSave/Documents.Open+Save")->Apply(args);
 BENCHMARK(updateFieldsScan)->Name("UpdateFields/TextScan")->Apply(args);
 BENCHMARK(updateFieldsEngine)->Name("UpdateFields/Fields.Update")->Apply(args);
 BENCHMARK(findIndexOf)->Name("Find10000/QString::indexOf")->Apply(args);

@@ -6,7 +6,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
 
 namespace quillo::word::model {
@@ -31,6 +33,19 @@ std::vector<std::pair<QByteArray, QString>> attributesOf(const pugi::xml_node& n
         if (!except || std::strcmp(a.name(), except) != 0)
             out.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
     return out;
+}
+
+// Drops the children of container once its story is read: the story is
+// written anew on every save, so only the part's outer XML (root element,
+// namespaces, what stands beside the story) is kept. The document is copied
+// into a fresh one so that the parsed text's memory goes too.
+void dropStoryXml(pugi::xml_document& doc, pugi::xml_node container)
+{
+    while (pugi::xml_node c = container.first_child())
+        container.remove_child(c);
+    pugi::xml_document slim;
+    slim.reset(doc);
+    doc = std::move(slim);
 }
 
 // Pending bookmark starts by id while a story is read.
@@ -108,6 +123,7 @@ void DocumentModel::load(const QString& fileName)
     if (main_.length() == 0 || main_.at(main_.length() - 1) != QChar(ch::ParagraphMark))
         main_.append(QChar(ch::ParagraphMark), CharAttr{});
     main_.attr(main_.length() - 1).obj = addObject(std::move(last));
+    dropStoryXml(documentXml_, body);
 
     // Notes are read when the main text refers to them.
     for (int i = 0; i < main_.length(); ++i) {
@@ -134,6 +150,7 @@ void DocumentModel::load(const QString& fileName)
         if (!xml::parse(hf->xml, package_.part(part)))
             throw badDocument(fileName, QStringLiteral("the part %1 is damaged").arg(part));
         readStory(hf->xml.document_element(), hf->story);
+        dropStoryXml(hf->xml, hf->xml.document_element());
         if (hf->story.length() == 0 || hf->story.at(hf->story.length() - 1) != QChar(ch::ParagraphMark))
             hf->story.append(QChar(ch::ParagraphMark), CharAttr{});
         headerFooters_.emplace(part, std::move(hf));
@@ -185,6 +202,9 @@ void DocumentModel::readNotes(bool endnote, const QString& fileName)
             ns->story.append(QChar(ch::ParagraphMark), CharAttr{});
     }
     ns->story.append(QChar(ch::ParagraphMark), CharAttr{});  // the story's final mark
+    byId.clear();
+    if (rel)
+        dropStoryXml(ns->xml, ns->xml.document_element());
     slot = std::move(ns);
 }
 
@@ -438,20 +458,66 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story)
 
 // ---------------------------------------------------------------- writing
 
+// The bookmarks and kept XML of a story sorted by position, so that the
+// writer asks what stands at a position instead of walking all of them at
+// every character. Entries at one position keep the order of the story's
+// lists, which is the order they are written in.
+struct DocumentModel::PositionIndex {
+    using Entries = std::vector<std::pair<int, size_t>>;  // position, index in the story's list
+    Entries starts, ends, inlineMarkers, blockMarkers;
+
+    explicit PositionIndex(const Story& story)
+    {
+        const std::vector<Bookmark>& bookmarks = story.bookmarks();
+        starts.reserve(bookmarks.size());
+        ends.reserve(bookmarks.size());
+        for (size_t i = 0; i < bookmarks.size(); ++i) {
+            starts.emplace_back(bookmarks[i].start, i);
+            ends.emplace_back(bookmarks[i].end, i);
+        }
+        const std::vector<Marker>& markers = story.markers();
+        for (size_t i = 0; i < markers.size(); ++i)
+            (markers[i].level == Marker::Block ? blockMarkers : inlineMarkers).emplace_back(markers[i].pos, i);
+        for (Entries* e : {&starts, &ends, &inlineMarkers, &blockMarkers})
+            std::sort(e->begin(), e->end());
+    }
+
+    // The entries at positions [from, to], in the order of the story's list.
+    static std::vector<size_t> between(const Entries& e, int from, int to)
+    {
+        std::vector<size_t> out;
+        auto it = std::lower_bound(e.begin(), e.end(), std::make_pair(from, size_t(0)));
+        for (; it != e.end() && it->first <= to; ++it)
+            out.push_back(it->second);
+        if (from != to)
+            std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::vector<size_t> at(const Entries& e, int pos)
+    {
+        if (e.empty())
+            return {};
+        return between(e, pos, pos);
+    }
+};
+
 namespace {
 
 struct InlineWriter {
     DocumentModel& model;
     const Story& story;
+    const DocumentModel::PositionIndex& index;
     pugi::xml_node paragraph;
     std::map<const Bookmark*, int>& bookmarkIds;
     int& nextBookmarkId;
     std::vector<int>& fieldStack;  // 1 while in a field's code, 0 in its result
     const std::map<quint32, QString>& noteIds;
 
-    InlineWriter(DocumentModel& m, const Story& s, pugi::xml_node p, std::map<const Bookmark*, int>& ids, int& next,
-                 std::vector<int>& fields, const std::map<quint32, QString>& notes)
-        : model(m), story(s), paragraph(p), bookmarkIds(ids), nextBookmarkId(next), fieldStack(fields), noteIds(notes)
+    InlineWriter(DocumentModel& m, const Story& s, const DocumentModel::PositionIndex& x, pugi::xml_node p,
+                 std::map<const Bookmark*, int>& ids, int& next, std::vector<int>& fields,
+                 const std::map<quint32, QString>& notes)
+        : model(m), story(s), index(x), paragraph(p), bookmarkIds(ids), nextBookmarkId(next), fieldStack(fields),
+          noteIds(notes)
     {
     }
 
@@ -465,10 +531,23 @@ struct InlineWriter {
     pugi::xml_node target() { return link ? hyperlink : paragraph; }
     bool inCode() const { return !fieldStack.empty() && fieldStack.back() == 1; }
 
+    // Text of the open w:t / w:instrText that is not in the node yet: it goes
+    // in once, when the node closes, so a long run costs its length and not
+    // its length squared, and a character outside the BMP (a surrogate pair)
+    // is converted whole.
+    QString pendingText;
+
+    void endText()
+    {
+        if (textNode && !pendingText.isEmpty())
+            textNode.first_child().set_value(pendingText.toUtf8().constData());
+        pendingText.clear();
+        textNode = pugi::xml_node();
+    }
     void closeRun()
     {
+        endText();
         run = pugi::xml_node();
-        textNode = pugi::xml_node();
     }
     pugi::xml_node openRun(quint32 format)
     {
@@ -503,34 +582,34 @@ struct InlineWriter {
             textNode.append_attribute("xml:space") = "preserve";
             textNode.append_child(pugi::node_pcdata);
         }
-        pugi::xml_node pc = textNode.first_child();
-        QByteArray current(pc.value());
-        current += QString(c).toUtf8();
-        pc.set_value(current.constData());
+        pendingText += c;
     }
     void element(const char* name, quint32 format, const char* attrName = nullptr, const char* attrValue = nullptr)
     {
         openRun(format).append_child(name);
         if (attrName)
             run.last_child().append_attribute(attrName) = attrValue;
-        textNode = pugi::xml_node();
+        endText();
     }
     void raw(const QByteArray& xmlText, quint32 format)
     {
+        endText();
         xml::appendRaw(openRun(format), xmlText);
-        textNode = pugi::xml_node();
     }
 
     void positionItems(int pos)
     {
-        for (const Bookmark& b : story.bookmarks()) {
-            if (b.end == pos && b.start < pos && bookmarkIds.count(&b)) {
+        const std::vector<Bookmark>& bookmarks = story.bookmarks();
+        for (size_t i : DocumentModel::PositionIndex::at(index.ends, pos)) {
+            const Bookmark& b = bookmarks[i];
+            if (b.start < pos && bookmarkIds.count(&b)) {
                 closeRun();
                 target().append_child("w:bookmarkEnd").append_attribute("w:id") = bookmarkIds[&b];
             }
         }
-        for (const Bookmark& b : story.bookmarks()) {
-            if (b.start == pos && !bookmarkIds.count(&b)) {
+        for (size_t i : DocumentModel::PositionIndex::at(index.starts, pos)) {
+            const Bookmark& b = bookmarks[i];
+            if (!bookmarkIds.count(&b)) {
                 closeRun();
                 const int id = nextBookmarkId++;
                 bookmarkIds[&b] = id;
@@ -541,10 +620,9 @@ struct InlineWriter {
                     target().append_child("w:bookmarkEnd").append_attribute("w:id") = id;
             }
         }
-        for (const Marker& m : story.markers()) {
-            // Block-level XML is placed by the story writer, between paragraphs.
-            if (m.pos != pos || m.level == Marker::Block)
-                continue;
+        // Block-level XML is placed by the story writer, between paragraphs.
+        for (size_t i : DocumentModel::PositionIndex::at(index.inlineMarkers, pos)) {
+            const Marker& m = story.markers()[i];
             if (m.level == Marker::InRun) {
                 raw(m.xml, pos < story.length() ? story.attr(pos).run : 0);
             } else {
@@ -622,12 +700,19 @@ struct InlineWriter {
             }
         }
         positionItems(end);
+        endText();
     }
 };
 
 }  // namespace
 
 void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_node container)
+{
+    writeStory(story, from, to, container, PositionIndex(story));
+}
+
+void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_node container,
+                               const PositionIndex& index)
 {
     std::map<const Bookmark*, int> bookmarkIds;
     int nextBookmarkId = 0;
@@ -654,9 +739,9 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
     }
     auto writeParagraph = [&](int pos, int e, pugi::xml_node parent) {
         // Kept block-level XML goes before the paragraph it stood before.
-        for (const Marker& m : story.markers())
-            if (m.level == Marker::Block && m.pos >= pos && m.pos <= e)
-                xml::appendRaw(parent, m.xml);
+        if (!index.blockMarkers.empty())
+            for (size_t i : PositionIndex::between(index.blockMarkers, pos, e))
+                xml::appendRaw(parent, story.markers()[i].xml);
         pugi::xml_node p = parent.append_child("w:p");
         const CharAttr& mark = story.attr(e);
         const ParaFormat& pf = paraFormats.at(mark.para);
@@ -674,7 +759,7 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
                 sect->section.writeTo(s);
             }
         }
-        InlineWriter w(*this, story, p, bookmarkIds, nextBookmarkId, fieldStack, noteIds);
+        InlineWriter w(*this, story, index, p, bookmarkIds, nextBookmarkId, fieldStack, noteIds);
         w.write(pos, e);
         return p;
     };
@@ -758,15 +843,15 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
         pos = e + 1;
     }
     if (to == story.length()) {
-        for (const Marker& m : story.markers())
-            if (m.level == Marker::Block && m.pos >= to)
-                xml::appendRaw(container, m.xml);
+        for (size_t i : PositionIndex::between(index.blockMarkers, to, std::numeric_limits<int>::max()))
+            xml::appendRaw(container, story.markers()[i].xml);
     }
-    // Bookmarks that end after the story's last mark close in its last paragraph.
+    // Bookmarks that end after the story's last mark close in its last
+    // paragraph (the ids are keyed by address, so in the story's order).
     if (lastParagraph) {
-        for (const Bookmark& b : story.bookmarks())
-            if (b.end >= to && bookmarkIds.count(&b))
-                lastParagraph.append_child("w:bookmarkEnd").append_attribute("w:id") = bookmarkIds[&b];
+        for (const auto& [b, id] : bookmarkIds)
+            if (b->end >= to)
+                lastParagraph.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
     }
 }
 
@@ -784,7 +869,11 @@ void DocumentModel::writeNotes(bool endnote)
         package_.addRelationship(mainPart_, endnote ? reltype::endnotes : reltype::footnotes,
                                  Package::relativeTarget(mainPart_, ns->part));
     }
-    pugi::xml_node root = ns->xml.document_element();
+    // The notes go into a copy of the part's outer XML, dropped once written,
+    // so that saving again does not pile up memory in the kept part.
+    pugi::xml_document out;
+    out.reset(ns->xml);
+    pugi::xml_node root = out.document_element();
     while (root.first_child())
         root.remove_child(root.first_child());
     int nextId = 1;
@@ -792,6 +881,7 @@ void DocumentModel::writeNotes(bool endnote)
         xml::appendRaw(root, sep);
         nextId = std::max(nextId, xml::attr(root.last_child(), "w:id").toInt() + 1);
     }
+    const PositionIndex index(ns->story);  // one for all the notes of the story
     const std::vector<int>& starts = ns->story.noteStarts();
     const int storyEnd = ns->story.length() - 1;  // before the story's final mark
     for (size_t k = 0; k < starts.size(); ++k) {
@@ -803,19 +893,23 @@ void DocumentModel::writeNotes(bool endnote)
                 note.append_attribute(n.constData()) = v.toUtf8().constData();
         note.prepend_attribute("w:id") = nextId++;
         if (to > from)
-            writeStory(ns->story, from, to, note);
+            writeStory(ns->story, from, to, note, index);
         else
             note.append_child("w:p");
     }
     const QString type = endnote
         ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml")
         : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
-    package_.setPart(ns->part, xml::serialize(ns->xml), type);
+    package_.setPart(ns->part, xml::serialize(out), type);
 }
 
 QByteArray DocumentModel::toBytes()
 {
-    pugi::xml_node body = documentXml_.document_element().child("w:body");
+    // Each story is written into a copy of its part's outer XML, dropped once
+    // serialised, so that saving again does not pile up memory.
+    pugi::xml_document document;
+    document.reset(documentXml_);
+    pugi::xml_node body = document.document_element().child("w:body");
     while (body.first_child())
         body.remove_child(body.first_child());
     writeStory(main_, 0, main_.length(), body);
@@ -825,7 +919,7 @@ QByteArray DocumentModel::toBytes()
             s.append_attribute(n.constData()) = v.toUtf8().constData();
         last->section.writeTo(s);
     }
-    package_.setPart(mainPart_, xml::serialize(documentXml_));
+    package_.setPart(mainPart_, xml::serialize(document));
     // A document with fields whose results the engine could not compute asks
     // Word to bring them up to date on opening.
     if (fieldsNeedRefresh()) {
@@ -848,11 +942,13 @@ QByteArray DocumentModel::toBytes()
     writeNotes(false);
     writeNotes(true);
     for (auto& [part, hf] : headerFooters_) {
-        pugi::xml_node root = hf->xml.document_element();
+        pugi::xml_document out;
+        out.reset(hf->xml);
+        pugi::xml_node root = out.document_element();
         while (root.first_child())
             root.remove_child(root.first_child());
         writeStory(hf->story, 0, hf->story.length(), root);
-        package_.setPart(part, xml::serialize(hf->xml));
+        package_.setPart(part, xml::serialize(out));
     }
     if (settingsLoaded_)
         package_.setPart(settingsPart_, xml::serialize(settings_));
@@ -875,8 +971,8 @@ QByteArray DocumentModel::toBytes()
 void DocumentModel::save(const QString& path)
 {
     const QByteArray bytes = toBytes();
-    Package written = Package::fromBytes(bytes, path);  // never write what cannot be read back
-    written.save(path);
+    Package::fromBytes(bytes, path);  // never write what cannot be read back
+    Package::saveBytes(path, bytes);
 }
 
 // ---------------------------------------------------------------- parts kept as XML

@@ -178,6 +178,7 @@ public:
     void readStory(const pugi::xml_node& container, Story& story);
     // Writes the paragraphs of story [from, to) into container.
     void writeStory(const Story& story, int from, int to, pugi::xml_node container);
+    struct PositionIndex;
 
     // Undo points (Snapshot.cpp): the document's content as it is now, and
     // putting it back; the stories stay the same objects, so ranges on them
@@ -191,6 +192,7 @@ private:
     void load(const QString& fileName);
     void readNotes(bool endnote, const QString& fileName);
     void writeNotes(bool endnote);
+    void writeStory(const Story& story, int from, int to, pugi::xml_node container, const PositionIndex& index);
     pugi::xml_document& xmlPart(pugi::xml_document& doc, bool& loaded, QString& partName, const QString& relType,
                                 const QString& defaultPart, const QString& contentType, const QByteArray& blankXml,
                                 bool fromPackageRoot);

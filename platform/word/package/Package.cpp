@@ -428,9 +428,10 @@ QByteArray Package::toBytes() const
     return out;
 }
 
-void Package::save(const QString& path) const
+void Package::save(const QString& path) const { saveBytes(path, toBytes()); }
+
+void Package::saveBytes(const QString& path, const QByteArray& bytes)
 {
-    const QByteArray bytes = toBytes();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw wordError(wdErrCommandFailed,

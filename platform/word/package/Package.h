@@ -77,6 +77,8 @@ public:
     // Writes the package to a temporary file beside path, then renames it over
     // path; on failure the target is left as it was.
     void save(const QString& path) const;
+    // Writes package bytes (from toBytes) the same atomic way.
+    static void saveBytes(const QString& path, const QByteArray& bytes);
 
     bool hasPart(const QString& name) const;
     QByteArray part(const QString& name) const;

@@ -153,3 +153,18 @@ TEST(Model, ControlCharactersInValuesAreEscapedAsWordWritesThem)
         EXPECT_EQ(xml::unescapeControl(c.escaped), c.raw);
     }
 }
+
+TEST(Model, TextOutsideTheBasicPlaneSurvivesSavingAndSavingAgain)
+{
+    // U+1F600 and U+1D11E are two UTF-16 units each; they must reach the file
+    // as one four-byte UTF-8 character, not as two broken halves.
+    const QString text = QStringLiteral("Smile \U0001F600 clef \U0001D11E end");
+    auto m = modelOf("<w:p><w:r><w:t xml:space=\"preserve\">" + text.toUtf8() + "</w:t></w:r></w:p>"
+                     "<w:p><w:r><w:t>second</w:t></w:r></w:p>");
+    const QByteArray first = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("a.docx"))
+                                 ->package().part(QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(first.contains(text.toUtf8())) << first.constData();
+    auto r = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("b.docx"));
+    EXPECT_EQ(r->main().text(), text + QChar(ch::ParagraphMark) + QStringLiteral("second") + QChar(ch::ParagraphMark));
+    EXPECT_EQ(r->package().part(QStringLiteral("word/document.xml")), first);
+}
