@@ -48,6 +48,16 @@ void dropStoryXml(pugi::xml_document& doc, pugi::xml_node container)
     doc = std::move(slim);
 }
 
+// Room for a story read from a part of partBytes bytes. Every character of a
+// story comes from at least one byte of its XML, so the part's size bounds
+// its length; pages of the room that the text does not fill are never
+// touched. Past the cap the story grows as it is read.
+int storyRoomFor(qsizetype partBytes)
+{
+    constexpr qsizetype kCap = 8 * 1024 * 1024;
+    return int(std::min(partBytes, kCap)) + 2;
+}
+
 // Pending bookmark starts by id while a story is read.
 struct ReadState {
     std::map<QString, Bookmark> open;
@@ -106,8 +116,10 @@ void DocumentModel::load(const QString& fileName)
         type != QLatin1String("application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml") &&
         type != QLatin1String("application/vnd.ms-word.template.macroEnabledTemplate.main+xml"))
         throw badDocument(fileName, QStringLiteral("it is not a Word document (%1)").arg(type.isEmpty() ? QStringLiteral("no content type") : type));
-    if (!xml::parse(documentXml_, package_.part(mainPart_)))
+    const QByteArray mainXml = package_.part(mainPart_);
+    if (!xml::parse(documentXml_, mainXml))
         throw badDocument(fileName, QStringLiteral("the part %1 is damaged").arg(mainPart_));
+    main_.reserve(storyRoomFor(mainXml.size()));
     pugi::xml_node body = documentXml_.document_element().child("w:body");
     if (!body)
         throw badDocument(fileName, QStringLiteral("the part %1 has no body").arg(mainPart_));
@@ -167,8 +179,12 @@ void DocumentModel::readNotes(bool endnote, const QString& fileName)
     std::map<QString, pugi::xml_node> byId;
     if (rel) {
         ns->part = Package::resolveTarget(mainPart_, rel->target);
-        if (!xml::parse(ns->xml, package_.part(ns->part)))
+        const QByteArray notesXml = package_.part(ns->part);
+        if (!xml::parse(ns->xml, notesXml))
             throw badDocument(fileName, QStringLiteral("the part %1 is damaged").arg(ns->part));
+        // The part bounds the note story as it bounds the main text (a mark
+        // added to a note stands for the bytes of the note's own element).
+        ns->story.reserve(storyRoomFor(notesXml.size()));
         for (pugi::xml_node n : ns->xml.document_element().children()) {
             if (n.type() != pugi::node_element)
                 continue;

@@ -58,11 +58,14 @@ struct CharAttr {
     quint32 run = 0;   // run formatting (w:rPr)
     quint32 para = 0;  // paragraph formatting, meaningful on paragraph-ending characters
     quint32 obj = 0;   // the object of a special character
-    quint32 link = 0;  // the hyperlink the character belongs to
-    bool sectionMark = false;  // a 12 that ends a section (and its paragraph)
-    bool inTable = false;      // the character is in a table cell or is a row end
+    // Every character of a story carries these, so they share one word: a
+    // document cannot hold 2^30 hyperlinks within the package's limits.
+    quint32 link : 30 = 0;         // the hyperlink the character belongs to
+    bool sectionMark : 1 = false;  // a 12 that ends a section (and its paragraph)
+    bool inTable : 1 = false;      // the character is in a table cell or is a row end
     bool operator==(const CharAttr&) const = default;
 };
+static_assert(sizeof(CharAttr) == 16);
 
 // A span whose ends move with the text: what a Range or a note boundary holds.
 struct LiveSpan {
@@ -105,6 +108,13 @@ public:
     const CharAttr& attr(int pos) const { return attrs_[size_t(pos)]; }
     CharAttr& attr(int pos) { return attrs_[size_t(pos)]; }
 
+    // Makes room for n characters in all, so that reading a long story does
+    // not copy the text and its attributes over and over as they grow.
+    void reserve(int n)
+    {
+        text_.reserve(n);
+        attrs_.reserve(size_t(n));
+    }
     // Appends while reading a file; no live position moves.
     void append(QChar c, const CharAttr& a);
     void append(const QString& s, const CharAttr& a);
