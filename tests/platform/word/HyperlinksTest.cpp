@@ -221,3 +221,43 @@ TEST(Hyperlinks, MovedBetweenStoriesFollowsItsStory)
     ASSERT_EQ(headerFooter(*back, false, 1)->Hyperlinks()->Count(), 1);
     EXPECT_EQ(headerFooter(*back, false, 1)->Hyperlinks()->Item(1)->TextToDisplay(), QStringLiteral("Marlow"));
 }
+
+TEST(Hyperlinks, AddedToAPartThatNeverDeclaredTheRelationshipsPrefix)
+{
+    // Another writer's footer without links has no xmlns:r on its root; a
+    // link added there needs it, or the saved part is not well-formed.
+    test::TempDir dir;
+    Package p = Package::open(kLinks);
+    const QString footerPart = QStringLiteral("word/footer1.xml");
+    QByteArray footer = p.part(footerPart);
+    footer.replace(" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"", "");
+    const qsizetype a = footer.indexOf("<w:hyperlink"), b = footer.indexOf("</w:hyperlink>");
+    ASSERT_TRUE(a > 0 && b > a);
+    footer.remove(a, b + 14 - a);
+    ASSERT_FALSE(footer.contains("xmlns:r="));
+    p.setPart(footerPart, footer);
+    p.removeRelationship(footerPart, QStringLiteral("rId1"));
+    const QString source = dir.file(QStringLiteral("plain-footer.docx"));
+    p.save(source);
+
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Open(source);
+    RangePtr text = headerFooter(*doc, true, 1);
+    ASSERT_EQ(text->Hyperlinks()->Count(), 0);
+    RangePtr anchor = text->Duplicate();
+    anchor->Collapse(wdCollapseStart);
+    text->Hyperlinks()->Add(anchor, QStringLiteral("https://example.org/new"), QString(), QString(), QStringLiteral("New link"));
+    const QString file = dir.file(QStringLiteral("saved.docx"));
+    doc->SaveAs(file);
+
+    Package saved = Package::open(file);
+    const QByteArray xml = saved.part(footerPart);
+    pugi::xml_document parsed;
+    ASSERT_TRUE(parsed.load_buffer(xml.constData(), size_t(xml.size())));
+    EXPECT_STREQ(parsed.document_element().attribute("xmlns:r").value(),
+                 "http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+    EXPECT_EQ(linkTargetsByPart(file).at(footerPart), QStringList{QStringLiteral("https://example.org/new")});
+    DocumentPtr back = Application::create()->Documents()->Open(file);
+    ASSERT_EQ(headerFooter(*back, true, 1)->Hyperlinks()->Count(), 1);
+    EXPECT_EQ(headerFooter(*back, true, 1)->Hyperlinks()->Item(1)->Address(), QStringLiteral("https://example.org/new"));
+}
