@@ -87,25 +87,50 @@ const QList<QPair<QString, int>>& referenceTypes()
     return types;
 }
 
-// The dialog's ReferenceType field holds a type's name or number.
-int referenceType(const Variant& value)
+// What a cross-reference refers to: one of Word's reference types, or the
+// captions of a caption label ("Figure", "Table" and the labels added).
+struct ReferenceTarget {
+    int type = 0;
+    QString captionLabel;
+};
+
+// The dialog's ReferenceType field holds a type's name or number, or the
+// name of a caption label.
+ReferenceTarget referenceTarget(const Variant& value, const word::CaptionLabelsPtr& labels)
 {
     const QString text = value.toString().trimmed();
     for (const auto& [name, type] : referenceTypes())
         if (name.compare(text, Qt::CaseInsensitive) == 0)
-            return type;
+            return {type, {}};
     bool ok = false;
     const int type = text.toInt(&ok);
     if (ok && type >= word::wdRefTypeNumberedItem && type <= word::wdRefTypeEndnote)
-        return type;
+        return {type, {}};
+    if (!ok && labels && labels->exists(text))
+        return {0, labels->Item(text)->Name()};
     throw word::wordError(word::wdErrBadParameter, QStringLiteral("There is no reference type \"%1\".").arg(text));
 }
 
-QStringList referenceItems(const word::DocumentPtr& doc, int type)
+QStringList referenceItems(const word::DocumentPtr& doc, const ReferenceTarget& target)
 {
     if (!doc)
         return {};
-    return doc->GetCrossReferenceItems(type).values();
+    if (!target.captionLabel.isEmpty())
+        return doc->GetCrossReferenceItems(target.captionLabel).values();
+    return doc->GetCrossReferenceItems(target.type).values();
+}
+
+// What the inserted reference shows: for a caption the whole caption, its
+// label and number or its text; for the other types the item's text or
+// number; for both its page number.
+QList<QPair<QString, QVariant>> referenceKinds(bool caption)
+{
+    if (caption)
+        return {{QStringLiteral("Entire caption"), int(word::wdEntireCaption)},
+                {QStringLiteral("Only label and number"), int(word::wdOnlyLabelAndNumber)},
+                {QStringLiteral("Only caption text"), int(word::wdOnlyCaptionText)},
+                {QStringLiteral("Page number"), 7}};
+    return {{QStringLiteral("Text"), -1}, {QStringLiteral("Number"), -2}, {QStringLiteral("Page number"), 7}};
 }
 
 // The first main-text position of a page, from the layout.
@@ -346,26 +371,35 @@ QDialog* WordDialog::createWindow()
         form->addRow(QStringLiteral("Table &style:"), line(QStringLiteral("Style")));
         break;
     case wdDialogInsertCrossReference: {
+        const word::CaptionLabelsPtr labels = host_.CaptionLabels();
         QList<QPair<QString, QVariant>> types;
         for (const auto& [name, number] : referenceTypes())
             types.append({name, name});
+        for (int i = 1; labels && i <= labels->Count(); ++i)
+            types.append({labels->Item(i)->Name(), labels->Item(i)->Name()});
         auto* type = static_cast<QComboBox*>(choice(QStringLiteral("ReferenceType"), types));
         form->addRow(QStringLiteral("Reference &type:"), type);
-        form->addRow(QStringLiteral("Insert &reference to:"),
-                     choice(QStringLiteral("ReferenceKind"), {{QStringLiteral("Text"), -1},
-                                                              {QStringLiteral("Number"), -2},
-                                                              {QStringLiteral("Page number"), 7}}));
+        const bool captionAtOpening = !referenceTarget(Variant(type->currentData().toString()), labels).captionLabel.isEmpty();
+        auto* kind = static_cast<QComboBox*>(choice(QStringLiteral("ReferenceKind"), referenceKinds(captionAtOpening)));
+        form->addRow(QStringLiteral("Insert &reference to:"), kind);
         form->addRow(QString(), check(QStringLiteral("InsertAsHyperlink"), QStringLiteral("Insert as &hyperlink")));
         auto* items = new QListWidget;
         bind(items, QStringLiteral("ReferenceItem"));
         items->setMinimumSize(360, 160);
-        auto fill = [this, items, type, doc] {
+        auto fill = [this, items, type, doc, labels] {
             items->clear();
-            items->addItems(referenceItems(doc, referenceType(Variant(type->currentData().toString()))));
+            items->addItems(referenceItems(doc, referenceTarget(Variant(type->currentData().toString()), labels)));
             items->setCurrentRow(std::min(items->count() - 1, std::max(0, vb::CLng(value(QStringLiteral("ReferenceItem"))) - 1)));
         };
         fill();
         QObject::connect(type, &QComboBox::currentIndexChanged, items, fill);
+        // A caption offers its own kinds of reference; the others theirs.
+        QObject::connect(type, &QComboBox::currentIndexChanged, kind, [type, kind, labels] {
+            const bool caption = !referenceTarget(Variant(type->currentData().toString()), labels).captionLabel.isEmpty();
+            kind->clear();
+            for (const auto& [text, data] : referenceKinds(caption))
+                kind->addItem(text, data);
+        });
         form->addRow(new QLabel(QStringLiteral("For which item:")));
         form->addRow(items);
         okText = QStringLiteral("&Insert");
@@ -468,13 +502,17 @@ void WordDialog::Execute()
         break;
     }
     case wdDialogInsertCrossReference: {
-        const int type = referenceType(value(QStringLiteral("ReferenceType")));
+        const ReferenceTarget target = referenceTarget(value(QStringLiteral("ReferenceType")), host_.CaptionLabels());
         const int item = vb::CLng(value(QStringLiteral("ReferenceItem")));
-        if (item < 1 || item > referenceItems(doc, type).size())
+        if (item < 1 || item > referenceItems(doc, target).size())
             throw word::wordError(word::wdErrBadParameter,
                                   QStringLiteral("There is no item %1 to refer to.").arg(item));
-        doc->selection()->InsertCrossReference(type, vb::CLng(value(QStringLiteral("ReferenceKind"))), item,
-                                               vb::CBool(value(QStringLiteral("InsertAsHyperlink"))));
+        const int kind = vb::CLng(value(QStringLiteral("ReferenceKind")));
+        const bool hyperlink = vb::CBool(value(QStringLiteral("InsertAsHyperlink")));
+        if (!target.captionLabel.isEmpty())
+            doc->selection()->InsertCrossReference(target.captionLabel, kind, item, hyperlink);
+        else
+            doc->selection()->InsertCrossReference(target.type, kind, item, hyperlink);
         break;
     }
     case wdDialogEditGoTo: {

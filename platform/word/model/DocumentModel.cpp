@@ -161,7 +161,7 @@ void DocumentModel::load(const QString& fileName)
         hf->part = part;
         if (!xml::parse(hf->xml, package_.part(part)))
             throw badDocument(fileName, QStringLiteral("the part %1 is damaged").arg(part));
-        readStory(hf->xml.document_element(), hf->story);
+        readStory(hf->xml.document_element(), hf->story, part);
         dropStoryXml(hf->xml, hf->xml.document_element());
         if (hf->story.length() == 0 || hf->story.at(hf->story.length() - 1) != QChar(ch::ParagraphMark))
             hf->story.append(QChar(ch::ParagraphMark), CharAttr{});
@@ -209,7 +209,7 @@ void DocumentModel::readNotes(bool endnote, const QString& fileName)
         auto it = byId.find(id);
         if (it != byId.end()) {
             ns->noteAttrs.push_back(attributesOf(it->second, "w:id"));
-            readStory(it->second, ns->story);
+            readStory(it->second, ns->story, ns->part);
         } else {
             ns->noteAttrs.emplace_back();
         }
@@ -224,8 +224,9 @@ void DocumentModel::readNotes(bool endnote, const QString& fileName)
     slot = std::move(ns);
 }
 
-void DocumentModel::readStory(const pugi::xml_node& container, Story& story)
+void DocumentModel::readStory(const pugi::xml_node& container, Story& story, const QString& part)
 {
+    const QString& storyPart = part.isEmpty() ? mainPart_ : part;
     ReadState state;
     std::function<void(const pugi::xml_node&, quint32)> readInline;
     std::function<void(const pugi::xml_node&)> readParagraph;
@@ -323,6 +324,13 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story)
         } else if (is(c, "w:hyperlink")) {
             Hyperlink h;
             h.attrs = attributesOf(c);
+            // The link's address, from the relationships of the story's own part.
+            if (const QString id = h.value("r:id"); !id.isEmpty()) {
+                if (const auto rel = package_.relationshipById(storyPart, id)) {
+                    h.target = rel->target;
+                    h.external = rel->external;
+                }
+            }
             const quint32 l = hyperlinks.intern(h);
             for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
                 readInline(k, l);
@@ -528,6 +536,7 @@ struct InlineWriter {
     int& nextBookmarkId;
     std::vector<int>& fieldStack;  // 1 while in a field's code, 0 in its result
     const std::map<quint32, QString>& noteIds;
+    QString part;  // the part the story is written into, whose relationships links name
 
     InlineWriter(DocumentModel& m, const Story& s, const DocumentModel::PositionIndex& x, pugi::xml_node p,
                  std::map<const Bookmark*, int>& ids, int& next, std::vector<int>& fields,
@@ -586,8 +595,32 @@ struct InlineWriter {
         link = l;
         if (l) {
             hyperlink = paragraph.append_child("w:hyperlink");
-            for (const auto& [n, v] : model.hyperlinks.at(l).attrs)
-                hyperlink.append_attribute(n.constData()) = v.toUtf8().constData();
+            const Hyperlink& h = model.hyperlinks.at(l);
+            if (h.target.isEmpty()) {
+                // No address (a link to a bookmark), or one whose relationship
+                // the file did not have: written as it was read.
+                for (const auto& [n, v] : h.attrs)
+                    hyperlink.append_attribute(n.constData()) = v.toUtf8().constData();
+                return;
+            }
+            const QByteArray id = model.linkRelationship(part, h).toUtf8();
+            bool written = false;
+            for (const auto& [n, v] : h.attrs) {
+                if (n == "r:id") {
+                    hyperlink.append_attribute("r:id") = id.constData();
+                    written = true;
+                } else {
+                    hyperlink.append_attribute(n.constData()) = v.toUtf8().constData();
+                }
+            }
+            if (!written)
+                hyperlink.prepend_attribute("r:id") = id.constData();
+            // The part's root declares the relationships prefix the id uses.
+            pugi::xml_node root = paragraph;
+            while (root.parent() && root.parent().type() == pugi::node_element)
+                root = root.parent();
+            if (!root.attribute("xmlns:r"))
+                root.append_attribute("xmlns:r") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
         }
     }
     void text(QChar c, quint32 format)
@@ -730,6 +763,9 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
 void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_node container,
                                const PositionIndex& index)
 {
+    QString storyPart = partOf(story);
+    if (storyPart.isEmpty())
+        storyPart = mainPart_;
     std::map<const Bookmark*, int> bookmarkIds;
     int nextBookmarkId = 0;
     std::vector<int> fieldStack;
@@ -776,6 +812,7 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
             }
         }
         InlineWriter w(*this, story, index, p, bookmarkIds, nextBookmarkId, fieldStack, noteIds);
+        w.part = storyPart;
         w.write(pos, e);
         return p;
     };
@@ -921,6 +958,7 @@ void DocumentModel::writeNotes(bool endnote)
 
 QByteArray DocumentModel::toBytes()
 {
+    linkRels_.clear();
     // Each story is written into a copy of its part's outer XML, dropped once
     // serialised, so that saving again does not pile up memory.
     pugi::xml_document document;
@@ -981,7 +1019,50 @@ QByteArray DocumentModel::toBytes()
         if (!xml::parse(before, package_.part(numberingPart_)) || xml::serialize(before) != now)
             package_.setPart(numberingPart_, now);
     }
+    linkRels_.clear();
     return package_.toBytes();
+}
+
+QString DocumentModel::partOf(const Story& story) const
+{
+    if (&story == &main_)
+        return mainPart_;
+    for (const NoteStory* ns : {footnotes_.get(), endnotes_.get()})
+        if (ns && &ns->story == &story)
+            return ns->part;
+    for (const auto& [part, hf] : headerFooters_)
+        if (&hf->story == &story)
+            return part;
+    return {};
+}
+
+QString DocumentModel::linkRelationship(const QString& part, const Hyperlink& link)
+{
+    auto key = [](const QString& target, bool external) { return (external ? QStringLiteral("E ") : QStringLiteral("I ")) + target; };
+    auto it = linkRels_.find(part);
+    if (it == linkRels_.end()) {
+        LinkRels lr;
+        for (const Relationship& r : package_.relationships(part)) {
+            if (r.type != reltype::hyperlink)
+                continue;
+            const QString k = key(r.target, r.external);
+            lr.targetById.insert(r.id, k);
+            if (!lr.idByTarget.contains(k))
+                lr.idByTarget.insert(k, r.id);
+        }
+        it = linkRels_.emplace(part, std::move(lr)).first;
+    }
+    LinkRels& lr = it->second;
+    const QString k = key(link.target, link.external);
+    const QString own = link.value("r:id");
+    if (!own.isEmpty() && lr.targetById.value(own) == k)
+        return own;
+    if (auto found = lr.idByTarget.constFind(k); found != lr.idByTarget.constEnd())
+        return *found;
+    const QString id = package_.addRelationship(part, reltype::hyperlink, link.target, link.external);
+    lr.targetById.insert(id, k);
+    lr.idByTarget.insert(k, id);
+    return id;
 }
 
 void DocumentModel::save(const QString& path)

@@ -51,14 +51,24 @@ struct ParaFormat : PropertyBag {
     ParaFormat(const PropertyBag& b) : PropertyBag(b) {}
 };
 
-// The attributes of a w:hyperlink element (r:id, w:anchor, ...).
+// The attributes of a w:hyperlink element (r:id, w:anchor, ...) and the
+// address its relationship points to. A relationship id only means something
+// in the relationships of the part a story is kept in (document.xml,
+// header1.xml, footnotes.xml, ...), so the model keeps the address itself:
+// it is resolved when a story is read, and a relationship of the story's own
+// part is found or made for it when the story is written (r:id is then only
+// the id the link had, reused where it still fits).
 struct Hyperlink {
     std::vector<std::pair<QByteArray, QString>> attrs;
+    QString target;         // the relationship's target; empty when the link has none
+    bool external = true;   // TargetMode="External", as links to addresses are
     QByteArray key() const
     {
         QByteArray k;
         for (const auto& [n, v] : attrs)
             k += n + '=' + v.toUtf8() + '\n';
+        if (!target.isEmpty())
+            k += (external ? "->" : "=>") + target.toUtf8();
         return k;
     }
     QString value(const char* name) const
@@ -174,11 +184,19 @@ public:
     // none and create is false (see Numbering.cpp).
     pugi::xml_document* numberingXml(bool create);
 
-    // Reads one story out of a container element (w:body, w:hdr, a note).
-    void readStory(const pugi::xml_node& container, Story& story);
+    // Reads one story out of a container element (w:body, w:hdr, a note);
+    // part is the part it is kept in (the main part when empty), whose
+    // relationships its links' ids refer to.
+    void readStory(const pugi::xml_node& container, Story& story, const QString& part = {});
     // Writes the paragraphs of story [from, to) into container.
     void writeStory(const Story& story, int from, int to, pugi::xml_node container);
     struct PositionIndex;
+    // The part a story is kept in (empty for a note story not yet saved).
+    QString partOf(const Story& story) const;
+    // The id of a hyperlink relationship of part for link's target: the
+    // link's own r:id where that still names its target in part, else an
+    // existing relationship to the same target, else a new one.
+    QString linkRelationship(const QString& part, const Hyperlink& link);
 
     // Undo points (Snapshot.cpp): the document's content as it is now, and
     // putting it back; the stories stay the same objects, so ranges on them
@@ -196,6 +214,13 @@ private:
     pugi::xml_document& xmlPart(pugi::xml_document& doc, bool& loaded, QString& partName, const QString& relType,
                                 const QString& defaultPart, const QString& contentType, const QByteArray& blankXml,
                                 bool fromPackageRoot);
+
+    // Hyperlink relationships by part while a save runs (linkRelationship):
+    // the id of each target and the target of each id.
+    struct LinkRels {
+        QHash<QString, QString> idByTarget, targetById;
+    };
+    std::map<QString, LinkRels> linkRels_;
 
     Package package_;
     QString mainPart_;

@@ -149,13 +149,7 @@ Hyperlink::Hyperlink(DocumentPtr doc, model::Story* story, int start, int end, q
 QString Hyperlink::Address() const
 {
     doc_->ensureOpen();
-    const model::Hyperlink& h = doc_->model().hyperlinks.at(link_);
-    const QString id = h.value("r:id");
-    if (id.isEmpty())
-        return {};
-    model::DocumentModel& m = doc_->model();
-    const auto rel = m.package().relationshipById(m.mainPart(), id);
-    return rel ? rel->target : QString();
+    return doc_->model().hyperlinks.at(link_).target;
 }
 
 QString Hyperlink::SubAddress() const { return doc_->model().hyperlinks.at(link_).value("w:anchor"); }
@@ -224,11 +218,9 @@ HyperlinkPtr Hyperlinks::Add(const RangePtr& anchor, const QString& address, con
     if (!textToDisplay.isEmpty() || anchor->Start() == anchor->End())
         anchor->setText(textToDisplay.isEmpty() ? (address.isEmpty() ? subAddress : address) : textToDisplay);
     model::Hyperlink h;
-    if (!address.isEmpty()) {
-        // Headers, footers and notes keep their links in their own parts; the
-        // engine writes every story's links against the main part's relationships.
-        h.attrs.emplace_back("r:id", m.package().addRelationship(m.mainPart(), reltype::hyperlink, address, true));
-    }
+    // The address's relationship is made on save, in the relationships of
+    // the part the story is kept in (the main part, a header, the notes).
+    h.target = address;
     if (!subAddress.isEmpty())
         h.attrs.emplace_back("w:anchor", subAddress);
     if (!screenTip.isEmpty())

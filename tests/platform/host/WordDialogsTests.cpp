@@ -1,3 +1,4 @@
+#include "platform/word/om/References.h"
 #include "platform/host/WordDialogs.h"
 
 #include "platform/automation/Error.h"
@@ -12,6 +13,8 @@
 #include "platform/word/om/Tables.h"
 #include "tests/support/TempDir.h"
 
+#include <QListWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -232,6 +235,53 @@ TEST(WordDialogsTest, CrossReferenceInsertsARefFieldToTheHeading)
     EXPECT_EQ(doc->selection()->Start(), field->Result()->End() + 1);
 
     xref->setValue(QStringLiteral("ReferenceItem"), QStringLiteral("7"));
+    EXPECT_THROW(xref->Execute(), Error);
+}
+
+// The caption labels are reference types too: the window lists the
+// captions of the chosen label with the caption's own kinds of reference,
+// and a reference to a caption's label and number shows "Figure 2".
+TEST(WordDialogsTest, CrossReferenceToACaption)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("One\rTwo\rSee "));
+    doc->Paragraphs()->Item(1)->Range()->InsertCaption(QStringLiteral("Figure"), QStringLiteral(": Rivers"), 1);
+    doc->Paragraphs()->Item(3)->Range()->InsertCaption(QStringLiteral("Figure"), QStringLiteral(": Lakes"), 1);
+    WordDialogPtr xref = host.Dialogs()->Item(wdDialogInsertCrossReference);
+
+    std::unique_ptr<QDialog> window(xref->createWindow());
+    QComboBox* type = nullptr;
+    QComboBox* kind = nullptr;
+    for (auto* combo : window->findChildren<QComboBox*>()) {
+        if (combo->property("quillo.field").toString() == QLatin1String("ReferenceType"))
+            type = combo;
+        if (combo->property("quillo.field").toString() == QLatin1String("ReferenceKind"))
+            kind = combo;
+    }
+    ASSERT_TRUE(type && kind);
+    type->setCurrentIndex(type->findText(QStringLiteral("Figure")));
+    ASSERT_GE(type->currentIndex(), 0);
+    auto* items = window->findChild<QListWidget*>();
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->count(), 2);
+    EXPECT_EQ(items->item(1)->text(), QStringLiteral("Figure 2: Lakes"));
+    EXPECT_EQ(kind->itemText(1), QStringLiteral("Only label and number"));
+
+    doc->selection()->SetRange(doc->Content()->End() - 1, doc->Content()->End() - 1);
+    xref->setValue(QStringLiteral("ReferenceType"), QStringLiteral("Figure"));
+    xref->setValue(QStringLiteral("ReferenceKind"), int(word::wdOnlyLabelAndNumber));
+    xref->setValue(QStringLiteral("ReferenceItem"), QStringLiteral("2"));
+    xref->setValue(QStringLiteral("InsertAsHyperlink"), false);
+    xref->Execute();
+    word::FieldPtr ref;
+    for (int i = 1; i <= doc->Fields()->Count(); ++i)
+        if (doc->Fields()->Item(i)->Code()->Text().trimmed().startsWith(QLatin1String("REF")))
+            ref = doc->Fields()->Item(i);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->Result()->Text(), QStringLiteral("Figure 2"));
+
+    xref->setValue(QStringLiteral("ReferenceType"), QStringLiteral("Diagram"));
     EXPECT_THROW(xref->Execute(), Error);
 }
 
