@@ -767,7 +767,7 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
     if (storyPart.isEmpty())
         storyPart = mainPart_;
     std::map<const Bookmark*, int> bookmarkIds;
-    int nextBookmarkId = 0;
+    int& nextBookmarkId = nextBookmarkId_;
     std::vector<int> fieldStack;
     // Note references are numbered by their order in the main text.
     std::map<quint32, QString> noteIds;
@@ -959,6 +959,7 @@ void DocumentModel::writeNotes(bool endnote)
 QByteArray DocumentModel::toBytes()
 {
     linkRels_.clear();
+    nextBookmarkId_ = 0;
     // Each story is written into a copy of its part's outer XML, dropped once
     // serialised, so that saving again does not pile up memory.
     pugi::xml_document document;

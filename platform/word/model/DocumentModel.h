@@ -221,6 +221,9 @@ private:
         QHash<QString, QString> idByTarget, targetById;
     };
     std::map<QString, LinkRels> linkRels_;
+    // Bookmark ids of one save, counted on across every part: Word wants a
+    // bookmark's id unique in the whole document, not just in its part.
+    int nextBookmarkId_ = 0;
 
     Package package_;
     QString mainPart_;

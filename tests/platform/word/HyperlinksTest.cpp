@@ -10,6 +10,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <functional>
 #include <map>
@@ -260,4 +261,50 @@ TEST(Hyperlinks, AddedToAPartThatNeverDeclaredTheRelationshipsPrefix)
     DocumentPtr back = Application::create()->Documents()->Open(file);
     ASSERT_EQ(headerFooter(*back, true, 1)->Hyperlinks()->Count(), 1);
     EXPECT_EQ(headerFooter(*back, true, 1)->Hyperlinks()->Item(1)->Address(), QStringLiteral("https://example.org/new"));
+}
+
+// Bookmark ids are unique across the whole document, as Word wants them:
+// bookmarks in the main text, in two notes (written one note at a time) and
+// in a header must not repeat an id, and every bookmark reads back.
+TEST(Bookmarks, IdsAreUniqueAcrossEveryPart)
+{
+    test::TempDir dir;
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Add();
+    doc->Range(0, 0)->setText(QStringLiteral("Body text here."));
+    doc->Bookmarks()->Add(QStringLiteral("inBody"), doc->Range(0, 4));
+    RangePtr first = doc->Footnotes()->Add(doc->Range(4, 4))->Range();
+    first->setText(QStringLiteral("First note."));
+    first->Bookmarks()->Add(QStringLiteral("inFirstNote"), first);
+    RangePtr second = doc->Footnotes()->Add(doc->Range(9, 9))->Range();
+    second->setText(QStringLiteral("Second note."));
+    second->Bookmarks()->Add(QStringLiteral("inSecondNote"), second);
+    RangePtr header = headerFooter(*doc, false, 1);
+    header->setText(QStringLiteral("Running head"));
+    header->Bookmarks()->Add(QStringLiteral("inHeader"), header);
+    const QString file = dir.file(QStringLiteral("bookmarks.docx"));
+    doc->SaveAs(file);
+
+    Package p = Package::open(file);
+    QStringList ids;
+    QStringList names;
+    for (const QString& part : p.partNames()) {
+        if (!part.endsWith(QLatin1String(".xml")))
+            continue;
+        const QByteArray data = p.part(part);
+        pugi::xml_document x;
+        if (!x.load_buffer(data.constData(), size_t(data.size())))
+            continue;
+        for (const pugi::xpath_node& n : x.select_nodes("//w:bookmarkStart")) {
+            ids << QString::fromUtf8(n.node().attribute("w:id").value());
+            names << QString::fromUtf8(n.node().attribute("w:name").value());
+        }
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"inBody", "inFirstNote", "inHeader", "inSecondNote"}));
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << ids.join(u',').toStdString();
+
+    DocumentPtr back = Application::create()->Documents()->Open(file);
+    EXPECT_EQ(back->Footnotes()->Item(2)->Range()->Bookmarks()->Item(QStringLiteral("inSecondNote"))->Range()->Text(),
+              QStringLiteral("Second note."));
 }
