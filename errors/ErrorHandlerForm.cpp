@@ -8,6 +8,7 @@
 #include "errors/WordAccess.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/forms/Appearance.h"
 #include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
@@ -37,16 +38,6 @@ constexpr int kPanelHeight = 3405;
 constexpr int kMargin = 230;
 
 const QString kAllSaved = QStringLiteral("All documents saved");
-
-// Tahoma 8.25 pt, or the nearest sans-serif face of the same width.
-QFont tahoma()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 // Label texts come with CR LF line breaks; a label breaks lines at LF.
 QString labelText(const QString& text)

@@ -9,6 +9,7 @@
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Dictionary.h"
+#include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
@@ -69,13 +70,7 @@ ConfigureForm::ConfigureForm()
     setWindowTitle(QStringLiteral("Configure QuilloPaper"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setModal(true);
-    // Tahoma 8.25 point is 11 pixels at the 15 twips a pixel the dialogs
-    // assume; sizing by pixels keeps the captions inside their controls
-    // whichever font stands in.
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(forms::tahoma());
     buildControls();
     connectHandlers();
     layout()->activate();

@@ -12,6 +12,7 @@
 #include "paper/builder/Main2.h"
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
+#include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "platform/automation/Dictionary.h"
@@ -92,13 +93,7 @@ StartupForm::StartupForm()
     setWindowTitle(QStringLiteral("Start your QuilloPaper"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setModal(false);
-    // Tahoma 8.25 point is 11 pixels at the 15 twips a pixel the layout
-    // assumes; sizing by pixels keeps the captions inside their controls
-    // whatever the screen's resolution and whichever font stands in.
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(forms::tahoma());
     buildControls();
     setFixedSize(6165 / kTwipsPerPixel, 8670 / kTwipsPerPixel);
 }

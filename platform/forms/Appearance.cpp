@@ -89,4 +89,13 @@ void setAutoSize(QLabel* label, bool on)
 
 bool autoSize(const QLabel* label) { return label->property(kAutoSize).toBool(); }
 
+QFont tahoma()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
 }  // namespace quillo::forms

@@ -3,6 +3,7 @@
 // colour (ForeColor) with VB's colour numbers, hyperlink labels and labels
 // that size themselves to their caption.
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QtGlobal>
 
@@ -39,6 +40,13 @@ QColor vbColor(qint32 color);
 // never set answers the window-text colour.
 void setForeColor(QWidget* control, qint32 color);
 qint32 foreColor(const QWidget* control);
+
+// ---- Font ---------------------------------------------------------------
+// The forms' font, Tahoma 8.25 point, or the nearest sans-serif face where
+// Tahoma is not installed. It is sized in pixels (11, at the 15 twips a
+// pixel the forms' layouts assume), so that captions fit the boxes laid out
+// in twips whatever the screen's resolution and whichever face stands in.
+QFont tahoma();
 
 // ---- Labels -------------------------------------------------------------
 // A label drawn as a hyperlink: blue (0, 0, 255) and underlined. Its Click
