@@ -3,6 +3,7 @@
 // display, the margin boxes' marking, the heading editor, the tips and the
 // help link.
 #include "tests/paper/params/ParamsFixture.h"
+#include "tests/paper/forms/LayoutChecks.h"
 
 #include "addin/ProductInfo.h"
 #include "paper/forms/ConfigureForm.h"
@@ -757,18 +758,10 @@ TEST_F(ConfigureFormTest, TurabianDialogIsLaidOutWithoutOverlaps)
                     controls << w;
             }
             ASSERT_GT(controls.size(), 30);
-            auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+            expectInsideAndApart(form.get(), controls);
             for (QWidget* w : controls) {
-                const QString name = w->property("text").toString();
-                EXPECT_TRUE(form->rect().contains(rectOf(w))) << name.toStdString();
-                EXPECT_GE(w->width(), w->sizeHint().width()) << name.toStdString();
-                EXPECT_GE(w->height(), w->minimumSizeHint().height()) << name.toStdString();
-                for (QWidget* other : controls) {
-                    if (other == w)
-                        continue;
-                    EXPECT_FALSE(rectOf(w).intersects(rectOf(other)))
-                        << name.toStdString() << " / " << other->property("text").toString().toStdString();
-                }
+                EXPECT_GE(w->width(), w->sizeHint().width()) << controlName(w);
+                EXPECT_GE(w->height(), w->minimumSizeHint().height()) << controlName(w);
             }
             EXPECT_TRUE(form->centerMouseMoveHack()->geometry().contains(form->pageCenter()->geometry()));
             EXPECT_GT(form->centerMouseMoveHack()->height(), form->pageCenter()->height());

@@ -1,6 +1,7 @@
 // The start-up dialog: what OK hands to the paper library and writes into
 // the document, Cancel, and the citation choices a style allows.
 #include "tests/paper/params/ParamsFixture.h"
+#include "tests/paper/forms/LayoutChecks.h"
 
 #include "paper/builder/KwPDocument.h"
 #include "paper/builder/Library.h"
@@ -373,16 +374,7 @@ TEST_F(StartupFormTest, ControlsFitTheFormWithoutOverlapping)
             controls << w;
     }
     ASSERT_GE(controls.size(), 8);
-    for (QWidget* w : controls) {
-        EXPECT_TRUE(form->rect().contains(w->geometry())) << w->metaObject()->className();
-        for (QWidget* other : controls) {
-            if (other != w) {
-                EXPECT_FALSE(w->geometry().intersects(other->geometry()))
-                    << qPrintable(w->property("text").toString()) << " / "
-                    << qPrintable(other->property("text").toString());
-            }
-        }
-    }
+    expectInsideAndApart(form.get(), controls);
     form->CancelButton_Click();
 }
 

@@ -2,6 +2,7 @@
 // remembered values, what OK hands to the builder, the fold buttons and the
 // dialog's height, hover tips, the links, and folding on short screens.
 #include "tests/paper/params/ParamsFixture.h"
+#include "tests/paper/forms/LayoutChecks.h"
 
 #include "addin/ProductInfo.h"
 #include "common/runtime/RegistryFunctions.h"
@@ -740,19 +741,11 @@ TEST_F(TitlePageTest, TurabianDialogInEveryFoldState)
         for (QWidget* w : form->titlePageWrapperFrame()->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(form.get()) || w->metaObject() == &QFrame::staticMetaObject)
                 continue;
-            const QRect r(w->mapTo(form.get(), QPoint(0, 0)), w->size());
-            if (r.top() >= form->height())
+            if (rectInForm(form.get(), w).top() >= form->height())
                 continue;  // folded out of view
-            EXPECT_TRUE(form->rect().contains(r)) << w->metaObject()->className();
             controls << w;
         }
-        for (QWidget* w : controls)
-            for (QWidget* other : controls)
-                if (w != other && w->parentWidget() == other->parentWidget()) {
-                    EXPECT_FALSE(w->geometry().intersects(other->geometry()))
-                        << qPrintable(w->property("text").toString()) << " / "
-                        << qPrintable(other->property("text").toString());
-                }
+        expectInsideAndApart(form.get(), controls);
     }
     form->CancelButton_Click();
 }
