@@ -4,6 +4,7 @@
 #include "platform/word/om/Collections.h"
 
 #include "platform/word/WordError.h"
+#include "platform/word/model/Xml.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 
@@ -69,15 +70,9 @@ void setSectionVal(model::PropertyBag& sect, bool endnote, const char* name, con
     pugi::xml_document frag;
     frag.load_buffer(e.inner.constData(), size_t(e.inner.size()), pugi::parse_default | pugi::parse_fragment);
     setChildVal(frag, name, value);
-    std::string out;
-    struct Writer : pugi::xml_writer {
-        std::string* s;
-        void write(const void* data, size_t size) override { s->append(static_cast<const char*>(data), size); }
-    } w;
-    w.s = &out;
+    e.inner.clear();
     for (pugi::xml_node n : frag.children())
-        n.print(w, "", pugi::format_raw);
-    e.inner = QByteArray::fromStdString(out);
+        e.inner += xml::serializeNode(n);
     sect.set(e);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
+#include "platform/word/model/Xml.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
@@ -52,15 +53,10 @@ bool loadInner(pugi::xml_document& d, const model::PropElement* e)
 
 QByteArray innerOf(const pugi::xml_document& d)
 {
-    std::string out;
-    struct Writer : pugi::xml_writer {
-        std::string* s;
-        void write(const void* data, size_t size) override { s->append(static_cast<const char*>(data), size); }
-    } w;
-    w.s = &out;
+    QByteArray out;
     for (pugi::xml_node n : d.children())
-        n.print(w, "", pugi::format_raw);
-    return QByteArray::fromStdString(out);
+        out += xml::serializeNode(n);
+    return out;
 }
 
 model::Special* objectAt(Table& table, int pos)

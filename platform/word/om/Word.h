@@ -58,16 +58,6 @@ class Characters;
 class Words;
 class KeptObjects;
 class Template;
-class ListTemplate;
-class ListTemplates;
-class ListGalleries;
-class Lists;
-class ListParagraphs;
-class ListFormat;
-class TablesOfContents;
-class TablesOfFigures;
-class CaptionLabels;
-class Hyperlinks;
 
 using ApplicationPtr = std::shared_ptr<Application>;
 using DocumentsPtr = std::shared_ptr<Documents>;

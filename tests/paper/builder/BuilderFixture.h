@@ -51,9 +51,36 @@ inline QString shown(const QString& s)
     return out;
 }
 
+// A story's text with its field marks shown as "{" (field begin), "|"
+// (separator) and "}" (field end).
+inline QString withFieldMarks(const QString& text)
+{
+    QString out;
+    for (QChar c : text) {
+        if (c.unicode() == 19)
+            out += u'{';
+        else if (c.unicode() == 21)
+            out += u'}';
+        else if (c.unicode() == 20)
+            out += u'|';
+        else
+            out += c;
+    }
+    return out;
+}
+
 inline QString instr(int code, const QString& param = {})
 {
     return QString::number(code) + QChar(0x0008) + param;
+}
+
+// The instructions a page has recorded, in order.
+inline QStringList recorded(const builder::KwPPage& p)
+{
+    QStringList out;
+    for (qint16 i = 1; i <= p.instructionCount(); ++i)
+        out << p.instruction(i);
+    return out;
 }
 
 struct BuilderFixture : ::testing::Test {

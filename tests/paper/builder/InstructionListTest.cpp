@@ -5,16 +5,9 @@
 using namespace quillo;
 using namespace quillo::builder;
 using quillo::test::instr;
+using quillo::test::recorded;
 
 namespace {
-
-QStringList recorded(const KwPPage& p)
-{
-    QStringList out;
-    for (qint16 i = 1; i <= p.instructionCount(); ++i)
-        out << p.instruction(i);
-    return out;
-}
 
 const QString CRLF = QStringLiteral("\r\n");
 

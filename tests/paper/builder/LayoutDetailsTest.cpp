@@ -11,6 +11,7 @@
 using namespace quillo;
 using namespace quillo::builder;
 using quillo::test::shown;
+using quillo::test::withFieldMarks;
 
 namespace {
 
@@ -25,18 +26,7 @@ std::shared_ptr<KwPSection> section(const QString& header, bool restart = false,
 
 QString withCodes(const word::RangePtr& r)
 {
-    QString out;
-    for (QChar c : r->textWithFieldCodes()) {
-        if (c.unicode() == 19)
-            out += u'{';
-        else if (c.unicode() == 21)
-            out += u'}';
-        else if (c.unicode() == 20)
-            out += u'|';
-        else
-            out += c;
-    }
-    return shown(out.remove(QStringLiteral("\\* MERGEFORMAT ")));
+    return shown(withFieldMarks(r->textWithFieldCodes()).remove(QStringLiteral("\\* MERGEFORMAT ")));
 }
 
 }  // namespace

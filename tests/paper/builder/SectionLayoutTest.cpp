@@ -7,6 +7,7 @@
 using namespace quillo;
 using namespace quillo::builder;
 using quillo::test::shown;
+using quillo::test::withFieldMarks;
 
 namespace {
 
@@ -21,19 +22,7 @@ std::shared_ptr<KwPSection> section(qint16 lower, qint16 upper, const QString& h
 // The header's text with each field shown as {code}.
 QString headerWithCodes(const word::HeaderFooterPtr& h)
 {
-    QString t = h->Range()->textWithFieldCodes();
-    QString out;
-    for (QChar c : t) {
-        if (c.unicode() == 19)
-            out += u'{';
-        else if (c.unicode() == 21)
-            out += u'}';
-        else if (c.unicode() == 20)
-            out += u'|';
-        else
-            out += c;
-    }
-    return shown(out);
+    return shown(withFieldMarks(h->Range()->textWithFieldCodes()));
 }
 
 }  // namespace

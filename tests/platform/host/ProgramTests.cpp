@@ -1,4 +1,5 @@
 #include "platform/host/Program.h"
+#include "tests/support/PdfPages.h"
 
 #include "platform/automation/Error.h"
 #include "platform/host/Dialogs.h"
@@ -21,15 +22,7 @@ using namespace quillo::host;
 
 namespace {
 
-int pdfPageCount(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray data = f.readAll();
-    return int(data.count("/Type /Page\n") + data.count("/Type /Page ") + data.count("/Type /Page>") +
-               data.count("/Type /Page/"));
-}
+using quillo::test::pdfPageCount;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "platform/word/om/References.h"
+#include "tests/support/PdfPages.h"
 #include "platform/host/WordDialogs.h"
 
 #include "platform/automation/Error.h"
@@ -28,21 +29,13 @@ using namespace quillo::host;
 
 namespace {
 
+using quillo::test::pdfPageCount;
+
 // Answers every Word dialog with a test's function for one test.
 struct Answer {
     explicit Answer(WordDialogAnswerer a) { setWordDialogAnswerer(std::move(a)); }
     ~Answer() { setWordDialogAnswerer({}); }
 };
-
-int pdfPageCount(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray data = f.readAll();
-    return int(data.count("/Type /Page\n") + data.count("/Type /Page ") + data.count("/Type /Page>") +
-               data.count("/Type /Page/"));
-}
 
 // Grabs a dialog's window to a PNG (kept when QUILLO_GRAB_DIR names a folder).
 QImage grabWindow(WordDialog& dialog, const QString& name)
