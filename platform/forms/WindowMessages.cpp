@@ -86,6 +86,51 @@ qint32 virtualKey(int key)
     }
 }
 
+// Events whose delivery Qt carries on to the parent widgets when the
+// receiver ignores them.
+bool propagatesToParents(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+    }
+}
+
+// The events being handed to their widget a second time, innermost last.
+struct Redelivery {
+    const QObject* receiver;
+    const QEvent* event;
+};
+std::vector<Redelivery>& redeliveries()
+{
+    static std::vector<Redelivery> list;
+    return list;
+}
+
+// The window's own handling of an event its chain has seen: Qt delivers it
+// again, from the top, while the chain's filter steps aside for it. So the
+// filters installed before the chain's (the one every scroll area puts on
+// its viewport, which is how item and text views handle their viewport's
+// clicks and paints) and the widget run exactly as without the chain.
+// notify() rather than sendEvent() keeps the event's spontaneous flag, which
+// Qt's own handling reads.
+void redeliver(QWidget* widget, QEvent* event)
+{
+    auto& list = redeliveries();
+    list.push_back({widget, event});
+    struct Pop {
+        ~Pop() { redeliveries().pop_back(); }
+    } pop;
+    QCoreApplication::instance()->notify(widget, event);
+}
+
 struct MinMaxRecords {
     qint32 next = 1;
     QHash<qint32, MinMaxInfo*> live;
@@ -131,6 +176,10 @@ public:
         procs_.push_back({id, std::move(shared)});
         // Windows reports every mouse move, not only those with a button down.
         widget_->setMouseTracking(true);
+        // The chain's filter goes in front of the widget's other filters (Qt
+        // runs the newest first): a filter that ran before the chain would
+        // see each event again when the chain hands it on.
+        widget_->installEventFilter(this);
     }
 
     bool removeProc(quintptr id)
@@ -185,7 +234,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != widget_)
+        // The second pass of an event is the window's own handling: it goes
+        // on to Qt's remaining filters and the widget untouched.
+        if (watched != widget_ || isRedelivery(watched, event))
             return false;
         if (event->type() == PostedMessageEvent::eventType()) {
             dispatch(static_cast<PostedMessageEvent*>(event)->message);
@@ -221,14 +272,17 @@ private:
     };
 
     // Runs a message for a Qt event; the event counts as handled here either
-    // way, keeping the accepted state the widget gave it (so an ignored mouse
-    // event still goes on to the parent).
+    // way. Stopped by a procedure, nobody else sees it. Delivered, Qt's own
+    // handling has run in full, including the walk up to the parents of an
+    // input event the widget ignored, so the outer pass must not walk them
+    // again; other events keep the accepted state the widget gave them (a
+    // close event the widget refused stays refused).
     bool deliver(const WindowMessage& message, QEvent* event)
     {
         bool delivered = false;
         dispatch(message, event, &delivered);
-        if (!delivered)
-            event->accept();  // stopped by a procedure: nobody else sees it
+        if (!delivered || propagatesToParents(event->type()))
+            event->accept();
         return true;
     }
 
@@ -246,7 +300,7 @@ private:
         if (frame.event) {
             if (!frame.delivered && widget_) {
                 frame.delivered = true;
-                static_cast<QObject*>(widget_.data())->event(frame.event);
+                redeliver(widget_, frame.event);
             }
             return 0;
         }
@@ -392,6 +446,14 @@ qint32 defSubclassProc(Hwnd hwnd, quintptr id, const WindowMessage& message)
 {
     auto* chain = WindowChain::of(hwnd, false);
     return chain ? chain->defProc(id, message) : 0;
+}
+
+bool isRedelivery(const QObject* receiver, const QEvent* event)
+{
+    for (const auto& r : redeliveries())
+        if (r.receiver == receiver && r.event == event)
+            return true;
+    return false;
 }
 
 qint32 sendMessage(Hwnd hwnd, const WindowMessage& message)

@@ -6,9 +6,12 @@
 // message meaning as one message: number, wParam and lParam as 32-bit
 // integers, filled the way Windows fills them (see messageForEvent). Its
 // subclass procedures run newest first; each decides whether the rest of the
-// chain runs (`next`), and at the bottom of the chain the widget handles the
-// Qt event itself. A procedure that does not call `next` stops the message:
-// the widget never sees the event. Messages posted or sent by number reach
+// chain runs (`next`), and at the bottom of the chain Qt handles the event as
+// it would without the chain: the widget's other event filters (a scroll
+// area's viewport filter, through which item and text views handle their
+// viewport's clicks and paints), the widget, and for an ignored input event
+// its parents. Code after `next` runs after all of that. A procedure that
+// does not call `next` stops the message: nothing else sees the event. Messages posted or sent by number reach
 // the same chain. Mouse tracking (trackMouseEvent) adds the hover message
 // after the mouse has rested and the leave message when it leaves.
 #include "platform/forms/WindowHandles.h"
@@ -21,6 +24,7 @@
 #include <optional>
 
 class QEvent;
+class QObject;
 class QWidget;
 
 namespace quillo::forms {
@@ -94,8 +98,13 @@ bool setWindowSubclass(Hwnd hwnd, quintptr id, SubclassProc proc);
 bool removeWindowSubclass(Hwnd hwnd, quintptr id);
 // Runs a message through the procedures older than `id` and then the
 // window's own handling. Inside the handling of that very message, the
-// window's own handling is the widget's handling of the Qt event (run once).
+// window's own handling is Qt's handling of the event (run once).
 qint32 defSubclassProc(Hwnd hwnd, quintptr id, const WindowMessage& message);
+
+// True while `event` is handed to `receiver` a second time as a subclassed
+// window's own handling (see below). Application-wide event filters see the
+// event on both passes; those that act on it skip the second.
+bool isRedelivery(const QObject* receiver, const QEvent* event);
 
 // Runs a message through the window's whole chain now and returns its
 // result; 0 for an unknown window.

@@ -56,6 +56,9 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
         state().hooks.empty())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
+    // A subclassed window's own handling hands the key to it a second time.
+    if (forms::isRedelivery(watched, event))
+        return false;
     if (event == state().lastEvent && state().lastWidget && widget != state().lastWidget &&
         widget->isAncestorOf(state().lastWidget))
         return false;

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -205,4 +209,136 @@ TEST(WindowMessages, MouseTrackingSendsLeaveOnceAndHoverAfterRest)
     ASSERT_TRUE(trackMouseEvent({16, TME_HOVER, h, 30}));
     QTest::qWait(120);
     EXPECT_EQ(seen, (std::vector<qint32>{wm::MouseHover}));
+}
+
+namespace {
+
+// Hooks `w` with a procedure that lets every message through and, after the
+// window's own handling of a left click, notes what `afterClick` reports.
+template <typename After>
+void hookPassingThrough(QWidget* w, After afterClick, std::vector<qint32>* seen = nullptr)
+{
+    setWindowSubclass(handleOf(w), 1, [=](Hwnd, const WindowMessage& m, const auto& next) {
+        if (seen)
+            seen->push_back(m.uMsg);
+        const qint32 result = next();
+        if (m.uMsg == wm::LButtonDown)
+            afterClick();
+        return result;
+    });
+}
+
+QImage grabbed(QWidget* w)
+{
+    return w->grab().toImage();
+}
+
+}  // namespace
+
+TEST(WindowMessages, HookedListViewportStillSelectsAndPaints)
+{
+    int rowAfterClick = -2;
+    std::vector<qint32> seen;  // outlives the hooked view, which still sends messages as it goes
+    QListWidget list;
+    list.addItems({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    list.resize(200, 120);
+    list.show();
+    const QImage before = grabbed(&list);
+
+    hookPassingThrough(list.viewport(), [&] { rowAfterClick = list.currentRow(); }, &seen);
+    const QPoint second = list.visualItemRect(list.item(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(rowAfterClick, 1);  // the "after" part runs once the view has handled it
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), wm::LButtonDown), 1);
+
+    list.setCurrentRow(-1);
+    list.clearSelection();
+    EXPECT_EQ(grabbed(&list), before);  // the view paints its rows, not a blank viewport
+}
+
+TEST(WindowMessages, HookedTextViewStillMovesTheCaretOnAClick)
+{
+    int blockAfterClick = -1;
+    QPlainTextEdit text;
+    text.setPlainText(QStringLiteral("one line\nanother line\nthird line"));
+    text.resize(240, 120);
+    text.show();
+    hookPassingThrough(text.viewport(), [&] { blockAfterClick = text.textCursor().blockNumber(); });
+    QTextCursor third(text.document()->findBlockByNumber(2));
+    const QPoint at = text.cursorRect(third).center() + QPoint(4, 0);
+    QTest::mouseClick(text.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(text.textCursor().blockNumber(), 2);
+    EXPECT_EQ(blockAfterClick, 2);
+}
+
+TEST(WindowMessages, StoppedClickNeverReachesTheView)
+{
+    QListWidget list;
+    list.addItems({QStringLiteral("first"), QStringLiteral("second")});
+    list.resize(200, 120);
+    list.show();
+    setWindowSubclass(handleOf(list.viewport()), 1, [](Hwnd, const WindowMessage& m, const auto& next) {
+        return m.uMsg == wm::LButtonDown || m.uMsg == wm::LButtonUp ? 0 : next();
+    });
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    EXPECT_EQ(list.currentRow(), -1);
+}
+
+TEST(WindowMessages, IgnoredClickReachesTheParentOnce)
+{
+    std::vector<qint32> seen;
+    CountingWidget parent;
+    auto* child = new QWidget(&parent);  // QWidget ignores presses
+    child->setGeometry(10, 10, 40, 40);
+    parent.resize(80, 80);
+    parent.show();
+    hookPassingThrough(child, [] {}, &seen);
+    QTest::mousePress(child, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(parent.presses, 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), wm::LButtonDown), 1);
+    QTest::mouseRelease(child, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+TEST(WindowMessages, ApplicationFiltersSeeAHookedWindowsEventOnce)
+{
+    struct ShowCounter : QObject {
+        QObject* target = nullptr;
+        int shows = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == target && event->type() == QEvent::Show && !isRedelivery(watched, event))
+                ++shows;
+            return false;
+        }
+    } counter;
+    QWidget w;
+    counter.target = &w;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    hookPassingThrough(&w, [] {});
+    w.show();
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    EXPECT_EQ(counter.shows, 1);
+}
+
+TEST(WindowMessages, WidgetFiltersSeeAHookedWindowsEventOnce)
+{
+    struct PressCounter : QObject {
+        int presses = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            presses += event->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    } before, after;
+    CountingWidget w;
+    const Hwnd h = handleOf(&w);
+    w.installEventFilter(&before);
+    sendMessage(h, {wm::Null, 0, 0});  // the window's message chain exists from here on
+    w.installEventFilter(&after);
+    hookPassingThrough(&w, [] {});
+    press(&w);
+    EXPECT_EQ(before.presses, 1);
+    EXPECT_EQ(after.presses, 1);
+    EXPECT_EQ(w.presses, 1);
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -342,4 +343,22 @@ TEST(KeyboardHookTest, HooksSeeKeysAndMaySwallowThem)
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("ac\r"));
     EXPECT_EQ(older.size(), 4);
     EXPECT_TRUE(unhookWindowsHookEx(first));
+}
+
+// A window whose messages are watched still hands each key to the hook once.
+TEST(KeyboardHookTest, KeysOfASubclassedWindowReachTheHookOnce)
+{
+    QLineEdit edit;
+    edit.show();
+    forms::setWindowSubclass(forms::handleOf(&edit), 1,
+                             [](forms::Hwnd, const forms::WindowMessage&, const auto& next) { return next(); });
+    int keys = 0;
+    HookHandle hook = setWindowsHookEx(WH_KEYBOARD, [&](int code, qint32 w, qint32 l) {
+        ++keys;
+        return callNextHookEx(hook, code, w, l);
+    });
+    QTest::keyClick(&edit, Qt::Key_A);
+    EXPECT_EQ(keys, 2);  // press and release
+    EXPECT_EQ(edit.text(), QStringLiteral("a"));
+    unhookWindowsHookEx(hook);
 }

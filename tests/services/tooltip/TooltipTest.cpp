@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -197,6 +198,23 @@ TEST_F(ActiveWindow, MovingTwoPixelsHidesWhenAsked)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&window, &leave);
     EXPECT_EQ(tip.popup()->state(), TooltipPopup::Hidden);
+}
+
+TEST_F(ActiveWindow, ListUnderTheTipStillSelectsOnAClick)
+{
+    QListWidget list(&window);
+    list.addItems({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    list.setGeometry(20, 20, 200, 150);
+    list.show();
+    QCursor::setPos(list.viewport()->mapToGlobal(QPoint(5, 5)));
+    tip.Show(hwnd, QStringLiteral("over a list"), true, false, false);
+    ASSERT_EQ(tip.popup()->state(), TooltipPopup::Shown);
+    ASSERT_EQ(hookedWindowOf(tip), forms::handleOf(list.viewport()));
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(tip.popup()->state(), TooltipPopup::Shown);
+    tip.Hide(true);
 }
 
 TEST_F(ActiveWindow, HideEndsTheSubclassingThroughTheStopMessage)
