@@ -3,11 +3,17 @@
 #include "addin/ProductInfo.h"
 #include "common/errortrap/IErrorReport.h"
 #include "common/errortrap/rirProtector.h"
+#include "common/ui/CommonUIFunctions.h"
 #include "common/word/CommonPropertyFunctions.h"
 #include "common/word/CommonWordInteractionFunctions.h"
+#include "common/word/CommonWordWindowFunctions.h"
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
+#include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowHandles.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/host/Dialogs.h"
@@ -16,11 +22,13 @@
 #include "platform/word/om/Selection.h"
 #include "services/http/IHttp.h"
 #include "services/properties/Properties.h"
+#include "services/tooltip/Tooltip.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
@@ -28,6 +36,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillo::paper {
@@ -40,8 +49,30 @@ namespace {
 const Module kModule("SubmitForGradingOrEditingForm");
 
 // The dialog is laid out in twips (platform/forms/Twips.h converts).
-using forms::kTwipsPerPixel;
 using forms::twipsRect;
+
+// The design, in twips: the form's inner size, the heading row, and the
+// etched rule of the heading (grey at its y, white below), which runs on
+// from behind the document's name to past the right edge.
+constexpr int kFormWidth = 5490, kFormHeight = 3510;
+constexpr int kHeadingLeft = 130, kNameLeft = 1890, kHeadingTop = 45;
+constexpr int kRuleY = 135, kRuleEnd = 5520, kRuleDesignStart = 3000;
+constexpr int kLeftRuleStart = -15, kLeftRuleEnd = 75;
+constexpr int kTwipsPerPoint = 20;
+constexpr int kMargin = 120;
+constexpr int kServiceCount = 5;
+constexpr int kOptionPitch = 360;
+constexpr int kStatusRightGap = 30;
+// The smallest the status line's font becomes for a note wider than the line.
+constexpr int kSmallestStatusPixels = 9;
+
+// A label whose caption is wider in the fonts at hand than its designed box
+// takes the width the caption needs (the designs leave room to its right).
+void fitToCaption(QLabel* label)
+{
+    if (label->sizeHint().width() > label->width())
+        label->resize(label->sizeHint().width(), label->height());
+}
 
 const char* const kServiceTexts[] = {"Grading estimate", "1 day editing turnaround", "2 day editing turnaround",
                                      "3 day editing turnaround", "Basic editing"};
@@ -62,34 +93,49 @@ SubmitForGradingOrEditingForm::SubmitForGradingOrEditingForm()
 {
     setWindowTitle(QStringLiteral("Submit Paper for Grading or Editing"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setFixedSize(5490 / kTwipsPerPixel, 3510 / kTwipsPerPixel);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFixedSize(forms::twipsSize(kFormWidth, kFormHeight));
+    setFont(forms::tahoma());
 
-    auto* heading = new QLabel(QStringLiteral("QuilloEditing services for"), this);
-    heading->move(130 / kTwipsPerPixel, 45 / kTwipsPerPixel);
-    heading->adjustSize();
+    // The heading: an etched rule, the caption, the document's name in bold
+    // and the rule again behind the name.
+    auto* leftRule = forms::etchedRule(this, kLeftRuleStart, kLeftRuleEnd, kRuleY);
+    leftRule->setObjectName(QStringLiteral("Line1"));
+    mHeading = new QLabel(QStringLiteral("QuilloEditing services for"), this);
+    mHeading->setObjectName(QStringLiteral("Label"));
+    mHeading->move(forms::twipsPoint(kHeadingLeft, kHeadingTop));
+    mHeading->adjustSize();
     mDocumentName = new QLabel(QStringLiteral("Document1"), this);
-    QFont bold = font;
+    mDocumentName->setObjectName(QStringLiteral("DocumentName"));
+    QFont bold = font();
     bold.setBold(true);
     mDocumentName->setFont(bold);
-    mDocumentName->move(1890 / kTwipsPerPixel, 45 / kTwipsPerPixel);
+    mDocumentLine = forms::etchedRule(this, kRuleDesignStart, kRuleEnd, kRuleY);
+    mDocumentLine->setObjectName(QStringLiteral("DocumentLine"));
+    placeDocumentName();
     mStatus = new QLabel(this);
-    mStatus->setGeometry(twipsRect(120, 315, 5415, 255));
+    mStatus->setObjectName(QStringLiteral("StatusLabel"));
+    // The designed line runs 45 twips past the form's right edge; it stops
+    // just short of it instead, so that the frame cuts no note.
+    mStatus->setGeometry(twipsRect(kMargin, 315, kFormWidth - kMargin - kStatusRightGap, 255));
+    mStatus->setTextFormat(Qt::RichText);
     mStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     const int tops[] = {600, 960, 1320, 1680, 2040};
     const int widths[] = {2295, 2415, 2535, 2535, 2415};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kServiceCount; ++i) {
         mServices[i] = new QRadioButton(this);
-        mServices[i]->setGeometry(twipsRect(120, tops[i], widths[i], 375));
+        mServices[i]->setObjectName(QStringLiteral("ServicesOption"));
+        // The designed boxes (375 twips) overlap the next row by 15: each
+        // option keeps to its own row.
+        mServices[i]->setGeometry(twipsRect(kMargin, tops[i], widths[i], kOptionPitch));
     }
     auto* styleLabel = new QLabel(QStringLiteral("Style"), this);
     styleLabel->setGeometry(twipsRect(120, 2580, 360, 195));
+    fitToCaption(styleLabel);
     mStyleCombo = new QComboBox(this);
     mStyleCombo->setGeometry(twipsRect(600, 2520, 1980, 315));
     auto* englishLabel = new QLabel(QStringLiteral("English"), this);
     englishLabel->setGeometry(twipsRect(2760, 2580, 600, 195));
+    fitToCaption(englishLabel);
     mEnglishCombo = new QComboBox(this);
     mEnglishCombo->setGeometry(twipsRect(3360, 2520, 2055, 315));
     mMoreInfo = new QPushButton(QStringLiteral("&More Info"), this);
@@ -100,6 +146,9 @@ SubmitForGradingOrEditingForm::SubmitForGradingOrEditingForm()
     mClose = new QPushButton(QStringLiteral("&Close"), this);
     mClose->setGeometry(twipsRect(3338, 3000, 975, 375));
 
+    for (int i = 0; i < kServiceCount; ++i)
+        forms::onMouseMove(mServices[i], [this, i](int, int, int, int) { ServicesOption_MouseMove(i); });
+    forms::onMouseMove(this, [this](int, int, int x, int y) { Form_MouseMove(x, y); });
     connect(mBuy, &QPushButton::clicked, this, [this] { BuyButton_Click(); });
     connect(mMoreInfo, &QPushButton::clicked, this, [this] { MoreInfoButton_Click(); });
     connect(mClose, &QPushButton::clicked, this, [this] { close(); });
@@ -163,19 +212,23 @@ QString SubmitForGradingOrEditingForm::shortenedCaption(const QString& caption)
 void SubmitForGradingOrEditingForm::run(const QString& productName, const std::shared_ptr<Callback>& callback,
                                         const PicturePtr& topleftFormIcon)
 {
-    (void)topleftFormIcon;
-    if (!prepare(productName, callback))
+    if (!prepare(productName, callback, topleftFormIcon))
         return;
+    Frame f(context(), kModule, "run", {{"productName", productName}});
+    f.run([&] { CommonWordWindowFunctions::centerForm(context(), this); });
     host::execDialog(*this, QStringLiteral("Submit Paper for Grading or Editing"));
 }
 
-bool SubmitForGradingOrEditingForm::prepare(const QString& productName, const std::shared_ptr<Callback>& callback)
+bool SubmitForGradingOrEditingForm::prepare(const QString& productName, const std::shared_ptr<Callback>& callback,
+                                            const PicturePtr& topleftFormIcon)
 {
     Frame f(context(), kModule, "run", {{"productName", productName}});
     bool ready = false;
     f.run([&] {
         if (wordx::Documents(context())->Count() == 0)
             return;
+        if (topleftFormIcon)
+            CommonUIFunctions::SetFormIcon(context(), this, topleftFormIcon);
         mCallback = callback;
         const addin::ProductInfoPtr info = callback ? callback->ServiceSettings() : nullptr;
         mProductName = info ? info->productName() : productName;
@@ -186,8 +239,7 @@ bool SubmitForGradingOrEditingForm::prepare(const QString& productName, const st
         SetInitialStyleComboOptions();
         SetInitialEnglishComboOptions();
         SetInitialStatusCaption(productName);
-        mDocumentName->setText(wordx::ActiveDocument(context())->Name());
-        mDocumentName->adjustSize();
+        SetDocumentNameCaption();
         mServices[0]->setChecked(true);
         SetCaption(0, QStringLiteral("1 day Grade estimate $10"));
         mWordCount = wordx::ActiveDocument(context())->Content()->ComputeStatistics(0);
@@ -195,11 +247,36 @@ bool SubmitForGradingOrEditingForm::prepare(const QString& productName, const st
         for (qint16 i = 1; i <= 3; ++i)
             SetCaption(i, QString::number(i) + QStringLiteral(" day Deluxe editing $") + price(mPages, i));
         SetCaption(4, QStringLiteral("1 day Basic editing $") + price(mPages, 4));
-        for (int i = 0; i < 5; ++i)
-            mServices[i]->setToolTip(tooltipText(i));
         ready = true;
     });
     return ready;
+}
+
+// The document's name in the heading, with the etched rule running on from
+// 1 point behind it (the label's left plus its width plus 1, in points,
+// rounded to a whole point) to past the right edge.
+void SubmitForGradingOrEditingForm::SetDocumentNameCaption()
+{
+    Frame f(context(), kModule, "SetDocumentNameCaption");
+    f.run([&] {
+        mDocumentName->setText(wordx::ActiveDocument(context())->Name());
+        placeDocumentName();
+    });
+}
+
+// The name stands at its designed place, or one space behind the heading
+// where the heading's caption is wider than designed in the fonts at hand;
+// the rule follows the name.
+void SubmitForGradingOrEditingForm::placeDocumentName()
+{
+    const int space = mHeading->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int behindHeading = mHeading->x() + mHeading->width() + space;
+    mDocumentName->move(std::max(forms::twipsToPixels(kNameLeft), behindHeading), forms::twipsToPixels(kHeadingTop));
+    mDocumentName->adjustSize();
+    const double rightPoints =
+        double(forms::leftTwips(mDocumentName) + forms::widthTwips(mDocumentName)) / kTwipsPerPoint;
+    const int start = int(std::lround(rightPoints + 1)) * kTwipsPerPoint;
+    forms::placeEtchedRule(mDocumentLine, start, kRuleEnd, kRuleY);
 }
 
 void SubmitForGradingOrEditingForm::SetCaption(qint16 i, const QString& caption)
@@ -270,7 +347,7 @@ bool SubmitForGradingOrEditingForm::isInternal() const
 // ---- What the dialog shows -------------------------------------------------------------
 
 QString SubmitForGradingOrEditingForm::serviceCaption(int code) const { return mServices[code]->text(); }
-QString SubmitForGradingOrEditingForm::statusText() const { return mStatus->text(); }
+QString SubmitForGradingOrEditingForm::statusText() const { return mStatusText; }
 QStringList SubmitForGradingOrEditingForm::styleItems() const
 {
     QStringList out;
@@ -292,7 +369,7 @@ bool SubmitForGradingOrEditingForm::buyEnabled() const { return mBuy->isEnabled(
 
 int SubmitForGradingOrEditingForm::SelectedServicesOption() const
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kServiceCount; ++i)
         if (mServices[i]->isChecked())
             return i;
     return 0;
@@ -356,9 +433,46 @@ void SubmitForGradingOrEditingForm::HandleComboClick(QComboBox* combo, const QSt
     }
 }
 
+// The status line shows its text as a label draws its caption ("&Buy" with
+// the B underlined). A note wider than the line in the face at hand (wider
+// than the design's) is drawn a pixel smaller at a time so that it stays
+// whole.
 void SubmitForGradingOrEditingForm::setStatus(const QString& text)
 {
-    mStatus->setText(text);
+    mStatusText = text;
+    mStatus->setText(forms::accessKeyMarkup(text));
+    QFont face = font();
+    mStatus->setFont(face);
+    while (mStatus->sizeHint().width() > mStatus->width() && face.pixelSize() > kSmallestStatusPixels) {
+        face.setPixelSize(face.pixelSize() - 1);
+        mStatus->setFont(face);
+    }
+}
+
+// ---- The shared tooltip -------------------------------------------------------------------
+
+void SubmitForGradingOrEditingForm::ServicesOption_MouseMove(int index)
+{
+    Frame f(context(), kModule, "ServicesOption_MouseMove", {{"Index", index}});
+    f.run([&] {
+        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(context())))
+            tip->Show(forms::handleOf(this), tooltipText(index));
+    });
+}
+
+void SubmitForGradingOrEditingForm::Form_MouseMove(int x, int y)
+{
+    Frame f(context(), kModule, "Form_MouseMove", {{"X", x}, {"Y", y}});
+    f.run([&] {
+        // Moves over an option reach the form too (Qt passes on what a
+        // control does not take): only the bare surface, where a rule
+        // counts as bare, hides the tip.
+        QWidget* under = childAt(forms::twipsToPixels(x), forms::twipsToPixels(y));
+        if (under && !(qobject_cast<QFrame*>(under) && !qobject_cast<QLabel*>(under)))
+            return;
+        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(context())))
+            tip->Hide();
+    });
 }
 
 // ---- Ordering ----------------------------------------------------------------------------

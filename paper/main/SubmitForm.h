@@ -3,7 +3,8 @@
 // the active document's words, turns them into pages, prices the five
 // services of the editing service, and on Buy saves the paper, copies it
 // into a private temporary folder and uploads it with the order through the
-// error-report library's Post.
+// error-report library's Post. Moving over a service option shows what the
+// service is in the shared tooltip; the dialog's bare surface hides it.
 #include "paper/main/Collaborators.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <memory>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -30,8 +32,10 @@ public:
              const PicturePtr& topleftFormIcon) override;
     void unload() override;
 
-    // Fills the dialog without showing it (run does this, then shows it).
-    bool prepare(const QString& productName, const std::shared_ptr<Callback>& callback);
+    // Fills the dialog without showing it (run does this, then centres it
+    // over Word's window and shows it); false when no document is open.
+    bool prepare(const QString& productName, const std::shared_ptr<Callback>& callback,
+                 const PicturePtr& topleftFormIcon = nullptr);
 
     // One page per 300 words, rounded up, at least 1.
     static qint16 pages(qint32 wordCount);
@@ -63,6 +67,8 @@ protected:
     void reject() override;
 
 private:
+    void SetDocumentNameCaption();
+    void placeDocumentName();
     void SetInitialStyleComboOptions();
     void SetInitialEnglishComboOptions();
     void SetInitialStatusCaption(const QString& productName);
@@ -74,6 +80,8 @@ private:
     void Browse(const QString& url, const QString& name, const QString& email, const QString& moduleName);
     void HandleComboClick(QComboBox* combo, const QString& instructions, const QString& title);
     void setStatus(const QString& text);
+    void ServicesOption_MouseMove(int index);
+    void Form_MouseMove(int x, int y);
 
     QString mProductName;
     QString mSupportURL;
@@ -81,10 +89,13 @@ private:
     qint32 mWordCount = 0;
     qint16 mPages = 1;
     bool mInBuy = false;
+    QString mStatusText;
     std::shared_ptr<Callback> mCallback;
     std::unique_ptr<QTemporaryDir> mTempDir;
 
+    QLabel* mHeading = nullptr;
     QLabel* mDocumentName = nullptr;
+    QFrame* mDocumentLine = nullptr;
     QLabel* mStatus = nullptr;
     QRadioButton* mServices[5] = {};
     QComboBox* mStyleCombo = nullptr;

@@ -1,10 +1,15 @@
 #include "platform/forms/Appearance.h"
 
+#include "platform/forms/Twips.h"
+
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace quillo::forms {
 
@@ -88,6 +93,25 @@ void setAutoSize(QLabel* label, bool on)
 }
 
 bool autoSize(const QLabel* label) { return label->property(kAutoSize).toBool(); }
+
+QFrame* etchedRule(QWidget* parent, int x1, int x2, int y)
+{
+    auto* rule = new QFrame(parent);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);  // the dark line above the light one
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    palette.setColor(QPalette::Light, Qt::white);
+    rule->setPalette(palette);
+    placeEtchedRule(rule, x1, x2, y);
+    return rule;
+}
+
+void placeEtchedRule(QFrame* rule, int x1, int x2, int y)
+{
+    const int left = twipsToPixels(x1);
+    rule->setGeometry(left, twipsToPixels(y), std::max(0, twipsToPixels(x2) - left), 2);
+}
 
 QFont tahoma()
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QFrame;
 class QLabel;
 class QObject;
 class QWidget;
@@ -47,6 +48,15 @@ qint32 foreColor(const QWidget* control);
 // pixel the forms' layouts assume), so that captions fit the boxes laid out
 // in twips whatever the screen's resolution and whichever face stands in.
 QFont tahoma();
+
+// ---- Lines --------------------------------------------------------------
+// An etched rule as forms draw one with two line controls: a grey
+// (128, 128, 128) line at y over a white one just below it, from x1 to x2,
+// all in twips. The rule is one plain frame two pixels high, named for
+// lookup like any control (objectName).
+QFrame* etchedRule(QWidget* parent, int x1, int x2, int y);
+// Moves a rule made above to run from x1 to x2 at y, in twips.
+void placeEtchedRule(QFrame* rule, int x1, int x2, int y);
 
 // ---- Labels -------------------------------------------------------------
 // A label drawn as a hyperlink: blue (0, 0, 255) and underlined. Its Click

@@ -40,6 +40,21 @@ QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
     return lines.join(QLatin1Char('\n'));
 }
 
+QString accessKeyMarkup(const QString& caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c != QLatin1Char('&')) {
+            out += QString(c).toHtmlEscaped();
+        } else if (i + 1 < caption.size()) {
+            const QString next = QString(caption.at(++i)).toHtmlEscaped();
+            out += caption.at(i) == QLatin1Char('&') ? next : QStringLiteral("<u>") + next + QStringLiteral("</u>");
+        }
+    }
+    return out;
+}
+
 void setCaption(QAbstractButton* button, const QString& caption)
 {
     // Room for the button's frame on either side.

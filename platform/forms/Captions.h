@@ -15,6 +15,11 @@ namespace quillo::forms {
 // marks the access key takes no room.
 QString wrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
 
+// A caption as a label draws it: the letter after an "&" (the access key)
+// underlined, "&&" a plain ampersand; as rich text for a QLabel, with the
+// rest escaped. "click &Buy" reads "click <u>B</u>uy".
+QString accessKeyMarkup(const QString& caption);
+
 // Sets a button's caption, wrapped to the button's width less its frame.
 void setCaption(QAbstractButton* button, const QString& caption);
 

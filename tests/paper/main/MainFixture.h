@@ -1,8 +1,9 @@
 #pragma once
 // The paper library's entry object initialised over a running Word, the
 // settings store, a recording product-information object, a recording
-// template signaller, a recording HTTP client and a stand-in style library
-// whose chapter and table answers each test sets.
+// template signaller, a recording shared tooltip, a recording HTTP client
+// and a stand-in style library whose chapter and table answers each test
+// sets.
 #include "addin/ProductInfo.h"
 #include "paper/builder/KwPPage.h"
 #include "paper/builder/Library.h"
@@ -14,6 +15,7 @@
 #include "services/http/IHttp.h"
 #include "services/http/Main2.h"
 #include "tests/paper/params/ParamsFixture.h"
+#include "tests/support/RecordingTooltip.h"
 
 namespace quillo::test {
 
@@ -116,7 +118,7 @@ protected:
                                                 [] { return std::make_shared<RecordingHttp>(); });
         store->Quit();
         store = std::make_shared<properties::Main2>();
-        store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, signaller);
+        store->Initialize(QStringLiteral("QuilloPaper"), tip, nullptr, signaller);
         host::setWordDialogAnswerer([this](host::WordDialog& d) { return answerDialog ? answerDialog(d) : 0; });
         registerQuilloPaperBuilder(ObjectFactory::instance());
         paper::collaborators() = {};
@@ -154,6 +156,8 @@ protected:
 
     std::shared_ptr<RecordingProductInfo> productInfo = std::make_shared<RecordingProductInfo>();
     std::shared_ptr<RecordingSignaller> signaller = std::make_shared<RecordingSignaller>();
+    // The shared tooltip the settings store hands out.
+    std::shared_ptr<RecordingTooltip> tip = std::make_shared<RecordingTooltip>();
     std::function<int(host::WordDialog&)> answerDialog;
     std::shared_ptr<paper::Main2> main;
 };

@@ -4,14 +4,32 @@
 
 #include "errors/Settings.h"
 #include "errors/Main2.h"
+#include "common/runtime/LoadImageFromResource.h"
 #include "paper/main/SubmitForm.h"
+#include "platform/forms/WindowHandles.h"
+#include "tests/paper/forms/LayoutChecks.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/TempDir.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 namespace quillo::test {
 namespace {
 
 using paper::SubmitForGradingOrEditingForm;
+
+// The mouse moving over a control, no button held, as the window system
+// delivers it (what the control ignores goes on to its parent).
+void moveOver(QWidget* w, QPoint at)
+{
+    QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
 
 TEST(SubmitPrices, PagesFromWords)
 {
@@ -181,6 +199,103 @@ TEST_F(SubmitFormTest, ARefusedUploadSendsTheUserToTheSupportPage)
         QStringLiteral("https://service.test/support.cfm?name=&emailAddress=&moduleName=Grading estimate, 1 page "
                        "request&style=")));
     EXPECT_TRUE(RecordingHttp::browsed()[0].endsWith(QStringLiteral("&english=American&editing=1")));
+}
+
+// Run gives the dialog the form icon and centres it over Word's window
+// before it shows.
+TEST_F(SubmitFormTest, RunCentresTheDialogOverWordWithTheFormIcon)
+{
+    documentWith(QStringLiteral("Words"));
+    QImage face(16, 16, QImage::Format_RGB32);
+    face.fill(Qt::darkGreen);
+    const auto icon = std::make_shared<Picture>(face, QByteArray(), QByteArray("bmp"));
+    SubmitForGradingOrEditingForm form;
+    QRect shownAt;
+    QTimer::singleShot(0, &form, [&] {
+        shownAt = form.frameGeometry();
+        form.unload();
+    });
+    form.run(QStringLiteral("QuilloPaper"), main->callback(), icon);
+    ASSERT_TRUE(shownAt.isValid());
+    EXPECT_FALSE(form.windowIcon().isNull());
+    // Word reports its window in points; 20 twips a point, 15 a pixel.
+    const auto pixels = [](double points) { return points * 20 / 15; };
+    const QPointF wordCentre(pixels(word->Left() + word->Width() / 2), pixels(word->Top() + word->Height() / 2));
+    EXPECT_NEAR(shownAt.center().x(), wordCentre.x(), 2);
+    EXPECT_NEAR(shownAt.center().y(), wordCentre.y(), 2);
+}
+
+// The shared tooltip: moving over a service option shows that service's
+// text for the dialog's window; moving on over it keeps the tip; the bare
+// surface hides it.
+TEST_F(SubmitFormTest, OptionsShowTheirTipsAndTheBareFormHidesThem)
+{
+    documentWith(QStringLiteral("Words"));
+    SubmitForGradingOrEditingForm form;
+    ASSERT_TRUE(form.prepare(QStringLiteral("QuilloPaper"), main->callback()));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QList<QRadioButton*> options = form.findChildren<QRadioButton*>();
+    ASSERT_EQ(options.size(), 5);
+    for (int code : {2, 4}) {
+        moveOver(options[code], QPoint(10, 5));
+        moveOver(options[code], QPoint(12, 6));
+        ASSERT_FALSE(tip->shown.isEmpty());
+        EXPECT_EQ(tip->shown.last().text, form.tooltipText(code));
+        EXPECT_EQ(tip->shown.last().parent, forms::handleOf(&form));
+        EXPECT_TRUE(tip->showing) << "a move over an option reaches the form too, and must not hide its tip";
+    }
+    const QRect first = options[0]->geometry();
+    moveOver(&form, QPoint(form.width() - 10, first.center().y()));
+    EXPECT_FALSE(tip->showing);
+    form.hide();
+}
+
+// The heading's etched rule, grey over white, starts 1 point behind the
+// document's name, whatever its length, and runs to the right edge.
+TEST_F(SubmitFormTest, HeadingRuleRunsOnFromBehindTheDocumentName)
+{
+    SubmitForGradingOrEditingForm form;
+    auto* name = form.findChild<QLabel*>(QStringLiteral("DocumentName"));
+    auto* rule = form.findChild<QFrame*>(QStringLiteral("DocumentLine"));
+    ASSERT_TRUE(name && rule);
+    for (const QString& file : {QStringLiteral("Essay.docx"), QStringLiteral("Final draft of my thesis.docx")}) {
+        documentWith(QStringLiteral("Words"))->SaveAs(folder.file(file));
+        ASSERT_TRUE(form.prepare(QStringLiteral("QuilloPaper"), main->callback()));
+        EXPECT_EQ(name->text(), file);
+        const int nameRight = name->x() + name->width();
+        EXPECT_GE(rule->x(), nameRight) << file.toStdString();
+        EXPECT_LE(rule->x(), nameRight + 3) << file.toStdString();  // 1 point, rounded to whole points
+        EXPECT_GE(rule->x() + rule->width(), form.width());
+    }
+    const QImage image = form.grab().toImage();
+    const int x = (rule->x() + form.width()) / 2;
+    EXPECT_EQ(image.pixelColor(x, rule->y()), QColor(128, 128, 128));
+    EXPECT_EQ(image.pixelColor(x, rule->y() + 1), QColor(Qt::white));
+}
+
+// The laid-out dialog, with the note on saving in its status line: every
+// control inside the form, none over another, every caption whole.
+// QUILLO_GRAB_DIR keeps the picture.
+TEST_F(SubmitFormTest, ControlsFitTheFormWithoutOverlapping)
+{
+    documentWith(QStringLiteral("Words"));
+    SubmitForGradingOrEditingForm form;
+    ASSERT_TRUE(form.prepare(QStringLiteral("QuilloPaper"), main->callback()));
+    ASSERT_FALSE(form.statusText().isEmpty());
+    const QImage image = form.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        image.save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/submit.png"));
+    // Every child but the etched rules.
+    QList<QWidget*> controls;
+    for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(&form) && !(qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w)))
+            controls << w;
+    ASSERT_GE(controls.size(), 14);
+    expectInsideAndApart(&form, controls);
+    for (QLabel* label : form.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
 }
 
 }  // namespace

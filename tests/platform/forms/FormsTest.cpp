@@ -156,3 +156,15 @@ TEST(Captions, WrapAtBlanksToTheWidthIgnoringTheAccessKeyMark)
     // A word wider than the room stays whole on its own line.
     EXPECT_EQ(wrapCaption("Supercalifragilistic x", m, 5), "Supercalifragilistic\nx");
 }
+
+TEST(Captions, LabelsDrawTheAccessKeyUnderlined)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"when you click &Buy", "when you click <u>B</u>uy"},
+        {"Fish && <Chips>", "Fish &amp; &lt;Chips&gt;"},
+        {"no key", "no key"},
+        {"trailing &", "trailing "},
+    };
+    for (auto [caption, markup] : cases)
+        EXPECT_EQ(accessKeyMarkup(QString::fromUtf8(caption)), QString::fromUtf8(markup)) << caption;
+}
