@@ -21,16 +21,24 @@ using namespace quillo::forms;
 
 namespace {
 
-// A widget that counts the mouse presses it handles itself.
+// A widget that counts the mouse presses and key presses it sees, and takes
+// them or, told to, leaves them to its parent.
 class CountingWidget : public QWidget {
 public:
     int presses = 0;
+    int keys = 0;
+    bool takes = true;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         ++presses;
-        e->accept();
+        e->setAccepted(takes);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        ++keys;
+        e->setAccepted(takes);
     }
 };
 
@@ -285,11 +293,12 @@ TEST(WindowMessages, StoppedClickNeverReachesTheView)
     EXPECT_EQ(list.currentRow(), -1);
 }
 
-TEST(WindowMessages, IgnoredClickReachesTheParentOnce)
+TEST(WindowMessages, IgnoredInputReachesTheParentOnce)
 {
     std::vector<qint32> seen;
     CountingWidget parent;
-    auto* child = new QWidget(&parent);  // QWidget ignores presses
+    parent.takes = false;  // nobody takes them: each goes up as far as it can, once
+    auto* child = new QWidget(&parent);  // QWidget ignores presses and keys
     child->setGeometry(10, 10, 40, 40);
     parent.resize(80, 80);
     parent.show();
@@ -298,6 +307,10 @@ TEST(WindowMessages, IgnoredClickReachesTheParentOnce)
     EXPECT_EQ(parent.presses, 1);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), wm::LButtonDown), 1);
     QTest::mouseRelease(child, Qt::LeftButton, {}, QPoint(5, 5));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(child, &key);
+    EXPECT_EQ(parent.keys, 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), wm::KeyDown), 1);
 }
 
 TEST(WindowMessages, ApplicationFiltersSeeAHookedWindowsEventOnce)
