@@ -11,9 +11,14 @@
 // area's viewport filter, through which item and text views handle their
 // viewport's clicks and paints), the widget, and for an ignored input event
 // its parents. Code after `next` runs after all of that. A procedure that
-// does not call `next` stops the message: nothing else sees the event. Messages posted or sent by number reach
-// the same chain. Mouse tracking (trackMouseEvent) adds the hover message
-// after the mouse has rested and the leave message when it leaves.
+// does not call `next` stops the message: nothing else sees the event.
+// Qt's handling is a second delivery of the event from the top, past the
+// chain: application-wide filters see it twice (isRedelivery tells them),
+// and so would a filter installed on the window after its latest
+// setWindowSubclass (each call puts the chain in front of those before).
+// Messages posted or sent by number reach the same chain. Mouse tracking
+// (trackMouseEvent) adds the hover message after the mouse has rested and
+// the leave message when it leaves.
 #include "platform/forms/WindowHandles.h"
 
 #include <QPoint>
