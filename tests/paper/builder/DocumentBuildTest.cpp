@@ -2,9 +2,12 @@
 // cursor's place, the closing page break and failures.
 #include "BuilderFixture.h"
 
+#include <QRegularExpression>
+
 using namespace quillo;
 using namespace quillo::builder;
 using quillo::test::shown;
+using quillo::test::withFieldMarks;
 
 namespace {
 
@@ -12,10 +15,11 @@ Array<bool> partsOf(QList<bool> v) { return Array<bool>::fromList(std::move(v));
 
 // A skeleton of five sections of one part each; part i's page types "Pi".
 std::shared_ptr<KwPDocument> fiveSections(host::HostApplication* word, QList<bool> parts, float top = 72,
-                                          float topStart = 72, const QString& header = QStringLiteral("2Name"))
+                                          float topStart = 72, const QString& header = QStringLiteral("2Name"),
+                                          float left = 72)
 {
     auto d = std::make_shared<KwPDocument>();
-    d->Initialize(word, 0, partsOf(parts), StringArray(), nullptr, Array<float>::fromList({top, 72, 72, 72, topStart, 72}),
+    d->Initialize(word, 0, partsOf(parts), StringArray(), nullptr, Array<float>::fromList({top, left, 72, 72, topStart, 72}),
                   true, true, false, QStringLiteral("footnote"), nullptr, QString());
     for (qint16 i = 0; i < 5; ++i) {
         auto s = d->AddSection(i, i, true, true, false, false, false, false, header);
@@ -23,6 +27,18 @@ std::shared_ptr<KwPDocument> fiveSections(host::HostApplication* word, QList<boo
     }
     return d;
 }
+
+// A header's text with each field shown as {code}, its result left out, so
+// that page numbers read the same in every section.
+QString headerShown(const word::HeaderFooterPtr& h)
+{
+    QString t = withFieldMarks(h->Range()->textWithFieldCodes());
+    t.replace(QRegularExpression(QStringLiteral("\\|[^}]*\\}")), QStringLiteral("}"));
+    t.remove(QStringLiteral("\\* MERGEFORMAT "));
+    return shown(t);
+}
+
+std::string plain(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
@@ -50,11 +66,30 @@ TEST_F(DocumentBuild, KeptSectionsGetWordSectionsOfTheirOwnInOrder)
         const QString t = doc->Sections()->Item(i)->Range()->Text();
         EXPECT_TRUE(t.startsWith(expected[i - 1])) << i << shown(t).toStdString();
         // Each kept section wrote its own running head into its Word section.
-        const QString h = doc->Sections()->Item(i)->Headers()->Item(1)->Range()->Text();
-        EXPECT_TRUE(h.startsWith(QStringLiteral("Name")) && h.contains(QStringLiteral("\t"))) << i << " " << shown(h).toStdString();
         EXPECT_FALSE(doc->Sections()->Item(i)->Headers()->Item(1)->LinkToPrevious()) << i;
     }
     EXPECT_EQ(doc->PageSetup()->TopMargin(), 72);
+}
+
+TEST_F(DocumentBuild, EverySectionShowsItsRunningHeadOnce)
+{
+    struct Case {
+        QString header;
+        QString expected;  // each section's primary header, fields as {code}
+    } cases[] = {
+        {QStringLiteral("2Name"), QStringLiteral("Name<9>{ PAGE }<13>")},
+        {QStringLiteral("3Running head: SHORT"), QStringLiteral("Running head: { MACROBUTTON  NoMacro SHORT }<9>{ PAGE }<13>")},
+    };
+    for (const auto& c : cases) {
+        doc = app->Documents()->Add();
+        auto d = fiveSections(word.get(), {true, false, true, false, true}, 72, 72, c.header);
+        d->buildDocument(true, params, QStringLiteral("Quillo"));
+        ASSERT_EQ(doc->Sections()->Count(), 3);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(plain(headerShown(doc->Sections()->Item(i)->Headers()->Item(1))), plain(c.expected))
+                << c.header.toStdString() << " section " << i;
+    }
+    EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
 }
 
 TEST_F(DocumentBuild, TextAfterTheCursorFollowsAPageBreak)
