@@ -2,6 +2,8 @@
 // cursor's place, the closing page break and failures.
 #include "BuilderFixture.h"
 
+#include "platform/word/om/TabStops.h"
+
 #include <QRegularExpression>
 
 using namespace quillo;
@@ -39,6 +41,21 @@ QString headerShown(const word::HeaderFooterPtr& h)
 }
 
 std::string plain(const QString& s) { return s.toStdString(); }
+
+// A document of two Word sections, "Mine" and "Later", whose first section
+// has a left margin of 50 and a header of its own; the cursor stands at the
+// start of the second.
+void twoUserSections(const word::DocumentPtr& doc)
+{
+    doc->Content()->setText(QStringLiteral("Mine"));
+    doc->PageSetup()->setLeftMargin(50);
+    doc->Sections()->Item(1)->Headers()->Item(1)->Range()->setText(QStringLiteral("My head"));
+    doc->selection()->SetRange(4, 4);
+    doc->selection()->InsertBreak(2);
+    doc->selection()->TypeText(QStringLiteral("Later"));
+    const int cursor = doc->Sections()->Item(2)->Range()->Start();
+    doc->selection()->SetRange(cursor, cursor);
+}
 
 }  // namespace
 
@@ -90,6 +107,40 @@ TEST_F(DocumentBuild, EverySectionShowsItsRunningHeadOnce)
                 << c.header.toStdString() << " section " << i;
     }
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
+}
+
+TEST_F(DocumentBuild, ThePapersMarginsAndHeaderTabLeaveTheUsersEarlierSectionsAlone)
+{
+    twoUserSections(doc);
+    doc->PageSetup()->setPageWidth(612);
+    auto tabPositions = [](const word::SectionPtr& s) {
+        QList<double> out;
+        auto tabs = s->Headers()->Item(1)->Range()->ParagraphFormat()->TabStops();
+        for (int i = 1; i <= tabs->Count(); ++i)
+            out << tabs->Item(i)->Position();
+        return out;
+    };
+    const QList<double> myTabs = tabPositions(doc->Sections()->Item(1));
+    auto d = fiveSections(word.get(), {true, true, false, false, false}, 72, 72, QStringLiteral("2Name"), 90);
+    d->buildDocument(true, params, QStringLiteral("Quillo"));
+    EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
+    ASSERT_EQ(doc->Sections()->Count(), 3);
+
+    auto mine = doc->Sections()->Item(1);
+    EXPECT_EQ(mine->PageSetup()->LeftMargin(), 50);
+    EXPECT_EQ(plain(shown(mine->Headers()->Item(1)->Range()->Text())), "My head<13>");
+    EXPECT_EQ(tabPositions(mine), myTabs);
+
+    for (int i = 2; i <= 3; ++i) {
+        auto paper = doc->Sections()->Item(i);
+        EXPECT_EQ(paper->PageSetup()->LeftMargin(), 90) << i;
+        // The paper's header is its own: its running head, not the user's.
+        EXPECT_EQ(plain(headerShown(paper->Headers()->Item(1))), "Name<9>{ PAGE }<13>") << i;
+        auto tabs = paper->Headers()->Item(1)->Range()->ParagraphFormat()->TabStops();
+        ASSERT_EQ(tabs->Count(), 1) << i;
+        EXPECT_DOUBLE_EQ(tabs->Item(1)->Position(), 612 - 90 - 72) << i;
+        EXPECT_EQ(tabs->Item(1)->Alignment(), 2) << i;
+    }
 }
 
 TEST_F(DocumentBuild, TextAfterTheCursorFollowsAPageBreak)
