@@ -3,6 +3,7 @@
 #include "common/runtime/CommonLogger.h"
 #include "common/word/CommonWordWindowFunctions.h"
 #include "paper/builder/Library.h"
+#include "paper/builder/OwnHeader.h"
 #include "platform/word/om/TabStops.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Collections.h"
@@ -165,9 +166,7 @@ void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperPara
         return;
     const qint32 n = qint32(mSections.size());
     f.run([&] { EnsureStartupFormIsFullyHidden(); }) &&
-        f.run([&] { CommonWordWindowFunctions::ActivateActiveDocumentWindow(context()); }) &&
-        f.run([&] { SetDefaultPageMargins(); }) &&
-        f.run([&] { SetDefaultTabStops(); }) && f.run([&] {
+        f.run([&] { CommonWordWindowFunctions::ActivateActiveDocumentWindow(context()); }) && f.run([&] {
             auto sel = shared::selection();
             currentCursor = sel->Start();
             sel->Collapse(1);
@@ -175,6 +174,7 @@ void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperPara
             // user's own sections in front of it keep their layout.
             cursorSection = sel->Sections()->First()->Index();
         }) &&
+        f.run([&] { SetDefaultPageMargins(cursorSection); }) && f.run([&] { SetDefaultTabStops(cursorSection); }) &&
         f.run([&] { InsertSectionBreaks(); }) && f.run([&] { SetFirstPageMargins(cursorSection); }) && f.run([&] {
             auto doc = shared::activeDocument();
             currentSection = qint16(cursorSection - 1);
@@ -236,12 +236,14 @@ void KwPDocument::EnsureStartupFormIsFullyHidden()
     });
 }
 
-void KwPDocument::SetDefaultPageMargins()
+void KwPDocument::SetDefaultPageMargins(qint32 firstWordSection)
 {
-    Frame f(context(), kModule, "SetDefaultPageMargins", {}, this);
+    Frame f(context(), kModule, "SetDefaultPageMargins", {{"firstWordSection", firstWordSection}}, this);
     log(QStringLiteral("SetDefaultPageMargins"));
+    // The paper's first Word section, before its section breaks: the breaks
+    // hand its page setup on to the paper's other sections.
     word::PageSetupPtr setup;
-    resumeNext([&] { setup = shared::activeDocument()->PageSetup(); });
+    resumeNext([&] { setup = shared::activeDocument()->Sections()->Item(firstWordSection)->PageSetup(); });
     if (!setup)
         return;
     // A margin Word refuses keeps its old value.
@@ -263,17 +265,25 @@ void KwPDocument::SetDefaultPageMargins()
     });
 }
 
-void KwPDocument::SetDefaultTabStops()
+void KwPDocument::SetDefaultTabStops(qint32 firstWordSection)
 {
-    Frame f(context(), kModule, "SetDefaultTabStops", {}, this);
+    Frame f(context(), kModule, "SetDefaultTabStops", {{"firstWordSection", firstWordSection}}, this);
+    word::SectionPtr first;
+    resumeNext([&] { first = shared::activeDocument()->Sections()->Item(firstWordSection); });
+    if (!first)
+        return;
     float writingWidth = 0;
     resumeNext([&] {
-        auto setup = shared::activeDocument()->PageSetup();
+        auto setup = first->PageSetup();
         writingWidth = float(setup->PageWidth() - setup->LeftMargin() - setup->RightMargin());
     });
+    // The paper's header is its own, so that the tab stop does not reach
+    // the header of a section in front of the paper.
     word::ParagraphFormatPtr format;
     resumeNext([&] {
-        format = shared::activeDocument()->Sections()->Item(1)->Headers()->Item(1)->Range()->ParagraphFormat();
+        auto header = first->Headers()->Item(1);
+        takeOwnHeader(header);
+        format = header->Range()->ParagraphFormat();
     });
     if (!format)
         return;

@@ -70,8 +70,10 @@ public:
 private:
     bool pruneToNecessarySections();
     void EnsureStartupFormIsFullyHidden();
-    void SetDefaultPageMargins();
-    void SetDefaultTabStops();
+    // The page setup and the header tab stop of the paper's first Word
+    // section (the cursor's), which its section breaks hand on.
+    void SetDefaultPageMargins(qint32 firstWordSection);
+    void SetDefaultTabStops(qint32 firstWordSection);
     void InsertSectionBreaks();
     void SetFirstPageMargins(qint32 firstWordSection);
 

@@ -1,6 +1,7 @@
 #include "paper/builder/KwPSection.h"
 
 #include "paper/builder/Library.h"
+#include "paper/builder/OwnHeader.h"
 #include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/PageNumbers.h"
 #include "platform/automation/Error.h"
@@ -177,7 +178,7 @@ void KwPSection::InsertPageHeader(qint32 index, const word::SectionPtr& theSecti
         } else {
             target = mFooter ? theSection->Footers()->Item(1) : theSection->Headers()->Item(1);
         }
-    }) && f.run([&] { DeletePageNumbers(theSection->Headers()->Item(index)); }) &&
+    }) && f.run([&] { takeOwnHeader(target); }) && f.run([&] { DeletePageNumbers(theSection->Headers()->Item(index)); }) &&
         f.run([&] { DeletePageNumbers(theSection->Footers()->Item(index)); }) && f.run([&] {
             if (pageHeaderIsLeftJustified()) {
                 addPageHeader(target, false);

@@ -21,6 +21,7 @@
 #include "platform/word/om/Word.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -120,7 +121,12 @@ public:
     // differs from those of its last filling: from a paper stored in the
     // document under that format type, else from the style's metadata. An
     // empty formatType stands for the current format type and is replaced by
-    // it in the caller's variable. True when the record was filled again.
+    // it in the caller's variable. A style that is not installed is replaced
+    // the same way, by the record's format for the same document, else the
+    // current format (the first installed style when the document's and the
+    // user's are not installed); the user is told once per style. With no
+    // style installed the record is left as it is. True when the record was
+    // filled again.
     bool reset(QString& formatType);
     // Writes the record into the active document's values and the user
     // settings and brings the document's styles in line; with updateDocument
@@ -187,6 +193,8 @@ private:
     void initStyle(const QString& styleName, const word::StylePtr& style);
     void initBuiltInStyle(qint16 styleId, const word::StylePtr& style);
     bool readFromPermanentStorage(QString& formatType);
+    QString installedFormatInPlaceOf();
+    void tellStyleNotInstalled(const QString& missing, const QString& kept);
     StringArray currentHeadings();
     bool bibliographyIsNumbered();
     bool bibliographyIsSpaceBefore();
@@ -229,6 +237,9 @@ private:
     qint32 mDocPtr = 0;
     std::shared_ptr<Dictionary> mDocuments;
     QString mNormalStyleName;
+    // The styles the user has been told are not installed ("" once no style
+    // at all is).
+    QStringList mStylesToldMissing;
 };
 
 using PaperParamsPtr = std::shared_ptr<PaperParams>;

@@ -104,6 +104,11 @@ QString formatTypeFromDocument()
     return props::formatTypeFromDocument(context());
 }
 
+bool styleInstalled(const QString& name)
+{
+    return !name.isEmpty() && props::formatMetaData(context(), name) != nullptr;
+}
+
 std::shared_ptr<Dictionary> formatMetaData(QString& key)
 {
     return props::formatMetaData(context(), key);

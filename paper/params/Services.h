@@ -38,6 +38,8 @@ void setBooleanUserValue(const QString& key, bool value);
 QString formatType();
 void setFormatType(const QString& value);
 QString formatTypeFromDocument();
+// Whether a style library of that display name is installed (false for "").
+bool styleInstalled(const QString& name);
 // The style's metadata; an empty key is replaced by formatType().
 std::shared_ptr<Dictionary> formatMetaData(QString& key);
 QString defaultOutputType(const QString& key);

@@ -45,15 +45,32 @@ bool PaperParams::reset(QString& formatType)
     f.run([&] {
         if (svc::documentsCount() == 0)
             return;
+        // A style that is not installed has no settings to read: the paper
+        // keeps an installed one, and the caller learns which.
+        if (!formatType.isEmpty() && !svc::styleInstalled(formatType)) {
+            const QString missing = formatType;
+            formatType = installedFormatInPlaceOf();
+            tellStyleNotInstalled(missing, formatType);
+            if (formatType.isEmpty())
+                return;
+        }
         const qint32 id = svc::docId(svc::activeDocument()).toInt();
         if (id == mDocPtr && mFormatType == formatType)
             return;
         mDocPtr = id;
-        result = true;
-        if (readFromPermanentStorage(formatType))
+        if (readFromPermanentStorage(formatType)) {
+            result = true;
             return;
+        }
         const std::shared_ptr<Dictionary> meta = svc::formatMetaData(formatType);
-        const Variant headings = meta ? meta->Item(QStringLiteral("headings")) : Variant();
+        if (!meta) {
+            // No style is installed at all: the record is left as it is,
+            // rather than filled with zero margins.
+            tellStyleNotInstalled(formatType, QString());
+            return;
+        }
+        result = true;
+        const Variant headings = meta->Item(QStringLiteral("headings"));
         Initialize(metaMargin(meta, "MarginTop"), metaMargin(meta, "MarginLeft"), metaMargin(meta, "MarginBottom"),
                    metaMargin(meta, "MarginRight"), metaMargin(meta, "MarginTopStart"),
                    metaMargin(meta, "MarginLeftPostgrad"), mShowOutline, mShowQuickBookmark,
@@ -66,6 +83,31 @@ bool PaperParams::reset(QString& formatType)
                          metaIs(meta, 5, "True"));
     });
     return result;
+}
+
+QString PaperParams::installedFormatInPlaceOf()
+{
+    const qint32 id = svc::docId(svc::activeDocument()).toInt();
+    if (id == mDocPtr && svc::styleInstalled(mFormatType))
+        return mFormatType;
+    return svc::formatType();
+}
+
+void PaperParams::tellStyleNotInstalled(const QString& missing, const QString& kept)
+{
+    // With no style installed at all, one message says so for every name.
+    const QString told = kept.isEmpty() ? QString() : missing;
+    if (mStylesToldMissing.contains(told))
+        return;
+    mStylesToldMissing.append(told);
+    if (missing.isEmpty())
+        svc::message(QStringLiteral("No style guide is installed, so the paper's settings are left as they are."));
+    else if (kept.isEmpty())
+        svc::message(QStringLiteral("The style \"%1\" is not installed, and no other style guide is installed, so the "
+                                    "paper's settings are left as they are.").arg(missing));
+    else
+        svc::message(QStringLiteral("The style \"%1\" is not installed, so the paper keeps the style \"%2\".")
+                         .arg(missing, kept));
 }
 
 bool PaperParams::readFromPermanentStorage(QString& formatType)

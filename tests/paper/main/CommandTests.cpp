@@ -81,6 +81,19 @@ TEST_F(CommandTest, HeadingParagraphAndQuotationCommandsUseTheirStyles)
                                                  "Quotation"}));
 }
 
+TEST_F(CommandTest, ResettingToAStyleThatIsNotInstalledKeepsThePapersStyle)
+{
+    documentWith(QStringLiteral("a"));
+    main->ResetToFormatDefaults(kStandInStyle);
+    main->ResetToFormatDefaults(QStringLiteral("MLA"));
+    EXPECT_TRUE(errors->questions.isEmpty());
+    EXPECT_EQ(main->paperParams()->formatTypeOfRecord(), kStandInStyle);
+    EXPECT_FLOAT_EQ(main->paperParams()->Margin(1), 72);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].prompt, QStringLiteral("The style \"MLA\" is not installed, so the paper keeps the style \"") +
+                                   kStandInStyle + QStringLiteral("\"."));
+}
+
 TEST_F(CommandTest, ForceCrashOnlyWithTheValueOne)
 {
     auto doc = documentWith(QStringLiteral("a"));

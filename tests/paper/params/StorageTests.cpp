@@ -117,6 +117,65 @@ TEST_F(Reading, AFormatDifferingInCaseIsNotAStoredPaper)
     EXPECT_FLOAT_EQ(params->Margin(0), 72);
 }
 
+// The message boxes that say a style is not installed.
+int notInstalledBoxes(const std::vector<host::MessageBoxRequest>& boxes, const QString& style)
+{
+    int n = 0;
+    for (const auto& b : boxes)
+        n += b.prompt.contains(QLatin1Char('"') + style + QLatin1Char('"')) && b.prompt.contains(QStringLiteral("not installed"));
+    return n;
+}
+
+TEST_F(Reading, AStyleThatIsNotInstalledKeepsTheLastGoodFormat)
+{
+    newDocument();
+    QString format = kStandInStyle;
+    ASSERT_TRUE(params->reset(format));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QString missing = QStringLiteral("MLA");
+        EXPECT_FALSE(params->reset(missing));
+        EXPECT_EQ(missing, kStandInStyle);
+    }
+    EXPECT_EQ(params->formatTypeOfRecord(), kStandInStyle);
+    EXPECT_FLOAT_EQ(params->Margin(0), 72);
+    EXPECT_FLOAT_EQ(params->Margin(4), 144);
+    // Said once, not at every reference the user inserts.
+    EXPECT_EQ(notInstalledBoxes(boxes, QStringLiteral("MLA")), 1);
+    EXPECT_TRUE(errors->questions.isEmpty());
+
+    params->writeToPermanentStorage(true);
+    EXPECT_EQ(variable(QStringLiteral("FormatType")), kStandInStyle);
+    EXPECT_EQ(variable(QStringLiteral("MarginTop")), QStringLiteral("72"));
+}
+
+TEST_F(Reading, ADocumentNamingAStyleThatIsNotInstalledTakesAnInstalledOne)
+{
+    newDocument();
+    setValue(QStringLiteral("FormatType"), QStringLiteral("MLA"));
+    QString format = QStringLiteral("MLA");
+    ASSERT_TRUE(params->reset(format));
+    EXPECT_EQ(format, kStandInStyle);
+    EXPECT_EQ(params->formatTypeOfRecord(), kStandInStyle);
+    EXPECT_FLOAT_EQ(params->Margin(1), 72);
+    EXPECT_EQ(notInstalledBoxes(boxes, QStringLiteral("MLA")), 1);
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(Reading, WithNoStyleInstalledTheRecordStaysEmpty)
+{
+    ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatTurabian.Main2"));
+    CommonPropertyFunctions::ReInitialize(paper::context());
+    newDocument();
+    for (const QString& requested : {QStringLiteral("MLA"), QString()}) {
+        QString format = requested;
+        EXPECT_FALSE(params->reset(format)) << requested.toStdString();
+    }
+    EXPECT_FALSE(params->isInitialized());
+    EXPECT_EQ(notInstalledBoxes(boxes, QStringLiteral("MLA")), 1);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST_F(Storing, WithoutUpdatingTheDocument)
 {
     const word::DocumentPtr doc = newDocument();

@@ -1,0 +1,20 @@
+#pragma once
+// Giving a paper section a header or footer of its own, for example
+// `takeOwnHeader(section->Headers()->Item(1))` before the section writes
+// its running head.
+//
+// Word starts an unlinked header from a copy of the one the section showed
+// so far: the previous section's running head and page number, or the
+// user's own header in front of the paper. A paper section writes its own
+// running head and page number, so the copied text is emptied; the last
+// paragraph mark stays, and with it the copied paragraph format (the right
+// tab stop of the running head).
+#include "platform/word/om/Word.h"
+
+namespace quillo::builder {
+
+// Unlinks a header or footer that follows the previous section's and empties
+// the copy; true when it did. One the section owns already is left as it is.
+bool takeOwnHeader(const word::HeaderFooterPtr& header);
+
+}  // namespace quillo::builder
