@@ -323,7 +323,23 @@ void Main2::rirExitThread()
 {
     auto& control = restartControl();
     const QString program = QCoreApplication::applicationFilePath();
-    if (!control.startDetached(program, {QStringLiteral("/restartWord=1")}))
+    const QStringList arguments = {QStringLiteral("/restartWord=1")};
+    // With Word running, the program ends as its own Exit ends it: every
+    // unsaved document is asked about, and a cancel keeps the program (and
+    // the user's work) as it is, with nothing restarted. The quit ends the
+    // event loop, so this process ends by itself.
+    WordApplicationPtr word = CommonWordInteractionFunctions::Application();
+    if (!word)
+        word = runningWordApplication();
+    if (word) {
+        if (!word->quit())
+            return;
+        if (!control.startDetached(program, arguments))
+            throw Error(53, QStringLiteral("File not found"), program);
+        return;
+    }
+    // No Word: no document to lose; this process ends at once.
+    if (!control.startDetached(program, arguments))
         throw Error(53, QStringLiteral("File not found"), program);
     control.endProcess();
 }

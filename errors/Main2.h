@@ -27,8 +27,10 @@ class ErrorHandlerForm;
 
 inline const char* const kMain2ClassId = "{32AF17A8-1046-4228-BC05-C8C0FDA09460}";
 
-// How the program is restarted after the answer rirEnd: a new copy is
-// started with "/restartWord=1" and this process ends, unsaved.
+// How the program is restarted after the answer rirEnd: Word quits (each
+// unsaved document asked about), then a new copy is started with
+// "/restartWord=1". Without Word the new copy is started and this process
+// ends at once.
 struct RestartControl {
     std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
     std::function<void()> endProcess;

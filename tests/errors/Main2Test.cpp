@@ -216,6 +216,40 @@ TEST_F(Main2Test, RestartStartsTheProgramAgainAndEndsThisOne)
     restartControl() = saved;
 }
 
+// With Word running, the restart goes through Word's own quit, which asks
+// about every unsaved document: a cancelled quit starts nothing and keeps
+// this program running; a quit that went through starts the new copy and
+// leaves the ending to the program's event loop.
+TEST_F(Main2Test, RestartQuitsThroughWordAndStartsAgainOnlyWhenNotCancelled)
+{
+    RestartControl saved = restartControl();
+    int starts = 0, ends = 0;
+    restartControl().startDetached = [&](const QString&, const QStringList& a) {
+        EXPECT_EQ(a, QStringList{"/restartWord=1"});
+        ++starts;
+        return true;
+    };
+    restartControl().endProcess = [&] { ++ends; };
+    auto word = std::make_shared<FakeWord>();
+    setRunningWordApplication(word);
+    {
+        Main2 reporter;
+        word->quitAnswer = false;
+        reporter.rirExitThread();
+        EXPECT_EQ(word->quits, 1);
+        EXPECT_EQ(starts, 0);
+        EXPECT_EQ(ends, 0);
+
+        word->quitAnswer = true;
+        reporter.rirExitThread();
+        EXPECT_EQ(word->quits, 2);
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(ends, 0);
+    }
+    setRunningWordApplication(nullptr);
+    restartControl() = saved;
+}
+
 TEST_F(Main2Test, SavingDocuments)
 {
     auto word = std::make_shared<FakeWord>();
