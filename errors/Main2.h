@@ -82,6 +82,12 @@ public:
 
 private:
     void writeErrorTextFile(qint16 stackCalls, const QStringList& stack);
+    // Shows the dialog once no other error form of the library is on
+    // screen. When the form waited for was answered "Restart Word", this
+    // failure is not asked: a new failure is written into that form's report
+    // as a further failure, and the answer is 0.
+    qint16 askInTurn(bool reportMode, qint16 stackCalls, const QStringList& stack);
+    void writeFurtherFailure(const ErrorHandlerForm& answered, qint16 stackCalls, const QStringList& stack) const;
 
     QString mReportFolder;
     QString mErrorFile;
