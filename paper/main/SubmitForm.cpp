@@ -3,6 +3,7 @@
 #include "addin/ProductInfo.h"
 #include "common/errortrap/IErrorReport.h"
 #include "common/errortrap/rirProtector.h"
+#include "common/ui/LoadedForms.h"
 #include "common/word/CommonPropertyFunctions.h"
 #include "common/word/CommonWordInteractionFunctions.h"
 #include "paper/main/Callback.h"
@@ -166,7 +167,10 @@ void SubmitForGradingOrEditingForm::run(const QString& productName, const std::s
     (void)topleftFormIcon;
     if (!prepare(productName, callback))
         return;
+    // Loaded for as long as the dialog shows: every way out ends the showing.
+    loadedForms(context()).load(this, QStringLiteral("SubmitForGradingOrEditingForm"));
     host::execDialog(*this, QStringLiteral("Submit Paper for Grading or Editing"));
+    loadedForms(context()).unload(this);
 }
 
 bool SubmitForGradingOrEditingForm::prepare(const QString& productName, const std::shared_ptr<Callback>& callback)
