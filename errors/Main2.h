@@ -10,6 +10,11 @@
 // services the dialog's Save button uses, and sends reports and papers to
 // the service.
 //
+// One error form shows at a time, across the library: a failure raised
+// while another one's question or report form is on screen (a timer
+// running meanwhile) waits until that form is answered, and is then asked
+// in a form of its own.
+//
 // The report folder is private to the user: "VendrakeError" in the user's
 // cache folder, mode 0700, made anew for every report.
 #include "common/errortrap/IErrorReport.h"
