@@ -71,6 +71,8 @@ public:
     void reject() override;
 
     bool isLoaded() const { return mLoaded; }
+    // The answer given so far (0 until a button gave one).
+    short answer() const { return mAnswer; }
     bool isReportMode() const { return mReportMode; }
 
 protected:

@@ -13,7 +13,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -42,6 +45,71 @@ void makeFreshReportFolder(const QString& folder)
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+// The error forms of this library that are showing or have been answered
+// without having handed their answer back yet, in the order shown. A
+// failure raised while one of them is on screen waits for it.
+struct OpenQuestions {
+    QList<QPointer<ErrorHandlerForm>> forms;
+};
+
+OpenQuestions& openQuestions()
+{
+    return context().state<OpenQuestions>();
+}
+
+ErrorHandlerForm* formOnScreen()
+{
+    for (const QPointer<ErrorHandlerForm>& form : openQuestions().forms)
+        if (form && form->isVisible())
+            return form;
+    return nullptr;
+}
+
+// Ends a local event loop when the watched form is hidden (answered) or gone.
+class AnswerWatcher : public QObject {
+public:
+    AnswerWatcher(QWidget* form, QEventLoop& loop) : form_(form), loop_(loop)
+    {
+        form->installEventFilter(this);
+        connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+    }
+    ~AnswerWatcher() override
+    {
+        if (form_)
+            form_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> form_;
+    QEventLoop& loop_;
+};
+
+void waitUntilAnswered(ErrorHandlerForm* form)
+{
+    QEventLoop loop;
+    AnswerWatcher watcher(form, loop);
+    if (form->isVisible())
+        loop.exec();
+}
+
+// Keeps a form in the open questions while it shows.
+class OpenQuestion {
+public:
+    explicit OpenQuestion(ErrorHandlerForm* form) : form_(form) { openQuestions().forms.append(form_); }
+    ~OpenQuestion() { openQuestions().forms.removeAll(form_); }
+    OpenQuestion(const OpenQuestion&) = delete;
+    OpenQuestion& operator=(const OpenQuestion&) = delete;
+
+private:
+    QPointer<ErrorHandlerForm> form_;
+};
 
 void removeReportLeftovers(const QString& folder)
 {
@@ -263,7 +331,7 @@ qint16 Main2::rirErrorHandler(qint32 ErrNumber, const QString& ErrDescription, c
     if (ErrNumber != -1) {
         mDump.setSavedError({ErrNumber, ErrProject, ErrDescription, 0, QString(), 0});
         mErrorText = errorMessage(ErrNumber, ErrDescription, ErrProject, ErrSource, ErrProcedure, ErrLine);
-        const qint16 answer = mDialog->ShowErrorDialog(0, mErrorText, false);
+        const qint16 answer = askInTurn(false, stackCalls, stack);
         if (answer == rirDoDumpVariable) {
             makeFreshReportFolder(mReportFolder);
             mErrorFile = mReportFolder + QStringLiteral("Error.txt");
@@ -281,7 +349,37 @@ qint16 Main2::rirErrorHandler(qint32 ErrNumber, const QString& ErrDescription, c
         mReportFolder, mErrorFile, readSetting(SettingsRoot::CurrentUser, QStringLiteral("Author")));
     mDialog->setReportFile(package);
     removeReportLeftovers(mReportFolder);
-    return mDialog->ShowErrorDialog(0, mErrorText, true);
+    return askInTurn(true, stackCalls, stack);
+}
+
+qint16 Main2::askInTurn(bool reportMode, qint16 stackCalls, const QStringList& stack)
+{
+    while (ErrorHandlerForm* shown = formOnScreen()) {
+        const QPointer<ErrorHandlerForm> awaited = shown;
+        waitUntilAnswered(shown);
+        if (awaited && awaited->answer() == rirEnd) {
+            // The program is being restarted: asking now would keep it
+            // going. A new failure goes into the report that is open.
+            if (!reportMode)
+                writeFurtherFailure(*awaited, stackCalls, stack);
+            return 0;
+        }
+    }
+    const OpenQuestion open(mDialog.get());
+    return mDialog->ShowErrorDialog(0, mErrorText, reportMode);
+}
+
+void Main2::writeFurtherFailure(const ErrorHandlerForm& answered, qint16 stackCalls, const QStringList& stack) const
+{
+    if (!answered.isReportMode() || answered.reportFile().isEmpty())
+        return;  // no report was made: there is nothing to add to
+    QString text = mErrorText + kCrLf;
+    try {
+        text += callStackText(stackCalls, stack) + kCrLf;
+    } catch (const Error&) {
+        // a call stack that cannot be read is left out
+    }
+    addTextToPackage(answered.reportFile(), QStringLiteral("Further failure"), text.toUtf8());
 }
 
 void Main2::rirReportVariable(const QString& lName, const Variant& lValue, qint32 lTab)
@@ -323,7 +421,23 @@ void Main2::rirExitThread()
 {
     auto& control = restartControl();
     const QString program = QCoreApplication::applicationFilePath();
-    if (!control.startDetached(program, {QStringLiteral("/restartWord=1")}))
+    const QStringList arguments = {QStringLiteral("/restartWord=1")};
+    // With Word running, the program ends as its own Exit ends it: every
+    // unsaved document is asked about, and a cancel keeps the program (and
+    // the user's work) as it is, with nothing restarted. The quit ends the
+    // event loop, so this process ends by itself.
+    WordApplicationPtr word = CommonWordInteractionFunctions::Application();
+    if (!word)
+        word = runningWordApplication();
+    if (word) {
+        if (!word->quit())
+            return;
+        if (!control.startDetached(program, arguments))
+            throw Error(53, QStringLiteral("File not found"), program);
+        return;
+    }
+    // No Word: no document to lose; this process ends at once.
+    if (!control.startDetached(program, arguments))
         throw Error(53, QStringLiteral("File not found"), program);
     control.endProcess();
 }

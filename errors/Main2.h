@@ -10,6 +10,11 @@
 // services the dialog's Save button uses, and sends reports and papers to
 // the service.
 //
+// One error form shows at a time, across the library: a failure raised
+// while another one's question or report form is on screen (a timer
+// running meanwhile) waits until that form is answered, and is then asked
+// in a form of its own.
+//
 // The report folder is private to the user: "VendrakeError" in the user's
 // cache folder, mode 0700, made anew for every report.
 #include "common/errortrap/IErrorReport.h"
@@ -27,8 +32,10 @@ class ErrorHandlerForm;
 
 inline const char* const kMain2ClassId = "{32AF17A8-1046-4228-BC05-C8C0FDA09460}";
 
-// How the program is restarted after the answer rirEnd: a new copy is
-// started with "/restartWord=1" and this process ends, unsaved.
+// How the program is restarted after the answer rirEnd: Word quits (each
+// unsaved document asked about), then a new copy is started with
+// "/restartWord=1". Without Word the new copy is started and this process
+// ends at once.
 struct RestartControl {
     std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
     std::function<void()> endProcess;
@@ -80,6 +87,12 @@ public:
 
 private:
     void writeErrorTextFile(qint16 stackCalls, const QStringList& stack);
+    // Shows the dialog once no other error form of the library is on
+    // screen. When the form waited for was answered "Restart Word", this
+    // failure is not asked: a new failure is written into that form's report
+    // as a further failure, and the answer is 0.
+    qint16 askInTurn(bool reportMode, qint16 stackCalls, const QStringList& stack);
+    void writeFurtherFailure(const ErrorHandlerForm& answered, qint16 stackCalls, const QStringList& stack) const;
 
     QString mReportFolder;
     QString mErrorFile;

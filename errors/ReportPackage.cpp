@@ -60,6 +60,33 @@ bool zipFiles(const QString& archive, const QStringList& files)
     return true;
 }
 
+bool addTextToPackage(const QString& archive, const QString& baseName, const QByteArray& text)
+{
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), 0, &error);
+    if (!zip)
+        return false;
+    QByteArray name;
+    for (int n = 1;; ++n) {
+        name = (baseName + QStringLiteral(" %1.txt").arg(n)).toUtf8();
+        if (zip_name_locate(zip, name.constData(), ZIP_FL_ENC_UTF_8) < 0)
+            break;
+    }
+    // libzip reads the buffer when the archive is closed; `text` outlives that.
+    zip_source_t* source = zip_source_buffer(zip, text.constData(), zip_uint64_t(text.size()), 0);
+    if (!source || zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        if (source)
+            zip_source_free(source);
+        zip_discard(zip);
+        return false;
+    }
+    if (zip_close(zip) != 0) {
+        zip_discard(zip);
+        return false;
+    }
+    return true;
+}
+
 QString buildReportPackage(const QString& reportFolder, const QString& errorFile, const QString& author)
 {
     const QDir folder(reportFolder);

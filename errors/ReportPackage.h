@@ -15,6 +15,11 @@ QString safeFileNamePart(const QString& text);
 // made (a file that cannot be read, nothing to pack, no room).
 bool zipFiles(const QString& archive, const QStringList& files);
 
+// Adds a text to an existing package as "<baseName> <n>.txt", n being the
+// first number from 1 that no entry uses yet. False when the package cannot
+// be opened or written.
+bool addTextToPackage(const QString& archive, const QString& baseName, const QByteArray& text);
+
 // Gives the error text file its final name ("Error for " + author + ".txt")
 // and packs it with "Screenshot.bmp" into "Error for " + author + ".zip".
 // Returns the package's path, or empty when packing failed; throws

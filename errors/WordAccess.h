@@ -63,6 +63,11 @@ public:
     virtual QString build() const = 0;
     // Word's main window, or none.
     virtual QWidget* window() const = 0;
+    // Quits as Word's own Exit does: every document closes, each one with
+    // unsaved changes asked about first; the program ends once its event
+    // loop sees the quit. False when the user cancelled and the program
+    // goes on.
+    virtual bool quit() = 0;
 };
 
 using WordApplicationPtr = std::shared_ptr<WordApplication>;

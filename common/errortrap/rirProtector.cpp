@@ -125,6 +125,32 @@ bool alwaysIgnore(const QString& StrRememberErrors, const QString& strLastError)
 
 // ---- The handler ------------------------------------------------------------
 
+namespace {
+
+// Lets go of the held error-report object; an object put aside for the
+// failure just done with is held again.
+void letGoOfReport(ProtectorState& st)
+{
+    st.mErrorParams.reset();
+    if (!st.putAside.isEmpty())
+        st.mErrorParams = st.putAside.takeLast();
+}
+
+// Marks an object's question as open while it asks.
+class Asking {
+public:
+    Asking(ProtectorState& st, const IErrorReport* report) : st_(st), report_(report) { st_.asking.append(report_); }
+    ~Asking() { st_.asking.removeOne(report_); }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+
+private:
+    ProtectorState& st_;
+    const IErrorReport* report_;
+};
+
+}  // namespace
+
 qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& ErrDescription,
                        const QString& ErrProject, const QString& ErrSource, const QString& ErrProcedure,
                        qint32 errLine)
@@ -138,10 +164,20 @@ qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& Err
     }
 
     qint32 answer = 0;
+    std::shared_ptr<IErrorReport> report;
+    bool ownObject = false;
     try {
+        // A new failure raised while the held object's question is open (a
+        // timer or deferred event running while its dialog shows) is asked
+        // of an object of its own: the question on screen and the report it
+        // leads to stay the first failure's.
+        if (errNumber != -1 && st.mErrorParams && st.asking.contains(st.mErrorParams.get())) {
+            st.putAside.append(std::exchange(st.mErrorParams, nullptr));
+            ownObject = true;
+        }
         // A local reference keeps the object alive while it asks, even when
         // code that runs meanwhile lets go of the layer's reference.
-        std::shared_ptr<IErrorReport> report = st.mErrorParams;
+        report = st.mErrorParams;
         if (!report) {
             report = ObjectFactory::instance().createAs<IErrorReport>(QString::fromLatin1(kErrorReportProgId));
             if (!report)
@@ -150,6 +186,7 @@ qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& Err
             report->rirInitializeProtector(st.rirCatchException, st.rirTraceLine, st.mOldTraceProc,
                                            st.rirCallStack, st.rirSystemInfo, st.rirScreenshot);
         }
+        Asking asking(st, report.get());
         answer = report->rirErrorHandler(errNumber, ErrDescription, ErrProject, ErrSource, ErrProcedure, errLine,
                                          st.mStackCalls, st.stackNames());
         if (answer == rirAlwaysIgnore) {
@@ -162,8 +199,12 @@ qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& Err
     // A failure while a dump is written (a dump line that cannot be written)
     // is answered on the same object; letting go of it there would lose the
     // rest of the dump and ask about every further line anew.
-    if (answer != rirDoDumpVariable && answer != rirEnd && st.dumpsInProgress == 0)
-        st.mErrorParams.reset();
+    // A dump in progress belongs to the held object, not to a failure that
+    // got an object of its own.
+    if (answer != rirDoDumpVariable && answer != rirEnd && (st.dumpsInProgress == 0 || ownObject))
+        letGoOfReport(st);
+    else if (report)
+        st.mErrorParams = report;  // held for the dump and second question, or for the restart
     return answer;
 }
 
@@ -281,7 +322,7 @@ void rirExitThread(LibraryContext& ctx)
     ProtectorState& st = rirState(ctx);
     if (auto report = st.mErrorParams)
         resumeNext([&] { report->rirExitThread(); });
-    st.mErrorParams.reset();
+    letGoOfReport(st);
 }
 
 // ---- Dumps ------------------------------------------------------------------

@@ -115,6 +115,12 @@ struct ProtectorState {
     // Dumps being written on this thread: the error-report object stays held
     // until the last of them has asked its second question.
     int dumpsInProgress = 0;
+    // Error-report objects whose question is open on this thread: their
+    // dialog shows while the event loop runs other code of the library.
+    QList<const IErrorReport*> asking;
+    // Objects put aside for a failure raised while their question was open;
+    // the last one is held again once that failure is done with.
+    QList<std::shared_ptr<IErrorReport>> putAside;
 
     // The 64 names of the call stack, depth 1 first.
     QStringList stackNames() const;

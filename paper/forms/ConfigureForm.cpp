@@ -3,6 +3,7 @@
 #include "addin/ProductInfo.h"
 #include "common/errortrap/rirProtector.h"
 #include "common/ui/CommonUIFunctions.h"
+#include "common/ui/LoadedForms.h"
 #include "common/word/CommonPropertyFunctions.h"
 #include "common/word/CommonWordInteractionFunctions.h"
 #include "common/word/CommonWordWindowFunctions.h"
@@ -335,6 +336,7 @@ bool ConfigureForm::run(const std::shared_ptr<PaperParams>& params, const QStrin
     f.run([&] {
         if (isVisible())
             return;
+        loadedForms(ctx).load(this, QStringLiteral("ConfigureForm"));
         resetControls();
         mGaveChapterWarning = false;
         mFormat = format;
@@ -543,6 +545,7 @@ void ConfigureForm::Form_Unload()
 {
     Frame f(paper::context(), kModule, "Form_Unload");
     f.run([&] { mCallbackToMain.reset(); });
+    loadedForms(paper::context()).unload(this);
 }
 
 void ConfigureForm::unload()

@@ -5,6 +5,7 @@
 #include "addin/ProductInfo.h"
 #include "common/errortrap/rirProtector.h"
 #include "common/ui/CommonUIFunctions.h"
+#include "common/ui/LoadedForms.h"
 #include "common/word/CommonPropertyFunctions.h"
 #include "common/word/CommonWordInteractionFunctions.h"
 #include "common/word/CommonWordWindowFunctions.h"
@@ -225,6 +226,7 @@ void StartupForm::InitializeForm(const QString& productName, const PicturePtr& t
         if (!mLoaded)
             designStepHeadings();
         mLoaded = true;
+        loadedForms(paper::context()).load(this, QStringLiteral("StartupForm"));
     }) && f.run([&] {
         if (topleftFormIcon)
             CommonUIFunctions::SetFormIcon(ctx, this, topleftFormIcon);
@@ -539,6 +541,7 @@ bool StartupForm::doUnload()
     mCallbackToMain.reset();
     hide();
     mLoaded = false;
+    loadedForms(paper::context()).unload(this);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "common/errortrap/IErrorReport.h"
 #include "common/errortrap/rirProtector.h"
 #include "common/ui/CommonUIFunctions.h"
+#include "common/ui/LoadedForms.h"
 #include "common/word/CommonPropertyFunctions.h"
 #include "common/word/CommonWordInteractionFunctions.h"
 #include "common/word/CommonWordWindowFunctions.h"
@@ -216,7 +217,10 @@ void SubmitForGradingOrEditingForm::run(const QString& productName, const std::s
         return;
     Frame f(context(), kModule, "run", {{"productName", productName}});
     f.run([&] { CommonWordWindowFunctions::centerForm(context(), this); });
+    // Loaded for as long as the dialog shows: every way out ends the showing.
+    loadedForms(context()).load(this, QStringLiteral("SubmitForGradingOrEditingForm"));
     host::execDialog(*this, QStringLiteral("Submit Paper for Grading or Editing"));
+    loadedForms(context()).unload(this);
 }
 
 bool SubmitForGradingOrEditingForm::prepare(const QString& productName, const std::shared_ptr<Callback>& callback,

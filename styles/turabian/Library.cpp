@@ -1,6 +1,8 @@
 #include "styles/turabian/Library.h"
 
+#include "common/errortrap/rirProtector.h"
 #include "platform/automation/ObjectFactory.h"
+#include "styles/turabian/DocumentBuilder.h"
 #include "styles/turabian/Main2.h"
 
 namespace quillo {
@@ -10,6 +12,11 @@ void registerQuilloFormatTurabian(ObjectFactory& factory)
     factory.registerClass(QString::fromLatin1(turabian::kProgId), QString::fromLatin1(turabian::kClassId),
                           [] { return std::make_shared<turabian::Main2>(); });
     factory.addLibrary(QString::fromLatin1(turabian::kLibraryName), registerQuilloFormatTurabian);
+    // The builder being filled is the library's one module-wide variable
+    // that its page procedures share: the global part of a report shows it.
+    rirConfig(turabian::context()).globalVariables = [](LibraryContext&, DumpVariables& d) {
+        d(QStringLiteral("DocumentBuilder.params"), ObjectPtr(turabian::DocumentBuilder::params()));
+    };
 }
 
 }  // namespace quillo

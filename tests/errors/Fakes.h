@@ -70,6 +70,14 @@ struct FakeWord : WordApplication {
     QString version() const override { return versionText; }
     QString build() const override { return buildText; }
     QWidget* window() const override { return nullptr; }
+    // What quit() answers (false: the user cancelled), and how often it ran.
+    bool quitAnswer = true;
+    int quits = 0;
+    bool quit() override
+    {
+        ++quits;
+        return quitAnswer;
+    }
 };
 
 // Keeps a fake Word as the library's Word application for one test.

@@ -2,6 +2,7 @@
 #include "errors/Library.h"
 #include "errors/Main2.h"
 #include "Fakes.h"
+#include "tests/errors/ErrorDialogScript.h"
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/ControlEvents.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -21,58 +24,6 @@ using namespace quillo::errors;
 using namespace quillo::errors::test;
 
 namespace {
-
-// Answers the error dialogs that come up, in order: 8 presses "Report
-// Error", 3 to 6 the answer buttons.
-class DialogScript : public QObject {
-public:
-    explicit DialogScript(QList<int> answers) : answers_(std::move(answers))
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { step(); });
-        timer_.start();
-    }
-    QList<bool> reportModes;
-    QStringList reportFiles;
-
-private:
-    void step()
-    {
-        auto* form = qobject_cast<ErrorHandlerForm*>(QApplication::activeModalWidget());
-        if (!form || !form->isVisible() || answers_.isEmpty())
-            return;
-        const int answer = answers_.takeFirst();
-        reportModes.append(form->isReportMode());
-        reportFiles.append(form->reportFile());
-        if (answer == rirDoDumpVariable)
-            forms::press(form->cmdSendMail);
-        else
-            forms::press(form->cmdAction(answer));
-    }
-    QList<int> answers_;
-    QTimer timer_;
-};
-
-QByteArray zipEntry(const QString& archive, const QString& name, QStringList* names = nullptr)
-{
-    int error = 0;
-    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
-    if (!zip)
-        return {};
-    if (names)
-        for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i)
-            names->append(QString::fromUtf8(zip_get_name(zip, i, 0)));
-    QByteArray data;
-    if (zip_file_t* f = zip_fopen(zip, name.toUtf8().constData(), 0)) {
-        char buffer[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
-            data.append(buffer, qsizetype(n));
-        zip_fclose(f);
-    }
-    zip_close(zip);
-    return data;
-}
 
 class Main2Test : public ::testing::Test {
 protected:
@@ -216,6 +167,40 @@ TEST_F(Main2Test, RestartStartsTheProgramAgainAndEndsThisOne)
     restartControl() = saved;
 }
 
+// With Word running, the restart goes through Word's own quit, which asks
+// about every unsaved document: a cancelled quit starts nothing and keeps
+// this program running; a quit that went through starts the new copy and
+// leaves the ending to the program's event loop.
+TEST_F(Main2Test, RestartQuitsThroughWordAndStartsAgainOnlyWhenNotCancelled)
+{
+    RestartControl saved = restartControl();
+    int starts = 0, ends = 0;
+    restartControl().startDetached = [&](const QString&, const QStringList& a) {
+        EXPECT_EQ(a, QStringList{"/restartWord=1"});
+        ++starts;
+        return true;
+    };
+    restartControl().endProcess = [&] { ++ends; };
+    auto word = std::make_shared<FakeWord>();
+    setRunningWordApplication(word);
+    {
+        Main2 reporter;
+        word->quitAnswer = false;
+        reporter.rirExitThread();
+        EXPECT_EQ(word->quits, 1);
+        EXPECT_EQ(starts, 0);
+        EXPECT_EQ(ends, 0);
+
+        word->quitAnswer = true;
+        reporter.rirExitThread();
+        EXPECT_EQ(word->quits, 2);
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(ends, 0);
+    }
+    setRunningWordApplication(nullptr);
+    restartControl() = saved;
+}
+
 TEST_F(Main2Test, SavingDocuments)
 {
     auto word = std::make_shared<FakeWord>();
@@ -303,4 +288,108 @@ TEST_F(Main2Test, ServesTheTrappingLayerFromFailureToReport)
     EXPECT_TRUE(text.contains("* LOCAL LEVEL VARIABLES  *"));
     EXPECT_TRUE(text.contains("width = 7 (Long)"));
     EXPECT_TRUE(text.contains("**** ErrObject Err ****"));
+}
+
+namespace {
+
+// A ticker that a timer runs: its first step fails, its second counts.
+void tickerProcedure(LibraryContext& ctx, int* steps)
+{
+    static const Module kModule("Ticker");
+    Frame f(ctx, kModule, "tick");
+    f.run([&] {
+        ++*steps;
+        throw Error(7, "ticker failed");
+    }) && f.run([&] { ++*steps; });
+}
+
+void startTicker(LibraryContext& ctx, int* steps)
+{
+    QTimer::singleShot(0, [&ctx, steps] { tickerProcedure(ctx, steps); });
+}
+
+// Painter.paint fails after starting the ticker, so the ticker fails while
+// paint's question is open.
+void paintStartingTicker(LibraryContext& ctx, int* paintSteps, int* tickSteps)
+{
+    static const Module kModule("Painter");
+    Frame f(ctx, kModule, "paint");
+    f.run([&] {
+        ++*paintSteps;
+        startTicker(ctx, tickSteps);
+        throw Error(5, "Invalid procedure call or argument");
+    }) && f.run([&] { ++*paintSteps; });
+}
+
+const char* const kPaintReportStart =
+    "An unexpected error has occurred in this application: \r\n\r\nError 5\r\n"
+    "Description: Invalid procedure call or argument\r\n";
+
+}  // namespace
+
+// A failure raised while another one's question shows leaves that question
+// and its report as they are: it waits until the question is answered, is
+// then asked in a form of its own, and both procedures get their answers.
+TEST_F(Main2Test, AFailureDuringAnOpenQuestionIsAskedAfterItAndLeavesItsReportAlone)
+{
+    LibraryContext ctx(QStringLiteral("QuilloPaper"));
+    rirInitializeProtector(ctx);
+    DialogScript script({rirDoDumpVariable, rirIgnoreLine, rirIgnoreLine});
+    int paintSteps = 0, tickSteps = 0;
+    paintStartingTicker(ctx, &paintSteps, &tickSteps);
+
+    EXPECT_EQ(paintSteps, 2);
+    EXPECT_EQ(tickSteps, 2);
+    ASSERT_EQ(script.messages.size(), 3);
+    EXPECT_TRUE(script.messages[0].contains("Procedure: paint")) << script.messages[0].toStdString();
+    EXPECT_TRUE(script.messages[1].contains("Error 7\nDescription: ticker failed"));
+    EXPECT_EQ(script.reportModes, (QList<bool>{false, false, true}));
+    const QByteArray text = zipEntry(script.reportFiles.value(2), "Error for .txt");
+    EXPECT_TRUE(text.startsWith(kPaintReportStart)) << text.left(200).toStdString();
+    EXPECT_FALSE(text.contains("ticker failed"));
+    EXPECT_TRUE(text.contains("Err.Number = 5 (Long)"));
+}
+
+// When the question that was open is answered with "Restart Word", the
+// failure that waited is not asked any more: it is written into the open
+// report as a further failure, its procedure leaves, and the program is
+// restarted once.
+TEST_F(Main2Test, AFailureWaitingOnARestartIsWrittenIntoTheOpenReport)
+{
+    RestartControl saved = restartControl();
+    int starts = 0, ends = 0;
+    restartControl().startDetached = [&](const QString&, const QStringList&) { return ++starts > 0; };
+    restartControl().endProcess = [&] { ++ends; };
+
+    LibraryContext ctx(QStringLiteral("QuilloPaper"));
+    rirInitializeProtector(ctx);
+    int paintSteps = 0, tickSteps = 0;
+    DialogScript script({rirDoDumpVariable, rirEnd});
+    // The ticker fails while paint's report form shows.
+    script.beforeAnswer = [&](ErrorHandlerForm* form) {
+        if (!form->isReportMode())
+            return true;
+        startTicker(ctx, &tickSteps);
+        return false;
+    };
+    static const Module kModule("Painter");
+    {
+        Frame f(ctx, kModule, "paint");
+        f.run([&] {
+            ++paintSteps;
+            throw Error(5, "Invalid procedure call or argument");
+        }) && f.run([&] { ++paintSteps; });
+    }
+
+    EXPECT_EQ(paintSteps, 1);
+    EXPECT_EQ(tickSteps, 1);  // left through its exit path
+    EXPECT_EQ(script.messages.size(), 2);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+    const QString package = script.reportFiles.value(1);
+    EXPECT_TRUE(zipEntry(package, "Error for .txt").startsWith(kPaintReportStart));
+    const QByteArray further = zipEntry(package, "Further failure 1.txt");
+    EXPECT_TRUE(further.contains("Error 7\r\nDescription: ticker failed\r\n")) << further.toStdString();
+    EXPECT_TRUE(further.contains("Procedure: tick"));
+    restartControl() = saved;
 }

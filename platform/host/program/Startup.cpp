@@ -101,6 +101,8 @@ QWidget* RunningWord::window() const
     }
 }
 
+bool RunningWord::quit() { return host_.Quit(word::wdPromptToSaveChanges); }
+
 QList<ProgramLibrary> programLibraries()
 {
     return {

@@ -45,6 +45,7 @@ public:
     QString version() const override;
     QString build() const override;
     QWidget* window() const override;
+    bool quit() override;
 
 private:
     HostApplication& host_;

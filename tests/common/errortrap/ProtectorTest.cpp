@@ -125,6 +125,45 @@ TEST_F(Protector, ObjectIsStartedOnceAndLetGoUnlessDumpOrEnd)
     EXPECT_EQ(fake.created(), 2);  // the second question of a dump reuses the held object
 }
 
+// A failure raised while the held object's question is open (code that the
+// event loop runs meanwhile) is asked of an object of its own, so the first
+// question and its report stay the first failure's; once the second failure
+// is done with, the first object is held again for its dump and second question.
+TEST_F(Protector, AFailureDuringAnOpenQuestionIsAskedOfAnObjectOfItsOwn)
+{
+    rirInitializeProtector(ctx);
+    QList<std::shared_ptr<FakeErrorReport>> made;
+    qint32 tickerAnswer = -99;
+    ObjectFactory::instance().registerClass(QString::fromLatin1(kErrorReportProgId), {}, [&]() -> ObjectPtr {
+        auto report = std::make_shared<FakeErrorReport>();
+        if (made.isEmpty()) {
+            report->answers = {rirDoDumpVariable, rirIgnoreLine};
+            report->whileAsking = [&] {
+                if (made.size() == 1)
+                    tickerAnswer = rirErrorHandler(ctx, 7, "ticker failed", ctx.name(), "Ticker", "tick", 3);
+            };
+        } else {
+            report->answers = {rirIgnoreLine};
+        }
+        made.append(report);
+        return report;
+    });
+
+    EXPECT_EQ(rirErrorHandler(ctx, 5, "boom", ctx.name(), "Painter", "paint", 415), rirDoDumpVariable);
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(tickerAnswer, rirIgnoreLine);
+    ASSERT_EQ(made[0]->questions.size(), 1);
+    EXPECT_EQ(made[0]->questions[0].source, "Painter");
+    ASSERT_EQ(made[1]->questions.size(), 1);
+    EXPECT_EQ(made[1]->questions[0].source, "Ticker");
+    EXPECT_EQ(rirState(ctx).mErrorParams, made[0]);
+
+    EXPECT_EQ(rirErrorHandler(ctx, -1, "boom", ctx.name(), "Painter", "paint", 415), rirIgnoreLine);
+    EXPECT_EQ(made[0]->questions.size(), 2);
+    EXPECT_EQ(made.size(), 2);
+    EXPECT_EQ(rirState(ctx).mErrorParams, nullptr);
+}
+
 TEST_F(Protector, NoErrorReportLibraryLeavesWithTheHeldResult)
 {
     ObjectFactory::instance().unregisterClass(QString::fromLatin1(kErrorReportProgId));

@@ -9,6 +9,9 @@
 #include "paper/main/Callback.h"
 #include "paper/main/Collaborators.h"
 #include "addin/ProductInfo.h"
+#include "errors/Library.h"
+#include "paper/main/Library.h"
+#include "tests/errors/ErrorDialogScript.h"
 
 #include "platform/host/DocumentWindow.h"
 #include "platform/word/om/Selection.h"
@@ -310,6 +313,56 @@ TEST_F(StartupFormTest, AFailureDumpsTheFormsState)
     const auto frames = std::dynamic_pointer_cast<Dictionary>(dumped[QStringLiteral("sectionFrames")].object());
     ASSERT_TRUE(frames);
     EXPECT_EQ(frames->Count(), 0);
+}
+
+namespace {
+
+// The global part of the error text of a report package.
+QString globalPartOfReport(const QString& package)
+{
+    QStringList names;
+    errors::test::zipEntry(package, QString(), &names);
+    for (const QString& name : names)
+        if (name.endsWith(QStringLiteral(".txt"))) {
+            const QString text = QString::fromUtf8(errors::test::zipEntry(package, name));
+            return text.mid(text.indexOf(QStringLiteral("* GLOBAL LEVEL VARIABLES *")));
+        }
+    return {};
+}
+
+}  // namespace
+
+// A report made while the start-up dialog is loaded lists it, with its named
+// controls, among the library's globals: after the switches, before the
+// run-time objects. Once the dialog is unloaded, reports leave it out.
+TEST_F(StartupFormTest, AReportListsTheDialogWhileItIsLoaded)
+{
+    TempDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    registerQuilloPaper(ObjectFactory::instance());
+    registerQuilloPaperError(ObjectFactory::instance());  // the real error-report object
+    form->run(callback, QStringLiteral("QuilloPaper"), nullptr);
+    {
+        errors::test::DialogScript script({rirDoDumpVariable, rirIgnoreLine});
+        form->ConfigureButton_Click();  // fails: nobody answers with a configuration dialog
+        const QString global = globalPartOfReport(script.reportFiles.value(1));
+        const qsizetype switches = global.indexOf(QStringLiteral("rirProtector.rirTraceParameters = "));
+        const qsizetype dialog = global.indexOf(QStringLiteral("\r\nForm StartupForm\r\n"));
+        const qsizetype err = global.indexOf(QStringLiteral("**** ErrObject Err ****"));
+        EXPECT_GT(switches, 0) << global.toStdString();
+        EXPECT_GT(dialog, switches) << global.toStdString();
+        EXPECT_GT(err, dialog);
+        EXPECT_TRUE(global.contains(QStringLiteral("\r\n\tSectionFrame = {Instantiated}"))) << global.toStdString();
+    }
+    form->CancelButton_Click();
+    {
+        errors::test::DialogScript script({rirDoDumpVariable, rirIgnoreLine});
+        form->sectionValues();  // fails: no active frame any more
+        const QString global = globalPartOfReport(script.reportFiles.value(1));
+        EXPECT_TRUE(global.contains(QStringLiteral("**** ErrObject Err ****"))) << global.toStdString();
+        EXPECT_FALSE(global.contains(QStringLiteral("Form StartupForm")));
+    }
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 // The step headings name the active document; an opening without one shows

@@ -2,6 +2,7 @@
 // builder sections the style adds to a skeleton.
 #include "TurabianFixture.h"
 
+#include "common/errortrap/StateDump.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/host/Dialogs.h"
 #include "styles/interface/Encodings.h"
@@ -113,6 +114,26 @@ TEST_F(Sequence, ASkeletonOfAnotherKindIsReportedAndNothingIsHeld)
     ASSERT_FALSE(errors->questions.isEmpty());
     EXPECT_EQ(errors->questions.front().number, 438);
     EXPECT_FALSE(turabian::DocumentBuilder::params());
+}
+
+// The builder being filled is one of the library's globals: a report lists
+// it after the switches (here outside the sequence, where none is set).
+TEST_F(Sequence, AReportListsTheBuilderBeingFilledAmongTheGlobals)
+{
+    registerQuilloFormatTurabian(ObjectFactory::instance());
+    errors->answers = {rirDoDumpVariable, rirIgnoreLine};
+    turabian::DocumentBuilder::AddTitlePage(std::make_shared<builder::KwPPage>());
+    ASSERT_FALSE(errors->questions.isEmpty());
+    const qsizetype global = errors->dumpLines.indexOf(rirGlobalBanner());
+    ASSERT_GE(global, 0);
+    EXPECT_EQ(errors->dumpLines.mid(global + 1, 4),
+              (QStringList{"rirProtector.rirTraceProc|0", "rirProtector.rirTraceParameters|0",
+                           "DocumentBuilder.params|0", "object Hx.App|0"}));
+    bool listed = false;
+    for (const auto& v : errors->variables)
+        if (v.name == QStringLiteral("DocumentBuilder.params"))
+            listed = v.value.isNothing();
+    EXPECT_TRUE(listed);
 }
 
 TEST_F(Sequence, ReferenceKindsAreNotAvailableYet)

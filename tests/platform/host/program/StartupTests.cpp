@@ -1,6 +1,7 @@
 #include "platform/host/program/Startup.h"
 
 #include "common/errortrap/IErrorReport.h"
+#include "errors/Main2.h"
 #include "errors/Prompts.h"
 #include "errors/WordAccess.h"
 #include "platform/host/Dialogs.h"
@@ -114,4 +115,42 @@ TEST(StartupTest, ErrorLibrarySavesThroughTheRunningApplication)
     EXPECT_FALSE(errors::prompts().askYesNo(QStringLiteral("Send the report?"), QStringLiteral("QuilloPaperError")));
     errors::prompts().message(QStringLiteral("Done."), QStringLiteral("QuilloPaperError"));
     EXPECT_EQ(asked, (QStringList{QStringLiteral("Send the report?"), QStringLiteral("Done.")}));
+}
+
+// "Restart Word" ends the program as its Exit command does: a document with
+// unsaved changes is asked about first; Cancel keeps it open and starts no
+// new copy, No closes it and starts the new copy.
+TEST(StartupTest, ErrorLibraryRestartAsksAboutUnsavedDocumentsFirst)
+{
+    Started s;
+    word::DocumentPtr doc = s.host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("Unsaved work"));
+    const errors::RestartControl saved = errors::restartControl();
+    int starts = 0;
+    errors::restartControl().startDetached = [&](const QString&, const QStringList&) {
+        ++starts;
+        return true;
+    };
+    errors::restartControl().endProcess = [] { ADD_FAILURE() << "the program was ended at once"; };
+    QStringList asked;
+    int answer = vbCancel;
+    setMessageBoxAnswerer([&](const MessageBoxRequest& r) {
+        asked.append(r.prompt);
+        return answer;
+    });
+    auto report = ObjectFactory::instance().createAs<IErrorReport>(QStringLiteral("QuilloPaperError.Main2"));
+    ASSERT_NE(report, nullptr);
+
+    report->rirExitThread();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().contains(QStringLiteral("save the changes"))) << asked.first().toStdString();
+    EXPECT_EQ(s.host.Documents()->Count(), 1);
+    EXPECT_EQ(starts, 0);
+
+    answer = vbNo;
+    report->rirExitThread();
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(s.host.Documents()->Count(), 0);
+    EXPECT_EQ(starts, 1);
+    errors::restartControl() = saved;
 }
