@@ -2,19 +2,16 @@
 
 #include "platform/automation/Error.h"
 #include "platform/host/Dialogs.h"
+#include "platform/host/FormAnswers.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/host/TemplateModule.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QThread>
-#include <QTimer>
-#include <QPointer>
 
 #include <cstdio>
 
@@ -23,82 +20,6 @@ namespace quillo::host {
 namespace {
 
 void complain(const QString& text) { std::fprintf(stderr, "quillo: %s\n", qPrintable(text)); }
-
-// A visible modeless dialog, or nullptr.
-QDialog* openModelessDialog()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* d = qobject_cast<QDialog*>(w);
-        if (d && d->isVisible() && !d->isModal())
-            return d;
-    }
-    return nullptr;
-}
-
-// Presses the dialog's default button, or its Close or Cancel button when it
-// has none. False when it has neither.
-bool answerWithDefault(QDialog* dialog)
-{
-    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
-    QPushButton* chosen = nullptr;
-    for (QPushButton* b : buttons)
-        if (b->isDefault() && b->isVisible() && b->isEnabled())
-            chosen = b;
-    if (!chosen) {
-        for (QPushButton* b : buttons) {
-            const QString caption = b->text().remove(QLatin1Char('&'));
-            if ((caption.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0 ||
-                 caption.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0) &&
-                b->isVisible() && b->isEnabled())
-                chosen = b;
-        }
-    }
-    const QString title = dialog->windowTitle();
-    if (!chosen) {
-        logAnswer(QStringLiteral("form \"%1\": no default, Close or Cancel button; closed").arg(title));
-        dialog->reject();
-        return false;
-    }
-    logAnswer(QStringLiteral("form \"%1\": %2").arg(title, chosen->text().remove(QLatin1Char('&'))));
-    chosen->click();
-    return true;
-}
-
-// Answers each modal dialog that opens while dialogs are answered
-// automatically: a product form run with exec() is answered with its
-// default button as soon as it shows, so that no macro waits for a person.
-class ModalAnswerer : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show || !answerDialogsWithDefaults())
-            return false;
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (!dialog || (!dialog->isModal() && dialog->windowModality() == Qt::NonModal))
-            return false;
-        QPointer<QDialog> d = dialog;
-        QTimer::singleShot(0, dialog, [d] {
-            if (!d || !d->isVisible())
-                return;
-            answerWithDefault(d);
-            // A default button that leaves the dialog open (an empty file
-            // name, a check that fails) does not keep the program waiting.
-            if (d && d->isVisible())
-                d->reject();
-        });
-        return false;
-    }
-};
-
-void installModalAnswerer()
-{
-    static QPointer<ModalAnswerer> installed;
-    if (installed || !QCoreApplication::instance())
-        return;
-    installed = new ModalAnswerer;
-    installed->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(installed);
-}
 
 }  // namespace
 
@@ -181,12 +102,13 @@ bool drainEvents(int quietMs, int timeoutMs)
     total.start();
     QElapsedTimer quiet;
     quiet.start();
+    installFormAnswerer();
     while (total.elapsed() < timeoutMs) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (QDialog* d = openModelessDialog()) {
+        if (QDialog* d = openModelessForm()) {
             if (answerDialogsWithDefaults())
-                answerWithDefault(d);
+                answerFormFurther(d);
             quiet.restart();
             continue;
         }
@@ -205,8 +127,7 @@ bool startedFromIcon(const ProgramOptions& options)
 int runProgram(const ProgramOptions& options, HostApplication& host)
 {
     setAnswerDialogsWithDefaults(options.answerDefaults);
-    if (options.answerDefaults)
-        installModalAnswerer();
+    installFormAnswerer();
     TemplateModule& module = host.templateModule();
     module.setStartedFromIcon(startedFromIcon(options));
 

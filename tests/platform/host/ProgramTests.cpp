@@ -153,8 +153,20 @@ TEST(ProgramTest, DrainAnswersModelessFormsWithTheirDefaultOrCloseButton)
     EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("\"Other\": Close")));
 }
 
+namespace {
+
+// A form that no answer closes: its default button does nothing and it
+// ignores Escape and its close box.
+class StubbornForm : public QDialog {
+public:
+    void reject() override {}
+};
+
+}  // namespace
+
 // Under --answer-dialogs=default a form a macro runs modally is answered with
-// its default button, and one whose default button leaves it open is closed.
+// its default button, one whose default button leaves it open is closed, and
+// one that refuses to close is hidden, so that no run waits for a person.
 TEST(ProgramTest, ModalFormsAreAnsweredWithTheirDefaultButton)
 {
     test::TempDir dir;
@@ -172,6 +184,10 @@ TEST(ProgramTest, ModalFormsAreAnsweredWithTheirDefaultButton)
             layout->addWidget(ok);
             results.append(form.exec());
         }
+        StubbornForm stubborn;
+        stubborn.setWindowTitle(QStringLiteral("Stubborn"));
+        (new QPushButton(QStringLiteral("OK"), &stubborn))->setDefault(true);
+        results.append(stubborn.exec());
     });
     ProgramOptions o;
     o.document = dir.file(QStringLiteral("forms.docx"));
@@ -180,6 +196,8 @@ TEST(ProgramTest, ModalFormsAreAnsweredWithTheirDefaultButton)
     clearAnswerLog();
     EXPECT_EQ(runProgram(o, host), 0);
     setAnswerDialogsWithDefaults(false);
-    EXPECT_EQ(results, (QList<int>{QDialog::Accepted, QDialog::Rejected}));
-    EXPECT_TRUE(answerLog().join(QLatin1Char('\n')).contains(QLatin1String("Apply QuilloPaper")));
+    EXPECT_EQ(results, (QList<int>{QDialog::Accepted, QDialog::Rejected, QDialog::Rejected}));
+    const QString log = answerLog().join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QLatin1String("Apply QuilloPaper"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("\"Stubborn\": would not close; hidden"))) << log.toStdString();
 }
