@@ -1,17 +1,19 @@
 #include "platform/host/Program.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/PendingWork.h"
 #include "platform/host/Dialogs.h"
 #include "platform/host/FormAnswers.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/host/TemplateModule.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -96,27 +98,50 @@ QString helpText()
         "  -v, --version              show the version\n");
 }
 
-bool drainEvents(int quietMs, int timeoutMs)
+namespace {
+
+// Rounds of event delivery per look at the pending work: enough for chains
+// of posted events, and a bound on work that posts itself again at once.
+constexpr int kMaxDeliveryRounds = 1000;
+
+// Delivers every event that is due now, and those that they post in turn,
+// without waiting for more.
+void deliverDueEvents()
 {
-    QElapsedTimer total;
-    total.start();
-    QElapsedTimer quiet;
-    quiet.start();
+    QCoreApplication::sendPostedEvents();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; dispatcher && round < kMaxDeliveryRounds; ++round)
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+}
+
+}  // namespace
+
+bool drainEvents(int timeoutMs)
+{
     installFormAnswerer();
-    while (total.elapsed() < timeoutMs) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (QDialog* d = openModelessForm()) {
-            if (answerDialogsWithDefaults())
-                answerFormFurther(d);
-            quiet.restart();
+    const QDeadlineTimer deadline(timeoutMs);
+    // Wakes the wait below when time is up and nothing else happens.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(timeoutMs);
+    for (;;) {
+        deliverDueEvents();
+        QDialog* open = openModelessForm();
+        const bool busy = PendingWork::count() > 0;
+        if (!open && !busy)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        // A form is answered one step at a time; the next step waits until
+        // the work its last answer started is done, since that work may be
+        // what closes it.
+        if (open && answerDialogsWithDefaults() && (!busy || !wasAnswered(open))) {
+            answerFormFurther(open);
             continue;
         }
-        if (quiet.elapsed() >= quietMs)
-            return true;
-        QThread::msleep(5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    return false;
 }
 
 bool startedFromIcon(const ProgramOptions& options)
@@ -150,6 +175,10 @@ int runProgram(const ProgramOptions& options, HostApplication& host)
 
     int status = 0;
     module.start();
+    // The macros run once the program has finished starting, the document's
+    // opening handled, as Word runs the macro it was started with.
+    if (!options.macros.isEmpty())
+        drainEvents();
     for (const QString& macro : options.macros) {
         try {
             host.Run(macro);

@@ -2,6 +2,7 @@
 #include "tests/support/PdfPages.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/PendingWork.h"
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -119,40 +122,6 @@ TEST(ProgramTest, PagesBreakWhenTheBodyIsFullAndAtPageBreaks)
     EXPECT_THROW(printToPdf(doc, dir.file(QStringLiteral("missing/folder/x.pdf"))), Error);
 }
 
-TEST(ProgramTest, DrainAnswersModelessFormsWithTheirDefaultOrCloseButton)
-{
-    setAnswerDialogsWithDefaults(true);
-    clearAnswerLog();
-    // A form whose OK hides it and then does its work later.
-    auto* form = new QDialog;
-    form->setWindowTitle(QStringLiteral("Reference"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), form);
-    ok->setDefault(true);
-    bool workDone = false;
-    QObject::connect(ok, &QPushButton::clicked, form, [&] {
-        form->hide();
-        QTimer::singleShot(100, form, [&] {
-            workDone = true;
-            form->deleteLater();
-        });
-    });
-    form->show();
-    // A form with only a Close button.
-    auto* other = new QDialog;
-    other->setWindowTitle(QStringLiteral("Other"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), other);
-    QObject::connect(close, &QPushButton::clicked, other, &QDialog::close);
-    other->setAttribute(Qt::WA_DeleteOnClose);
-    other->show();
-
-    EXPECT_TRUE(drainEvents(300, 10000));
-    setAnswerDialogsWithDefaults(false);
-    EXPECT_TRUE(workDone);
-    const QStringList log = answerLog();
-    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("\"Reference\": OK")));
-    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("\"Other\": Close")));
-}
-
 namespace {
 
 // A form that no answer closes: its default button does nothing and it
@@ -163,6 +132,80 @@ public:
 };
 
 }  // namespace
+
+namespace {
+
+// Pending work for `ms` milliseconds, then `done`.
+void workLater(QObject* context, int ms, std::function<void()> done)
+{
+    auto pending = std::make_shared<PendingWork>();
+    QTimer::singleShot(ms, context, [pending, done] {
+        done();
+        pending->finish();
+    });
+}
+
+}  // namespace
+
+// The drain ends once the program's own work is done: the work a form's
+// answer left pending runs first, however long it takes, and a form that its
+// own work closes is not closed early. Modeless forms are answered with their
+// default or Close button; one that refuses every answer is hidden.
+TEST(ProgramTest, DrainWaitsForPendingWorkAndAnswersModelessForms)
+{
+    setAnswerDialogsWithDefaults(true);
+    clearAnswerLog();
+    QStringList done;
+    // A form whose OK hides it and then does its work later.
+    auto* reference = new QDialog;
+    reference->setWindowTitle(QStringLiteral("Reference"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), reference);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, reference, [&] {
+        reference->hide();
+        workLater(reference, 700, [&] {
+            done << QStringLiteral("reference");
+            reference->deleteLater();
+        });
+    });
+    reference->show();
+    // A form whose OK works first and closes the form when it is done.
+    auto* slow = new QDialog;
+    slow->setWindowTitle(QStringLiteral("Slow"));
+    auto* start = new QPushButton(QStringLiteral("OK"), slow);
+    start->setDefault(true);
+    QObject::connect(start, &QPushButton::clicked, slow, [&] {
+        workLater(slow, 300, [&] {
+            done << QStringLiteral("slow");
+            slow->accept();
+        });
+    });
+    slow->show();
+    // A form with only a Close button.
+    auto* other = new QDialog;
+    other->setWindowTitle(QStringLiteral("Other"));
+    auto* close = new QPushButton(QStringLiteral("&Close"), other);
+    QObject::connect(close, &QPushButton::clicked, other, &QDialog::close);
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+    StubbornForm stubborn;
+    stubborn.setWindowTitle(QStringLiteral("Stubborn"));
+    stubborn.show();
+
+    EXPECT_TRUE(drainEvents(10000));
+    setAnswerDialogsWithDefaults(false);
+    EXPECT_EQ(PendingWork::count(), 0);
+    done.sort();
+    EXPECT_EQ(done, (QStringList{QStringLiteral("reference"), QStringLiteral("slow")}));
+    EXPECT_FALSE(stubborn.isVisible());
+    const QString log = answerLog().join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("\"Reference\": OK"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\"Slow\": OK"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("\"Slow\": still open"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\"Other\": Close"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\"Stubborn\": would not close; hidden"))) << log.toStdString();
+}
+
 
 // Under --answer-dialogs=default a form a macro runs modally is answered with
 // its default button, one whose default button leaves it open is closed, and
