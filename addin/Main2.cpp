@@ -6,6 +6,7 @@
 #include "common/runtime/MessageLoop.h"
 #include "common/word/CommonPropertyFunctions.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/PendingWork.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
@@ -394,11 +395,14 @@ void Main2::waitForOpen(const word::DocumentPtr& doc)
     timer->setInterval(kOpenPollMs);
     const std::weak_ptr<word::Document> weak = doc;
     auto steps = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [this, timer, weak, steps] {
+    // The document's handling is still to come: a run without a person waits for it.
+    auto pending = std::make_shared<PendingWork>();
+    QObject::connect(timer, &QTimer::timeout, timer, [this, timer, weak, steps, pending] {
         const word::DocumentPtr d = weak.lock();
         if (!d || !d->isOpen() || sQuitting) {
             timer->deleteLater();
             timer->stop();
+            pending->finish();
             return;
         }
         if (!mOpened.contains(d->id()) && ++*steps < mOpenWaitSteps)
@@ -408,6 +412,7 @@ void Main2::waitForOpen(const word::DocumentPtr& doc)
         Frame f(context(), kMain2Module, "waitForOpen", {}, this);
         f.run([&] { handleCreateDocument(d); });
         f.run([&] { notifyDocumentChange(); });
+        pending->finish();
     });
     timer->start();
 }

@@ -1,5 +1,6 @@
 #include "errors/ErrorHandlerForm.h"
 
+#include "errors/FailuresAsked.h"
 #include "errors/Library.h"
 #include "errors/Prompts.h"
 #include "errors/Settings.h"
@@ -89,8 +90,8 @@ std::shared_ptr<IErrorReport> newReporterFromFactory()
 }  // namespace
 
 ErrorHandlerForm::ErrorHandlerForm(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       mReporterFactory(newReporterFromFactory)
 {
     setObjectName(QStringLiteral("ErrorHandlerForm"));
@@ -192,8 +193,10 @@ short ErrorHandlerForm::ShowErrorDialog(short initialAnswer, const QString& erro
     mReportMode = reportMode;
     if (!mLoaded)
         Form_Load();
-    if (!mReportMode)
+    if (!mReportMode) {
         lblErrorString->setText(labelText(errorMessage));
+        noteFailureAsked();
+    }
     prepare();
     mEnding = false;
     exec();
@@ -321,23 +324,27 @@ bool ErrorHandlerForm::event(QEvent* event)
 
 void ErrorHandlerForm::closeEvent(QCloseEvent* event)
 {
-    if (mEnding) {
-        event->accept();
-        return;
-    }
-    // The close box and Alt+F4 do nothing; only the system ending the
-    // window (a close that does not come from the user) unloads it.
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
     event->accept();
-    unloadForm();
+    if (mEnding)
+        return;
+    // The close box and Alt+F4 come from the user, who declines to report;
+    // the system ending the window unloads it with the answer it holds.
+    if (event->spontaneous())
+        decline();
+    else
+        unloadForm();
 }
 
 void ErrorHandlerForm::reject()
 {
-    // Escape is no answer.
+    if (!mEnding)
+        decline();
+}
+
+void ErrorHandlerForm::decline()
+{
+    mAnswer = kDeclinedAnswer;
+    unloadForm();
 }
 
 void ErrorHandlerForm::unloadForm()

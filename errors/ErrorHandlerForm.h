@@ -6,7 +6,10 @@
 // can be saved first. Report mode, after the state dump was written, takes
 // the user's name, e-mail address, subject and description, lets the user
 // preview the packed report and send it, and asks the same four answers.
-// The window has no working close box; an answer button ends a showing.
+// An answer button ends a showing. The close box and Escape end it too: the
+// user declines to report (and to send), and the failed statement is skipped
+// as Ignore does, so that a failure that comes back on a retry is not asked
+// about again and again; a window closed by the system answers Retry.
 #include "common/errortrap/IErrorReport.h"
 #include "platform/forms/ControlArray.h"
 
@@ -67,8 +70,11 @@ public:
     QString fieldText(int index) const;
     void setFieldText(int index, const QString& text);
 
-    // Escape is no answer: the dialog stays.
+    // Escape: the user declines (kDeclinedAnswer).
     void reject() override;
+
+    // The answer of a showing the user ends with the close box or Escape.
+    static constexpr short kDeclinedAnswer = rirIgnoreLine;
 
     bool isLoaded() const { return mLoaded; }
     // The answer given so far (0 until a button gave one).
@@ -85,6 +91,7 @@ private:
     void prepare();
     void Form_Activate();
     void unloadForm();
+    void decline();
     void showAllSaved();
     bool checkFields();
     void focusField(int index);

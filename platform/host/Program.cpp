@@ -1,20 +1,19 @@
 #include "platform/host/Program.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/PendingWork.h"
 #include "platform/host/Dialogs.h"
+#include "platform/host/FormAnswers.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/host/TemplateModule.h"
 
-#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPushButton>
-#include <QThread>
 #include <QTimer>
-#include <QPointer>
 
 #include <cstdio>
 
@@ -23,82 +22,6 @@ namespace quillo::host {
 namespace {
 
 void complain(const QString& text) { std::fprintf(stderr, "quillo: %s\n", qPrintable(text)); }
-
-// A visible modeless dialog, or nullptr.
-QDialog* openModelessDialog()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* d = qobject_cast<QDialog*>(w);
-        if (d && d->isVisible() && !d->isModal())
-            return d;
-    }
-    return nullptr;
-}
-
-// Presses the dialog's default button, or its Close or Cancel button when it
-// has none. False when it has neither.
-bool answerWithDefault(QDialog* dialog)
-{
-    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
-    QPushButton* chosen = nullptr;
-    for (QPushButton* b : buttons)
-        if (b->isDefault() && b->isVisible() && b->isEnabled())
-            chosen = b;
-    if (!chosen) {
-        for (QPushButton* b : buttons) {
-            const QString caption = b->text().remove(QLatin1Char('&'));
-            if ((caption.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0 ||
-                 caption.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0) &&
-                b->isVisible() && b->isEnabled())
-                chosen = b;
-        }
-    }
-    const QString title = dialog->windowTitle();
-    if (!chosen) {
-        logAnswer(QStringLiteral("form \"%1\": no default, Close or Cancel button; closed").arg(title));
-        dialog->reject();
-        return false;
-    }
-    logAnswer(QStringLiteral("form \"%1\": %2").arg(title, chosen->text().remove(QLatin1Char('&'))));
-    chosen->click();
-    return true;
-}
-
-// Answers each modal dialog that opens while dialogs are answered
-// automatically: a product form run with exec() is answered with its
-// default button as soon as it shows, so that no macro waits for a person.
-class ModalAnswerer : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show || !answerDialogsWithDefaults())
-            return false;
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (!dialog || (!dialog->isModal() && dialog->windowModality() == Qt::NonModal))
-            return false;
-        QPointer<QDialog> d = dialog;
-        QTimer::singleShot(0, dialog, [d] {
-            if (!d || !d->isVisible())
-                return;
-            answerWithDefault(d);
-            // A default button that leaves the dialog open (an empty file
-            // name, a check that fails) does not keep the program waiting.
-            if (d && d->isVisible())
-                d->reject();
-        });
-        return false;
-    }
-};
-
-void installModalAnswerer()
-{
-    static QPointer<ModalAnswerer> installed;
-    if (installed || !QCoreApplication::instance())
-        return;
-    installed = new ModalAnswerer;
-    installed->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(installed);
-}
 
 }  // namespace
 
@@ -166,35 +89,60 @@ QString helpText()
         "                             (repeatable; the macros run in order)\n"
         "  --save-as FILE.docx        save the document under this name\n"
         "  --print-pdf FILE.pdf       print the document to a PDF file\n"
-        "  --exit                     quit after the macros, the save and the print\n"
+        "  --exit                     quit after the macros, the save and the print; the exit\n"
+        "                             status is 1 when one of them failed or an error was reported\n"
         "  --answer-dialogs=default   answer every dialog and message box with its default button\n"
-        "                             (each answer is written to the log)\n"
+        "                             (a form without one is closed; each answer is written to the log)\n"
         "  /restartWord=1             start again after a failure\n"
         "  /trace                     trace procedure parameters in the error reports\n"
         "  -h, --help                 show this help\n"
         "  -v, --version              show the version\n");
 }
 
-bool drainEvents(int quietMs, int timeoutMs)
+namespace {
+
+// Rounds of event delivery per look at the pending work: enough for chains
+// of posted events, and a bound on work that posts itself again at once.
+constexpr int kMaxDeliveryRounds = 1000;
+
+// Delivers every event that is due now, and those that they post in turn,
+// without waiting for more.
+void deliverDueEvents()
 {
-    QElapsedTimer total;
-    total.start();
-    QElapsedTimer quiet;
-    quiet.start();
-    while (total.elapsed() < timeoutMs) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (QDialog* d = openModelessDialog()) {
-            if (answerDialogsWithDefaults())
-                answerWithDefault(d);
-            quiet.restart();
+    QCoreApplication::sendPostedEvents();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; dispatcher && round < kMaxDeliveryRounds; ++round)
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+}
+
+}  // namespace
+
+bool drainEvents(int timeoutMs)
+{
+    installFormAnswerer();
+    const QDeadlineTimer deadline(timeoutMs);
+    // Wakes the wait below when time is up and nothing else happens.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(timeoutMs);
+    for (;;) {
+        deliverDueEvents();
+        QDialog* open = openModelessForm();
+        const bool busy = PendingWork::count() > 0;
+        if (!open && !busy)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        // A form is answered one step at a time; the next step waits until
+        // the work its last answer started is done, since that work may be
+        // what closes it.
+        if (open && answerDialogsWithDefaults() && (!busy || !wasAnswered(open))) {
+            answerFormFurther(open);
             continue;
         }
-        if (quiet.elapsed() >= quietMs)
-            return true;
-        QThread::msleep(5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    return false;
 }
 
 bool startedFromIcon(const ProgramOptions& options)
@@ -205,8 +153,7 @@ bool startedFromIcon(const ProgramOptions& options)
 int runProgram(const ProgramOptions& options, HostApplication& host)
 {
     setAnswerDialogsWithDefaults(options.answerDefaults);
-    if (options.answerDefaults)
-        installModalAnswerer();
+    installFormAnswerer();
     TemplateModule& module = host.templateModule();
     module.setStartedFromIcon(startedFromIcon(options));
 
@@ -229,6 +176,10 @@ int runProgram(const ProgramOptions& options, HostApplication& host)
 
     int status = 0;
     module.start();
+    // The macros run once the program has finished starting, the document's
+    // opening handled, as Word runs the macro it was started with.
+    if (!options.macros.isEmpty())
+        drainEvents();
     for (const QString& macro : options.macros) {
         try {
             host.Run(macro);

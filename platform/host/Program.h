@@ -33,11 +33,15 @@ ProgramOptions parseCommandLine(const QStringList& arguments);
 bool startedFromIcon(const ProgramOptions& options);
 QString helpText();
 
-// Processes events until the program is idle: deferred posts have fired and
-// every modeless dialog the macros opened has been answered (when dialogs
-// are answered automatically) and is gone or hidden by its own answer.
-// Gives up after `timeoutMs`; false then.
-bool drainEvents(int quietMs = 600, int timeoutMs = 60000);
+// Processes events until the program has nothing of its own left to do:
+// the events posted so far are delivered, no work is pending (PendingWork:
+// deferred posts that have not come back, timers polling for an event) and
+// no modeless form is open. Forms are answered step by step when dialogs are
+// answered automatically (FormAnswers.h); otherwise they wait for the
+// person. Returns as soon as that holds, without waiting for a quiet spell;
+// gives up after `timeoutMs`, false then.
+inline constexpr int kDrainTimeoutMs = 60000;
+bool drainEvents(int timeoutMs = kDrainTimeoutMs);
 
 // Opens the document and performs the options on `host`. Answers the exit
 // code when the program should end (--exit, or a failure under --exit), or

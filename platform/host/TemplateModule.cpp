@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(quilloTemplate, "quillo.template")
 
 namespace quillo::host {
@@ -158,6 +160,12 @@ TemplateModule::TemplateModule(HostApplication& host) : host_(host)
     template_ = std::make_shared<Template>(QString::fromLatin1(kName), folder);
     addIn_ = std::make_shared<AddIn>(QString::fromLatin1(kName), folder, true);
 
+    // Word opens the file it was started with and raises its open event; a
+    // template that starts after that hears of it once it has started.
+    QObject::connect(&host_, &HostApplication::DocumentOpen, &host_, [this](const word::DocumentPtr& doc) {
+        if (!started_)
+            openedBeforeStart_.push_back(doc);
+    });
     addMacro(QStringLiteral("HookIntoWord"), [this] {
         ribbonHandler_ = requireGlue()->HookIntoWord(host_);
         forwardEvents();
@@ -221,6 +229,12 @@ void TemplateModule::start()
         run(word2007OrLater ? QStringLiteral("HookIntoWord") : QStringLiteral("Initialize"));
     } catch (const Error& e) {
         qCWarning(quilloTemplate).noquote() << "the template's start macro failed:" << e.description();
+    }
+    const std::vector<std::weak_ptr<word::Document>> opened = std::exchange(openedBeforeStart_, {});
+    for (const std::weak_ptr<word::Document>& weak : opened) {
+        const word::DocumentPtr doc = weak.lock();
+        if (glue_ && doc && doc->isOpen())
+            glue_->DocumentOpen(doc);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quillo::host {
 
@@ -182,6 +183,9 @@ private:
     bool started_ = false;
     bool forwarding_ = false;
     bool startedFromIcon_ = false;
+    // Documents opened from files before the start macro ran: their open
+    // event goes to the glue once it exists.
+    std::vector<std::weak_ptr<word::Document>> openedBeforeStart_;
 };
 
 }  // namespace quillo::host

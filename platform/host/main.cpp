@@ -44,8 +44,14 @@ int main(int argc, char** argv)
     quillo::host::setAnswerDialogsWithDefaults(options.answerDefaults);
     quillo::host::startUp(host);
     int status = quillo::host::runProgram(options, host);
-    if (status < 0)
+    if (status < 0) {
         status = app.exec();
+    } else if (status == 0 && quillo::host::failedSinceStartUp()) {
+        // A run without a person says that something went wrong, even when
+        // the failure was answered and the run went on.
+        std::fputs("quillo: a failure was reported during the run; see the error report.\n", stderr);
+        status = 1;
+    }
     quillo::host::shutDown(host);
     return status;
 }

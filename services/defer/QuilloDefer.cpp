@@ -4,6 +4,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/PendingWork.h"
 
 #include <QTimerEvent>
 
@@ -43,6 +44,8 @@ private:
 };
 
 // One post: the object to hand back, and the relay of the Main2 that made it.
+// The post counts as the program's pending work until its event has been
+// raised (or the post is dropped).
 class Callback {
 public:
     void Initialize(std::shared_ptr<CallbackProxy> proxy, ObjectPtr param)
@@ -60,11 +63,13 @@ public:
             if (mCallbackProxy)
                 mCallbackProxy->signalFinishedWaiting(reinterpret_cast<quintptr>(this), param);
         });
+        mPending.finish();
     }
 
 private:
     ObjectPtr mParam;
     std::shared_ptr<CallbackProxy> mCallbackProxy;
+    PendingWork mPending;
 };
 
 namespace {

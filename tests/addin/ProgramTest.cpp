@@ -11,6 +11,7 @@
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
+#include "platform/word/om/Range.h"
 #include "services/defer/QuilloDefer.h"
 #include "services/http/Main2.h"
 #include "services/properties/Properties.h"
@@ -73,4 +74,46 @@ TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
     // is not in this build), answered by default and logged.
     EXPECT_TRUE(err.contains(QStringLiteral("\"InsertReference\" is not available"))) << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("the template's start macro failed"))) << err.toStdString();
+}
+
+// A macro that leaves work for later (a deferred event) has it done before
+// the program saves and ends, however long the post waits.
+TEST(GlueProgramTest, ADeferredEventPostedByAMacroRunsBeforeTheSave)
+{
+    auto& f = ObjectFactory::instance();
+    properties::registerProperties(f);
+    tooltip::registerTooltip(f);
+    registerHTTP(f);
+    registerQuilloDefer(f);
+    registerQuilloPaperDot(f);
+    test::FakeErrorReport::Installation errors;
+    test::StandIns libraries;
+
+    constexpr long kLaterMs = 2000;  // longer than any pause a run might make on its own
+    HostApplication host;
+    host.setVisible(false);
+    std::shared_ptr<defer::Main2> later;
+    Journal::get().onExecute = [&](const QString& command) {
+        if (command != QLatin1String("ApplyHeading1Format"))
+            return;
+        later = defer::Main2::create();
+        QObject::connect(later.get(), &defer::Main2::PostReturned, later.get(), [&](const ObjectPtr&) {
+            host.ActiveDocument()->Content()->InsertAfter(QStringLiteral("Written later"));
+        });
+        later->Post(nullptr, kLaterMs);
+    };
+
+    test::TempDir dir;
+    ProgramOptions o;
+    o.document = dir.file(QStringLiteral("paper.docx"));
+    o.macros = {QStringLiteral("ApplyHeading1Format")};
+    o.saveAs = dir.file(QStringLiteral("saved.docx"));
+    o.exitAfter = true;
+    o.answerDefaults = true;
+    EXPECT_EQ(runProgram(o, host), 0);
+    setAnswerDialogsWithDefaults(false);
+    Journal::get().onExecute = nullptr;
+
+    HostApplication reader;
+    EXPECT_TRUE(reader.Documents()->Open(o.saveAs)->Content()->Text().startsWith(QStringLiteral("Written later")));
 }

@@ -1,4 +1,5 @@
 #include "errors/ErrorHandlerForm.h"
+#include "errors/FailuresAsked.h"
 #include "tests/support/FakeErrorReport.h"
 #include "Fakes.h"
 #include "platform/forms/ControlEvents.h"
@@ -97,26 +98,50 @@ TEST_F(FormTest, EachAnswerButtonEndsTheShowingWithItsAnswer)
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(FormTest, OnlyTheSystemClosingTheWindowEndsItWithRetry)
+// The close box and Escape decline to report, in either mode: the showing ends
+// as Ignore does, so that a failure that happens again on a retry is not
+// asked about for ever. Only the system closing the window gives Retry.
+TEST_F(FormTest, CloseBoxAndEscapeDeclineToReportAndTheSystemClosingRetries)
 {
-    const short got = show("Error 5", false, [&] {
-        QCloseEvent userClose;  // the close box or Alt+F4
-        userClose.setAccepted(true);
-        QCoreApplication::sendEvent(&form, &userClose);  // not spontaneous: the system closing it
+    const short systemClose = show("Error 5", false, [&] {
+        QCloseEvent close;  // not spontaneous: the system ending the window
+        close.setAccepted(true);
+        QCoreApplication::sendEvent(&form, &close);
     });
-    EXPECT_EQ(got, rirRetry);
+    EXPECT_EQ(systemClose, rirRetry);
 
-    // No close box; Escape is no answer.
-    bool stillShown = false, closeBox = true;
-    const short second = show("Error 5", false, [&] {
-        closeBox = form.windowFlags().testFlag(Qt::WindowCloseButtonHint);
-        form.reject();
-        stillShown = form.isVisible();
-        forms::press(form.cmdAction(5));
-    });
-    EXPECT_TRUE(stillShown);
-    EXPECT_FALSE(closeBox);
-    EXPECT_EQ(second, rirIgnoreLine);
+    struct Case {
+        const char* name;
+        bool reportMode;
+        std::function<void(ErrorHandlerForm&)> dismiss;
+    };
+    // The close box: the window system asks the form's window to close.
+    const auto closeBox = [](ErrorHandlerForm& f) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(f.windowHandle(), &close);
+    };
+    const Case cases[] = {
+        {"close box, question", false, closeBox},
+        {"close box, report", true, closeBox},
+        {"Escape, question", false, [](ErrorHandlerForm& f) { f.reject(); }},
+        {"Escape, report", true, [](ErrorHandlerForm& f) { f.reject(); }},
+    };
+    // Each question counts as a failure asked about; the report form that
+    // follows it does not count again.
+    const int asked = failuresAsked();
+    for (const Case& c : cases) {
+        form.setReportFile(QStringLiteral("/tmp/Error for .zip"));
+        bool hasCloseBox = false;
+        const short got = show("Error 5", c.reportMode, [&] {
+            hasCloseBox = form.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            c.dismiss(form);
+        });
+        EXPECT_TRUE(hasCloseBox) << c.name;
+        EXPECT_EQ(got, rirIgnoreLine) << c.name;
+        EXPECT_FALSE(form.isVisible()) << c.name;
+        EXPECT_FALSE(form.isLoaded()) << c.name;
+    }
+    EXPECT_EQ(failuresAsked() - asked, 2);
 }
 
 TEST_F(FormTest, DocumentListIsSortedAndSaysAllSavedWithoutDocuments)

@@ -22,6 +22,7 @@ ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringL
     env.insert(QStringLiteral("QUILLO_REGISTRY_DIR"), dir.file(QStringLiteral("registry")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.file(QStringLiteral("cache")));
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     ProgramRun run;

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the `quillo` program as a user would from a shell, without a display
-// and with its registry, configuration and data kept inside a test's
-// temporary folder.
+// and with its registry, configuration, data and cache (error reports) kept
+// inside a test's temporary folder.
 #include "tests/support/TempDir.h"
 
 #include <QString>

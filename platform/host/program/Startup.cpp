@@ -2,6 +2,7 @@
 
 #include "addin/Library.h"
 #include "errors/CrashCapture.h"
+#include "errors/FailuresAsked.h"
 #include "errors/Library.h"
 #include "errors/Prompts.h"
 #include "paper/builder/Library.h"
@@ -59,6 +60,9 @@ public:
 private:
     WordDialogPtr dialog_;
 };
+
+// Failures asked about before this run's own work began.
+int failuresAtStartUp = 0;
 
 }  // namespace
 
@@ -158,7 +162,14 @@ int startUp(HostApplication& host, const StartupOptions& options)
 
     if (options.captureCrashes && !errors::installCrashHandler())
         qCWarning(quilloStartup) << "crash capture could not be installed";
-    return options.offerCrashReports ? errors::offerPendingCrashReports() : 0;
+    const int offered = options.offerCrashReports ? errors::offerPendingCrashReports() : 0;
+    failuresAtStartUp = errors::failuresAsked();
+    return offered;
+}
+
+bool failedSinceStartUp()
+{
+    return errors::failuresAsked() > failuresAtStartUp;
 }
 
 void shutDown(HostApplication& host)

@@ -63,4 +63,8 @@ struct StartupOptions {
 int startUp(HostApplication& host, const StartupOptions& options = {});
 void shutDown(HostApplication& host);
 
+// Whether a failure of this run reached the error library's question since
+// startUp (the crashes of earlier runs offered there do not count).
+bool failedSinceStartUp();
+
 }  // namespace quillo::host

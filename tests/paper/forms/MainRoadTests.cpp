@@ -237,7 +237,7 @@ TEST_F(MainRoad, APersonSetsUpADissertation)
 
     keepForLooking(startup->grab().toImage(), QStringLiteral("startup.png"));
     click(control<QPushButton>(startup, QStringLiteral("OK")));
-    host::drainEvents(200, 10000);
+    host::drainEvents(10000);
     EXPECT_FALSE(startup->isVisible());
     EXPECT_EQ(visibleDialogs(), QStringList());
 
@@ -350,7 +350,7 @@ TEST_F(MainRoad, WithoutHintsThePaperHasNone)
     click(hints);
     EXPECT_FALSE(hints->isChecked());
     click(control<QPushButton>(startup, QStringLiteral("OK")));
-    host::drainEvents(200, 10000);
+    host::drainEvents(10000);
 
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());

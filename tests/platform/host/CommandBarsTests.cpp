@@ -10,6 +10,7 @@
 #include "platform/forms/WindowMessages.h"
 #include "platform/host/TemplateModule.h"
 #include "platform/word/om/Range.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +39,7 @@ public:
         return nullptr;
     }
     void Initialize(HostApplication&) override { calls << QStringLiteral("Initialize"); }
+    void DocumentOpen(const word::DocumentPtr& doc) override { calls << QStringLiteral("DocumentOpen ") + doc->Name(); }
     Variant Execute(const QString& command) override
     {
         calls << command;
@@ -195,6 +197,27 @@ TEST_F(TemplateTest, StartMacroCreatesTheGlueAndCommandMacrosHandOverTheirNames)
     } catch (const Error& e) {
         EXPECT_EQ(e.description(), QStringLiteral("Unable to run the specified macro"));
     }
+}
+
+// The file the program was started with opens before the template starts;
+// its open event still reaches the glue, once, after the start macro, as
+// Word's does. A document opened later is forwarded as it opens.
+TEST_F(TemplateTest, DocumentsOpenedBeforeTheStartReachTheGlueOnce)
+{
+    test::TempDir dir;
+    const QString first = dir.file(QStringLiteral("first.docx"));
+    const QString second = dir.file(QStringLiteral("second.docx"));
+    host->Documents()->Add()->SaveAs(first);
+    host->Documents()->Add()->SaveAs(second);
+    host->Documents()->Close();
+    ASSERT_EQ(host->Documents()->Count(), 0);
+
+    host->Documents()->Open(first);
+    host->templateModule().start();
+    host->Documents()->Open(second);
+    host->templateModule().start();
+    EXPECT_EQ(FakeGlue::calls, (QStringList{QStringLiteral("HookIntoWord"), QStringLiteral("DocumentOpen first.docx"),
+                                            QStringLiteral("DocumentOpen second.docx")}));
 }
 
 TEST_F(TemplateTest, ExecuteKwPRunsTheActionControlsParameterAndTheSignallerPassesValues)

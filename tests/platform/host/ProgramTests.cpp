@@ -2,6 +2,7 @@
 #include "tests/support/PdfPages.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/PendingWork.h"
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -119,24 +122,65 @@ TEST(ProgramTest, PagesBreakWhenTheBodyIsFullAndAtPageBreaks)
     EXPECT_THROW(printToPdf(doc, dir.file(QStringLiteral("missing/folder/x.pdf"))), Error);
 }
 
-TEST(ProgramTest, DrainAnswersModelessFormsWithTheirDefaultOrCloseButton)
+namespace {
+
+// A form that no answer closes: its default button does nothing and it
+// ignores Escape and its close box.
+class StubbornForm : public QDialog {
+public:
+    void reject() override {}
+};
+
+}  // namespace
+
+namespace {
+
+// Pending work for `ms` milliseconds, then `done`.
+void workLater(QObject* context, int ms, std::function<void()> done)
+{
+    auto pending = std::make_shared<PendingWork>();
+    QTimer::singleShot(ms, context, [pending, done] {
+        done();
+        pending->finish();
+    });
+}
+
+}  // namespace
+
+// The drain ends once the program's own work is done: the work a form's
+// answer left pending runs first, however long it takes, and a form that its
+// own work closes is not closed early. Modeless forms are answered with their
+// default or Close button; one that refuses every answer is hidden.
+TEST(ProgramTest, DrainWaitsForPendingWorkAndAnswersModelessForms)
 {
     setAnswerDialogsWithDefaults(true);
     clearAnswerLog();
+    QStringList done;
     // A form whose OK hides it and then does its work later.
-    auto* form = new QDialog;
-    form->setWindowTitle(QStringLiteral("Reference"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), form);
+    auto* reference = new QDialog;
+    reference->setWindowTitle(QStringLiteral("Reference"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), reference);
     ok->setDefault(true);
-    bool workDone = false;
-    QObject::connect(ok, &QPushButton::clicked, form, [&] {
-        form->hide();
-        QTimer::singleShot(100, form, [&] {
-            workDone = true;
-            form->deleteLater();
+    QObject::connect(ok, &QPushButton::clicked, reference, [&] {
+        reference->hide();
+        workLater(reference, 700, [&] {
+            done << QStringLiteral("reference");
+            reference->deleteLater();
         });
     });
-    form->show();
+    reference->show();
+    // A form whose OK works first and closes the form when it is done.
+    auto* slow = new QDialog;
+    slow->setWindowTitle(QStringLiteral("Slow"));
+    auto* start = new QPushButton(QStringLiteral("OK"), slow);
+    start->setDefault(true);
+    QObject::connect(start, &QPushButton::clicked, slow, [&] {
+        workLater(slow, 300, [&] {
+            done << QStringLiteral("slow");
+            slow->accept();
+        });
+    });
+    slow->show();
     // A form with only a Close button.
     auto* other = new QDialog;
     other->setWindowTitle(QStringLiteral("Other"));
@@ -144,17 +188,28 @@ TEST(ProgramTest, DrainAnswersModelessFormsWithTheirDefaultOrCloseButton)
     QObject::connect(close, &QPushButton::clicked, other, &QDialog::close);
     other->setAttribute(Qt::WA_DeleteOnClose);
     other->show();
+    StubbornForm stubborn;
+    stubborn.setWindowTitle(QStringLiteral("Stubborn"));
+    stubborn.show();
 
-    EXPECT_TRUE(drainEvents(300, 10000));
+    EXPECT_TRUE(drainEvents(10000));
     setAnswerDialogsWithDefaults(false);
-    EXPECT_TRUE(workDone);
-    const QStringList log = answerLog();
-    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("\"Reference\": OK")));
-    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("\"Other\": Close")));
+    EXPECT_EQ(PendingWork::count(), 0);
+    done.sort();
+    EXPECT_EQ(done, (QStringList{QStringLiteral("reference"), QStringLiteral("slow")}));
+    EXPECT_FALSE(stubborn.isVisible());
+    const QString log = answerLog().join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("\"Reference\": OK"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\"Slow\": OK"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("\"Slow\": still open"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\"Other\": Close"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("\"Stubborn\": would not close; hidden"))) << log.toStdString();
 }
 
+
 // Under --answer-dialogs=default a form a macro runs modally is answered with
-// its default button, and one whose default button leaves it open is closed.
+// its default button, one whose default button leaves it open is closed, and
+// one that refuses to close is hidden, so that no run waits for a person.
 TEST(ProgramTest, ModalFormsAreAnsweredWithTheirDefaultButton)
 {
     test::TempDir dir;
@@ -172,6 +227,10 @@ TEST(ProgramTest, ModalFormsAreAnsweredWithTheirDefaultButton)
             layout->addWidget(ok);
             results.append(form.exec());
         }
+        StubbornForm stubborn;
+        stubborn.setWindowTitle(QStringLiteral("Stubborn"));
+        (new QPushButton(QStringLiteral("OK"), &stubborn))->setDefault(true);
+        results.append(stubborn.exec());
     });
     ProgramOptions o;
     o.document = dir.file(QStringLiteral("forms.docx"));
@@ -180,6 +239,8 @@ TEST(ProgramTest, ModalFormsAreAnsweredWithTheirDefaultButton)
     clearAnswerLog();
     EXPECT_EQ(runProgram(o, host), 0);
     setAnswerDialogsWithDefaults(false);
-    EXPECT_EQ(results, (QList<int>{QDialog::Accepted, QDialog::Rejected}));
-    EXPECT_TRUE(answerLog().join(QLatin1Char('\n')).contains(QLatin1String("Apply QuilloPaper")));
+    EXPECT_EQ(results, (QList<int>{QDialog::Accepted, QDialog::Rejected, QDialog::Rejected}));
+    const QString log = answerLog().join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QLatin1String("Apply QuilloPaper"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("\"Stubborn\": would not close; hidden"))) << log.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "platform/automation/LibraryContext.h"
 #include "tests/support/FakeErrorReport.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/automation/PendingWork.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -179,12 +180,35 @@ TEST(QuilloDefer, PendingPostDoesNotKeepItsPosterAlive)
     EXPECT_TRUE(watch.expired());
 }
 
+// A post is the program's pending work until its event has been raised, and
+// a released poster's post until its timer has fired: a run without a person
+// waits for both before it saves.
+TEST(QuilloDefer, APostIsPendingWorkUntilItComesBack)
+{
+    ASSERT_TRUE(pumpUntil([] { return quillo::PendingWork::count() == 0; }, 3000)) << "earlier tests' posts";
+    auto defer = Main2::create();
+    int pendingDuringRaise = -1;
+    QObject receiver;
+    QObject::connect(defer.get(), &Main2::PostReturned, &receiver,
+                     [&](const ObjectPtr&) { pendingDuringRaise = quillo::PendingWork::count(); });
+    defer->Post(nullptr, 0);
+    auto released = Main2::create();
+    released->Post(nullptr, 50);
+    released.reset();
+    EXPECT_EQ(quillo::PendingWork::count(), 2);
+
+    ASSERT_TRUE(pumpUntil([] { return quillo::PendingWork::count() == 0; }));
+    EXPECT_GE(pendingDuringRaise, 1) << "still pending while its receivers run";
+}
+
 TEST(QuilloDefer, NegativeDelayGoesToTheErrorHandlerAndKeepsNothing)
 {
     quillo::rirResetProtector(quillo::defer::context());
     FakeErrorReport::Installation report;
     auto defer = Main2::create();
+    const int pending = quillo::PendingWork::count();
     defer->Post(nullptr, -1);
+    EXPECT_EQ(quillo::PendingWork::count(), pending) << "a post that can never come back is not waited for";
     ASSERT_EQ(report->questions.size(), 1);
     EXPECT_EQ(report->questions[0].number, 5);
     EXPECT_EQ(report->questions[0].project, QStringLiteral("QuilloDefer"));

@@ -1,0 +1,53 @@
+// The quillo program run from a shell without a person: every form it shows
+// is answered, and the run ends.
+#include "platform/registry/RegistryStore.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+// A user value of the product, as the user's settings keep it.
+void setUserValue(const TempDir& dir, const QString& name, const QString& value)
+{
+    const QString folder = dir.file(QStringLiteral("registry"));
+    registry::RegistryStore store({folder, folder, false});
+    ASSERT_EQ(store.setValue(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE\\QuilloPaper"), name,
+                             registry::Value::fromString(value)),
+              registry::Status::Ok);
+}
+
+}  // namespace
+
+// A failure trapped while a macro runs asks its question and then shows the
+// report form: under --answer-dialogs=default the question is answered
+// "Report Error", the report form is closed without sending, the report
+// package stays written, and the run ends reporting the failure.
+TEST(HeadlessRun, ATrappedFailureIsAnsweredAndTheRunEndsWithAFailureStatus)
+{
+    TempDir dir;
+    setUserValue(dir, QStringLiteral("ForceCrash"), QStringLiteral("1"));
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                      {dir.file(QStringLiteral("paper.docx")),
+                                       QStringLiteral("--answer-dialogs=default"), QStringLiteral("--macro"),
+                                       QStringLiteral("ApplyHeading4Format"), QStringLiteral("--exit")},
+                                      30000);
+    ASSERT_TRUE(run.finished) << run.standardError.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(QStringLiteral("a failure was reported during the run")))
+        << run.standardError.toStdString();
+    const QStringList answers = run.answers().filter(QStringLiteral("QuilloPaperError"));
+    ASSERT_EQ(answers.size(), 2) << run.standardError.toStdString();
+    EXPECT_TRUE(answers[0].contains(QStringLiteral("\"QuilloPaperError\": Report Error"))) << answers[0].toStdString();
+    EXPECT_TRUE(answers[1].contains(QStringLiteral("\"QuilloPaperError\""))) << answers[1].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("cache/QuilloPaper/VendrakeError/Error for .zip"))))
+        << run.standardError.toStdString();
+    // The run went on after the failure: the document was saved on the way out.
+    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("paper.docx"))));
+}
