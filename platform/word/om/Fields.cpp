@@ -54,6 +54,16 @@ QString datePicture(QString picture)
     return picture;
 }
 
+// The field whose begin mark is at begin (the story keeps its fields in
+// order of their begin marks); nullptr when there is none.
+const model::FieldSpan* fieldAt(const model::Story& story, int begin)
+{
+    const auto& fields = story.fields();
+    const auto it = std::lower_bound(fields.begin(), fields.end(), begin,
+                                     [](const model::FieldSpan& f, int b) { return f.begin < b; });
+    return it != fields.end() && it->begin == begin ? &*it : nullptr;
+}
+
 }  // namespace
 
 int Field::typeOfCode(const QString& code)
@@ -70,9 +80,8 @@ int Field::typeOfCode(const QString& code)
 
 Field::Field(DocumentPtr doc, model::Story* story, int begin) : doc_(std::move(doc)), story_(story), span_(story->track(begin, begin))
 {
-    for (const model::FieldSpan& f : story_->fields())
-        if (f.begin == begin)
-            span_->end = f.end + 1;
+    if (const model::FieldSpan* f = fieldAt(*story_, begin))
+        span_->end = f->end + 1;
 }
 
 int Field::begin() const
@@ -84,18 +93,16 @@ int Field::begin() const
 int Field::end() const
 {
     doc_->ensureOpen();
-    for (const model::FieldSpan& f : story_->fields())
-        if (f.begin == span_->start)
-            return f.end;
+    if (const model::FieldSpan* f = fieldAt(*story_, span_->start))
+        return f->end;
     throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Field"));
 }
 
 int Field::separator() const
 {
     doc_->ensureOpen();
-    for (const model::FieldSpan& f : story_->fields())
-        if (f.begin == span_->start)
-            return f.separator;
+    if (const model::FieldSpan* f = fieldAt(*story_, span_->start))
+        return f->separator;
     throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Field"));
 }
 
@@ -117,13 +124,8 @@ int Field::Type() const { return typeOfCode(model::visibleText(*story_, begin() 
 
 int Field::Index() const
 {
-    int i = 0;
-    for (const model::FieldSpan& f : story_->fields()) {
-        ++i;
-        if (f.begin == begin())
-            return i;
-    }
-    return 0;
+    const model::FieldSpan* f = fieldAt(*story_, begin());
+    return f ? int(f - story_->fields().data()) + 1 : 0;
 }
 
 bool Field::Update()
@@ -273,24 +275,48 @@ Fields::Fields(DocumentPtr doc, model::Story* story, int start, int end)
 {
 }
 
-std::vector<int> Fields::begins() const
+const std::vector<int>& Fields::begins() const
 {
     doc_->ensureOpen();
-    std::vector<int> out;
     const int s = span_->start, e = span_->end;
+    Cache& c = cache_;
+    if (c.at == story_->structureEditCount() && c.start == s && c.end == e)
+        return c.begins;
+    c.begins.clear();
     for (const model::FieldSpan& f : story_->fields()) {
         const bool in = s == e ? (f.begin <= s && s <= f.end) : (f.begin < e && f.end >= s);
         if (in)
-            out.push_back(f.begin);
+            c.begins.push_back(f.begin);
     }
-    return out;
+    c.at = story_->structureEditCount();
+    c.start = s;
+    c.end = e;
+    return c.begins;
 }
 
-int Fields::Count() const { return int(begins().size()); }
+bool Fields::wholeStory() const { return span_->start == 0 && span_->end >= story_->length() && story_->length() > 0; }
+
+int Fields::Count() const
+{
+    if (wholeStory()) {
+        doc_->ensureOpen();
+        return int(story_->fields().size());
+    }
+    return int(begins().size());
+}
 
 FieldPtr Fields::Item(int index) const
 {
-    const auto b = begins();
+    // The story keeps its fields until its text changes, and a range keeps
+    // the ones it holds: a walk by index does not list them again per item.
+    if (wholeStory()) {
+        doc_->ensureOpen();
+        const auto& all = story_->fields();
+        if (index < 1 || size_t(index) > all.size())
+            throw noSuchMember(QStringLiteral("Fields"));
+        return std::make_shared<Field>(doc_, story_, all[size_t(index - 1)].begin);
+    }
+    const auto& b = begins();
     if (index < 1 || size_t(index) > b.size())
         throw noSuchMember(QStringLiteral("Fields"));
     return std::make_shared<Field>(doc_, story_, b[size_t(index - 1)]);
@@ -345,7 +371,8 @@ int Fields::Update()
     int failed = 0;
     // Results change length as fields update: hold each field's place live.
     std::vector<std::shared_ptr<model::LiveSpan>> places;
-    for (int b : begins())
+    const std::vector<int> all = begins();
+    for (int b : all)
         places.push_back(story_->track(b, b));
     for (const auto& place : places) {
         ++i;
@@ -361,7 +388,7 @@ int Fields::Update()
 
 void Fields::Unlink()
 {
-    const auto b = begins();
+    const std::vector<int> b = begins();
     for (auto it = b.rbegin(); it != b.rend(); ++it)
         Field(doc_, story_, *it).Unlink();
 }

@@ -10,9 +10,43 @@ namespace quillo::word {
 
 namespace ch = model::ch;
 
+namespace {
+
+// The tables of a story as last found, with the counts they were found at.
+struct TablesFound {
+    quint64 storyEdits = 0;
+    quint64 formatEdits = 0;
+    size_t objects = 0;
+    std::vector<TableLayout> tables;
+};
+
+std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story& story);
+
+}  // namespace
+
 std::vector<TableLayout> TableLayout::of(Document& doc, const model::Story& story)
 {
+    // Tables are found by a scan of the whole story; the story keeps the
+    // result until it or a table's properties change, so that walking the
+    // tables (or a table's rows and cells) by index does not scan again.
     model::DocumentModel& m = doc.model();
+    auto found = std::static_pointer_cast<TablesFound>(story.tableCache);
+    if (!found || found->storyEdits != story.editCount() || found->formatEdits != m.formatEdits ||
+        found->objects != m.objects.size()) {
+        found = std::make_shared<TablesFound>();
+        found->tables = findTables(m, story);
+        found->storyEdits = story.editCount();
+        found->formatEdits = m.formatEdits;
+        found->objects = m.objects.size();
+        story.tableCache = found;
+    }
+    return found->tables;
+}
+
+namespace {
+
+std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story& story)
+{
     std::vector<TableLayout> out;
     const int n = story.length();
     int i = 0;
@@ -59,6 +93,8 @@ std::vector<TableLayout> TableLayout::of(Document& doc, const model::Story& stor
     }
     return out;
 }
+
+}  // namespace
 
 // ------------------------------------------------------------ table
 
