@@ -272,6 +272,6 @@ BENCHMARK(walkSections)->Name("WalkSections/Sections(i).Range")->Apply(sizes);
 BENCHMARK(scanCellMarks)->Name("WalkTables/TextScan")->Apply(sizes);
 BENCHMARK(walkTables)->Name("WalkTables/Tables(i).Cell")->Apply(sizes);
 BENCHMARK(dropHintsFromText)->Name("DeleteHints/QString::split")->Apply(sizes);
-BENCHMARK(deleteHints)->Name("DeleteHints/Paragraphs(i).Delete")->Apply(sizes)->Iterations(1);
+BENCHMARK(deleteHints)->Name("DeleteHints/Paragraphs(i).Delete")->Apply(sizes);
 BENCHMARK(dropHintsFromText)->Name("StyleParagraphs/QString::split")->Apply(sizes);
-BENCHMARK(styleParagraphs)->Name("StyleParagraphs/Paragraphs(i).Style")->Apply(sizes)->Iterations(1);
+BENCHMARK(styleParagraphs)->Name("StyleParagraphs/Paragraphs(i).Style")->Apply(sizes);

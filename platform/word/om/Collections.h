@@ -320,6 +320,9 @@ public:
     static int typeOfCode(const QString& code);
 
 private:
+    friend class Fields;
+    // Update with the SEQ number already counted (Fields.Update counts all at once).
+    bool update(std::optional<int> sequenceNumber);
     DocumentPtr doc_;
     model::Story* story_;
     std::shared_ptr<model::LiveSpan> span_;  // begin mark .. one past the end mark

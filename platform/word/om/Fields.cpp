@@ -10,6 +10,7 @@
 #include "platform/word/om/Range.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace quillo::word {
@@ -62,6 +63,33 @@ const model::FieldSpan* fieldAt(const model::Story& story, int begin)
     const auto it = std::lower_bound(fields.begin(), fields.end(), begin,
                                      [](const model::FieldSpan& f, int b) { return f.begin < b; });
     return it != fields.end() && it->begin == begin ? &*it : nullptr;
+}
+
+// The number each SEQ field of the story shows, by its begin mark, for the
+// fields that begin at or before `upTo`: a field counts the SEQ fields of its
+// label up to itself; \r n starts the count again at n and \c repeats the
+// previous number. One pass over the fields, so that updating every field
+// reads each code once.
+QHash<int, int> sequenceNumbers(const model::Story& story, int upTo)
+{
+    QHash<int, int> numbers;
+    QHash<QString, int> counts;  // by label, case ignored
+    for (const model::FieldSpan& f : story.fields()) {
+        if (f.begin > upTo)
+            break;
+        const QString c = model::visibleText(story, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true);
+        const QStringList w = codeWords(c);
+        if (w.size() < 2 || w[0].toUpper() != QLatin1String("SEQ"))
+            continue;
+        int& number = counts[w[1].toCaseFolded()];
+        const int r = w.indexOf(QStringLiteral("\\r"));
+        if (r >= 0 && r + 1 < w.size())
+            number = w[r + 1].toInt();
+        else if (!w.contains(QStringLiteral("\\c")))
+            ++number;
+        numbers.insert(f.begin, number);
+    }
+    return numbers;
 }
 
 }  // namespace
@@ -128,7 +156,9 @@ int Field::Index() const
     return f ? int(f - story_->fields().data()) + 1 : 0;
 }
 
-bool Field::Update()
+bool Field::Update() { return update(std::nullopt); }
+
+bool Field::update(std::optional<int> sequenceNumber)
 {
     const int b = begin();
     const QString code = model::visibleText(*story_, b + 1, separator() >= 0 ? separator() : end(), true);
@@ -144,21 +174,7 @@ bool Field::Update()
     case wdFieldSequence: {
         if (words.size() < 2)
             break;
-        const QString label = words[1];
-        int number = 0;
-        for (const model::FieldSpan& f : story_->fields()) {
-            if (f.begin > b)
-                break;
-            const QString c = model::visibleText(*story_, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true);
-            const QStringList w = codeWords(c);
-            if (w.size() < 2 || w[0].toUpper() != QLatin1String("SEQ") || w[1].compare(label, Qt::CaseInsensitive) != 0)
-                continue;
-            const int r = w.indexOf(QStringLiteral("\\r"));
-            if (r >= 0 && r + 1 < w.size())
-                number = w[r + 1].toInt();
-            else if (!w.contains(QStringLiteral("\\c")))
-                ++number;
-        }
+        const int number = sequenceNumber ? *sequenceNumber : sequenceNumbers(*story_, b).value(b);
         result = words.contains(QStringLiteral("\\h")) ? QString() : QString::number(number);
         break;
     }
@@ -369,18 +385,26 @@ int Fields::Update()
 {
     int i = 0;
     int failed = 0;
+    // SEQ numbers come from the codes alone, which updating results leaves
+    // as they are: count them once for all the fields.
+    const QHash<int, int> numbers = sequenceNumbers(*story_, story_->length());
     // Results change length as fields update: hold each field's place live.
-    std::vector<std::shared_ptr<model::LiveSpan>> places;
+    struct Place {
+        std::shared_ptr<model::LiveSpan> at;
+        std::optional<int> sequenceNumber;
+    };
+    std::vector<Place> places;
     const std::vector<int> all = begins();
     for (int b : all)
-        places.push_back(story_->track(b, b));
-    for (const auto& place : places) {
+        places.push_back({story_->track(b, b), numbers.contains(b) ? std::optional<int>(numbers.value(b)) : std::nullopt});
+    for (const Place& place : places) {
         ++i;
-        Field f(doc_, story_, place->start);
+        Field f(doc_, story_, place.at->start);
         const int t = f.Type();
         // Fields the engine computes; the others keep their results.
         if ((t == wdFieldSequence || t == wdFieldRef || t == wdFieldDate || t == wdFieldMacroButton ||
-             t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink || t == wdFieldPageRef) && !f.Update() && !failed)
+             t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink || t == wdFieldPageRef) &&
+            !f.update(place.sequenceNumber) && !failed)
             failed = i;
     }
     return failed;
