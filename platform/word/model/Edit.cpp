@@ -176,9 +176,13 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
     // its end mark, for the fields that begin inside the range; a range that
     // starts inside a code (a field's Code) shows that code.
     std::vector<std::pair<int, int>> hidden;
-    for (const FieldSpan& f : story.fields()) {
-        if (f.begin < from || f.begin >= to)
-            continue;
+    // The fields are in order of their begin marks: those beginning in the
+    // range are found by a binary search, not by reading every field.
+    const std::vector<FieldSpan>& fields = story.fields();
+    const auto first = std::lower_bound(fields.begin(), fields.end(), from,
+                                        [](const FieldSpan& f, int pos) { return f.begin < pos; });
+    for (auto it = first; it != fields.end() && it->begin < to; ++it) {
+        const FieldSpan& f = *it;
         hidden.emplace_back(f.begin, f.separator >= 0 ? f.separator : f.end);
         hidden.emplace_back(f.end, f.end);
     }
