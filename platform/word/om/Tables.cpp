@@ -22,13 +22,12 @@ struct TablesFound {
 
 std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story& story);
 
-}  // namespace
-
-std::vector<TableLayout> TableLayout::of(Document& doc, const model::Story& story)
+// The story's tables. They are found by a scan of the whole story, which the
+// story keeps until it or a table's properties change, so that walking the
+// tables (or a table's rows and cells) by index does not scan again; the
+// reference holds until the next change.
+const std::vector<TableLayout>& tablesOf(Document& doc, const model::Story& story)
 {
-    // Tables are found by a scan of the whole story; the story keeps the
-    // result until it or a table's properties change, so that walking the
-    // tables (or a table's rows and cells) by index does not scan again.
     model::DocumentModel& m = doc.model();
     auto found = std::static_pointer_cast<TablesFound>(story.tableCache);
     if (!found || found->storyEdits != story.editCount() || found->formatEdits != m.formatEdits ||
@@ -42,6 +41,10 @@ std::vector<TableLayout> TableLayout::of(Document& doc, const model::Story& stor
     }
     return found->tables;
 }
+
+}  // namespace
+
+std::vector<TableLayout> TableLayout::of(Document& doc, const model::Story& story) { return tablesOf(doc, story); }
 
 namespace {
 
@@ -101,7 +104,7 @@ std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story&
 TableLayout Table::layout() const
 {
     doc_->ensureOpen();
-    for (const TableLayout& t : TableLayout::of(*doc_, *story_))
+    for (const TableLayout& t : tablesOf(*doc_, *story_))
         if (t.firstRowObject == first_)
             return t;
     throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Table"));
@@ -215,7 +218,7 @@ std::vector<TableLayout> Tables::inRange() const
 {
     doc_->ensureOpen();
     std::vector<TableLayout> out;
-    for (const TableLayout& t : TableLayout::of(*doc_, *story_)) {
+    for (const TableLayout& t : tablesOf(*doc_, *story_)) {
         const int s = span_->start, e = span_->end;
         if (s == e ? (t.start <= s && s < t.end) : (t.start < e && t.end > s))
             out.push_back(t);
@@ -223,10 +226,26 @@ std::vector<TableLayout> Tables::inRange() const
     return out;
 }
 
-int Tables::Count() const { return int(inRange().size()); }
+bool Tables::wholeStory() const { return span_->start == 0 && span_->end >= story_->length() && story_->length() > 0; }
+
+int Tables::Count() const
+{
+    if (wholeStory()) {
+        doc_->ensureOpen();
+        return int(tablesOf(*doc_, *story_).size());
+    }
+    return int(inRange().size());
+}
 
 TablePtr Tables::Item(int index) const
 {
+    if (wholeStory()) {
+        doc_->ensureOpen();
+        const auto& all = tablesOf(*doc_, *story_);
+        if (index < 1 || size_t(index) > all.size())
+            throw noSuchMember(QStringLiteral("Tables"));
+        return std::make_shared<Table>(doc_, story_, all[size_t(index - 1)].firstRowObject);
+    }
     const auto all = inRange();
     if (index < 1 || size_t(index) > all.size())
         throw noSuchMember(QStringLiteral("Tables"));
