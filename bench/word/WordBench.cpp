@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -114,12 +115,28 @@ void openSaveEngine(benchmark::State& state)
 
 QString benchDir();
 
+// Where openSaveDocument keeps its file: memory-backed storage when there is
+// one. Document.Save flushes the file to the disk before renaming it (the
+// atomic save); on a disk that flush takes from 4 to over 100 ms whatever the
+// file's size (more while other programs write), which would swamp what the
+// engine adds and make the ratios jump from run to run.
+QString flushFreeDir()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable()) {
+        const QString d = shm + QStringLiteral("/quillo-word-bench");
+        if (QDir().mkpath(d))
+            return d;
+    }
+    return benchDir();
+}
+
 // What a user waits for: the file opened through Documents.Open and saved
 // through Document.Save (atomic write beside the file), then closed.
 void openSaveDocument(benchmark::State& state)
 {
     const int pages = int(state.range(0));
-    const QString file = benchDir() + QStringLiteral("/opensave%1.docx").arg(pages);
+    const QString file = flushFreeDir() + QStringLiteral("/opensave%1.docx").arg(pages);
     {
         QFile f(file);
         f.open(QIODevice::WriteOnly);

@@ -198,6 +198,10 @@ public:
     // existing relationship to the same target, else a new one.
     QString linkRelationship(const QString& part, const Hyperlink& link);
 
+    // The positions in the main text of the references of the footnotes (or
+    // of the endnotes), in order; kept until the main text changes (Edit.cpp).
+    const std::vector<int>& noteReferences(bool endnote);
+
     // Undo points (Snapshot.cpp): the document's content as it is now, and
     // putting it back; the stories stay the same objects, so ranges on them
     // keep working (their positions are kept inside the restored text).
@@ -224,6 +228,12 @@ private:
     // Bookmark ids of one save, counted on across every part: Word wants a
     // bookmark's id unique in the whole document, not just in its part.
     int nextBookmarkId_ = 0;
+
+    struct NoteReferences {
+        quint64 at = ~quint64(0);
+        std::vector<int> positions[2];  // footnotes, endnotes
+    };
+    NoteReferences noteReferences_;
 
     Package package_;
     QString mainPart_;

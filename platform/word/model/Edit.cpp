@@ -132,18 +132,16 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
     }
     // Notes whose references go.
     std::vector<std::pair<bool, int>> notes;  // (endnote, index)
-    if (story.type() == StoryType::MainText) {
-        int index[2] = {0, 0};
-        for (int i = 0; i < to; ++i) {
-            if (story.at(i) != QChar(ch::NoteReference))
-                continue;
-            const Special* s = doc.object(story.attr(i).obj);
-            if (!s || s->kind != Special::NoteReference)
-                continue;
-            if (i >= from)
-                notes.emplace_back(s->endnote, index[s->endnote ? 1 : 0]);
-            ++index[s->endnote ? 1 : 0];
+    if (&story == &doc.main()) {
+        for (bool endnote : {false, true}) {
+            const std::vector<int>& refs = doc.noteReferences(endnote);
+            const auto first = std::lower_bound(refs.begin(), refs.end(), from);
+            const auto last = std::lower_bound(first, refs.end(), to);
+            for (auto it = first; it != last; ++it)
+                notes.emplace_back(endnote, int(it - refs.begin()));
         }
+        // Removed from the last note to the first of each kind, below.
+        std::stable_sort(notes.begin(), notes.end());
     }
     story.remove(from, to);
     for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
@@ -178,9 +176,13 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
     // its end mark, for the fields that begin inside the range; a range that
     // starts inside a code (a field's Code) shows that code.
     std::vector<std::pair<int, int>> hidden;
-    for (const FieldSpan& f : story.fields()) {
-        if (f.begin < from || f.begin >= to)
-            continue;
+    // The fields are in order of their begin marks: those beginning in the
+    // range are found by a binary search, not by reading every field.
+    const std::vector<FieldSpan>& fields = story.fields();
+    const auto first = std::lower_bound(fields.begin(), fields.end(), from,
+                                        [](const FieldSpan& f, int pos) { return f.begin < pos; });
+    for (auto it = first; it != fields.end() && it->begin < to; ++it) {
+        const FieldSpan& f = *it;
         hidden.emplace_back(f.begin, f.separator >= 0 ? f.separator : f.end);
         hidden.emplace_back(f.end, f.end);
     }
@@ -204,18 +206,30 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
     return out;
 }
 
+const std::vector<int>& DocumentModel::noteReferences(bool endnote)
+{
+    NoteReferences& c = noteReferences_;
+    if (c.at != main_.structureEditCount()) {
+        c.positions[0].clear();
+        c.positions[1].clear();
+        for (int pos : main_.noteReferenceMarks()) {
+            const Special* s = object(main_.attr(pos).obj);
+            if (s && s->kind == Special::NoteReference)
+                c.positions[s->endnote ? 1 : 0].push_back(pos);
+        }
+        c.at = main_.structureEditCount();
+    }
+    return c.positions[endnote ? 1 : 0];
+}
+
 int noteIndexOfReference(DocumentModel& doc, int refPos, bool* endnote)
 {
     const Story& main = doc.main();
     const Special* target = doc.object(main.attr(refPos).obj);
     if (!target || target->kind != Special::NoteReference)
         return -1;
-    int index = 0;
-    for (int i = 0; i < refPos; ++i) {
-        const Special* s = doc.object(main.attr(i).obj);
-        if (main.at(i) == QChar(ch::NoteReference) && s && s->kind == Special::NoteReference && s->endnote == target->endnote)
-            ++index;
-    }
+    const std::vector<int>& refs = doc.noteReferences(target->endnote);
+    const int index = int(std::lower_bound(refs.begin(), refs.end(), refPos) - refs.begin());
     if (endnote)
         *endnote = target->endnote;
     return index;

@@ -21,6 +21,7 @@ void Story::assignContent(const Story& other)
             span->end = std::clamp(span->end, span->start, n);
         }
     ++edits_;
+    structureChanged();
 }
 
 struct DocumentModel::State {

@@ -6,16 +6,36 @@ namespace quillo::word::model {
 
 void Story::append(QChar c, const CharAttr& a)
 {
+    index_.appended(length(), c, a);
     text_.append(c);
     attrs_.push_back(a);
     ++edits_;
+    ++structureEdits_;
 }
 
 void Story::append(const QString& s, const CharAttr& a)
 {
+    for (qsizetype i = 0; i < s.size(); ++i)
+        index_.appended(length() + int(i), s.at(i), a);
     text_.append(s);
     attrs_.insert(attrs_.end(), size_t(s.size()), a);
     ++edits_;
+    ++structureEdits_;
+}
+
+void Story::setChar(int pos, QChar c)
+{
+    index_.replaced(pos, text_.at(pos), c, attrs_[size_t(pos)]);
+    text_[pos] = c;
+    ++edits_;
+    ++structureEdits_;
+}
+
+const StoryIndex& Story::index() const
+{
+    if (!index_.built())
+        index_.build(text_, attrs_);
+    return index_;
 }
 
 void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs)
@@ -25,6 +45,7 @@ void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs
     pos = std::clamp(pos, 0, length());
     text_.insert(pos, s);
     attrs_.insert(attrs_.begin() + pos, attrs.begin(), attrs.end());
+    index_.inserted(pos, s, attrs);
     shiftForInsert(pos, int(s.size()));
 }
 
@@ -41,6 +62,7 @@ void Story::remove(int from, int to)
         return;
     text_.remove(from, to - from);
     attrs_.erase(attrs_.begin() + from, attrs_.begin() + to);
+    index_.removed(from, to);
     shiftForRemove(from, to);
 }
 
@@ -69,6 +91,7 @@ void Story::movePositions(Move move)
 void Story::shiftForInsert(int pos, int n)
 {
     ++edits_;
+    ++structureEdits_;
     auto move = [&](int& p) {
         if (p > pos)
             p += n;
@@ -79,6 +102,7 @@ void Story::shiftForInsert(int pos, int n)
 void Story::shiftForRemove(int from, int to)
 {
     ++edits_;
+    ++structureEdits_;
     const int n = to - from;
     auto move = [&](int& p) {
         if (p > to)
@@ -110,12 +134,11 @@ std::shared_ptr<LiveSpan> Story::track(int start, int end)
 
 const std::vector<FieldSpan>& Story::fields() const
 {
-    if (fieldsAt_ == edits_)
+    if (fieldsAt_ == structureEdits_)
         return fields_;
     fields_.clear();
     std::vector<size_t> open;
-    const int n = length();
-    for (int i = 0; i < n; ++i) {
+    for (int i : index().positions(StoryIndex::FieldMarks)) {
         const char16_t c = text_.at(i).unicode();
         if (c == ch::FieldBegin) {
             open.push_back(fields_.size());
@@ -128,8 +151,39 @@ const std::vector<FieldSpan>& Story::fields() const
         }
     }
     std::erase_if(fields_, [](const FieldSpan& f) { return f.end < 0; });
-    fieldsAt_ = edits_;
+    fieldsAt_ = structureEdits_;
     return fields_;
+}
+
+const std::vector<int>& Story::bookmarkOrder(bool includeHidden) const
+{
+    BookmarkOrder& o = bookmarkOrder_;
+    if (o.at != edits_ || o.count != bookmarks_.size()) {
+        o.all.resize(bookmarks_.size());
+        for (size_t i = 0; i < o.all.size(); ++i)
+            o.all[i] = int(i);
+        std::stable_sort(o.all.begin(), o.all.end(), [&](int a, int b) {
+            return bookmarks_[size_t(a)].name.compare(bookmarks_[size_t(b)].name, Qt::CaseInsensitive) < 0;
+        });
+        o.visible.clear();
+        for (int i : o.all)
+            if (!bookmarks_[size_t(i)].name.startsWith(QLatin1Char('_')))
+                o.visible.push_back(i);
+        o.at = edits_;
+        o.count = bookmarks_.size();
+    }
+    return includeHidden ? o.all : o.visible;
+}
+
+int Story::findBookmark(const QString& name) const
+{
+    const std::vector<int>& order = bookmarkOrder(true);
+    const auto it = std::lower_bound(order.begin(), order.end(), name, [&](int i, const QString& n) {
+        return bookmarks_[size_t(i)].name.compare(n, Qt::CaseInsensitive) < 0;
+    });
+    if (it == order.end() || bookmarks_[size_t(*it)].name.compare(name, Qt::CaseInsensitive) != 0)
+        return -1;
+    return *it;
 }
 
 bool Story::isParagraphEnd(int pos) const
@@ -143,19 +197,16 @@ bool Story::isParagraphEnd(int pos) const
 
 int Story::paragraphEnd(int pos) const
 {
-    const int n = length();
-    for (int i = std::max(pos, 0); i < n; ++i)
-        if (isParagraphEnd(i))
-            return i;
-    return n - 1;
+    const std::vector<int>& ends = paragraphEnds();
+    const auto it = std::lower_bound(ends.begin(), ends.end(), std::max(pos, 0));
+    return it != ends.end() ? *it : length() - 1;
 }
 
 int Story::paragraphStart(int pos) const
 {
-    for (int i = std::min(pos, length()) - 1; i >= 0; --i)
-        if (isParagraphEnd(i))
-            return i + 1;
-    return 0;
+    const std::vector<int>& ends = paragraphEnds();
+    const auto it = std::lower_bound(ends.begin(), ends.end(), std::min(pos, length()));
+    return it != ends.begin() ? *std::prev(it) + 1 : 0;
 }
 
 }  // namespace quillo::word::model

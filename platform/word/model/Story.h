@@ -13,6 +13,8 @@
 // a position after the edit point moves; one exactly at an insertion point
 // stays, so text inserted at a bookmark's start joins it and text inserted at
 // its end does not.
+#include "platform/word/model/StoryIndex.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -120,11 +122,7 @@ public:
     void append(const QString& s, const CharAttr& a);
 
     // Replaces one character in place (its attributes stay).
-    void setChar(int pos, QChar c)
-    {
-        text_[pos] = c;
-        ++edits_;
-    }
+    void setChar(int pos, QChar c);
     // Inserts characters with their attributes at pos and moves live positions.
     void insert(int pos, const QString& s, const std::vector<CharAttr>& attrs);
     void insert(int pos, const QString& s, const CharAttr& a);
@@ -137,6 +135,13 @@ public:
     int paragraphEnd(int pos) const;
     // The first character of the paragraph holding pos.
     int paragraphStart(int pos) const;
+    // The positions of the paragraph-ending characters, in order.
+    const std::vector<int>& paragraphEnds() const { return index().positions(StoryIndex::ParagraphEnds); }
+    // The positions of the note reference characters (2), in order; whether
+    // one is a footnote's or an endnote's its object tells.
+    const std::vector<int>& noteReferenceMarks() const { return index().positions(StoryIndex::NoteReferences); }
+    // The positions of the characters flagged as ending a section, in order.
+    const std::vector<int>& sectionMarks() const { return index().positions(StoryIndex::SectionMarks); }
 
     std::vector<Bookmark>& bookmarks() { return bookmarks_; }
     const std::vector<Bookmark>& bookmarks() const { return bookmarks_; }
@@ -155,12 +160,42 @@ public:
 
     // Counts every change of text or formatting; caches compare it.
     quint64 editCount() const { return edits_; }
-    void touch() { ++edits_; }
+    // Records a change made through attr() or to the kept positions: it may
+    // have touched what the structure index reads (section marks, objects),
+    // so the index is read again when next needed.
+    void touch()
+    {
+        ++edits_;
+        structureChanged();
+    }
+    // Records a change of run or paragraph formatting or of bookmarks only:
+    // the text and its special characters are as they were, so the structure
+    // index stays (loops that format paragraph after paragraph rely on this).
+    void touchFormatting() { ++edits_; }
+    // Counts the changes that may have moved or changed special characters.
+    quint64 structureEditCount() const { return structureEdits_; }
+    // The bookmarks in alphabetical order of their names (case ignored), as
+    // indexes into bookmarks(); with includeHidden false without the hidden
+    // ones, whose names begin with an underscore.
+    const std::vector<int>& bookmarkOrder(bool includeHidden) const;
+    // The index in bookmarks() of the bookmark with this name (case ignored),
+    // -1 when there is none.
+    int findBookmark(const QString& name) const;
+    // The object model's tables of this story as last found (Tables.cpp),
+    // kept here so that every collection made on the story shares them; the
+    // object model checks them against the edit counts itself.
+    mutable std::shared_ptr<void> tableCache;
     // The fields of the story in order of their begin marks (outer before
     // inner); an unbalanced mark is ignored.
     const std::vector<FieldSpan>& fields() const;
 
 private:
+    const StoryIndex& index() const;
+    void structureChanged()
+    {
+        ++structureEdits_;
+        index_.invalidate();
+    }
     void shiftForInsert(int pos, int n);
     void shiftForRemove(int from, int to);
     // Applies one position rule to every position the story keeps (bookmarks,
@@ -177,8 +212,16 @@ private:
     std::vector<std::weak_ptr<LiveSpan>> live_;
     size_t liveAtLastPrune_ = 0;
     quint64 edits_ = 0;
+    quint64 structureEdits_ = 0;
+    mutable StoryIndex index_;
     mutable std::vector<FieldSpan> fields_;
     mutable quint64 fieldsAt_ = ~quint64(0);
+    struct BookmarkOrder {
+        quint64 at = ~quint64(0);
+        size_t count = 0;
+        std::vector<int> all, visible;
+    };
+    mutable BookmarkOrder bookmarkOrder_;
 };
 
 }  // namespace quillo::word::model

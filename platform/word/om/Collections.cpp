@@ -54,27 +54,25 @@ Paragraphs::Paragraphs(DocumentPtr doc, model::Story* story, int start, int end)
 {
 }
 
-std::vector<std::pair<int, int>> Paragraphs::spans() const
-{
-    std::vector<std::pair<int, int>> out;
-    for (int mark : paragraphMarks(*story_, span_->start, span_->end))
-        out.emplace_back(story_->paragraphStart(mark), mark + 1);
-    return out;
-}
-
 int Paragraphs::Count() const
 {
     doc_->ensureOpen();
-    return int(spans().size());
+    return paragraphSpan(*story_, span_->start, span_->end).count;
 }
 
 ParagraphPtr Paragraphs::Item(int index) const
 {
     doc_->ensureOpen();
-    const auto s = spans();
-    if (index < 1 || size_t(index) > s.size())
+    // A binary search in the story's paragraph ends: walking the paragraphs
+    // by index stays linear however long the story.
+    const ParagraphSpan span = paragraphSpan(*story_, span_->start, span_->end);
+    if (index < 1 || index > span.count)
         throw noSuchMember(QStringLiteral("Paragraphs"));
-    return std::make_shared<Paragraph>(doc_, story_, s[size_t(index - 1)].first, s[size_t(index - 1)].second);
+    const std::vector<int>& ends = story_->paragraphEnds();
+    const int k = span.first + index - 1;
+    const int mark = size_t(k) < ends.size() ? ends[size_t(k)] : story_->length() - 1;
+    const int start = k > 0 ? ends[size_t(k - 1)] + 1 : 0;
+    return std::make_shared<Paragraph>(doc_, story_, start, mark + 1);
 }
 
 // ------------------------------------------------------------ variables
@@ -219,9 +217,8 @@ VariablePtr Variables::Add(const QString& name, const QString& value)
 const model::Bookmark& Bookmark::data() const
 {
     doc_->ensureOpen();
-    for (const model::Bookmark& b : story_->bookmarks())
-        if (b.name.compare(name_, Qt::CaseInsensitive) == 0)
-            return b;
+    if (const int i = story_->findBookmark(name_); i >= 0)
+        return story_->bookmarks()[size_t(i)];
     throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Bookmark"));
 }
 
@@ -238,7 +235,7 @@ void Bookmark::Delete()
 {
     data();
     std::erase_if(story_->bookmarks(), [&](const model::Bookmark& b) { return b.name.compare(name_, Qt::CaseInsensitive) == 0; });
-    story_->touch();
+    story_->touchFormatting();
 }
 
 Bookmarks::Bookmarks(DocumentPtr doc, model::Story* story, int start, int end, bool wholeDocument)
@@ -253,28 +250,44 @@ std::vector<const model::Bookmark*> Bookmarks::list() const
 {
     doc_->ensureOpen();
     std::vector<const model::Bookmark*> out;
-    for (const model::Bookmark& b : story_->bookmarks()) {
+    const auto& all = story_->bookmarks();
+    if (wholeDocument_) {
+        for (int i : story_->bookmarkOrder(doc_->showHiddenBookmarks))
+            out.push_back(&all[size_t(i)]);
+        return out;
+    }
+    for (const model::Bookmark& b : all) {
         if (b.name.startsWith(QLatin1Char('_')) && !doc_->showHiddenBookmarks)
             continue;
-        if (!wholeDocument_) {
-            const int s = span_->start, e = span_->end;
-            const bool overlaps = s == e ? (b.start <= s && s <= b.end) : (b.start < e && b.end > s) || (b.start == b.end && b.start >= s && b.start < e);
-            if (!overlaps)
-                continue;
-        }
-        out.push_back(&b);
+        const int s = span_->start, e = span_->end;
+        const bool overlaps = s == e ? (b.start <= s && s <= b.end) : (b.start < e && b.end > s) || (b.start == b.end && b.start >= s && b.start < e);
+        if (overlaps)
+            out.push_back(&b);
     }
-    if (wholeDocument_)
-        std::stable_sort(out.begin(), out.end(), [](auto a, auto b) { return compareNames(a->name, b->name) < 0; });
-    else
-        std::stable_sort(out.begin(), out.end(), [](auto a, auto b) { return a->start < b->start; });
+    std::stable_sort(out.begin(), out.end(), [](auto a, auto b) { return a->start < b->start; });
     return out;
 }
 
-int Bookmarks::Count() const { return int(list().size()); }
+int Bookmarks::Count() const
+{
+    if (wholeDocument_) {
+        doc_->ensureOpen();
+        return int(story_->bookmarkOrder(doc_->showHiddenBookmarks).size());
+    }
+    return int(list().size());
+}
 
 BookmarkPtr Bookmarks::Item(int index) const
 {
+    if (wholeDocument_) {
+        // The story keeps the alphabetical order between edits: a walk by
+        // index does not sort the bookmarks again for every item.
+        doc_->ensureOpen();
+        const auto& order = story_->bookmarkOrder(doc_->showHiddenBookmarks);
+        if (index < 1 || size_t(index) > order.size())
+            throw noSuchMember(QStringLiteral("Bookmarks"));
+        return std::make_shared<Bookmark>(doc_, story_, story_->bookmarks()[size_t(order[size_t(index - 1)])].name);
+    }
     const auto l = list();
     if (index < 1 || size_t(index) > l.size())
         throw noSuchMember(QStringLiteral("Bookmarks"));
@@ -285,19 +298,15 @@ BookmarkPtr Bookmarks::Item(const QString& name) const
 {
     doc_->ensureOpen();
     // By name even a hidden bookmark is found, as in Word.
-    for (const model::Bookmark& b : story_->bookmarks())
-        if (b.name.compare(name, Qt::CaseInsensitive) == 0)
-            return std::make_shared<Bookmark>(doc_, story_, b.name);
+    if (const int i = story_->findBookmark(name); i >= 0)
+        return std::make_shared<Bookmark>(doc_, story_, story_->bookmarks()[size_t(i)].name);
     throw noSuchMember(QStringLiteral("Bookmarks"));
 }
 
 bool Bookmarks::Exists(const QString& name) const
 {
     doc_->ensureOpen();
-    for (const model::Bookmark& b : story_->bookmarks())
-        if (b.name.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return story_->findBookmark(name) >= 0;
 }
 
 bool Bookmarks::validName(const QString& name)
@@ -320,7 +329,7 @@ BookmarkPtr Bookmarks::Add(const QString& name, const RangePtr& range)
     for (model::Story* st : {story_, story})
         std::erase_if(st->bookmarks(), [&](const model::Bookmark& b) { return b.name.compare(name, Qt::CaseInsensitive) == 0; });
     story->bookmarks().push_back(model::Bookmark{name, s, e});
-    story->touch();
+    story->touchFormatting();
     return std::make_shared<Bookmark>(doc_, story, name);
 }
 

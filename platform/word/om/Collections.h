@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace quillo::word {
@@ -41,7 +42,6 @@ public:
     ParagraphPtr Last() const { return Item(Count()); }
 
 private:
-    std::vector<std::pair<int, int>> spans() const;
     DocumentPtr doc_;
     model::Story* story_;
     std::shared_ptr<model::LiveSpan> span_;
@@ -320,6 +320,9 @@ public:
     static int typeOfCode(const QString& code);
 
 private:
+    friend class Fields;
+    // Update with the SEQ number already counted (Fields.Update counts all at once).
+    bool update(std::optional<int> sequenceNumber);
     DocumentPtr doc_;
     model::Story* story_;
     std::shared_ptr<model::LiveSpan> span_;  // begin mark .. one past the end mark
@@ -338,10 +341,20 @@ public:
     void Unlink();
 
 private:
-    std::vector<int> begins() const;
+    // The range is the whole story: every field of the story is in it.
+    bool wholeStory() const;
+    const std::vector<int>& begins() const;
     DocumentPtr doc_;
     model::Story* story_;
     std::shared_ptr<model::LiveSpan> span_;
+    // The begin marks of the fields in the range, as of the story's
+    // structure edit count and the range's ends they were listed at.
+    struct Cache {
+        quint64 at = ~quint64(0);
+        int start = 0, end = 0;
+        std::vector<int> begins;
+    };
+    mutable Cache cache_;
 };
 
 // ------------------------------------------------------------ find
@@ -466,7 +479,8 @@ public:
     bool isEndnotes() const { return endnote_; }
 
 private:
-    std::vector<int> references() const;
+    // The positions of the collection's references (in the document's list).
+    std::span<const int> references() const;
     int option(const char* name) const;
     void setOption(const char* name, const QString& value);
     DocumentPtr doc_;

@@ -10,6 +10,7 @@
 #include "platform/word/om/Range.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace quillo::word {
@@ -54,6 +55,43 @@ QString datePicture(QString picture)
     return picture;
 }
 
+// The field whose begin mark is at begin (the story keeps its fields in
+// order of their begin marks); nullptr when there is none.
+const model::FieldSpan* fieldAt(const model::Story& story, int begin)
+{
+    const auto& fields = story.fields();
+    const auto it = std::lower_bound(fields.begin(), fields.end(), begin,
+                                     [](const model::FieldSpan& f, int b) { return f.begin < b; });
+    return it != fields.end() && it->begin == begin ? &*it : nullptr;
+}
+
+// The number each SEQ field of the story shows, by its begin mark, for the
+// fields that begin at or before `upTo`: a field counts the SEQ fields of its
+// label up to itself; \r n starts the count again at n and \c repeats the
+// previous number. One pass over the fields, so that updating every field
+// reads each code once.
+QHash<int, int> sequenceNumbers(const model::Story& story, int upTo)
+{
+    QHash<int, int> numbers;
+    QHash<QString, int> counts;  // by label, case ignored
+    for (const model::FieldSpan& f : story.fields()) {
+        if (f.begin > upTo)
+            break;
+        const QString c = model::visibleText(story, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true);
+        const QStringList w = codeWords(c);
+        if (w.size() < 2 || w[0].toUpper() != QLatin1String("SEQ"))
+            continue;
+        int& number = counts[w[1].toCaseFolded()];
+        const int r = w.indexOf(QStringLiteral("\\r"));
+        if (r >= 0 && r + 1 < w.size())
+            number = w[r + 1].toInt();
+        else if (!w.contains(QStringLiteral("\\c")))
+            ++number;
+        numbers.insert(f.begin, number);
+    }
+    return numbers;
+}
+
 }  // namespace
 
 int Field::typeOfCode(const QString& code)
@@ -70,9 +108,8 @@ int Field::typeOfCode(const QString& code)
 
 Field::Field(DocumentPtr doc, model::Story* story, int begin) : doc_(std::move(doc)), story_(story), span_(story->track(begin, begin))
 {
-    for (const model::FieldSpan& f : story_->fields())
-        if (f.begin == begin)
-            span_->end = f.end + 1;
+    if (const model::FieldSpan* f = fieldAt(*story_, begin))
+        span_->end = f->end + 1;
 }
 
 int Field::begin() const
@@ -84,18 +121,16 @@ int Field::begin() const
 int Field::end() const
 {
     doc_->ensureOpen();
-    for (const model::FieldSpan& f : story_->fields())
-        if (f.begin == span_->start)
-            return f.end;
+    if (const model::FieldSpan* f = fieldAt(*story_, span_->start))
+        return f->end;
     throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Field"));
 }
 
 int Field::separator() const
 {
     doc_->ensureOpen();
-    for (const model::FieldSpan& f : story_->fields())
-        if (f.begin == span_->start)
-            return f.separator;
+    if (const model::FieldSpan* f = fieldAt(*story_, span_->start))
+        return f->separator;
     throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Field"));
 }
 
@@ -117,16 +152,13 @@ int Field::Type() const { return typeOfCode(model::visibleText(*story_, begin() 
 
 int Field::Index() const
 {
-    int i = 0;
-    for (const model::FieldSpan& f : story_->fields()) {
-        ++i;
-        if (f.begin == begin())
-            return i;
-    }
-    return 0;
+    const model::FieldSpan* f = fieldAt(*story_, begin());
+    return f ? int(f - story_->fields().data()) + 1 : 0;
 }
 
-bool Field::Update()
+bool Field::Update() { return update(std::nullopt); }
+
+bool Field::update(std::optional<int> sequenceNumber)
 {
     const int b = begin();
     const QString code = model::visibleText(*story_, b + 1, separator() >= 0 ? separator() : end(), true);
@@ -142,21 +174,7 @@ bool Field::Update()
     case wdFieldSequence: {
         if (words.size() < 2)
             break;
-        const QString label = words[1];
-        int number = 0;
-        for (const model::FieldSpan& f : story_->fields()) {
-            if (f.begin > b)
-                break;
-            const QString c = model::visibleText(*story_, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true);
-            const QStringList w = codeWords(c);
-            if (w.size() < 2 || w[0].toUpper() != QLatin1String("SEQ") || w[1].compare(label, Qt::CaseInsensitive) != 0)
-                continue;
-            const int r = w.indexOf(QStringLiteral("\\r"));
-            if (r >= 0 && r + 1 < w.size())
-                number = w[r + 1].toInt();
-            else if (!w.contains(QStringLiteral("\\c")))
-                ++number;
-        }
+        const int number = sequenceNumber ? *sequenceNumber : sequenceNumbers(*story_, b).value(b);
         result = words.contains(QStringLiteral("\\h")) ? QString() : QString::number(number);
         break;
     }
@@ -273,24 +291,48 @@ Fields::Fields(DocumentPtr doc, model::Story* story, int start, int end)
 {
 }
 
-std::vector<int> Fields::begins() const
+const std::vector<int>& Fields::begins() const
 {
     doc_->ensureOpen();
-    std::vector<int> out;
     const int s = span_->start, e = span_->end;
+    Cache& c = cache_;
+    if (c.at == story_->structureEditCount() && c.start == s && c.end == e)
+        return c.begins;
+    c.begins.clear();
     for (const model::FieldSpan& f : story_->fields()) {
         const bool in = s == e ? (f.begin <= s && s <= f.end) : (f.begin < e && f.end >= s);
         if (in)
-            out.push_back(f.begin);
+            c.begins.push_back(f.begin);
     }
-    return out;
+    c.at = story_->structureEditCount();
+    c.start = s;
+    c.end = e;
+    return c.begins;
 }
 
-int Fields::Count() const { return int(begins().size()); }
+bool Fields::wholeStory() const { return span_->start == 0 && span_->end >= story_->length() && story_->length() > 0; }
+
+int Fields::Count() const
+{
+    if (wholeStory()) {
+        doc_->ensureOpen();
+        return int(story_->fields().size());
+    }
+    return int(begins().size());
+}
 
 FieldPtr Fields::Item(int index) const
 {
-    const auto b = begins();
+    // The story keeps its fields until its text changes, and a range keeps
+    // the ones it holds: a walk by index does not list them again per item.
+    if (wholeStory()) {
+        doc_->ensureOpen();
+        const auto& all = story_->fields();
+        if (index < 1 || size_t(index) > all.size())
+            throw noSuchMember(QStringLiteral("Fields"));
+        return std::make_shared<Field>(doc_, story_, all[size_t(index - 1)].begin);
+    }
+    const auto& b = begins();
     if (index < 1 || size_t(index) > b.size())
         throw noSuchMember(QStringLiteral("Fields"));
     return std::make_shared<Field>(doc_, story_, b[size_t(index - 1)]);
@@ -343,17 +385,26 @@ int Fields::Update()
 {
     int i = 0;
     int failed = 0;
+    // SEQ numbers come from the codes alone, which updating results leaves
+    // as they are: count them once for all the fields.
+    const QHash<int, int> numbers = sequenceNumbers(*story_, story_->length());
     // Results change length as fields update: hold each field's place live.
-    std::vector<std::shared_ptr<model::LiveSpan>> places;
-    for (int b : begins())
-        places.push_back(story_->track(b, b));
-    for (const auto& place : places) {
+    struct Place {
+        std::shared_ptr<model::LiveSpan> at;
+        std::optional<int> sequenceNumber;
+    };
+    std::vector<Place> places;
+    const std::vector<int> all = begins();
+    for (int b : all)
+        places.push_back({story_->track(b, b), numbers.contains(b) ? std::optional<int>(numbers.value(b)) : std::nullopt});
+    for (const Place& place : places) {
         ++i;
-        Field f(doc_, story_, place->start);
+        Field f(doc_, story_, place.at->start);
         const int t = f.Type();
         // Fields the engine computes; the others keep their results.
         if ((t == wdFieldSequence || t == wdFieldRef || t == wdFieldDate || t == wdFieldMacroButton ||
-             t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink || t == wdFieldPageRef) && !f.Update() && !failed)
+             t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink || t == wdFieldPageRef) &&
+            !f.update(place.sequenceNumber) && !failed)
             failed = i;
     }
     return failed;
@@ -361,7 +412,7 @@ int Fields::Update()
 
 void Fields::Unlink()
 {
-    const auto b = begins();
+    const std::vector<int> b = begins();
     for (auto it = b.rbegin(); it != b.rend(); ++it)
         Field(doc_, story_, *it).Unlink();
 }

@@ -103,23 +103,22 @@ Footnotes::Footnotes(DocumentPtr doc, bool endnote, int start, int end)
 {
 }
 
-std::vector<int> Footnotes::references() const
+std::span<const int> Footnotes::references() const
 {
     doc_->ensureOpen();
-    model::DocumentModel& m = doc_->model();
-    std::vector<int> out;
-    const int to = std::min(span_->end, m.main().length());
-    for (int i = span_->start; i < to; ++i)
-        if (isReference(m, m.main(), i, endnote_))
-            out.push_back(i);
-    return out;
+    // The document keeps its note references in order until the main text
+    // changes: counting or walking the notes by index is a binary search.
+    const std::vector<int>& refs = doc_->model().noteReferences(endnote_);
+    const auto first = std::lower_bound(refs.begin(), refs.end(), span_->start);
+    const auto last = std::lower_bound(first, refs.end(), span_->end);
+    return {first, last};
 }
 
 int Footnotes::Count() const { return int(references().size()); }
 
 FootnotePtr Footnotes::Item(int index) const
 {
-    const auto refs = references();
+    const std::span<const int> refs = references();
     if (index < 1 || size_t(index) > refs.size())
         throw noSuchMember(endnote_ ? QStringLiteral("Endnotes") : QStringLiteral("Footnotes"));
     return std::make_shared<Footnote>(doc_, endnote_, refs[size_t(index - 1)]);

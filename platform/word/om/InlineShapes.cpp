@@ -71,7 +71,7 @@ QByteArray InlineShape::xml() const { return shapeObject(*doc_, *story_, pos())-
 void InlineShape::setXml(const QByteArray& xml)
 {
     shapeObject(*doc_, *story_, pos())->xml = xml;
-    story_->touch();
+    story_->touchFormatting();
     doc_->model().formatEdits++;
 }
 

@@ -777,7 +777,7 @@ void ListFormat::setListLevelNumber(int level)
         bag.set(e);
         story_->attr(mark).para = m.paraFormats.intern(bag);
     }
-    story_->touch();
+    story_->touchFormatting();
 }
 
 int ListFormat::ListType() const
@@ -834,7 +834,7 @@ void ListFormat::ApplyListTemplate(const ListTemplatePtr& tmpl, bool continuePre
         bag.set(e);
         story_->attr(mark).para = m.paraFormats.intern(bag);
     }
-    story_->touch();
+    story_->touchFormatting();
 }
 
 void ListFormat::RemoveNumbers()
@@ -854,7 +854,7 @@ void ListFormat::RemoveNumbers()
             story_->attr(mark).para = m.paraFormats.intern(bag);
         }
     }
-    story_->touch();
+    story_->touchFormatting();
 }
 
 ListFormatPtr Range::ListFormat()

@@ -462,7 +462,7 @@ void Range::setStyle(const StylePtr& style)
         fresh.setVal("w:pStyle", id);
         story_->attr(mark).para = m.paraFormats.intern(fresh);
     }
-    story_->touch();
+    story_->touchFormatting();
 }
 
 void Range::setStyle(const QString& nameOrBuiltin) { setStyle(doc_->Styles()->Item(nameOrBuiltin)); }

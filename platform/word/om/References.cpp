@@ -164,7 +164,7 @@ void Hyperlink::Delete()
     for (int i = span_->start; i < span_->end && i < story_->length(); ++i)
         if (story_->attr(i).link == link_)
             story_->attr(i).link = 0;
-    story_->touch();
+    story_->touchFormatting();
 }
 
 Hyperlinks::Hyperlinks(DocumentPtr doc, model::Story* story, int start, int end)
@@ -231,7 +231,7 @@ HyperlinkPtr Hyperlinks::Add(const RangePtr& anchor, const QString& address, con
     for (int i = s; i < e; ++i)
         if (!st.isParagraphEnd(i))
             st.attr(i).link = link;
-    st.touch();
+    st.touchFormatting();
     // The text takes Word's Hyperlink character style (blue, underlined, when new).
     model::StyleSheet sheet(m);
     pugi::xml_node linkStyle = sheet.byBuiltin(wdStyleHyperlink);
@@ -352,7 +352,7 @@ QString refBookmark(model::Story& st, int start, int end)
         name = QStringLiteral("_Ref%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
     } while (taken(name));
     st.bookmarks().push_back(model::Bookmark{name, start, end});
-    st.touch();
+    st.touchFormatting();
     return name;
 }
 

@@ -41,11 +41,18 @@ std::vector<std::pair<int, quint32>> Sections::marks(Document& doc)
     model::DocumentModel& m = doc.model();
     const model::Story& main = m.main();
     const int n = main.length();
-    for (int i = 0; i < n; ++i) {
-        const model::CharAttr& a = main.attr(i);
-        if ((a.sectionMark || i == n - 1) && m.object(a.obj) && m.object(a.obj)->kind == model::Special::Section)
-            out.emplace_back(i, a.obj);
-    }
+    auto add = [&](int i) {
+        const quint32 obj = main.attr(i).obj;
+        if (m.object(obj) && m.object(obj)->kind == model::Special::Section)
+            out.emplace_back(i, obj);
+    };
+    // The flagged section marks, then the final paragraph mark, which holds
+    // the last section's properties (kept in order by the story's index).
+    const std::vector<int>& flagged = main.sectionMarks();
+    for (int i : flagged)
+        add(i);
+    if (n > 0 && (flagged.empty() || flagged.back() != n - 1))
+        add(n - 1);
     return out;
 }
 

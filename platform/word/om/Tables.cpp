@@ -10,9 +10,46 @@ namespace quillo::word {
 
 namespace ch = model::ch;
 
-std::vector<TableLayout> TableLayout::of(Document& doc, const model::Story& story)
+namespace {
+
+// The tables of a story as last found, with the counts they were found at.
+struct TablesFound {
+    quint64 storyEdits = 0;
+    quint64 formatEdits = 0;
+    size_t objects = 0;
+    std::vector<TableLayout> tables;
+};
+
+std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story& story);
+
+// The story's tables. They are found by a scan of the whole story, which the
+// story keeps until it or a table's properties change, so that walking the
+// tables (or a table's rows and cells) by index does not scan again; the
+// reference holds until the next change.
+const std::vector<TableLayout>& tablesOf(Document& doc, const model::Story& story)
 {
     model::DocumentModel& m = doc.model();
+    auto found = std::static_pointer_cast<TablesFound>(story.tableCache);
+    if (!found || found->storyEdits != story.editCount() || found->formatEdits != m.formatEdits ||
+        found->objects != m.objects.size()) {
+        found = std::make_shared<TablesFound>();
+        found->tables = findTables(m, story);
+        found->storyEdits = story.editCount();
+        found->formatEdits = m.formatEdits;
+        found->objects = m.objects.size();
+        story.tableCache = found;
+    }
+    return found->tables;
+}
+
+}  // namespace
+
+std::vector<TableLayout> TableLayout::of(Document& doc, const model::Story& story) { return tablesOf(doc, story); }
+
+namespace {
+
+std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story& story)
+{
     std::vector<TableLayout> out;
     const int n = story.length();
     int i = 0;
@@ -60,12 +97,14 @@ std::vector<TableLayout> TableLayout::of(Document& doc, const model::Story& stor
     return out;
 }
 
+}  // namespace
+
 // ------------------------------------------------------------ table
 
 TableLayout Table::layout() const
 {
     doc_->ensureOpen();
-    for (const TableLayout& t : TableLayout::of(*doc_, *story_))
+    for (const TableLayout& t : tablesOf(*doc_, *story_))
         if (t.firstRowObject == first_)
             return t;
     throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Table"));
@@ -179,7 +218,7 @@ std::vector<TableLayout> Tables::inRange() const
 {
     doc_->ensureOpen();
     std::vector<TableLayout> out;
-    for (const TableLayout& t : TableLayout::of(*doc_, *story_)) {
+    for (const TableLayout& t : tablesOf(*doc_, *story_)) {
         const int s = span_->start, e = span_->end;
         if (s == e ? (t.start <= s && s < t.end) : (t.start < e && t.end > s))
             out.push_back(t);
@@ -187,10 +226,26 @@ std::vector<TableLayout> Tables::inRange() const
     return out;
 }
 
-int Tables::Count() const { return int(inRange().size()); }
+bool Tables::wholeStory() const { return span_->start == 0 && span_->end >= story_->length() && story_->length() > 0; }
+
+int Tables::Count() const
+{
+    if (wholeStory()) {
+        doc_->ensureOpen();
+        return int(tablesOf(*doc_, *story_).size());
+    }
+    return int(inRange().size());
+}
 
 TablePtr Tables::Item(int index) const
 {
+    if (wholeStory()) {
+        doc_->ensureOpen();
+        const auto& all = tablesOf(*doc_, *story_);
+        if (index < 1 || size_t(index) > all.size())
+            throw noSuchMember(QStringLiteral("Tables"));
+        return std::make_shared<Table>(doc_, story_, all[size_t(index - 1)].firstRowObject);
+    }
     const auto all = inRange();
     if (index < 1 || size_t(index) > all.size())
         throw noSuchMember(QStringLiteral("Tables"));

@@ -113,6 +113,8 @@ public:
                  int autoFitBehavior = 0);
 
 private:
+    // The range is the whole story: every table of the story is in it.
+    bool wholeStory() const;
     std::vector<TableLayout> inRange() const;
     DocumentPtr doc_;
     model::Story* story_;

@@ -383,7 +383,7 @@ void TocBase::setTabLeader(int leader)
         pf.set(e);
         st.attr(mark).para = m.paraFormats.intern(pf);
     }
-    st.touch();
+    st.touchFormatting();
 }
 
 bool TocBase::IncludePageNumbers() const { return !toc::codeWords(code()).contains(QStringLiteral("\\n")); }

@@ -12,14 +12,26 @@ using model::PropertyBag;
 std::vector<int> paragraphMarks(const model::Story& story, int start, int end)
 {
     std::vector<int> marks;
-    int pos = std::clamp(start, 0, story.length() - 1);
-    const int last = std::max(pos, std::min(end, story.length()) - 1);
-    while (pos <= last && pos < story.length()) {
-        const int e = story.paragraphEnd(pos);
-        marks.push_back(e);
-        pos = e + 1;
-    }
+    const ParagraphSpan span = paragraphSpan(story, start, end);
+    const std::vector<int>& ends = story.paragraphEnds();
+    for (int k = span.first; k < span.first + span.count; ++k)
+        marks.push_back(k < int(ends.size()) ? ends[size_t(k)] : story.length() - 1);
     return marks;
+}
+
+ParagraphSpan paragraphSpan(const model::Story& story, int start, int end)
+{
+    // The paragraphs from the one holding start through the one holding the
+    // range's last character (the one holding start at least).
+    const int n = story.length();
+    if (n == 0)
+        return {};
+    const int first = std::clamp(start, 0, n - 1);
+    const int last = std::max(first, std::min(end, n) - 1);
+    const std::vector<int>& ends = story.paragraphEnds();
+    const int a = int(std::lower_bound(ends.begin(), ends.end(), first) - ends.begin());
+    const int b = int(std::lower_bound(ends.begin() + a, ends.end(), last) - ends.begin());
+    return {a, b - a + 1};
 }
 
 QString paragraphStyleId(Document& doc, const model::Story& story, int mark)
@@ -87,7 +99,7 @@ void RangeRunTarget::update(const std::function<void(PropertyBag&)>& f)
         }
         run = it->second;
     }
-    st.touch();
+    st.touchFormatting();
 }
 
 void RangeParaTarget::forEachEffective(const std::function<void(const PropertyBag&)>& f)
@@ -111,7 +123,7 @@ void RangeParaTarget::update(const std::function<void(PropertyBag&)>& f)
         f(bag);
         story_->attr(mark).para = m.paraFormats.intern(bag);
     }
-    story_->touch();
+    story_->touchFormatting();
 }
 
 void StyleTarget::forEachEffective(const std::function<void(const PropertyBag&)>& f)

@@ -47,6 +47,14 @@ private:
 
 // The paragraph marks of [start, end) of a story (at least the one holding start).
 std::vector<int> paragraphMarks(const model::Story& story, int start, int end);
+// The same paragraphs as places in story.paragraphEnds(): the first one and
+// how many. A place one past the list stands for the story's last character
+// (a story that does not end in a paragraph mark still ends a paragraph).
+struct ParagraphSpan {
+    int first = 0;
+    int count = 0;
+};
+ParagraphSpan paragraphSpan(const model::Story& story, int start, int end);
 // The paragraph style id of the paragraph ending at mark.
 QString paragraphStyleId(Document& doc, const model::Story& story, int mark);
 

@@ -66,6 +66,39 @@ TEST(Fields, AddComposesCodesAsWordDoesAndComputesResults)
     EXPECT_EQ(page->Type(), wdFieldPage);
 }
 
+TEST(Fields, SequenceNumbersCountPerLabelWithRestartsAndRepeats)
+{
+    Fixture f;
+    // Codes as typed, then every result spoiled: Update gives each its number.
+    const QString codes[] = {
+        QStringLiteral("SEQ Figure"),       QStringLiteral("SEQ Table"),          QStringLiteral("SEQ figure"),
+        QStringLiteral("SEQ Figure \\r 7"), QStringLiteral("SEQ Figure \\c"),    QStringLiteral("SEQ Table"),
+        QStringLiteral("SEQ Figure \\h"),  QStringLiteral("SEQ Figure"),
+    };
+    const QString expected = QStringLiteral("1|1|2|7|7|2||9|");
+    for (const QString& code : codes) {
+        RangePtr end = f.doc->Content();
+        end->Collapse(wdCollapseEnd);
+        f.doc->Fields()->Add(end, wdFieldEmpty, code, false);
+        end = f.doc->Content();
+        end->Collapse(wdCollapseEnd);
+        end->InsertAfter(QStringLiteral("|"));
+    }
+    auto spoil = [&] {
+        for (int i = 1; i <= f.doc->Fields()->Count(); ++i)
+            f.doc->Fields()->Item(i)->Result()->setText(QStringLiteral("x"));
+    };
+    auto shown = [&] { return f.doc->Content()->Text().chopped(1); };
+    spoil();
+    EXPECT_EQ(f.doc->Fields()->Update(), 0);
+    EXPECT_EQ(shown(), expected);
+    // One field updated alone counts the same way.
+    spoil();
+    for (int i = f.doc->Fields()->Count(); i >= 1; --i)
+        EXPECT_TRUE(f.doc->Fields()->Item(i)->Update());
+    EXPECT_EQ(shown(), expected);
+}
+
 TEST(Fields, DeletingPartOfAFieldTakesTheWholeField)
 {
     Fixture f;

@@ -1,0 +1,261 @@
+// Collections walked by index (Paragraphs, Fields, Footnotes, Endnotes,
+// Bookmarks, Sections, Tables) answer from indexes the engine keeps between
+// edits; these tests edit the document between accesses and compare every
+// item with what a plain scan of the text says.
+#include "tests/platform/word/WordTestSupport.h"
+
+#include "platform/word/model/DocumentModel.h"
+#include "platform/word/model/Story.h"
+#include "platform/word/om/Selection.h"
+#include "platform/word/om/Tables.h"
+#include "platform/word/om/TextInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace quillo;
+using namespace quillo::word;
+using quillo::test::visible;
+
+namespace {
+
+namespace ch = model::ch;
+
+struct Scanned {
+    std::vector<std::pair<int, int>> paragraphs;  // start, end (one past the mark)
+    std::vector<int> fieldBegins;
+    std::vector<int> footnoteRefs, endnoteRefs;
+    int sections = 0;
+};
+
+// What the main text says, read character by character.
+Scanned scan(Document& doc)
+{
+    Scanned s;
+    const model::Story& st = doc.model().main();
+    int start = 0;
+    for (int i = 0; i < st.length(); ++i) {
+        const char16_t c = st.at(i).unicode();
+        const bool end = c == ch::ParagraphMark || c == ch::CellMark || (c == ch::PageBreak && st.attr(i).sectionMark);
+        if (end) {
+            s.paragraphs.emplace_back(start, i + 1);
+            start = i + 1;
+        }
+        if (c == ch::FieldBegin)
+            s.fieldBegins.push_back(i);
+        if (c == ch::NoteReference) {
+            const model::Special* o = doc.model().object(st.attr(i).obj);
+            if (o && o->kind == model::Special::NoteReference)
+                (o->endnote ? s.endnoteRefs : s.footnoteRefs).push_back(i);
+        }
+        if (st.attr(i).sectionMark)
+            ++s.sections;
+    }
+    ++s.sections;  // the last section ends at the final paragraph mark
+    return s;
+}
+
+// Every indexed collection of the document agrees with the scan, and
+// paragraph lookups agree at every position.
+void expectIndexesMatchText(Document& doc, const char* after)
+{
+    SCOPED_TRACE(after);
+    const Scanned s = scan(doc);
+    ParagraphsPtr paragraphs = doc.Paragraphs();
+    ASSERT_EQ(paragraphs->Count(), int(s.paragraphs.size())) << visible(doc.Content()->textWithFieldCodes()).toStdString();
+    for (size_t i = 0; i < s.paragraphs.size(); ++i) {
+        RangePtr r = paragraphs->Item(int(i + 1))->Range();
+        EXPECT_EQ(std::make_pair(r->Start(), r->End()), s.paragraphs[i]) << "paragraph " << i + 1;
+    }
+    const model::Story& st = doc.model().main();
+    for (const auto& [start, end] : s.paragraphs)
+        for (int p = start; p < end; ++p) {
+            EXPECT_EQ(st.paragraphStart(p), start) << "position " << p;
+            EXPECT_EQ(st.paragraphEnd(p), end - 1) << "position " << p;
+        }
+    // The paragraphs of a range in the middle: from the one holding its start.
+    if (s.paragraphs.size() >= 3) {
+        RangePtr middle = doc.Range(s.paragraphs[1].first + 1, s.paragraphs[2].first + 1);
+        ParagraphsPtr some = middle->Paragraphs();
+        ASSERT_EQ(some->Count(), 2);
+        EXPECT_EQ(some->Item(2)->Range()->Start(), s.paragraphs[2].first);
+    }
+
+    FieldsPtr fields = doc.Fields();
+    ASSERT_EQ(fields->Count(), int(s.fieldBegins.size()));
+    for (size_t i = 0; i < s.fieldBegins.size(); ++i) {
+        FieldPtr f = fields->Item(int(i + 1));
+        EXPECT_EQ(f->begin(), s.fieldBegins[i]);
+        EXPECT_EQ(f->Index(), int(i + 1));
+        EXPECT_EQ(st.at(f->end()), QChar(ch::FieldEnd));
+    }
+
+    for (bool endnote : {false, true}) {
+        const std::vector<int>& refs = endnote ? s.endnoteRefs : s.footnoteRefs;
+        FootnotesPtr notes = endnote ? doc.Endnotes() : doc.Footnotes();
+        ASSERT_EQ(notes->Count(), int(refs.size()));
+        for (size_t i = 0; i < refs.size(); ++i) {
+            FootnotePtr n = notes->Item(int(i + 1));
+            EXPECT_EQ(n->Reference()->Start(), refs[i]);
+            EXPECT_EQ(n->Index(), int(i + 1));
+        }
+    }
+    EXPECT_EQ(doc.Sections()->Count(), s.sections);
+}
+
+// A document of six paragraphs with a field, a footnote and an endnote.
+DocumentPtr makeDocument(ApplicationPtr& app)
+{
+    DocumentPtr doc = app->Documents()->Add();
+    auto sel = app->Selection();
+    for (int i = 1; i <= 6; ++i)
+        sel->TypeText(QStringLiteral("Paragraph %1 has some words.\r").arg(i));
+    doc->Fields()->Add(doc->Range(5, 5), wdFieldSequence, QStringLiteral("Figure"), false);
+    const int end3 = doc->Paragraphs()->Item(3)->Range()->End() - 1;
+    doc->Footnotes()->Add(doc->Range(end3, end3), QString(), QStringLiteral("A note."));
+    doc->Endnotes()->Add(doc->Range(40, 40), QString(), QStringLiteral("An endnote."));
+    return doc;
+}
+
+}  // namespace
+
+TEST(IndexedAccess, CollectionsFollowEveryKindOfEdit)
+{
+    auto app = Application::create();
+    DocumentPtr doc = makeDocument(app);
+    expectIndexesMatchText(*doc, "the document was made");
+    doc->checkpoint();
+
+    const struct {
+        const char* name;
+        std::function<void(Document&)> edit;
+    } edits[] = {
+        {"text typed inside a paragraph", [](Document& d) { d.Paragraphs()->Item(2)->Range()->Characters()->First()->InsertAfter(QStringLiteral("xyz")); }},
+        {"paragraphs inserted", [](Document& d) { d.Range(3, 3)->InsertBefore(QStringLiteral("new one\rnew two\r")); }},
+        {"a paragraph deleted", [](Document& d) { d.Paragraphs()->Item(4)->Range()->Delete(); }},
+        {"a deletion across paragraph marks", [](Document& d) {
+             RangePtr r = d.Paragraphs()->Item(2)->Range();
+             r->setStart(r->Start() + 3);
+             r->setEnd(d.Paragraphs()->Item(3)->Range()->Start() + 4);
+             r->Delete();
+         }},
+        {"a paragraph mark replaced by text", [](Document& d) {
+             const int mark = d.Paragraphs()->Item(1)->Range()->End() - 1;
+             d.Range(mark, mark + 1)->setText(QStringLiteral(" joined "));
+         }},
+        {"a field added", [](Document& d) { d.Fields()->Add(d.Paragraphs()->Item(3)->Range()->Characters()->First(), wdFieldDate); }},
+        {"the first field deleted", [](Document& d) { d.Fields()->Item(1)->Delete(); }},
+        {"a footnote added before the others", [](Document& d) { d.Footnotes()->Add(d.Range(2, 2), QString(), QStringLiteral("First.")); }},
+        {"a paragraph holding a note deleted", [](Document& d) {
+             const int ref = d.Footnotes()->Item(2)->Reference()->Start();
+             d.Range(d.model().main().paragraphStart(ref), d.model().main().paragraphEnd(ref) + 1)->Delete();
+         }},
+        {"paragraphs formatted", [](Document& d) {
+             ParagraphsPtr ps = d.Paragraphs();
+             for (int i = 1; i <= ps->Count(); ++i)
+                 ps->Item(i)->Range()->setStyle(i % 2 ? wdStyleHeading1 : wdStyleNormal);
+         }},
+        {"a section break inserted", [](Document& d) {
+             d.Paragraphs()->Item(2)->Range()->Select();
+             d.selection()->Collapse(wdCollapseEnd);
+             d.selection()->InsertBreak(wdSectionBreakNextPage);
+         }},
+        {"the edits undone", [](Document& d) { d.Undo(); }},
+        {"the edits redone", [](Document& d) { d.Redo(); }},
+    };
+    for (const auto& e : edits) {
+        e.edit(*doc);
+        expectIndexesMatchText(*doc, e.name);
+        if (std::string(e.name) == "a section break inserted")
+            doc->checkpoint();
+    }
+}
+
+TEST(IndexedAccess, LoopsThatEditAsTheyGoSeeTheEditedDocument)
+{
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Add();
+    auto sel = app->Selection();
+    for (int i = 1; i <= 12; ++i)
+        sel->TypeText(i % 3 == 0 ? QStringLiteral("HINT: remove me %1\r").arg(i) : QStringLiteral("Keep %1\r").arg(i));
+
+    // Backwards, deleting as it goes, with a fresh collection every time.
+    for (int i = doc->Paragraphs()->Count(); i >= 1; --i) {
+        RangePtr r = doc->Paragraphs()->Item(i)->Range();
+        if (r->Text().startsWith(QStringLiteral("HINT:")))
+            r->Delete();
+    }
+    EXPECT_EQ(visible(doc->Content()->Text()),
+              QStringLiteral("Keep 1<13>Keep 2<13>Keep 4<13>Keep 5<13>Keep 7<13>Keep 8<13>Keep 10<13>Keep 11<13><13>"));
+
+    // Forwards, splitting each paragraph in two: the count grows as it goes.
+    ParagraphsPtr ps = doc->Paragraphs();
+    for (int i = 1; i < ps->Count(); i += 2) {
+        RangePtr r = ps->Item(i)->Range();
+        doc->Range(r->Start() + 4, r->Start() + 5)->setText(QStringLiteral("\r"));
+    }
+    EXPECT_EQ(ps->Count(), 17);
+    EXPECT_EQ(ps->Item(16)->Range()->Text(), QStringLiteral("11\r"));
+    expectIndexesMatchText(*doc, "paragraphs split");
+}
+
+TEST(IndexedAccess, BookmarksByIndexStayInNameOrderAcrossChanges)
+{
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Add();
+    app->Selection()->TypeText(QStringLiteral("One two three four five.\r"));
+    BookmarksPtr marks = doc->Bookmarks();
+    marks->Add(QStringLiteral("Delta"), doc->Range(0, 3));
+    marks->Add(QStringLiteral("alpha"), doc->Range(4, 7));
+    marks->Add(QStringLiteral("_Hidden"), doc->Range(8, 13));
+    marks->Add(QStringLiteral("Charlie"), doc->Range(14, 18));
+    auto names = [&] {
+        QStringList out;
+        for (int i = 1; i <= doc->Bookmarks()->Count(); ++i)
+            out << doc->Bookmarks()->Item(i)->Name();
+        return out;
+    };
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("alpha"), QStringLiteral("Charlie"), QStringLiteral("Delta")}));
+    doc->Bookmarks()->setShowHidden(true);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("_Hidden"), QStringLiteral("alpha"), QStringLiteral("Charlie"), QStringLiteral("Delta")}));
+    doc->Bookmarks()->setShowHidden(false);
+
+    doc->Bookmarks()->Item(QStringLiteral("CHARLIE"))->Delete();
+    marks->Add(QStringLiteral("Bravo"), doc->Range(19, 23));
+    doc->Range(0, 0)->InsertBefore(QStringLiteral("Zero "));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("alpha"), QStringLiteral("Bravo"), QStringLiteral("Delta")}));
+    EXPECT_EQ(doc->Bookmarks()->Item(2)->Range()->Text(), QStringLiteral("five"));
+    EXPECT_TRUE(doc->Bookmarks()->Exists(QStringLiteral("ALPHA")));
+    EXPECT_FALSE(doc->Bookmarks()->Exists(QStringLiteral("Charlie")));
+    // A bookmark whose text is deleted goes with it ("Zero " joined Delta).
+    doc->Range(0, 9)->Delete();
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("alpha"), QStringLiteral("Bravo")}));
+}
+
+TEST(IndexedAccess, TablesByIndexFollowEdits)
+{
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Add();
+    app->Selection()->TypeText(QStringLiteral("Before\rBetween\rAfter\r"));
+    doc->Tables()->Add(doc->Paragraphs()->Item(2)->Range(), 2, 2);
+    doc->Tables()->Add(doc->Range(0, 0), 1, 3);
+    ASSERT_EQ(doc->Tables()->Count(), 2);
+    EXPECT_EQ(doc->Tables()->Item(1)->columnsCount(), 3);
+    EXPECT_EQ(doc->Tables()->Item(2)->rowsCount(), 2);
+
+    // Text typed into a cell moves the second table along.
+    const int before = doc->Tables()->Item(2)->Range()->Start();
+    doc->Tables()->Item(1)->Cell(1, 2)->Range()->InsertBefore(QStringLiteral("cell text"));
+    EXPECT_EQ(doc->Tables()->Item(2)->Range()->Start(), before + 9);
+    EXPECT_EQ(doc->Tables()->Item(1)->Cell(1, 2)->Range()->Text(), QStringLiteral("cell text\r\a"));
+
+    // A table deleted leaves the other as the first; undone, both are back.
+    doc->checkpoint();
+    doc->Tables()->Item(1)->Range()->Delete();
+    ASSERT_EQ(doc->Tables()->Count(), 1);
+    EXPECT_EQ(doc->Tables()->Item(1)->rowsCount(), 2);
+    doc->Undo();
+    ASSERT_EQ(doc->Tables()->Count(), 2);
+    EXPECT_EQ(doc->Tables()->Item(1)->columnsCount(), 3);
+}
