@@ -24,10 +24,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace quillo::host {
 
@@ -656,6 +659,7 @@ void DocumentView::undo(bool redo)
 
 void DocumentView::setArrangement(double gap, int columns, double zoom)
 {
+    placesValid_ = false;
     gap_ = gap;
     columns_ = std::max(1, columns);
     zoom_ = zoom;
@@ -669,48 +673,79 @@ void DocumentView::setViewOptions(bool fieldCodes, bool bookmarks)
     refresh();
 }
 
-QPointF DocumentView::pageOrigin(int page) const
+const DocumentView::Places& DocumentView::places() const
 {
+    const quint64 change = doc_->isOpen() ? doc_->model().changeCount() : ~quint64(0);
+    if (placesValid_ && places_.pages == pages_.get() && places_.changeCount == change)
+        return places_;
+    Places& pl = places_;
+    pl = Places();
+    pl.pages = pages_.get();
+    pl.changeCount = change;
+    placesValid_ = true;
+    const int count = pages_ ? pages_->pageCount() : 0;
+    pl.origins.reserve(size_t(count));
+    pl.sizes.reserve(size_t(count));
     // Pages stand in rows of `columns_`, each row as high as its tallest page.
     const double margin = std::max(gap_, 0.0) + (gap_ == 0 ? kPageGap : 0);
     double y = gap_ == 0 ? 0 : gap_;
-    int row = 0;
-    const int rowOfPage = page / columns_;
-    while (row < rowOfPage && pages_) {
-        double h = 0;
-        for (int c = 0; c < columns_; ++c) {
-            const int i = row * columns_ + c;
-            if (i < pages_->pageCount())
-                h = std::max(h, pages_->pageSize(i).height() * zoom_);
+    double right = 0, bottom = 0;
+    for (int rowStart = 0; rowStart < count; rowStart += columns_) {
+        double x = margin, h = 0;
+        for (int i = rowStart; i < std::min(count, rowStart + columns_); ++i) {
+            const QSizeF s = pages_->pageSize(i) * zoom_;
+            pl.origins.emplace_back(x, y);
+            pl.sizes.push_back(s);
+            right = std::max(right, x + s.width());
+            bottom = std::max(bottom, y + s.height());
+            x += s.width() + kPageGap;
+            h = std::max(h, s.height());
         }
+        pl.rowBottoms.push_back(y + h);
         y += h + gap_;
-        ++row;
     }
-    double x = margin;
-    for (int c = 0; c < page % columns_ && pages_; ++c)
-        x += pages_->pageSize(rowOfPage * columns_ + c).width() * zoom_ + kPageGap;
-    return QPointF(x, y);
+    pl.extent = QSizeF(right, bottom);
+    return pl;
+}
+
+int DocumentView::rowBelow(double y, double slack) const
+{
+    const std::vector<double>& bottoms = places().rowBottoms;
+    // Row bottoms grow from row to row: the first one below y by binary search.
+    return int(std::upper_bound(bottoms.begin(), bottoms.end(), y,
+                                [slack](double v, double bottom) { return v < bottom + slack; }) -
+               bottoms.begin());
+}
+
+QPointF DocumentView::pageOrigin(int page) const
+{
+    const Places& pl = places();
+    if (page >= 0 && size_t(page) < pl.origins.size())
+        return pl.origins[size_t(page)];
+    // No such page: where the first page would stand.
+    return QPointF(std::max(gap_, 0.0) + (gap_ == 0 ? kPageGap : 0), gap_ == 0 ? 0 : gap_);
 }
 
 int DocumentView::pageAt(double y) const { return pageAt(QPointF(0, y)); }
 
 int DocumentView::pageAt(const QPointF& point) const
 {
-    if (!pages_ || pages_->pageCount() == 0)
+    const Places& pl = places();
+    const int count = int(pl.origins.size());
+    if (count == 0)
         return 0;
-    int best = pages_->pageCount() - 1;
-    for (int i = 0; i < pages_->pageCount(); ++i) {
-        const QPointF o = pageOrigin(i);
-        const QSizeF s = pages_->pageSize(i) * zoom_;
+    // Rows above the point's row hold no page that reaches below it; the
+    // search ends at the latest in the row after it, whose pages all do.
+    for (int i = rowBelow(point.y(), gap_ / 2) * columns_; i < count; ++i) {
+        const QPointF o = pl.origins[size_t(i)];
+        const QSizeF s = pl.sizes[size_t(i)];
         const bool inRow = point.y() < o.y() + s.height() + gap_ / 2;
         const bool inColumn = columns_ == 1 || point.x() < o.x() + s.width() + kPageGap / 2.0 ||
                               (i + 1) % columns_ == 0;
-        if (inRow && inColumn) {
-            best = i;
-            break;
-        }
+        if (inRow && inColumn)
+            return i;
     }
-    return best;
+    return count - 1;
 }
 
 int DocumentView::positionAt(const QPointF& point) const
@@ -800,6 +835,7 @@ void DocumentView::wheelEvent(QWheelEvent* event)
 
 void DocumentView::refresh()
 {
+    placesValid_ = false;
     pages_ = std::make_unique<PagePainter>(doc_, fieldCodes_, bookmarks_);
     resize(sizeHint());
     update();
@@ -807,19 +843,13 @@ void DocumentView::refresh()
 
 QSize DocumentView::sizeHint() const
 {
-    if (!pages_ || pages_->pageCount() == 0)
+    const Places& pl = places();
+    if (pl.origins.empty())
         return QSize(int(816 * zoom_) + 2 * kPageGap, int(1056 * zoom_) + 2 * kPageGap);
-    double right = 0, bottom = 0;
-    for (int i = 0; i < pages_->pageCount(); ++i) {
-        const QPointF o = pageOrigin(i);
-        const QSizeF s = pages_->pageSize(i) * zoom_;
-        right = std::max(right, o.x() + s.width());
-        bottom = std::max(bottom, o.y() + s.height());
-    }
-    return QSize(int(right) + kPageGap, int(bottom) + int(gap_));
+    return QSize(int(pl.extent.width()) + kPageGap, int(pl.extent.height()) + int(gap_));
 }
 
-void DocumentView::paintEvent(QPaintEvent*)
+void DocumentView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), gap_ == 0 ? QColor(Qt::white) : QColor(0x80, 0x80, 0x80));
@@ -829,9 +859,16 @@ void DocumentView::paintEvent(QPaintEvent*)
     const int selStart = std::min(caret_, anchor_), selEnd = std::max(caret_, anchor_);
     const auto selected = selStart < selEnd && !readOnly_ ? pages_->rectsOf(selStart, selEnd)
                                                           : QList<QPair<int, QRectF>>();
-    for (int i = 0; i < pages_->pageCount(); ++i) {
-        const QPointF origin = pageOrigin(i);
-        const QSizeF page = pages_->pageSize(i) * zoom_;
+    // Only the rows the exposed area meets are painted (the shadow reaches
+    // three pixels below a page).
+    const Places& pl = places();
+    const int count = int(pl.origins.size());
+    const QRect exposed = event->rect();
+    for (int i = rowBelow(exposed.top(), 3) * columns_; i < count; ++i) {
+        const QPointF origin = pl.origins[size_t(i)];
+        if (origin.y() > exposed.bottom())
+            break;
+        const QSizeF page = pl.sizes[size_t(i)];
         if (gap_ > 0)
             painter.fillRect(QRectF(origin + QPointF(3, 3), page), QColor(0x40, 0x40, 0x40));
         painter.save();
@@ -842,7 +879,7 @@ void DocumentView::paintEvent(QPaintEvent*)
             if (p == i)
                 painter.fillRect(r, QColor(0x33, 0x66, 0xcc, 0x50));
         painter.restore();
-        if (gap_ == 0 && i + 1 < pages_->pageCount()) {
+        if (gap_ == 0 && i + 1 < count) {
             // Where the pages run on, a dotted line marks the page break.
             painter.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1, Qt::DotLine));
             painter.drawLine(QPointF(origin.x(), origin.y() + page.height()),

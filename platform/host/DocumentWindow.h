@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QDockWidget;
 class QTreeWidget;
@@ -188,7 +189,9 @@ public:
     double zoom() const { return zoom_; }
     // Widget position of a page's top-left corner.
     QPointF pageOrigin(int page) const;
-    // The page (from 0) at a widget point.
+    // The page (from 0) at a widget point: the first page whose row reaches
+    // below the point (half the gap counts) and whose column reaches right
+    // of it; the last page when none does.
     int pageAt(double y) const;
     int pageAt(const QPointF& point) const;
     // The main-text position at a widget point, or -1.
@@ -211,6 +214,22 @@ private:
     void deleteSelectionOr(int from, int to);
     void changed();
 
+    // Where every page stands at the current arrangement, worked out in one
+    // pass over the pages and kept until the pages or the arrangement change,
+    // so that placing, hit testing and painting cost no walk over the pages
+    // before them.
+    struct Places {
+        const PagePainter* pages = nullptr;
+        quint64 changeCount = 0;
+        std::vector<QPointF> origins;   // per page
+        std::vector<QSizeF> sizes;      // per page, zoomed
+        std::vector<double> rowBottoms; // per row: its top plus its tallest page
+        QSizeF extent;                  // right and bottom edge of all pages
+    };
+    const Places& places() const;
+    // The first row (from 0) whose bottom plus `slack` lies below y.
+    int rowBelow(double y, double slack) const;
+
     word::DocumentPtr doc_;
     std::unique_ptr<PagePainter> pages_;
     // The selection as the view last set it: caret and anchor. When a macro
@@ -224,6 +243,8 @@ private:
     bool fieldCodes_ = false;
     bool bookmarks_ = false;
     bool readOnly_ = false;
+    mutable Places places_;
+    mutable bool placesValid_ = false;
 };
 
 }  // namespace quillo::host

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -99,6 +100,14 @@ namespace {
 
 constexpr double kTwip = 1.0 / 20.0;
 constexpr double kSeparatorLength = 144.0;  // Word's footnote separator: two inches
+// Word keeps no more custom tab stops in one paragraph; a file that lists
+// more keeps the leftmost ones.
+constexpr size_t kMaxTabStops = 64;
+// A paragraph of more tabs than this sets them all at the default stops and
+// shows no leaders: Qt measures the text from each tab that reaches a custom
+// stop to the end of the paragraph, so custom stops would cost the square of
+// the paragraph's tabs.
+constexpr size_t kManyTabs = 256;
 
 // Text is laid out on a 72 dpi device, so one layout unit is one point.
 QPaintDevice* pointDevice()
@@ -127,6 +136,51 @@ QString attrOf(const std::vector<std::pair<QByteArray, QString>>& attrs, const c
     return {};
 }
 
+// Qt looks for the end of a word before it breaks a word wider than the
+// line, so each line of a very long word would cost the rest of the word and
+// the word the square of its length. A line that starts in a word longer
+// than this is broken anywhere first; when the word ends on that line after
+// all, the line is broken again at word boundaries, which costs one line as
+// the word then fits. Either way the line is the one Qt's breaking at word
+// boundaries (or anywhere in a word that cannot fit) gives.
+constexpr int kLongWord = 256;
+
+// The line break opportunities of a text, ascending; none for a text too
+// short to hold a long word.
+std::vector<int> lineBreaks(const QString& text)
+{
+    std::vector<int> out;
+    if (text.size() <= kLongWord)
+        return out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary())
+        out.push_back(int(b));
+    return out;
+}
+
+// Lays out a line at a width, with a long word broken where it cannot fit.
+void breakLine(QTextLayout& layout, QTextLine& line, double width, const std::vector<int>& breaks)
+{
+    const int start = line.textStart();
+    const auto next = std::upper_bound(breaks.begin(), breaks.end(), start);
+    const int wordEnd = next == breaks.end() ? int(layout.text().size()) : *next;
+    if (breaks.empty() || wordEnd - start <= kLongWord) {
+        line.setLineWidth(width);
+        return;
+    }
+    QTextOption option = layout.textOption();
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    line.setLineWidth(width);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int end = wordEnd;  // the word without the blanks after it
+    while (end > start && layout.text().at(end - 1).isSpace())
+        --end;
+    if (line.textStart() + line.textLength() >= end)
+        line.setLineWidth(width);
+}
+
 struct CharStyle {
     QTextCharFormat format;
     QFont font;
@@ -150,6 +204,13 @@ struct ParaProps {
 };
 
 struct Para;
+
+// The leader a tab shows: where the tab runs on its line (layout x).
+struct Leader {
+    int at = 0;  // layout index of the tab
+    QString style;
+    double x1 = 0, x2 = 0;
+};
 
 struct Border {
     bool on = false;
@@ -182,7 +243,7 @@ struct Para {
     int numberLength = 0;      // a list number in front of the text (layout indexes 0 to this)
     std::vector<LineBox> lines;
     std::vector<std::pair<int, int>> notes;  // (line, footnote index)
-    std::vector<std::pair<int, QString>> leaders;  // (layout index of a tab, leader)
+    std::vector<Leader> leaders;  // by layout index
     bool firstSegment = true;
     bool lastSegment = true;
     bool breakAfter = false;
@@ -209,6 +270,35 @@ struct Placed {
     double x = 0;  // the page x of the layout's origin
     double y = 0;  // the top of the line on the page
 };
+
+// Page sizes and text areas. A page side keeps within the sizes a page
+// setup takes, from one inch to 22 inches; a side of zero or less is no size
+// and the page stays Letter. Margins (and the headers and footers that push
+// the body back) that would leave less than half an inch of text across or
+// down give way in proportion, so that a page always holds some text and a
+// short document never runs into thousands of pages.
+constexpr double kMinPageSide = 72.0;
+constexpr double kMaxPageSide = 22 * 72.0;
+constexpr double kMinText = 36.0;
+
+double pageSide(double side, double letter)
+{
+    return side > 0 ? std::clamp(side, kMinPageSide, kMaxPageSide) : letter;
+}
+
+// Shrinks two opposite margins in proportion so that at least kMinText of
+// the side stays between them. A negative top or bottom margin is a distance
+// that the header or footer may not push (its size is what counts).
+void leaveText(double& a, double& b, double side)
+{
+    const double room = side - kMinText;
+    const double used = std::abs(a) + std::abs(b);
+    if (used <= room || used <= 0)
+        return;
+    const double f = std::max(0.0, room) / used;
+    a *= f;
+    b *= f;
+}
 
 struct Section {
     int from = 0, to = 0;  // main-text positions [from, to]
@@ -336,19 +426,25 @@ struct DocumentLayout::Impl {
         return charStyles.emplace(key, cs).first->second;
     }
 
-    static void mergeTabs(std::vector<TabStop>& tabs, const pugi::xml_node& tabsNode)
+    // Tab stops while the style chain adds them up, by position in
+    // hundredths of a point: a stop at the same place replaces the one before.
+    using TabStops = std::map<qint64, TabStop>;
+
+    static void mergeTabs(TabStops& tabs, const pugi::xml_node& tabsNode)
     {
         for (pugi::xml_node t = tabsNode.child("w:tab"); t; t = t.next_sibling("w:tab")) {
             const double pos = t.attribute("w:pos").as_double() * kTwip;
             const QString val = QString::fromUtf8(t.attribute("w:val").value());
-            std::erase_if(tabs, [&](const TabStop& s) { return std::abs(s.pos - pos) < 0.01; });
-            if (val == QLatin1String("clear"))
+            const qint64 key = std::llround(pos * 100);
+            if (val == QLatin1String("clear")) {
+                tabs.erase(key);
                 continue;
-            tabs.push_back({pos, val, QString::fromUtf8(t.attribute("w:leader").value())});
+            }
+            tabs[key] = {pos, val, QString::fromUtf8(t.attribute("w:leader").value())};
         }
     }
 
-    static void mergeTabs(std::vector<TabStop>& tabs, const PropertyBag& bag)
+    static void mergeTabs(TabStops& tabs, const PropertyBag& bag)
     {
         const model::PropElement* e = bag.find("w:tabs");
         if (!e)
@@ -417,15 +513,21 @@ struct DocumentLayout::Impl {
         p.contextual = bag.onOff("w:contextualSpacing").value_or(false);
 
         // Tab stops add up along the style chain; a "clear" removes one.
-        mergeTabs(p.tabs, sheet.defaultParaProps());
+        TabStops stops;
+        mergeTabs(stops, sheet.defaultParaProps());
         std::vector<pugi::xml_node> chain;
         for (pugi::xml_node s = sheet.byId(p.styleId); s && chain.size() < 32;
              s = sheet.byId(QString::fromUtf8(s.child("w:basedOn").attribute("w:val").value())))
             chain.push_back(s);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            mergeTabs(p.tabs, it->child("w:pPr").child("w:tabs"));
-        mergeTabs(p.tabs, direct);
-        std::sort(p.tabs.begin(), p.tabs.end(), [](const TabStop& a, const TabStop& b) { return a.pos < b.pos; });
+            mergeTabs(stops, it->child("w:pPr").child("w:tabs"));
+        mergeTabs(stops, direct);
+        // Word keeps at most 64 custom stops in a paragraph: the leftmost.
+        for (const auto& [key, stop] : stops) {
+            if (p.tabs.size() == kMaxTabStops)
+                break;
+            p.tabs.push_back(stop);
+        }
         // A hanging indent acts as a tab stop for the first line.
         if (p.first < 0 && std::none_of(p.tabs.begin(), p.tabs.end(), [&](const TabStop& t) {
                 return t.pos > p.left + p.first + 0.01 && t.pos < p.left - 0.01;
@@ -825,7 +927,8 @@ struct DocumentLayout::Impl {
         // Qt measures tab positions from where a line starts; Word from the
         // margin. The first line's start counts (a hanging indent's tab).
         const double lineStart = pp.left + (para.firstSegment ? pp.first : 0.0);
-        for (const TabStop& t : pp.tabs) {
+        const bool customStops = tabsAt.size() <= kManyTabs;
+        for (const TabStop& t : customStops ? pp.tabs : std::vector<TabStop>()) {
             if (t.type == QLatin1String("bar") || t.pos - lineStart <= 0.0)
                 continue;
             QTextOption::TabType type = QTextOption::LeftTab;
@@ -843,6 +946,7 @@ struct DocumentLayout::Impl {
         para.tl->setTextOption(opt);
         para.tl->setCacheEnabled(true);
 
+        const std::vector<int> breaks = lineBreaks(text);
         para.tl->beginLayout();
         bool firstLine = para.firstSegment;
         for (;;) {
@@ -856,7 +960,7 @@ struct DocumentLayout::Impl {
             // such a line gets that point of room.
             const double lineEnd = para.width - pp.right;
             const double overhang = rightTabReach >= lineEnd - 0.01 ? 1.0 : 0.0;
-            line.setLineWidth(std::max(1.0, lineEnd - x + overhang));
+            breakLine(*para.tl, line, std::max(1.0, lineEnd - x + overhang), breaks);
             firstLine = false;
             const double natural = line.ascent() + line.descent() + line.leading();
             LineBox box;
@@ -894,17 +998,31 @@ struct DocumentLayout::Impl {
         para.lines.back().to = para.end + 1;
 
         // Tab leaders: a tab runs to the first stop beyond where it starts.
-        for (int at : tabsAt) {
-            QTextLine line = para.tl->lineForTextPosition(at);
-            if (!line.isValid())
-                continue;
-            const double x = line.cursorToX(at);
-            for (const TabStop& t : pp.tabs) {
-                if (t.pos > x + 0.01) {
-                    if (!t.leader.isEmpty() && t.leader != QLatin1String("none"))
-                        para.leaders.emplace_back(at, t.leader);
-                    break;
+        // Only the stops with a leader matter, and a tab that starts past
+        // the last of them has none; the tabs are taken line by line.
+        auto hasLeader = [](const TabStop& t) { return !t.leader.isEmpty() && t.leader != QLatin1String("none"); };
+        double leaderReach = -1;
+        for (const TabStop& t : customStops ? pp.tabs : std::vector<TabStop>())
+            if (hasLeader(t))
+                leaderReach = t.pos;
+        size_t nextTab = 0;
+        for (int k = 0; leaderReach >= 0 && k < para.tl->lineCount() && nextTab < tabsAt.size(); ++k) {
+            const QTextLine line = para.tl->lineAt(k);
+            const int lineEnd = line.textStart() + line.textLength();
+            bool past = false;
+            for (; nextTab < tabsAt.size() && tabsAt[nextTab] < lineEnd; ++nextTab) {
+                const int at = tabsAt[nextTab];
+                if (past || at < line.textStart())
+                    continue;
+                const double x = line.cursorToX(at);
+                if (x + 0.01 >= leaderReach) {
+                    past = true;  // the tabs after it on the line start farther right
+                    continue;
                 }
+                auto t = std::upper_bound(pp.tabs.begin(), pp.tabs.end(), x + 0.01,
+                                          [](double v, const TabStop& stop) { return v < stop.pos; });
+                if (t != pp.tabs.end() && hasLeader(*t))
+                    para.leaders.push_back({at, t->leader, x, line.cursorToX(at + 1)});
             }
         }
         // Footnote references of the main text, by line.
@@ -944,13 +1062,16 @@ struct DocumentLayout::Impl {
             sec.from = from;
             sec.to = i;
             const PropertyBag& b = s->section;
-            sec.size = QSizeF(number(b.attr("w:pgSz", "w:w"), 12240) * kTwip, number(b.attr("w:pgSz", "w:h"), 15840) * kTwip);
+            sec.size = QSizeF(pageSide(number(b.attr("w:pgSz", "w:w"), 12240) * kTwip, 612),
+                              pageSide(number(b.attr("w:pgSz", "w:h"), 15840) * kTwip, 792));
             sec.top = number(b.attr("w:pgMar", "w:top"), 1440) * kTwip;
             sec.bottom = number(b.attr("w:pgMar", "w:bottom"), 1440) * kTwip;
             sec.left = number(b.attr("w:pgMar", "w:left"), 1440) * kTwip + number(b.attr("w:pgMar", "w:gutter"), 0) * kTwip;
             sec.right = number(b.attr("w:pgMar", "w:right"), 1440) * kTwip;
-            sec.header = number(b.attr("w:pgMar", "w:header"), 720) * kTwip;
-            sec.footer = number(b.attr("w:pgMar", "w:footer"), 720) * kTwip;
+            sec.header = std::clamp(number(b.attr("w:pgMar", "w:header"), 720) * kTwip, 0.0, sec.size.height() - kMinText);
+            sec.footer = std::clamp(number(b.attr("w:pgMar", "w:footer"), 720) * kTwip, 0.0, sec.size.height() - kMinText);
+            leaveText(sec.left, sec.right, sec.size.width());
+            leaveText(sec.top, sec.bottom, sec.size.height());
             sec.titlePg = b.onOff("w:titlePg").value_or(false);
             sec.type = b.val("w:type").value_or(QStringLiteral("nextPage"));
             sec.numFmt = b.attr("w:pgNumType", "w:fmt").value_or(QString());
@@ -1124,8 +1245,10 @@ struct DocumentLayout::Impl {
         else
             page.number = firstOfSection && sec.numStart >= 0 ? sec.numStart : pages.back().number + 1;
         const auto [hh, fh] = placeHeaderFooter(page, contextFor(page, int(pages.size()) + 1, 1));
-        const double top = sec.top < 0 ? -sec.top : std::max(sec.top, sec.header + hh);
-        const double bottom = sec.bottom < 0 ? -sec.bottom : std::max(sec.bottom, sec.footer + fh);
+        double top = sec.top < 0 ? -sec.top : std::max(sec.top, sec.header + hh);
+        double bottom = sec.bottom < 0 ? -sec.bottom : std::max(sec.bottom, sec.footer + fh);
+        // Tall headers and footers push the body back only so far.
+        leaveText(top, bottom, sec.size.height());
         page.body = QRectF(sec.left, top, sec.width(), std::max(1.0, sec.size.height() - top - bottom));
         pages.push_back(std::move(page));
     }
@@ -1674,12 +1797,13 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
             QTextLine line = p.tl->lineAt(pl.line);
             const QPointF offset(pl.x, pl.y + b.baseline - (line.y() + line.ascent()));
             line.draw(&painter, offset);
-            for (const auto& [at, leader] : p.leaders) {
-                if (at < line.textStart() || at >= line.textStart() + line.textLength())
-                    continue;
-                const double x1 = pl.x + line.cursorToX(at), x2 = pl.x + line.cursorToX(at + 1);
+            auto lead = std::lower_bound(p.leaders.begin(), p.leaders.end(), line.textStart(),
+                                         [](const Leader& l, int at) { return l.at < at; });
+            for (; lead != p.leaders.end() && lead->at < line.textStart() + line.textLength(); ++lead) {
+                const double x1 = pl.x + lead->x1, x2 = pl.x + lead->x2;
                 const QFont f = p.tl->font();
                 painter.setFont(f);
+                const QString& leader = lead->style;
                 const QString dot = leader == QLatin1String("hyphen") ? QStringLiteral("-")
                                     : leader == QLatin1String("underscore") ? QStringLiteral("_")
                                     : leader == QLatin1String("middleDot") ? QString(QChar(0x00B7))

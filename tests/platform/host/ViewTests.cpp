@@ -131,6 +131,57 @@ TEST(ViewTest, TypeReadingLayoutBoundariesAndZoom)
     EXPECT_THROW(view->setZoomPercentage(5), Error);
 }
 
+// A long document (thousands of pages of empty paragraphs, where placing
+// each page used to walk all the rows before it): every page stands one page
+// and one gap below the one before, the view is as tall as all of them, hit
+// tests find the page under a point, and the places follow the document and
+// the zoom without a refresh.
+TEST(ViewTest, PagesOfALongDocumentStandInTheirPlaces)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QString(100000, QChar(u'\r')));
+    DocumentWindow* window = host.windowOf(doc);
+    DocumentView* view = window->view();
+    const int pages = view->pages()->pageCount();
+    ASSERT_EQ(pages, (100001 + 45) / 46);  // 46 lines a page
+    const double height = view->pages()->pageSize(0).height();
+    const double gap = 16;
+    auto top = [&](int page) { return gap + page * (height + gap); };
+    EXPECT_NEAR(view->pageOrigin(pages - 1).y(), top(pages - 1), 0.5);
+    EXPECT_NEAR(view->pageOrigin(pages / 2).y(), top(pages / 2), 0.5);
+    EXPECT_EQ(view->sizeHint().height(), int(top(pages - 1) + height) + int(gap));
+    window->refresh();
+    EXPECT_EQ(view->height(), view->sizeHint().height());
+    const double x = view->pageOrigin(0).x() + 10;
+    const struct { double y; int page; } hits[] = {
+        {0, 0},
+        {top(1000) + 5, 1000},
+        {top(1000) + height + gap / 2 - 1, 1000},  // the upper half of the gap: the page above
+        {top(1000) + height + gap / 2 + 1, 1001},
+        {top(pages - 1) + height / 2, pages - 1},
+        {top(pages) + 1000, pages - 1},  // below the last page
+    };
+    for (const auto& h : hits)
+        EXPECT_EQ(view->pageAt(QPointF(x, h.y)), h.page) << h.y;
+
+    // Half the paragraphs go: the places follow before any refresh.
+    doc->Range(0, 50000)->Delete();
+    const int fewer = view->pages()->pageCount();
+    EXPECT_EQ(fewer, (50001 + 45) / 46);
+    EXPECT_NEAR(view->pageOrigin(fewer - 1).y(), top(fewer - 1), 0.5);
+    EXPECT_EQ(view->pageAt(QPointF(x, top(pages - 1))), fewer - 1);
+    window->View()->setZoomPercentage(50);
+    EXPECT_NEAR(view->pageOrigin(fewer - 1).y(), gap + (fewer - 1) * (height / 2 + gap), 0.5);
+    EXPECT_EQ(view->pageAt(QPointF(x, gap + 700 * (height / 2 + gap) + 1)), 700);
+    // A paint of a screen far down the view paints what the pages show there.
+    QImage screen(400, 300, QImage::Format_RGB32);
+    const double y = view->pageOrigin(700).y() - 20;
+    view->render(&screen, QPoint(), QRegion(int(x) - 10, int(y), 400, 300));
+    EXPECT_EQ(screen.pixelColor(200, 10), QColor(0x80, 0x80, 0x80));  // the desk above page 701
+    EXPECT_EQ(screen.pixelColor(200, 100), QColor(Qt::white));      // the page
+}
+
 // The document map lists the headings, nested by level; a click on one
 // moves the insertion point to it.
 TEST(ViewTest, DocumentMapListsHeadings)
