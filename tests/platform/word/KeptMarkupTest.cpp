@@ -171,12 +171,17 @@ TEST(KeptMarkup, EditsInsideWrappersStayInside)
     doc->Range(control, control + 8)->setText(QStringLiteral("Dana Reyes"));
     const int after = int(text.indexOf(QStringLiteral("Boston")));
     doc->Range(after, after)->setText(QStringLiteral("South "));  // at a smart tag's start: joins it
+    // Word's table of contents brought up to date stays in its content control.
+    doc->TablesOfContents()->Item(1)->Update();
     const SavedPart part(savedBytes(dir, *doc), "word/document.xml");
     ASSERT_EQ(part.all("w:ins").size(), 1u);
     EXPECT_EQ(textOf(part.all("w:ins")[0]), QStringLiteral("ins[more]erted "));
     const auto sdts = part.all("w:sdt");
     ASSERT_EQ(sdts.size(), 2u);
     EXPECT_EQ(textOf(sdts[1]), QStringLiteral("Dana Reyes"));
+    EXPECT_EQ(std::string(sdts[0].parent().name()), "w:body");
+    EXPECT_TRUE(textOf(sdts[0]).contains(QStringLiteral("Intro")));
+    EXPECT_FALSE(textOf(sdts[0]).contains(QStringLiteral("Plain")));
     EXPECT_EQ(textOf(part.all("w:smartTag")[0]), QStringLiteral("South Boston"));
     EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("Plain ins[more]erted Dana ReyesSouth Boston.")));
 }
