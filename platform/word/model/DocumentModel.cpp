@@ -1143,7 +1143,15 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
                 }
                 const int last = cellEnd < rowEnd ? cellEnd : rowEnd - 1;
                 writeBlocks(p, last, tc, true, false);
-                if (!tc.child("w:p"))
+                // A cell holds a paragraph, if only inside a block wrapper.
+                const bool holdsParagraph = tc.child("w:p") || [&] {
+                    for (pugi::xml_node k : tc.children())
+                        if ((is(k, "w:sdt") || is(k, "w:customXml")) &&
+                            k.find_node([](const pugi::xml_node& n) { return is(n, "w:p"); }))
+                            return true;
+                    return false;
+                }();
+                if (!holdsParagraph)
                     tc.append_child("w:p");
                 if (cell)
                     for (size_t i : PositionIndex::between(index.cellEndMarkers, p, cellEnd))

@@ -309,3 +309,65 @@ TEST(KeptMarkup, CellsInsideRowLevelMarkupStayInTheirRow)
     EXPECT_EQ(textOf(rows[0].child("w:sdt")), QStringLiteral("B"));
     EXPECT_EQ(textOf(rows[0].child("w:tc")), QStringLiteral("A"));
 }
+
+TEST(KeptMarkup, NestedWrappersReadAsTextAndWrittenBackAsTheyStood)
+{
+    // Wrappers inside wrappers, around links, fields, tables and a cell's
+    // only paragraph: the text reads as Word shows it and a second save
+    // writes the same XML as the first.
+    const struct {
+        const char* name;
+        QString body;
+        QString text;
+    } cases[] = {
+        {"insertion in a content control",
+         QStringLiteral("<w:p><w:sdt><w:sdtPr><w:tag w:val=\"a\"/></w:sdtPr><w:sdtContent>") + run(QStringLiteral("x")) +
+             QStringLiteral("<w:ins w:id=\"1\" w:author=\"T\">") + run(QStringLiteral("y")) + QStringLiteral("</w:ins>") + run(QStringLiteral("z")) +
+             QStringLiteral("</w:sdtContent></w:sdt></w:p>"),
+         QStringLiteral("xyz\r")},
+        {"link in an insertion",
+         QStringLiteral("<w:p><w:ins w:id=\"1\" w:author=\"T\"><w:hyperlink w:anchor=\"top\">") + run(QStringLiteral("link")) +
+             QStringLiteral("</w:hyperlink>") + run(QStringLiteral(" after")) + QStringLiteral("</w:ins></w:p>"),
+         QStringLiteral("link after\r")},
+        {"field in an insertion",
+         QStringLiteral("<w:p><w:ins w:id=\"1\" w:author=\"T\">") + test::field(QStringLiteral(" SEQ Table "), QStringLiteral("1")) +
+             QStringLiteral("</w:ins></w:p>"),
+         QStringLiteral("<19> SEQ Table <20>1<21><13>")},
+        {"table in a block content control",
+         QStringLiteral("<w:sdt><w:sdtContent><w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc><w:p>") + run(QStringLiteral("c")) +
+             QStringLiteral("</w:p></w:tc></w:tr></w:tbl></w:sdtContent></w:sdt><w:p/>"),
+         QStringLiteral("c<7><7><13>")},
+        {"content control around a cell's paragraph",
+         QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc><w:sdt><w:sdtContent><w:p>") + run(QStringLiteral("c")) +
+             QStringLiteral("</w:p></w:sdtContent></w:sdt></w:tc></w:tr></w:tbl><w:p/>"),
+         QStringLiteral("c<7><7><13>")},
+        {"deletion inside an insertion",
+         QStringLiteral("<w:p><w:ins w:id=\"1\" w:author=\"T\">") + run(QStringLiteral("kept")) +
+             QStringLiteral("<w:del w:id=\"2\" w:author=\"U\"><w:r><w:delText>gone</w:delText></w:r></w:del></w:ins>") + run(QStringLiteral("!")) +
+             QStringLiteral("</w:p>"),
+         QStringLiteral("kept!\r")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = test::makeDocument({c.body});
+        EXPECT_EQ(test::visible(m->main().text()), test::visible(c.text));
+        const QByteArray first = m->toBytes();
+        auto again = model::DocumentModel::fromBytes(first, QStringLiteral("again.docx"));
+        EXPECT_EQ(test::visible(again->main().text()), test::visible(c.text));
+        const QByteArray second = again->toBytes();
+        const Package a = Package::fromBytes(first, QStringLiteral("a.docx")), b = Package::fromBytes(second, QStringLiteral("b.docx"));
+        EXPECT_EQ(a.part(QStringLiteral("word/document.xml")), b.part(QStringLiteral("word/document.xml")));
+        // The first save keeps every element the file had.
+        const SavedPart saved(first, "word/document.xml");
+        for (const char* name : {"w:sdt", "w:ins", "w:del", "w:hyperlink", "w:tbl"})
+            EXPECT_EQ(saved.all(name).size(), size_t(c.body.count(QLatin1String("<") + QLatin1String(name) + QLatin1String(">")) +
+                                                      c.body.count(QLatin1String("<") + QLatin1String(name) + QLatin1String(" "))))
+                << name;
+    }
+    // Inside the insertion the deletion still follows the kept text.
+    auto m = test::makeDocument({cases[5].body});
+    const SavedPart saved(m->toBytes(), "word/document.xml");
+    ASSERT_EQ(saved.all("w:ins").size(), 1u);
+    EXPECT_TRUE(saved.all("w:ins")[0].child("w:del"));
+    EXPECT_EQ(textOf(saved.all("w:ins")[0]), QStringLiteral("keptgone"));
+}
