@@ -5,6 +5,7 @@
 // a scan of the text, QString::indexOf, plain insertions), so the ratios say
 // what the engine adds. The argument is the paper's length in pages (75, 150,
 // 300): a time that grows faster than the pages shows in the ratios' trend.
+#include "platform/word/model/Blank.h"
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Collections.h"
@@ -261,6 +262,50 @@ void insertNotes(benchmark::State& state)
     }
 }
 
+// ------------------------------------------------------------ tracked changes
+
+// A paper as a teacher returns it: five paragraphs a page, each with a
+// tracked insertion, a tracked deletion and an inline content control, and a
+// block content control every ten paragraphs.
+QByteArray markedUpPaper(int pages)
+{
+    static std::map<int, QByteArray> made;
+    if (auto it = made.find(pages); it != made.end())
+        return it->second;
+    const QByteArray sentence = kSentence.toUtf8();
+    QByteArray body;
+    for (int p = 0; p < pages * 5; ++p) {
+        const QByteArray n = QByteArray::number(p);
+        QByteArray para = "<w:p><w:r><w:t xml:space=\"preserve\">" + sentence + "</w:t></w:r>"
+                          "<w:ins w:id=\"" + n + "1\" w:author=\"Teacher\"><w:r><w:t xml:space=\"preserve\">" + sentence +
+                          "</w:t></w:r></w:ins><w:del w:id=\"" + n + "2\" w:author=\"Teacher\"><w:r><w:delText>old words</w:delText></w:r></w:del>"
+                          "<w:sdt><w:sdtPr><w:id w:val=\"" + n + "3\"/></w:sdtPr><w:sdtContent><w:r><w:t>Name " + n +
+                          "</w:t></w:r></w:sdtContent></w:sdt></w:p>";
+        if (p % 10 == 0)
+            para = "<w:sdt><w:sdtPr><w:id w:val=\"" + n + "4\"/></w:sdtPr><w:sdtContent>" + para + "</w:sdtContent></w:sdt>";
+        body += para;
+    }
+    Package package = Package::fromBytes(model::DocumentModel::blank()->toBytes(), QStringLiteral("marked.docx"));
+    package.setPart(QStringLiteral("word/document.xml"),
+                    QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document)") + model::blank::wordNamespaces +
+                        "><w:body>" + body + "<w:sectPr/></w:body></w:document>");
+    return made[pages] = package.toBytes();
+}
+
+void openSaveMarkedUpPackage(benchmark::State& state)
+{
+    const QByteArray bytes = markedUpPaper(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Package::fromBytes(bytes, QStringLiteral("marked.docx")).toBytes());
+}
+
+void openSaveMarkedUpEngine(benchmark::State& state)
+{
+    const QByteArray bytes = markedUpPaper(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model::DocumentModel::fromBytes(bytes, QStringLiteral("marked.docx"))->toBytes());
+}
+
 }  // namespace
 
 BENCHMARK(openPackage)->Name("Open/Package")->Apply(args);
@@ -270,6 +315,8 @@ BENCHMARK(saveEngine)->Name("Save/DocumentModel")->Apply(args);
 BENCHMARK(openSavePackage)->Name("OpenSave/Package")->Apply(args);
 BENCHMARK(openSaveEngine)->Name("OpenSave/DocumentModel")->Apply(args);
 BENCHMARK(openSaveDocument)->Name("OpenSave/Documents.Open+Save")->Apply(args);
+BENCHMARK(openSaveMarkedUpPackage)->Name("OpenSaveTrackedChanges/Package")->Apply(args);
+BENCHMARK(openSaveMarkedUpEngine)->Name("OpenSaveTrackedChanges/DocumentModel")->Apply(args);
 BENCHMARK(updateFieldsScan)->Name("UpdateFields/TextScan")->Apply(args);
 BENCHMARK(updateFieldsEngine)->Name("UpdateFields/Fields.Update")->Apply(args);
 BENCHMARK(findIndexOf)->Name("Find10000/QString::indexOf")->Apply(args);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <set>
 
 namespace quillo::word::model {
 
@@ -58,10 +59,102 @@ int storyRoomFor(qsizetype partBytes)
     return int(std::min(partBytes, kCap)) + 2;
 }
 
-// Pending bookmark starts by id while a story is read.
+// Pending bookmark starts by id while a story is read, and the ids of the
+// bookmark starts and ends inside XML kept unmodelled.
 struct ReadState {
     std::map<QString, Bookmark> open;
+    std::set<QString> keptStarts, keptEnds;
 };
+
+// Calls f on the element n and on every element inside it.
+template <class F>
+void forEachElement(pugi::xml_node n, F f)
+{
+    pugi::xml_node c = n;
+    while (c) {
+        if (c.type() == pugi::node_element)
+            f(c);
+        if (c.first_child()) {
+            c = c.first_child();
+            continue;
+        }
+        while (c != n && !c.next_sibling())
+            c = c.parent();
+        if (c == n)
+            break;
+        c = c.next_sibling();
+    }
+}
+
+// The ids of the footnotes (or endnotes) that XML kept unmodelled in story
+// refers to: kept XML among its text and the XML kept with its tables.
+std::set<QString> keptNoteIds(const Story& story, const std::vector<Special>& objects, bool endnote)
+{
+    const char* name = endnote ? "w:endnoteReference" : "w:footnoteReference";
+    std::set<QString> ids;
+    auto scan = [&](const QByteArray& raw) {
+        if (!raw.contains(name))
+            return;
+        pugi::xml_document d;
+        if (!d.load_buffer(raw.constData(), size_t(raw.size()), pugi::parse_default | pugi::parse_fragment,
+                           pugi::encoding_utf8))
+            return;
+        for (pugi::xml_node n : d.children())
+            forEachElement(n, [&](pugi::xml_node e) {
+                if (is(e, name))
+                    ids.insert(xml::attr(e, "w:id"));
+            });
+    };
+    for (const Marker& m : story.markers())
+        scan(m.xml);
+    for (int i = 0; i < story.length(); ++i) {
+        const quint32 o = story.attr(i).obj;
+        if (story.at(i) == QChar(ch::CellMark) && o && o < objects.size() && objects[o].kind == Special::Row)
+            scan(objects[o].xml);
+    }
+    return ids;
+}
+
+// Elements whose content is text of the story as Word shows it, kept around
+// that text as wrappers (see Wrapper): content controls, tracked insertions
+// and moves, smart tags and custom XML. Tracked deletions are not text and
+// stay kept XML.
+bool isInlineWrapper(const pugi::xml_node& n)
+{
+    return is(n, "w:sdt") || is(n, "w:ins") || is(n, "w:moveTo") || is(n, "w:smartTag") || is(n, "w:customXml");
+}
+bool isBlockWrapper(const pugi::xml_node& n) { return is(n, "w:sdt") || is(n, "w:customXml"); }
+bool isWrapperProperties(const pugi::xml_node& n)
+{
+    return is(n, "w:sdtPr") || is(n, "w:sdtEndPr") || is(n, "w:smartTagPr") || is(n, "w:customXmlPr");
+}
+
+// A wrapper's element without its content: its attributes and properties,
+// and for a content control an empty w:sdtContent.
+QByteArray wrapperShell(const pugi::xml_node& n)
+{
+    pugi::xml_document d;
+    pugi::xml_node e = d.append_child(n.name());
+    for (pugi::xml_attribute a : n.attributes())
+        e.append_copy(a);
+    for (pugi::xml_node k : n.children()) {
+        if (is(k, "w:sdtContent"))
+            e.append_child("w:sdtContent");
+        else if (isWrapperProperties(k))
+            e.append_copy(k);
+    }
+    return xml::serializeNode(e);
+}
+
+// Calls f on each element of a wrapper's content.
+template <class F>
+void forEachContent(const pugi::xml_node& n, F f)
+{
+    const pugi::xml_node content = is(n, "w:sdt") ? n.child("w:sdtContent") : n;
+    for (pugi::xml_node k = content.first_child(); k; k = k.next_sibling())
+        if (k.type() == pugi::node_element && !isWrapperProperties(k))
+            f(k);
+}
 
 }  // namespace
 
@@ -138,6 +231,9 @@ void DocumentModel::load(const QString& fileName)
     dropStoryXml(documentXml_, body);
 
     // Notes are read when the main text refers to them.
+    for (bool endnote : {false, true})
+        if (!keptNoteIds(main_, objects, endnote).empty())
+            readNotes(endnote, fileName);
     for (int i = 0; i < main_.length(); ++i) {
         if (main_.at(i) != QChar(ch::NoteReference))
             continue;
@@ -218,6 +314,10 @@ void DocumentModel::readNotes(bool endnote, const QString& fileName)
             ns->story.append(QChar(ch::ParagraphMark), CharAttr{});
     }
     ns->story.append(QChar(ch::ParagraphMark), CharAttr{});  // the story's final mark
+    // Notes whose references stand in kept XML are kept as written.
+    for (const QString& id : keptNoteIds(main_, objects, endnote))
+        if (auto it = byId.find(id); it != byId.end())
+            ns->keptNotes[id] = xml::serializeNode(it->second);
     byId.clear();
     if (rel)
         dropStoryXml(ns->xml, ns->xml.document_element());
@@ -231,6 +331,18 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
     std::function<void(const pugi::xml_node&, quint32)> readInline;
     std::function<void(const pugi::xml_node&)> readParagraph;
 
+    int blockDepth = 0, inlineDepth = 0;  // wrappers open while reading
+    auto marker = [&](const pugi::xml_node& n, Marker::Level level) {
+        const bool inline_ = level == Marker::Inline || level == Marker::InRun;
+        story.markers().push_back(Marker{story.length(), level, xml::serializeNode(n), inline_ ? inlineDepth : blockDepth});
+        forEachElement(n, [&](pugi::xml_node e) {
+            if (is(e, "w:bookmarkStart"))
+                state.keptStarts.insert(xml::attr(e, "w:id"));
+            else if (is(e, "w:bookmarkEnd"))
+                state.keptEnds.insert(xml::attr(e, "w:id"));
+        });
+    };
+
     auto bookmarkStart = [&](const pugi::xml_node& n) {
         Bookmark b;
         b.name = xml::attr(n, "w:name");
@@ -239,16 +351,17 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
     };
     auto bookmarkEnd = [&](const pugi::xml_node& n) {
         auto it = state.open.find(xml::attr(n, "w:id"));
-        if (it == state.open.end())
+        if (it == state.open.end()) {
+            // The end of a bookmark that begins in kept XML is kept with it.
+            if (state.keptStarts.count(xml::attr(n, "w:id")))
+                marker(n, Marker::Inline);
             return;
+        }
         Bookmark b = it->second;
         b.end = story.length();
         state.open.erase(it);
         if (!b.name.isEmpty())
             story.bookmarks().push_back(b);
-    };
-    auto marker = [&](const pugi::xml_node& n, Marker::Level level) {
-        story.markers().push_back(Marker{story.length(), level, xml::serializeNode(n)});
     };
 
     auto readRun = [&](const pugi::xml_node& r, quint32 link) {
@@ -310,8 +423,7 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
                 // A layout hint of the program that saved last; it is recomputed.
             } else {
                 // Run content the engine does not model keeps its place and its run.
-                Marker m{story.length(), Marker::InRun, xml::serializeNode(c)};
-                story.markers().push_back(m);
+                marker(c, Marker::InRun);
             }
         }
     };
@@ -356,6 +468,15 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
             bookmarkStart(c);
         } else if (is(c, "w:bookmarkEnd")) {
             bookmarkEnd(c);
+        } else if (isInlineWrapper(c) && !link) {
+            // Inside a hyperlink a wrapper stays kept XML: the writer puts
+            // links inside wrappers, not wrappers inside links.
+            const size_t w = story.wrappers().size();
+            story.wrappers().push_back(Wrapper{story.length(), story.length(), Wrapper::Inline, false, wrapperShell(c)});
+            ++inlineDepth;
+            forEachContent(c, [&](const pugi::xml_node& k) { readInline(k, link); });
+            --inlineDepth;
+            story.wrappers()[w].end = story.length();
         } else {
             marker(c, Marker::Inline);
         }
@@ -388,6 +509,7 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
     // the cell's properties; each row ends in a row mark (7) that holds the
     // row's, and on the first row the table's. Nested tables are kept as
     // written, unmodelled.
+    std::function<void(const pugi::xml_node&, bool)> readBlock;
     auto readTable = [&](const pugi::xml_node& tbl) {
         const int tableBegin = story.length();
         bool first = true;
@@ -426,22 +548,17 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
                     else if (is(c, "w:bookmarkEnd"))
                         bookmarkEnd(c);
                     else
-                        marker(c, Marker::Block);
+                        marker(c, Marker::InRow);
                     continue;
                 }
                 const int cellBegin = story.length();
-                for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling()) {
-                    if (k.type() != pugi::node_element || is(k, "w:tcPr"))
-                        continue;
-                    if (is(k, "w:p"))
-                        readParagraph(k);
-                    else if (is(k, "w:bookmarkStart"))
-                        bookmarkStart(k);
-                    else if (is(k, "w:bookmarkEnd"))
-                        bookmarkEnd(k);
-                    else
-                        marker(k, Marker::Block);
-                }
+                const size_t cellMarkers = story.markers().size();
+                const int outerDepth = blockDepth;  // a cell's wrappers are counted from the cell
+                blockDepth = 0;
+                for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
+                    if (!is(k, "w:tcPr"))
+                        readBlock(k, true);
+                blockDepth = outerDepth;
                 Special cell(Special::Cell, QByteArray());
                 cell.props = PropertyBag::fromXml(c.child("w:tcPr"), PropKind::TableCell);
                 for (pugi::xml_attribute a : c.attributes())
@@ -451,6 +568,14 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
                     story.append(QChar(ch::CellMark), CharAttr{});
                 } else {
                     story.setChar(n - 1, QChar(ch::CellMark));  // the cell's last paragraph mark becomes its cell mark
+                    // Block XML after the cell's last paragraph stays after it, in this cell.
+                    for (size_t i = cellMarkers; i < story.markers().size(); ++i) {
+                        Marker& m = story.markers()[i];
+                        if (m.level == Marker::Block && m.pos == n) {
+                            m.pos = n - 1;
+                            m.level = Marker::AfterCell;
+                        }
+                    }
                 }
                 story.attr(story.length() - 1).obj = addObject(std::move(cell));
             }
@@ -462,21 +587,43 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
             story.attr(i).inTable = true;
     };
 
-    for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling()) {
+    // Paragraphs, tables (nested tables are kept as written) and block
+    // wrappers around them.
+    readBlock = [&](const pugi::xml_node& c, bool inCell) {
         if (c.type() != pugi::node_element)
-            continue;
-        if (is(c, "w:p"))
+            return;
+        if (is(c, "w:p")) {
             readParagraph(c);
-        else if (is(c, "w:tbl"))
+        } else if (is(c, "w:tbl") && !inCell) {
             readTable(c);
-        else if (is(c, "w:sectPr"))
-            continue;  // the body's last section; read by the caller
-        else if (is(c, "w:bookmarkStart"))
+        } else if (is(c, "w:sectPr")) {
+            return;  // the body's last section; read by the caller
+        } else if (is(c, "w:bookmarkStart")) {
             bookmarkStart(c);
-        else if (is(c, "w:bookmarkEnd"))
+        } else if (is(c, "w:bookmarkEnd")) {
             bookmarkEnd(c);
-        else
+        } else if (isBlockWrapper(c)) {
+            const size_t w = story.wrappers().size();
+            story.wrappers().push_back(Wrapper{story.length(), story.length(), Wrapper::Block, inCell, wrapperShell(c)});
+            ++blockDepth;
+            forEachContent(c, [&](const pugi::xml_node& k) { readBlock(k, inCell); });
+            --blockDepth;
+            story.wrappers()[w].end = story.length();
+        } else {
             marker(c, Marker::Block);
+        }
+    };
+    for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling())
+        readBlock(c, false);
+    // The start of a bookmark that ends in kept XML is kept with it.
+    for (const auto& [id, b] : state.open) {
+        if (!state.keptEnds.count(id))
+            continue;
+        pugi::xml_document d;
+        pugi::xml_node n = d.append_child("w:bookmarkStart");
+        n.append_attribute("w:id") = id.toUtf8().constData();
+        n.append_attribute("w:name") = b.name.toUtf8().constData();
+        story.markers().push_back(Marker{b.start, Marker::Inline, xml::serializeNode(n), 0});
     }
 }
 
@@ -488,7 +635,8 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
 // lists, which is the order they are written in.
 struct DocumentModel::PositionIndex {
     using Entries = std::vector<std::pair<int, size_t>>;  // position, index in the story's list
-    Entries starts, ends, inlineMarkers, blockMarkers;
+    Entries starts, ends, inlineMarkers, blockMarkers, cellEndMarkers, rowMarkers;
+    Entries inlineWrappers, blockWrappers, cellWrappers;  // by start, an outer wrapper before an inner one
 
     explicit PositionIndex(const Story& story)
     {
@@ -500,9 +648,21 @@ struct DocumentModel::PositionIndex {
             ends.emplace_back(bookmarks[i].end, i);
         }
         const std::vector<Marker>& markers = story.markers();
-        for (size_t i = 0; i < markers.size(); ++i)
-            (markers[i].level == Marker::Block ? blockMarkers : inlineMarkers).emplace_back(markers[i].pos, i);
-        for (Entries* e : {&starts, &ends, &inlineMarkers, &blockMarkers})
+        for (size_t i = 0; i < markers.size(); ++i) {
+            const Marker::Level l = markers[i].level;
+            Entries& e = l == Marker::Block ? blockMarkers
+                         : l == Marker::AfterCell ? cellEndMarkers
+                         : l == Marker::InRow ? rowMarkers
+                                              : inlineMarkers;
+            e.emplace_back(markers[i].pos, i);
+        }
+        const std::vector<Wrapper>& wrappers = story.wrappers();
+        for (size_t i = 0; i < wrappers.size(); ++i) {
+            const Wrapper& w = wrappers[i];
+            (w.level == Wrapper::Inline ? inlineWrappers : w.inCell ? cellWrappers : blockWrappers).emplace_back(w.start, i);
+        }
+        for (Entries* e : {&starts, &ends, &inlineMarkers, &blockMarkers, &cellEndMarkers, &rowMarkers, &inlineWrappers,
+                           &blockWrappers, &cellWrappers})
             std::sort(e->begin(), e->end());
     }
 
@@ -526,6 +686,80 @@ struct DocumentModel::PositionIndex {
 };
 
 namespace {
+
+// The wrappers open while text is written, outermost first, each with the
+// element its content goes into. They are opened in the order of their
+// starts (an outer one before the ones inside it) and closed at their ends;
+// kept XML that stood inside a wrapper at its start or end is placed at its
+// depth (fit).
+struct OpenWrappers {
+    using Entries = DocumentModel::PositionIndex::Entries;
+    const Story& story;
+    const Entries& list;
+    pugi::xml_node base;
+    size_t& next;  // the first entry of list not opened yet
+    std::vector<std::pair<size_t, pugi::xml_node>> open;
+    std::function<void()> beforeChange;  // closes what is open inside the container (a run, a link)
+
+    OpenWrappers(const Story& s, const Entries& l, pugi::xml_node b, size_t& n) : story(s), list(l), base(b), next(n) {}
+    static size_t firstAt(const Entries& l, int pos)
+    {
+        return size_t(std::lower_bound(l.begin(), l.end(), std::make_pair(pos, size_t(0))) - l.begin());
+    }
+
+    pugi::xml_node container() const { return open.empty() ? base : open.back().second; }
+    const Wrapper& top() const { return story.wrappers()[open.back().first]; }
+    void push(size_t i)
+    {
+        if (beforeChange)
+            beforeChange();
+        const Wrapper& w = story.wrappers()[i];
+        pugi::xml_node parent = container();
+        xml::appendRaw(parent, w.xml);
+        pugi::xml_node e = parent.last_child();
+        open.emplace_back(i, w.isContentControl() ? xml::child(e, "w:sdtContent") : e);
+    }
+    void pop()
+    {
+        if (beforeChange)
+            beforeChange();
+        open.pop_back();
+    }
+    // Closes the wrappers that have ended at pos, keeping keep open.
+    void closeEnded(int pos, size_t keep = 0)
+    {
+        while (open.size() > keep && top().end <= pos)
+            pop();
+    }
+    // Opens the wrappers that begin at or before pos, while fewer than
+    // depth are open (any number when depth is negative).
+    void openStarted(int pos, int depth = -1)
+    {
+        while (next < list.size() && list[next].first <= pos && (depth < 0 || int(open.size()) < depth)) {
+            if (depth < 0)
+                closeEnded(pos);  // an empty wrapper before it is written whole first
+            push(list[next++].second);
+        }
+    }
+    // The wrappers around the character at pos.
+    void settle(int pos)
+    {
+        closeEnded(pos);
+        openStarted(pos);
+        closeEnded(pos);
+    }
+    // The wrappers around kept XML at pos that stood inside depth of them.
+    void fit(int pos, int depth)
+    {
+        closeEnded(pos, size_t(std::max(depth, 0)));
+        openStarted(pos, depth);
+    }
+    void closeAll()
+    {
+        while (!open.empty())
+            pop();
+    }
+};
 
 struct InlineWriter {
     DocumentModel& model;
@@ -553,7 +787,9 @@ struct InlineWriter {
     bool runIsCode = false;
     pugi::xml_node textNode;
 
-    pugi::xml_node target() { return link ? hyperlink : paragraph; }
+    OpenWrappers* wrappers = nullptr;  // the inline wrappers of the paragraph
+    pugi::xml_node container() { return wrappers ? wrappers->container() : paragraph; }
+    pugi::xml_node target() { return link ? hyperlink : container(); }
     bool inCode() const { return !fieldStack.empty() && fieldStack.back() == 1; }
 
     // Text of the open w:t / w:instrText that is not in the node yet: it goes
@@ -594,7 +830,7 @@ struct InlineWriter {
         closeRun();
         link = l;
         if (l) {
-            hyperlink = paragraph.append_child("w:hyperlink");
+            hyperlink = container().append_child("w:hyperlink");
             const Hyperlink& h = model.hyperlinks.at(l);
             if (h.target.isEmpty()) {
                 // No address (a link to a bookmark), or one whose relationship
@@ -672,11 +908,14 @@ struct InlineWriter {
         // Block-level XML is placed by the story writer, between paragraphs.
         for (size_t i : DocumentModel::PositionIndex::at(index.inlineMarkers, pos)) {
             const Marker& m = story.markers()[i];
+            if (wrappers)
+                wrappers->fit(pos, m.depth);
             if (m.level == Marker::InRun) {
-                raw(m.xml, pos < story.length() ? story.attr(pos).run : 0);
+                endText();
+                model.appendKept(openRun(pos < story.length() ? story.attr(pos).run : 0), m.xml, part);
             } else {
                 closeRun();
-                xml::appendRaw(target(), m.xml);
+                model.appendKept(target(), m.xml, part);
             }
         }
     }
@@ -685,6 +924,8 @@ struct InlineWriter {
     {
         for (int i = from; i < end; ++i) {
             positionItems(i);
+            if (wrappers)
+                wrappers->settle(i);
             const QChar c = story.at(i);
             const CharAttr& a = story.attr(i);
             setLink(a.link);
@@ -788,12 +1029,18 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
             if (story.at(i) == QChar(ch::NoteReference) && s && s->kind == Special::NoteReference)
                 noteIds[story.attr(i).obj] = QString::number(nextId[s->endnote ? 1 : 0]++);
         }
+        // References in kept XML are numbered on as they are written (appendKept).
+        for (int k = 0; k < 2; ++k) {
+            keptNoteIds_[k].clear();
+            nextKeptNoteId_[k] = nextId[k];
+        }
     }
+    // Inline wrappers are written paragraph by paragraph: one that goes on
+    // past a paragraph mark (text typed into it was split) is written again
+    // around its text in the next paragraph.
+    size_t nextInlineWrapper = OpenWrappers::firstAt(index.inlineWrappers, from);
+    std::vector<size_t> inlineCarry;
     auto writeParagraph = [&](int pos, int e, pugi::xml_node parent) {
-        // Kept block-level XML goes before the paragraph it stood before.
-        if (!index.blockMarkers.empty())
-            for (size_t i : PositionIndex::between(index.blockMarkers, pos, e))
-                xml::appendRaw(parent, story.markers()[i].xml);
         pugi::xml_node p = parent.append_child("w:p");
         const CharAttr& mark = story.attr(e);
         const ParaFormat& pf = paraFormats.at(mark.para);
@@ -813,7 +1060,32 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
         }
         InlineWriter w(*this, story, index, p, bookmarkIds, nextBookmarkId, fieldStack, noteIds);
         w.part = storyPart;
+        OpenWrappers inlineWrappers(story, index.inlineWrappers, p, nextInlineWrapper);
+        inlineWrappers.beforeChange = [&w] {
+            w.closeRun();
+            w.link = 0;
+        };
+        if (!index.inlineWrappers.empty()) {
+            w.wrappers = &inlineWrappers;
+            for (size_t i : inlineCarry)
+                if (story.wrappers()[i].end > pos)
+                    inlineWrappers.push(i);
+        }
         w.write(pos, e);
+        if (w.wrappers) {
+            // Empty wrappers at the paragraph's end go in it; the others begin in the next one.
+            inlineWrappers.closeEnded(e);
+            while (nextInlineWrapper < index.inlineWrappers.size() && index.inlineWrappers[nextInlineWrapper].first <= e &&
+                   story.wrappers()[index.inlineWrappers[nextInlineWrapper].second].end <= e) {
+                inlineWrappers.push(index.inlineWrappers[nextInlineWrapper++].second);
+                inlineWrappers.pop();
+            }
+            inlineCarry.clear();
+            for (const auto& [i, node] : inlineWrappers.open)
+                inlineCarry.push_back(i);
+            w.closeRun();
+            w.wrappers = nullptr;
+        }
         return p;
     };
     auto isMark = [&](int i, Special::Kind kind) {
@@ -826,6 +1098,7 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
         for (const auto& [name, v] : attrs)
             n.append_attribute(name.constData()) = v.toUtf8().constData();
     };
+    std::function<pugi::xml_node(int, int, pugi::xml_node, bool, bool)> writeBlocks;
     auto writeTable = [&](int pos, pugi::xml_node parent) {
         pugi::xml_node tbl = parent.append_child("w:tbl");
         bool firstRow = true;
@@ -845,7 +1118,7 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
                 else
                     tbl.append_child("w:tblGrid");
                 if (!row->xml.isEmpty())
-                    xml::appendRaw(tbl, row->xml);
+                    appendKept(tbl, row->xml, storyPart);
             }
             pugi::xml_node tr = tbl.append_child("w:tr");
             writeAttrs(tr, row->sectionAttrs);
@@ -858,6 +1131,9 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
                 int cellEnd = p;
                 while (cellEnd < rowEnd && !isMark(cellEnd, Special::Cell))
                     ++cellEnd;
+                // Kept XML among the row's cells stands before the cell it preceded.
+                for (size_t i : PositionIndex::between(index.rowMarkers, p, std::min(cellEnd, rowEnd - 1)))
+                    appendKept(tr, story.markers()[i].xml, storyPart);
                 pugi::xml_node tc = tr.append_child("w:tc");
                 const Special* cell = cellEnd < rowEnd ? object(story.attr(cellEnd).obj) : nullptr;
                 if (cell) {
@@ -866,15 +1142,24 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
                         cell->props.writeTo(tc.append_child("w:tcPr"));
                 }
                 const int last = cellEnd < rowEnd ? cellEnd : rowEnd - 1;
-                for (int q = p; q <= last;) {
-                    const int e = std::min(story.paragraphEnd(q), last);
-                    writeParagraph(q, e, tc);
-                    q = e + 1;
-                }
-                if (!tc.child("w:p"))
+                writeBlocks(p, last, tc, true, false);
+                // A cell holds a paragraph, if only inside a block wrapper.
+                const bool holdsParagraph = tc.child("w:p") || [&] {
+                    for (pugi::xml_node k : tc.children())
+                        if ((is(k, "w:sdt") || is(k, "w:customXml")) &&
+                            k.find_node([](const pugi::xml_node& n) { return is(n, "w:p"); }))
+                            return true;
+                    return false;
+                }();
+                if (!holdsParagraph)
                     tc.append_child("w:p");
+                if (cell)
+                    for (size_t i : PositionIndex::between(index.cellEndMarkers, p, cellEnd))
+                        appendKept(tc, story.markers()[i].xml, storyPart);
                 p = cellEnd + 1;
             }
+            for (size_t i : PositionIndex::at(index.rowMarkers, rowEnd))
+                appendKept(tr, story.markers()[i].xml, storyPart);
             if (!tr.child("w:tc"))
                 tr.append_child("w:tc").append_child("w:p");
             pos = rowEnd + 1;
@@ -883,22 +1168,44 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
         return pos;
     };
 
-    int pos = from;
-    pugi::xml_node lastParagraph;
-    while (pos < to) {
-        if (story.attr(pos).inTable) {
-            const int next = writeTable(pos, container);
-            pos = next > pos ? next : pos + 1;
-            continue;
+    // The paragraphs and tables of [pos, last] (the last paragraph's mark)
+    // into base, in the block wrappers (of a table cell, when inCell) they
+    // stand in; at the story's end (tail) the kept XML and the wrappers that
+    // follow its last paragraph too.
+    writeBlocks = [&](int pos, int last, pugi::xml_node base, bool inCell, bool tail) {
+        size_t nextWrapper = OpenWrappers::firstAt(inCell ? index.cellWrappers : index.blockWrappers, pos);
+        OpenWrappers ws(story, inCell ? index.cellWrappers : index.blockWrappers, base, nextWrapper);
+        // Kept block-level XML goes before the paragraph it stood before.
+        auto kept = [&](int from, int to) {
+            if (index.blockMarkers.empty())
+                return;
+            for (size_t i : PositionIndex::between(index.blockMarkers, from, to)) {
+                ws.fit(from, story.markers()[i].depth);
+                appendKept(ws.container(), story.markers()[i].xml, storyPart);
+            }
+        };
+        pugi::xml_node lastP;
+        while (pos <= last) {
+            if (!inCell && story.attr(pos).inTable) {
+                ws.settle(pos);
+                const int next = writeTable(pos, ws.container());
+                pos = next > pos ? next : pos + 1;
+                continue;
+            }
+            const int e = std::min(story.paragraphEnd(pos), last);
+            kept(pos, e);
+            ws.settle(pos);
+            lastP = writeParagraph(pos, e, ws.container());
+            pos = e + 1;
         }
-        const int e = std::min(story.paragraphEnd(pos), to - 1);
-        lastParagraph = writeParagraph(pos, e, container);
-        pos = e + 1;
-    }
-    if (to == story.length()) {
-        for (size_t i : PositionIndex::between(index.blockMarkers, to, std::numeric_limits<int>::max()))
-            xml::appendRaw(container, story.markers()[i].xml);
-    }
+        if (tail) {
+            kept(last + 1, std::numeric_limits<int>::max());
+            ws.settle(std::numeric_limits<int>::max());
+        }
+        ws.closeAll();
+        return lastP;
+    };
+    pugi::xml_node lastParagraph = writeBlocks(from, to - 1, container, false, to == story.length());
     // Bookmarks that end after the story's last mark close in its last
     // paragraph (the ids are keyed by address, so in the story's order).
     if (lastParagraph) {
@@ -950,6 +1257,15 @@ void DocumentModel::writeNotes(bool endnote)
         else
             note.append_child("w:p");
     }
+    // The notes that kept XML of the main text refers to, under the ids its
+    // references were given.
+    for (const auto& [id, newId] : keptNoteIds_[endnote ? 1 : 0]) {
+        auto it = ns->keptNotes.find(id);
+        if (it == ns->keptNotes.end())
+            continue;
+        xml::appendRaw(root, it->second);
+        xml::setAttr(root.last_child(), "w:id", QString::number(newId));
+    }
     const QString type = endnote
         ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml")
         : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
@@ -960,6 +1276,9 @@ QByteArray DocumentModel::toBytes()
 {
     linkRels_.clear();
     nextBookmarkId_ = 0;
+    keptBookmarkIds_.clear();
+    for (auto& ids : keptNoteIds_)
+        ids.clear();
     // Each story is written into a copy of its part's outer XML, dropped once
     // serialised, so that saving again does not pile up memory.
     pugi::xml_document document;
@@ -1022,6 +1341,32 @@ QByteArray DocumentModel::toBytes()
     }
     linkRels_.clear();
     return package_.toBytes();
+}
+
+void DocumentModel::appendKept(pugi::xml_node parent, const QByteArray& raw, const QString& part)
+{
+    const pugi::xml_node before = parent.last_child();
+    xml::appendRaw(parent, raw);
+    if (!raw.contains("noteReference") && !raw.contains("w:bookmark"))
+        return;
+    const bool mainText = part == mainPart_;
+    for (pugi::xml_node n = before ? before.next_sibling() : parent.first_child(); n; n = n.next_sibling()) {
+        forEachElement(n, [&](pugi::xml_node e) {
+            const bool footnote = is(e, "w:footnoteReference"), endnote = is(e, "w:endnoteReference");
+            if ((footnote || endnote) && mainText) {
+                const int k = endnote ? 1 : 0;
+                auto [it, added] = keptNoteIds_[k].try_emplace(xml::attr(e, "w:id"), nextKeptNoteId_[k]);
+                if (added)
+                    ++nextKeptNoteId_[k];
+                xml::setAttr(e, "w:id", QString::number(it->second));
+            } else if (is(e, "w:bookmarkStart") || is(e, "w:bookmarkEnd")) {
+                auto [it, added] = keptBookmarkIds_[part].try_emplace(xml::attr(e, "w:id"), nextBookmarkId_);
+                if (added)
+                    ++nextBookmarkId_;
+                xml::setAttr(e, "w:id", QString::number(it->second));
+            }
+        });
+    }
 }
 
 QString DocumentModel::partOf(const Story& story) const

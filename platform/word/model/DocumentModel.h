@@ -106,6 +106,9 @@ struct NoteStory {
     pugi::xml_document xml;                // the part; notes are rebuilt on save
     std::vector<QByteArray> separators;    // separator notes, kept as written
     std::vector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;  // extra attributes per note
+    // Notes referred to only from XML the engine keeps unmodelled (a deleted
+    // revision, a nested table), by their id in the file, as written.
+    std::map<QString, QByteArray> keptNotes;
     explicit NoteStory(StoryType t) : story(t) {}
 };
 
@@ -191,6 +194,10 @@ public:
     // Writes the paragraphs of story [from, to) into container.
     void writeStory(const Story& story, int from, int to, pugi::xml_node container);
     struct PositionIndex;
+    // Appends XML kept unmodelled to parent, renumbering the bookmark and
+    // note ids in it the way the save renumbers the modelled ones, so that
+    // they stay unique and keep pointing at their notes.
+    void appendKept(pugi::xml_node parent, const QByteArray& xml, const QString& part);
     // The part a story is kept in (empty for a note story not yet saved).
     QString partOf(const Story& story) const;
     // The id of a hyperlink relationship of part for link's target: the
@@ -228,6 +235,11 @@ private:
     // Bookmark ids of one save, counted on across every part: Word wants a
     // bookmark's id unique in the whole document, not just in its part.
     int nextBookmarkId_ = 0;
+    // The ids kept XML's bookmarks (by part) and note references (footnotes,
+    // endnotes) get in one save, by their ids in the file.
+    std::map<QString, std::map<QString, int>> keptBookmarkIds_;
+    std::map<QString, int> keptNoteIds_[2];
+    int nextKeptNoteId_[2] = {1, 1};
 
     struct NoteReferences {
         quint64 at = ~quint64(0);

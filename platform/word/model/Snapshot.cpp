@@ -13,6 +13,7 @@ void Story::assignContent(const Story& other)
     attrs_ = other.attrs_;
     bookmarks_ = other.bookmarks_;
     markers_ = other.markers_;
+    wrappers_ = other.wrappers_;
     noteStarts_ = other.noteStarts_;
     const int n = length();
     for (auto& w : live_)

@@ -75,6 +75,10 @@ void Story::movePositions(Move move)
     }
     for (Marker& m : markers_)
         move(m.pos);
+    for (Wrapper& w : wrappers_) {
+        move(w.start);
+        move(w.end);
+    }
     for (int& s : noteStarts_)
         move(s);
     for (auto it = live_.begin(); it != live_.end();) {
@@ -97,6 +101,18 @@ void Story::shiftForInsert(int pos, int n)
             p += n;
     };
     movePositions(move);
+    // Text typed into an empty content control goes into it, and so not into
+    // the wrappers that follow it (those read after it that begin there).
+    for (size_t i = 0; i < wrappers_.size(); ++i) {
+        Wrapper& w = wrappers_[i];
+        if (w.start != pos || w.end != pos || !w.isContentControl())
+            continue;
+        w.end += n;
+        for (size_t k = i + 1; k < wrappers_.size(); ++k)
+            if (wrappers_[k].start == pos && wrappers_[k].end >= pos + n)
+                wrappers_[k].start += n;
+        break;
+    }
 }
 
 void Story::shiftForRemove(int from, int to)
@@ -116,6 +132,14 @@ void Story::shiftForRemove(int from, int to)
         return (b.start < b.end && b.start >= from && b.end <= to) || (b.start == b.end && b.start > from && b.start < to);
     });
     std::erase_if(markers_, [&](const Marker& m) { return m.pos > from && m.pos < to; });
+    // A wrapper whose whole text is deleted goes with it, except a content
+    // control, which Word keeps empty.
+    std::erase_if(wrappers_, [&](const Wrapper& w) {
+        if (w.start == w.end)
+            return w.start > from && w.start < to;
+        const bool inside = w.start >= from && w.end <= to;
+        return inside && (!w.isContentControl() || w.start > from || w.end < to);
+    });
     movePositions(move);
 }
 

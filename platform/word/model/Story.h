@@ -90,11 +90,36 @@ struct Bookmark {
 };
 
 // XML the engine keeps without modelling it, at a position of the story.
+// Block XML stands before the paragraph (or table) at pos; AfterCell XML
+// stands after the last paragraph of the table cell whose mark is at pos;
+// InRow XML stands among a row's cells, before the cell beginning at pos or,
+// at the row mark, after the last cell.
 struct Marker {
-    enum Level { Block, Inline, InRun };
+    enum Level { Block, Inline, InRun, AfterCell, InRow };
     int pos = 0;
     Level level = Inline;
     QByteArray xml;
+    // How many wrappers (see Wrapper) of its level the XML stood in, which
+    // says whether XML at a wrapper's start or end stood inside it.
+    int depth = 0;
+};
+
+// An element written around part of a story's text: a content control
+// (w:sdt), a tracked insertion or move (w:ins, w:moveTo), a smart tag or
+// custom XML. Its text is part of the story, as Word shows it; the element
+// itself is kept as written without its content and is put back around
+// [start, end) on save. Block wrappers hold whole paragraphs or tables
+// (their end follows a paragraph mark), inline ones text of a paragraph.
+// Text inserted at the start joins the wrapper, text inserted at the end
+// does not; an empty content control takes the text typed into it.
+struct Wrapper {
+    enum Level { Block, Inline };
+    int start = 0;
+    int end = 0;
+    Level level = Inline;
+    bool inCell = false;  // a block wrapper inside a table cell
+    QByteArray xml;       // the element with its properties and without its content
+    bool isContentControl() const { return xml.startsWith("<w:sdt"); }
 };
 
 class Story {
@@ -147,6 +172,9 @@ public:
     const std::vector<Bookmark>& bookmarks() const { return bookmarks_; }
     std::vector<Marker>& markers() { return markers_; }
     const std::vector<Marker>& markers() const { return markers_; }
+    // In the order they were read: an outer wrapper before the ones inside it.
+    std::vector<Wrapper>& wrappers() { return wrappers_; }
+    const std::vector<Wrapper>& wrappers() const { return wrappers_; }
     // Where each note of a note story begins (ascending).
     std::vector<int>& noteStarts() { return noteStarts_; }
     const std::vector<int>& noteStarts() const { return noteStarts_; }
@@ -208,6 +236,7 @@ private:
     std::vector<CharAttr> attrs_;
     std::vector<Bookmark> bookmarks_;
     std::vector<Marker> markers_;
+    std::vector<Wrapper> wrappers_;
     std::vector<int> noteStarts_;
     std::vector<std::weak_ptr<LiveSpan>> live_;
     size_t liveAtLastPrune_ = 0;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -90,6 +91,18 @@ std::vector<std::pair<int, int>> KeptObjects::spans() const
         const bool wanted = kind_ == OMaths ? mk.xml.startsWith("<m:oMath") : mk.xml.startsWith("<w:sdt");
         if (wanted && mk.pos >= start && (mk.pos < end || (start == end && mk.pos == start)))
             out.emplace_back(mk.pos, mk.pos);
+    }
+    // Content controls whose text is part of the story: those that overlap
+    // the range, or hold a collapsed one; each reaches its text.
+    if (kind_ == ContentControls) {
+        for (const model::Wrapper& w : story_->wrappers()) {
+            if (!w.isContentControl())
+                continue;
+            const bool hit = start == end ? w.start <= start && start <= w.end : w.start < end && w.end > start;
+            if (hit || (w.start == w.end && w.start >= start && w.start < end))
+                out.emplace_back(w.start, w.end);
+        }
+        std::sort(out.begin(), out.end());
     }
     return out;
 }
