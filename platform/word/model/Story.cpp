@@ -1,11 +1,15 @@
 #include "platform/word/model/Story.h"
 
+#include "platform/word/model/ReadBudget.h"
+
 #include <algorithm>
 
 namespace quillo::word::model {
 
 void Story::append(QChar c, const CharAttr& a)
 {
+    if (budget_)
+        budget_->chargeCharacters(1);
     index_.appended(length(), c, a);
     text_.append(c);
     attrs_.push_back(a);
@@ -15,6 +19,8 @@ void Story::append(QChar c, const CharAttr& a)
 
 void Story::append(const QString& s, const CharAttr& a)
 {
+    if (budget_)
+        budget_->chargeCharacters(s.size());
     for (qsizetype i = 0; i < s.size(); ++i)
         index_.appended(length() + int(i), s.at(i), a);
     text_.append(s);
