@@ -23,6 +23,15 @@ void Story::append(const QString& s, const CharAttr& a)
         budget_->chargeCharacters(s.size());
     for (qsizetype i = 0; i < s.size(); ++i)
         index_.appended(length() + int(i), s.at(i), a);
+    // A long text that does not fit leaves room for what follows it (its
+    // paragraph mark at least); growing to the exact size would have the
+    // next character copy the whole story again. Room never written to
+    // takes no memory.
+    if (attrs_.capacity() - attrs_.size() < size_t(s.size())) {
+        const qsizetype room = (text_.size() + s.size()) * 3 / 2;
+        text_.reserve(room);
+        attrs_.reserve(size_t(room));
+    }
     text_.append(s);
     attrs_.insert(attrs_.end(), size_t(s.size()), a);
     ++edits_;
