@@ -178,25 +178,49 @@ std::unique_ptr<DocumentModel> DocumentModel::blank()
     return m;
 }
 
-std::unique_ptr<DocumentModel> DocumentModel::open(const QString& path)
+std::unique_ptr<DocumentModel> DocumentModel::open(const QString& path, const ReadLimits& limits)
 {
     std::unique_ptr<DocumentModel> m(new DocumentModel);
-    m->package_ = Package::open(path);
+    m->limits_ = limits;
+    m->package_ = Package::open(path, limits.package);
     m->load(path);
     return m;
 }
 
-std::unique_ptr<DocumentModel> DocumentModel::fromBytes(const QByteArray& bytes, const QString& fileName)
+std::unique_ptr<DocumentModel> DocumentModel::fromBytes(const QByteArray& bytes, const QString& fileName,
+                                                        const ReadLimits& limits)
 {
     std::unique_ptr<DocumentModel> m(new DocumentModel);
-    m->package_ = Package::fromBytes(bytes, fileName);
+    m->limits_ = limits;
+    m->package_ = Package::fromBytes(bytes, fileName, limits.package);
     m->load(fileName);
     return m;
+}
+
+void DocumentModel::parsePart(pugi::xml_document& doc, const QString& part, const QByteArray& bytes)
+{
+    ReadBudget own(limits_, fileName_);
+    (budget_ ? *budget_ : own).chargePart(part, bytes);
+    if (!xml::parse(doc, bytes))
+        throw badDocument(fileName_, QStringLiteral("the part %1 is damaged").arg(part));
+    if (xml::nestsDeeperThan(doc, limits_.maxDepth)) {
+        doc.reset();  // frees the tree without walking it
+        throw badDocument(fileName_, QStringLiteral("the part %1 nests elements more than %2 levels deep")
+                                         .arg(part)
+                                         .arg(limits_.maxDepth));
+    }
 }
 
 void DocumentModel::load(const QString& fileName)
 {
     fileName_ = fileName;
+    // What the file makes the model hold is charged while it is read.
+    ReadBudget budget(limits_, fileName);
+    budget_ = &budget;
+    struct EndOfRead {
+        ReadBudget*& budget;
+        ~EndOfRead() { budget = nullptr; }
+    } endOfRead{budget_};
     auto rel = package_.relationshipByType(QString(), reltype::officeDocument);
     if (!rel)
         throw badDocument(fileName, QStringLiteral("it is not a Word document (no main document part)"));
@@ -210,8 +234,7 @@ void DocumentModel::load(const QString& fileName)
         type != QLatin1String("application/vnd.ms-word.template.macroEnabledTemplate.main+xml"))
         throw badDocument(fileName, QStringLiteral("it is not a Word document (%1)").arg(type.isEmpty() ? QStringLiteral("no content type") : type));
     const QByteArray mainXml = package_.part(mainPart_);
-    if (!xml::parse(documentXml_, mainXml))
-        throw badDocument(fileName, QStringLiteral("the part %1 is damaged").arg(mainPart_));
+    parsePart(documentXml_, mainPart_, mainXml);
     main_.reserve(storyRoomFor(mainXml.size()));
     pugi::xml_node body = documentXml_.document_element().child("w:body");
     if (!body)
@@ -255,8 +278,7 @@ void DocumentModel::load(const QString& fileName)
         const bool footer = r.type == reltype::footer;
         auto hf = std::make_unique<HeaderFooterStory>(footer ? StoryType::PrimaryFooter : StoryType::PrimaryHeader);
         hf->part = part;
-        if (!xml::parse(hf->xml, package_.part(part)))
-            throw badDocument(fileName, QStringLiteral("the part %1 is damaged").arg(part));
+        parsePart(hf->xml, part, package_.part(part));
         readStory(hf->xml.document_element(), hf->story, part);
         dropStoryXml(hf->xml, hf->xml.document_element());
         if (hf->story.length() == 0 || hf->story.at(hf->story.length() - 1) != QChar(ch::ParagraphMark))
@@ -276,8 +298,7 @@ void DocumentModel::readNotes(bool endnote, const QString& fileName)
     if (rel) {
         ns->part = Package::resolveTarget(mainPart_, rel->target);
         const QByteArray notesXml = package_.part(ns->part);
-        if (!xml::parse(ns->xml, notesXml))
-            throw badDocument(fileName, QStringLiteral("the part %1 is damaged").arg(ns->part));
+        parsePart(ns->xml, ns->part, notesXml);
         // The part bounds the note story as it bounds the main text (a mark
         // added to a note stands for the bytes of the note's own element).
         ns->story.reserve(storyRoomFor(notesXml.size()));
@@ -328,6 +349,11 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
 {
     const QString& storyPart = part.isEmpty() ? mainPart_ : part;
     ReadState state;
+    story.setReadBudget(budget_);
+    struct EndOfStory {
+        Story& story;
+        ~EndOfStory() { story.setReadBudget(nullptr); }
+    } endOfStory{story};
     std::function<void(const pugi::xml_node&, quint32)> readInline;
     std::function<void(const pugi::xml_node&)> readParagraph;
 
@@ -1477,8 +1503,7 @@ pugi::xml_document& DocumentModel::xmlPart(pugi::xml_document& doc, bool& loaded
     auto rel = package_.relationshipByType(source, relType);
     if (rel && package_.hasPart(Package::resolveTarget(source, rel->target))) {
         partName = Package::resolveTarget(source, rel->target);
-        if (!xml::parse(doc, package_.part(partName)))
-            throw badDocument(fileName_, QStringLiteral("the part %1 is damaged").arg(partName));
+        parsePart(doc, partName, package_.part(partName));
     } else {
         partName = defaultPart;
         xml::parse(doc, blankXml);

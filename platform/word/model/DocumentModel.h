@@ -5,6 +5,7 @@
 // variables) and properties stay XML and are read and written in place, as
 // python-docx does, so everything the engine does not model survives a save.
 #include "platform/word/model/PropertyBag.h"
+#include "platform/word/model/ReadBudget.h"
 #include "platform/word/model/Story.h"
 #include "platform/word/package/Package.h"
 
@@ -123,9 +124,12 @@ class DocumentModel {
 public:
     // A new document from the engine's built-in blank.
     static std::unique_ptr<DocumentModel> blank();
-    // Reads a .docx; throws a Word error naming the file and the fault.
-    static std::unique_ptr<DocumentModel> open(const QString& path);
-    static std::unique_ptr<DocumentModel> fromBytes(const QByteArray& bytes, const QString& fileName);
+    // Reads a .docx; throws a Word error naming the file and the fault, also
+    // when the file is past the limits (a part too large once read, elements
+    // nested too deep).
+    static std::unique_ptr<DocumentModel> open(const QString& path, const ReadLimits& limits = {});
+    static std::unique_ptr<DocumentModel> fromBytes(const QByteArray& bytes, const QString& fileName,
+                                                    const ReadLimits& limits = {});
 
     // Writes the model back into its parts, then the package atomically to path.
     void save(const QString& path);
@@ -150,6 +154,8 @@ public:
     std::vector<Special> objects = std::vector<Special>(1);  // index 0 means none
     quint32 addObject(Special s)
     {
+        if (budget_)
+            budget_->charge(qint64(sizeof(Special)) + s.xml.size());
         objects.push_back(std::move(s));
         return quint32(objects.size() - 1);
     }
@@ -220,6 +226,10 @@ private:
     DocumentModel() = default;
     void load(const QString& fileName);
     void readNotes(bool endnote, const QString& fileName);
+    // Parses a part of the file, charged to the budget of the read in
+    // progress (or, for a part read later, to one of its own); refuses it
+    // when it is damaged or nests deeper than the limits allow.
+    void parsePart(pugi::xml_document& doc, const QString& part, const QByteArray& bytes);
     void writeNotes(bool endnote);
     void writeStory(const Story& story, int from, int to, pugi::xml_node container, const PositionIndex& index);
     pugi::xml_document& xmlPart(pugi::xml_document& doc, bool& loaded, QString& partName, const QString& relType,
@@ -247,6 +257,8 @@ private:
     };
     NoteReferences noteReferences_;
 
+    ReadLimits limits_;
+    ReadBudget* budget_ = nullptr;  // while load() runs
     Package package_;
     QString mainPart_;
     QString fileName_;

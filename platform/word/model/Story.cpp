@@ -1,11 +1,15 @@
 #include "platform/word/model/Story.h"
 
+#include "platform/word/model/ReadBudget.h"
+
 #include <algorithm>
 
 namespace quillo::word::model {
 
 void Story::append(QChar c, const CharAttr& a)
 {
+    if (budget_)
+        budget_->chargeCharacters(1);
     index_.appended(length(), c, a);
     text_.append(c);
     attrs_.push_back(a);
@@ -15,8 +19,19 @@ void Story::append(QChar c, const CharAttr& a)
 
 void Story::append(const QString& s, const CharAttr& a)
 {
+    if (budget_)
+        budget_->chargeCharacters(s.size());
     for (qsizetype i = 0; i < s.size(); ++i)
         index_.appended(length() + int(i), s.at(i), a);
+    // A long text that does not fit leaves room for what follows it (its
+    // paragraph mark at least); growing to the exact size would have the
+    // next character copy the whole story again. Room never written to
+    // takes no memory.
+    if (attrs_.capacity() - attrs_.size() < size_t(s.size())) {
+        const qsizetype room = (text_.size() + s.size()) * 3 / 2;
+        text_.reserve(room);
+        attrs_.reserve(size_t(room));
+    }
     text_.append(s);
     attrs_.insert(attrs_.end(), size_t(s.size()), a);
     ++edits_;

@@ -23,6 +23,8 @@
 
 namespace quillo::word::model {
 
+class ReadBudget;
+
 namespace ch {
 constexpr char16_t InlineObject = 1;
 constexpr char16_t NoteReference = 2;
@@ -145,6 +147,9 @@ public:
     // Appends while reading a file; no live position moves.
     void append(QChar c, const CharAttr& a);
     void append(const QString& s, const CharAttr& a);
+    // While set, appending charges every character to budget, which refuses
+    // the file once it grows past what a document may take.
+    void setReadBudget(ReadBudget* budget) { budget_ = budget; }
 
     // Replaces one character in place (its attributes stay).
     void setChar(int pos, QChar c);
@@ -243,6 +248,7 @@ private:
     quint64 edits_ = 0;
     quint64 structureEdits_ = 0;
     mutable StoryIndex index_;
+    ReadBudget* budget_ = nullptr;
     mutable std::vector<FieldSpan> fields_;
     mutable quint64 fieldsAt_ = ~quint64(0);
     struct BookmarkOrder {

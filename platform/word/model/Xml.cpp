@@ -32,6 +32,29 @@ bool parse(pugi::xml_document& doc, const QByteArray& bytes)
     return bool(doc.load_buffer(bytes.constData(), size_t(bytes.size()), options, pugi::encoding_auto));
 }
 
+bool nestsDeeperThan(const pugi::xml_node& node, int limit)
+{
+    int depth = 0;
+    pugi::xml_node n = node;
+    while (n) {
+        if (pugi::xml_node c = n.first_child()) {
+            if (++depth > limit)
+                return true;
+            n = c;
+            continue;
+        }
+        // Up to the nearest ancestor with a next sibling, never above node.
+        while (depth > 0 && !n.next_sibling()) {
+            n = n.parent();
+            --depth;
+        }
+        if (depth == 0)
+            return false;
+        n = n.next_sibling();
+    }
+    return false;
+}
+
 QByteArray serialize(const pugi::xml_document& doc)
 {
     Writer w;

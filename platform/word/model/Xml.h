@@ -11,6 +11,10 @@ namespace quillo::word::xml {
 
 // Parses a part; answers false when the bytes are not well-formed XML.
 bool parse(pugi::xml_document& doc, const QByteArray& bytes);
+// True when nodes nest more than limit levels below node (its children are
+// one level down). Walks the tree without recursion, so any depth is safe to
+// ask about; the readers, and pugixml's removal of a node, recurse.
+bool nestsDeeperThan(const pugi::xml_node& node, int limit);
 QByteArray serialize(const pugi::xml_document& doc);
 // The element and everything in it as raw XML (no declaration).
 QByteArray serializeNode(const pugi::xml_node& node);

@@ -27,4 +27,25 @@ QByteArray zipOf(const std::vector<std::pair<const char*, QByteArray>>& entries)
     return out;
 }
 
+QByteArray docxWithBody(const QByteArray& bodyXml, const std::vector<std::pair<const char*, QByteArray>>& more)
+{
+    std::vector<std::pair<const char*, QByteArray>> entries = {
+        {"[Content_Types].xml",
+         R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+         R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+         R"(<Default Extension="xml" ContentType="application/xml"/>)"
+         R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)"},
+        {"_rels/.rels",
+         R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+         R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)"},
+        {"word/document.xml",
+         QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                    R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
+                    R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body>)") +
+             bodyXml + "</w:body></w:document>"},
+    };
+    entries.insert(entries.end(), more.begin(), more.end());
+    return zipOf(entries);
+}
+
 }  // namespace quillo::test

@@ -1,0 +1,67 @@
+// Opens one .docx and prints by how many bytes the process's peak resident
+// set rose while it was read: `WordOpenPeak model|package file.docx`
+// ("package" reads the zip package only). WordMemoryBench runs it once per
+// measurement, so that what an earlier open freed cannot hide what this one
+// takes; it serves as well to measure any file by hand.
+#include "platform/word/model/DocumentModel.h"
+#include "platform/word/package/Package.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <exception>
+
+using namespace quillo;
+using namespace quillo::word;
+
+namespace {
+
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
+qint64 statusBytes(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s model|package file.docx\n", argv[0]);
+        return 2;
+    }
+    const QByteArray kind = argv[1];
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[2]);
+        return 2;
+    }
+    const QByteArray bytes = f.readAll();
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");  // the peak starts again from the present size
+    }
+    const qint64 before = statusBytes("VmRSS");
+    try {
+        if (kind == "package")
+            Package::fromBytes(bytes, path);
+        else
+            model::DocumentModel::fromBytes(bytes, path);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::printf("%lld\n", static_cast<long long>(statusBytes("VmHWM") - before));
+    return 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// What reading a document may make the program hold. A .docx of a few
+// hundred kilobytes can inflate to hundreds of megabytes of XML, and the model
+// takes many times a part's size (a node of the parsed tree for every
+// element, sixteen bytes of attributes for every character), so the package's
+// own limits do not bound memory by themselves. A ReadBudget adds up an
+// estimate of what the parts and stories take as they are read and refuses
+// the file once it passes the limit, with the message the package gives for
+// a part too large.
+//
+// Example: `ReadBudget b(limits, "paper.docx"); b.chargePart("word/document.xml",
+// xml);` before parsing, then `b.chargeCharacters(n)` as a story grows; past
+// limits.maxModelBytes either throws "The file paper.docx cannot be opened:
+// the part word/document.xml expands beyond the size a document may have."
+#include "platform/word/package/Package.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace quillo::word::model {
+
+// Bounds on reading a document, beyond those of its package.
+struct ReadLimits {
+    PackageLimits package;
+    // The estimate of memory a document's parts and stories may take.
+    qint64 maxModelBytes = 1024LL * 1024 * 1024;
+    // How deep elements of a part may nest: real documents stay below a
+    // hundred levels (a table in a text box in a table cell is about thirty).
+    int maxDepth = 1000;
+};
+
+class ReadBudget {
+public:
+    // What one character of a story takes: its UTF-16 unit and its CharAttr.
+    static constexpr qint64 kCharacterBytes = 18;
+
+    ReadBudget() = default;
+    ReadBudget(const ReadLimits& limits, const QString& fileName) : limits_(limits), fileName_(fileName) {}
+
+    const ReadLimits& limits() const { return limits_; }
+    // Charges the parsing of a part before it is parsed: the parser's copy of
+    // the bytes, a tree node for every tag and an attribute for every '=',
+    // and the bytes again for what is kept as written; later charges name
+    // this part when they refuse.
+    void chargePart(const QString& part, const QByteArray& bytes);
+    void chargeCharacters(qint64 n) { charge(n * kCharacterBytes); }
+    void charge(qint64 bytes)
+    {
+        used_ += bytes;
+        if (used_ > limits_.maxModelBytes) [[unlikely]]
+            refuse();
+    }
+    qint64 used() const { return used_; }
+
+private:
+    [[noreturn]] void refuse() const;
+
+    ReadLimits limits_;
+    QString fileName_;
+    QString part_;
+    qint64 used_ = 0;
+};
+
+}  // namespace quillo::word::model

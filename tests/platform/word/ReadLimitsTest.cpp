@@ -1,0 +1,132 @@
+// Files past what a document may be: elements nested deeper than the readers
+// may go, and parts that would make the model take more memory than a
+// document may. Both are refused with the file and the part named, never a
+// crash; documents within the limits read and save as before.
+#include "platform/word/model/DocumentModel.h"
+#include "platform/word/WordError.h"
+#include "tests/platform/word/ZipFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::word;
+using namespace quillo::word::model;
+
+namespace {
+
+// open, repeated n times, then the body, then close n times.
+QByteArray nested(int n, const QByteArray& open, const QByteArray& inner, const QByteArray& close)
+{
+    QByteArray out;
+    out.reserve(n * (open.size() + close.size()) + inner.size());
+    for (int i = 0; i < n; ++i)
+        out += open;
+    out += inner;
+    for (int i = 0; i < n; ++i)
+        out += close;
+    return out;
+}
+
+QByteArray hyperlinks(int n)
+{
+    return "<w:p>" + nested(n, "<w:hyperlink w:anchor=\"a\">", "<w:r><w:t>x</w:t></w:r>", "</w:hyperlink>") + "</w:p>";
+}
+QByteArray simpleFields(int n)
+{
+    return "<w:p>" + nested(n, "<w:fldSimple w:instr=\"QUOTE\">", "<w:r><w:t>x</w:t></w:r>", "</w:fldSimple>") + "</w:p>";
+}
+QByteArray tables(int n)
+{
+    return nested(n, "<w:tbl><w:tr><w:tc>", "<w:p><w:r><w:t>x</w:t></w:r></w:p>", "<w:p/></w:tc></w:tr></w:tbl>") + "<w:p/>";
+}
+QByteArray unknownElements(int n)
+{
+    return nested(n, "<w:customXml>", "<w:p><w:r><w:t>x</w:t></w:r></w:p>", "</w:customXml>") + "<w:p/>";
+}
+
+const QByteArray kStylesRel =
+    R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)";
+
+QString refusal(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), wdErrBadFile);
+        return e.description();
+    }
+    return QStringLiteral("(not refused)");
+}
+
+}  // namespace
+
+TEST(ReadLimits, ElementsNestedPastTheLimitAreRefusedWithThePartNamed)
+{
+    const QString deep = QStringLiteral("The file deep.docx cannot be opened: the part %1 nests elements more than 1000 "
+                                        "levels deep.");
+    const struct { const char* what; QByteArray body; } cases[] = {
+        {"hyperlinks", hyperlinks(30000)},
+        {"simple fields", simpleFields(30000)},
+        {"tables", tables(100000)},
+        {"unknown elements", unknownElements(100000)},
+    };
+    for (const auto& c : cases) {
+        const QByteArray docx = test::docxWithBody(c.body);
+        EXPECT_EQ(refusal([&] { DocumentModel::fromBytes(docx, QStringLiteral("deep.docx")); }),
+                  deep.arg(QStringLiteral("word/document.xml")))
+            << c.what;
+    }
+    // A part read when first needed is held to the same limit.
+    const QByteArray styles = "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" +
+                              nested(100000, "<w:style>", "", "</w:style>") + "</w:styles>";
+    auto m = DocumentModel::fromBytes(
+        test::docxWithBody("<w:p/>", {{"word/_rels/document.xml.rels", kStylesRel}, {"word/styles.xml", styles}}),
+        QStringLiteral("deep.docx"));
+    EXPECT_EQ(refusal([&] { m->stylesXml(); }), deep.arg(QStringLiteral("word/styles.xml")));
+}
+
+TEST(ReadLimits, NestingWithinTheLimitReadsAndSavesAgain)
+{
+    const struct { const char* what; QByteArray body; int fieldBegins; } cases[] = {
+        {"hyperlinks", hyperlinks(900), 0},
+        {"simple fields", simpleFields(900), 900},
+        {"tables", tables(300), 0},  // the outer table is read, the ones inside are kept as written
+        {"unknown elements", unknownElements(900), 0},
+    };
+    for (const auto& c : cases) {
+        auto m = DocumentModel::fromBytes(test::docxWithBody(c.body), QStringLiteral("deep.docx"));
+        const QString text = m->main().text();
+        EXPECT_EQ(text.count(QChar(ch::FieldBegin)), c.fieldBegins) << c.what;
+        auto again = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("again.docx"));
+        EXPECT_EQ(again->main().text(), text) << c.what;
+        again->toBytes();
+        const QString part = QStringLiteral("word/document.xml");
+        EXPECT_EQ(again->package().part(part), m->package().part(part)) << c.what;
+    }
+}
+
+TEST(ReadLimits, DocumentsThatWouldTakeMoreMemoryThanTheBudgetAreRefused)
+{
+    ReadLimits small;
+    small.maxModelBytes = 4 * 1024 * 1024;
+    const QByteArray longRun = "<w:p><w:r><w:t>" + QByteArray(1024 * 1024, 'a') + "</w:t></w:r></w:p>";
+    QByteArray emptyParagraphs, fields;
+    for (int i = 0; i < 100000; ++i)
+        emptyParagraphs += "<w:p/>";
+    for (int i = 0; i < 10000; ++i)
+        fields += "<w:p><w:fldSimple w:instr=\"PAGE\"/></w:p>";
+    const struct { const char* what; QByteArray body; } cases[] = {
+        {"empty paragraphs", emptyParagraphs},  // the parsed tree
+        {"one long run", longRun},              // the story's characters
+        {"fields", fields},                     // their marks' objects
+    };
+    const QString refused = QStringLiteral("The file big.docx cannot be opened: the part word/document.xml expands beyond "
+                                           "the size a document may have.");
+    for (const auto& c : cases) {
+        const QByteArray docx = test::docxWithBody(c.body);
+        EXPECT_EQ(refusal([&] { DocumentModel::fromBytes(docx, QStringLiteral("big.docx"), small); }), refused) << c.what;
+        // Within the default budget the same file reads.
+        EXPECT_GT(DocumentModel::fromBytes(docx, QStringLiteral("big.docx"))->main().length(), 1) << c.what;
+    }
+}
