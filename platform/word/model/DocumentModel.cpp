@@ -59,11 +59,37 @@ int storyRoomFor(qsizetype partBytes)
     return int(std::min(partBytes, kCap)) + 2;
 }
 
-// Pending bookmark starts by id while a story is read, and the ids of the
-// bookmark starts and ends inside XML kept unmodelled.
+// The characters of a w:t, w:instrText or field code as story text. Text
+// never makes structure: the control characters the story uses as marks (a
+// field's 19 to 21, a cell's 7, a paragraph's 13, a page break's 12, ...)
+// cannot come from a file's text, where XML allows none but tab, line feed
+// and carriage return. A tab stays a tab; a line feed or a carriage return
+// reads as the blank Word shows for it; any other control character, and the
+// non-characters U+FFFE and U+FFFF, read as U+FFFD, so that no character goes
+// unnoticed and a save writes XML that reads back the same.
+QString storyTextOf(const char* utf8)
+{
+    QString s = QString::fromUtf8(utf8);
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x20 && u < 0xFFFE) || u == ch::Tab)
+            continue;
+        c = u == u'\n' || u == u'\r' ? QChar(u' ') : QChar(QChar::ReplacementCharacter);
+    }
+    return s;
+}
+
+// Pending bookmark starts by id while a story is read, the ids of the
+// bookmark starts and ends inside XML kept unmodelled, and the fields whose
+// end mark has not come yet.
 struct ReadState {
-    std::map<QString, Bookmark> open;
+    std::map<QString, std::vector<Bookmark>> open;
     std::set<QString> keptStarts, keptEnds;
+    struct OpenField {
+        int begin = 0;
+        int separator = -1;
+    };
+    std::vector<OpenField> fields;
 };
 
 // Calls f on the element n and on every element inside it.
@@ -373,8 +399,10 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
         Bookmark b;
         b.name = xml::attr(n, "w:name");
         b.start = story.length();
-        state.open[xml::attr(n, "w:id")] = b;
+        state.open[xml::attr(n, "w:id")].push_back(b);
     };
+    // An end closes every bookmark open under its id: starts that share an
+    // id (which the file should not have) all keep their bookmark.
     auto bookmarkEnd = [&](const pugi::xml_node& n) {
         auto it = state.open.find(xml::attr(n, "w:id"));
         if (it == state.open.end()) {
@@ -383,11 +411,12 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
                 marker(n, Marker::Inline);
             return;
         }
-        Bookmark b = it->second;
-        b.end = story.length();
+        for (Bookmark& b : it->second) {
+            b.end = story.length();
+            if (!b.name.isEmpty())
+                story.bookmarks().push_back(b);
+        }
         state.open.erase(it);
-        if (!b.name.isEmpty())
-            story.bookmarks().push_back(b);
     };
 
     auto readRun = [&](const pugi::xml_node& r, quint32 link) {
@@ -402,7 +431,7 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
             if (is(c, "w:rPr")) {
                 continue;
             } else if (is(c, "w:t") || is(c, "w:instrText")) {
-                story.append(QString::fromUtf8(c.text().get()), a);
+                story.append(storyTextOf(c.text().get()), a);
             } else if (is(c, "w:tab")) {
                 story.append(QChar(ch::Tab), a);
             } else if (is(c, "w:br")) {
@@ -422,6 +451,17 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
                 const char16_t code = type == QLatin1String("begin")      ? ch::FieldBegin
                                       : type == QLatin1String("separate") ? ch::FieldSeparator
                                                                           : ch::FieldEnd;
+                // A separator or end mark with no field open (or a second
+                // separator) is a broken mark: it is dropped, the text stays.
+                if (code == ch::FieldBegin) {
+                    state.fields.push_back({story.length(), -1});
+                } else if (state.fields.empty() || (code == ch::FieldSeparator && state.fields.back().separator >= 0)) {
+                    continue;
+                } else if (code == ch::FieldSeparator) {
+                    state.fields.back().separator = story.length();
+                } else {
+                    state.fields.pop_back();
+                }
                 ca.obj = addObject(Special{Special::FieldChar, xml::serializeNode(c)});
                 story.append(QChar(code), ca);
             } else if (is(c, "w:footnoteReference") || is(c, "w:endnoteReference")) {
@@ -478,15 +518,26 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
             a.link = link;
             if (pugi::xml_node rPr = c.child("w:r").child("w:rPr"))
                 a.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
+            // The begin mark keeps what the simple field says of itself
+            // (w:dirty, w:fldLock, its w:fldData): w:fldChar holds the same.
+            pugi::xml_document beginXml;
+            pugi::xml_node fldChar = beginXml.append_child("w:fldChar");
+            fldChar.append_attribute("w:fldCharType") = "begin";
+            for (pugi::xml_attribute at : c.attributes())
+                if (std::strcmp(at.name(), "w:instr") != 0)
+                    fldChar.append_attribute(at.name()) = at.value();
+            if (pugi::xml_node data = c.child("w:fldData"))
+                fldChar.append_copy(data);
             CharAttr begin = a;
-            begin.obj = addObject(Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="begin"/>)")});
+            begin.obj = addObject(Special{Special::FieldChar, xml::serializeNode(fldChar)});
             story.append(QChar(ch::FieldBegin), begin);
-            story.append(xml::attr(c, "w:instr"), a);
+            story.append(storyTextOf(c.attribute("w:instr").value()), a);
             CharAttr sep = a;
             sep.obj = addObject(Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")});
             story.append(QChar(ch::FieldSeparator), sep);
             for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
-                readInline(k, link);
+                if (!is(k, "w:fldData"))
+                    readInline(k, link);
             CharAttr end = a;
             end.obj = addObject(Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="end"/>)")});
             story.append(QChar(ch::FieldEnd), end);
@@ -642,14 +693,28 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
     for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling())
         readBlock(c, false);
     // The start of a bookmark that ends in kept XML is kept with it.
-    for (const auto& [id, b] : state.open) {
+    for (const auto& [id, starts] : state.open) {
         if (!state.keptEnds.count(id))
             continue;
-        pugi::xml_document d;
-        pugi::xml_node n = d.append_child("w:bookmarkStart");
-        n.append_attribute("w:id") = id.toUtf8().constData();
-        n.append_attribute("w:name") = b.name.toUtf8().constData();
-        story.markers().push_back(Marker{b.start, Marker::Inline, xml::serializeNode(n), 0});
+        for (const Bookmark& b : starts) {
+            pugi::xml_document d;
+            pugi::xml_node n = d.append_child("w:bookmarkStart");
+            n.append_attribute("w:id") = id.toUtf8().constData();
+            n.append_attribute("w:name") = b.name.toUtf8().constData();
+            story.markers().push_back(Marker{b.start, Marker::Inline, xml::serializeNode(n), 0});
+        }
+    }
+    // Fields begun and never ended lose their marks; their code and result
+    // stay as text.
+    if (!state.fields.empty()) {
+        std::vector<int> broken;
+        for (const ReadState::OpenField& f : state.fields) {
+            broken.push_back(f.begin);
+            if (f.separator >= 0)
+                broken.push_back(f.separator);
+        }
+        std::sort(broken.begin(), broken.end());
+        story.removeEach(broken);
     }
 }
 
@@ -663,6 +728,9 @@ struct DocumentModel::PositionIndex {
     using Entries = std::vector<std::pair<int, size_t>>;  // position, index in the story's list
     Entries starts, ends, inlineMarkers, blockMarkers, cellEndMarkers, rowMarkers;
     Entries inlineWrappers, blockWrappers, cellWrappers;  // by start, an outer wrapper before an inner one
+    // The positions of the marks of the story's fields, ascending: a field
+    // mark outside them belongs to no field and is not written.
+    std::vector<int> fieldMarks;
 
     explicit PositionIndex(const Story& story)
     {
@@ -690,6 +758,13 @@ struct DocumentModel::PositionIndex {
         for (Entries* e : {&starts, &ends, &inlineMarkers, &blockMarkers, &cellEndMarkers, &rowMarkers, &inlineWrappers,
                            &blockWrappers, &cellWrappers})
             std::sort(e->begin(), e->end());
+        for (const FieldSpan& f : story.fields()) {
+            fieldMarks.push_back(f.begin);
+            if (f.separator >= 0)
+                fieldMarks.push_back(f.separator);
+            fieldMarks.push_back(f.end);
+        }
+        std::sort(fieldMarks.begin(), fieldMarks.end());
     }
 
     // The entries at positions [from, to], in the order of the story's list.
@@ -845,8 +920,21 @@ struct InlineWriter {
         runFormat = format;
         runIsCode = inCode();
         const RunFormat& rf = model.runFormats.at(format);
-        if (!rf.isEmpty())
+        if (rf.isEmpty())
+            return run;
+        // A paragraph mark's tracked insertion or deletion (w:ins, w:del, ...)
+        // has no place in a run's w:rPr, where text typed at the mark may
+        // have taken it: the run is tracked by its own wrapper or not at all.
+        static const char* const markOnly[] = {"w:ins", "w:del", "w:moveFrom", "w:moveTo"};
+        if (std::none_of(std::begin(markOnly), std::end(markOnly), [&](const char* n) { return rf.has(n); })) {
             rf.writeTo(run.append_child("w:rPr"));
+            return run;
+        }
+        PropertyBag own = rf;
+        for (const char* n : markOnly)
+            own.remove(n);
+        if (!own.isEmpty())
+            own.writeTo(run.append_child("w:rPr"));
         return run;
     }
     void setLink(quint32 l)
@@ -971,6 +1059,10 @@ struct InlineWriter {
             case ch::FieldBegin:
             case ch::FieldSeparator:
             case ch::FieldEnd: {
+                // A mark of no field would make Word read the text after it
+                // as a field's code: it is left out.
+                if (!std::binary_search(index.fieldMarks.begin(), index.fieldMarks.end(), i))
+                    break;
                 if (c == QChar(ch::FieldBegin)) {
                     fieldStack.push_back(1);
                 } else if (c == QChar(ch::FieldSeparator)) {
@@ -1010,6 +1102,8 @@ struct InlineWriter {
                     element("w:separator", a.run);
                 } else if (c.unicode() == ch::NoteContinuation) {
                     element("w:continuationSeparator", a.run);
+                } else if (c.unicode() >= 0xFFFE) {
+                    text(QChar(QChar::ReplacementCharacter), a.run);  // U+FFFE and U+FFFF are no XML characters
                 } else {
                     text(c, a.run);
                 }
@@ -1075,10 +1169,14 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
         if (!pf.isEmpty() || !mr.isEmpty() || sect) {
             pugi::xml_node pPr = p.append_child("w:pPr");
             pf.writeTo(pPr);
+            // The mark's w:rPr and the section's w:sectPr follow the
+            // paragraph's own properties; a tracked change of them (w:pPrChange) comes last.
+            const pugi::xml_node change = pPr.child("w:pPrChange");
+            auto place = [&](const char* name) { return change ? pPr.insert_child_before(name, change) : pPr.append_child(name); };
             if (!mr.isEmpty())
-                mr.writeTo(pPr.append_child("w:rPr"));
+                mr.writeTo(place("w:rPr"));
             if (sect) {
-                pugi::xml_node s = pPr.append_child("w:sectPr");
+                pugi::xml_node s = place("w:sectPr");
                 for (const auto& [n, v] : sect->sectionAttrs)
                     s.append_attribute(n.constData()) = v.toUtf8().constData();
                 sect->section.writeTo(s);
@@ -1321,10 +1419,18 @@ QByteArray DocumentModel::toBytes()
     }
     package_.setPart(mainPart_, xml::serialize(document));
     // A document with fields whose results the engine could not compute asks
-    // Word to bring them up to date on opening.
-    if (fieldsNeedRefresh()) {
+    // Word to bring them up to date on opening; a request a save added is
+    // taken back once no such field is left (one the file came with stays).
+    if (!fieldsNeedRefresh()) {
+        if (addedUpdateFields_) {
+            pugi::xml_node settings = settingsXml().document_element();
+            settings.remove_child("w:updateFields");
+            addedUpdateFields_ = false;
+        }
+    } else {
         pugi::xml_node settings = settingsXml().document_element();
         if (!settings.child("w:updateFields")) {
+            addedUpdateFields_ = true;
             const char* successors[] = {"w:hdrShapeDefaults", "w:footnotePr", "w:endnotePr", "w:compat", "w:docVars",
                                         "w:rsids", "m:mathPr", "w:attachedSchema", "w:themeFontLang",
                                         "w:clrSchemeMapping", "w:doNotIncludeSubdocsInStats",

@@ -89,6 +89,9 @@ struct Special {
     Kind kind = InlineObject;
     QByteArray xml;  // the element as written: w:fldChar, w:footnoteReference, w:drawing, ...
     bool endnote = false;
+    // On a field's begin mark: the program asked for the field's result and
+    // the engine could not compute it, so a save asks Word to update fields.
+    bool staleResult = false;
     PropertyBag section{PropKind::Section};                // a section's w:sectPr
     std::vector<std::pair<QByteArray, QString>> sectionAttrs;  // attributes of w:sectPr
     // Tables: a cell mark holds the cell's w:tcPr; a row mark the row's
@@ -186,8 +189,10 @@ public:
     pugi::xml_document& stylesXml();
     pugi::xml_document& coreXml();
     pugi::xml_document& appXml();
-    // Whether a field holds a result the engine does not compute (a kind it
-    // does not know, PAGEREF, ...) or computed without its pages (FieldCodes.cpp).
+    // Whether the program left a field it could not update (a result asked
+    // for and not computed, or computed without its pages): the saved file
+    // then asks Word to update fields on opening (FieldCodes.cpp). Fields the
+    // program never asked about keep their results as the file had them.
     bool fieldsNeedRefresh() const;
     // The numbering part (list definitions); nullptr when the document has
     // none and create is false (see Numbering.cpp).
@@ -250,6 +255,8 @@ private:
     std::map<QString, std::map<QString, int>> keptBookmarkIds_;
     std::map<QString, int> keptNoteIds_[2];
     int nextKeptNoteId_[2] = {1, 1};
+    // Whether the w:updateFields of the settings is the one a save added.
+    bool addedUpdateFields_ = false;
 
     struct NoteReferences {
         quint64 at = ~quint64(0);

@@ -1,30 +1,13 @@
 #include "platform/word/model/DocumentModel.h"
 
-#include "platform/word/model/Edit.h"
-
 namespace quillo::word::model {
 
 namespace {
 
-// The fields whose results the engine computes (PAGE and its kin Word
-// itself refreshes whenever it lays the document out).
-bool computedHere(const QString& code)
-{
-    static const char* const kinds[] = {"SEQ",    "REF",   "DATE",     "MACROBUTTON", "AUTHOR",       "TITLE",
-                                        "PAGE",   "NUMPAGES", "SECTIONPAGES", "TOC",  "HYPERLINK"};
-    const QString keyword = code.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
-    if (keyword.isEmpty())
-        return true;  // an empty field has nothing to compute
-    for (const char* k : kinds)
-        if (keyword == QLatin1String(k))
-            return true;
-    return false;
-}
-
-bool storyNeedsRefresh(const Story& story)
+bool storyHasStaleField(const DocumentModel& doc, const Story& story)
 {
     for (const FieldSpan& f : story.fields())
-        if (!computedHere(visibleText(story, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true)))
+        if (const Special* s = doc.object(story.attr(f.begin).obj); s && s->staleResult)
             return true;
     return false;
 }
@@ -35,12 +18,13 @@ bool DocumentModel::fieldsNeedRefresh() const
 {
     if (estimatedFieldResults && !main_.fields().empty())
         return true;
-    if (storyNeedsRefresh(main_))
+    if (storyHasStaleField(*this, main_))
         return true;
-    if ((footnotes_ && storyNeedsRefresh(footnotes_->story)) || (endnotes_ && storyNeedsRefresh(endnotes_->story)))
+    if ((footnotes_ && storyHasStaleField(*this, footnotes_->story)) ||
+        (endnotes_ && storyHasStaleField(*this, endnotes_->story)))
         return true;
     for (const auto& [part, hf] : headerFooters_)
-        if (storyNeedsRefresh(hf->story))
+        if (storyHasStaleField(*this, hf->story))
             return true;
     return false;
 }

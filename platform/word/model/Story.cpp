@@ -158,6 +158,28 @@ void Story::shiftForRemove(int from, int to)
     movePositions(move);
 }
 
+void Story::removeEach(const std::vector<int>& positions)
+{
+    if (positions.empty())
+        return;
+    int out = positions.front();
+    size_t k = 0;
+    for (int i = positions.front(); i < length(); ++i) {
+        if (k < positions.size() && positions[k] == i) {
+            ++k;
+            continue;
+        }
+        text_[out] = text_.at(i);
+        attrs_[size_t(out)] = attrs_[size_t(i)];
+        ++out;
+    }
+    text_.truncate(out);
+    attrs_.resize(size_t(out));
+    ++edits_;
+    structureChanged();
+    movePositions([&](int& p) { p -= int(std::lower_bound(positions.begin(), positions.end(), p) - positions.begin()); });
+}
+
 std::shared_ptr<LiveSpan> Story::track(int start, int end)
 {
     auto span = std::make_shared<LiveSpan>(LiveSpan{start, end});

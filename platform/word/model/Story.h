@@ -158,6 +158,10 @@ public:
     void insert(int pos, const QString& s, const CharAttr& a);
     // Removes [from, to) and moves live positions.
     void remove(int from, int to);
+    // Removes the characters at the given ascending positions in one pass
+    // (marks found broken while a file is read). A kept position moves back
+    // by the characters removed before it; nothing else goes with them.
+    void removeEach(const std::vector<int>& positions);
 
     // True for a character that ends a paragraph.
     bool isParagraphEnd(int pos) const;

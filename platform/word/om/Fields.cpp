@@ -92,6 +92,36 @@ QHash<int, int> sequenceNumbers(const model::Story& story, int upTo)
     return numbers;
 }
 
+// Fields Word brings up to date itself whenever it lays the document out.
+bool refreshedByWord(const QStringList& words)
+{
+    static const char* const kinds[] = {"PAGE", "NUMPAGES", "SECTIONPAGES"};
+    if (words.isEmpty())
+        return true;  // an empty field has nothing to compute
+    const QString keyword = words.first().toUpper();
+    for (const char* k : kinds)
+        if (keyword == QLatin1String(k))
+            return true;
+    return false;
+}
+
+// Records on the field's begin mark whether the program left the field with
+// a result it could not compute; a save asks Word to update fields while any
+// such field is in the document.
+void markStale(model::DocumentModel& m, model::Story& story, int begin, const QStringList& words, bool updated)
+{
+    const bool stale = !updated && !refreshedByWord(words);
+    model::CharAttr& a = story.attr(begin);
+    model::Special* s = m.object(a.obj);
+    if (!s || s->kind != model::Special::FieldChar) {
+        if (!stale)
+            return;
+        a.obj = m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="begin"/>)")));
+        s = m.object(a.obj);
+    }
+    s->staleResult = stale;
+}
+
 }  // namespace
 
 int Field::typeOfCode(const QString& code)
@@ -163,113 +193,117 @@ bool Field::update(std::optional<int> sequenceNumber)
     const int b = begin();
     const QString code = model::visibleText(*story_, b + 1, separator() >= 0 ? separator() : end(), true);
     const QStringList words = codeWords(code);
-    const int type = typeOfCode(code);
-    std::optional<QString> result;
-    if (type == wdFieldTOC) {
-        const bool updated = toc::updateField(*doc_, *story_, b);
-        span_->end = end() + 1;
-        return updated;
-    }
-    switch (type) {
-    case wdFieldSequence: {
-        if (words.size() < 2)
-            break;
-        const int number = sequenceNumber ? *sequenceNumber : sequenceNumbers(*story_, b).value(b);
-        result = words.contains(QStringLiteral("\\h")) ? QString() : QString::number(number);
-        break;
-    }
-    case wdFieldDate: {
-        const int at = words.indexOf(QStringLiteral("\\@"));
-        const QString picture = at >= 0 && at + 1 < words.size() ? words[at + 1] : QStringLiteral("M/d/yyyy");
-        result = QLocale(QLocale::English).toString(QDateTime::currentDateTime(), datePicture(picture));
-        break;
-    }
-    case wdFieldMacroButton: {
-        // The prompt is what follows the macro name.
-        static const QRegularExpression re(QStringLiteral(R"(^\s*MACROBUTTON\s+\S+\s?(.*)$)"),
-                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-        const auto m = re.match(code);
-        QString prompt = m.hasMatch() ? m.captured(1) : QString();
-        while (prompt.endsWith(QLatin1Char(' ')))
-            prompt.chop(1);
-        result = prompt;
-        break;
-    }
-    case wdFieldRef: {
-        if (words.size() < 2 || !doc_->Bookmarks()->Exists(words[1]))
-            break;
-        RangePtr r = doc_->Bookmarks()->Item(words[1])->Range();
-        // \r \n \w: the paragraph number of the bookmarked list paragraph.
-        if (const QString sw = words.contains(QStringLiteral("\\w"))   ? QStringLiteral("\\w")
-                               : words.contains(QStringLiteral("\\n")) ? QStringLiteral("\\n")
-                               : words.contains(QStringLiteral("\\r")) ? QStringLiteral("\\r")
-                                                                      : QString();
-            !sw.isEmpty()) {
-            result = lists::paragraphNumber(*doc_, r->story(), r->Start(), sw);
+    const bool updated = [&]() -> bool {
+        const int type = typeOfCode(code);
+        std::optional<QString> result;
+        if (type == wdFieldTOC) {
+            const bool filled = toc::updateField(*doc_, *story_, b);
+            span_->end = end() + 1;
+            return filled;
+        }
+        switch (type) {
+        case wdFieldSequence: {
+            if (words.size() < 2)
+                break;
+            const int number = sequenceNumber ? *sequenceNumber : sequenceNumbers(*story_, b).value(b);
+            result = words.contains(QStringLiteral("\\h")) ? QString() : QString::number(number);
             break;
         }
-        QString text = r->Text();
-        while (text.endsWith(QChar(ch::ParagraphMark)))
-            text.chop(1);
-        result = text;
-        break;
-    }
-    case wdFieldPageRef:
-        // The page of a bookmark, as the page shows its number.
-        if (Pagination* p = doc_->pagination(); p && words.size() >= 2 && doc_->Bookmarks()->Exists(words[1])) {
+        case wdFieldDate: {
+            const int at = words.indexOf(QStringLiteral("\\@"));
+            const QString picture = at >= 0 && at + 1 < words.size() ? words[at + 1] : QStringLiteral("M/d/yyyy");
+            result = QLocale(QLocale::English).toString(QDateTime::currentDateTime(), datePicture(picture));
+            break;
+        }
+        case wdFieldMacroButton: {
+            // The prompt is what follows the macro name.
+            static const QRegularExpression re(QStringLiteral(R"(^\s*MACROBUTTON\s+\S+\s?(.*)$)"),
+                                               QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+            const auto m = re.match(code);
+            QString prompt = m.hasMatch() ? m.captured(1) : QString();
+            while (prompt.endsWith(QLatin1Char(' ')))
+                prompt.chop(1);
+            result = prompt;
+            break;
+        }
+        case wdFieldRef: {
+            if (words.size() < 2 || !doc_->Bookmarks()->Exists(words[1]))
+                break;
             RangePtr r = doc_->Bookmarks()->Item(words[1])->Range();
-            result = p->pageNumberText(std::max(1, p->pageOf(r->story(), r->Start())));
+            // \r \n \w: the paragraph number of the bookmarked list paragraph.
+            if (const QString sw = words.contains(QStringLiteral("\\w"))   ? QStringLiteral("\\w")
+                                   : words.contains(QStringLiteral("\\n")) ? QStringLiteral("\\n")
+                                   : words.contains(QStringLiteral("\\r")) ? QStringLiteral("\\r")
+                                                                          : QString();
+                !sw.isEmpty()) {
+                result = lists::paragraphNumber(*doc_, r->story(), r->Start(), sw);
+                break;
+            }
+            QString text = r->Text();
+            while (text.endsWith(QChar(ch::ParagraphMark)))
+                text.chop(1);
+            result = text;
+            break;
         }
-        break;
-    case wdFieldPage:
-        if (Pagination* p = doc_->pagination())
-            result = p->pageNumberText(p->pageOf(*story_, b));
-        break;
-    case wdFieldNumPages:
-        if (Pagination* p = doc_->pagination())
-            result = QString::number(p->pageCount());
-        break;
-    case wdFieldHyperlink: {
-        // The result is the text shown; a link without one shows its address.
-        const int s = separator();
-        if (s >= 0 && s + 1 < end())
+        case wdFieldPageRef:
+            // The page of a bookmark, as the page shows its number.
+            if (Pagination* p = doc_->pagination(); p && words.size() >= 2 && doc_->Bookmarks()->Exists(words[1])) {
+                RangePtr r = doc_->Bookmarks()->Item(words[1])->Range();
+                result = p->pageNumberText(std::max(1, p->pageOf(r->story(), r->Start())));
+            }
+            break;
+        case wdFieldPage:
+            if (Pagination* p = doc_->pagination())
+                result = p->pageNumberText(p->pageOf(*story_, b));
+            break;
+        case wdFieldNumPages:
+            if (Pagination* p = doc_->pagination())
+                result = QString::number(p->pageCount());
+            break;
+        case wdFieldHyperlink: {
+            // The result is the text shown; a link without one shows its address.
+            const int s = separator();
+            if (s >= 0 && s + 1 < end())
+                return true;
+            const int at = words.indexOf(QStringLiteral("\\l"));
+            result = at >= 0 && at + 1 < words.size() ? words[at + 1] : words.value(1);
+            break;
+        }
+        case wdFieldAuthor: result = doc_->BuiltInDocumentProperties(QStringLiteral("Author"))->Value(); break;
+        case wdFieldTitle: result = doc_->BuiltInDocumentProperties(QStringLiteral("Title"))->Value(); break;
+        default: break;
+        }
+        if (!result)
+            return false;
+        // Put the new result between the separator and the end mark, in the
+        // formatting of the old result's first character.
+        model::DocumentModel& m = doc_->model();
+        int sep = separator();
+        if (sep < 0) {
+            model::CharAttr a = story_->attr(b);
+            a.obj = m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")));
+            story_->insert(end(), QString(QChar(ch::FieldSeparator)), a);
+            sep = separator();
+        }
+        const int e = end();
+        // A result that stays the same is left alone: the story is not edited,
+        // so updating every field costs no more than reading them.
+        if (story_->text().mid(sep + 1, e - sep - 1) == model::storyCharacters(*result)) {
+            span_->end = e + 1;
             return true;
-        const int at = words.indexOf(QStringLiteral("\\l"));
-        result = at >= 0 && at + 1 < words.size() ? words[at + 1] : words.value(1);
-        break;
-    }
-    case wdFieldAuthor: result = doc_->BuiltInDocumentProperties(QStringLiteral("Author"))->Value(); break;
-    case wdFieldTitle: result = doc_->BuiltInDocumentProperties(QStringLiteral("Title"))->Value(); break;
-    default: break;
-    }
-    if (!result)
-        return false;
-    // Put the new result between the separator and the end mark, in the
-    // formatting of the old result's first character.
-    model::DocumentModel& m = doc_->model();
-    int sep = separator();
-    if (sep < 0) {
-        model::CharAttr a = story_->attr(b);
-        a.obj = m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")));
-        story_->insert(end(), QString(QChar(ch::FieldSeparator)), a);
-        sep = separator();
-    }
-    const int e = end();
-    // A result that stays the same is left alone: the story is not edited,
-    // so updating every field costs no more than reading them.
-    if (story_->text().mid(sep + 1, e - sep - 1) == model::storyCharacters(*result)) {
-        span_->end = e + 1;
+        }
+        model::CharAttr attr = story_->attr(sep + 1 < e ? sep + 1 : b);
+        attr.obj = 0;
+        attr.sectionMark = false;
+        story_->remove(sep + 1, e);
+        const QString chars = model::storyCharacters(*result);
+        std::vector<model::CharAttr> attrs(size_t(chars.size()), attr);
+        story_->insert(sep + 1, chars, attrs);
+        span_->end = end() + 1;
         return true;
-    }
-    model::CharAttr attr = story_->attr(sep + 1 < e ? sep + 1 : b);
-    attr.obj = 0;
-    attr.sectionMark = false;
-    story_->remove(sep + 1, e);
-    const QString chars = model::storyCharacters(*result);
-    std::vector<model::CharAttr> attrs(size_t(chars.size()), attr);
-    story_->insert(sep + 1, chars, attrs);
-    span_->end = end() + 1;
-    return true;
+    }();
+    markStale(doc_->model(), *story_, b, words, updated);
+    return updated;
 }
 
 void Field::Unlink()
@@ -401,11 +435,17 @@ int Fields::Update()
         ++i;
         Field f(doc_, story_, place.at->start);
         const int t = f.Type();
-        // Fields the engine computes; the others keep their results.
-        if ((t == wdFieldSequence || t == wdFieldRef || t == wdFieldDate || t == wdFieldMacroButton ||
-             t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink || t == wdFieldPageRef) &&
-            !f.update(place.sequenceNumber) && !failed)
-            failed = i;
+        // Fields the engine computes; the others keep their results, and a
+        // save asks Word to update them.
+        if (t == wdFieldSequence || t == wdFieldRef || t == wdFieldDate || t == wdFieldMacroButton ||
+            t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink || t == wdFieldPageRef) {
+            if (!f.update(place.sequenceNumber) && !failed)
+                failed = i;
+        } else {
+            const int b = f.begin();
+            markStale(doc_->model(), *story_, b,
+                      codeWords(model::visibleText(*story_, b + 1, f.separator() >= 0 ? f.separator() : f.end(), true)), false);
+        }
     }
     return failed;
 }

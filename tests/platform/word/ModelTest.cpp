@@ -1,6 +1,7 @@
 // The document model: characters counted as Word counts them, and a document
 // read and written again keeps what the engine does not model.
 #include "platform/word/model/DocumentModel.h"
+#include "platform/word/model/Edit.h"
 #include "platform/word/model/Xml.h"
 #include "platform/word/WordError.h"
 #include "tests/platform/word/ZipFixture.h"
@@ -152,6 +153,157 @@ TEST(Model, ControlCharactersInValuesAreEscapedAsWordWritesThem)
         EXPECT_EQ(xml::escapeControl(c.raw), c.escaped);
         EXPECT_EQ(xml::unescapeControl(c.escaped), c.raw);
     }
+}
+
+namespace {
+
+// The field marks (19, 20, 21) the saved XML holds, as a text such as "<19><20><21>".
+QString fieldMarksIn(const QByteArray& xml)
+{
+    QString out;
+    for (qsizetype at = xml.indexOf("w:fldCharType=\""); at >= 0; at = xml.indexOf("w:fldCharType=\"", at + 1)) {
+        const QByteArray type = xml.mid(at + 15, 3);
+        out += QStringLiteral("<%1>").arg(type == "beg" ? 19 : type == "sep" ? 20 : 21);
+    }
+    return out;
+}
+
+QString fieldMarksOf(const QString& text)
+{
+    QString out;
+    for (QChar c : text)
+        if (c == QChar(ch::FieldBegin) || c == QChar(ch::FieldSeparator) || c == QChar(ch::FieldEnd))
+            out += QStringLiteral("<%1>").arg(c.unicode());
+    return out;
+}
+
+}  // namespace
+
+TEST(Model, BrokenMarksAreDroppedAndEveryCharacterOfTextKept)
+{
+    const QByteArray begin = "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r>";
+    const QByteArray separate = "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>";
+    const QByteArray end = "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+    auto t = [](const char* s) { return "<w:r><w:t>" + QByteArray(s) + "</w:t></w:r>"; };
+    auto code = [](const char* s) { return "<w:r><w:instrText xml:space=\"preserve\">" + QByteArray(s) + "</w:instrText></w:r>"; };
+    struct Case { QByteArray body; const char* text; };
+    const Case cases[] = {
+        // Marks out of order: an end and a separator with no field open, then a begin that never ends.
+        {"<w:p>" + t("a") + end + t("x") + separate + t("y") + begin + t("z") + "</w:p><w:p>" + t("next") + "</w:p>",
+         "axyz<13>next<13>"},
+        // A second separator; a field begun in one paragraph and never ended.
+        {"<w:p>" + begin + code(" REF a ") + separate + t("r") + separate + t("s") + end + "</w:p><w:p>" + begin +
+             code(" PAGE ") + separate + t("4") + "</w:p><w:p>" + t("tail") + "</w:p>",
+         "<19> REF a <20>rs<21><13> PAGE 4<13>tail<13>"},
+        // A field that never ends around one that does.
+        {"<w:p>" + begin + code(" A ") + begin + code(" SEQ x ") + separate + t("1") + end + t("w") + "</w:p>",
+         " A <19> SEQ x <20>1<21>w<13>"},
+    };
+    for (const Case& c : cases) {
+        auto m = modelOf(c.body);
+        EXPECT_EQ(visible(m->main().text()), QString::fromUtf8(c.text)) << c.body.constData();
+        auto r = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"));
+        EXPECT_EQ(visible(r->main().text()), QString::fromUtf8(c.text)) << c.body.constData();
+        // Only the marks of whole fields are written, so Word reads no text as a field's code.
+        const QByteArray xml = r->package().part(QStringLiteral("word/document.xml"));
+        EXPECT_EQ(fieldMarksIn(xml), fieldMarksOf(m->main().text())) << xml.constData();
+    }
+
+    // Marks the program left without their field are not written either.
+    auto m = modelOf("<w:p>" + t("ab") + "</w:p>");
+    m->main().insert(1, QString(QChar(ch::FieldBegin)), CharAttr{});
+    const QByteArray xml = m->toBytes();
+    auto r = DocumentModel::fromBytes(xml, QStringLiteral("r.docx"));
+    EXPECT_EQ(visible(r->main().text()), QStringLiteral("ab<13>"));
+    EXPECT_FALSE(r->package().part(QStringLiteral("word/document.xml")).contains("fldChar"));
+}
+
+TEST(Model, BookmarksSharingAnIdAllKeepTheirText)
+{
+    auto m = modelOf("<w:p><w:bookmarkStart w:id=\"1\" w:name=\"m0\"/><w:r><w:t>b0</w:t></w:r>"
+                     "<w:bookmarkStart w:id=\"1\" w:name=\"m1\"/><w:r><w:t>b1</w:t></w:r>"
+                     "<w:bookmarkStart w:id=\"1\" w:name=\"m2\"/><w:r><w:t>b2</w:t></w:r><w:bookmarkEnd w:id=\"1\"/>"
+                     "<w:r><w:t>after</w:t></w:r></w:p>");
+    auto r = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"));
+    EXPECT_EQ(visible(r->main().text()), QStringLiteral("b0b1b2after<13>"));
+    const struct { const char* name; int start, end; } expected[] = {{"m0", 0, 6}, {"m1", 2, 6}, {"m2", 4, 6}};
+    ASSERT_EQ(r->main().bookmarks().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Bookmark& b = r->main().bookmarks()[i];
+        EXPECT_EQ(b.name, QString::fromUtf8(expected[i].name));
+        EXPECT_EQ(b.start, expected[i].start) << expected[i].name;
+        EXPECT_EQ(b.end, expected[i].end) << expected[i].name;
+    }
+}
+
+TEST(Model, ControlCharactersInTextNeverBecomeStructure)
+{
+    // A tab stays a tab, a line feed or carriage return reads as a blank,
+    // any other control character as U+FFFD: no field, cell mark, page break
+    // or paragraph comes out of text, and what is saved reads the same.
+    const QString r = QString(QChar(QChar::ReplacementCharacter));
+    struct Case { QByteArray body; QString text; };
+    const Case cases[] = {
+        {"<w:p><w:r><w:t>a&#19;b&#20;c&#21;d</w:t></w:r></w:p>", "a" + r + "b" + r + "c" + r + "d<13>"},
+        {"<w:p><w:r><w:t>a&#7;b&#12;c&#13;d&#11;e</w:t></w:r></w:p>", "a" + r + "b" + r + "c d" + r + "e<13>"},
+        {"<w:p><w:r><w:t xml:space=\"preserve\">a&#10;b&#9;c&#1;d&#30;&#31;&#xFFFF;</w:t></w:r></w:p>",
+         "a b<9>c" + r + "d" + r + r + r + "<13>"},
+        {"<w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> REF a&#21;&#19; </w:instrText></w:r>"
+         "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>",
+         "<19> REF a" + r + r + " <21><13>"},
+        {"<w:p><w:fldSimple w:instr=\" SEQ&#7;x&#10;\"><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>",
+         "<19> SEQ" + r + "x <20>1<21><13>"},
+    };
+    for (const Case& c : cases) {
+        auto m = modelOf(c.body);
+        EXPECT_EQ(visible(m->main().text()), c.text) << c.body.constData();
+        const QByteArray bytes = m->toBytes();
+        const QByteArray xml = DocumentModel::fromBytes(bytes, QStringLiteral("r.docx"))->package().part(QStringLiteral("word/document.xml"));
+        EXPECT_FALSE(std::any_of(xml.begin(), xml.end(), [](char b) { return uchar(b) < 0x20; })) << xml.constData();
+        EXPECT_EQ(visible(DocumentModel::fromBytes(bytes, QStringLiteral("r.docx"))->main().text()), c.text);
+    }
+    // A non-character the program put in the text is no XML character either.
+    auto m = modelOf("<w:p/>");
+    m->main().insert(0, QString(QChar(0xFFFF)), CharAttr{});
+    const QByteArray xml = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"))->package().part(QStringLiteral("word/document.xml"));
+    EXPECT_FALSE(xml.contains("\xEF\xBF\xBF"));
+    EXPECT_TRUE(xml.contains(r.toUtf8()));
+}
+
+TEST(Model, PropertiesAreWrittenInTheSchemasOrder)
+{
+    // CT_PPr: the paragraph's own properties, the mark's w:rPr, w:sectPr, w:pPrChange last;
+    // CT_ParaRPr: the mark's w:ins first.
+    auto m = modelOf("<w:p><w:pPr><w:pStyle w:val=\"Body\"/><w:jc w:val=\"left\"/>"
+                     "<w:rPr><w:b/><w:ins w:id=\"4\" w:author=\"A\" w:date=\"2026-01-01T00:00:00Z\"/></w:rPr>"
+                     "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr>"
+                     "<w:pPrChange w:id=\"3\" w:author=\"A\" w:date=\"2026-01-01T00:00:00Z\"><w:pPr><w:jc w:val=\"right\"/></w:pPr></w:pPrChange>"
+                     "</w:pPr></w:p><w:p><w:r><w:t>next</w:t></w:r></w:p>");
+    // Text typed into the empty paragraph takes its mark's formatting, but
+    // not the mark's tracked insertion, which a run's w:rPr cannot hold.
+    insertText(*m, m->main(), 0, QStringLiteral("typed"));
+    const QByteArray xml = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"))->package().part(QStringLiteral("word/document.xml"));
+    const qsizetype pPr = xml.indexOf("<w:pPr>");
+    const char* const order[] = {"<w:pStyle", "<w:jc w:val=\"left\"", "<w:rPr><w:ins ", "<w:b/></w:rPr>", "<w:sectPr>", "<w:pPrChange"};
+    qsizetype at = pPr;
+    for (const char* e : order) {
+        const qsizetype next = xml.indexOf(e, at);
+        EXPECT_GT(next, at) << e << " in " << xml.constData();
+        at = std::max(at, next);
+    }
+    EXPECT_LT(at, xml.indexOf("</w:pPr>"));
+    EXPECT_TRUE(xml.contains("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">typed</w:t></w:r>")) << xml.constData();
+}
+
+TEST(Model, SimpleFieldsKeepTheirDirtyAndLockFlags)
+{
+    auto m = modelOf("<w:p><w:fldSimple w:instr=\" DATE \" w:dirty=\"true\" w:fldLock=\"1\"><w:fldData>AQID</w:fldData>"
+                     "<w:r><w:t>today</w:t></w:r></w:fldSimple></w:p>");
+    EXPECT_EQ(visible(m->main().text()), QStringLiteral("<19> DATE <20>today<21><13>"));
+    const QByteArray xml = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"))->package().part(QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(xml.contains("<w:fldChar w:fldCharType=\"begin\" w:dirty=\"true\" w:fldLock=\"1\"><w:fldData>AQID</w:fldData></w:fldChar>"))
+        << xml.constData();
+    EXPECT_EQ(xml.count("w:fldData"), 2);  // once, in the begin mark
 }
 
 TEST(Model, TextOutsideTheBasicPlaneSurvivesSavingAndSavingAgain)

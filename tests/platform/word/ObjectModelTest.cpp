@@ -1,6 +1,7 @@
 // The object model's collections: fields, find, variables, styles, sections,
 // notes, documents and properties, with Word's numbers and Word's errors.
 #include "tests/platform/word/WordTestSupport.h"
+#include "platform/word/package/Package.h"
 #include "tests/support/TempDir.h"
 
 #include <QDate>
@@ -122,6 +123,40 @@ TEST(Fields, RefShowsTheBookmarkedText)
     EXPECT_EQ(ref->Type(), wdFieldRef);
     EXPECT_EQ(ref->Result()->Text(), QStringLiteral("Smith 2001"));
     EXPECT_EQ(ref->Code()->Text().split(QLatin1Char(' '))[2], QStringLiteral("_Ref1"));  // piece 2 is the bookmark
+}
+
+TEST(Fields, ASavedFileAsksWordToUpdateOnlyFieldsTheProgramCouldNotUpdate)
+{
+    auto asksForUpdate = [](const QString& file) {
+        return Package::open(file).part(QStringLiteral("word/settings.xml")).contains("<w:updateFields w:val=\"true\"/>");
+    };
+    test::TempDir dir;
+    const QString untouched = dir.file(QStringLiteral("untouched.docx"));
+    {
+        // Fields as a file holds them, kinds the engine does not compute;
+        // nobody asks the engine to update them.
+        Fixture f;
+        f.doc->Content()->setText(QStringLiteral("See page "));
+        model::Story& story = f.doc->model().main();
+        const QString fields = QChar(model::ch::FieldBegin) + QStringLiteral(" PAGEREF _Ref1 \\h ") + QChar(model::ch::FieldSeparator) +
+                               QStringLiteral("3") + QChar(model::ch::FieldEnd) + QChar(model::ch::FieldBegin) +
+                               QStringLiteral(" NOTEREF _Ref2 ") + QChar(model::ch::FieldSeparator) + QStringLiteral("1") +
+                               QChar(model::ch::FieldEnd);
+        story.insert(story.length() - 1, fields, model::CharAttr{});
+        f.doc->SaveAs(untouched);
+    }
+    EXPECT_FALSE(asksForUpdate(untouched));
+
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Open(untouched);
+    ASSERT_EQ(doc->Fields()->Count(), 2);
+    EXPECT_FALSE(doc->Fields()->Item(1)->Update());  // no bookmark, no pages: the old result stays
+    doc->SaveAs(dir.file(QStringLiteral("stale.docx")));
+    EXPECT_TRUE(asksForUpdate(dir.file(QStringLiteral("stale.docx"))));
+    // Once the field the engine could not update is gone, nothing is asked.
+    doc->Fields()->Item(1)->Delete();
+    doc->SaveAs(dir.file(QStringLiteral("settled.docx")));
+    EXPECT_FALSE(asksForUpdate(dir.file(QStringLiteral("settled.docx"))));
 }
 
 TEST(Find, FindsForwardWithWordsOptionsAndReplaces)
