@@ -4,8 +4,8 @@
 # quillo_precompile_all() once every target exists.
 
 option(QUILLO_PCH "Precompile the standard library, Qt and GoogleTest headers the targets share" ON)
-set(QUILLO_LINKER "auto" CACHE STRING "Linker to use: auto (mold, else lld, else the compiler's own), mold, lld, bfd or default")
-set_property(CACHE QUILLO_LINKER PROPERTY STRINGS auto mold lld bfd default)
+set(QUILLO_LINKER "auto" CACHE STRING "Linker to use: auto (lld, else mold, else the compiler's own), lld, mold, gold, bfd or default")
+set_property(CACHE QUILLO_LINKER PROPERTY STRINGS auto lld mold gold bfd default)
 set(QUILLO_DEBUG_INFO "-g1" CACHE STRING
   "Debug information of the RelWithDebInfo build (-g1: functions and line numbers, enough for backtraces; -g for variables too)")
 
@@ -18,13 +18,15 @@ foreach(lang C CXX)
 endforeach()
 
 # --- Linker -----------------------------------------------------------------
-# mold and lld link the test programs many times faster than the default ld.
+# lld and mold link the test programs many times faster than the default ld
+# (bfd). lld comes first: it takes less CPU time than mold (which spends more
+# threads for less wall time), and CPU time is what a small CI machine has.
 include(CheckLinkerFlag)
 function(_quillo_pick_linker)
   if(QUILLO_LINKER STREQUAL "default")
     return()
   elseif(QUILLO_LINKER STREQUAL "auto")
-    set(candidates mold lld)
+    set(candidates lld mold)
   else()
     set(candidates ${QUILLO_LINKER})
   endif()
@@ -40,7 +42,7 @@ function(_quillo_pick_linker)
   if(NOT QUILLO_LINKER STREQUAL "auto")
     message(FATAL_ERROR "QUILLO_LINKER=${QUILLO_LINKER}: the compiler cannot link with it")
   endif()
-  message(STATUS "Linking with the compiler's default linker (neither mold nor lld found)")
+  message(STATUS "Linking with the compiler's default linker (neither lld nor mold found)")
 endfunction()
 _quillo_pick_linker()
 
