@@ -1,0 +1,195 @@
+# Build-time savings that leave the code alone: precompiled headers shared by
+# the targets, a fast linker, and less debug information in the default build.
+# Include this after project() and the compile options; call
+# quillo_precompile_all() once every target exists.
+
+option(QUILLO_PCH "Precompile the standard library, Qt and GoogleTest headers the targets share" ON)
+set(QUILLO_LINKER "auto" CACHE STRING "Linker to use: auto (lld, else mold, else the compiler's own), lld, mold, gold, bfd or default")
+set_property(CACHE QUILLO_LINKER PROPERTY STRINGS auto lld mold gold bfd default)
+set(QUILLO_DEBUG_INFO "-g1" CACHE STRING
+  "Debug information of the RelWithDebInfo build (-g1: functions and line numbers, enough for backtraces; -g for variables too)")
+
+# --- Debug information ------------------------------------------------------
+# Full debug information (-g) costs a fifth of the compile time and most of the
+# link time; backtraces and sanitizer reports need only line tables (-g1).
+foreach(lang C CXX)
+  string(REGEX REPLACE "(^| )-g( |$)" "\\1${QUILLO_DEBUG_INFO}\\2"
+         CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+endforeach()
+
+# --- Linker -----------------------------------------------------------------
+# lld and mold link the test programs many times faster than the default ld
+# (bfd). lld comes first: it takes less CPU time than mold (which spends more
+# threads for less wall time), and CPU time is what a small CI machine has.
+include(CheckLinkerFlag)
+function(_quillo_pick_linker)
+  if(QUILLO_LINKER STREQUAL "default")
+    return()
+  elseif(QUILLO_LINKER STREQUAL "auto")
+    set(candidates lld mold)
+  else()
+    set(candidates ${QUILLO_LINKER})
+  endif()
+  foreach(linker IN LISTS candidates)
+    string(TOUPPER "${linker}" upper)
+    check_linker_flag(CXX "-fuse-ld=${linker}" QUILLO_HAVE_LD_${upper})
+    if(QUILLO_HAVE_LD_${upper})
+      add_link_options("-fuse-ld=${linker}")
+      message(STATUS "Linking with ${linker}")
+      return()
+    endif()
+  endforeach()
+  if(NOT QUILLO_LINKER STREQUAL "auto")
+    message(FATAL_ERROR "QUILLO_LINKER=${QUILLO_LINKER}: the compiler cannot link with it")
+  endif()
+  message(STATUS "Linking with the compiler's default linker (neither lld nor mold found)")
+endfunction()
+_quillo_pick_linker()
+
+# --- ccache and precompiled headers ------------------------------------------
+# ccache caches a precompiled header and the compiles that use it when the
+# header's macros and time stamps are not held against it, and (in its
+# preprocessor mode) when GCC names the .gch in the preprocessed output.
+# A fresh build folder creates its .gch moments before the compiles that use
+# it, so the "file too new" check must be off as well.
+set(QUILLO_CCACHE_SLOPPINESS "pch_defines,time_macros,include_file_mtime,include_file_ctime")
+if(QUILLO_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>")
+endif()
+
+# Four shared precompiled headers, each built once by a target of its own and
+# reused by every target whose compile definitions include that target's: GCC
+# takes a .gch only where each macro defined when it was built is defined the
+# same way (extra macros that the headers never test do no harm). The Qt
+# module macros (QT_GUI_LIB, ...) are the ones that differ between targets, so
+# there is one header per Qt level, and one with GoogleTest for the tests.
+set(_quillo_pch_core
+  <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory>
+  <mutex> <optional> <set> <string> <string_view> <unordered_map> <utility> <vector>
+  <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject>
+  <QPointer> <QRegularExpression> <QString> <QStringList> <QTimer> <QUrl> <QVariant>)
+set(_quillo_pch_gui ${_quillo_pch_core}
+  <QColor> <QFont> <QImage> <QPainter>)
+set(_quillo_pch_widgets ${_quillo_pch_gui}
+  <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFrame> <QLabel> <QLineEdit>
+  <QPushButton> <QRadioButton> <QWidget>)
+set(_quillo_pch_test ${_quillo_pch_widgets}
+  <gtest/gtest.h> <gmock/gmock.h>)
+# What each header's own target links, which sets its macros.
+set(_quillo_pch_core_links Qt6::Core)
+set(_quillo_pch_gui_links Qt6::Gui)
+set(_quillo_pch_widgets_links Qt6::Widgets)
+set(_quillo_pch_test_links Qt6::Widgets GTest::gtest GTest::gmock)
+
+# Collects into ${out} every library that ${target} links, directly or through
+# the libraries it links.
+function(_quillo_link_closure target out)
+  set(seen "")
+  set(queue "${target}")
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen "${item}")
+    if(NOT TARGET "${item}")
+      continue()
+    endif()
+    get_target_property(aliased "${item}" ALIASED_TARGET)
+    if(aliased)
+      list(APPEND queue "${aliased}")
+      continue()
+    endif()
+    get_target_property(type "${item}" TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct "${item}" LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(iface "${item}" INTERFACE_LINK_LIBRARIES)
+    if(iface)
+      list(APPEND links ${iface})
+    endif()
+    foreach(link IN LISTS links)
+      # $<LINK_ONLY:x> still links x; other generator expressions are skipped.
+      if(link MATCHES "^\\$<LINK_ONLY:([^>]+)>$")
+        set(link "${CMAKE_MATCH_1}")
+      endif()
+      if(NOT link MATCHES "\\$<")
+        list(APPEND queue "${link}")
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# The precompiled header that suits ${target}, or "" for none.
+function(_quillo_pch_flavor target out)
+  _quillo_link_closure(${target} links)
+  set(flavor "")
+  if("Qt6::Widgets" IN_LIST links AND ("GTest::gtest" IN_LIST links OR "GTest::GTest" IN_LIST links))
+    set(flavor test)
+  elseif("Qt6::Widgets" IN_LIST links)
+    set(flavor widgets)
+  elseif("Qt6::Gui" IN_LIST links)
+    set(flavor gui)
+  elseif("Qt6::Core" IN_LIST links)
+    set(flavor core)
+  endif()
+  set(${out} "${flavor}" PARENT_SCOPE)
+endfunction()
+
+function(_quillo_pch_target flavor out)
+  set(name QuilloPch_${flavor})
+  if(NOT TARGET ${name})
+    set(source "${PROJECT_BINARY_DIR}/pch/${flavor}.cpp")
+    file(CONFIGURE OUTPUT "${source}"
+         CONTENT "// Builds the shared precompiled header \"${flavor}\".\n")
+    add_library(${name} OBJECT "${source}")
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+    target_link_libraries(${name} PRIVATE ${_quillo_pch_${flavor}_links})
+    target_precompile_headers(${name} PRIVATE ${_quillo_pch_${flavor}})
+  endif()
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+function(_quillo_targets_in dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _quillo_targets_in("${sub}" more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} "${targets}" PARENT_SCOPE)
+endfunction()
+
+# Gives every C++ library and program of the project the shared precompiled
+# header that suits it.
+function(quillo_precompile_all)
+  if(NOT QUILLO_PCH)
+    return()
+  endif()
+  _quillo_targets_in("${PROJECT_SOURCE_DIR}" targets)
+  set(count 0)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+       OR target MATCHES "^QuilloPch_")
+      continue()
+    endif()
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reuse ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(own OR reuse)
+      continue()
+    endif()
+    _quillo_pch_flavor(${target} flavor)
+    if(flavor)
+      _quillo_pch_target(${flavor} pch)
+      target_precompile_headers(${target} REUSE_FROM ${pch})
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  message(STATUS "Precompiled headers: ${count} targets share them")
+endfunction()
