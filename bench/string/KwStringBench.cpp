@@ -142,8 +142,8 @@ void trimKw(benchmark::State& state)
 }
 
 // Word wrap of `range(0)` "<br>" tags without blanks, or of as many
-// characters of words; the baseline cuts the same text at its tags and joins
-// the pieces with the wrap's joining text, one linear pass.
+// characters of words; the baseline puts the wrap's joining text in place of
+// every tag of the same text, one linear pass.
 QString wrapSubject(const benchmark::State& state, bool tags)
 {
     const int n = int(state.range(0));
@@ -155,8 +155,10 @@ void wrapQt(benchmark::State& state, bool tags)
     const QString text = wrapSubject(state, tags);
     const QString br = QStringLiteral("<br>");
     const QString joint = QStringLiteral(" <br>");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(text.split(br).join(joint));
+    for (auto _ : state) {
+        QString copy = text;
+        benchmark::DoNotOptimize(copy.replace(br, joint));
+    }
 }
 
 void wrapKw(benchmark::State& state, bool tags)
@@ -186,7 +188,7 @@ BENCHMARK(parseKw)->Name("Parse/parseString")->Apply(args);
 BENCHMARK(trimQt)->Name("Trim/QString::simplified")->Apply(args);
 BENCHMARK(trimKw)->Name("Trim/trimSpaces")->Apply(args);
 // Argument: number of tags (texts of 40,000 to 160,000 characters).
-BENCHMARK_CAPTURE(wrapQt, tags, true)->Name("WrapTags/QString::split")->Apply(wrapSizes);
+BENCHMARK_CAPTURE(wrapQt, tags, true)->Name("WrapTags/QString::replace")->Apply(wrapSizes);
 BENCHMARK_CAPTURE(wrapKw, tags, true)->Name("WrapTags/htmlWordWrap")->Apply(wrapSizes);
-BENCHMARK_CAPTURE(wrapQt, words, false)->Name("WrapWords/QString::split")->Apply(wrapSizes);
+BENCHMARK_CAPTURE(wrapQt, words, false)->Name("WrapWords/QString::replace")->Apply(wrapSizes);
 BENCHMARK_CAPTURE(wrapKw, words, false)->Name("WrapWords/htmlWordWrap")->Apply(wrapSizes);
