@@ -292,7 +292,9 @@ TEST_F(HTTPMain, ACancelFromACallbackCallsNoCancelledRequestBackLater)
 
 TEST_F(HTTPMain, ACallbackThatReleasesTheClientEndsItOnlyOnceItsOwnCallHasReturned)
 {
-    auto http = std::make_shared<Main2>(net.factory());
+    // Its own allocation, apart from the count block that `watch` keeps, so
+    // that a use after the end shows under the address sanitizer.
+    std::shared_ptr<Main2> http(new Main2(net.factory()));
     const std::weak_ptr<Main2> watch = http;
     bool aliveAfterRelease = false;
     auto a = std::make_shared<ActingCaller>();
