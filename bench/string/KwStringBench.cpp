@@ -1,6 +1,8 @@
 // The string library's hot members against the nearest Qt built-in, on
 // reference-sized texts (50 to 300 characters) and on a 1 MB text. Each
 // group's Qt built-in is registered first and is the baseline of the ratio.
+// The word wrap runs at three sizes against a linear baseline, so a ratio
+// that stays the same from size to size shows that it grows linearly.
 #include "services/string/Main2.h"
 
 #include <QString>
@@ -139,6 +141,39 @@ void trimKw(benchmark::State& state)
         benchmark::DoNotOptimize(kw.trimSpaces(text));
 }
 
+// Word wrap of `range(0)` "<br>" tags without blanks, or of as many
+// characters of words; the baseline puts the wrap's joining text in place of
+// every tag of the same text, one linear pass.
+QString wrapSubject(const benchmark::State& state, bool tags)
+{
+    const int n = int(state.range(0));
+    return tags ? QStringLiteral("<br>").repeated(n) : QStringLiteral("word ").repeated(n * 4 / 5);
+}
+
+void wrapQt(benchmark::State& state, bool tags)
+{
+    const QString text = wrapSubject(state, tags);
+    const QString br = QStringLiteral("<br>");
+    const QString joint = QStringLiteral(" <br>");
+    for (auto _ : state) {
+        QString copy = text;
+        benchmark::DoNotOptimize(copy.replace(br, joint));
+    }
+}
+
+void wrapKw(benchmark::State& state, bool tags)
+{
+    Main2 kw;
+    const QString text = wrapSubject(state, tags);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kw.htmlWordWrap(text));
+}
+
+void wrapSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 // Argument 0: 60 characters, 1: 190 characters, 2: 1 MB.
@@ -152,3 +187,8 @@ BENCHMARK(parseQt)->Name("Parse/QString::split")->Apply(args);
 BENCHMARK(parseKw)->Name("Parse/parseString")->Apply(args);
 BENCHMARK(trimQt)->Name("Trim/QString::simplified")->Apply(args);
 BENCHMARK(trimKw)->Name("Trim/trimSpaces")->Apply(args);
+// Argument: number of tags (texts of 40,000 to 160,000 characters).
+BENCHMARK_CAPTURE(wrapQt, tags, true)->Name("WrapTags/QString::replace")->Apply(wrapSizes);
+BENCHMARK_CAPTURE(wrapKw, tags, true)->Name("WrapTags/htmlWordWrap")->Apply(wrapSizes);
+BENCHMARK_CAPTURE(wrapQt, words, false)->Name("WrapWords/QString::replace")->Apply(wrapSizes);
+BENCHMARK_CAPTURE(wrapKw, words, false)->Name("WrapWords/htmlWordWrap")->Apply(wrapSizes);

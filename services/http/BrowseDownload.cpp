@@ -7,6 +7,7 @@
 #include "services/http/Main2.h"
 #include "services/http/URLEncoder.h"
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -18,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+#include <exception>
 
 namespace quillo::http {
 
@@ -59,15 +62,15 @@ void Main2::openInBrowser(QString& path)
         throw Error(53, QStringLiteral("Cannot open \"%1\" in the browser").arg(path), QStringLiteral("HTTP.Main2"));
 }
 
-QString Main2::DownloadFile(QString& myUrl)
-{
-    const QUrl url(mURLEncoder->encode(myUrl));
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        qCWarning(lcHttp).noquote() << "DownloadFile: not an http or https address:" << myUrl;
-        return {};
-    }
+namespace {
 
+// Fetches `url` into its own folder under the cache's downloads folder and
+// returns the local file's path, or an empty text when that fails. The
+// folder is named after the whole address, so two addresses that end in the
+// same file name never overwrite each other, while the same address always
+// comes back to the same file; the file keeps its own name.
+QString downloadToCache(const QUrl& url, const QString& myUrl)
+{
     // A manager and an event loop of this call's own, so the download works
     // on any thread.
     QNetworkAccessManager manager;
@@ -94,8 +97,10 @@ QString Main2::DownloadFile(QString& myUrl)
         return {};
     }
 
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/downloads");
+    const QString addressKey = QString::fromLatin1(
+        QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex().left(16));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                           + QStringLiteral("/downloads/") + addressKey;
     QString name = QFileInfo(url.path()).fileName();
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         name = QStringLiteral("download");
@@ -112,6 +117,27 @@ QString Main2::DownloadFile(QString& myUrl)
     return target;
 }
 
+}  // namespace
+
+QString Main2::DownloadFile(QString& myUrl)
+{
+    const auto self = keepAlive();  // the download waits in the event loop
+    // Any failure, of the address's encoding too, ends the download quietly
+    // with an empty result; nothing reaches the error handler.
+    try {
+        const QUrl url(mURLEncoder->encode(myUrl));
+        const QString scheme = url.scheme().toLower();
+        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+            qCWarning(lcHttp).noquote() << "DownloadFile: not an http or https address:" << myUrl;
+            return {};
+        }
+        return downloadToCache(url, myUrl);
+    } catch (const std::exception& e) {
+        qCWarning(lcHttp).noquote() << "DownloadFile failed:" << myUrl << e.what();
+        return {};
+    }
+}
+
 QString Main2::defaultProbeAddress()
 {
     const QString setting =
@@ -122,6 +148,7 @@ QString Main2::defaultProbeAddress()
 
 bool Main2::ConnectedToInternet()
 {
+    const auto self = keepAlive();  // the test waits in the event loop
     return trap(context(), kMain2Module, "ConnectedToInternet", {}, [&] {
         HTTPConnected test(components_, probeAddress_);
         return test.ConnectedToInternet();

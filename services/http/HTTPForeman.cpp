@@ -114,7 +114,10 @@ void HTTPForeman::dumpModuleVariables(DumpVariables& d) const
 void HTTPForeman::handleReport(QString& str)
 {
     Log(QStringLiteral("PostComplete: ") + (mURLEncoder ? mURLEncoder->decode(str) : str));
-    if (mIsCancelling) {
+    // A report during the cancel, or one that was already on its way when
+    // the cancel returned (an aborted worker tells of its end later, from
+    // the event loop), is dropped.
+    if (mIsCancelling || mCancelled) {
         Log(QStringLiteral("PostComplete cancelled"));
         // A worker that was still busy after its abort has ended: a waiting
         // CancelPost looks at its chain again.
@@ -172,6 +175,7 @@ void HTTPForeman::CancelPost()
 void HTTPForeman::cancelAll()
 {
     Log(QStringLiteral("CancelPost"));
+    mCancelled = true;
     if (mMessageLoop) {
         // Another CancelPost is waiting for this foreman's workers: abort
         // again and leave the waiting to it.

@@ -69,6 +69,9 @@ public:
     // The request failed (its reply was empty): the reply is not kept for
     // later callers.
     bool hasFailed() const { return mFailed; }
+    // CancelPost has been called: no caller is called back any more, also
+    // by workers whose end is reported after the cancel has returned.
+    bool isCancelled() const { return mCancelled; }
     int workerCount() const;
     std::shared_ptr<HTTPWorker> firstWorker() const { return mWorkerList; }
     void dumpModuleVariables(DumpVariables& d) const override;
@@ -83,6 +86,7 @@ private:
     bool mHasReserveWorker = false;
     bool mReported = false;
     bool mFailed = false;
+    bool mCancelled = false;
     QString mFileName;
     std::shared_ptr<HTTPWorker> mWorkerList;
     QList<ObjectPtr> mCallbacks;

@@ -98,6 +98,7 @@ std::optional<FormFields> Main2::formFieldsOf(const ObjectPtr& keyValuesObj)
 QString Main2::postWith(QString site, const ObjectPtr& callback,
                         const std::function<std::optional<FormFields>()>& fields, const QString& fileName)
 {
+    const auto self = keepAlive();
     Frame f(context(), kMain2Module, "post", {{"site", site}, {"fileName", fileName}}, this);
     std::optional<FormFields> keyValues;
     QString result;
@@ -151,11 +152,13 @@ std::shared_ptr<HTTPForeman> Main2::hireForeman(const QString& site, const std::
         if (mHTTPForemen[i].first != key)
             continue;
         const std::shared_ptr<HTTPForeman> existing = mHTTPForemen[i].second;
-        if (!existing->hasFailed()) {
+        if (!existing->hasFailed() && !existing->isCancelled()) {
             existing->addCaller(callback);
             return existing;
         }
-        // A failed request is no answer for later callers: ask again.
+        // A failed request is no answer for later callers, and a cancelled
+        // one (still listed while its cancel waits) calls nobody back: ask
+        // again.
         mHTTPForemen.removeAt(i);
         break;
     }
@@ -182,6 +185,9 @@ void Main2::removeForeman(const std::shared_ptr<HTTPForeman>& foreman)
 
 void Main2::mQuilloDefer_postReturned(const ObjectPtr& param)
 {
+    // Starting the requests runs the event loop, where a reply's callback
+    // may release this object.
+    const auto self = keepAlive();
     Frame f(context(), kMain2Module, "mQuilloDefer_postReturned", {}, this);
     const auto foreman = std::dynamic_pointer_cast<HTTPForeman>(param);
     f.run([&] {
@@ -221,6 +227,7 @@ void Main2::startHeldRequests()
 
 void Main2::CancelPost()
 {
+    const auto self = keepAlive();  // the cancel waits in the event loop
     Frame f(context(), kMain2Module, "CancelPost", {}, this);
     f.run([&] { cancelAll(); });
 }

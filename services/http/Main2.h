@@ -13,6 +13,11 @@
 //   Running  - once it has been sent, the held requests are started in
 //              order, and later ones start at once.
 // Synchronous posts use a worker of their own and no state.
+//
+// The members that wait run the thread's event loop, and a caller's
+// callback may drop the caller's last reference from there. An object owned
+// by a shared pointer therefore holds itself for the length of such a
+// member: it ends (and cancels what is left) once that member has returned.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "services/http/HttpComponent.h"
@@ -49,7 +54,10 @@ LibraryContext& context();
 class HTTPForeman;
 class URLEncoder;
 
-class Main2 : public quillo::Object, public IHttp, public ModuleVariables {
+class Main2 : public quillo::Object,
+              public IHttp,
+              public ModuleVariables,
+              public std::enable_shared_from_this<Main2> {
 public:
     // `components` makes the HTTP components of the workers and of the
     // connectivity test (the network by default; tests script their own).
@@ -84,6 +92,9 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // This object, held while one of its members runs the event loop;
+    // nothing when no shared pointer owns it.
+    std::shared_ptr<Main2> keepAlive() { return weak_from_this().lock(); }
     QString postWith(QString site, const ObjectPtr& callback,
                      const std::function<std::optional<FormFields>()>& fields, const QString& fileName);
     QString send(const QString& site, const ObjectPtr& callback, const std::optional<FormFields>& keyValues,

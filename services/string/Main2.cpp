@@ -306,29 +306,54 @@ QString Main2::htmlWordWrap(const QString& str)
         QStringList lines;
         lines.reserve(qRound(double(length) / kWrapWidth) + kExtraLines + 1);
 
+        // The first tag at or after the line's start. The start only moves
+        // forward, so each search goes on from where the last one stopped
+        // and the whole text is searched once.
+        qsizetype nextBr = -2;  // 0-based; -1: none left, -2: not searched yet
+        auto firstBrFrom = [&](qint32 start) -> qint32 {
+            if (nextBr == -2 || (nextBr >= 0 && nextBr < start - 1))
+                nextBr = str.indexOf(br, start - 1, Qt::CaseSensitive);
+            return nextBr < 0 ? 0 : qint32(nextBr + 1);
+        };
+
         qint32 Start = 1;
         qint32 index = kWrapWidth;
         for (;;) {
-            // A "<p>" at the break is stepped over but stays in its line.
-            wrap::skipBeginsWithLineSpace(str, index, length);
-            wrap::findStartOfWord(str, index, length);
-            wrap::findEndOfWord(str, index, length);
-
-            QStringView raw;
-            if (Start <= length)
-                raw = QStringView(str).sliced(Start - 1, std::min(index - 1, length) - Start + 1);
-            const QStringView line = trimmedOfSpaces(raw);
-            if (line.isEmpty()) {
-                if (lines.isEmpty())
-                    return QString();
-                break;
+            // A tag that lies wholly in the line ends it there, wherever the
+            // line would end otherwise. Its last character bounds the steps
+            // below: once they pass it, the line's end no longer matters,
+            // so a long run without blanks after the tag is not read for
+            // every line (which would make texts of tags alone quadratic).
+            const qint32 brAt = Start <= length ? firstBrFrom(Start) : 0;
+            const qint32 brLast = brAt > 0 ? brAt + 3 : 0;
+            auto passedTag = [&] { return brAt > 0 && index > brLast; };
+            if (!passedTag()) {
+                // A "<p>" at the break is stepped over but stays in its line.
+                wrap::skipBeginsWithLineSpace(str, index, length);
+                if (!passedTag()) {
+                    wrap::findStartOfWord(str, index, length);  // stops at the tag at the latest
+                    wrap::findEndOfWord(str, index, brAt > 0 ? std::min(length, brLast) : length);
+                }
             }
-            const qsizetype brIndex = line.indexOf(br, 0, Qt::CaseSensitive) + 1;
-            if (brIndex > 0) {
-                lines.append(line.first(brIndex - 1).toString());
-                const qsizetype spacesCut = line.data() - raw.data();
-                Start = qint32(Start + spacesCut + brIndex + 3);
+
+            if (passedTag()) {
+                // The line is the text before the tag, without the spaces
+                // in front; the spaces before the tag stay.
+                qint32 first = Start;
+                while (first < brAt && str.at(first - 1) == u' ')
+                    ++first;
+                lines.append(str.sliced(first - 1, brAt - first));
+                Start = brAt + 4;
             } else {
+                QStringView raw;
+                if (Start <= length)
+                    raw = QStringView(str).sliced(Start - 1, std::min(index - 1, length) - Start + 1);
+                const QStringView line = trimmedOfSpaces(raw);
+                if (line.isEmpty()) {
+                    if (lines.isEmpty())
+                        return QString();
+                    break;
+                }
                 lines.append(line.toString());
                 Start = index + 1;
             }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace quillo::http;
 using quillo::http::test::pumpFor;
 using quillo::http::test::pumpUntil;
@@ -24,6 +27,17 @@ namespace {
 struct Caller : quillo::Object, IPostComplete {
     QStringList replies;
     void PostComplete(QString& str) override { replies << str; }
+};
+
+// A caller that does one thing more when its reply comes.
+struct ActingCaller : Caller {
+    std::function<void()> act;
+    void PostComplete(QString& str) override
+    {
+        Caller::PostComplete(str);
+        if (const auto once = std::exchange(act, nullptr))
+            once();
+    }
 };
 
 struct NotACaller : quillo::Object {};
@@ -249,6 +263,60 @@ TEST_F(HTTPMain, ARequestCancelledBeforeItsDeferredStartIsNeverSent)
     pumpFor(30);
     EXPECT_EQ(net.count(), 0);
     EXPECT_TRUE(caller->replies.isEmpty());
+}
+
+// Three requests held while the first starts, all answered at once: the
+// first reply comes while the client is still starting the held ones.
+TEST_F(HTTPMain, ACancelFromACallbackCallsNoCancelledRequestBackLater)
+{
+    Main2 http(net.factory());
+    auto a = std::make_shared<ActingCaller>();
+    auto b = std::make_shared<Caller>();
+    auto c = std::make_shared<Caller>();
+    a->act = [&] { http.CancelPost(); };
+    http.post(QStringLiteral("http://h/a?x=1"), a);
+    http.post(QStringLiteral("http://h/b?x=1"), b);
+    http.post(QStringLiteral("http://h/c?x=1"), c);
+    ASSERT_TRUE(pumpUntil([&] { return !a->replies.isEmpty(); }));
+    pumpFor(50);
+    EXPECT_EQ(a->replies, QStringList{QStringLiteral("OK")});
+    EXPECT_TRUE(b->replies.isEmpty()) << "an aborted worker's late end reached its caller";
+    EXPECT_TRUE(c->replies.isEmpty());
+    EXPECT_EQ(http.foremanCount(), 0);
+
+    auto d = std::make_shared<Caller>();
+    EXPECT_EQ(http.post(QStringLiteral("http://h/b?x=1"), d), kReplyPending);
+    ASSERT_TRUE(pumpUntil([&] { return !d->replies.isEmpty(); }));
+    EXPECT_EQ(d->replies, QStringList{QStringLiteral("OK")}) << "a new request after the cancel is answered";
+}
+
+TEST_F(HTTPMain, ACallbackThatReleasesTheClientEndsItOnlyOnceItsOwnCallHasReturned)
+{
+    // Its own allocation, apart from the count block that `watch` keeps, so
+    // that a use after the end shows under the address sanitizer.
+    std::shared_ptr<Main2> http(new Main2(net.factory()));
+    const std::weak_ptr<Main2> watch = http;
+    bool aliveAfterRelease = false;
+    auto a = std::make_shared<ActingCaller>();
+    auto b = std::make_shared<Caller>();
+    auto c = std::make_shared<Caller>();
+    a->act = [&] {
+        http.reset();  // the last reference, while the client starts its held requests
+        aliveAfterRelease = !watch.expired();
+    };
+    http->post(QStringLiteral("http://h/a?x=1"), a);
+    http->post(QStringLiteral("http://h/b?x=1"), b);
+    http->post(QStringLiteral("http://h/c?x=1"), c);
+    ASSERT_TRUE(pumpUntil([&] { return watch.expired(); }));
+    EXPECT_TRUE(aliveAfterRelease) << "the client ended inside its own call";
+    pumpFor(50);
+    EXPECT_EQ(a->replies, QStringList{QStringLiteral("OK")});
+    for (const auto& caller : {b, c}) {
+        EXPECT_LE(caller->replies.size(), 1);
+        EXPECT_FALSE(caller->replies.contains(QString())) << "a cancelled request was called back";
+    }
+    for (const auto& component : net.started)
+        EXPECT_TRUE(component.isNull()) << "every component went with the client";
 }
 
 TEST_F(HTTPMain, CancelWaitsForAWorkerThatDoesNotEndAtOnceAndDropsItsReport)

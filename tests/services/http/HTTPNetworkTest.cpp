@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QThread>
@@ -229,6 +230,44 @@ TEST_F(HTTPNetwork, DownloadFileFetchesIntoTheCacheFolderOnAnyThread)
     ASSERT_TRUE(pumpUntil([&] { return worker->isFinished(); }, 20000));
     delete worker;
     EXPECT_EQ(local2, local);
+}
+
+TEST_F(HTTPNetwork, DownloadFileKeepsTwoAddressesWithOneFileNameApart)
+{
+    service.setHandler([](const quillo::test::FakeRequest& r) {
+        return FakeResponse::text(r.target);  // each address gets content of its own
+    });
+    Main2 http;
+    const QString addresses[] = {QStringLiteral("/one/file.zip"), QStringLiteral("/two/file.zip"),
+                                 QStringLiteral("/one/file.zip?v=2")};
+    QStringList locals;
+    for (const QString& address : addresses) {
+        QString url = service.url(address);
+        const QString local = http.DownloadFile(url);
+        ASSERT_FALSE(local.isEmpty()) << address.toStdString();
+        EXPECT_TRUE(local.endsWith(QStringLiteral("/file.zip"))) << "the file keeps its own name";
+        locals << local;
+    }
+    EXPECT_EQ(QSet<QString>(locals.begin(), locals.end()).size(), 3) << locals.join(' ').toStdString();
+    for (int i = 0; i < 3; ++i) {
+        QFile f(locals[i]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), addresses[i].toLatin1()) << "not overwritten by another address";
+    }
+    QString again = service.url(addresses[1]);
+    EXPECT_EQ(http.DownloadFile(again), locals[1]) << "the same address comes back to the same file";
+}
+
+TEST_F(HTTPNetwork, DownloadFileFailsQuietlyOnAnAddressItCannotEncode)
+{
+    quillo::test::FakeErrorReport::Installation report;
+    Main2 http;
+    QString url = QStringLiteral("http://127.0.0.1:%1/file.zip?abc").arg(closedPort());
+    QString result = QStringLiteral("unset");
+    EXPECT_NO_THROW(result = http.DownloadFile(url));
+    EXPECT_EQ(result, QString());
+    EXPECT_TRUE(report->questions.isEmpty()) << "nothing reaches the error handler";
+    EXPECT_EQ(service.requestCount(), 0);
 }
 
 TEST_F(HTTPNetwork, BrowseOpensAddressesAsUrlsNeverThroughACommandLine)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace kwstring;
 
 TEST(Replicate, Cases)
@@ -42,6 +45,49 @@ QString words(int count)
     for (int i = 0; i < count; ++i)
         list << "word";
     return list.join(' ');
+}
+
+// The wrap done the plain way, step by step, reading every line to the end
+// of its last word: the reference that the member's shortcuts must match.
+QString wrapStepByStep(const QString& s)
+{
+    const int n = int(s.size());
+    if (n <= 70)
+        return s;
+    auto blank = [&](int p) { return s[p - 1].unicode() <= 32; };
+    QStringList lines;
+    int start = 1;
+    int index = 70;
+    for (;;) {
+        if (index + 2 <= n && s.mid(index - 1, 3) == "<p>")
+            index += 3;
+        else if (index + 3 <= n && s.mid(index - 1, 4) == "<br>")
+            index += 4;
+        while (index <= n && blank(index))
+            ++index;
+        while (index <= n && !blank(index))
+            ++index;
+        const QString raw = start <= n ? s.mid(start - 1, std::min(index - 1, n) - start + 1) : QString();
+        int lead = 0;
+        while (lead < raw.size() && raw[lead] == ' ')
+            ++lead;
+        int end = int(raw.size());
+        while (end > lead && raw[end - 1] == ' ')
+            --end;
+        const QString line = raw.mid(lead, end - lead);
+        if (line.isEmpty())
+            break;
+        const int br = int(line.indexOf("<br>"));
+        if (br >= 0) {
+            lines << line.left(br);
+            start += lead + br + 4;
+        } else {
+            lines << line;
+            start = index + 1;
+        }
+        index = start + 70;
+    }
+    return lines.join(" <br>");
 }
 }  // namespace
 
@@ -105,4 +151,35 @@ TEST(HtmlWordWrap, KeepsEveryLineOfLongTexts)
     EXPECT_EQ(QStringList(lines).join(' '), text);
     for (const QString& line : lines)
         EXPECT_LE(line.size(), 74);
+}
+
+TEST(HtmlWordWrap, MatchesTheStepByStepWrapOnMixedTexts)
+{
+    // Texts made of words, blank runs, tags, tags cut in two and long runs
+    // without blanks, so that tags fall before, on and after the breaks.
+    const QString pieces[] = {"word", "a", " ", "   ", "\t", "<br>", "<br><br>", "<p>", "<b", "r>",
+                              QString("x").repeated(75), QString("<br>").repeated(30), QString(" ").repeated(80)};
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> pick(0, int(std::size(pieces)) - 1);
+    std::uniform_int_distribution<int> count(1, 60);
+    Main2 kw;
+    for (int t = 0; t < 3000; ++t) {
+        QString text;
+        for (int k = count(random); k > 0; --k)
+            text += pieces[pick(random)];
+        ASSERT_EQ(kw.htmlWordWrap(text), wrapStepByStep(text)) << text.toStdString();
+    }
+}
+
+TEST(HtmlWordWrap, KeepsEveryLineOfALongRunOfTags)
+{
+    // Tags without blanks: one empty line per tag, the first 70 characters
+    // of each window read once.
+    Main2 kw;
+    const QString tags = QString("<br>").repeated(40000);
+    const QString wrapped = kw.htmlWordWrap(tags);
+    EXPECT_EQ(wrapped.size(), 39999 * 5);
+    EXPECT_EQ(wrapped, QString(" <br>").repeated(39999));
+    const QString longWord = QString("y").repeated(30000) + "<br>" + "end";
+    EXPECT_EQ(kw.htmlWordWrap(longWord), QString("y").repeated(30000) + " <br>end");
 }
