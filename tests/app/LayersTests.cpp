@@ -33,9 +33,10 @@ const std::vector<LayerRow>& layerTable()
         {"errors/", kBelowLibraries},
         {"addin/", kBelowLibraries},
         {"styles/interface/", kBelowLibraries},
-        // The paper library calls the glue's product information and
-        // implementors and the styles through their interface.
-        {"paper/", QStringList{"addin/", "styles/interface/"} + kBelowLibraries},
+        // The paper library's parts call each other, the glue's product
+        // information and implementors, and the styles through their
+        // interface.
+        {"paper/", QStringList{"paper/", "addin/", "styles/interface/"} + kBelowLibraries},
         // A style library fills the paper builder's pages.
         {"styles/", QStringList{"styles/interface/", "paper/builder/"} + kBelowLibraries},
         {"app/", {""}},
