@@ -109,7 +109,8 @@ void KwPPage::suppressPageBreak() { mSuppressPageBreak = true; }
 
 void KwPPage::addInstruction(PageOp op, const QString& param, qint16 index)
 {
-    Frame f(context(), kModule, "addInstruction", {{"instruction", qint32(op)}, {"param", param}, {"index", index}}, this);
+    const qint32 instruction = qint32(op);
+    Frame f(context(), kModule, "addInstruction", {{"instruction", instruction}, {"param", param}, {"index", index}}, this);
     f.run([&] {
         const PageInstruction text{op, param};
         if (index == -1) {
