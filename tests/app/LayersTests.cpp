@@ -79,7 +79,7 @@ bool isProjectPath(const QString& include)
 // "from -> to" lines.
 QStringList wrongArrows(const QString& path, const QString& text)
 {
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([^"]+)")"),
+    static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"),
                                             QRegularExpression::MultilineOption);
     QStringList wrong;
     const LayerRow* row = rowOf(path);
