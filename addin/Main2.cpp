@@ -4,7 +4,7 @@
 #include "addin/ProductInfo.h"
 #include "common/runtime/CommonLogger.h"
 #include "common/runtime/MessageLoop.h"
-#include "common/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/PendingWork.h"
 #include "platform/automation/VbConvert.h"
@@ -95,15 +95,7 @@ void Main2::Initialize(host::HostApplication& word)
 
 ObjectPtr Main2::createService(const QString& progId, const QString& library)
 {
-    ObjectFactory& factory = ObjectFactory::instance();
-    ObjectPtr object = factory.create(progId);
-    if (!object) {
-        resumeNext([&] { factory.registerLibrary(library); });
-        object = factory.create(progId);
-    }
-    if (!object)
-        throw Error(429, QStringLiteral("ActiveX component can't create object"), progId);
-    return object;
+    return ObjectFactory::instance().require(progId, library, progId);
 }
 
 bool Main2::initializeImpl(host::HostApplication& word)
@@ -156,14 +148,9 @@ ObjectPtr Main2::implementor(Implementor kind)
         return s.object;
     const QString progId = QString::fromLatin1(s.progId);
     ObjectFactory& factory = ObjectFactory::instance();
+    // A library that is not installed stays absent without a word.
     ObjectPtr object;
-    resumeNext([&] { object = factory.create(progId); });
-    if (!object) {
-        // Register the library and try once more; a library that is not
-        // installed stays absent without a word.
-        resumeNext([&] { factory.registerLibrary(progId.section(QLatin1Char('.'), 0, 0)); });
-        resumeNext([&] { object = factory.create(progId); });
-    }
+    resumeNext([&] { object = factory.createOrRegister(progId, progId.section(QLatin1Char('.'), 0, 0)); });
     if (!object) {
         s.absent = true;
         return nullptr;
@@ -440,15 +427,8 @@ void Main2::postApplyQuilloPaper()
 {
     // Started from the product's icon: once Word has finished opening the
     // document, the paper library offers to make it a paper.
-    ObjectFactory& factory = ObjectFactory::instance();
-    ObjectPtr object = factory.create(QString::fromLatin1(defer::kClassId));
-    if (!object) {
-        resumeNext([&] { factory.registerLibrary(QStringLiteral("QuilloDefer")); });
-        object = factory.create(QString::fromLatin1(defer::kClassId));
-    }
-    mDefer = std::dynamic_pointer_cast<defer::Main2>(object);
-    if (!mDefer)
-        throw Error(429, QStringLiteral("ActiveX component can't create object"), QString::fromLatin1(defer::kProgId));
+    mDefer = ObjectFactory::instance().require<defer::Main2>(QString::fromLatin1(defer::kClassId), QStringLiteral("QuilloDefer"),
+                                                             QString::fromLatin1(defer::kProgId));
     QObject::connect(mDefer.get(), &defer::Main2::PostReturned, mDefer.get(), [this](const ObjectPtr&) {
         // The deferred-event object has done its work.
         mDefer.reset();

@@ -78,8 +78,7 @@ void ProductInfo::BrowseQuilloSupport()
         if (!http)
             http = ObjectFactory::instance().createAs<http::IHttp>(QString::fromLatin1(http::kProgId));
         if (!http)
-            throw Error(429, QStringLiteral("ActiveX component can't create object"),
-                        QString::fromLatin1(http::kProgId));
+            throw Error::cannotCreateObject(QString::fromLatin1(http::kProgId));
         QString address = WebsiteAddress(true, QString::fromLatin1(kSupportPage));
         http->Browse(address);
     });

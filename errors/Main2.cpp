@@ -163,7 +163,7 @@ bool Main2::isNewDocument(const QString& documentName)
 {
     auto word = CommonWordInteractionFunctions::Application();
     if (!word)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("Main2"));
+        throw Error::objectNotSet(QStringLiteral("Main2"));
     return word->document(documentName)->path().isEmpty();
 }
 
@@ -186,7 +186,7 @@ bool Main2::SaveDocument(QString& documentName)
     std::shared_ptr<WordDocument> document;
     step([&] {
         if (!word)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+            throw Error::objectNotSet();
         document = word->document(documentName);
     });
     bool isNew = false;
@@ -199,7 +199,7 @@ bool Main2::SaveDocument(QString& documentName)
             step([&] {
                 dialog = word->saveAsDialog();
                 if (!dialog)
-                    throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+                    throw Error::objectNotSet();
             });
             if (!dialog)
                 break;

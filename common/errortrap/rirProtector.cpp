@@ -181,7 +181,7 @@ qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& Err
         if (!report) {
             report = ObjectFactory::instance().createAs<IErrorReport>(QString::fromLatin1(kErrorReportProgId));
             if (!report)
-                throw Error(429, QStringLiteral("ActiveX component can't create object"), kProtector.name());
+                throw Error::cannotCreateObject(kProtector.name());
             st.mErrorParams = report;
             report->rirInitializeProtector(st.rirCatchException, st.rirTraceLine, st.mOldTraceProc,
                                            st.rirCallStack, st.rirSystemInfo, st.rirScreenshot);
@@ -284,7 +284,7 @@ std::shared_ptr<IErrorReport> heldReport(LibraryContext& ctx)
 {
     auto report = rirState(ctx).mErrorParams;
     if (!report)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"), kProtector.name());
+        throw Error::objectNotSet(kProtector.name());
     return report;
 }
 

@@ -35,7 +35,7 @@ ObjectPtr GuaranteedBuild(LibraryContext& ctx, const QString& subDir, const QStr
     f.run([&] {
         result = ObjectFactory::instance().create(progId);
         if (!result)
-            throw Error(429, QStringLiteral("ActiveX component can't create object"), progId);
+            throw Error::cannotCreateObject(progId);
     });
     return result;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Creating a library's entry class, registering the library first when the
-// class cannot be created yet (the module `ObjectFactory` of the runtime
-// support code, over the process's object factory).
+// For the glue (QuilloPaperDot) and every library that creates another
+// library's entry class: creating a library's entry class, registering the
+// library first when the class cannot be created yet (the module
+// `ObjectFactory` of the runtime support code, over the process's object
+// factory).
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/Object.h"
 

@@ -1,12 +1,13 @@
 #include "paper/builder/KwPDocument.h"
 
 #include "common/runtime/CommonLogger.h"
-#include "common/word/CommonWordWindowFunctions.h"
+#include "helpers/word/CommonWordWindowFunctions.h"
 #include "paper/builder/Library.h"
 #include "paper/builder/OwnHeader.h"
 #include "platform/word/om/TabStops.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Collections.h"
+#include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
@@ -121,7 +122,7 @@ QString KwPDocument::UserConfigurationValue(const QString& key)
 {
     return trap(context(), kModule, "UserConfigurationValue[Get]", {{"key", key}}, [&] {
         if (!mUserConfigurationValue)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
+            throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
         const Variant v = mUserConfigurationValue->Item(Variant(key));
         return v.isEmpty() ? QString() : v.toString();
     });
@@ -204,7 +205,7 @@ void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperPara
         }) &&
         f.run([&] {
             if (!isEmptyDocument)
-                shared::selection()->InsertBreak(7);
+                shared::selection()->InsertBreak(word::wdPageBreak);
         });
 }
 
@@ -297,7 +298,7 @@ void KwPDocument::InsertSectionBreaks()
     f.run([&] {
         log(QStringLiteral("InsertSectionBreaks"));
         for (qsizetype i = 2; i <= mSections.size(); ++i)
-            shared::selection()->InsertBreak(2);
+            shared::selection()->InsertBreak(word::wdSectionBreakNextPage);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "paper/builder/KwPPage.h"
 
 #include "common/runtime/CommonLogger.h"
-#include "common/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "paper/params/PaperParams.h"
 #include "paper/builder/Library.h"
 #include "paper/builder/StyleSource.h"
@@ -10,6 +10,7 @@
 #include "platform/word/om/TabStops.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Collections.h"
+#include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
@@ -47,7 +48,7 @@ const char16_t* const kHintTexts[] = {
 word::StylePtr paperStyle(const ObjectPtr& paperParams, const QString& styleName)
 {
     if (!paperParams)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
     if (auto params = std::dynamic_pointer_cast<paper::PaperParams>(paperParams))
         return params->Style(styleName);
     auto source = std::dynamic_pointer_cast<IStyleSource>(paperParams);
@@ -86,7 +87,10 @@ KwPPage::~KwPPage()
 
 void KwPPage::dumpModuleVariables(DumpVariables& d) const
 {
-    d(QStringLiteral("instructions"), instructions);
+    StringArray texts(1, instructions.uBound());
+    for (qint32 i = 1; i <= instructions.uBound(); ++i)
+        texts(i) = instructions(i).text();
+    d(QStringLiteral("instructions"), texts);
     d(QStringLiteral("instructionsPointer"), instructionsPointer);
     d(QStringLiteral("mSkip"), mSkip);
     d(QStringLiteral("mSuppressPageBreak"), mSuppressPageBreak);
@@ -103,11 +107,12 @@ void KwPPage::Initialize(host::HostApplication* word, const ObjectPtr& theProper
 void KwPPage::skipProcessing() { mSkip = true; }
 void KwPPage::suppressPageBreak() { mSuppressPageBreak = true; }
 
-void KwPPage::addInstruction(qint32 instruction, const QString& param, qint16 index)
+void KwPPage::addInstruction(PageOp op, const QString& param, qint16 index)
 {
+    const qint32 instruction = qint32(op);
     Frame f(context(), kModule, "addInstruction", {{"instruction", instruction}, {"param", param}, {"index", index}}, this);
     f.run([&] {
-        const QString text = QString::number(instruction) + kInstructionSeparator + param;
+        const PageInstruction text{op, param};
         if (index == -1) {
             if (instructionsPointer == 32767)
                 throw Error::overflow(QString::fromLatin1(kLibraryName));
@@ -121,18 +126,18 @@ void KwPPage::addInstruction(qint32 instruction, const QString& param, qint16 in
     });
 }
 
-void KwPPage::addStyle(const QString& Style) { addInstruction(2, Style, -1); }
-void KwPPage::addBookmark(const QString& bookmarkName) { addInstruction(3, bookmarkName, -1); }
-void KwPPage::addText(const QString& Text, qint16 index) { addInstruction(0, Text, index); }
+void KwPPage::addStyle(const QString& Style) { addInstruction(PageOp::Style, Style, -1); }
+void KwPPage::addBookmark(const QString& bookmarkName) { addInstruction(PageOp::Bookmark, bookmarkName, -1); }
+void KwPPage::addText(const QString& Text, qint16 index) { addInstruction(PageOp::Text, Text, index); }
 void KwPPage::addHyperLink(const QString& Text, const QString& link, qint16 index)
 {
-    addInstruction(7, Text + QStringLiteral("^^^") + link, index);
+    addInstruction(PageOp::Hyperlink, Text + QStringLiteral("^^^") + link, index);
 }
-void KwPPage::addAlignment(qint16 whichType) { addInstruction(4, QString::number(whichType), -1); }
-void KwPPage::addOneClick(const QString& Text) { addInstruction(1, Text, -1); }
-void KwPPage::addPageBreak() { addInstruction(10, QString(), -1); }
-void KwPPage::footnoteStart() { addInstruction(13, QString(), -1); }
-void KwPPage::footnoteEnd() { addInstruction(14, QString(), -1); }
+void KwPPage::addAlignment(qint16 whichType) { addInstruction(PageOp::Alignment, QString::number(whichType), -1); }
+void KwPPage::addOneClick(const QString& Text) { addInstruction(PageOp::ClickToType, Text, -1); }
+void KwPPage::addPageBreak() { addInstruction(PageOp::PageBreak, QString(), -1); }
+void KwPPage::footnoteStart() { addInstruction(PageOp::FootnoteStart, QString(), -1); }
+void KwPPage::footnoteEnd() { addInstruction(PageOp::FootnoteEnd, QString(), -1); }
 
 void KwPPage::addCarriageReturns(qint16 repeat, qint16 index)
 {
@@ -143,16 +148,16 @@ void KwPPage::addCarriageReturns(qint16 repeat, qint16 index)
                 throw Error::invalidProcedureCall(QString::fromLatin1(kLibraryName));
             text = QString(repeat, CR);
         }))
-        addInstruction(0, text, index);
+        addInstruction(PageOp::Text, text, index);
 }
 
-void KwPPage::AddEditingHint(qint16 editingHintId) { addInstruction(16, QString::number(editingHintId), -1); }
-void KwPPage::addDate() { addInstruction(5, QString(), -1); }
-void KwPPage::addTextBold(const QString& Text) { addInstruction(6, Text, -1); }
-void KwPPage::addTOC(qint16 whichType) { addInstruction(9, QString::number(whichType), -1); }
-void KwPPage::addTabStop() { addInstruction(11, QString(), -1); }
-void KwPPage::AddAutoNumber(const QString& tag) { addInstruction(12, tag, -1); }
-void KwPPage::suppressCarriageReturn() { addInstruction(15, QString(), -1); }
+void KwPPage::AddEditingHint(qint16 editingHintId) { addInstruction(PageOp::EditingHint, QString::number(editingHintId), -1); }
+void KwPPage::addDate() { addInstruction(PageOp::Year, QString(), -1); }
+void KwPPage::addTextBold(const QString& Text) { addInstruction(PageOp::BoldText, Text, -1); }
+void KwPPage::addTOC(qint16 whichType) { addInstruction(PageOp::Contents, QString::number(whichType), -1); }
+void KwPPage::addTabStop() { addInstruction(PageOp::RightTab, QString(), -1); }
+void KwPPage::AddAutoNumber(const QString& tag) { addInstruction(PageOp::CaptionNumber, tag, -1); }
+void KwPPage::suppressCarriageReturn() { addInstruction(PageOp::NoClosingParagraph, QString(), -1); }
 
 void KwPPage::AddCenteredParagraph(const QString& Text, bool partHeading)
 {
@@ -265,12 +270,9 @@ bool KwPPage::build(bool& hasPreviousBreak, bool insertSectionBreak, const Objec
     // position up to the final count is processed once.
     for (qint16 i = 1; i <= instructionsPointer && !f.left(); ++i) {
         f.run([&] {
-            const QString text = instructions(i);
-            const qsizetype sep = text.indexOf(kInstructionSeparator);
-            const QString code = sep < 0 ? text : text.left(sep);
-            const QString param = sep < 0 ? QString() : text.mid(sep + 1);
+            const PageInstruction instruction = instructions(i);
             qint16 next = i;
-            perform(i, code, param, PaperParams, editingURL, hasEditingHint, productNameForFirstHint, suppressClosing, next);
+            perform(i, instruction, PaperParams, editingURL, hasEditingHint, productNameForFirstHint, suppressClosing, next);
             i = next;
         });
     }
@@ -289,18 +291,18 @@ bool KwPPage::build(bool& hasPreviousBreak, bool insertSectionBreak, const Objec
     return result;
 }
 
-void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, const ObjectPtr& PaperParams,
+void KwPPage::perform(qint16 i, const PageInstruction& instruction, const ObjectPtr& PaperParams,
                       const QString& editingURL, bool hasEditingHint, QString& productNameForFirstHint,
                       bool& suppressClosing, qint16& next)
 {
-    const qint16 code = toInteger(codeText);
+    const QString& param = instruction.param;
     auto sel = shared::selection();
     const int pendingBoldEnd = boldEnd;
     boldEnd = -1;
-    if (code == 0)
+    if (instruction.op == PageOp::Text)
         boldEnd = pendingBoldEnd;
-    switch (code) {
-    case 0: {
+    switch (instruction.op) {
+    case PageOp::Text: {
         QString text = param;
         if (text == QLatin1String(kAuthorMarker)) {
             text = shared::activeDocument()->BuiltInDocumentProperties(QStringLiteral("Author"))->Value();
@@ -316,36 +318,36 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
         boldEnd = -1;
         break;
     }
-    case 1:
-        addFieldAtSelection(-1, QStringLiteral("MACROBUTTON  NoMacro ") + param, false);
+    case PageOp::ClickToType:
+        addFieldAtSelection(word::wdFieldEmpty, QStringLiteral("MACROBUTTON  NoMacro ") + param, false);
         break;
-    case 2:
+    case PageOp::Style:
         sel->setStyle(paperStyle(PaperParams, param));
         break;
-    case 3:
+    case PageOp::Bookmark:
         shared::activeDocument()->Bookmarks()->Add(param, sel->Range());
         break;
-    case 4:
+    case PageOp::Alignment:
         switch (toInteger(param)) {
         case 0:
-            sel->ParagraphFormat()->setAlignment(1);
+            sel->ParagraphFormat()->setAlignment(word::wdAlignParagraphCenter);
             break;
         case 1:
-            sel->ParagraphFormat()->setAlignment(0);
+            sel->ParagraphFormat()->setAlignment(word::wdAlignParagraphLeft);
             break;
         case 2:
-            sel->ParagraphFormat()->setAlignment(2);
+            sel->ParagraphFormat()->setAlignment(word::wdAlignParagraphRight);
             break;
         default:
             break;
         }
         break;
-    case 5: {
-        auto dateField = addFieldAtSelection(31, QStringLiteral("DATE  \\@ \"yyyy\" "), true);
+    case PageOp::Year: {
+        auto dateField = addFieldAtSelection(word::wdFieldDate, QStringLiteral("DATE  \\@ \"yyyy\" "), true);
         dateField->Unlink();
         break;
     }
-    case 6: {
+    case PageOp::BoldText: {
         // Bold on for the text, off behind it. The engine keeps no
         // formatting for an empty insertion point, so the text is made bold
         // once typed, and text typed right behind it is made plain again.
@@ -355,7 +357,7 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
         shared::activeDocument()->Range(start, boldEnd)->Font()->setBold(1);
         break;
     }
-    case 7: {
+    case PageOp::Hyperlink: {
         const qsizetype at = param.indexOf(QStringLiteral("^^^"));
         const QString text = at < 0 ? param : param.left(at);
         const QString address = at < 0 ? QString() : param.mid(at + 3).section(QStringLiteral("^^^"), 0, 0);
@@ -365,7 +367,7 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
         doc->Hyperlinks()->Add(doc->Range(start, shared::selection()->Start()), address);
         break;
     }
-    case 9:
+    case PageOp::Contents:
         switch (toInteger(param)) {
         case 0:
             addTOCImpl(false, QStringLiteral("\\u \\o \"1-4\""));
@@ -386,37 +388,37 @@ void KwPPage::perform(qint16 i, const QString& codeText, const QString& param, c
             break;
         }
         break;
-    case 10: {
+    case PageOp::PageBreak: {
         // A break behind text ends that text's paragraph first: what follows
         // the break (a chapter heading) starts a paragraph of its own, and a
         // style set there does not reach back over the text before it.
         const int at = sel->Start();
         if (at > sel->Paragraphs()->Item(1)->Range()->Start())
             sel->TypeParagraph();
-        sel->InsertBreak(7);
+        sel->InsertBreak(word::wdPageBreak);
         break;
     }
-    case 11:
+    case PageOp::RightTab:
         sel->ParagraphFormat()->TabStops()->Add(
             CommonWordInteractionFunctions::GetRightMarginInPoints(sel->Sections()->First()->PageSetup()), 2, 0);
         break;
-    case 12:
-        addFieldAtSelection(12, param, false);
+    case PageOp::CaptionNumber:
+        addFieldAtSelection(word::wdFieldSequence, param, false);
         break;
-    case 13:
+    case PageOp::FootnoteStart:
         footnote = shared::activeDocument()->Footnotes()->Add(sel->Range(), QStringLiteral("*"));
         break;
-    case 14:
+    case PageOp::FootnoteEnd:
         if (!footnote)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
+            throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
         footnote->Reference()->Select();
         footnote.reset();
         shared::selection()->MoveRight();
         break;
-    case 15:
+    case PageOp::NoClosingParagraph:
         suppressClosing = true;
         break;
-    case 16:
+    case PageOp::EditingHint:
         if (hasEditingHint) {
             QString hint = editingHints(toInteger(param));
             AddEditingHintImpl(editingURL, hint, productNameForFirstHint, i);
@@ -433,7 +435,7 @@ void KwPPage::insertPageBreak(bool& hasPreviousPage, bool insertSectionBreak)
     Frame f(context(), kModule, "insertPageBreak", {{"hasPreviousPage", hasPreviousPage}}, this);
     f.run([&] {
         if (hasPreviousPage)
-            shared::selection()->InsertBreak(insertSectionBreak ? 2 : 7);
+            shared::selection()->InsertBreak(insertSectionBreak ? word::wdSectionBreakNextPage : word::wdPageBreak);
         else
             hasPreviousPage = true;
     });

@@ -3,19 +3,11 @@
 // instructions that a style library records and the build replays at Word's
 // selection.
 //
-// A page instruction is one string: the decimal code, U+0008, then the
-// parameter ("2␈Chapter" sets the paragraph style Chapter, "10␈" is a page
-// break). The codes:
-//    0 text ("__Author__" alone: the document's author)   9 contents or list
-//    1 click-to-type placeholder                          10 page break
-//    2 paragraph style (name, or "-1" for built-in)       11 right tab stop
-//    3 bookmark                                           12 caption number
-//    4 alignment ("0" centred, "1" left, "2" right)       13 footnote start
-//    5 the current year as text                           14 footnote end
-//    6 bold text                                          15 no closing paragraph
-//    7 hyperlink ("text^^^address")                       16 editing hint
-// Only the first U+0008 separates code and parameter, so a parameter may
-// itself hold U+0008.
+// A page instruction is an operation and its parameter (a PageInstruction).
+// The error dump and the tests read it in its text form: the decimal code of
+// the operation, U+0008, then the parameter ("2␈Chapter" sets the paragraph
+// style Chapter, "10␈" is a page break). Only the first U+0008 separates code
+// and parameter, so a parameter may itself hold U+0008.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
@@ -30,6 +22,38 @@ class HostApplication;
 namespace quillo::builder {
 
 inline constexpr QChar kInstructionSeparator = QChar(0x0008);
+
+// The operations of page instructions, with their codes.
+enum class PageOp : qint32 {
+    None = -1,              // a free place of the storage
+    Text = 0,               // text ("__Author__" alone: the document's author)
+    ClickToType = 1,        // click-to-type placeholder
+    Style = 2,              // paragraph style (name, or "-1" for built-in)
+    Bookmark = 3,           // bookmark
+    Alignment = 4,          // alignment ("0" centred, "1" left, "2" right)
+    Year = 5,               // the current year as text
+    BoldText = 6,           // bold text
+    Hyperlink = 7,          // hyperlink ("text^^^address")
+    Contents = 9,           // contents or list ("0" contents, "1" to "4" lists)
+    PageBreak = 10,         // page break
+    RightTab = 11,          // right tab stop at the margin
+    CaptionNumber = 12,     // caption number (a SEQ field of the label)
+    FootnoteStart = 13,     // footnote start
+    FootnoteEnd = 14,       // footnote end
+    NoClosingParagraph = 15,
+    EditingHint = 16,       // editing hint (its number)
+};
+
+struct PageInstruction {
+    PageOp op = PageOp::None;
+    QString param;
+
+    // The text form: empty for a free place.
+    QString text() const
+    {
+        return op == PageOp::None ? QString() : QString::number(qint32(op)) + kInstructionSeparator + param;
+    }
+};
 inline constexpr const char* kHasEditingHint = "__HAS_EDITING_HINT__";
 inline constexpr const char* kAuthorMarker = "__Author__";
 
@@ -78,7 +102,7 @@ public:
     bool Buildable() const;
     qint16 instructionCount() const { return instructionsPointer; }
     // The instruction at a position (1 to instructionCount()).
-    QString instruction(qint16 position) const { return instructions(position); }
+    QString instruction(qint16 position) const { return instructions(position).text(); }
     qint32 storageSize() const { return instructions.uBound(); }
     bool skipped() const { return mSkip; }
     bool pageBreakSuppressed() const { return mSuppressPageBreak; }
@@ -92,14 +116,14 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
-    void addInstruction(qint32 instruction, const QString& param, qint16 index);
+    void addInstruction(PageOp op, const QString& param, qint16 index);
     void insertPageBreak(bool& hasPreviousPage, bool insertSectionBreak);
     void addTOCImpl(bool tablesOfFigures, const QString& formatStr);
-    void perform(qint16 i, const QString& code, const QString& param, const ObjectPtr& PaperParams,
+    void perform(qint16 i, const PageInstruction& instruction, const ObjectPtr& PaperParams,
                  const QString& editingURL, bool hasEditingHint, QString& productNameForFirstHint,
                  bool& suppressClosing, qint16& next);
 
-    StringArray instructions;
+    Array<PageInstruction> instructions;
     qint16 instructionsPointer = 0;
     bool mSkip = false;
     bool mSuppressPageBreak = false;

@@ -24,7 +24,7 @@ constexpr int wdFieldEmpty = -1;
 constexpr int wdCollapseStart = 1;
 constexpr int wdCollapseEnd = 0;
 
-Error noObject() { return Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName)); }
+Error noObject() { return Error::objectNotSet(QString::fromLatin1(kLibraryName)); }
 
 }  // namespace
 

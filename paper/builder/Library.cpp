@@ -1,8 +1,8 @@
 #include "paper/builder/Library.h"
 
 #include "paper/builder/Main2.h"
-#include "common/word/CommonPropertyFunctions.h"
-#include "common/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/word/om/Application.h"

@@ -5,12 +5,12 @@
 #include "paper/forms/ConfigureForm.h"
 
 #include "common/errortrap/rirProtector.h"
-#include "common/word/CommonPropertyFunctions.h"
-#include "paper/headings/HeadingCodec.h"
+#include "helpers/word/CommonPropertyFunctions.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/host/Dialogs.h"
+#include "styles/interface/HeadingCodec.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -37,8 +37,8 @@ void ConfigureForm::HeadingOption_Click(int index)
 {
     Frame f(paper::context(), kModule, "HeadingOption_Click", {{"index", index}});
     f.run([&] {
-        HeadingFlags flags;
-        decodeHeading(mHeadings(index), flags);
+        styles::HeadingFlags flags;
+        styles::decodeHeading(mHeadings(index), flags);
         // Setting the controls runs their click handling, which must not
         // store the heading being shown.
         mSuppressUpdates = true;
@@ -89,11 +89,11 @@ void ConfigureForm::UpdateHeading()
         // The editor shows neither the double spacing nor the extra line
         // before a heading: both keep what the heading held (double spaced
         // and no extra line for a heading that held nothing yet).
-        HeadingFlags kept;
+        styles::HeadingFlags kept;
         kept.doubleSpace = true;
         kept.extraLineBefore = false;
-        decodeHeading(mHeadings(index), kept);
-        HeadingFlags flags;
+        styles::decodeHeading(mHeadings(index), kept);
+        styles::HeadingFlags flags;
         flags.center = mFontOption[1]->isChecked();
         flags.indented = mFontOption[2]->isChecked();
         flags.bold = mFontCheckBox[0]->isChecked();
@@ -101,7 +101,7 @@ void ConfigureForm::UpdateHeading()
         flags.underline = mFontCheckBox[2]->isChecked();
         flags.doubleSpace = kept.doubleSpace;
         flags.extraLineBefore = kept.extraLineBefore;
-        mHeadings(index) = encodeHeading(flags);
+        mHeadings(index) = styles::encodeHeading(flags);
     });
 }
 

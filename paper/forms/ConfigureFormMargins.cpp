@@ -5,7 +5,7 @@
 #include "paper/forms/ConfigureForm.h"
 
 #include "common/errortrap/rirProtector.h"
-#include "common/ui/CommonUIFunctions.h"
+#include "helpers/ui/CommonUIFunctions.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"

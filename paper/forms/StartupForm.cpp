@@ -4,11 +4,11 @@
 
 #include "addin/ProductInfo.h"
 #include "common/errortrap/rirProtector.h"
-#include "common/ui/CommonUIFunctions.h"
-#include "common/ui/LoadedForms.h"
-#include "common/word/CommonPropertyFunctions.h"
-#include "common/word/CommonWordInteractionFunctions.h"
-#include "common/word/CommonWordWindowFunctions.h"
+#include "helpers/ui/CommonUIFunctions.h"
+#include "helpers/ui/LoadedForms.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/CommonWordWindowFunctions.h"
 #include "paper/builder/KwPDocument.h"
 #include "paper/builder/Main2.h"
 #include "paper/main/Callback.h"
@@ -341,7 +341,7 @@ void StartupForm::changeOfStyle()
         ReInitialize();
         auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(paper::context(), key));
         if (!style)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+            throw Error::objectNotSet();
         StringArray sectionInstructions;
         qint16 defaultPaperType = 0;
         style->getStartupFormSettings(sectionInstructions, mTitleInstructions, postGradIndices, proIndices,
@@ -438,10 +438,10 @@ void StartupForm::ConfigureButton_Click()
     Frame f(paper::context(), kModule, "ConfigureButton_Click", {}, this);
     f.run([&] {
         if (!mCallbackToMain)
-            throw vb::objectNotSet();
+            throw Error::objectNotSet();
         std::shared_ptr<IConfigureForm> form = mCallbackToMain->ConfigureForm();
         if (!form)
-            throw vb::objectNotSet();
+            throw Error::objectNotSet();
         // A configuration dialog already open is left as it is.
         if (auto* widget = dynamic_cast<QWidget*>(form.get()); widget && widget->isVisible())
             return;
@@ -456,7 +456,7 @@ bool StartupForm::defaultPageNumberingIsCentered() const
     f.run([&] {
         const std::shared_ptr<Dictionary> metaData = props::formatMetaData(paper::context(), QString());
         if (!metaData)
-            throw vb::objectNotSet();
+            throw Error::objectNotSet();
         // A missing entry reads as empty: not centred.
         centered = metaData->Item(Variant(qint32(1))).toString() == QLatin1String("True");
     });
@@ -486,7 +486,7 @@ void StartupForm::OkButton_Click()
         f.run([&] { titlePage = writeUserConfigurationValues(); }) &&
         f.run([&] { params = mCallbackToMain->PaperParams(); }) && f.run([&] {
             if (!params)
-                throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+                throw Error::objectNotSet();
             QString style = formatText();
             params->reset(style);
         }) &&
@@ -495,7 +495,7 @@ void StartupForm::OkButton_Click()
             auto main = std::dynamic_pointer_cast<builder::Main2>(
                 ObjectFactory::instance().create(QStringLiteral("QuilloPaperBuilder.Main2")));
             if (!main)
-                throw Error(429, QStringLiteral("ActiveX component can't create object"));
+                throw Error::cannotCreateObject();
             builder = main->Create(QStringLiteral("KwPDocument"));
         }) &&
         f.run([&] {

@@ -128,7 +128,7 @@ void StartupForm::InitializeActiveFrame(const QString& key, int uboundCheckBoxes
 std::pair<int, int> StartupForm::frameRange(const QWidget* frame)
 {
     if (!frame)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+        throw Error::objectNotSet();
     const QString tag = frame->property(kTag).toString();
     const qsizetype split = tag.indexOf(QChar(8));
     QString first = split < 0 ? tag : tag.left(split);

@@ -10,9 +10,9 @@
 #include "addin/ProductInfo.h"
 #include "common/errortrap/rirProtector.h"
 #include "common/runtime/RegistryFunctions.h"
-#include "common/ui/CommonUIFunctions.h"
-#include "common/word/CommonPropertyFunctions.h"
-#include "common/word/CommonWordInteractionFunctions.h"
+#include "helpers/ui/CommonUIFunctions.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
@@ -99,7 +99,7 @@ std::shared_ptr<tooltip::IMain2> sharedTooltip()
 {
     auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(paper::context()));
     if (!tip)
-        throw vb::objectNotSet();
+        throw Error::objectNotSet();
     return tip;
 }
 
@@ -257,7 +257,7 @@ void StartupForm::buildTitlePageControls()
             auto http = std::dynamic_pointer_cast<http::IHttp>(
                 ObjectFactory::instance().create(QString::fromLatin1(http::kProgId)));
             if (!http)
-                throw Error(429, QStringLiteral("ActiveX component can't create object"));
+                throw Error::cannotCreateObject();
             QString address = editingURL();
             http->Browse(address);
         });
@@ -266,7 +266,7 @@ void StartupForm::buildTitlePageControls()
         Frame f(paper::context(), kModule, "helpLink_Click", {}, this);
         f.run([&] {
             if (!mCallbackToMain)
-                throw vb::objectNotSet();
+                throw Error::objectNotSet();
             mCallbackToMain->ShowHelp(2);
         });
     });
@@ -365,7 +365,7 @@ QString StartupForm::GetUserConfigurationValue(const QString& key)
         }
         auto store = props::properties(ctx);
         if (!store)
-            throw vb::objectNotSet();
+            throw Error::objectNotSet();
         value = store->GlobalUserValue(key);
         if (key == QLatin1String("Author") && value.isEmpty() && documentOpen())
             value = wordx::ActiveDocument(ctx)->BuiltInDocumentProperties(key)->Value();
@@ -387,7 +387,7 @@ void StartupForm::SetUserConfigurationValue(const QString& key, const QString& v
         }
         auto store = props::properties(ctx);
         if (!store)
-            throw vb::objectNotSet();
+            throw Error::objectNotSet();
         store->setGlobalUserValue(key, value);
         if (key == QLatin1String("Author") && documentOpen())
             wordx::ActiveDocument(ctx)->BuiltInDocumentProperties(key)->setValue(value);
@@ -489,7 +489,7 @@ std::shared_ptr<Dictionary> StartupForm::writeUserConfigurationValues()
         const bool added = f.run([&] {
             auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(ctx, formatText()));
             if (!style)
-                throw vb::objectNotSet();
+                throw Error::objectNotSet();
             value = style->titlePageEntryPostProcessing(key, mText[i]->text());
         }) && f.run([&] { dict->Add(Variant(key), Variant(value)); });
         if (!added)
@@ -542,7 +542,7 @@ qint16 StartupForm::HandleHideFrameClick(QWidget* theFrame, QPushButton* hidingB
     qint16 top = 0;
     f.run([&] {
         if (!theFrame || !hidingButton)
-            throw vb::objectNotSet();
+            throw Error::objectNotSet();
         // A frame on the dialog's surface measures in points, one inside
         // another frame in twips.
         const double unit = theFrame->parentWidget() == this ? kTwipsPerPoint : 1;

@@ -1,6 +1,6 @@
 #include "paper/main/Library.h"
 
-#include "common/ui/LoadedForms.h"
+#include "helpers/ui/LoadedForms.h"
 #include "paper/main/Collaborators.h"
 #include "paper/main/Main2.h"
 #include "paper/main/SubmitForm.h"

@@ -1,8 +1,8 @@
 #include "paper/main/Main2.h"
 
 #include "addin/ProductInfo.h"
-#include "common/word/CommonPropertyFunctions.h"
-#include "common/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "paper/builder/KwPDocument.h"
 #include "paper/builder/KwPPage.h"
 #include "paper/builder/Main2.h"
@@ -27,7 +27,6 @@
 #include "services/http/IHttp.h"
 #include "styles/interface/Main2.h"
 
-#include <QHash>
 #include <QThread>
 
 #include <functional>
@@ -108,22 +107,11 @@ const std::vector<Entry>& commandEntries()
     return entries;
 }
 
-const QHash<QString, Command>& commandTable()
-{
-    static const QHash<QString, Command> table = [] {
-        QHash<QString, Command> t;
-        for (const Entry& e : commandEntries())
-            t.insert(QString::fromLatin1(e.name).toLower(), e.run);
-        return t;
-    }();
-    return table;
-}
-
 host::HostApplication& word()
 {
     host::HostApplication* app = wordx::Application(context());
     if (!app)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+        throw Error::objectNotSet();
     return *app;
 }
 
@@ -150,7 +138,11 @@ void notAvailable(const QString& what)
 
 }  // namespace
 
-Main2::Main2() = default;
+Main2::Main2()
+{
+    for (const Entry& e : commandEntries())
+        mCommands.add(QString::fromLatin1(e.name), [this, run = e.run](const QVariantList&) { return QVariant(run(*this)); });
+}
 
 Main2::~Main2()
 {
@@ -227,11 +219,7 @@ QString Main2::Execute(const QString& command)
                 return {};
             }
         }
-        const auto it = commandTable().constFind(command.toLower());
-        if (it == commandTable().constEnd())
-            throw Error(438, QStringLiteral("Object doesn't support this property or method"),
-                        QStringLiteral("QuilloPaper"));
-        return it.value()(*this);
+        return mCommands.run(command).toString();
     } catch (const std::exception&) {
         const Failure failure = currentFailure();
         resumeNext([&] { props::ResetFormatter(context()); });
@@ -294,7 +282,7 @@ void Main2::FormatterFunction(const QString& funcName, const ObjectPtr& paramete
     f.run([&] {
         auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(context(), QString()));
         if (!style)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+            throw Error::objectNotSet();
         style->Execute(funcName, Variant(parameter));
     });
 }
@@ -470,9 +458,7 @@ void Main2::mCallbackToMe_ShowHelp(qint32 whichHelp)
 {
     Frame f(context(), kModule, "mCallbackToMe_ShowHelp", {{"whichHelp", whichHelp}}, this);
     f.run([&] {
-        auto http = std::dynamic_pointer_cast<http::IHttp>(ObjectFactory::instance().create(QStringLiteral("HTTP.Main2")));
-        if (!http)
-            throw Error(429, QStringLiteral("ActiveX component can't create object"));
+        auto http = ObjectFactory::instance().require<http::IHttp>(QStringLiteral("HTTP.Main2"), QStringLiteral("HTTP"));
         const QString site = mProductInfo ? mProductInfo->WebsiteAddress(true, QString()) : QString();
         QString address = (site.endsWith(QLatin1Char('/')) ? site.chopped(1) : site) + QStringLiteral("/demo.cfm?chapter=") +
                           QString::number(whichHelp);
@@ -578,10 +564,8 @@ void Main2::StartNewChapter()
     f.run([&] {
         if (!wordx::OkToInsertTextBlock(context(), QStringLiteral("chapter"), true))
             return;
-        auto factory = std::dynamic_pointer_cast<builder::Main2>(
-            ObjectFactory::instance().create(QStringLiteral("QuilloPaperBuilder.Main2")));
-        if (!factory)
-            throw Error(429, QStringLiteral("ActiveX component can't create object"));
+        auto factory = ObjectFactory::instance().require<builder::Main2>(QStringLiteral("QuilloPaperBuilder.Main2"),
+                                                                         QStringLiteral("QuilloPaperBuilder"));
         auto page = std::dynamic_pointer_cast<builder::KwPPage>(factory->Create(QStringLiteral("KwPPage")));
         if (!page)
             throw Error(13, QStringLiteral("Type mismatch"));
@@ -700,7 +684,7 @@ QString Main2::InsertTable()
         props::ResetFormatter(context());
         auto style = std::dynamic_pointer_cast<styles::Main2>(props::formatter(context(), QString()));
         if (!style)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+            throw Error::objectNotSet();
         StringArray buttonNames;
         StringArray buttonTooltips;
         qint16 numNoncanonical = style->TableFormMetaData(buttonNames, buttonTooltips);

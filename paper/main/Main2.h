@@ -9,6 +9,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "paper/main/Callback.h"
 #include "paper/main/Collaborators.h"
+#include "platform/automation/CommandTable.h"
 #include "platform/automation/Object.h"
 
 #include <QSet>
@@ -95,6 +96,8 @@ private:
     qint32 mDocId = 0;
     addin::ProductInfoPtr mProductInfo;
     QSet<QString> mCommandsAlwaysAvailable;
+    // Exactly the paper commands, by name without regard to case.
+    CommandTable mCommands{QStringLiteral("QuilloPaper")};
     std::shared_ptr<Callback> mCallbackToMe;
     std::shared_ptr<PaperParams> mPaperParams;
     std::shared_ptr<IStartupForm> mStartupForm;

@@ -3,11 +3,11 @@
 #include "addin/ProductInfo.h"
 #include "common/errortrap/IErrorReport.h"
 #include "common/errortrap/rirProtector.h"
-#include "common/ui/CommonUIFunctions.h"
-#include "common/ui/LoadedForms.h"
-#include "common/word/CommonPropertyFunctions.h"
-#include "common/word/CommonWordInteractionFunctions.h"
-#include "common/word/CommonWordWindowFunctions.h"
+#include "helpers/ui/CommonUIFunctions.h"
+#include "helpers/ui/LoadedForms.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/CommonWordWindowFunctions.h"
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
 #include "platform/forms/Appearance.h"
@@ -84,7 +84,7 @@ std::shared_ptr<IErrorReport> errorReport()
     auto report = std::dynamic_pointer_cast<IErrorReport>(
         ObjectFactory::instance().create(QString::fromLatin1(kErrorReportProgId)));
     if (!report)
-        throw Error(429, QStringLiteral("ActiveX component can't create object"));
+        throw Error::cannotCreateObject();
     return report;
 }
 

@@ -137,7 +137,7 @@ QString PaperParams::encodeHeading(bool /*capitalized*/, bool center, bool inden
     Frame f(context(), kPaperParams, "encodeHeading", {}, this);
     QString result;
     f.run([&] {
-        result = paper::encodeHeading({center, indented, bold, italic, underline, doubleSpace, extraLineBefore});
+        result = styles::encodeHeading({center, indented, bold, italic, underline, doubleSpace, extraLineBefore});
     });
     return result;
 }
@@ -146,8 +146,8 @@ void PaperParams::decodeHeading(const QString& heading, bool& center, bool& inde
                                 bool& underline, bool& doubleSpace, bool& extraLineBefore)
 {
     Frame f(context(), kPaperParams, "decodeHeading", {{"heading", heading}}, this);
-    HeadingFlags flags{center, indented, bold, italic, underline, doubleSpace, extraLineBefore};
-    f.run([&] { paper::decodeHeading(heading, flags); });
+    styles::HeadingFlags flags{center, indented, bold, italic, underline, doubleSpace, extraLineBefore};
+    f.run([&] { styles::decodeHeading(heading, flags); });
     center = flags.center;
     indented = flags.indented;
     bold = flags.bold;

@@ -15,10 +15,10 @@
 // 5 left of a postgraduate paper. 9999999 (Word's wdUndefined) stands for a
 // margin that differs between sections.
 #include "common/errortrap/rirProtector.h"
-#include "paper/headings/HeadingCodec.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Variant.h"
 #include "platform/word/om/Word.h"
+#include "styles/interface/HeadingCodec.h"
 
 #include <QString>
 #include <QStringList>
@@ -249,7 +249,7 @@ template <class P>
 const P& must(const P& object)
 {
     if (!object)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("PaperParams"));
+        throw Error::objectNotSet(QStringLiteral("PaperParams"));
     return object;
 }
 

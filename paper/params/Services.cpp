@@ -1,7 +1,7 @@
 #include "paper/params/Services.h"
 
-#include "common/word/CommonPropertyFunctions.h"
-#include "common/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
 #include "platform/host/Dialogs.h"
@@ -19,7 +19,7 @@ word::ApplicationPtr application()
 {
     host::HostApplication* app = wordx::Application(context());
     if (!app)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+        throw Error::objectNotSet();
     return app->engine();
 }
 
@@ -77,7 +77,7 @@ bool booleanUserValue(const QString& key)
 {
     const auto store = props::properties(context());
     if (!store)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+        throw Error::objectNotSet();
     return store->BooleanUserValue(key);
 }
 
@@ -85,7 +85,7 @@ void setBooleanUserValue(const QString& key, bool value)
 {
     const auto store = props::properties(context());
     if (!store)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+        throw Error::objectNotSet();
     store->setBooleanUserValue(key, value);
 }
 

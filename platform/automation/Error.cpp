@@ -22,7 +22,17 @@ Error Error::subscriptOutOfRange(const QString& source)
 
 Error Error::typeMismatch(const QString& source) { return Error(13, QStringLiteral("Type mismatch"), source); }
 
+Error Error::objectNotSet(const QString& source)
+{
+    return Error(91, QStringLiteral("Object variable or With block variable not set"), source);
+}
+
 Error Error::objectRequired(const QString& source) { return Error(424, QStringLiteral("Object required"), source); }
+
+Error Error::cannotCreateObject(const QString& source)
+{
+    return Error(429, QStringLiteral("ActiveX component can't create object"), source);
+}
 
 Error Error::notSupported(const QString& member, const QString& source)
 {

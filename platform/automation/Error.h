@@ -22,7 +22,9 @@ public:
     static Error overflow(const QString& source = {});               // 6
     static Error subscriptOutOfRange(const QString& source = {});    // 9
     static Error typeMismatch(const QString& source = {});           // 13
+    static Error objectNotSet(const QString& source = {});           // 91
     static Error objectRequired(const QString& source = {});         // 424
+    static Error cannotCreateObject(const QString& source = {});     // 429
     static Error notSupported(const QString& member, const QString& source = {});  // 438
     static Error keyAlreadyExists(const QString& source = {});       // 457
 

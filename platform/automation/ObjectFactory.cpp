@@ -73,6 +73,23 @@ bool ObjectFactory::hasLibrary(const QString& fileName) const
     return libraries_.contains(key(fileName));
 }
 
+ObjectPtr ObjectFactory::createOrRegister(const QString& progIdOrClassId, const Registration& registration)
+{
+    if (ObjectPtr object = create(progIdOrClassId))
+        return object;
+    try {
+        registration(*this);
+    } catch (const std::exception&) {
+        // A library that cannot register leaves the class missing.
+    }
+    return create(progIdOrClassId);
+}
+
+ObjectPtr ObjectFactory::createOrRegister(const QString& progIdOrClassId, const QString& library)
+{
+    return createOrRegister(progIdOrClassId, [library](ObjectFactory& factory) { factory.registerLibrary(library); });
+}
+
 bool ObjectFactory::registerLibrary(const QString& fileName)
 {
     Registration registration;

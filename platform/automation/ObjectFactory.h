@@ -9,6 +9,7 @@
 // so that "create, else register the library and create again" can work;
 // calling a registration function again is harmless: it replaces the same
 // entries.
+#include "platform/automation/Error.h"
 #include "platform/automation/Object.h"
 
 #include <QHash>
@@ -48,6 +49,25 @@ public:
     std::shared_ptr<T> createAs(const QString& progIdOrClassId) const
     {
         return std::dynamic_pointer_cast<T>(create(progIdOrClassId));
+    }
+
+    // Create, else register, else nothing: a new object of the class; when
+    // none can be made, the library registers its classes (by its
+    // registration function, or the library of that file name), a failure
+    // there counting as none, and the class is created once more.
+    ObjectPtr createOrRegister(const QString& progIdOrClassId, const Registration& registration);
+    ObjectPtr createOrRegister(const QString& progIdOrClassId, const QString& library);
+
+    // The same for a caller that cannot go on without the object: error 429
+    // ("ActiveX component can't create object", raised from `source`) when
+    // there is none or it does not implement T.
+    template <class T = Object, class Library>
+    std::shared_ptr<T> require(const QString& progIdOrClassId, const Library& library, const QString& source = {})
+    {
+        auto object = std::dynamic_pointer_cast<T>(createOrRegister(progIdOrClassId, library));
+        if (!object)
+            throw Error::cannotCreateObject(source);
+        return object;
     }
 
     // Libraries and their registration functions, by file name ("HTTP").

@@ -11,8 +11,6 @@ namespace quillo::vb {
 
 Error invalidUseOfNull() { return Error(94, QStringLiteral("Invalid use of Null")); }
 
-Error objectNotSet() { return Error(91, QStringLiteral("Object variable or With block variable not set")); }
-
 double roundHalfEven(double value)
 {
     if (!std::isfinite(value))
@@ -109,7 +107,7 @@ double numericValue(const Variant& v)
     }
     case VariantType::Object:
         if (v.isNothing())
-            throw objectNotSet();
+            throw Error::objectNotSet();
         throw Error::typeMismatch();
     default: throw Error::typeMismatch();
     }
@@ -333,7 +331,7 @@ QString CStr(const Variant& v)
     case VariantType::Byte: return QString::number(*v.get<quint8>());
     case VariantType::Object:
         if (v.isNothing())
-            throw objectNotSet();
+            throw Error::objectNotSet();
         throw Error::typeMismatch();
     default: throw Error::typeMismatch();
     }

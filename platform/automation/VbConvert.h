@@ -15,8 +15,6 @@ namespace quillo::vb {
 
 // Error 94, "Invalid use of Null".
 Error invalidUseOfNull();
-// Error 91, "Object variable or With block variable not set".
-Error objectNotSet();
 
 // Rounds half to even (banker's rounding), as CInt, CLng and CCur do.
 double roundHalfEven(double value);

@@ -1,6 +1,6 @@
 #include "platform/host/Ribbon.h"
 
-#include "common/runtime/LoadImageFromResource.h"
+#include "platform/graphics/Picture.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/host/Dialogs.h"

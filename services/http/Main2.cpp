@@ -41,15 +41,7 @@ QString foremanKey(const QString& site, const std::optional<FormFields>& keyValu
 
 std::shared_ptr<defer::Main2> createQuilloDefer()
 {
-    ObjectFactory& factory = ObjectFactory::instance();
-    auto defer = factory.createAs<defer::Main2>(QString::fromLatin1(defer::kClassId));
-    if (!defer) {
-        registerQuilloDefer(factory);
-        defer = factory.createAs<defer::Main2>(QString::fromLatin1(defer::kClassId));
-    }
-    if (!defer)
-        throw Error(429, QStringLiteral("ActiveX component can't create object"), kSource);
-    return defer;
+    return ObjectFactory::instance().require<defer::Main2>(QString::fromLatin1(defer::kClassId), registerQuilloDefer, kSource);
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ void log(const QString& text)
 
 Error notInitialized()
 {
-    return Error(91, QStringLiteral("Object variable or With block variable not set"),
-                 QStringLiteral("Properties.Main2"));
+    return Error::objectNotSet(QStringLiteral("Properties.Main2"));
 }
 
 }  // namespace

@@ -44,14 +44,8 @@ std::shared_ptr<IHoverListener> asHoverListener(const ObjectPtr& listener, const
 // it first when nobody has.
 std::shared_ptr<subclasser::ISubclasser> newSubclasser()
 {
-    auto& factory = ObjectFactory::instance();
-    if (!factory.isRegistered(subclasser::kClassId))
-        subclasser::registerKvSubclasser(factory);
-    auto hook = factory.createAs<subclasser::ISubclasser>(subclasser::kClassId);
-    if (!hook)
-        throw Error(429, QStringLiteral("ActiveX component can't create object: the window subclasser"),
-                    QStringLiteral("Tooltip.Main2"));
-    return hook;
+    return ObjectFactory::instance().require<subclasser::ISubclasser>(subclasser::kClassId, subclasser::registerKvSubclasser,
+                                                                        QStringLiteral("Tooltip.Main2"));
 }
 
 }  // namespace

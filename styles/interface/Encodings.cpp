@@ -1,6 +1,5 @@
 #include "styles/interface/Encodings.h"
 
-#include "paper/headings/HeadingCodec.h"
 #include "platform/automation/Error.h"
 
 #include <QStringList>
@@ -17,10 +16,9 @@ QString buildPageHeader(const QString& caption, qint16 instruction)
     return QString::number(instruction) + caption;
 }
 
-QString buildStyle(const StyleFlags& f)
+QString buildStyle(const HeadingFlags& flags)
 {
-    // One format with the paper parameters' heading settings: one codec.
-    return paper::encodeHeading({f.centered, f.indented, f.bold, f.italic, f.underline, f.doubleSpace, f.extraLineBefore});
+    return encodeHeading(flags);
 }
 
 SectionInstruction parseInstruction(const QString& instruction)

@@ -9,6 +9,7 @@
 //     buildInstruction("Generate © notice", 1) -> "1Generate © notice"
 //     buildStyle()                             -> "True␈False␈False␈False␈False␈True␈False"
 #include "platform/automation/Dictionary.h"
+#include "styles/interface/HeadingCodec.h"
 
 #include <QString>
 
@@ -23,17 +24,10 @@ QString buildInstruction(const QString& caption, qint16 instruction = 0);
 // The page-header string: same form, the code is the header layout.
 QString buildPageHeader(const QString& caption, qint16 instruction);
 
-// The seven paragraph-style flags in their fixed order.
-struct StyleFlags {
-    bool centered = true;
-    bool indented = false;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool doubleSpace = true;
-    bool extraLineBefore = false;
-};
-QString buildStyle(const StyleFlags& flags = {});
+// A style's default heading: centred and double spaced.
+inline constexpr HeadingFlags kDefaultStyleFlags{.center = true, .doubleSpace = true};
+// The heading-settings string of `flags`.
+QString buildStyle(const HeadingFlags& flags = kDefaultStyleFlags);
 
 // A section instruction as the start-up dialog reads it: the first
 // character is the kind (0 box, 1 dependent box, 2 three alternatives, 3

@@ -14,7 +14,7 @@ template <class T>
 std::shared_ptr<T> objectAs(const ObjectPtr& object)
 {
     if (!object)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+        throw Error::objectNotSet();
     auto typed = std::dynamic_pointer_cast<T>(object);
     if (!typed)
         throw Error::notSupported(QStringLiteral("member"));
@@ -105,7 +105,7 @@ QString Main2::getMetaData(const std::shared_ptr<Dictionary>& obj)
     f.run([&] {
         mMetaData = obj;
         if (!obj)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+            throw Error::objectNotSet();
         setDefaultMetadataSettings(*obj);
         name = modules_->getMetaData(*this);
     });
@@ -216,7 +216,7 @@ void Main2::Add(const Variant& key, const Variant& value)
     Frame f(ctx_, kModule, "Add", {{"key", key}, {"value", value}}, this);
     f.run([&] {
         if (!mMetaData)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+            throw Error::objectNotSet();
         setMetadata(*mMetaData, key, value);
     });
 }
@@ -227,7 +227,7 @@ void Main2::addHeadings(const QString& chapter, const QString& heading1, const Q
     Frame f(ctx_, kModule, "addHeadings", {}, this);
     f.run([&] {
         if (!mMetaData)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"));
+            throw Error::objectNotSet();
         setMetadata(*mMetaData, Variant(QStringLiteral("headings")),
                     Variant(StringArray::fromList({chapter, heading1, heading2, heading3, heading4})));
     });
@@ -237,7 +237,7 @@ QString Main2::buildStyle(bool centered, bool indented, bool bold, bool italic, 
                           bool extraLineBefore) const
 {
     return trap(ctx_, kModule, "buildStyle", {}, [&] {
-        return styles::buildStyle({centered, indented, bold, italic, underline, doubleSpace, extraLineBefore});
+        return styles::buildStyle(HeadingFlags{centered, indented, bold, italic, underline, doubleSpace, extraLineBefore});
     });
 }
 

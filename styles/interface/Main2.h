@@ -13,7 +13,7 @@
 // Commands run by name through `Execute` are exactly "InitializeBuilder" and
 // "StartNewChapter"; no other member can be reached that way.
 #include "common/errortrap/rirProtector.h"
-#include "common/word/FormatterMetaData.h"
+#include "helpers/word/FormatterMetaData.h"
 #include "platform/automation/CommandTable.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Object.h"

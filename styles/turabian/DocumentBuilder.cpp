@@ -27,21 +27,15 @@ const QString TAB = QStringLiteral("\t");
 DocumentPtr requiredParams()
 {
     if (!paramsSlot())
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
     return paramsSlot();
 }
 
-// Runs a page procedure as one step under the error trap.
-template <class F>
-void procedure(const char* name, const PagePtr& page, F&& body)
+// The page every page procedure works on: error 91 when there is none.
+void requirePage(const PagePtr& page)
 {
-    Frame f(context(), kModule, name);
-    f.locals({{"page", page}});
-    f.run([&] {
-        if (!page)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
-        body();
-    });
+    if (!page)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
 }
 
 // Adds a section and hands each of its pages, in index order, to the page
@@ -59,7 +53,7 @@ DocumentPtr params() { return paramsSlot(); }
 PagePtr pageOf(const ObjectPtr& object)
 {
     if (!object)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
     auto page = std::dynamic_pointer_cast<builder::KwPPage>(object);
     if (!page)
         throw Error::notSupported(QStringLiteral("addStyle"), QString::fromLatin1(kLibraryName));
@@ -146,7 +140,10 @@ QString titlePrompt(const QString& key)
 
 void AddTitlePage(const PagePtr& page)
 {
-    procedure("AddTitlePage", page, [&] {
+    Frame f(context(), kModule, "AddTitlePage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->addStyle(QStringLiteral("Front Matter"));
         page->addCarriageReturns(1);
         const qint16 paperType = requiredParams()->PaperType();
@@ -161,7 +158,10 @@ void AddTitlePage(const PagePtr& page)
 
 void AddTitlePageLine(const PagePtr& page, const QString& key, bool doUCase)
 {
-    procedure("AddTitlePageLine", page, [&] {
+    Frame f(context(), kModule, "AddTitlePageLine");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         QString value;
         if (key == QLatin1String("Submission Date"))
             value = vb::Format(Variant(vb::Date()), QStringLiteral("mmmm d, yyyy"));
@@ -181,7 +181,10 @@ void AddTitlePageLine(const PagePtr& page, const QString& key, bool doUCase)
 
 void AddTitlePageTermPaper(const PagePtr& page)
 {
-    procedure("AddTitlePageTermPaper", page, [&] {
+    Frame f(context(), kModule, "AddTitlePageTermPaper");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->addCarriageReturns(6);
         AddTitlePageLine(page, QStringLiteral("Title"), true);
         page->addCarriageReturns(7);
@@ -195,7 +198,10 @@ void AddTitlePageTermPaper(const PagePtr& page)
 
 void AddTitlePageJournalArticle(const PagePtr& page)
 {
-    procedure("AddTitlePageJournalArticle", page, [&] {
+    Frame f(context(), kModule, "AddTitlePageJournalArticle");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         AddTitlePageLine(page, QStringLiteral("Journal"), true);
         page->addCarriageReturns(2);
         AddTitlePageLine(page, QStringLiteral("Title"), true);
@@ -213,7 +219,10 @@ void AddTitlePageJournalArticle(const PagePtr& page)
 
 void AddTitlePagePostGrad(const PagePtr& page, bool isThesis)
 {
-    procedure("AddTitlePagePostGrad", page, [&] {
+    Frame f(context(), kModule, "AddTitlePagePostGrad");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         AddTitlePageLine(page, QStringLiteral("College"), true);
         page->addCarriageReturns(2);
         AddTitlePageLine(page, QStringLiteral("Title"), true);
@@ -241,7 +250,10 @@ void AddTitlePagePostGrad(const PagePtr& page, bool isThesis)
 
 void AddBlankPage(const PagePtr& page)
 {
-    procedure("AddBlankPage", page, [&] {
+    Frame f(context(), kModule, "AddBlankPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         // With the copyright notice chosen too, the notice takes the blank
         // page's place after the title page.
         if (requiredParams()->part(2))
@@ -254,7 +266,10 @@ void AddBlankPage(const PagePtr& page)
 void AddCopyrightPage(const PagePtr& page)
 {
     qint16 numReturns = 0;
-    procedure("AddCopyrightPage", page, [&] {
+    Frame f(context(), kModule, "AddCopyrightPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         switch (requiredParams()->PaperType()) {
         case 0:
             numReturns = 24;
@@ -279,7 +294,10 @@ void AddCopyrightPage(const PagePtr& page)
 
 void AddDedicationPage(const PagePtr& page)
 {
-    procedure("AddDedicationPage", page, [&] {
+    Frame f(context(), kModule, "AddDedicationPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->addCarriageReturns(1);
         page->addAlignment(0);
         page->addText(QStringLiteral("To "));
@@ -290,7 +308,10 @@ void AddDedicationPage(const PagePtr& page)
 
 void AddEpigraphPage(const PagePtr& page)
 {
-    procedure("AddEpigraphPage", page, [&] {
+    Frame f(context(), kModule, "AddEpigraphPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->addCarriageReturns(6);
         page->addAlignment(0);
         page->addOneClick(QStringLiteral("Epigraph: Enter your quotation here without quotation marks."));
@@ -304,7 +325,10 @@ void AddEpigraphPage(const PagePtr& page)
 
 void AddTOCPage(const PagePtr& page)
 {
-    procedure("AddTOCPage", page, [&] {
+    Frame f(context(), kModule, "AddTOCPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->addStyle(QStringLiteral("Front Matter"));
         page->addTextBold(QStringLiteral("CONTENTS"));
         page->addCarriageReturns(2);
@@ -315,7 +339,10 @@ void AddTOCPage(const PagePtr& page)
 
 void addTableHeading(const PagePtr& page, const QString& caption, const QString& heading, qint16 whichType)
 {
-    procedure("addTableHeading", page, [&] {
+    Frame f(context(), kModule, "addTableHeading");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->AddCenteredParagraph(heading, true);
         page->addStyle(QStringLiteral("-1"));
         page->addText(caption);
@@ -328,19 +355,30 @@ void addTableHeading(const PagePtr& page, const QString& caption, const QString&
 
 void AddFiguresPage(const PagePtr& page)
 {
-    procedure("AddFiguresPage", page,
-              [&] { addTableHeading(page, QStringLiteral("Figure"), QStringLiteral("FIGURES"), kListOfFigures); });
+    Frame f(context(), kModule, "AddFiguresPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
+        addTableHeading(page, QStringLiteral("Figure"), QStringLiteral("FIGURES"), kListOfFigures);
+    });
 }
 
 void AddTablesPage(const PagePtr& page)
 {
-    procedure("AddTablesPage", page,
-              [&] { addTableHeading(page, QStringLiteral("Table"), QStringLiteral("TABLES"), kListOfTables); });
+    Frame f(context(), kModule, "AddTablesPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
+        addTableHeading(page, QStringLiteral("Table"), QStringLiteral("TABLES"), kListOfTables);
+    });
 }
 
 void AddPrefacePage(const PagePtr& page)
 {
-    procedure("AddPrefacePage", page, [&] {
+    Frame f(context(), kModule, "AddPrefacePage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->AddSection(QStringLiteral("PREFACE"),
                          QStringLiteral("Explain the motivation for the study, its background, scope, and purpose (Turabian A.2.1)."));
     });
@@ -348,7 +386,10 @@ void AddPrefacePage(const PagePtr& page)
 
 void AddAcknowledgementsPage(const PagePtr& page)
 {
-    procedure("AddAcknowledgementsPage", page, [&] {
+    Frame f(context(), kModule, "AddAcknowledgementsPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->AddSection(QStringLiteral("ACKNOWLEDGEMENTS"), QStringLiteral("Read, and then delete the following instructions:"));
         page->addOneClick(QStringLiteral("Thank those who supported your research, or provided special assistance (such as"));
         page->addOneClick(QStringLiteral("consultation on technical matters or aid in securing special equipment and source materials)."));
@@ -359,7 +400,10 @@ void AddAcknowledgementsPage(const PagePtr& page)
 
 void AddAbbreviationsPage(const PagePtr& page)
 {
-    procedure("AddAbbreviationsPage", page, [&] {
+    Frame f(context(), kModule, "AddAbbreviationsPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->AddSection(QStringLiteral("ABBREVIATIONS"), QStringLiteral("Read, and then delete the following instructions:"));
         page->addOneClick(QStringLiteral("1) Include abbreviations for sources cited frequently or for organizations that are not widely known."));
         page->addCarriageReturns(1);
@@ -378,7 +422,10 @@ void AddAbbreviationsPage(const PagePtr& page)
 
 void AddGlossaryPage(const PagePtr& page)
 {
-    procedure("AddGlossaryPage", page, [&] {
+    Frame f(context(), kModule, "AddGlossaryPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->AddSection(QStringLiteral("GLOSSARY"), QStringLiteral("Read, and then delete the following instructions:"));
         page->addOneClick(QStringLiteral("- Define or translate technical or foreign terms and phrases in alphabetical order."));
         page->addOneClick(QStringLiteral("- If you are free to choose, put it in the front matter if readers must know the definitions"));
@@ -398,7 +445,10 @@ void AddGlossaryPage(const PagePtr& page)
 
 void AddEditorialPage(const PagePtr& page)
 {
-    procedure("AddEditorialPage", page, [&] {
+    Frame f(context(), kModule, "AddEditorialPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->AddSection(QStringLiteral("EDITORIAL METHOD"),
                          QStringLiteral("Explain your editorial practice or discuss variant texts (Turabian A.2.1)."));
     });
@@ -406,7 +456,10 @@ void AddEditorialPage(const PagePtr& page)
 
 void AddAbstractPage(const PagePtr& page)
 {
-    procedure("AddAbstractPage", page, [&] {
+    Frame f(context(), kModule, "AddAbstractPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->AddSection(QStringLiteral("ABSTRACT"),
                          QStringLiteral("Briefly summarize the thesis and contents of the paper (Turabian A.2.1)."));
     });
@@ -416,7 +469,10 @@ void AddAbstractPage(const PagePtr& page)
 
 void AddIntroductionPage(const PagePtr& page)
 {
-    procedure("AddIntroductionPage", page, [&] {
+    Frame f(context(), kModule, "AddIntroductionPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         auto document = requiredParams();
         if (document->part(14)) {
             switch (document->PaperType()) {
@@ -453,7 +509,10 @@ void AddIntroductionPage(const PagePtr& page)
 
 void AddChapter(const PagePtr& page)
 {
-    procedure("AddChapter", page, [&] {
+    Frame f(context(), kModule, "AddChapter");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->addStyle(QStringLiteral("Chapter"));
         page->addText(QStringLiteral("Chapter "));
         page->AddAutoNumber(QStringLiteral("chapter"));
@@ -468,7 +527,10 @@ void AddChapter(const PagePtr& page)
 
 void AddIllustrationsPage(const PagePtr& page)
 {
-    procedure("AddIllustrationsPage", page, [&] {
+    Frame f(context(), kModule, "AddIllustrationsPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->AddSection(QStringLiteral("ILLUSTRATIONS"),
                          QStringLiteral("If your document includes photographs, maps, or similar types of figures that are marginally"));
         page->addCarriageReturns(1);
@@ -479,7 +541,10 @@ void AddIllustrationsPage(const PagePtr& page)
 
 void AddAppendixPage(const PagePtr& page)
 {
-    procedure("AddAppendixPage", page, [&] {
+    Frame f(context(), kModule, "AddAppendixPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->AddSection(QStringLiteral("APPENDIX"),
                          QStringLiteral("Enter related material that is relevant to the text but not suitable for inclusion in it."));
     });
@@ -487,7 +552,10 @@ void AddAppendixPage(const PagePtr& page)
 
 void AddBibliographyPage(const PagePtr& page)
 {
-    procedure("AddBibliographyPage", page, [&] {
+    Frame f(context(), kModule, "AddBibliographyPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->addStyle(QStringLiteral("-2"));
         page->addBookmark(QStringLiteral("References"));
         if (requiredParams()->outputType() == QLatin1String("citation"))
@@ -503,7 +571,10 @@ void AddBibliographyPage(const PagePtr& page)
 
 void AddEndnotesPage(const PagePtr& page)
 {
-    procedure("AddEndnotesPage", page, [&] {
+    Frame f(context(), kModule, "AddEndnotesPage");
+    f.locals({{"page", page}});
+    f.run([&] {
+        requirePage(page);
         page->AddSection(QStringLiteral("NOTES"),
                          QStringLiteral("Use footnotes instead of endnotes unless specified by your instructor.  (Turabian 1.46)"));
     });

@@ -19,7 +19,7 @@ template <class T>
 std::shared_ptr<T> required(const ObjectPtr& object)
 {
     if (!object)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
     auto typed = std::dynamic_pointer_cast<T>(object);
     if (!typed)
         throw Error::notSupported(QStringLiteral("Reset"), QString::fromLatin1(kLibraryName));

@@ -12,7 +12,7 @@ const Module kModule("TableComprehensive", dumpNothing);
 std::shared_ptr<styles::ITableGenerator> generator(const ObjectPtr& Table)
 {
     if (!Table)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"), QString::fromLatin1(kLibraryName));
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
     auto g = std::dynamic_pointer_cast<styles::ITableGenerator>(Table);
     if (!g)
         throw Error::notSupported(QStringLiteral("TypeIntoSelectedCell"), QString::fromLatin1(kLibraryName));

@@ -7,7 +7,7 @@
 #include "addin/CommandMap.h"
 #include "addin/Library.h"
 #include "addin/Main2.h"
-#include "common/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/host/Dialogs.h"
 #include "platform/host/DocumentWindow.h"

@@ -2,8 +2,8 @@
 // parameters object, which adds the program's styles to the document.
 #include "BuilderFixture.h"
 
-#include "common/word/CommonPropertyFunctions.h"
-#include "common/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "paper/params/PaperParams.h"
 #include "services/properties/Main2.h"
 

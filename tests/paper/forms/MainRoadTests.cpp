@@ -9,7 +9,7 @@
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/host/Program.h"
-#include "platform/host/program/Startup.h"
+#include "app/Startup.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"

@@ -3,6 +3,7 @@
 // local failure message, the callback and the dialogs' life.
 #include "tests/paper/main/MainFixture.h"
 
+#include "addin/CommandMap.h"
 #include "paper/main/Library.h"
 #include "platform/host/TemplateModule.h"
 #include "platform/word/om/Tables.h"
@@ -65,6 +66,20 @@ TEST_F(DispatchTest, NamesOutsideThePaperCommandsTakeTheFailurePath)
     main->Execute(QStringLiteral("SetQuickBookmark"));
     EXPECT_TRUE(word->ActiveDocument()->Bookmarks()->Exists(QStringLiteral("quick")));
     EXPECT_EQ(paper::Main2::commandNames().size(), 23);
+}
+
+// The glue hands the paper library exactly the commands the paper library
+// carries out: one list each, the same names without regard to case.
+TEST(PaperCommands, TheGlueAndThePaperLibraryAgree)
+{
+    auto folded = [](const QStringList& names) {
+        QStringList out;
+        for (const QString& n : names)
+            out << n.toCaseFolded();
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(folded(addin::commandsOf(addin::Implementor::Paper)), folded(paper::Main2::commandNames()));
 }
 
 TEST_F(DispatchTest, ReadingLayoutRefusesAllButTheFive)

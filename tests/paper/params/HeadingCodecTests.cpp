@@ -1,4 +1,4 @@
-#include "paper/headings/HeadingCodec.h"
+#include "styles/interface/HeadingCodec.h"
 #include "paper/params/PaperParams.h"
 #include "paper/params/Spacer.h"
 #include "platform/automation/Error.h"
@@ -7,6 +7,10 @@
 
 namespace quillo::paper {
 namespace {
+
+using styles::decodeHeading;
+using styles::encodeHeading;
+using styles::HeadingFlags;
 
 TEST(HeadingCodec, EncodesSevenFlagsInFieldOrder)
 {

@@ -3,9 +3,9 @@
 // settings store, and a recording stand-in for the Turabian style library
 // whose metadata each test sets. Message boxes are answered and recorded;
 // failures that reach the error-trapping layer are recorded too.
-#include "common/word/CommonPropertyFunctions.h"
-#include "common/word/CommonWordInteractionFunctions.h"
-#include "common/word/FormatterMetaData.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/FormatterMetaData.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/host/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "styles/interface/Encodings.h"
-#include "styles/interface/QuoteConstants.h"
+#include "styles/interface/HeadingCodec.h"
 
-#include "paper/headings/HeadingCodec.h"
+#include "helpers/word/CommonConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +48,15 @@ TEST(StyleEncodings, StyleFlagStringsHoldSevenFlagsInOrder)
 {
     const QString def = buildStyle();
     EXPECT_EQ(def, QStringList({"True", "False", "False", "False", "False", "True", "False"}).join(BS));
-    StyleFlags none{false, false, false, false, false, false, false};
+    HeadingFlags none{false, false, false, false, false, false, false};
     EXPECT_EQ(buildStyle(none), QStringList(7, QStringLiteral("False")).join(BS));
-    StyleFlags bi{false, false, true, true, false, false, true};
+    HeadingFlags bi{false, false, true, true, false, false, true};
     EXPECT_EQ(buildStyle(bi), QStringList({"False", "False", "True", "True", "False", "False", "True"}).join(BS));
 
     // The paper parameters read the same string back.
-    paper::HeadingFlags read;
-    paper::decodeHeading(buildStyle(bi), read);
-    EXPECT_EQ(read, (paper::HeadingFlags{false, false, true, true, false, false, true}));
+    HeadingFlags read;
+    decodeHeading(buildStyle(bi), read);
+    EXPECT_EQ(read, (HeadingFlags{false, false, true, true, false, false, true}));
 }
 
 TEST(StyleEncodings, DefaultMetadataKeepsTextAndIntegerKeysApart)

@@ -4,8 +4,8 @@
 // stored; then saved, opened again and read back.
 #include "TurabianFixture.h"
 
-#include "common/word/CommonPropertyFunctions.h"
-#include "common/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "paper/builder/Main2.h"
 #include "paper/params/PaperParams.h"
 #include "paper/params/Services.h"

@@ -1,0 +1,243 @@
+#include "helpers/word/CommonWordInteractionFunctions.h"
+
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/LibraryContext.h"
+#include "platform/automation/VbConvert.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/DocumentWindow.h"
+#include "platform/word/WordError.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/InlineShapes.h"
+#include "platform/word/om/Tables.h"
+#include "platform/word/om/TextInfo.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace quillo::CommonWordInteractionFunctions {
+
+namespace {
+
+// This library's Word application. A QPointer, so that an application that
+// goes away reads as none instead of dangling.
+struct WordState {
+    QPointer<host::HostApplication> word;
+};
+
+WordState& state(LibraryContext& ctx) { return ctx.state<WordState>(); }
+
+host::HostApplication& requireWord(LibraryContext& ctx)
+{
+    host::HostApplication* word = state(ctx).word.data();
+    if (!word)
+        throw Error::objectNotSet();
+    return *word;
+}
+
+constexpr int wdMainTextStory = 1;
+
+}  // namespace
+
+void Initialize(LibraryContext& ctx, host::HostApplication* word)
+{
+    if (!word)
+        throw Error(12345, QStringLiteral("word cannot be nothing"), QStringLiteral("CommonWordInteractionFunctions"));
+    state(ctx).word = word;
+}
+
+void Terminate(LibraryContext& ctx) { state(ctx).word.clear(); }
+
+host::HostApplication* Application(LibraryContext& ctx) { return state(ctx).word.data(); }
+
+host::AddInsPtr AddIns(LibraryContext& ctx) { return requireWord(ctx).AddIns(); }
+
+word::DocumentsPtr Documents(LibraryContext& ctx) { return requireWord(ctx).Documents(); }
+
+word::DocumentPtr ActiveDocument(LibraryContext& ctx) { return requireWord(ctx).ActiveDocument(); }
+
+word::SelectionPtr Selection(LibraryContext& ctx) { return requireWord(ctx).engine()->Selection(); }
+
+host::TemplatesPtr Templates(LibraryContext& ctx) { return requireWord(ctx).Templates(); }
+
+host::DialogsPtr Dialogs(LibraryContext& ctx) { return requireWord(ctx).Dialogs(); }
+
+host::DocumentWindow* activeWindow(LibraryContext& ctx) { return requireWord(ctx).ActiveWindow(); }
+
+int majorVersion(LibraryContext& ctx)
+{
+    host::HostApplication* word = Application(ctx);
+    if (!word)
+        return 0;
+    // "11.0" or, with a comma for the decimal point, "11,0".
+    const QString first = word->Version().split(QRegularExpression(QStringLiteral("[.,]"))).value(0).trimmed();
+    bool ok = false;
+    const int major = first.toInt(&ok);
+    return ok ? major : 0;
+}
+
+bool isWord2000(LibraryContext& ctx) { return majorVersion(ctx) == 9; }
+bool isWord2002OrEarlier(LibraryContext& ctx) { return majorVersion(ctx) <= 10; }
+bool isWord2002OrLater(LibraryContext& ctx) { return majorVersion(ctx) > 9; }
+bool isWord2007OrLater(LibraryContext& ctx) { return majorVersion(ctx) > 11; }
+
+bool NoDocumentsOpen(LibraryContext& ctx)
+{
+    if (Documents(ctx)->Count() != 0)
+        return false;
+    host::msgBox(QStringLiteral("This command will only work on an open document."), host::vbOKOnly,
+                 QStringLiteral("You need to open at least one document"));
+    return true;
+}
+
+bool ViewingReadingLayout(LibraryContext& ctx)
+{
+    if (majorVersion(ctx) < 11 || Documents(ctx)->Count() == 0)
+        return false;
+    return activeWindow(ctx)->View()->ReadingLayout();
+}
+
+void DisplayPageBoundaries(LibraryContext& ctx)
+{
+    if (majorVersion(ctx) < 10 || Documents(ctx)->Count() == 0)
+        return;
+    const host::ViewPtr view = activeWindow(ctx)->View();
+    if (view->Type() != host::wdPrintView)
+        return;
+    resumeNext([&] { view->setDisplayPageBoundaries(true); });
+}
+
+bool OkToInsertTextBlock(LibraryContext& ctx, const QString& Text, bool canInsertIntoTables)
+{
+    const QString plural = Text + QStringLiteral("s");
+    auto refuse = [](const QString& prompt, const QString& title) {
+        host::msgBox(prompt, host::vbOKOnly, title);
+        return false;
+    };
+    try {
+        if (Documents(ctx)->Count() == 0)
+            return refuse(QStringLiteral("You can only enter ") + plural + QStringLiteral(" in an open document."),
+                          QStringLiteral("Create a new document and try again"));
+        const word::SelectionPtr selection = Selection(ctx);
+        if (selection->StoryType() != wdMainTextStory)
+            return refuse(QStringLiteral("You can only enter ") + plural
+                              + QStringLiteral(" in the main text of the document."),
+                          QStringLiteral("Put your cursor in the main text of the document"));
+        if (selection->Frames()->Count() > 0)
+            return refuse(QStringLiteral("You can only enter ") + plural + QStringLiteral(" outside of a frame."),
+                          QStringLiteral("Put your cursor outside the frame"));
+        if (!canInsertIntoTables && vb::CBool(selection->Information(word::wdWithInTable)))
+            return refuse(QStringLiteral("You can only enter ") + plural
+                              + QStringLiteral(" at least two lines outside of a table."),
+                          QStringLiteral("Put your cursor outside the table"));
+        // Shapes show, and can hold the selection, in print and web layout.
+        // The engine keeps floating shapes without modelling them, so the
+        // inline ones are the shapes a selection can hold.
+        const int viewType = activeWindow(ctx)->View()->Type();
+        if ((viewType == host::wdPrintView || viewType == host::wdWebView) && selection->InlineShapes()->Count() > 0)
+            return refuse(QStringLiteral("You cannot insert ") + plural
+                              + QStringLiteral(" into a shape.  Move your cursor somewhere else."),
+                          QStringLiteral("Select a location other than a shape to insert ") + plural);
+        if (isWord2007OrLater(ctx)) {
+            const word::DocumentPtr doc = ActiveDocument(ctx);
+            auto inAny = [&](const std::shared_ptr<word::KeptObjects>& objects) {
+                for (int i = 1; i <= objects->Count(); ++i)
+                    if (selection->InRange(objects->Item(i)->Range()))
+                        return true;
+                return false;
+            };
+            if (inAny(doc->OMaths()))
+                return refuse(QStringLiteral("You cannot insert ") + plural
+                                  + QStringLiteral(" into an equation.  Move your cursor somewhere else."),
+                              QStringLiteral("Select a location other than an equation to insert ") + plural);
+            if (inAny(doc->ContentControls()))
+                return refuse(
+                    QStringLiteral("You cannot insert ") + plural
+                        + QStringLiteral(" into a Word controlled content field.  Move your cursor somewhere else."),
+                    QStringLiteral("Select a location other than a Word controlled content field to insert ") + plural);
+        }
+    } catch (const std::exception&) {
+        // A failure while checking ends the checks: the block may go in.
+        return true;
+    }
+    return true;
+}
+
+float GetRightMarginInPoints(const word::PageSetupPtr& PageSetup)
+{
+    if (!PageSetup)
+        throw Error::objectNotSet();
+    return float(PageSetup->PageWidth() - PageSetup->LeftMargin() - PageSetup->RightMargin() - 1.0);
+}
+
+QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, QString& subTitle)
+{
+    if (!theRange)
+        throw Error::objectNotSet();
+    // One search for a formatting over a part of the range; the found run
+    // or nullptr. Both searches use the same criterion.
+    auto search = [](const word::RangePtr& where, bool italic) -> word::RangePtr {
+        const word::FindPtr find = where->Find();
+        find->ClearFormatting();
+        find->setText(QString());
+        find->setForward(true);
+        find->setWrap(0);
+        find->setFormat(true);
+        if (italic)
+            find->setItalic(1);
+        else
+            find->setUnderline(1);
+        if (!find->Execute() || where->Text().isEmpty())
+            return nullptr;
+        return where;
+    };
+
+    bool italic = true;
+    word::RangePtr first = search(theRange->Duplicate(), italic);
+    if (!first) {
+        italic = false;
+        first = search(theRange->Duplicate(), italic);
+    }
+    if (!first)
+        return QString();
+
+    QString result = first->Text().trimmed();
+    // The rest of the range after the first run, searched with the same criterion.
+    if (first->End() < theRange->End()) {
+        word::RangePtr rest = theRange->Duplicate();
+        rest->SetRange(first->End(), theRange->End());
+        if (const word::RangePtr second = search(rest, italic)) {
+            subTitle = result;
+            result = second->Text().trimmed();
+        }
+    }
+    return result;
+}
+
+void GuaranteedVisibleMsgBox(LibraryContext& ctx, const QString& prompt, const QString& title)
+{
+    host::HostApplication* word = Application(ctx);
+    int windowState = -1;
+    if (word) {
+        try {
+            windowState = word->WindowState();
+        } catch (const std::exception&) {
+            windowState = -1;  // no window to move out of the way
+        }
+    }
+    if (windowState == host::wdWindowStateMaximize) {
+        word->setVisible(false);
+        host::msgBox(prompt, host::vbOKOnly, title);
+        word->setVisible(true);
+    } else if (windowState == host::wdWindowStateNormal) {
+        word->setVisible(true);
+        const double oldLeft = word->Left();
+        word->setLeft(-10000);
+        host::msgBox(prompt, host::vbOKOnly, title);
+        word->setLeft(oldLeft);
+    } else {
+        host::msgBox(prompt, host::vbOKOnly, title);
+    }
+}
+
+}  // namespace quillo::CommonWordInteractionFunctions

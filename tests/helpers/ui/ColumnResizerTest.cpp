@@ -1,0 +1,160 @@
+#include "helpers/ui/ListViewColumnResizer.h"
+
+#include "common/errortrap/rirProtector.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/Twips.h"
+#include "tests/support/FakeErrorReport.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+
+namespace {
+
+class Resizer : public ::testing::Test {
+protected:
+    LibraryContext ctx{QStringLiteral("QuilloSearch")};
+    test::FakeErrorReport::Installation fake;
+    forms::ListView list;
+    ListViewColumnResizer resizer{ctx};
+
+    void SetUp() override
+    {
+        list.addColumn(QStringLiteral("Title"), 1500, QStringLiteral("upArrow"));
+        list.addColumn(QStringLiteral("Author"), 1200, QStringLiteral("noArrow"));
+        list.addColumn(QStringLiteral("Votes"), 600, QStringLiteral("noArrow"));
+        list.resize(366, 70);
+        resizer.Initialize(&list);
+    }
+    ~Resizer() override { rirResetProtector(ctx); }
+
+    QStringList column(int c) const
+    {
+        QStringList out;
+        for (int p = 1; p <= list.rowCount(); ++p)
+            out << list.row(p)->text(c);
+        return out;
+    }
+    qint16 add(const QStringList& words, qint16 index, qint16 firstRowHeader, bool sorted)
+    {
+        return resizer.addRow(words, index, firstRowHeader, sorted);
+    }
+    int expectedLastWidth() const
+    {
+        int width = list.width() - list.header()->sectionPosition(2) - 6;
+        if (list.verticalScrollBar()->isVisibleTo(&list))
+            width -= list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+        return width;
+    }
+};
+
+}  // namespace
+
+TEST_F(Resizer, AddsRowsAtAPositionAtTheEndOrInSortOrder)
+{
+    EXPECT_EQ(add({"<current unsaved entry>", "", ""}, 1, 0, false), 1);
+    EXPECT_EQ(add({"Moby Dick", "Melville", "3"}, -1, 1, false), 2);
+    EXPECT_EQ(add({"Aeneid", "Virgil", "10"}, -1, 1, false), 3);  // appended: no sorting
+    EXPECT_EQ(column(0), (QStringList{"<current unsaved entry>", "Moby Dick", "Aeneid"}));
+    EXPECT_EQ(column(2), (QStringList{"", "3", "10"}));
+
+    // Sorted insertion searches after the header rows, case ignored.
+    resizer.Sort();  // ascending by title: "<current..." sorts first anyway
+    EXPECT_EQ(column(0), (QStringList{"<current unsaved entry>", "Aeneid", "Moby Dick"}));
+    qint16 index = -1, header = 1;
+    EXPECT_EQ(resizer.addRow({"beowulf", "", ""}, index, header, true), 3);
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(header, 1);
+    EXPECT_EQ(add({"Zama", "", ""}, -1, 1, true), 5);
+    EXPECT_EQ(add({"aaa", "", ""}, -1, 1, true), 2);  // never above the header row
+    EXPECT_EQ(column(0), (QStringList{"<current unsaved entry>", "aaa", "Aeneid", "beowulf", "Moby Dick", "Zama"}));
+
+    list.setSortOrder(Qt::DescendingOrder);
+    list.setSortKey(1);
+    resizer.Sort();
+    EXPECT_EQ(add({"X", "Nobody", ""}, -1, 0, true), 2);  // after "Virgil", before "Melville"
+    EXPECT_EQ(column(1).mid(0, 3), (QStringList{"Virgil", "Nobody", "Melville"}));
+
+    // A position past the end is a failure for the handler; nothing is added.
+    const int before = list.rowCount();
+    EXPECT_EQ(add({"late"}, 40, 0, false), 0);
+    EXPECT_EQ(list.rowCount(), before);
+    ASSERT_EQ(fake->questions.size(), 1);
+    EXPECT_EQ(fake->questions[0].number, 35600);
+    EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("addRow"));
+}
+
+TEST_F(Resizer, RemoveIgnoresRowsThatAreNotThere)
+{
+    for (const char* t : {"a", "b", "c"})
+        add({QString::fromUtf8(t)}, -1, 0, false);
+    resizer.remove(2);
+    EXPECT_EQ(column(0), (QStringList{"a", "c"}));
+    resizer.remove(0);
+    resizer.remove(3);
+    EXPECT_EQ(column(0), (QStringList{"a", "c"}));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST_F(Resizer, ColumnClickTurnsTheArrowAndSorts)
+{
+    for (auto words : {QStringList{"b", "Smith", "9"}, {"C", "adams", "10"}, {"a", "Jones", "2"}})
+        add(words, -1, 0, false);
+    list.setCurrentItem(list.row(1));
+
+    // Title starts with the up arrow: its first click sorts descending.
+    resizer.ColumnClick(0);
+    EXPECT_EQ(list.columnIconKey(0), QStringLiteral("downArrow"));
+    EXPECT_EQ(list.sortOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(column(0), (QStringList{"C", "b", "a"}));
+    resizer.ColumnClick(0);
+    EXPECT_EQ(list.columnIconKey(0), QStringLiteral("upArrow"));
+    EXPECT_EQ(column(0), (QStringList{"a", "b", "C"}));
+
+    resizer.ColumnClick(2);  // by text: "10" < "2" < "9"
+    EXPECT_EQ(list.sortKey(), 2);
+    EXPECT_EQ(list.sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ((QStringList{list.columnIconKey(0), list.columnIconKey(1), list.columnIconKey(2)}),
+              (QStringList{"noArrow", "noArrow", "upArrow"}));
+    EXPECT_EQ(column(2), (QStringList{"10", "2", "9"}));
+    EXPECT_EQ(list.currentItem()->text(0), QStringLiteral("b"));  // the selection moves with its row
+
+    // Sorting is done once: a row added later goes to the end.
+    add({"d", "", "1"}, -1, 0, false);
+    EXPECT_EQ(column(2).last(), QStringLiteral("1"));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST_F(Resizer, LastColumnFillsTheListWhileRefreshingIsOn)
+{
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_EQ(list.columnWidth(2), expectedLastWidth());
+
+    resizer.enableRefreshs(false);
+    list.resize(500, 70);
+    EXPECT_NE(list.columnWidth(2), expectedLastWidth());  // off: nothing fitted
+    resizer.refresh();
+    EXPECT_NE(list.columnWidth(2), expectedLastWidth());
+    resizer.enableRefreshs(true);                         // on again: fitted at once
+    EXPECT_EQ(list.columnWidth(2), expectedLastWidth());
+
+    // Enough rows for the vertical scroll bar: its width is left free.
+    for (int i = 0; i < 30; ++i)
+        add({QString::number(i)}, -1, 0, false);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list.verticalScrollBar()->isVisible());
+    resizer.refresh();
+    EXPECT_EQ(list.columnWidth(2), expectedLastWidth());
+    EXPECT_EQ(list.columnWidth(2),
+              500 - 100 - 80 - 6 - list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list));
+
+    // A list too narrow for the last column leaves its width alone.
+    const int width = list.columnWidth(2);
+    list.resize(150, 70);
+    EXPECT_EQ(list.columnWidth(2), width);
+}
