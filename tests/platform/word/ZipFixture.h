@@ -3,6 +3,7 @@
 // package layer, so tests can make packages the engine itself would never
 // write (missing parts, damaged XML).
 #include <QByteArray>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -10,5 +11,7 @@
 namespace quillo::test {
 
 QByteArray zipOf(const std::vector<std::pair<const char*, QByteArray>>& entries);
+// The entry names of zip bytes as they stand in its directory.
+QStringList zipEntryNames(const QByteArray& zip);
 
 }  // namespace quillo::test
