@@ -282,13 +282,13 @@ void DocumentModel::load(const QString& fileName)
     // Notes are read when the main text refers to them.
     for (bool endnote : {false, true})
         if (!keptNoteIds(main_, objects, endnote).empty())
-            readNotes(endnote, fileName);
+            readNotes(endnote);
     for (int i = 0; i < main_.length(); ++i) {
         if (main_.at(i) != QChar(ch::NoteReference))
             continue;
         const Special* s = object(main_.attr(i).obj);
         if (s && s->kind == Special::NoteReference) {
-            readNotes(s->endnote, fileName);
+            readNotes(s->endnote);
             if (footnotes_ && endnotes_)
                 break;
         }
@@ -313,7 +313,7 @@ void DocumentModel::load(const QString& fileName)
     }
 }
 
-void DocumentModel::readNotes(bool endnote, const QString& fileName)
+void DocumentModel::readNotes(bool endnote)
 {
     std::unique_ptr<NoteStory>& slot = endnote ? endnotes_ : footnotes_;
     if (slot)

@@ -230,7 +230,7 @@ public:
 private:
     DocumentModel() = default;
     void load(const QString& fileName);
-    void readNotes(bool endnote, const QString& fileName);
+    void readNotes(bool endnote);
     // Parses a part of the file, charged to the budget of the read in
     // progress (or, for a part read later, to one of its own); refuses it
     // when it is damaged or nests deeper than the limits allow.

@@ -5,18 +5,31 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillo::word {
 
 namespace {
 
 const QString kContentTypes = QStringLiteral("[Content_Types].xml");
+
+const QString kDocumentMainType =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+const QString kVbaProjectType = QStringLiteral("application/vnd.ms-office.vbaProject");
+const QString kVbaDataType = QStringLiteral("application/vnd.ms-word.vbaData+xml");
+const QString kVbaProjectRel = QStringLiteral("http://schemas.microsoft.com/office/2006/relationships/vbaProject");
+const QString kVbaDataRel = QStringLiteral("http://schemas.microsoft.com/office/2006/relationships/wordVbaData");
 
 Error badFile(const QString& fileName, const QString& what)
 {
@@ -90,6 +103,8 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
         const QString name = QString::fromUtf8(rawName);
         if (name.endsWith(QLatin1Char('/')))
             continue;  // a folder entry carries no part
+        if (!isValidPartName(name))
+            continue;  // not a part ("../x", "/x", "a\b"): never kept, so never written where an unzip could misplace it
         if (pkg.parts_.contains(name))
             throw badFile(fileName, QStringLiteral("the part %1 appears twice").arg(name));
         zip_file_t* zf = zip_fopen_index(za.get(), zip_uint64_t(i), 0);
@@ -217,8 +232,31 @@ bool Package::hasPart(const QString& name) const { return parts_.contains(name);
 
 QByteArray Package::part(const QString& name) const { return parts_.value(name); }
 
+bool Package::isValidPartName(const QString& name)
+{
+    // Segments separated by "/", none empty, none "." or "..", none ending in
+    // a dot; no backslash, no control character, no encoded slash, and no
+    // drive letter that would make the name absolute on Windows.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('/')))
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    if (name.contains(QLatin1String("%2f"), Qt::CaseInsensitive) || name.contains(QLatin1String("%5c"), Qt::CaseInsensitive))
+        return false;
+    if (name.size() >= 2 && name[1] == QLatin1Char(':') && name[0].isLetter())
+        return false;
+    for (QStringView segment : QStringView(name).split(QLatin1Char('/'))) {
+        if (segment.isEmpty() || segment.endsWith(QLatin1Char('.')))
+            return false;  // also "." and ".."
+    }
+    return true;
+}
+
 void Package::setPart(const QString& name, const QByteArray& data, const QString& contentType)
 {
+    if (!isValidPartName(name))
+        throw wordError(wdErrBadParameter, QStringLiteral("%1 is not a valid part name.").arg(name));
     if (!parts_.contains(name))
         order_.append(name);
     parts_.insert(name, data);
@@ -428,17 +466,233 @@ QByteArray Package::toBytes() const
     return out;
 }
 
+QStringList Package::relationshipSources() const
+{
+    // The package itself, every part with a relationship part, and every part
+    // given relationships since the package was read.
+    QStringList sources{QString()};
+    for (const QString& name : order_) {
+        if (!name.endsWith(QLatin1String(".rels")) && parts_.contains(relsPartName(name)))
+            sources.append(name);
+    }
+    for (const auto& [source, set] : rels_) {
+        if (!sources.contains(source))
+            sources.append(source);
+    }
+    return sources;
+}
+
+bool Package::makePlainDocument()
+{
+    bool changed = false;
+    // The macro project, and the parts only it refers to.
+    const QStringList sources = relationshipSources();
+    QStringList doomed;
+    for (const QString& name : std::as_const(order_)) {
+        const QString type = contentType(name);
+        if (type == kVbaProjectType || type == kVbaDataType)
+            doomed.append(name);
+    }
+    for (const QString& source : sources) {
+        for (const Relationship& r : relationships(source)) {
+            const QString target = resolveTarget(source, r.target);
+            if (!r.external && (r.type == kVbaProjectRel || r.type == kVbaDataRel) && !doomed.contains(target))
+                doomed.append(target);
+        }
+    }
+    for (qsizetype i = 0; i < doomed.size(); ++i) {  // grows as the project's own relationships are followed
+        for (const Relationship& r : relationships(doomed[i])) {
+            const QString target = resolveTarget(doomed[i], r.target);
+            if (!r.external && !doomed.contains(target))
+                doomed.append(target);
+        }
+    }
+    // Every relationship to a part that goes, then the parts (with their own
+    // relationships and content-type overrides).
+    for (const QString& source : sources) {
+        if (doomed.contains(source))
+            continue;
+        for (const Relationship& r : relationships(source)) {
+            if (!r.external && doomed.contains(resolveTarget(source, r.target))) {
+                removeRelationship(source, r.id);
+                changed = true;
+            }
+        }
+    }
+    for (const QString& name : std::as_const(doomed)) {
+        if (hasPart(name)) {
+            removePart(name);
+            changed = true;
+        }
+    }
+    // A default that only served the macro project goes with it.
+    for (const QString& ext : QStringList(defaultsOrder_)) {
+        const QString type = defaults_.at(ext);
+        if (type != kVbaProjectType && type != kVbaDataType)
+            continue;
+        defaults_.erase(ext);
+        defaultsOrder_.removeAll(ext);
+        contentTypesDirty_ = true;
+        changed = true;
+    }
+    // The main part becomes a document's, whatever it was (macro-enabled, a
+    // template).
+    if (auto main = relationshipByType(QString(), reltype::officeDocument)) {
+        const QString part = resolveTarget(QString(), main->target);
+        if (hasPart(part) && contentType(part) != kDocumentMainType) {
+            overrides_[part] = kDocumentMainType;
+            contentTypesDirty_ = true;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 void Package::save(const QString& path) const { saveBytes(path, toBytes()); }
+
+namespace {
+
+// The reason a save failed, for the message the user reads.
+QString saveFailure(int err)
+{
+    switch (err) {
+    case ENOSPC:
+        return QStringLiteral("no space left on the device");
+    case EDQUOT:
+        return QStringLiteral("the disk quota is used up");
+    case EFBIG:
+        return QStringLiteral("the file is larger than this device or this user may write");
+    case EROFS:
+        return QStringLiteral("the device is read-only");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("the folder does not exist");
+    default:
+        return QString::fromLocal8Bit(std::strerror(err));
+    }
+}
+
+[[noreturn]] void failSave(const QString& path, int err)
+{
+    throw wordError(wdErrCommandFailed, QStringLiteral("The document cannot be saved as %1 (%2).")
+                                            .arg(QDir::toNativeSeparators(path), saveFailure(err)));
+}
+
+// Whether a package written under a .docx name must first be made a plain
+// document: its content types name macros or a template. Only
+// [Content_Types].xml is read, so plain documents cost no second parse.
+bool needsPlainDocument(const QByteArray& bytes)
+{
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* src = zip_source_buffer_create(bytes.constData(), size_t(bytes.size()), 0, &zerr);
+    zip_error_fini(&zerr);
+    if (!src)
+        return false;
+    std::unique_ptr<zip_t, ZipCloser> za(zip_open_from_source(src, ZIP_RDONLY, nullptr));
+    if (!za) {
+        zip_source_free(src);
+        return false;
+    }
+    zip_file_t* zf = zip_fopen(za.get(), "[Content_Types].xml", 0);
+    if (!zf)
+        return false;
+    QByteArray types;
+    char buf[65536];
+    zip_int64_t n;
+    while ((n = zip_fread(zf, buf, sizeof buf)) > 0 && types.size() < 16 * 1024 * 1024)
+        types.append(buf, qsizetype(n));
+    zip_fclose(zf);
+    return types.contains("macroEnabled") || types.contains("vbaProject") || types.contains("vbaData") ||
+           types.contains("wordprocessingml.template.main+xml");
+}
+
+}  // namespace
 
 void Package::saveBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw wordError(wdErrCommandFailed,
-                        QStringLiteral("The document cannot be saved as %1 (%2).").arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw wordError(wdErrCommandFailed,
-                        QStringLiteral("The document cannot be saved as %1 (%2).").arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QFileInfo info(path);
+    if (info.suffix().compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0 && needsPlainDocument(bytes)) {
+        Package plain = fromBytes(bytes, path);
+        if (plain.makePlainDocument()) {
+            writeFileAtomically(path, plain.toBytes());
+            return;
+        }
+    }
+    writeFileAtomically(path, bytes);
+}
+
+void Package::writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    // A link is followed: the file it names is replaced, the link stays.
+    QString target = QFileInfo(path).absoluteFilePath();
+    if (QFileInfo(target).isSymLink())
+        target = QFileInfo(target).symLinkTarget();
+    const QFileInfo info(target);
+    const QByteArray dir = QFile::encodeName(info.absolutePath());
+    const QByteArray final = QFile::encodeName(target);
+
+    struct stat old;
+    const bool exists = ::stat(final.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        failSave(path, EISDIR);
+
+    // A fresh file beside the target; the umask applies to a new document, an
+    // existing one keeps its permissions.
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = dir + "/." + QFile::encodeName(info.fileName()) + '.' +
+               QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            failSave(path, errno);
+    }
+    if (fd < 0)
+        failSave(path, EEXIST);
+    auto fail = [&](int err) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temp.constData());
+        failSave(path, err);
+    };
+    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
+        fail(errno);
+
+    // Every byte must reach the disk before the old file is replaced: each
+    // write is checked (a full disk shows as a short write or ENOSPC), and so
+    // is the sync, where a file system that delays allocation reports it.
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(std::min<qint64>(left, 1 << 30)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        if (n == 0)
+            fail(EIO);
+        p += n;
+        left -= n;
+    }
+    if (::fsync(fd) != 0)
+        fail(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        fail(errno);
+    if (::rename(temp.constData(), final.constData()) != 0)
+        fail(errno);
+    // The rename itself is made durable; a failure here leaves a whole file.
+    const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
 }
 
 }  // namespace quillo::word

@@ -75,14 +75,28 @@ public:
     // The package as zip bytes; [Content_Types].xml comes first.
     QByteArray toBytes() const;
     // Writes the package to a temporary file beside path, then renames it over
-    // path; on failure the target is left as it was.
+    // path once every byte is on the disk; on failure (a full disk among
+    // others) the target is left whole as it was and the error says why.
     void save(const QString& path) const;
-    // Writes package bytes (from toBytes) the same atomic way.
+    // Writes package bytes (from toBytes) the same atomic way. Under a .docx
+    // name the package is written as a plain document (makePlainDocument).
     static void saveBytes(const QString& path, const QByteArray& bytes);
+
+    // Makes the package what a .docx holds: the main part gets the document
+    // content type (not the macro-enabled or template one) and the macro
+    // project goes, with the parts only it refers to, every relationship to
+    // them and their content types. Answers whether anything changed.
+    bool makePlainDocument();
+
+    // Whether name is a part name a package may hold: "/"-separated segments,
+    // none empty, "." or "..", none ending in a dot, no backslash, not
+    // absolute. Entries with other names are not read and never written.
+    static bool isValidPartName(const QString& name);
 
     bool hasPart(const QString& name) const;
     QByteArray part(const QString& name) const;
     // Adds or replaces a part; a content type given here becomes an override.
+    // A name that is not a valid part name is refused (wdErrBadParameter).
     void setPart(const QString& name, const QByteArray& data, const QString& contentType = {});
     void removePart(const QString& name);
     QStringList partNames() const { return order_; }
@@ -111,6 +125,8 @@ private:
         bool dirty = false;
     };
     RelSet& relSet(const QString& sourcePart) const;
+    QStringList relationshipSources() const;
+    static void writeFileAtomically(const QString& path, const QByteArray& bytes);
     void loadContentTypes();
     QByteArray contentTypesXml() const;
     static QByteArray relsXml(const QList<Relationship>& rels);

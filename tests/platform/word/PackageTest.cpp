@@ -3,12 +3,21 @@
 // written.
 #include "platform/word/package/Package.h"
 #include "platform/word/WordError.h"
+#include "platform/word/model/DocumentModel.h"
 #include "tests/support/TempDir.h"
 #include "tests/platform/word/ZipFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quillo;
 using namespace quillo::word;
@@ -27,6 +36,53 @@ Package samplePackage()
     p.addRelationship(QStringLiteral("word/document.xml"), reltype::hyperlink, QStringLiteral("http://example.org/"), true);
     return p;
 }
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Saves bytes over path in a child process whose files may not grow past
+// limit bytes (as a full disk stops them); answers the child's exit code and
+// the error it reported.
+std::pair<int, QString> saveWithFileSizeLimit(const QString& path, const QByteArray& bytes, rlim_t limit)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {-1, QString()};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+        rlimit rl;
+        ::getrlimit(RLIMIT_FSIZE, &rl);
+        rl.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &rl);
+        int code = 0;
+        QByteArray why;
+        try {
+            Package::saveBytes(path, bytes);
+        } catch (const Error& e) {
+            code = 3;
+            why = e.description().toUtf8();
+        }
+        (void)!::write(fds[1], why.constData(), size_t(why.size()));
+        ::_exit(code);
+    }
+    ::close(fds[1]);
+    QByteArray why;
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
+        why.append(buf, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(why)};
+}
+
+const char* const kMainNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
 long errorNumberOf(const std::function<void()>& f, QString* description = nullptr)
 {
@@ -151,4 +207,137 @@ TEST(Package, FailedSaveLeavesTheTargetAsItWas)
     Package q = Package::open(path);
     EXPECT_TRUE(q.hasPart(QStringLiteral("word/extra.xml")));
     EXPECT_NE(before.size(), 0);
+}
+
+TEST(Package, SaveThatFailsPartWayKeepsTheOldFileAndSaysWhy)
+{
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("keep.docx"));
+    samplePackage().save(path);
+    const QByteArray before = fileBytes(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    // A small package (it fits in a write buffer, so only the final flush
+    // fails) and a large one that does not compress (it fails in mid-write,
+    // and near its end).
+    Package big = samplePackage();
+    QByteArray noise(300 * 1024, '\0');
+    QRandomGenerator rng(7);
+    rng.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    big.setPart(QStringLiteral("word/media/noise.bin"), noise);
+    const QByteArray small = samplePackage().toBytes();
+    const QByteArray large = big.toBytes();
+    struct Case { const QByteArray* bytes; rlim_t limit; };
+    const Case cases[] = {
+        {&small, rlim_t(small.size() / 2)},
+        {&large, 4096},
+        {&large, rlim_t(large.size() - 10)},
+    };
+    for (const Case& c : cases) {
+        const auto [code, why] = saveWithFileSizeLimit(path, *c.bytes, c.limit);
+        EXPECT_EQ(code, 3) << "limit " << c.limit;
+        EXPECT_TRUE(why.startsWith(QStringLiteral("The document cannot be saved as ")) && why.contains(QStringLiteral("keep.docx")))
+            << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("larger than this device or this user may write"))) << why.toStdString();
+        EXPECT_EQ(fileBytes(path), before) << "limit " << c.limit;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.docx")});
+    }
+    // With room enough the same save goes through.
+    const auto [code, why] = saveWithFileSizeLimit(path, large, rlim_t(large.size() + 1));
+    EXPECT_EQ(code, 0) << why.toStdString();
+    EXPECT_EQ(fileBytes(path), large);
+}
+
+TEST(Package, DocmSavedAsDocxBecomesAPlainDocument)
+{
+    const QByteArray macroType = "application/vnd.ms-word.document.macroEnabled.main+xml";
+    const QByteArray types =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>"
+        "<Override PartName=\"/word/document.xml\" ContentType=\"" + macroType + "\"/>"
+        "<Override PartName=\"/word/vbaData.xml\" ContentType=\"application/vnd.ms-word.vbaData+xml\"/>"
+        "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+        "</Types>";
+    const QByteArray rootRels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
+        "</Relationships>";
+    const QByteArray docRels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.microsoft.com/office/2006/relationships/vbaProject\" Target=\"vbaProject.bin\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+        "</Relationships>";
+    const QByteArray vbaRels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.microsoft.com/office/2006/relationships/wordVbaData\" Target=\"vbaData.xml\"/>"
+        "</Relationships>";
+    const QByteArray document = QByteArray("<w:document xmlns:w=\"") + kMainNs + "\"><w:body><w:p><w:r><w:t>Macro text</w:t></w:r></w:p></w:body></w:document>";
+    const QByteArray styles = QByteArray("<w:styles xmlns:w=\"") + kMainNs + "\"/>";
+    const QByteArray docm = test::zipOf({{"[Content_Types].xml", types},
+                                         {"_rels/.rels", rootRels},
+                                         {"word/document.xml", document},
+                                         {"word/_rels/document.xml.rels", docRels},
+                                         {"word/vbaProject.bin", QByteArray("\xd0\xcf\x11\xe0 macros", 10)},
+                                         {"word/_rels/vbaProject.bin.rels", vbaRels},
+                                         {"word/vbaData.xml", "<wne:vbaSuppData xmlns:wne=\"http://schemas.microsoft.com/office/word/2006/wordml\"/>"},
+                                         {"word/styles.xml", styles}});
+
+    test::TempDir dir;
+    auto model = model::DocumentModel::fromBytes(docm, QStringLiteral("macros.docm"));
+    const QString docx = dir.file(QStringLiteral("plain.docx"));
+    const QString same = dir.file(QStringLiteral("again.docm"));
+    model->save(docx);
+    model->save(same);
+
+    Package plain = Package::open(docx);
+    EXPECT_EQ(plain.contentType(QStringLiteral("word/document.xml")),
+              QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"));
+    for (const char* gone : {"word/vbaProject.bin", "word/_rels/vbaProject.bin.rels", "word/vbaData.xml"})
+        EXPECT_FALSE(plain.hasPart(QString::fromLatin1(gone))) << gone;
+    for (const Relationship& r : plain.relationships(QStringLiteral("word/document.xml")))
+        EXPECT_FALSE(r.type.contains(QStringLiteral("vba"))) << r.type.toStdString();
+    EXPECT_TRUE(plain.relationshipByType(QStringLiteral("word/document.xml"), reltype::styles));
+    const QByteArray savedTypes = plain.part(QStringLiteral("[Content_Types].xml"));
+    for (const char* gone : {"vbaProject", "vbaData", "macroEnabled"})
+        EXPECT_FALSE(savedTypes.contains(gone)) << gone << " in " << savedTypes.constData();
+    EXPECT_TRUE(savedTypes.contains("/word/styles.xml"));
+    auto reopened = model::DocumentModel::open(docx);
+    EXPECT_TRUE(reopened->package().part(QStringLiteral("word/document.xml")).contains("Macro text"));
+
+    // Saved under its own kind, the macros stay.
+    Package kept = Package::open(same);
+    EXPECT_EQ(kept.contentType(QStringLiteral("word/document.xml")), QString::fromLatin1(macroType));
+    EXPECT_TRUE(kept.hasPart(QStringLiteral("word/vbaProject.bin")));
+    EXPECT_TRUE(kept.hasPart(QStringLiteral("word/vbaData.xml")));
+}
+
+TEST(Package, EntriesThatAreNotPartNamesAreNeitherReadNorWritten)
+{
+    const QByteArray types =
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Default Extension=\"txt\" ContentType=\"text/plain\"/></Types>";
+    const char* const bad[] = {
+        "../../evil.txt", "word/../../evil.txt", "/etc/evil.txt", "word\\..\\..\\evil.txt", "C:/evil.txt",
+        "word//double.xml", "./word/dot.xml", "word/./dot.xml", "word/trailing.", "word/%2e%2e%2Fevil.txt",
+        "word/tab\tname.xml",
+    };
+    std::vector<std::pair<const char*, QByteArray>> entries{{"[Content_Types].xml", types}, {"word/good.xml", "<ok/>"}};
+    for (const char* name : bad)
+        entries.push_back({name, "x"});
+    const QByteArray zip = test::zipOf(entries);
+    ASSERT_EQ(test::zipEntryNames(zip).size(), qsizetype(entries.size()));  // the fixture does hold them
+
+    Package p = Package::fromBytes(zip, QStringLiteral("odd.docx"));
+    EXPECT_EQ(p.partNames(), (QStringList{QStringLiteral("[Content_Types].xml"), QStringLiteral("word/good.xml")}));
+    EXPECT_EQ(test::zipEntryNames(p.toBytes()), p.partNames());
+    for (const char* name : bad) {
+        EXPECT_FALSE(Package::isValidPartName(QString::fromUtf8(name))) << name;
+        EXPECT_EQ(errorNumberOf([&] { p.setPart(QString::fromUtf8(name), "x"); }), wdErrBadParameter) << name;
+    }
+    for (const char* name : {"[Content_Types].xml", "word/_rels/document.xml.rels", "customXml/item1.xml", "word/media/image 1.png"})
+        EXPECT_TRUE(Package::isValidPartName(QString::fromUtf8(name))) << name;
 }

@@ -48,4 +48,23 @@ QByteArray docxWithBody(const QByteArray& bodyXml, const std::vector<std::pair<c
     return zipOf(entries);
 }
 
+QStringList zipEntryNames(const QByteArray& zip)
+{
+    QStringList names;
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(zip.constData(), size_t(zip.size()), 0, &err);
+    zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY, &err) : nullptr;
+    if (!za) {
+        if (src)
+            zip_source_free(src);
+        return names;
+    }
+    const zip_int64_t n = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < n; ++i)
+        names.append(QString::fromUtf8(zip_get_name(za, zip_uint64_t(i), ZIP_FL_ENC_RAW)));
+    zip_discard(za);
+    return names;
+}
+
 }  // namespace quillo::test

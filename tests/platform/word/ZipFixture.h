@@ -3,6 +3,7 @@
 // package layer, so tests can make packages the engine itself would never
 // write (missing parts, damaged XML).
 #include <QByteArray>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@
 namespace quillo::test {
 
 QByteArray zipOf(const std::vector<std::pair<const char*, QByteArray>>& entries);
+// The entry names of zip bytes as they stand in its directory.
+QStringList zipEntryNames(const QByteArray& zip);
 
 // A .docx whose main part's body is bodyXml (w: and r: declared), with the
 // parts of more beside it; word/_rels/document.xml.rels among them relates

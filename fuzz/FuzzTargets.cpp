@@ -1,0 +1,70 @@
+#include "fuzz/FuzzTargets.h"
+
+#include "platform/automation/Error.h"
+#include "platform/word/model/DocumentModel.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/RichText.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace quillo::fuzz {
+
+namespace {
+
+[[noreturn]] void fault(const char* what, const Error& e)
+{
+    std::fprintf(stderr, "fuzz: %s: %s\n", what, e.description().toUtf8().constData());
+    std::abort();
+}
+
+}  // namespace
+
+bool readDocx(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    std::unique_ptr<word::model::DocumentModel> model;
+    try {
+        model = word::model::DocumentModel::fromBytes(bytes, QStringLiteral("fuzz.docx"));
+    } catch (const Error&) {
+        return false;  // refused with a reason: what a bad file should get
+    }
+    QByteArray saved;
+    try {
+        saved = model->toBytes();
+    } catch (const Error&) {
+        return false;  // a save may fail with a reason too
+    }
+    // What the engine writes it must be able to read again.
+    try {
+        word::model::DocumentModel::fromBytes(saved, QStringLiteral("saved.docx"));
+    } catch (const Error& e) {
+        fault("the saved document cannot be read back", e);
+    }
+    return true;
+}
+
+bool readRtf(const std::uint8_t* data, std::size_t size)
+{
+    // One blank document for all inputs (a new one each time costs more than
+    // the paste): each paste replaces its whole text.
+    static const word::ApplicationPtr app = word::Application::create();
+    static const word::DocumentPtr doc = app->Documents()->Add();
+    try {
+        word::RangePtr range = doc->Content();
+        word::richtext::insertRtf(*range, QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size)));
+    } catch (const Error&) {
+        doc->UndoClear();
+        return false;  // not RTF, refused with a reason
+    }
+    doc->UndoClear();  // the journal would otherwise keep every paste
+    return true;
+}
+
+}  // namespace quillo::fuzz

@@ -1,0 +1,18 @@
+// libFuzzer target for the RTF reader (what a paste of RTF goes through).
+#include "fuzz/FuzzTargets.h"
+
+#include <QGuiApplication>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    quillo::fuzz::readRtf(data, size);
+    return 0;
+}
