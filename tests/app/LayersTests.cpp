@@ -42,6 +42,7 @@ const std::vector<LayerRow>& layerTable()
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},
+        {"fuzz/", {""}},
     };
     return table;
 }

@@ -84,13 +84,16 @@ void insertSpecial(Story& story, int pos, const QString& chars, const std::vecto
     story.insert(std::clamp(pos, 0, std::max(0, story.length() - 1)), chars, attrs);
 }
 
-std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int to)
+std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int to, bool splitAtCells)
 {
     from = std::clamp(from, 0, story.length());
     to = std::clamp(to, from, std::max(from, story.length() - 1));  // the final mark stays
     if (from >= to)
         return {from, from};
-    // A deletion that takes one mark of a field takes the whole field.
+    // A deletion that takes one mark of a field takes the whole field; within
+    // one cell's piece of a deletion across cells (splitAtCells false) only
+    // as long as that does not reach over a cell mark again.
+    const int asked[2] = {from, to};
     bool grown = true;
     while (grown) {
         grown = false;
@@ -106,8 +109,12 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
         }
     }
     to = std::min(to, story.length() - 1);
+    if (!splitAtCells && story.text().mid(from, to - from).contains(QChar(ch::CellMark))) {
+        from = asked[0];
+        to = asked[1];
+    }
     // Across cells only the cells' contents go, unless whole rows are taken.
-    if (story.text().mid(from, to - from).contains(QChar(ch::CellMark))) {
+    if (splitAtCells && story.text().mid(from, to - from).contains(QChar(ch::CellMark))) {
         const bool rowStart = from == 0 || !story.attr(from - 1).inTable ||
                               (story.at(from - 1) == QChar(ch::CellMark) && doc.object(story.attr(from - 1).obj) &&
                                doc.object(story.attr(from - 1).obj)->kind == Special::Row);
@@ -126,7 +133,7 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
             if (to > a)
                 pieces.emplace_back(a, to);
             for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
-                deleteText(doc, story, it->first, it->second);
+                deleteText(doc, story, it->first, it->second, false);
             return {from, from};
         }
     }

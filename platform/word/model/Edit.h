@@ -19,8 +19,10 @@ void insertSpecial(Story& story, int pos, const QString& chars, const std::vecto
 // The run formatting text inserted at pos takes.
 CharAttr insertionAttr(const Story& story, int pos);
 
-// Deletes [from, to) and answers the span actually deleted.
-std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int to);
+// Deletes [from, to) and answers the span actually deleted. A deletion
+// across cells takes each cell's contents as a piece of its own
+// (`splitAtCells` false), which is never split again.
+std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int to, bool splitAtCells = true);
 
 // The text of [from, to) as Word's Range.Text gives it: with field codes
 // hidden, the fields that begin in the range show only their results (no

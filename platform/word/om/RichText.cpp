@@ -229,6 +229,20 @@ struct Segment {
     RunLook look;
 };
 
+// Pasted text brings paragraphs, line breaks and tabs, never the marks of
+// fields, cells or notes: any other control character of the pasted text
+// (and the non-characters U+FFFE, U+FFFF) becomes U+FFFD, a line feed a blank.
+QString pastedText(QString text)
+{
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x20 && u < 0xFFFE) || u == u'\r' || u == u'\t' || u == ch::LineBreak)
+            continue;
+        c = u == u'\n' ? QChar(u' ') : QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
 void insertSegments(Range& range, const std::vector<Segment>& segments)
 {
     DocumentPtr doc = range.Document();
@@ -239,7 +253,7 @@ void insertSegments(Range& range, const std::vector<Segment>& segments)
     int pos = std::min(from, st.length() - 1);
     const int start = pos;
     for (const Segment& s : segments) {
-        const int n = model::insertText(m, st, pos, s.text);
+        const int n = model::insertText(m, st, pos, pastedText(s.text));
         if (n == 0)
             continue;
         RangeRunTarget(doc, &st, st.track(pos, pos + n)).update([&](model::PropertyBag& b) {

@@ -55,6 +55,25 @@ TEST(Clipboard, PastedRtfKeepsItalicUnderlineFontsAndTheParagraphStyle)
     EXPECT_EQ(doc->Range(end->Start() + 11, end->Start() + 12)->Font()->Superscript(), -1);
 }
 
+// Pasted text never makes structure: the marks of fields, cells and notes in
+// pasted RTF or HTML are characters that stand for themselves, and the text
+// can be pasted over again (that second paste used to recurse without end).
+TEST(Clipboard, ControlCharactersInPastedTextMakeNoStructure)
+{
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Add();
+    RangePtr at = doc->Range(0, 0);
+    richtext::insertRtf(*at, QStringLiteral("{\\rtf1 a") + QChar(7) + QStringLiteral("b\\u19?c\\u21?d") + QChar(10) + QStringLiteral("e\\tab f}"));
+    const QChar bad = QChar::ReplacementCharacter;
+    EXPECT_EQ(at->Text(), QStringLiteral("a") + bad + QStringLiteral("b") + bad + QStringLiteral("c") + bad + QStringLiteral("d") +
+                              QStringLiteral("e\tf"));
+    EXPECT_EQ(doc->Fields()->Count(), 0);
+    EXPECT_EQ(doc->Tables()->Count(), 0);
+    RangePtr all = doc->Range(0, doc->Content()->End() - 1);
+    richtext::insertHtml(*all, QStringLiteral("<p>x&#7;y</p>"));
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("x") + bad + QStringLiteral("y\r"));
+}
+
 TEST(Clipboard, CopiedRangeIsWordsHtmlClipboardForm)
 {
     auto app = Application::create();
