@@ -6,6 +6,7 @@
 
 #include "platform/word/om/RichText.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/Tables.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
