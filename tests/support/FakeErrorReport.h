@@ -134,7 +134,15 @@ public:
                 return fake;
             });
         }
-        ~Installation() { ObjectFactory::instance().unregisterClass(QString::fromLatin1(kErrorReportProgId)); }
+        ~Installation()
+        {
+            ObjectFactory::instance().unregisterClass(QString::fromLatin1(kErrorReportProgId));
+            // A dump of the layer's own variables reports the fake itself:
+            // what it recorded must not keep it alive.
+            fake_->objects.clear();
+            fake_->variables.clear();
+            fake_->whileAsking = nullptr;
+        }
         Installation(const Installation&) = delete;
         Installation& operator=(const Installation&) = delete;
 
