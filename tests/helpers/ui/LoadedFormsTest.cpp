@@ -43,7 +43,8 @@ TEST(LoadedForms, ListedInLoadOrderUntilUnloadedOrGone)
     EXPECT_EQ(namesOf(forms.dumpObjects()),
               (QStringList{"StartupForm", "ConfigureForm", "SubmitForGradingOrEditingForm"}));
 
-    const auto* dumped = dynamic_cast<const DumpForm*>(forms.dumpObjects().first().second.get());
+    const auto objects = forms.dumpObjects();
+    const auto* dumped = dynamic_cast<const DumpForm*>(objects.first().second.get());
     ASSERT_NE(dumped, nullptr);
     EXPECT_EQ(dumped->formName(), QStringLiteral("StartupForm"));
     EXPECT_EQ(namesOf(dumped->formControls()), QStringList{"OkButton"});
