@@ -96,7 +96,7 @@ void Document::Close(int saveChanges)
     if (saveChanges == wdSaveChanges && !Saved())
         Save();
     open_ = false;
-    sections_.clear();  // they hold the document; let it go
+    sections_.clear();
     selection_.reset();
     headersFooters_.clear();
     if (auto a = app_.lock())
@@ -201,22 +201,22 @@ std::shared_ptr<word::Selection> Document::selection()
 
 SectionPtr Document::sectionFor(quint32 markObject)
 {
-    auto it = sections_.find(markObject);
-    if (it != sections_.end())
-        return it->second;
+    auto& slot = sections_[markObject];
+    if (auto held = slot.lock())
+        return held;
     auto s = std::make_shared<Section>(shared_from_this(), markObject);
-    sections_.emplace(markObject, s);
+    slot = s;
     return s;
 }
 
 HeaderFooterPtr Document::headerFooterFor(quint32 markObject, bool footer, int index)
 {
     const auto key = std::make_tuple(markObject, footer, index);
-    auto it = headersFooters_.find(key);
-    if (it != headersFooters_.end())
-        return it->second;
+    auto& slot = headersFooters_[key];
+    if (auto held = slot.lock())
+        return held;
     auto hf = std::make_shared<HeaderFooter>(shared_from_this(), markObject, footer, index);
-    headersFooters_.emplace(key, hf);
+    slot = hf;
     return hf;
 }
 

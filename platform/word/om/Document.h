@@ -114,9 +114,10 @@ private:
     bool open_ = true;
     quint64 savedAt_ = 0;
     bool forcedUnsaved_ = false;
-    std::map<quint32, SectionPtr> sections_;
+    // Weak, since a Section holds its document: the same object while anyone holds it.
+    std::map<quint32, std::weak_ptr<Section>> sections_;
     std::shared_ptr<word::Selection> selection_;
-    std::map<std::tuple<quint32, bool, int>, HeaderFooterPtr> headersFooters_;
+    std::map<std::tuple<quint32, bool, int>, std::weak_ptr<HeaderFooter>> headersFooters_;
     std::shared_ptr<Pagination> pagination_;
     std::shared_ptr<UndoJournal> undo_;
 

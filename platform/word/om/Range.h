@@ -11,6 +11,25 @@
 
 namespace quillo::word {
 
+// The document a range belongs to. A range holds its document alive, except
+// the selection's own range: the document holds its selection, so that range
+// only refers to the document, which outlives it.
+class DocumentRef {
+public:
+    DocumentRef(DocumentPtr doc) : held_(std::move(doc)), raw_(held_.get()) {}
+    // Stops holding the document; it must outlive this reference.
+    void release() { weak_ = held_; held_.reset(); }
+    word::Document* get() const { return raw_; }
+    word::Document* operator->() const { return raw_; }
+    word::Document& operator*() const { return *raw_; }
+    operator DocumentPtr() const { return held_ ? held_ : weak_.lock(); }
+
+private:
+    DocumentPtr held_;
+    std::weak_ptr<word::Document> weak_;
+    word::Document* raw_;
+};
+
 class Range : public Object, public std::enable_shared_from_this<Range> {
 public:
     Range(DocumentPtr doc, model::Story* story, int start, int end);
@@ -125,13 +144,15 @@ public:
     // Engine side.
     model::Story& story() const { return *story_; }
     void ensureOpen() const;
+    // Makes this range refer to its document without holding it (the selection's range).
+    void releaseDocument() { doc_.release(); }
 
 private:
     int clampPos(int pos) const;
     int unitStart(int unit, int pos) const;
     int unitEnd(int unit, int pos) const;
 
-    DocumentPtr doc_;
+    DocumentRef doc_;
     model::Story* story_;
     std::shared_ptr<model::LiveSpan> span_;
     FindPtr find_;

@@ -19,7 +19,13 @@ void Selection::setEnd(int pos) { range_->setEnd(pos); }
 void Selection::SetRange(int start, int end) { range_->SetRange(start, end); }
 int Selection::StoryType() const { return range_->StoryType(); }
 RangePtr Selection::Range() const { return range_->Duplicate(); }
-void Selection::select(const RangePtr& range) { range_ = range->Duplicate(); }
+// The document holds its selection, so the selection's range only refers to the document.
+Selection::Selection(RangePtr range) : range_(range->Duplicate()) { range_->releaseDocument(); }
+void Selection::select(const RangePtr& range)
+{
+    range_ = range->Duplicate();
+    range_->releaseDocument();
+}
 
 QString Selection::Text() const { return range_->Text(); }
 void Selection::setText(const QString& text) { range_->setText(text); }

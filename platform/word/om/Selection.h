@@ -8,6 +8,9 @@
 #include <QString>
 
 namespace quillo::word {
+namespace model {
+class Story;
+}
 
 class Tables;
 class Table;
@@ -15,7 +18,7 @@ class Cells;
 
 class Selection : public Object {
 public:
-    explicit Selection(RangePtr range) : range_(std::move(range)) {}
+    explicit Selection(RangePtr range);
 
     int Start() const;
     int End() const;
@@ -105,9 +108,12 @@ public:
 
 private:
     static constexpr int wdLineUnit = 5;
-    // A block of cells; valid while the selection still spans what it spanned when made.
+    // A block of cells; valid while the selection still spans what it spanned
+    // when made. Its table is kept as the story and first row it is found by,
+    // not as a Table, which would hold the document that holds this selection.
     struct Block {
-        std::shared_ptr<Table> table;
+        model::Story* story = nullptr;
+        quint32 firstRowObject = 0;
         int firstRow = 1, lastRow = 1, firstColumn = 1, lastColumn = 1;
         int start = 0, end = 0;
     };

@@ -540,7 +540,7 @@ void Selection::selectBlock(const std::shared_ptr<Table>& table, int firstRow, i
             end = std::max(end, t.rows[size_t(r - 1)].cells[c].second + 1);
         }
     range_->SetRange(start, end);
-    block_ = std::make_shared<Block>(Block{table, firstRow, lastRow, firstColumn, lastColumn, start, end});
+    block_ = std::make_shared<Block>(Block{table->story(), table->firstRowObject(), firstRow, lastRow, firstColumn, lastColumn, start, end});
 }
 
 bool Selection::extendBlock(int count)
@@ -549,8 +549,9 @@ bool Selection::extendBlock(int count)
     if (!b)
         return false;
     const Block copy = *b;
-    const int columns = Columns(copy.table).Count();
-    selectBlock(copy.table, copy.firstRow, copy.lastRow, copy.firstColumn, std::clamp(copy.lastColumn + count, copy.firstColumn, columns));
+    const auto table = std::make_shared<Table>(range_->Document(), copy.story, copy.firstRowObject);
+    const int columns = Columns(table).Count();
+    selectBlock(table, copy.firstRow, copy.lastRow, copy.firstColumn, std::clamp(copy.lastColumn + count, copy.firstColumn, columns));
     return true;
 }
 

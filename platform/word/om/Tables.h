@@ -94,6 +94,7 @@ public:
     TableLayout layout() const;
     DocumentPtr document() const { return doc_; }
     model::Story* story() const { return story_; }
+    quint32 firstRowObject() const { return first_; }
 
 private:
     DocumentPtr doc_;

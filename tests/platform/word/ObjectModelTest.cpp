@@ -1,6 +1,9 @@
 // The object model's collections: fields, find, variables, styles, sections,
 // notes, documents and properties, with Word's numbers and Word's errors.
 #include "tests/platform/word/WordTestSupport.h"
+#include "platform/word/om/Selection.h"
+#include "platform/word/om/TableFormat.h"
+#include "platform/word/om/Tables.h"
 #include "platform/word/package/Package.h"
 #include "tests/support/TempDir.h"
 
@@ -405,4 +408,26 @@ TEST(Documents, OpeningABadFileChangesNothing)
     EXPECT_EQ(errorOf([&] { app->Documents()->Open(path); }), wdErrBadFile);
     EXPECT_EQ(app->Documents()->Count(), 0);
     EXPECT_EQ(errorOf([&] { app->Documents()->Open(dir.file(QStringLiteral("none.docx"))); }), wdErrFileNotFound);
+}
+
+TEST(Documents, ANeverClosedDocumentIsFreedWithItsLastReference)
+{
+    std::weak_ptr<Document> gone;
+    {
+        auto app = Application::create();
+        DocumentPtr doc = app->Documents()->Add();
+        gone = doc;
+        // Everything the document keeps for later: its selection (here a
+        // block of table cells), its sections and their headers.
+        auto table = doc->Tables()->Add(doc->Range(0, 0), 2, 2, 1, 0);
+        table->Columns()->Item(2)->Select();
+        EXPECT_EQ(doc->selection()->Cells()->Count(), 2);
+        SectionPtr section = doc->Sections()->Item(1);
+        EXPECT_EQ(doc->Sections()->Item(1), section);  // the same object while held
+        HeaderFooterPtr header = section->Headers()->Item(1);
+        EXPECT_EQ(doc->Sections()->Item(1)->Headers()->Item(1), header);
+        header->Range()->setText(QStringLiteral("Header"));
+        EXPECT_EQ(doc->selection()->Range()->Document(), doc);
+    }
+    EXPECT_TRUE(gone.expired());
 }
