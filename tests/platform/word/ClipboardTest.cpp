@@ -21,8 +21,7 @@ using quillo::test::visible;
 
 TEST(Clipboard, PastedRtfKeepsItalicUnderlineFontsAndTheParagraphStyle)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("See  here."));
     doc->Paragraphs()->Item(1)->setStyle(QStringLiteral("-2"));
     auto* mime = new QMimeData;
@@ -61,8 +60,7 @@ TEST(Clipboard, PastedRtfKeepsItalicUnderlineFontsAndTheParagraphStyle)
 // can be pasted over again (that second paste used to recurse without end).
 TEST(Clipboard, ControlCharactersInPastedTextMakeNoStructure)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     RangePtr at = doc->Range(0, 0);
     richtext::insertRtf(*at, QStringLiteral("{\\rtf1 a") + QChar(7) + QStringLiteral("b\\u19?c\\u21?d") + QChar(10) + QStringLiteral("e\\tab f}"));
     const QChar bad = QChar::ReplacementCharacter;
@@ -77,8 +75,7 @@ TEST(Clipboard, ControlCharactersInPastedTextMakeNoStructure)
 
 TEST(Clipboard, CopiedRangeIsWordsHtmlClipboardForm)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("Doe, A <Study> of é."));
     doc->Range(7, 14)->Font()->setItalic(-1);
     doc->Range(18, 19)->Font()->setUnderline(1);
@@ -111,8 +108,7 @@ TEST(Clipboard, CopiedRangeIsWordsHtmlClipboardForm)
 
 TEST(Clipboard, MovingAParagraphKeepsBookmarksFieldsNotesAndNumbering)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("Alpha entry\rBeta entry\rGamma entry"));
     // Beta: numbered, a hidden cross-reference bookmark, a field and a note.
     RangePtr beta = doc->Paragraphs()->Item(2)->Range();

@@ -87,8 +87,7 @@ TEST(Hyperlinks, InEveryStorySavedAgainstTheirOwnPart)
     for (const StoryCase& c : kStories) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;
-        auto app = Application::create();
-        DocumentPtr doc = app->Documents()->Add();
+        auto [app, doc] = test::newDocument();
         doc->Range(0, 0)->setText(QStringLiteral("Body text."));
         // A link in the main text too, so a wrong part's relationships would show.
         doc->Hyperlinks()->Add(doc->Range(0, 4), QStringLiteral("https://example.org/body"));
@@ -187,8 +186,7 @@ TEST(Hyperlinks, MovedBetweenStoriesFollowsItsStory)
     // A link copied from the main text into a footnote and a header is
     // saved against the notes' and the header's relationships.
     test::TempDir dir;
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Range(0, 0)->setText(QStringLiteral("See Marlow."));
     doc->Hyperlinks()->Add(doc->Range(4, 10), QStringLiteral("https://example.org/marlow"));
     FootnotePtr note = doc->Footnotes()->Add(doc->Range(11, 11), QString(), QStringLiteral("Note: "));
@@ -269,8 +267,7 @@ TEST(Hyperlinks, AddedToAPartThatNeverDeclaredTheRelationshipsPrefix)
 TEST(Bookmarks, IdsAreUniqueAcrossEveryPart)
 {
     test::TempDir dir;
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Range(0, 0)->setText(QStringLiteral("Body text here."));
     doc->Bookmarks()->Add(QStringLiteral("inBody"), doc->Range(0, 4));
     RangePtr first = doc->Footnotes()->Add(doc->Range(4, 4))->Range();

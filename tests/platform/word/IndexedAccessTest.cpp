@@ -174,8 +174,7 @@ TEST(IndexedAccess, CollectionsFollowEveryKindOfEdit)
 
 TEST(IndexedAccess, LoopsThatEditAsTheyGoSeeTheEditedDocument)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     auto sel = app->Selection();
     for (int i = 1; i <= 12; ++i)
         sel->TypeText(i % 3 == 0 ? QStringLiteral("HINT: remove me %1\r").arg(i) : QStringLiteral("Keep %1\r").arg(i));
@@ -202,8 +201,7 @@ TEST(IndexedAccess, LoopsThatEditAsTheyGoSeeTheEditedDocument)
 
 TEST(IndexedAccess, BookmarksByIndexStayInNameOrderAcrossChanges)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     app->Selection()->TypeText(QStringLiteral("One two three four five.\r"));
     BookmarksPtr marks = doc->Bookmarks();
     marks->Add(QStringLiteral("Delta"), doc->Range(0, 3));
@@ -235,8 +233,7 @@ TEST(IndexedAccess, BookmarksByIndexStayInNameOrderAcrossChanges)
 
 TEST(IndexedAccess, TablesByIndexFollowEdits)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     app->Selection()->TypeText(QStringLiteral("Before\rBetween\rAfter\r"));
     doc->Tables()->Add(doc->Paragraphs()->Item(2)->Range(), 2, 2);
     doc->Tables()->Add(doc->Range(0, 0), 1, 3);

@@ -17,8 +17,7 @@ using quillo::test::visible;
 
 TEST(InlineShapes, HorizontalLineSpacerInTheFirstPageHeader)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     auto sel = app->Selection();
     sel->TypeText(QStringLiteral("Chapter one"));
     sel->InsertBreak(wdSectionBreakNextPage);
@@ -101,8 +100,7 @@ TEST(InlineShapes, PicturesFromFilesAreEmbedded)
     bad.write("not an image");
     bad.close();
 
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("Before after"));
     RangePtr at = doc->Range(7, 7);
     InlineShapePtr pic = doc->Content()->InlineShapes()->AddPicture(png, false, true, at);

@@ -21,10 +21,7 @@ using quillo::test::visible;
 
 namespace {
 
-struct Fixture {
-    ApplicationPtr app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
-};
+using Fixture = test::NewDocument;
 
 // The paper library's numbered bibliography: the gallery's first numbered
 // template set to "%1." and linked to the style.

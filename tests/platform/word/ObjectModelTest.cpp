@@ -18,10 +18,7 @@ using quillo::test::visible;
 
 namespace {
 
-struct Fixture {
-    ApplicationPtr app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
-};
+using Fixture = test::NewDocument;
 
 }  // namespace
 
@@ -414,8 +411,7 @@ TEST(Documents, ANeverClosedDocumentIsFreedWithItsLastReference)
 {
     std::weak_ptr<Document> gone;
     {
-        auto app = Application::create();
-        DocumentPtr doc = app->Documents()->Add();
+        auto [app, doc] = test::newDocument();
         gone = doc;
         // Everything the document keeps for later: its selection (here a
         // block of table cells), its sections and their headers.

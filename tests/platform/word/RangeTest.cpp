@@ -10,10 +10,7 @@ using quillo::test::visible;
 
 namespace {
 
-struct Fixture {
-    ApplicationPtr app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
-};
+using Fixture = test::NewDocument;
 
 }  // namespace
 

@@ -15,9 +15,7 @@ using quillo::test::visible;
 
 namespace {
 
-struct TwoSections {
-    ApplicationPtr app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+struct TwoSections : test::NewDocument {
     TwoSections()
     {
         auto sel = app->Selection();
@@ -159,8 +157,7 @@ TEST(PageNumbers, BuilderSequenceNumbersSectionsAndMovesBetweenHeaderAndFooter)
 
 TEST(PageNumbers, FirstPageNumberHiddenOrShown)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("Title page"));
     HeaderFooterPtr foot = doc->Sections()->Item(1)->Footers()->Item(1);
     PageNumbersPtr pn = foot->PageNumbers();
@@ -219,8 +216,7 @@ TEST(NoteOptions, BelongToTheSectionsOrTheDocument)
 
 TEST(NoteOptions, CustomMarkIsTheReferenceAndOpensTheNote)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     auto sel = app->Selection();
     sel->TypeText(QStringLiteral("Title"));
     FootnotePtr star = doc->Footnotes()->Add(sel->Range(), QStringLiteral("*"));

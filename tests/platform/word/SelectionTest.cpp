@@ -42,8 +42,7 @@ TEST(Selection, TypingLeavesTheInsertionPointAfterTheText)
 
 TEST(Selection, SectionBreakStartsASectionLinkedToThePreviousHeader)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Sections()->Item(1)->Headers()->Item(1)->Range()->setText(QStringLiteral("Running head"));
     auto sel = app->Selection();
     sel->TypeText(QStringLiteral("Front matter"));
@@ -75,8 +74,7 @@ TEST(Selection, SectionBreakStartsASectionLinkedToThePreviousHeader)
 
 TEST(Selection, AddingANoteAtTheSelectionMovesIntoTheNoteAndBack)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     auto sel = app->Selection();
     sel->TypeText(QStringLiteral("A claim."));
     FootnotePtr note = doc->Footnotes()->Add(sel->Range(), QStringLiteral("*"));
@@ -99,8 +97,7 @@ TEST(Selection, SavedDocumentsAskForAnUpdateOfFieldsNotComputedHere)
                           {wdFieldEmpty, "PAGEREF _Ref1 \\h", true},
                           {wdFieldEmpty, "TOC \\o \"1-3\"", true}};
     for (const Case& c : cases) {
-        auto app = Application::create();
-        DocumentPtr doc = app->Documents()->Add();
+        auto [app, doc] = test::newDocument();
         doc->Content()->setText(QStringLiteral("Heading\rText"));
         doc->Paragraphs()->Item(1)->setStyle(QStringLiteral("-2"));
         doc->Fields()->Add(doc->Range(8, 8), c.type, QString::fromUtf8(c.text), false);

@@ -19,9 +19,7 @@ using quillo::test::visible;
 
 namespace {
 
-struct Generated {
-    ApplicationPtr app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+struct Generated : test::NewDocument {
     SelectionPtr sel = app->Selection();
     TablePtr table;
     // A 3 x 3 table (two body rows and the note row) between two paragraphs,

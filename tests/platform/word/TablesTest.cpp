@@ -24,8 +24,7 @@ void fill(const TablePtr& t, int row, int column, const QString& text)
 
 TEST(Tables, AddBuildsRowsAndCellsBeforeTheParagraph)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("Before\rAfter"));
     TablePtr t = doc->Tables()->Add(doc->Range(7, 7), 2, 3);
     EXPECT_EQ(t->rowsCount(), 2);
@@ -62,8 +61,7 @@ TEST(Tables, AddBuildsRowsAndCellsBeforeTheParagraph)
 
 TEST(Tables, AddInTheMiddleOfAParagraphSplitsIt)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("leftright"));
     TablePtr t = doc->Tables()->Add(doc->Range(4, 4), 1, 1);
     EXPECT_EQ(visible(doc->Content()->Text()), QStringLiteral("left<13><13><7><13><7>right<13>"));

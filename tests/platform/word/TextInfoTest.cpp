@@ -17,8 +17,7 @@ using quillo::test::errorOf;
 
 TEST(TabStops, AddClearAndReadBack)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("Title\tPage"));
     HeaderFooterPtr header = doc->Sections()->Item(1)->Headers()->Item(1);
     // The builder's default tab stops: cleared, then one right-aligned stop at the margin.
@@ -64,8 +63,7 @@ TEST(TabStops, AddClearAndReadBack)
 
 TEST(TextUnits, CharactersAndWordsAsWordCountsThem)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     EXPECT_EQ(doc->Characters()->Count(), 1);  // an empty document: its final mark
     doc->Content()->setText(QStringLiteral("The cat sat."));
     EXPECT_EQ(doc->Characters()->Count(), 13);
@@ -87,8 +85,7 @@ int num(const Variant& v) { return vb::CLng(v); }
 
 TEST(RangeInformation, TablesStoriesAndFields)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("Before\rAfter"));
     TablePtr table = doc->Tables()->Add(doc->Range(7, 7), 2, 3);
     RangePtr cell = table->Cell(2, 3)->Range();
@@ -122,8 +119,7 @@ TEST(RangeInformation, TablesStoriesAndFields)
 
 TEST(Languages, SelectionLanguageFollowsTheNormalTemplate)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("Colour and flavour"));
     EXPECT_EQ(doc->AttachedTemplate(), app->NormalTemplate());  // the same object
     EXPECT_EQ(app->NormalTemplate()->Name(), QStringLiteral("Normal.dotm"));
@@ -151,8 +147,7 @@ TEST(Languages, SelectionLanguageFollowsTheNormalTemplate)
 
 TEST(KeptObjects, FramesEquationsAndContentControlsAreFoundByPosition)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("Plain\rFramed\rAfter"));
     EXPECT_EQ(app->Selection()->Frames()->Count(), 0);
     EXPECT_EQ(doc->OMaths()->Count(), 0);

@@ -15,8 +15,7 @@ using quillo::test::visible;
 
 TEST(Undo, StepsGoBackAndForth)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     EXPECT_FALSE(doc->Undo());  // nothing to undo yet
     auto sel = app->Selection();
     sel->TypeText(QStringLiteral("Hello "));
@@ -52,8 +51,7 @@ TEST(Undo, StepsGoBackAndForth)
 
 TEST(Undo, ACustomRecordUndoesACommandInOneStep)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     auto sel = app->Selection();
     sel->TypeText(QStringLiteral("Body text."));
     doc->checkpoint();

@@ -35,6 +35,14 @@ inline QString visible(const QString& s)
     return out;
 }
 
+// A running engine with a new blank document: where most engine tests start.
+struct NewDocument {
+    word::ApplicationPtr app = word::Application::create();
+    word::DocumentPtr doc = app->Documents()->Add();
+};
+
+inline NewDocument newDocument() { return {}; }
+
 inline long errorOf(const std::function<void()>& f)
 {
     try {

@@ -1,6 +1,7 @@
 // List numbers on the page: the number stands at the level's number
 // position and the text at its text position.
 #include "platform/word/layout/DocumentLayout.h"
+#include "tests/platform/word/WordTestSupport.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
@@ -15,8 +16,7 @@ using word::layout::DocumentLayout;
 
 TEST(LayoutLists, NumberAtItsPositionTextAtTheTextPosition)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     doc->Content()->setText(QStringLiteral("Plain\rFirst item\rSecond item"));
     ListTemplatePtr t = doc->ListTemplates()->Add(false);
     ListLevelPtr level = t->ListLevels()->Item(1);

@@ -1,6 +1,7 @@
 // What the layout shows of documents built through the object model: page
 // numbers per section and the first-page spacer line.
 #include "platform/word/layout/DocumentLayout.h"
+#include "tests/platform/word/WordTestSupport.h"
 
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Collections.h"
@@ -30,8 +31,7 @@ QString manyLines(int n)
 
 TEST(LayoutFromObjectModel, SectionPageNumbersAndTheFirstPageSpacer)
 {
-    auto app = Application::create();
-    DocumentPtr doc = app->Documents()->Add();
+    auto [app, doc] = test::newDocument();
     auto sel = app->Selection();
     sel->TypeText(manyLines(60));  // two pages
     sel->InsertBreak(wdSectionBreakNextPage);
