@@ -1,11 +1,13 @@
 # Build-time savings that leave the code alone: precompiled headers shared by
-# the targets, a fast linker, and less debug information in the default build.
-# Include this after project() and the compile options; call
-# quillo_precompile_all() once every target exists.
+# the targets, a fast linker, less debug information in the default build, and
+# unoptimised test programs. Include this after project() and the compile
+# options; call quillo_precompile_all() once every target exists.
 
 option(QUILLO_PCH "Precompile the standard library, Qt and GoogleTest headers the targets share" ON)
 set(QUILLO_LINKER "auto" CACHE STRING "Linker to use: auto (lld, else mold, else the compiler's own), lld, mold, gold, bfd or default")
 set_property(CACHE QUILLO_LINKER PROPERTY STRINGS auto lld mold gold bfd default)
+set(QUILLO_TEST_OPTIMIZATION "-O0" CACHE STRING
+  "Optimisation of the test programs' own code (the libraries they test keep the build type's); empty for the build type's")
 set(QUILLO_DEBUG_INFO "-g1" CACHE STRING
   "Debug information of the RelWithDebInfo build (-g1: functions and line numbers, enough for backtraces; -g for variables too)")
 
@@ -151,6 +153,10 @@ function(_quillo_pch_target flavor out)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
     target_link_libraries(${name} PRIVATE ${_quillo_pch_${flavor}_links})
     target_precompile_headers(${name} PRIVATE ${_quillo_pch_${flavor}})
+    if(flavor STREQUAL "test")
+      # A .gch is only taken by compiles with the same optimisation.
+      target_compile_options(${name} PRIVATE ${QUILLO_TEST_OPTIMIZATION})
+    endif()
   endif()
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
@@ -165,13 +171,35 @@ function(_quillo_targets_in dir out)
   set(${out} "${targets}" PARENT_SCOPE)
 endfunction()
 
+# The test programs' own code is built unoptimised: at -O2 the GoogleTest
+# macros cost most of the project's compile time, and the tests spend their
+# run time in the (optimised) libraries they test. The test programs and their
+# support libraries are the targets that link GoogleTest.
+function(_quillo_test_optimization targets)
+  if(NOT QUILLO_TEST_OPTIMIZATION)
+    return()
+  endif()
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+       OR target MATCHES "^QuilloPch_")
+      continue()
+    endif()
+    _quillo_pch_flavor(${target} flavor)
+    if(flavor STREQUAL "test")
+      target_compile_options(${target} PRIVATE ${QUILLO_TEST_OPTIMIZATION})
+    endif()
+  endforeach()
+endfunction()
+
 # Gives every C++ library and program of the project the shared precompiled
-# header that suits it.
+# header that suits it (and the test programs their optimisation level).
 function(quillo_precompile_all)
+  _quillo_targets_in("${PROJECT_SOURCE_DIR}" targets)
+  _quillo_test_optimization("${targets}")
   if(NOT QUILLO_PCH)
     return()
   endif()
-  _quillo_targets_in("${PROJECT_SOURCE_DIR}" targets)
   set(count 0)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
