@@ -3,6 +3,7 @@
 // the host: the ratio is what the run adds around the work, chiefly its wait
 // for the program's pending work, which should cost nothing when none is
 // left. The argument is the paper's length in pages (75, 150, 300).
+#include "bench/support/OffscreenApplication.h"
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
@@ -30,14 +31,9 @@ constexpr int kParagraphsPerPage = 5;
 
 void ensureApplication()
 {
-    static std::unique_ptr<QApplication> app;
     if (QCoreApplication::instance())
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ProgramBench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    bench::ensureApplication<QApplication>();
     QApplication::setQuitOnLastWindowClosed(false);
     // The template says on each run that this build carries no commands.
     QLoggingCategory::setFilterRules(QStringLiteral("quillo.template.warning=false"));

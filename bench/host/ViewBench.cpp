@@ -5,6 +5,7 @@
 // The ratio is what the view adds to the layout; it stays flat as the pages
 // grow only when placing the pages costs the same for each page. The
 // argument is the number of paragraphs (46 to a page).
+#include "bench/support/OffscreenApplication.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/PagePainter.h"
 #include "platform/word/layout/DocumentLayout.h"
@@ -27,17 +28,7 @@ using namespace quillo;
 
 namespace {
 
-void ensureApplication()
-{
-    static std::unique_ptr<QApplication> app;
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ViewBench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-}
+void ensureApplication() { bench::ensureApplication<QApplication>(); }
 
 word::DocumentPtr emptyParagraphs(int count)
 {

@@ -3,6 +3,7 @@
 // which breaks wherever the next character no longer fits. The ratio stays
 // flat as the paragraph grows only when each line of the long word costs the
 // same. The argument is the paragraph's length in characters.
+#include "bench/support/OffscreenApplication.h"
 #include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Collections.h"
@@ -20,17 +21,7 @@ using namespace quillo;
 
 namespace {
 
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "LayoutBench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
+void ensureApplication() { bench::ensureApplication<QGuiApplication>(); }
 
 word::DocumentPtr paragraph(int length, bool oneWord)
 {

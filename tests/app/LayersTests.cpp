@@ -39,6 +39,8 @@ const std::vector<LayerRow>& layerTable()
         {"paper/", QStringList{"paper/", "addin/", "styles/interface/"} + kBelowLibraries},
         // A style library fills the paper builder's pages.
         {"styles/", QStringList{"styles/interface/", "paper/builder/"} + kBelowLibraries},
+        // The reference library; other libraries call it through references/interfaces/.
+        {"references/", kBelowLibraries},
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},

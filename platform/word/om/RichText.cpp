@@ -304,6 +304,11 @@ std::vector<Segment> readRtf(const QString& rtf)
     int pendingSkip = 0;  // characters still to drop after a \uN
     QString fontName;
     int fontNumber = -1;
+    int defaultFont = -1;  // \deffN
+    // Blanks met before the first text: text only when text follows them,
+    // not when a control word or group does (a blank between header parts).
+    QString headerBlanks;
+    bool textStarted = false;
     auto put = [&](const QString& text) {
         State& s = stack.back();
         if (s.skip || text.isEmpty())
@@ -312,10 +317,12 @@ std::vector<Segment> readRtf(const QString& rtf)
             fontName += text;
             return;
         }
+        const QString shown = textStarted ? text : headerBlanks + text;
+        textStarted = true;
         if (!out.empty() && out.back().look == s.look)
-            out.back().text += text;
+            out.back().text += shown;
         else
-            out.push_back({text, s.look});
+            out.push_back({shown, s.look});
     };
     auto emitChar = [&](QChar c) {
         if (pendingSkip > 0) {
@@ -327,6 +334,8 @@ std::vector<Segment> readRtf(const QString& rtf)
     const int n = int(rtf.size());
     for (int i = 0; i < n;) {
         const QChar c = rtf[i];
+        if (!textStarted && (c == QLatin1Char('{') || c == QLatin1Char('}')))
+            headerBlanks.clear();  // before a group: a blank between header parts
         if (c == QLatin1Char('{')) {
             stack.push_back(stack.back());
             ++i;
@@ -347,8 +356,23 @@ std::vector<Segment> readRtf(const QString& rtf)
             continue;
         }
         if (c != QLatin1Char('\\')) {
-            emitChar(c);
-            ++i;
+            if (!textStarted && c == QLatin1Char(' ') && !stack.back().skip && !stack.back().fontTable) {
+                headerBlanks += c;
+                ++i;
+                continue;
+            }
+            if (pendingSkip > 0) {
+                emitChar(c);
+                ++i;
+                continue;
+            }
+            // A run of plain characters goes in at once.
+            int j = i + 1;
+            while (j < n && rtf[j] != QLatin1Char('\\') && rtf[j] != QLatin1Char('{') && rtf[j] != QLatin1Char('}') &&
+                   rtf[j] != QLatin1Char('\r') && rtf[j] != QLatin1Char('\n'))
+                ++j;
+            put(rtf.mid(i, j - i));
+            i = j;
             continue;
         }
         // A control symbol or word.
@@ -392,12 +416,16 @@ std::vector<Segment> readRtf(const QString& rtf)
             ++k;
         i = k;
         State& s = stack.back();
+        if (!textStarted)
+            headerBlanks.clear();  // before a control word: a blank between header parts
         if (word == QLatin1String("fonttbl")) {
             s.fontTable = true;
         } else if (word == QLatin1String("colortbl") || word == QLatin1String("stylesheet") || word == QLatin1String("info") ||
                    word == QLatin1String("pict") || word == QLatin1String("header") || word == QLatin1String("footer") ||
                    word == QLatin1String("listtable") || word == QLatin1String("listoverridetable")) {
             s.skip = true;
+        } else if (word == QLatin1String("deff")) {
+            defaultFont = param;
         } else if (s.fontTable && word == QLatin1String("f")) {
             fontNumber = param;
             fontName.clear();
@@ -453,6 +481,12 @@ std::vector<Segment> readRtf(const QString& rtf)
     // A final \par ends the pasted text without an empty paragraph after it, as in Word.
     if (!out.empty() && out.back().text.endsWith(QLatin1Char('\r')))
         out.back().text.chop(1);
+    // Runs that name no font are in the default font, when the table has it.
+    if (auto it = fonts.find(defaultFont); it != fonts.end()) {
+        for (Segment& segment : out)
+            if (segment.look.font.isEmpty())
+                segment.look.font = it->second;
+    }
     return out;
 }
 

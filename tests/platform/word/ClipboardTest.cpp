@@ -55,6 +55,36 @@ TEST(Clipboard, PastedRtfKeepsItalicUnderlineFontsAndTheParagraphStyle)
     EXPECT_EQ(doc->Range(end->Start() + 11, end->Start() + 12)->Font()->Superscript(), -1);
 }
 
+// A blank between header parts is no text, and runs that name no font take
+// the header's default font, whatever the paragraph's style uses.
+TEST(Clipboard, RtfHeaderBlanksAreNoTextAndTheDefaultFontApplies)
+{
+    auto [app, doc] = test::newDocument();
+    doc->Content()->setText(QStringLiteral("[]"));
+    doc->Styles()->Item(QStringLiteral("Normal"))->Font()->setName(QStringLiteral("Verdana"));
+    doc->Styles()->Item(QStringLiteral("Normal"))->Font()->setSize(9);
+    struct Case {
+        const char* rtf;
+        const char* text;
+        const char* font;
+    };
+    const Case cases[] = {
+        {R"({\rtf1\ansi\deff0{\fonttbl{\f0\froman Times New Roman;}} \fs24 Smith, \i Title\i0 .})", "Smith, Title.", "Times New Roman"},
+        {R"({\rtf1\ansi\deff1{\fonttbl{\f0 Times New Roman;}{\f1 Arial;}}  \fs24 Text})", "Text", "Arial"},
+        // Blanks in front of text are text.
+        {R"({\rtf1\ansi\deff0{\fonttbl{\f0 Courier New;}}\fs24   two})", "  two", "Courier New"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        RangePtr at = doc->Range(1, 1);
+        richtext::insertRtf(*at, QString::fromUtf8(c.rtf));
+        EXPECT_EQ(at->Text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(at->Font()->Name(), QString::fromUtf8(c.font));
+        EXPECT_DOUBLE_EQ(at->Font()->Size(), 12.0);
+        at->Delete();
+    }
+}
+
 // Pasted text never makes structure: the marks of fields, cells and notes in
 // pasted RTF or HTML are characters that stand for themselves, and the text
 // can be pasted over again (that second paste used to recurse without end).

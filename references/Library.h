@@ -1,0 +1,33 @@
+#pragma once
+// The reference library (QuilloReference): its context, and what its code
+// asks of the library's reference controller.
+#include "platform/automation/LibraryContext.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace quillo::reference {
+
+inline constexpr const char* kLibraryName = "QuilloReference";
+
+LibraryContext& context();
+
+// The year test of the controller's default part template for the year
+// (field type 5): whether a text is a year.
+class IYearTest {
+public:
+    virtual ~IYearTest() = default;
+    virtual bool isYear(const QString& possibleYear) = 0;
+};
+
+// Where the library's code finds that template: asked anew on every call, so
+// a change of the controller's templates shows at once. The controller
+// installs its source when it starts (tests install their own); with none
+// installed, or none given, the call fails with error 91.
+using YearTemplateSource = std::function<std::shared_ptr<IYearTest>()>;
+void setDefaultYearTemplateSource(YearTemplateSource source);
+std::shared_ptr<IYearTest> defaultYearTemplate();
+
+}  // namespace quillo::reference
