@@ -1,6 +1,7 @@
 #include "platform/word/layout/DocumentLayout.h"
 
 #include "platform/word/model/Edit.h"
+#include "platform/word/model/FieldCode.h"
 #include "platform/word/model/Numbering.h"
 #include "platform/word/model/Shapes.h"
 #include "platform/word/model/StyleSheet.h"
@@ -340,11 +341,6 @@ struct PageContext {
     QString page, pages, sectionPages;
 };
 
-QStringList codeWords(const QString& code)
-{
-    return code.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ implementation
@@ -561,7 +557,7 @@ struct DocumentLayout::Impl {
                 d.hidden[size_t(f.end)] = 1;
             if (!ctx)
                 continue;
-            const QStringList words = codeWords(model::visibleText(st, f.begin + 1, codeEnd, true));
+            const QStringList words = model::fieldCodeWords(model::fieldCodeOf(st, f));
             const QString kw = words.isEmpty() ? QString() : words.first().toUpper();
             const QString* value = kw == QLatin1String("PAGE")           ? &ctx->page
                                    : kw == QLatin1String("NUMPAGES")     ? &ctx->pages

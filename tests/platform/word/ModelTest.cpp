@@ -2,6 +2,7 @@
 // read and written again keeps what the engine does not model.
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/model/Edit.h"
+#include "platform/word/model/FieldCode.h"
 #include "platform/word/model/Xml.h"
 #include "platform/word/WordError.h"
 #include "tests/platform/word/ZipFixture.h"
@@ -319,4 +320,24 @@ TEST(Model, TextOutsideTheBasicPlaneSurvivesSavingAndSavingAgain)
     auto r = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("b.docx"));
     EXPECT_EQ(r->main().text(), text + QChar(ch::ParagraphMark) + QStringLiteral("second") + QChar(ch::ParagraphMark));
     EXPECT_EQ(r->package().part(QStringLiteral("word/document.xml")), first);
+}
+
+TEST(Model, FieldCodesSplitIntoWordsWithQuotedArgumentsWhole)
+{
+    struct Case {
+        const char* code;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {R"( TOC \o "1-3" \h \z \u )", {"TOC", "\\o", "1-3", "\\h", "\\z", "\\u"}},
+        {R"( SEQ Figure \* ARABIC )", {"SEQ", "Figure", "\\*", "ARABIC"}},
+        {R"( REF "my mark" \h )", {"REF", "my mark", "\\h"}},
+        {R"( INCLUDETEXT "C:\\docs\\a b.docx" )", {"INCLUDETEXT", "C:\\\\docs\\\\a b.docx"}},
+        {R"( DATE \@ "d MMMM yyyy" )", {"DATE", "\\@", "d MMMM yyyy"}},
+        {"\tPAGE\t\\* MERGEFORMAT\n", {"PAGE", "\\*", "MERGEFORMAT"}},
+        {R"( TOC \c "" )", {"TOC", "\\c", ""}},
+        {"   ", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fieldCodeWords(QString::fromUtf8(c.code)), c.words) << c.code;
 }
