@@ -511,12 +511,8 @@ struct DocumentLayout::Impl {
         // Tab stops add up along the style chain; a "clear" removes one.
         TabStops stops;
         mergeTabs(stops, sheet.defaultParaProps());
-        std::vector<pugi::xml_node> chain;
-        for (pugi::xml_node s = sheet.byId(p.styleId); s && chain.size() < 32;
-             s = sheet.byId(QString::fromUtf8(s.child("w:basedOn").attribute("w:val").value())))
-            chain.push_back(s);
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            mergeTabs(stops, it->child("w:pPr").child("w:tabs"));
+        for (const pugi::xml_node& s : sheet.inheritanceChain(p.styleId))
+            mergeTabs(stops, s.child("w:pPr").child("w:tabs"));
         mergeTabs(stops, direct);
         // Word keeps at most 64 custom stops in a paragraph: the leftmost.
         for (const auto& [key, stop] : stops) {
@@ -670,12 +666,8 @@ struct DocumentLayout::Impl {
         // The table style's borders, then the table's own.
         if (auto styleId = row.tableProps.val("w:tblStyle")) {
             model::StyleSheet sheet(doc);
-            std::vector<pugi::xml_node> chain;
-            for (pugi::xml_node s = sheet.byId(*styleId); s && chain.size() < 32;
-                 s = sheet.byId(QString::fromUtf8(s.child("w:basedOn").attribute("w:val").value())))
-                chain.push_back(s);
-            for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-                for (pugi::xml_node c : it->child("w:tblPr").child("w:tblBorders").children()) {
+            for (const pugi::xml_node& s : sheet.inheritanceChain(*styleId))
+                for (pugi::xml_node c : s.child("w:tblPr").child("w:tblBorders").children()) {
                     QString name = QString::fromUtf8(c.name()).mid(2);
                     table.borders[name == QLatin1String("start") ? QStringLiteral("left") : name == QLatin1String("end") ? QStringLiteral("right") : name] = borderOf(c);
                 }
