@@ -250,7 +250,6 @@ struct DocumentLayout::Impl {
     // ------------------------------------------------------------ formatting
 
     QString paraStyleOf(const Story& st, int mark);
-
     const CharStyle& charStyle(quint32 run, const QString& paraStyle);
 
     // Tab stops while the style chain adds them up, by position in
@@ -258,13 +257,11 @@ struct DocumentLayout::Impl {
     using TabStops = std::map<qint64, TabStop>;
 
     static void mergeTabs(TabStops& tabs, const pugi::xml_node& tabsNode);
-
     static void mergeTabs(TabStops& tabs, const PropertyBag& bag);
 
     std::map<quint32, ParaProps> paraPropsCache;
 
     const ParaProps& paraProps(const Story& st, int mark);
-
     ParaProps computeParaProps(const Story& st, int mark);
 
     // ------------------------------------------------------------ what a story shows
@@ -273,8 +270,7 @@ struct DocumentLayout::Impl {
 
     // ------------------------------------------------------------ paragraphs
 
-    // Lays out the paragraphs of [from, to) of a story, splitting them at page breaks.
-    bool inCell = false;
+    bool inCell = false;  // laying out a cell's paragraphs: no table rows are looked for
 
     // Tables: the current table's grid and borders, from its first row.
     struct TableState {
@@ -288,9 +284,7 @@ struct DocumentLayout::Impl {
     int tableCount = 0;
 
     static Border borderOf(const pugi::xml_node& n);
-
     static void readBorders(std::map<QString, Border>& out, const QByteArray& inner);
-
     void startTable(const Special& row);
 
     // Lays out the table row that begins at p; answers the position after it.
@@ -299,21 +293,17 @@ struct DocumentLayout::Impl {
 
     std::map<int, std::vector<Para*>> headerRowsOf;
 
+    // Lays out the paragraphs of [from, to) of a story, splitting them at page breaks.
     void buildParas(const Story& st, int from, int to, double width, const Display& disp, int section,
                     std::vector<std::unique_ptr<Para>>& out);
-
     void layoutPara(Para& para, const Display& disp, int mark);
-
     static double natural(const QFont& f);
-
     double paraHeight(const Para& p) const;
 
     // ------------------------------------------------------------ sections and notes
 
     void readSections();
-
     void readSettings();
-
     int sectionAt(int pos) const;
 
     // The marks the notes show: numbered in the order of their references,
@@ -323,16 +313,12 @@ struct DocumentLayout::Impl {
     // ------------------------------------------------------------ pages
 
     std::vector<std::unique_ptr<Para>> headerParas(const QString& part, int section, const PageContext& ctx);
-
     QString headerPartFor(const Page& page, bool footer) const;
 
     // Places header and footer paragraphs of a page; answers their heights.
     std::pair<double, double> placeHeaderFooter(Page& page, const PageContext& ctx);
-
     PageContext contextFor(const Page& page, int pageCount, int sectionPages) const;
-
     void startPage(int section, bool firstOfSection);
-
     double noteHeight(int index) const;
 
     struct Mark {
@@ -342,11 +328,8 @@ struct DocumentLayout::Impl {
     };
 
     void paginate();
-
     void finishPages();
-
     void build();
-
     void update();
 
     // ------------------------------------------------------------ queries

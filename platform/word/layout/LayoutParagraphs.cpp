@@ -64,7 +64,7 @@ void breakLine(QTextLayout& layout, QTextLine& line, double width, const std::ve
 }  // namespace
 
 void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double width, const Display& disp, int section,
-                std::vector<std::unique_ptr<Para>>& out)
+                                      std::vector<std::unique_ptr<Para>>& out)
 {
     int p = from;
     while (p < to) {

@@ -58,7 +58,7 @@ void DocumentLayout::Impl::startTable(const Special& row)
 }
 
 int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width, const Display& disp, int section,
-             std::vector<std::unique_ptr<Para>>& out)
+                                   std::vector<std::unique_ptr<Para>>& out)
 {
     int rowEnd = p;
     auto isKind = [&](int i, Special::Kind k) {
