@@ -2,6 +2,7 @@
 
 #include "platform/word/model/Xml.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quillo::word::model {
@@ -194,16 +195,22 @@ QString StyleSheet::defaultParagraphStyleId()
     return QStringLiteral("Normal");
 }
 
+std::vector<pugi::xml_node> StyleSheet::inheritanceChain(const QString& styleId)
+{
+    std::vector<pugi::xml_node> chain;
+    for (pugi::xml_node s = byId(styleId); s && chain.size() < 32; s = byId(xml::attr(s.child("w:basedOn"), "w:val")))
+        chain.push_back(s);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
 PropertyBag StyleSheet::runProps(const QString& styleId)
 {
     if (auto it = doc_.styleRunCache.find(styleId); it != doc_.styleRunCache.end())
         return it->second;
     PropertyBag bag(PropKind::Run);
-    std::vector<pugi::xml_node> chain;
-    for (pugi::xml_node s = byId(styleId); s && chain.size() < 32; s = byId(xml::attr(s.child("w:basedOn"), "w:val")))
-        chain.push_back(s);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        bag.overlay(PropertyBag::fromXml(it->child("w:rPr"), PropKind::Run));
+    for (const pugi::xml_node& s : inheritanceChain(styleId))
+        bag.overlay(PropertyBag::fromXml(s.child("w:rPr"), PropKind::Run));
     doc_.styleRunCache.emplace(styleId, bag);
     return bag;
 }
@@ -213,11 +220,8 @@ PropertyBag StyleSheet::paraProps(const QString& styleId)
     if (auto it = doc_.styleParaCache.find(styleId); it != doc_.styleParaCache.end())
         return it->second;
     PropertyBag bag(PropKind::Paragraph);
-    std::vector<pugi::xml_node> chain;
-    for (pugi::xml_node s = byId(styleId); s && chain.size() < 32; s = byId(xml::attr(s.child("w:basedOn"), "w:val")))
-        chain.push_back(s);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        bag.overlay(PropertyBag::fromXml(it->child("w:pPr"), PropKind::Paragraph, {"w:rPr", "w:sectPr"}));
+    for (const pugi::xml_node& s : inheritanceChain(styleId))
+        bag.overlay(PropertyBag::fromXml(s.child("w:pPr"), PropKind::Paragraph, {"w:rPr", "w:sectPr"}));
     doc_.styleParaCache.emplace(styleId, bag);
     return bag;
 }

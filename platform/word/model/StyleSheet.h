@@ -37,6 +37,11 @@ public:
     static QString nameOf(const pugi::xml_node& style) { return localName(QString::fromUtf8(style.child("w:name").attribute("w:val").value())); }
     static int typeOf(const pugi::xml_node& style);
 
+    // The style and the styles it is based on (w:basedOn), the farthest base
+    // first and the style itself last, so that overlaying them in order lets
+    // each style override its bases; empty when no style has the id. A chain
+    // that loops back or runs on stops after 32 styles.
+    std::vector<pugi::xml_node> inheritanceChain(const QString& styleId);
     // The style's own properties merged over its base chain.
     PropertyBag runProps(const QString& styleId);
     PropertyBag paraProps(const QString& styleId);

@@ -1,13 +1,10 @@
 #include "platform/word/model/Xml.h"
 
+#include "platform/word/package/ByteWriter.h"
+
 namespace quillo::word::xml {
 
 namespace {
-struct Writer : pugi::xml_writer {
-    QByteArray out;
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), qsizetype(size)); }
-};
-
 bool isHex(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
@@ -57,7 +54,7 @@ bool nestsDeeperThan(const pugi::xml_node& node, int limit)
 
 QByteArray serialize(const pugi::xml_document& doc)
 {
-    Writer w;
+    ByteWriter w;
     doc.save(w, "", pugi::format_raw | (doc.first_child().type() == pugi::node_declaration ? 0 : pugi::format_no_declaration),
              pugi::encoding_utf8);
     return w.out;
@@ -65,7 +62,7 @@ QByteArray serialize(const pugi::xml_document& doc)
 
 QByteArray serializeNode(const pugi::xml_node& node)
 {
-    Writer w;
+    ByteWriter w;
     node.print(w, "", pugi::format_raw, pugi::encoding_utf8);
     return w.out;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
+#include "platform/word/model/FieldCode.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Lists.h"
@@ -35,18 +36,6 @@ QString keywordOf(int type)
     return {};
 }
 
-// The words of a field code, with quoted arguments as one word (quotes removed).
-QStringList codeWords(const QString& code)
-{
-    QStringList words;
-    static const QRegularExpression re(QStringLiteral(R"re("([^"]*)"|(\S+))re"));
-    for (auto it = re.globalMatch(code); it.hasNext();) {
-        const auto m = it.next();
-        words << (m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2));
-    }
-    return words;
-}
-
 // Word's date-time pictures in Qt's terms (the letters mostly agree).
 QString datePicture(QString picture)
 {
@@ -77,8 +66,7 @@ QHash<int, int> sequenceNumbers(const model::Story& story, int upTo)
     for (const model::FieldSpan& f : story.fields()) {
         if (f.begin > upTo)
             break;
-        const QString c = model::visibleText(story, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true);
-        const QStringList w = codeWords(c);
+        const QStringList w = model::fieldCodeWords(model::fieldCodeOf(story, f));
         if (w.size() < 2 || w[0].toUpper() != QLatin1String("SEQ"))
             continue;
         int& number = counts[w[1].toCaseFolded()];
@@ -126,7 +114,7 @@ void markStale(model::DocumentModel& m, model::Story& story, int begin, const QS
 
 int Field::typeOfCode(const QString& code)
 {
-    const QStringList words = codeWords(code);
+    const QStringList words = model::fieldCodeWords(code);
     if (words.isEmpty())
         return wdFieldEmpty;
     const QString first = words.first().toUpper();
@@ -192,7 +180,7 @@ bool Field::update(std::optional<int> sequenceNumber)
 {
     const int b = begin();
     const QString code = model::visibleText(*story_, b + 1, separator() >= 0 ? separator() : end(), true);
-    const QStringList words = codeWords(code);
+    const QStringList words = model::fieldCodeWords(code);
     const bool updated = [&]() -> bool {
         const int type = typeOfCode(code);
         std::optional<QString> result;
@@ -444,7 +432,8 @@ int Fields::Update()
         } else {
             const int b = f.begin();
             markStale(doc_->model(), *story_, b,
-                      codeWords(model::visibleText(*story_, b + 1, f.separator() >= 0 ? f.separator() : f.end(), true)), false);
+                      model::fieldCodeWords(model::visibleText(*story_, b + 1, f.separator() >= 0 ? f.separator() : f.end(), true)),
+                      false);
         }
     }
     return failed;

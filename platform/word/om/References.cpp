@@ -2,6 +2,7 @@
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
+#include "platform/word/model/FieldCode.h"
 #include "platform/word/model/StyleSheet.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Collections.h"
@@ -320,7 +321,7 @@ std::vector<RefItem> captionItems(Document& doc, const QString& label)
     std::vector<RefItem> items;
     model::Story& st = doc.model().main();
     for (const model::FieldSpan& f : st.fields()) {
-        const QStringList w = toc::codeWords(model::visibleText(st, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true));
+        const QStringList w = model::fieldCodeWords(model::fieldCodeOf(st, f));
         if (w.size() < 2 || w[0].compare(QLatin1String("SEQ"), Qt::CaseInsensitive) != 0 || w[1].compare(label, Qt::CaseInsensitive) != 0)
             continue;
         const int start = st.paragraphStart(f.begin);
@@ -436,7 +437,7 @@ void Range::InsertCaption(const QString& label, const QString& title, int positi
     for (const model::FieldSpan& f : st.fields()) {
         if (f.begin <= field->begin())
             continue;
-        const QStringList w = toc::codeWords(model::visibleText(st, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true));
+        const QStringList w = model::fieldCodeWords(model::fieldCodeOf(st, f));
         if (w.size() >= 2 && w[0].compare(QLatin1String("SEQ"), Qt::CaseInsensitive) == 0 &&
             w[1].compare(identifier, Qt::CaseInsensitive) == 0)
             later.push_back(st.track(f.begin, f.begin));

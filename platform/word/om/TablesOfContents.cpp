@@ -2,6 +2,7 @@
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
+#include "platform/word/model/FieldCode.h"
 #include "platform/word/model/StyleSheet.h"
 #include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
@@ -22,17 +23,6 @@ namespace ch = model::ch;
 
 namespace toc {
 
-QStringList codeWords(const QString& code)
-{
-    QStringList words;
-    static const QRegularExpression re(QStringLiteral(R"re("([^"]*)"|(\S+))re"));
-    for (auto it = re.globalMatch(code); it.hasNext();) {
-        const auto m = it.next();
-        words << (m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2));
-    }
-    return words;
-}
-
 int outlineLevel(Document& doc, const model::Story& story, int mark)
 {
     model::StyleSheet sheet(doc.model());
@@ -50,11 +40,6 @@ namespace {
 
 const char* const kLeaders[] = {"none", "dot", "hyphen", "underscore", "heavy", "middleDot"};
 
-QString fieldCode(const model::Story& story, const model::FieldSpan& f)
-{
-    return model::visibleText(story, f.begin + 1, f.separator >= 0 ? f.separator : f.end, true);
-}
-
 const model::FieldSpan* fieldAt(const model::Story& story, int begin)
 {
     for (const model::FieldSpan& f : story.fields())
@@ -63,10 +48,10 @@ const model::FieldSpan* fieldAt(const model::Story& story, int begin)
     return nullptr;
 }
 
-bool isToc(const QString& code) { return toc::codeWords(code).value(0).compare(QLatin1String("TOC"), Qt::CaseInsensitive) == 0; }
+bool isToc(const QString& code) { return model::fieldCodeWords(code).value(0).compare(QLatin1String("TOC"), Qt::CaseInsensitive) == 0; }
 bool isFigures(const QString& code)
 {
-    const QStringList w = toc::codeWords(code);
+    const QStringList w = model::fieldCodeWords(code);
     return w.contains(QStringLiteral("\\c")) || w.contains(QStringLiteral("\\a"));
 }
 
@@ -76,7 +61,7 @@ std::vector<int> tocBegins(Document& doc, bool figures)
     std::vector<int> out;
     const model::Story& st = doc.model().main();
     for (const model::FieldSpan& f : st.fields()) {
-        const QString code = fieldCode(st, f);
+        const QString code = model::fieldCodeOf(st, f);
         if (isToc(code) && isFigures(code) == figures)
             out.push_back(f.begin);
     }
@@ -97,7 +82,7 @@ bool holdsSequence(const model::Story& st, int from, int to, const QString& labe
             continue;
         if (f.begin >= to)
             break;
-        const QStringList w = toc::codeWords(fieldCode(st, f));
+        const QStringList w = model::fieldCodeWords(model::fieldCodeOf(st, f));
         if (w.size() >= 2 && w[0].compare(QLatin1String("SEQ"), Qt::CaseInsensitive) == 0 &&
             w[1].compare(label, Qt::CaseInsensitive) == 0)
             return true;
@@ -155,12 +140,12 @@ bool updateField(Document& doc, model::Story& st, int begin)
     const model::FieldSpan* f = fieldAt(st, begin);
     if (!f)
         return false;
-    const QString code = fieldCode(st, *f);
+    const QString code = model::fieldCodeOf(st, *f);
     if (!isToc(code))
         return false;
     model::DocumentModel& m = doc.model();
     model::StyleSheet sheet(m);
-    const QStringList words = codeWords(code);
+    const QStringList words = model::fieldCodeWords(code);
     const bool figures = isFigures(code);
     const QString label = switchArg(words, "\\c").isEmpty() ? switchArg(words, "\\a") : switchArg(words, "\\c");
     const bool links = words.contains(QStringLiteral("\\h"));
@@ -386,35 +371,35 @@ void TocBase::setTabLeader(int leader)
     st.touchFormatting();
 }
 
-bool TocBase::IncludePageNumbers() const { return !toc::codeWords(code()).contains(QStringLiteral("\\n")); }
-bool TocBase::UseHyperlinks() const { return toc::codeWords(code()).contains(QStringLiteral("\\h")); }
+bool TocBase::IncludePageNumbers() const { return !model::fieldCodeWords(code()).contains(QStringLiteral("\\n")); }
+bool TocBase::UseHyperlinks() const { return model::fieldCodeWords(code()).contains(QStringLiteral("\\h")); }
 
 int TableOfContents::UpperHeadingLevel() const
 {
-    const QString o = switchArg(toc::codeWords(code()), "\\o");
+    const QString o = switchArg(model::fieldCodeWords(code()), "\\o");
     return o.isEmpty() ? 1 : std::clamp(o.split(QLatin1Char('-')).value(0).toInt(), 1, 9);
 }
 
 int TableOfContents::LowerHeadingLevel() const
 {
-    const QString o = switchArg(toc::codeWords(code()), "\\o");
+    const QString o = switchArg(model::fieldCodeWords(code()), "\\o");
     return o.isEmpty() ? 9 : std::clamp(o.split(QLatin1Char('-')).value(1).toInt(), 1, 9);
 }
 
 bool TableOfContents::UseHeadingStyles() const
 {
-    const QStringList w = toc::codeWords(code());
+    const QStringList w = model::fieldCodeWords(code());
     return w.contains(QStringLiteral("\\o")) || !w.contains(QStringLiteral("\\u"));
 }
 
 QString TableOfFigures::Caption() const
 {
-    const QStringList w = toc::codeWords(code());
+    const QStringList w = model::fieldCodeWords(code());
     const QString c = switchArg(w, "\\c");
     return c.isEmpty() ? switchArg(w, "\\a") : c;
 }
 
-bool TableOfFigures::IncludeLabel() const { return !toc::codeWords(code()).contains(QStringLiteral("\\a")); }
+bool TableOfFigures::IncludeLabel() const { return !model::fieldCodeWords(code()).contains(QStringLiteral("\\a")); }
 
 int TablesOfContents::Count() const
 {

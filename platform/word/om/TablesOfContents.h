@@ -105,8 +105,6 @@ namespace toc {
 bool updateField(Document& doc, model::Story& story, int begin);
 // The outline level (1 to 9) of the paragraph ending at mark; 10 for body text.
 int outlineLevel(Document& doc, const model::Story& story, int mark);
-// The words of a field code, with quoted arguments as one word (quotes removed).
-QStringList codeWords(const QString& code);
 }  // namespace toc
 
 }  // namespace quillo::word

@@ -1,6 +1,7 @@
 #include "platform/word/package/Package.h"
 
 #include "platform/word/WordError.h"
+#include "platform/word/package/ByteWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,10 +196,7 @@ QByteArray Package::contentTypesXml() const
         n.append_attribute("PartName") = (QLatin1Char('/') + name).toUtf8().constData();
         n.append_attribute("ContentType") = type.toUtf8().constData();
     }
-    struct Writer : pugi::xml_writer {
-        QByteArray out;
-        void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), qsizetype(size)); }
-    } w;
+    ByteWriter w;
     doc.save(w, "", pugi::format_raw);
     return w.out;
 }
@@ -220,10 +218,7 @@ QByteArray Package::relsXml(const QList<Relationship>& rels)
         if (r.external)
             n.append_attribute("TargetMode") = "External";
     }
-    struct Writer : pugi::xml_writer {
-        QByteArray out;
-        void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), qsizetype(size)); }
-    } w;
+    ByteWriter w;
     doc.save(w, "", pugi::format_raw);
     return w.out;
 }

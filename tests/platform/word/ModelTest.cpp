@@ -2,6 +2,8 @@
 // read and written again keeps what the engine does not model.
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/model/Edit.h"
+#include "platform/word/model/FieldCode.h"
+#include "platform/word/model/StyleSheet.h"
 #include "platform/word/model/Xml.h"
 #include "platform/word/WordError.h"
 #include "tests/platform/word/ZipFixture.h"
@@ -319,4 +321,58 @@ TEST(Model, TextOutsideTheBasicPlaneSurvivesSavingAndSavingAgain)
     auto r = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("b.docx"));
     EXPECT_EQ(r->main().text(), text + QChar(ch::ParagraphMark) + QStringLiteral("second") + QChar(ch::ParagraphMark));
     EXPECT_EQ(r->package().part(QStringLiteral("word/document.xml")), first);
+}
+
+TEST(Model, FieldCodesSplitIntoWordsWithQuotedArgumentsWhole)
+{
+    struct Case {
+        const char* code;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {R"( TOC \o "1-3" \h \z \u )", {"TOC", "\\o", "1-3", "\\h", "\\z", "\\u"}},
+        {R"( SEQ Figure \* ARABIC )", {"SEQ", "Figure", "\\*", "ARABIC"}},
+        {R"( REF "my mark" \h )", {"REF", "my mark", "\\h"}},
+        {R"( INCLUDETEXT "C:\\docs\\a b.docx" )", {"INCLUDETEXT", "C:\\\\docs\\\\a b.docx"}},
+        {R"( DATE \@ "d MMMM yyyy" )", {"DATE", "\\@", "d MMMM yyyy"}},
+        {"\tPAGE\t\\* MERGEFORMAT\n", {"PAGE", "\\*", "MERGEFORMAT"}},
+        {R"( TOC \c "" )", {"TOC", "\\c", ""}},
+        {"   ", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fieldCodeWords(QString::fromUtf8(c.code)), c.words) << c.code;
+}
+
+TEST(Model, StylesInheritAlongTheirBasedOnChain)
+{
+    auto m = DocumentModel::blank();
+    StyleSheet sheet(*m);
+    xml::appendRaw(sheet.root(),
+                   R"(<w:style w:type="paragraph" w:styleId="Base"><w:name w:val="Base"/>)"
+                   R"(<w:pPr><w:jc w:val="center"/><w:keepNext/></w:pPr><w:rPr><w:b/><w:sz w:val="30"/></w:rPr></w:style>)"
+                   R"(<w:style w:type="paragraph" w:styleId="Middle"><w:name w:val="Middle"/><w:basedOn w:val="Base"/>)"
+                   R"(<w:pPr><w:jc w:val="right"/></w:pPr><w:rPr><w:i/></w:rPr></w:style>)"
+                   R"(<w:style w:type="paragraph" w:styleId="Top"><w:name w:val="Top"/><w:basedOn w:val="Middle"/>)"
+                   R"(<w:rPr><w:sz w:val="40"/></w:rPr></w:style>)"
+                   R"(<w:style w:type="paragraph" w:styleId="Ping"><w:name w:val="Ping"/><w:basedOn w:val="Pong"/></w:style>)"
+                   R"(<w:style w:type="paragraph" w:styleId="Pong"><w:name w:val="Pong"/><w:basedOn w:val="Ping"/></w:style>)");
+    m->stylesChanged();
+
+    QStringList ids;
+    for (const pugi::xml_node& s : sheet.inheritanceChain(QStringLiteral("Top")))
+        ids << StyleSheet::idOf(s);
+    EXPECT_EQ(ids, QStringList({"Base", "Middle", "Top"}));
+    EXPECT_TRUE(sheet.inheritanceChain(QStringLiteral("Missing")).empty());
+    // A loop of bases ends after 32 styles.
+    EXPECT_EQ(sheet.inheritanceChain(QStringLiteral("Ping")).size(), 32u);
+
+    // The nearer style wins; what it leaves out comes from its bases.
+    const PropertyBag run = sheet.runProps(QStringLiteral("Top"));
+    EXPECT_EQ(run.val("w:sz"), QStringLiteral("40"));
+    EXPECT_EQ(run.onOff("w:b"), true);
+    EXPECT_EQ(run.onOff("w:i"), true);
+    const PropertyBag para = sheet.paraProps(QStringLiteral("Top"));
+    EXPECT_EQ(para.val("w:jc"), QStringLiteral("right"));
+    EXPECT_EQ(para.onOff("w:keepNext"), true);
+    EXPECT_FALSE(sheet.paraProps(QStringLiteral("Ping")).has("w:jc"));
 }

@@ -2,6 +2,8 @@
 
 #include "LayoutFixture.h"
 #include "platform/word/model/Edit.h"
+#include "platform/word/om/Collections.h"
+#include "platform/word/om/Constants.h"
 #include "tests/support/TempDir.h"
 
 #include <QImage>
@@ -228,6 +230,34 @@ TEST(LayoutHeaders, PageFieldsInAFooterShowTheirPage)
     ASSERT_EQ(rects.size(), 2);  // one line on each page
     EXPECT_NEAR(rects[0].rect.right(), 540.0, 0.5);
     EXPECT_GT(rects[0].rect.top(), 720.0);
+}
+
+TEST(LayoutHeaders, APageFieldIsReadAsTheFieldsReadItsCode)
+{
+    // A right-aligned footer that holds one PAGE field with a stale result
+    // "99999": the page shows "1" when the layout reads the code as a PAGE
+    // field, the five nines when it does not.
+    auto footerLeft = [](const QString& code) {
+        const QString footer = QStringLiteral("<w:ftr><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>%1</w:p></w:ftr>")
+                                   .arg(field(code.toHtmlEscaped(), QStringLiteral("99999")));
+        const QString sect = letterSection(QStringLiteral("<w:footerReference w:type=\"default\" r:id=\"rIdF1\"/>"));
+        auto doc = makeDocument({lines(3) + sect, {}, {{QStringLiteral("rIdF1"), footer}}});
+        DocumentLayout layout(*doc);
+        word::model::HeaderFooterStory* hf = doc->headerFooter(QStringLiteral("word/rIdF1.xml"));
+        const auto rects = hf ? layout.rectsOf(hf->story, 0, hf->story.length() - 1) : QList<word::layout::PageRect>();
+        return rects.size() == 1 ? rects[0].rect.left() : -1.0;
+    };
+    const double plain = footerLeft(QStringLiteral(" PAGE "));
+    const double stale = footerLeft(QStringLiteral(" PAGEX "));
+    ASSERT_GT(plain, 0.0);
+    ASSERT_GT(stale, 0.0);
+    ASSERT_LT(stale, plain - 10.0);  // "99999" is much wider than "1"
+    // Codes whose words are separated by tabs or hold a quoted switch argument.
+    for (const QString code : {QStringLiteral("PAGE\t\\* MERGEFORMAT"), QStringLiteral("\tPAGE\t"),
+                               QStringLiteral(" PAGE \\* \"Arabic\" \\* MERGEFORMAT ")}) {
+        EXPECT_EQ(word::Field::typeOfCode(code), word::wdFieldPage) << qPrintable(code);
+        EXPECT_NEAR(footerLeft(code), plain, 0.01) << qPrintable(code);
+    }
 }
 
 TEST(LayoutGeometry, AlignmentIndentsAndTabs)

@@ -1,0 +1,170 @@
+// The layout's formatting: the character style of a run and the properties
+// of a paragraph (indents, spacing, alignment, keeping, tab stops), merged from
+// the document defaults, the style chain, list levels and direct formatting.
+#include "platform/word/layout/LayoutInternals.h"
+
+#include "platform/word/model/Numbering.h"
+#include "platform/word/model/StyleSheet.h"
+
+namespace quillo::word::layout {
+
+QString DocumentLayout::Impl::paraStyleOf(const Story& st, int mark)
+{
+    const auto& pf = doc.paraFormats.at(st.attr(mark).para);
+    if (auto id = pf.val("w:pStyle"))
+        return *id;
+    return model::StyleSheet(doc).defaultParagraphStyleId();
+}
+
+const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& paraStyle)
+{
+    const auto key = std::make_pair(run, paraStyle);
+    auto it = charStyles.find(key);
+    if (it != charStyles.end())
+        return it->second;
+    model::StyleSheet sheet(doc);
+    PropertyBag bag = sheet.defaultRunProps();
+    bag.overlay(sheet.runProps(paraStyle));
+    const PropertyBag& direct = doc.runFormats.at(run);
+    if (auto cs = direct.val("w:rStyle"))
+        bag.overlay(sheet.runProps(*cs));
+    bag.overlay(direct);
+
+    CharStyle cs;
+    QString family = bag.attr("w:rFonts", "w:ascii").value_or(bag.attr("w:rFonts", "w:hAnsi").value_or(QString()));
+    if (family.isEmpty()) {
+        const QString theme = bag.attr("w:rFonts", "w:asciiTheme").value_or(QString());
+        family = theme.isEmpty() ? QStringLiteral("Times New Roman") : QStringLiteral("Calibri");
+    }
+    double size = number(bag.val("w:sz"), 20) / 2.0;
+    const QString vert = bag.val("w:vertAlign").value_or(QString());
+    const bool raised = vert == QLatin1String("superscript") || vert == QLatin1String("subscript");
+    QFont f(substituteFamily(family));
+    f.setPointSizeF(std::max(1.0, size));
+    f.setBold(bag.onOff("w:b").value_or(false));
+    f.setItalic(bag.onOff("w:i").value_or(false));
+    const QString u = bag.val("w:u").value_or(QStringLiteral("none"));
+    f.setUnderline(bag.has("w:u") && u != QLatin1String("none"));
+    f.setStrikeOut(bag.onOff("w:strike").value_or(false) || bag.onOff("w:dstrike").value_or(false));
+    if (bag.onOff("w:caps").value_or(false))
+        f.setCapitalization(QFont::AllUppercase);
+    else if (bag.onOff("w:smallCaps").value_or(false))
+        f.setCapitalization(QFont::SmallCaps);
+    if (auto sp = bag.val("w:spacing"))
+        f.setLetterSpacing(QFont::AbsoluteSpacing, sp->toDouble() * kTwip);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    cs.font = QFont(f, pointDevice());
+    cs.format.setFont(cs.font, QTextCharFormat::FontPropertiesAll);
+    if (raised)
+        cs.format.setVerticalAlignment(vert == QLatin1String("superscript") ? QTextCharFormat::AlignSuperScript
+                                                                            : QTextCharFormat::AlignSubScript);
+    const QString color = bag.val("w:color").value_or(QStringLiteral("auto"));
+    if (color.compare(QLatin1String("auto"), Qt::CaseInsensitive) != 0 && color.size() == 6)
+        cs.format.setForeground(QColor(QLatin1Char('#') + color));
+    cs.hidden = bag.onOff("w:vanish").value_or(false);
+    return charStyles.emplace(key, cs).first->second;
+}
+
+void DocumentLayout::Impl::mergeTabs(TabStops& tabs, const pugi::xml_node& tabsNode)
+{
+    for (pugi::xml_node t = tabsNode.child("w:tab"); t; t = t.next_sibling("w:tab")) {
+        const double pos = t.attribute("w:pos").as_double() * kTwip;
+        const QString val = QString::fromUtf8(t.attribute("w:val").value());
+        const qint64 key = std::llround(pos * 100);
+        if (val == QLatin1String("clear")) {
+            tabs.erase(key);
+            continue;
+        }
+        tabs[key] = {pos, val, QString::fromUtf8(t.attribute("w:leader").value())};
+    }
+}
+
+void DocumentLayout::Impl::mergeTabs(TabStops& tabs, const PropertyBag& bag)
+{
+    const model::PropElement* e = bag.find("w:tabs");
+    if (!e)
+        return;
+    pugi::xml_document x;
+    const QByteArray wrapped = "<w:tabs>" + e->inner + "</w:tabs>";
+    if (x.load_buffer(wrapped.constData(), size_t(wrapped.size())))
+        mergeTabs(tabs, x.child("w:tabs"));
+}
+
+const ParaProps& DocumentLayout::Impl::paraProps(const Story& st, int mark)
+{
+    const quint32 key = st.attr(mark).para;
+    auto it = paraPropsCache.find(key);
+    if (it == paraPropsCache.end())
+        it = paraPropsCache.emplace(key, computeParaProps(st, mark)).first;
+    return it->second;
+}
+
+ParaProps DocumentLayout::Impl::computeParaProps(const Story& st, int mark)
+{
+    model::StyleSheet sheet(doc);
+    ParaProps p;
+    p.styleId = paraStyleOf(st, mark);
+    const PropertyBag& direct = doc.paraFormats.at(st.attr(mark).para);
+    PropertyBag bag = sheet.defaultParaProps();
+    // A list level's indents stand between the style's and the paragraph's
+    // own; under the style's when the style brings the list.
+    PropertyBag levelIndent(model::PropKind::Paragraph);
+    model::Numbering numbering(doc);
+    if (const model::ListEntry* e = numbering.entryAt(st, mark)) {
+        const PropertyBag level = PropertyBag::fromXml(numbering.level(e->numId, e->level).child("w:pPr"), model::PropKind::Paragraph);
+        if (const model::PropElement* ind = level.find("w:ind"))
+            levelIndent.set(*ind);
+    }
+    const bool listFromStyle = !direct.has("w:numPr");
+    if (listFromStyle)
+        bag.overlay(levelIndent);
+    bag.overlay(sheet.paraProps(p.styleId));
+    if (!listFromStyle)
+        bag.overlay(levelIndent);
+    bag.overlay(direct);
+
+    p.left = number(bag.attr("w:ind", "w:left"), number(bag.attr("w:ind", "w:start"), 0)) * kTwip;
+    p.right = number(bag.attr("w:ind", "w:right"), number(bag.attr("w:ind", "w:end"), 0)) * kTwip;
+    if (auto h = bag.attr("w:ind", "w:hanging"))
+        p.first = -number(h, 0) * kTwip;
+    else
+        p.first = number(bag.attr("w:ind", "w:firstLine"), 0) * kTwip;
+    p.before = number(bag.attr("w:spacing", "w:before"), 0) * kTwip;
+    p.after = number(bag.attr("w:spacing", "w:after"), 0) * kTwip;
+    p.lineRule = bag.attr("w:spacing", "w:lineRule").value_or(QStringLiteral("auto"));
+    p.line = number(bag.attr("w:spacing", "w:line"), 240);
+    const QString jc = bag.val("w:jc").value_or(QStringLiteral("left"));
+    p.align = jc == QLatin1String("center")                               ? Qt::AlignHCenter
+              : (jc == QLatin1String("right") || jc == QLatin1String("end")) ? Qt::AlignRight
+              : (jc == QLatin1String("both") || jc == QLatin1String("distribute")) ? Qt::AlignJustify
+                                                                                : Qt::AlignLeft;
+    p.keepNext = bag.onOff("w:keepNext").value_or(false);
+    p.keepLines = bag.onOff("w:keepLines").value_or(false);
+    // Word keeps widow and orphan control on unless a paragraph turns it off.
+    p.widow = bag.onOff("w:widowControl").value_or(true);
+    p.breakBefore = bag.onOff("w:pageBreakBefore").value_or(false);
+    p.contextual = bag.onOff("w:contextualSpacing").value_or(false);
+
+    // Tab stops add up along the style chain; a "clear" removes one.
+    TabStops stops;
+    mergeTabs(stops, sheet.defaultParaProps());
+    for (const pugi::xml_node& s : sheet.inheritanceChain(p.styleId))
+        mergeTabs(stops, s.child("w:pPr").child("w:tabs"));
+    mergeTabs(stops, direct);
+    // Word keeps at most 64 custom stops in a paragraph: the leftmost.
+    for (const auto& [key, stop] : stops) {
+        if (p.tabs.size() == kMaxTabStops)
+            break;
+        p.tabs.push_back(stop);
+    }
+    // A hanging indent acts as a tab stop for the first line.
+    if (p.first < 0 && std::none_of(p.tabs.begin(), p.tabs.end(), [&](const TabStop& t) {
+            return t.pos > p.left + p.first + 0.01 && t.pos < p.left - 0.01;
+        }))
+        p.tabs.push_back({p.left, QStringLiteral("left"), QString()});
+    std::sort(p.tabs.begin(), p.tabs.end(), [](const TabStop& a, const TabStop& b) { return a.pos < b.pos; });
+    return p;
+}
+
+}  // namespace quillo::word::layout

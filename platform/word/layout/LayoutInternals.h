@@ -1,0 +1,358 @@
+#pragma once
+// The layout's own pieces, shared by its files and private to the layout
+// library: measures and small helpers, what a laid-out story is made of
+// (paragraphs and their lines, table cells, sections, pages) and
+// DocumentLayout::Impl, the layout of one document. Its work is spread by
+// concern: LayoutFormatting.cpp (styles and properties), LayoutDisplay.cpp
+// (what a story shows), LayoutParagraphs.cpp, LayoutTables.cpp,
+// LayoutSections.cpp (sections, settings, note numbers), LayoutPages.cpp
+// (pagination, headers and footers, notes on their pages), LayoutPaint.cpp,
+// and DocumentLayout.cpp (fonts, page numbers and the public queries).
+#include "platform/word/layout/DocumentLayout.h"
+
+#include "platform/word/model/DocumentModel.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QTextCharFormat>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace quillo::word::layout {
+
+using model::CharAttr;
+using model::DocumentModel;
+using model::PropertyBag;
+using model::Special;
+using model::Story;
+namespace ch = model::ch;
+
+constexpr double kTwip = 1.0 / 20.0;
+constexpr double kSeparatorLength = 144.0;  // Word's footnote separator: two inches
+// Word keeps no more custom tab stops in one paragraph; a file that lists
+// more keeps the leftmost ones.
+constexpr size_t kMaxTabStops = 64;
+// A paragraph of more tabs than this sets them all at the default stops and
+// shows no leaders: Qt measures the text from each tab that reaches a custom
+// stop to the end of the paragraph, so custom stops would cost the square of
+// the paragraph's tabs.
+constexpr size_t kManyTabs = 256;
+
+// Text is laid out on a 72 dpi device, so one layout unit is one point.
+inline QPaintDevice* pointDevice()
+{
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(2835);  // 72 dpi
+        img.setDotsPerMeterY(2835);
+        return img;
+    }();
+    return &device;
+}
+
+inline double number(const std::optional<QString>& v, double fallback)
+{
+    bool ok = false;
+    const double d = v ? v->toDouble(&ok) : 0.0;
+    return ok ? d : fallback;
+}
+
+inline QString attrOf(const std::vector<std::pair<QByteArray, QString>>& attrs, const char* name)
+{
+    for (const auto& [n, v] : attrs)
+        if (n == name)
+            return v;
+    return {};
+}
+
+struct CharStyle {
+    QTextCharFormat format;
+    QFont font;
+    bool hidden = false;
+};
+
+struct TabStop {
+    double pos = 0;
+    QString type;    // left, center, right, decimal, bar
+    QString leader;  // none, dot, hyphen, underscore, middleDot, heavy
+};
+
+struct ParaProps {
+    double left = 0, right = 0, first = 0, before = 0, after = 0;
+    QString lineRule = QStringLiteral("auto");
+    double line = 240;  // 240ths of a line for auto, else twips
+    Qt::Alignment align = Qt::AlignLeft;
+    bool keepNext = false, keepLines = false, widow = false, breakBefore = false, contextual = false;
+    QString styleId;
+    std::vector<TabStop> tabs;
+};
+
+struct Para;
+
+// The leader a tab shows: where the tab runs on its line (layout x).
+struct Leader {
+    int at = 0;  // layout index of the tab
+    QString style;
+    double x1 = 0, x2 = 0;
+};
+
+struct Border {
+    bool on = false;
+    double width = 0.5;
+    QColor color = Qt::black;
+};
+
+// A cell of a table row: its paragraphs laid out at the cell's width.
+struct Cell {
+    double x = 0, width = 0;  // from the table's left edge
+    std::vector<std::unique_ptr<Para>> paras;
+    Border top, left, bottom, right;
+};
+
+struct LineBox {
+    double height = 0;
+    double baseline = 0;  // from the line's top
+    double text = -1;     // how much of the height the text needs (extra spacing below may run past the body)
+    int from = 0, to = 0;  // story positions [from, to)
+};
+
+// One paragraph, or the part of it up to a page break, laid out at a width.
+struct Para {
+    const Story* story = nullptr;
+    int start = 0, end = 0;  // story positions; end is the terminating character
+    int section = 0;
+    ParaProps props;
+    std::unique_ptr<QTextLayout> tl;
+    std::vector<int> toStory;  // layout index -> story position (one more than the text)
+    int numberLength = 0;      // a list number in front of the text (layout indexes 0 to this)
+    std::vector<LineBox> lines;
+    std::vector<std::pair<int, int>> notes;  // (line, footnote index)
+    std::vector<Leader> leaders;  // by layout index
+    bool firstSegment = true;
+    bool lastSegment = true;
+    bool breakAfter = false;
+    bool separator = false;  // the line above notes
+    double width = 0;
+    // A table row: one line as tall as its tallest cell.
+    std::vector<Cell> cells;
+    int table = -1;       // which table of the story (rows only)
+    bool headerRow = false;
+    double rowX = 0;      // the table's left edge from the margin
+
+    double height() const
+    {
+        double h = 0;
+        for (const LineBox& l : lines)
+            h += l.height;
+        return h;
+    }
+};
+
+struct Placed {
+    Para* para = nullptr;
+    int line = 0;
+    double x = 0;  // the page x of the layout's origin
+    double y = 0;  // the top of the line on the page
+};
+
+// Page sizes and text areas. A page side keeps within the sizes a page
+// setup takes, from one inch to 22 inches; a side of zero or less is no size
+// and the page stays Letter. Margins (and the headers and footers that push
+// the body back) that would leave less than half an inch of text across or
+// down give way in proportion, so that a page always holds some text and a
+// short document never runs into thousands of pages.
+constexpr double kMinPageSide = 72.0;
+constexpr double kMaxPageSide = 22 * 72.0;
+constexpr double kMinText = 36.0;
+
+inline double pageSide(double side, double letter)
+{
+    return side > 0 ? std::clamp(side, kMinPageSide, kMaxPageSide) : letter;
+}
+
+// Shrinks two opposite margins in proportion so that at least kMinText of
+// the side stays between them. A negative top or bottom margin is a distance
+// that the header or footer may not push (its size is what counts).
+inline void leaveText(double& a, double& b, double side)
+{
+    const double room = side - kMinText;
+    const double used = std::abs(a) + std::abs(b);
+    if (used <= room || used <= 0)
+        return;
+    const double f = std::max(0.0, room) / used;
+    a *= f;
+    b *= f;
+}
+
+struct Section {
+    int from = 0, to = 0;  // main-text positions [from, to]
+    QSizeF size{612, 792};
+    double top = 72, bottom = 72, left = 72, right = 72, header = 36, footer = 36;
+    bool titlePg = false;
+    QString type = QStringLiteral("nextPage");
+    QString numFmt;
+    int numStart = -1;
+    QString vAlign = QStringLiteral("top");
+    QString headers[3], footers[3];  // default, first, even: the part shown, after linking
+    // The section's own note options (w:footnotePr, w:endnotePr), by child name.
+    std::map<QString, QString> noteOptions[2];
+    double width() const { return std::max(1.0, size.width() - left - right); }
+};
+
+struct Page {
+    int section = 0;
+    int number = 1;
+    bool firstOfSection = false;
+    QRectF body;
+    double notesTop = 0, notesHeight = 0;
+    std::vector<Placed> lines, notes, header, footer;
+    std::vector<int> footnotes;
+    std::vector<std::unique_ptr<Para>> own;  // header, footer and separator paragraphs
+    QString headerPart, footerPart;
+};
+
+// What a story shows in place of its characters.
+struct Display {
+    std::vector<char> hidden;
+    std::map<int, QString> subst;   // text shown in place of the character at a position
+    std::map<int, QString> before;  // marks shown before the character at a position (bookmark brackets)
+    // Inline shapes with their size in points (a width of 0: as wide as the column).
+    std::map<int, QSizeF> shapes;
+};
+
+struct PageContext {
+    QString page, pages, sectionPages;
+};
+
+struct DocumentLayout::Impl {
+    explicit Impl(DocumentModel& m) : doc(m) {}
+
+    DocumentModel& doc;
+    quint64 laidOutAt = ~quint64(0);
+    std::vector<Section> sections;
+    std::vector<std::unique_ptr<Para>> flow;                 // main text and endnotes, in order
+    std::vector<std::vector<std::unique_ptr<Para>>> notes;  // per footnote
+    std::vector<Page> pages;
+    std::map<std::pair<quint32, QString>, CharStyle> charStyles;
+    double defaultTab = 36;
+    bool evenOdd = false;
+    ViewOptions view;
+    std::vector<QString> footnoteMarks, endnoteMarks;
+    std::map<int, std::pair<bool, int>> mainRefs;  // main position -> (endnote, index)
+    double separatorHeight = 13.8;
+
+    // ------------------------------------------------------------ formatting
+
+    QString paraStyleOf(const Story& st, int mark);
+    const CharStyle& charStyle(quint32 run, const QString& paraStyle);
+
+    // Tab stops while the style chain adds them up, by position in
+    // hundredths of a point: a stop at the same place replaces the one before.
+    using TabStops = std::map<qint64, TabStop>;
+
+    static void mergeTabs(TabStops& tabs, const pugi::xml_node& tabsNode);
+    static void mergeTabs(TabStops& tabs, const PropertyBag& bag);
+
+    std::map<quint32, ParaProps> paraPropsCache;
+
+    const ParaProps& paraProps(const Story& st, int mark);
+    ParaProps computeParaProps(const Story& st, int mark);
+
+    // ------------------------------------------------------------ what a story shows
+
+    Display display(const Story& st, const PageContext* ctx);
+
+    // ------------------------------------------------------------ paragraphs
+
+    bool inCell = false;  // laying out a cell's paragraphs: no table rows are looked for
+
+    // Tables: the current table's grid and borders, from its first row.
+    struct TableState {
+        int id = -1;
+        std::vector<double> grid;
+        double indent = 0;
+        std::map<QString, Border> borders;  // top, left, bottom, right, insideH, insideV
+        std::vector<Para*> headerRows;
+    };
+    TableState table;
+    int tableCount = 0;
+
+    static Border borderOf(const pugi::xml_node& n);
+    static void readBorders(std::map<QString, Border>& out, const QByteArray& inner);
+    void startTable(const Special& row);
+
+    // Lays out the table row that begins at p; answers the position after it.
+    int buildRow(const Story& st, int p, int to, double width, const Display& disp, int section,
+                 std::vector<std::unique_ptr<Para>>& out);
+
+    std::map<int, std::vector<Para*>> headerRowsOf;
+
+    // Lays out the paragraphs of [from, to) of a story, splitting them at page breaks.
+    void buildParas(const Story& st, int from, int to, double width, const Display& disp, int section,
+                    std::vector<std::unique_ptr<Para>>& out);
+    void layoutPara(Para& para, const Display& disp, int mark);
+    static double natural(const QFont& f);
+    double paraHeight(const Para& p) const;
+
+    // ------------------------------------------------------------ sections and notes
+
+    void readSections();
+    void readSettings();
+    int sectionAt(int pos) const;
+
+    // The marks the notes show: numbered in the order of their references,
+    // restarting per section where the settings ask it.
+    void numberNotes();
+
+    // ------------------------------------------------------------ pages
+
+    std::vector<std::unique_ptr<Para>> headerParas(const QString& part, int section, const PageContext& ctx);
+    QString headerPartFor(const Page& page, bool footer) const;
+
+    // Places header and footer paragraphs of a page; answers their heights.
+    std::pair<double, double> placeHeaderFooter(Page& page, const PageContext& ctx);
+    PageContext contextFor(const Page& page, int pageCount, int sectionPages) const;
+    void startPage(int section, bool firstOfSection);
+    double noteHeight(int index) const;
+
+    struct Mark {
+        size_t para;
+        size_t lines, footnotes;
+        double notesHeight;
+    };
+
+    void paginate();
+    void finishPages();
+    void build();
+    void update();
+
+    // ------------------------------------------------------------ queries
+
+    static constexpr double kCellPad = 108 * kTwip;
+
+    // The lines a placed line stands for: itself, or the lines of a table row's cells.
+    static std::vector<Placed> expand(const Placed& pl);
+
+    template <class F>
+    void forEachLine(F f)
+    {
+        for (size_t pg = 0; pg < pages.size(); ++pg) {
+            Page& page = pages[pg];
+            for (auto* list : {&page.lines, &page.notes, &page.header, &page.footer})
+                for (const Placed& outer : *list)
+                    for (const Placed& pl : expand(outer))
+                        if (!pl.para->separator && !f(int(pg) + 1, pl))
+                            return;
+        }
+    }
+
+    static int layoutIndex(const Para& p, int pos);
+};
+
+}  // namespace quillo::word::layout

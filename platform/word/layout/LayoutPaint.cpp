@@ -1,0 +1,95 @@
+// Pages painted: white paper, then the lines of the header, body, notes and
+// footer with their tab leaders, table cell borders and the footnote
+// separator; and a page rendered to an image.
+#include "platform/word/layout/LayoutInternals.h"
+
+#include <QPainter>
+
+namespace quillo::word::layout {
+
+void DocumentLayout::paintPage(QPainter& painter, int page)
+{
+    d->update();
+    if (page < 1 || size_t(page) > d->pages.size())
+        return;
+    const Page& pg = d->pages[size_t(page - 1)];
+    const QSizeF size = d->sections[size_t(pg.section)].size;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    painter.setPen(Qt::black);
+    auto drawBorder = [&](const Border& b, QPointF from, QPointF to) {
+        if (!b.on)
+            return;
+        painter.setPen(QPen(b.color, b.width));
+        painter.drawLine(from, to);
+    };
+    for (auto* list : {&pg.header, &pg.lines, &pg.notes, &pg.footer}) {
+        for (const Placed& outer : *list) {
+            // Table rows: their cells' borders, then their lines.
+            if (!outer.para->cells.empty()) {
+                const double h = outer.para->lines[0].height;
+                for (const Cell& c : outer.para->cells) {
+                    const QRectF r(outer.x + outer.para->rowX + c.x, outer.y, c.width, h);
+                    drawBorder(c.top, r.topLeft(), r.topRight());
+                    drawBorder(c.bottom, r.bottomLeft(), r.bottomRight());
+                    drawBorder(c.left, r.topLeft(), r.bottomLeft());
+                    drawBorder(c.right, r.topRight(), r.bottomRight());
+                }
+                painter.setPen(Qt::black);
+            }
+          for (const Placed& pl : Impl::expand(outer)) {
+            const Para& p = *pl.para;
+            const LineBox& b = p.lines[size_t(pl.line)];
+            if (p.separator) {
+                painter.setPen(QPen(Qt::black, 0.5));
+                const double y = pl.y + b.height / 2;
+                painter.drawLine(QPointF(pl.x, y), QPointF(pl.x + std::min(kSeparatorLength, p.width > 0 ? p.width : kSeparatorLength), y));
+                painter.setPen(Qt::black);
+                continue;
+            }
+            QTextLine line = p.tl->lineAt(pl.line);
+            const QPointF offset(pl.x, pl.y + b.baseline - (line.y() + line.ascent()));
+            line.draw(&painter, offset);
+            auto lead = std::lower_bound(p.leaders.begin(), p.leaders.end(), line.textStart(),
+                                         [](const Leader& l, int at) { return l.at < at; });
+            for (; lead != p.leaders.end() && lead->at < line.textStart() + line.textLength(); ++lead) {
+                const double x1 = pl.x + lead->x1, x2 = pl.x + lead->x2;
+                const QFont f = p.tl->font();
+                painter.setFont(f);
+                const QString& leader = lead->style;
+                const QString dot = leader == QLatin1String("hyphen") ? QStringLiteral("-")
+                                    : leader == QLatin1String("underscore") ? QStringLiteral("_")
+                                    : leader == QLatin1String("middleDot") ? QString(QChar(0x00B7))
+                                                                           : QStringLiteral(".");
+                const QFontMetricsF fm(f, pointDevice());
+                const double step = std::max(1.0, fm.horizontalAdvance(dot) * 1.6);
+                // Leader dots on a grid, so that the dots of lines above one another align.
+                for (double x = std::ceil((x1 + 1) / step) * step; x + fm.horizontalAdvance(dot) < x2 - 1; x += step)
+                    painter.drawText(QPointF(x, pl.y + b.baseline), dot);
+            }
+          }
+        }
+    }
+    painter.restore();
+}
+
+QImage DocumentLayout::renderPage(int page, double dpi)
+{
+    const QSizeF size = pageSize(page);
+    if (size.isEmpty())
+        return {};
+    const double scale = dpi / 72.0;
+    QImage img(QSize(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale))), QImage::Format_RGB32);
+    img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    painter.scale(scale, scale);
+    paintPage(painter, page);
+    painter.end();
+    return img;
+}
+
+}  // namespace quillo::word::layout

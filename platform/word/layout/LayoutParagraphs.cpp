@@ -1,0 +1,326 @@
+// Paragraphs laid out: a story's text from one position to another split into
+// paragraphs (and table rows), each broken into lines at its width with Qt's
+// text layout, with list numbers, tabs and their leaders, inline shapes and
+// the lines that hold footnote references.
+#include "platform/word/layout/LayoutInternals.h"
+
+#include "platform/word/model/Numbering.h"
+
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+
+// Qt scales tab positions by the device's resolution over this one.
+Q_GUI_EXPORT int qt_defaultDpiY();
+
+namespace quillo::word::layout {
+
+namespace {
+
+// Qt looks for the end of a word before it breaks a word wider than the
+// line, so each line of a very long word would cost the rest of the word and
+// the word the square of its length. A line that starts in a word longer
+// than this is broken anywhere first; when the word ends on that line after
+// all, the line is broken again at word boundaries, which costs one line as
+// the word then fits. Either way the line is the one Qt's breaking at word
+// boundaries (or anywhere in a word that cannot fit) gives.
+constexpr int kLongWord = 256;
+
+// The line break opportunities of a text, ascending; none for a text too
+// short to hold a long word.
+std::vector<int> lineBreaks(const QString& text)
+{
+    std::vector<int> out;
+    if (text.size() <= kLongWord)
+        return out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary())
+        out.push_back(int(b));
+    return out;
+}
+
+// Lays out a line at a width, with a long word broken where it cannot fit.
+void breakLine(QTextLayout& layout, QTextLine& line, double width, const std::vector<int>& breaks)
+{
+    const int start = line.textStart();
+    const auto next = std::upper_bound(breaks.begin(), breaks.end(), start);
+    const int wordEnd = next == breaks.end() ? int(layout.text().size()) : *next;
+    if (breaks.empty() || wordEnd - start <= kLongWord) {
+        line.setLineWidth(width);
+        return;
+    }
+    QTextOption option = layout.textOption();
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    line.setLineWidth(width);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int end = wordEnd;  // the word without the blanks after it
+    while (end > start && layout.text().at(end - 1).isSpace())
+        --end;
+    if (line.textStart() + line.textLength() >= end)
+        line.setLineWidth(width);
+}
+
+}  // namespace
+
+void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double width, const Display& disp, int section,
+                                      std::vector<std::unique_ptr<Para>>& out)
+{
+    int p = from;
+    while (p < to) {
+        if (st.attr(p).inTable && !inCell) {
+            p = buildRow(st, p, to, width, disp, section, out);
+            continue;
+        }
+        const int mark = st.paragraphEnd(p);
+        const ParaProps props = paraProps(st, mark);
+        int s = p;
+        bool first = true;
+        for (int i = p; i <= mark; ++i) {
+            const char16_t c = st.at(i).unicode();
+            const bool pageBreak = i < mark && (c == ch::PageBreak || c == ch::ColumnBreak);
+            if (!pageBreak && i < mark)
+                continue;
+            auto para = std::make_unique<Para>();
+            para->story = &st;
+            para->start = s;
+            para->end = i;
+            para->section = section;
+            para->props = props;
+            para->firstSegment = first;
+            para->lastSegment = !pageBreak;
+            para->breakAfter = pageBreak;
+            para->width = width;
+            layoutPara(*para, disp, mark);
+            out.push_back(std::move(para));
+            s = i + 1;
+            first = false;
+        }
+        p = mark + 1;
+    }
+}
+
+void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
+{
+    const Story& st = *para.story;
+    const ParaProps& pp = para.props;
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    std::vector<int> tabsAt;
+    auto addFormat = [&](int from, int len, const QTextCharFormat& f) {
+        if (len <= 0)
+            return;
+        if (!formats.isEmpty() && formats.last().start + formats.last().length == from && formats.last().format == f) {
+            formats.last().length += len;
+            return;
+        }
+        formats.append({from, len, f});
+    };
+    // A list paragraph's number, then its tab or blank, in the mark's formatting.
+    if (para.firstSegment) {
+        if (const model::ListEntry* e = model::Numbering(doc).entryAt(st, mark); e && !e->text.isEmpty()) {
+            QString number = e->text;
+            if (e->suffix == 0) {
+                tabsAt.push_back(int(number.size()));
+                number += QLatin1Char('\t');
+            } else if (e->suffix == 1) {
+                number += QLatin1Char(' ');
+            }
+            addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId).format);
+            for (int k = 0; k < number.size(); ++k)
+                para.toStory.push_back(para.start);
+            text += number;
+            para.numberLength = int(number.size());
+        }
+    }
+    auto addMarks = [&](int i) {
+        auto mark = disp.before.find(i);
+        if (mark == disp.before.end())
+            return;
+        QTextCharFormat gray = charStyle(st.attr(std::min(i, st.length() - 1)).run, pp.styleId).format;
+        gray.setForeground(QColor(0x80, 0x80, 0x80));
+        addFormat(int(text.size()), int(mark->second.size()), gray);
+        for (qsizetype k = 0; k < mark->second.size(); ++k)
+            para.toStory.push_back(i);
+        text += mark->second;
+    };
+    std::map<int, double> shapeHeights;  // layout index -> height of the shape there
+    for (int i = para.start; i < para.end; ++i) {
+        addMarks(i);
+        const CharStyle& cs = charStyle(st.attr(i).run, pp.styleId);
+        QString piece;
+        auto sub = disp.subst.find(i);
+        if (auto sh = disp.shapes.find(i); sh != disp.shapes.end()) {
+            // A shape takes its width on the line as one widened blank.
+            const double column = std::max(1.0, para.width - pp.left - pp.right - 0.5);
+            const double w = sh->second.width() > 0 ? std::min(sh->second.width(), column) : column;
+            QTextCharFormat f = cs.format;
+            const QFontMetricsF fm(cs.font, pointDevice());
+            f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            f.setFontLetterSpacing(std::max(0.0, w - fm.horizontalAdvance(QChar(0x00A0))));
+            shapeHeights[int(text.size())] = sh->second.height();
+            addFormat(int(text.size()), 1, f);
+            para.toStory.push_back(i);
+            text += QChar(0x00A0);
+            continue;
+        }
+        if (sub != disp.subst.end()) {
+            piece = sub->second;
+        } else if (disp.hidden[size_t(i)] || cs.hidden) {
+            continue;
+        } else {
+            const QChar c = st.at(i);
+            switch (c.unicode()) {
+            case ch::Tab: piece = QStringLiteral("\t"); break;
+            case ch::LineBreak: piece = QString(QChar::LineSeparator); break;
+            case ch::NonBreakingHyphen: piece = QString(QChar(0x2011)); break;
+            case ch::OptionalHyphen: piece = QString(QChar(0x00AD)); break;
+            default: piece = QString(c); break;
+            }
+        }
+        if (piece == QLatin1String("\t"))
+            tabsAt.push_back(int(text.size()));
+        addFormat(int(text.size()), int(piece.size()), cs.format);
+        for (int k = 0; k < piece.size(); ++k)
+            para.toStory.push_back(i);
+        text += piece;
+    }
+    addMarks(para.end);
+    para.toStory.push_back(para.end);
+
+    const CharStyle& markStyle = charStyle(st.attr(mark).run, pp.styleId);
+    para.tl = std::make_unique<QTextLayout>(text, markStyle.font, pointDevice());
+    para.tl->setFormats(formats);
+    QTextOption opt;
+    opt.setAlignment(pp.align);
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    opt.setUseDesignMetrics(true);
+    opt.setTextDirection(Qt::LeftToRight);
+    // Tab positions are given to Qt at its default resolution.
+    const double tabScale = qt_defaultDpiY() / 72.0;
+    opt.setTabStopDistance(defaultTab * tabScale);
+    QList<QTextOption::Tab> tabs;
+    double rightTabReach = 0.0;  // the farthest right-aligned stop
+    // Qt measures tab positions from where a line starts; Word from the
+    // margin. The first line's start counts (a hanging indent's tab).
+    const double lineStart = pp.left + (para.firstSegment ? pp.first : 0.0);
+    const bool customStops = tabsAt.size() <= kManyTabs;
+    for (const TabStop& t : customStops ? pp.tabs : std::vector<TabStop>()) {
+        if (t.type == QLatin1String("bar") || t.pos - lineStart <= 0.0)
+            continue;
+        QTextOption::TabType type = QTextOption::LeftTab;
+        if (t.type == QLatin1String("right") || t.type == QLatin1String("end"))
+            type = QTextOption::RightTab;
+        else if (t.type == QLatin1String("center"))
+            type = QTextOption::CenterTab;
+        else if (t.type == QLatin1String("decimal"))
+            type = QTextOption::DelimiterTab;
+        tabs.append(QTextOption::Tab((t.pos - lineStart) * tabScale, type, type == QTextOption::DelimiterTab ? QChar('.') : QChar()));
+        if (type == QTextOption::RightTab)
+            rightTabReach = std::max(rightTabReach, t.pos);
+    }
+    opt.setTabs(tabs);
+    para.tl->setTextOption(opt);
+    para.tl->setCacheEnabled(true);
+
+    const std::vector<int> breaks = lineBreaks(text);
+    para.tl->beginLayout();
+    bool firstLine = para.firstSegment;
+    for (;;) {
+        QTextLine line = para.tl->createLine();
+        if (!line.isValid())
+            break;
+        const double x = pp.left + (firstLine ? pp.first : 0.0);
+        line.setPosition(QPointF(x, 0));
+        // Text aligned at a right tab on the margin ends at the margin; Qt
+        // counts the last glyph's overhang as well and would wrap it, so
+        // such a line gets that point of room.
+        const double lineEnd = para.width - pp.right;
+        const double overhang = rightTabReach >= lineEnd - 0.01 ? 1.0 : 0.0;
+        breakLine(*para.tl, line, std::max(1.0, lineEnd - x + overhang), breaks);
+        firstLine = false;
+        const double natural = line.ascent() + line.descent() + line.leading();
+        LineBox box;
+        if (pp.lineRule == QLatin1String("exact"))
+            box.height = pp.line * kTwip;
+        else if (pp.lineRule == QLatin1String("atLeast"))
+            box.height = std::max(natural, pp.line * kTwip);
+        else
+            box.height = natural * pp.line / 240.0;
+        // Extra line spacing goes below the text; an exact height keeps
+        // the text at the bottom of the line.
+        box.baseline = pp.lineRule == QLatin1String("exact") ? box.height - line.descent() : line.leading() + line.ascent();
+        // A shape on the line stands on the baseline and makes the line taller.
+        double shapeHeight = 0;
+        for (auto it = shapeHeights.lower_bound(line.textStart());
+             it != shapeHeights.end() && it->first < line.textStart() + line.textLength(); ++it)
+            shapeHeight = std::max(shapeHeight, it->second);
+        if (shapeHeight > line.ascent() && pp.lineRule != QLatin1String("exact")) {
+            box.height += shapeHeight - line.ascent();
+            box.baseline += shapeHeight - line.ascent();
+        }
+        box.text = std::min(box.height, box.baseline + line.descent());
+        box.from = para.toStory[size_t(line.textStart())];
+        box.to = para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
+        para.lines.push_back(box);
+    }
+    para.tl->endLayout();
+    if (para.lines.empty())
+        para.lines.push_back({natural(markStyle.font), natural(markStyle.font), -1, para.start, para.end + 1});
+    // The lines cover the paragraph without gaps: hidden characters
+    // belong to the line before them, the terminator to the last line.
+    para.lines.front().from = para.start;
+    for (size_t k = 1; k < para.lines.size(); ++k)
+        para.lines[k].from = para.lines[k - 1].to;
+    para.lines.back().to = para.end + 1;
+
+    // Tab leaders: a tab runs to the first stop beyond where it starts.
+    // Only the stops with a leader matter, and a tab that starts past
+    // the last of them has none; the tabs are taken line by line.
+    auto hasLeader = [](const TabStop& t) { return !t.leader.isEmpty() && t.leader != QLatin1String("none"); };
+    double leaderReach = -1;
+    for (const TabStop& t : customStops ? pp.tabs : std::vector<TabStop>())
+        if (hasLeader(t))
+            leaderReach = t.pos;
+    size_t nextTab = 0;
+    for (int k = 0; leaderReach >= 0 && k < para.tl->lineCount() && nextTab < tabsAt.size(); ++k) {
+        const QTextLine line = para.tl->lineAt(k);
+        const int lineEnd = line.textStart() + line.textLength();
+        bool past = false;
+        for (; nextTab < tabsAt.size() && tabsAt[nextTab] < lineEnd; ++nextTab) {
+            const int at = tabsAt[nextTab];
+            if (past || at < line.textStart())
+                continue;
+            const double x = line.cursorToX(at);
+            if (x + 0.01 >= leaderReach) {
+                past = true;  // the tabs after it on the line start farther right
+                continue;
+            }
+            auto t = std::upper_bound(pp.tabs.begin(), pp.tabs.end(), x + 0.01,
+                                      [](double v, const TabStop& stop) { return v < stop.pos; });
+            if (t != pp.tabs.end() && hasLeader(*t))
+                para.leaders.push_back({at, t->leader, x, line.cursorToX(at + 1)});
+        }
+    }
+    // Footnote references of the main text, by line.
+    if (st.type() == model::StoryType::MainText) {
+        for (size_t k = 0; k < para.lines.size(); ++k) {
+            for (auto it = mainRefs.lower_bound(para.lines[k].from); it != mainRefs.end() && it->first < para.lines[k].to; ++it)
+                if (!it->second.first)
+                    para.notes.emplace_back(int(k), it->second.second);
+        }
+    }
+}
+
+double DocumentLayout::Impl::natural(const QFont& f)
+{
+    const QFontMetricsF fm(f, pointDevice());
+    return fm.ascent() + fm.descent() + fm.leading();
+}
+
+double DocumentLayout::Impl::paraHeight(const Para& p) const
+{
+    return p.height() + (p.firstSegment ? p.props.before : 0) + (p.lastSegment ? p.props.after : 0);
+}
+
+}  // namespace quillo::word::layout

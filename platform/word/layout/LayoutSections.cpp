@@ -1,0 +1,130 @@
+// The document's sections (page size, margins, headers and footers, note
+// options), its settings that the layout follows, and the marks its
+// footnotes and endnotes show.
+#include "platform/word/layout/LayoutInternals.h"
+
+namespace quillo::word::layout {
+
+void DocumentLayout::Impl::readSections()
+{
+    sections.clear();
+    const Story& main = doc.main();
+    int from = 0;
+    for (int i = 0; i < main.length(); ++i) {
+        const CharAttr& a = main.attr(i);
+        const Special* s = doc.object(a.obj);
+        if (!((a.sectionMark || i == main.length() - 1) && s && s->kind == Special::Section))
+            continue;
+        Section sec;
+        sec.from = from;
+        sec.to = i;
+        const PropertyBag& b = s->section;
+        sec.size = QSizeF(pageSide(number(b.attr("w:pgSz", "w:w"), 12240) * kTwip, 612),
+                          pageSide(number(b.attr("w:pgSz", "w:h"), 15840) * kTwip, 792));
+        sec.top = number(b.attr("w:pgMar", "w:top"), 1440) * kTwip;
+        sec.bottom = number(b.attr("w:pgMar", "w:bottom"), 1440) * kTwip;
+        sec.left = number(b.attr("w:pgMar", "w:left"), 1440) * kTwip + number(b.attr("w:pgMar", "w:gutter"), 0) * kTwip;
+        sec.right = number(b.attr("w:pgMar", "w:right"), 1440) * kTwip;
+        sec.header = std::clamp(number(b.attr("w:pgMar", "w:header"), 720) * kTwip, 0.0, sec.size.height() - kMinText);
+        sec.footer = std::clamp(number(b.attr("w:pgMar", "w:footer"), 720) * kTwip, 0.0, sec.size.height() - kMinText);
+        leaveText(sec.left, sec.right, sec.size.width());
+        leaveText(sec.top, sec.bottom, sec.size.height());
+        sec.titlePg = b.onOff("w:titlePg").value_or(false);
+        sec.type = b.val("w:type").value_or(QStringLiteral("nextPage"));
+        sec.numFmt = b.attr("w:pgNumType", "w:fmt").value_or(QString());
+        if (auto st = b.attr("w:pgNumType", "w:start"))
+            sec.numStart = st->toInt();
+        sec.vAlign = b.val("w:vAlign").value_or(QStringLiteral("top"));
+        for (int e = 0; e < 2; ++e) {
+            const model::PropElement* pr = b.find(e ? "w:endnotePr" : "w:footnotePr");
+            pugi::xml_document frag;
+            if (!pr || !frag.load_buffer(pr->inner.constData(), size_t(pr->inner.size()),
+                                         pugi::parse_default | pugi::parse_fragment))
+                continue;
+            for (pugi::xml_node c : frag.children())
+                sec.noteOptions[e][QString::fromUtf8(c.name())] = QString::fromUtf8(c.attribute("w:val").value());
+        }
+        // Headers and footers: a section without its own follows the one before.
+        const Section* prev = sections.empty() ? nullptr : &sections.back();
+        static const char* kinds[3] = {"default", "first", "even"};
+        for (int k = 0; k < 3; ++k) {
+            sec.headers[k] = prev ? prev->headers[k] : QString();
+            sec.footers[k] = prev ? prev->footers[k] : QString();
+        }
+        for (const model::PropElement& e : b.elements()) {
+            const bool footer = e.name == "w:footerReference";
+            if (!footer && e.name != "w:headerReference")
+                continue;
+            const QString type = attrOf(e.attrs, "w:type");
+            auto rel = doc.package().relationshipById(doc.mainPart(), attrOf(e.attrs, "r:id"));
+            if (!rel)
+                continue;
+            const QString part = Package::resolveTarget(doc.mainPart(), rel->target);
+            for (int k = 0; k < 3; ++k)
+                if (type == QLatin1String(kinds[k]) || (k == 0 && type.isEmpty()))
+                    (footer ? sec.footers : sec.headers)[k] = part;
+        }
+        sections.push_back(sec);
+        from = i + 1;
+    }
+    if (sections.empty())
+        sections.push_back(Section{});
+}
+
+void DocumentLayout::Impl::readSettings()
+{
+    pugi::xml_node s = doc.settingsXml().document_element();
+    defaultTab = s.child("w:defaultTabStop") ? s.child("w:defaultTabStop").attribute("w:val").as_double(720) * kTwip : 36.0;
+    if (defaultTab <= 0)
+        defaultTab = 36.0;
+    pugi::xml_node eo = s.child("w:evenAndOddHeaders");
+    evenOdd = eo && QString::fromUtf8(eo.attribute("w:val").as_string("1")) != QLatin1String("0") &&
+              QString::fromUtf8(eo.attribute("w:val").as_string("1")) != QLatin1String("false");
+}
+
+int DocumentLayout::Impl::sectionAt(int pos) const
+{
+    for (size_t i = 0; i < sections.size(); ++i)
+        if (pos <= sections[i].to)
+            return int(i);
+    return int(sections.size()) - 1;
+}
+
+void DocumentLayout::Impl::numberNotes()
+{
+    mainRefs.clear();
+    footnoteMarks.clear();
+    endnoteMarks.clear();
+    pugi::xml_node settings = doc.settingsXml().document_element();
+    auto noteSetting = [&](bool endnote, const char* what, const char* fallback, int section) {
+        const auto& own = sections[size_t(section)].noteOptions[endnote ? 1 : 0];
+        if (auto it = own.find(QString::fromLatin1(what)); it != own.end() && !it->second.isEmpty())
+            return it->second;
+        pugi::xml_node pr = settings.child(endnote ? "w:endnotePr" : "w:footnotePr");
+        const char* v = pr.child(what).attribute("w:val").value();
+        return QString::fromUtf8(*v ? v : fallback);
+    };
+    const Story& main = doc.main();
+    int counters[2] = {0, 0};
+    int lastSection[2] = {-1, -1};
+    for (int i = 0; i < main.length(); ++i) {
+        if (main.at(i) != QChar(ch::NoteReference))
+            continue;
+        const Special* s = doc.object(main.attr(i).obj);
+        if (!s || s->kind != Special::NoteReference)
+            continue;
+        const int e = s->endnote ? 1 : 0;
+        const int sec = sectionAt(i);
+        const QString restart = noteSetting(s->endnote, "w:numRestart", "continuous", sec);
+        const int start = noteSetting(s->endnote, "w:numStart", "1", sec).toInt();
+        if (lastSection[e] < 0 || (restart == QLatin1String("eachSect") && sec != lastSection[e]))
+            counters[e] = start - 1;
+        lastSection[e] = sec;
+        ++counters[e];
+        auto& marks = e ? endnoteMarks : footnoteMarks;
+        mainRefs[i] = {bool(e), int(marks.size())};
+        marks.push_back(formatPageNumber(counters[e], noteSetting(s->endnote, "w:numFmt", e ? "lowerRoman" : "decimal", sec)));
+    }
+}
+
+}  // namespace quillo::word::layout

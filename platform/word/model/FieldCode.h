@@ -1,0 +1,25 @@
+#pragma once
+// The field-code tokenizer: the code of a field split into its words, read
+// the same way by everything in the engine that looks at a field's code (the
+// fields' results, tables of contents and figures, cross-references, the
+// layout's page fields). Words are separated by white space; a quoted
+// argument is one word with its quotes removed, spaces and backslashes kept;
+// a switch is a word of its own. For example
+//   ` TOC \o "1-3" \h `        -> TOC, \o, 1-3, \h
+//   ` REF "my mark" \h `       -> REF, my mark, \h
+//   ` SEQ Figure \* ARABIC `   -> SEQ, Figure, \*, ARABIC
+#include "platform/word/model/Story.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quillo::word::model {
+
+// The words of a field code, with quoted arguments as one word (quotes removed).
+QStringList fieldCodeWords(const QString& code);
+
+// The code of field f of story: the text after its begin mark up to its
+// separator, or up to its end when it has no result.
+QString fieldCodeOf(const Story& story, const FieldSpan& f);
+
+}  // namespace quillo::word::model
