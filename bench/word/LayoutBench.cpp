@@ -5,7 +5,6 @@
 // same. The argument is the paragraph's length in characters.
 #include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
 

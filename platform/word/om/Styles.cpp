@@ -1,10 +1,11 @@
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Styles.h"
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/StyleSheet.h"
 #include "platform/word/model/Xml.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
+#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Targets.h"
 
 namespace quillo::word {

@@ -3,12 +3,14 @@
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
 #include "platform/word/model/StyleSheet.h"
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Lists.h"
 #include "platform/word/om/Pagination.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/Targets.h"
 
 #include <QRandomGenerator>

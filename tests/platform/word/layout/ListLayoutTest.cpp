@@ -2,9 +2,9 @@
 // position and the text at its text position.
 #include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Lists.h"
+#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 
 #include <gtest/gtest.h>
