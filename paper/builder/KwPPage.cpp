@@ -12,7 +12,6 @@
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/References.h"
 #include "platform/word/om/Sections.h"
-#include "platform/word/om/Styles.h"
 #include "platform/word/om/TablesOfContents.h"
 #include "platform/word/om/TabStops.h"
 #include "platform/automation/Error.h"

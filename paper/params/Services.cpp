@@ -8,7 +8,6 @@
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
-#include "platform/word/om/Sections.h"
 #include "styles/interface/Main2.h"
 
 namespace quillo::paper::svc {

@@ -8,7 +8,6 @@
 #include "platform/host/Ribbon.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/WordError.h"
-#include "platform/word/om/Find.h"
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"

@@ -2,16 +2,10 @@
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
-#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
-#include "platform/word/om/Fields.h"
-#include "platform/word/om/Find.h"
-#include "platform/word/om/Footnotes.h"
-#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Sections.h"
-#include "platform/word/om/Styles.h"
 #include "platform/word/om/Tables.h"
 
 namespace quillo::word {

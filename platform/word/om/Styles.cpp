@@ -5,7 +5,6 @@
 #include "platform/word/model/Xml.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
-#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Targets.h"
 
 namespace quillo::word {

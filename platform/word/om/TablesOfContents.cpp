@@ -3,7 +3,6 @@
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
 #include "platform/word/model/StyleSheet.h"
-#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Fields.h"

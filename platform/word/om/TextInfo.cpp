@@ -5,7 +5,6 @@
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
-#include "platform/word/om/Footnotes.h"
 #include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Pagination.h"
 #include "platform/word/om/Range.h"
