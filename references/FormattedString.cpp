@@ -2,7 +2,7 @@
 
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"

@@ -10,7 +10,6 @@
 #include "platform/host/PagePainter.h"
 #include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
 

@@ -12,7 +12,7 @@
 #include "bench/support/OffscreenApplication.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/host/HostApplication.h"
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
 #include "references/FormattedString.h"

@@ -6,7 +6,6 @@
 #include "bench/support/OffscreenApplication.h"
 #include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
 

@@ -2,10 +2,12 @@
 
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
+#include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/Selection.h"
 
 #include <QString>

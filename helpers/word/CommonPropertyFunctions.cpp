@@ -8,8 +8,8 @@
 #include "platform/automation/ObjectIdentity.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Variables.h"
 
 #include <algorithm>
 #include <cmath>

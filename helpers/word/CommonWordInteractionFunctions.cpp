@@ -8,7 +8,9 @@
 #include "platform/word/WordError.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Find.h"
 #include "platform/word/om/InlineShapes.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/TextInfo.h"
 

@@ -8,7 +8,6 @@
 // activeWindow) throw Word's error 4248 when none is open; the failure
 // reaches the caller's error-trapping frame, as a failing Word call would.
 #include "platform/host/HostApplication.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 

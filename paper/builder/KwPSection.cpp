@@ -2,12 +2,13 @@
 
 #include "paper/builder/Library.h"
 #include "paper/builder/OwnHeader.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/PageNumbers.h"
 #include "platform/automation/Error.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "paper/builder/OwnHeader.h"
 
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 
 namespace quillo::builder {
 

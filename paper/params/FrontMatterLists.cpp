@@ -6,11 +6,12 @@
 #include "paper/params/PaperParams.h"
 #include "paper/params/Services.h"
 #include "platform/automation/Error.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Find.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/TabStops.h"
 #include "platform/word/om/TablesOfContents.h"
 

@@ -4,8 +4,8 @@
 #include "paper/params/Services.h"
 #include "platform/automation/Error.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Lists.h"
+#include "platform/word/om/Styles.h"
 
 namespace quillo::paper {
 

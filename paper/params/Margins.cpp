@@ -7,8 +7,8 @@
 #include "paper/params/Spacer.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Sections.h"
 
 namespace quillo::paper {
 

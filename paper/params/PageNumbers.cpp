@@ -4,12 +4,14 @@
 #include "paper/params/PaperParams.h"
 #include "paper/params/Services.h"
 #include "platform/automation/Error.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/PageNumbers.h"
+#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 
 namespace quillo::paper {
 

@@ -4,8 +4,8 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Styles.h"
 
 namespace quillo::paper {
 

@@ -1,8 +1,8 @@
 #include "paper/params/Spacer.h"
 
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 
 namespace quillo::paper {
 

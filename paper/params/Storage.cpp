@@ -3,9 +3,10 @@
 #include "paper/params/PaperParams.h"
 #include "paper/params/Services.h"
 #include "platform/automation/Error.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
+#include "platform/word/om/Sections.h"
+#include "platform/word/om/Styles.h"
 
 namespace quillo::paper {
 

@@ -6,10 +6,10 @@
 #include "paper/params/Services.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
+#include "platform/word/om/Styles.h"
 
 #include <QRegularExpression>
 

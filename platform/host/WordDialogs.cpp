@@ -8,13 +8,16 @@
 #include "platform/host/PagePainter.h"
 #include "platform/word/WordError.h"
 #include "platform/word/layout/DocumentLayout.h"
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Find.h"
 #include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/References.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/Tables.h"
 
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 #include "addin/ProductInfo.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/host/HostApplication.h"
+#include "platform/word/om/Styles.h"
 
 #include <QHash>
 #include <QStringList>

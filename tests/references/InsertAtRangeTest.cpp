@@ -2,7 +2,8 @@
 // looks, its bookmark, and that the clipboard is never touched.
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/host/HostApplication.h"
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"

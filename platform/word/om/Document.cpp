@@ -3,11 +3,18 @@
 
 #include "platform/word/WordError.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
+#include "platform/word/om/DocumentProperty.h"
+#include "platform/word/om/Fields.h"
+#include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/Variables.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,12 @@
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Fields.h"
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
 #include "platform/word/model/FieldCode.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/DocumentProperty.h"
 #include "platform/word/om/Lists.h"
 #include "platform/word/om/TablesOfContents.h"
 #include "platform/word/om/Pagination.h"

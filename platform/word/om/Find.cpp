@@ -1,4 +1,4 @@
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Find.h"
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"

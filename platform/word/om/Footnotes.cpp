@@ -1,4 +1,4 @@
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Footnotes.h"
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"

@@ -3,9 +3,9 @@
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
 #include "platform/word/model/Shapes.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -6,11 +6,12 @@
 #include "platform/word/model/StyleSheet.h"
 #include "platform/word/model/Xml.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
+#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/Targets.h"
 
 #include <QRegularExpression>

@@ -1,12 +1,13 @@
 // Note options (numbering rule, starting number, number style, location):
 // kept in w:footnotePr / w:endnotePr of each section, with the document's
 // default in the settings part, as Word keeps them.
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Footnotes.h"
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Xml.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Sections.h"
 
 #include <pugixml.hpp>
 

@@ -2,11 +2,12 @@
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 
 namespace quillo::word {
 

@@ -1,4 +1,4 @@
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Sections.h"
 
 #include "platform/word/WordError.h"
 #include "platform/word/om/Constants.h"

@@ -2,10 +2,10 @@
 
 #include "platform/word/WordError.h"
 #include "platform/word/model/Edit.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/Tables.h"
 
 namespace quillo::word {

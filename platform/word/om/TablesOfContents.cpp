@@ -4,12 +4,13 @@
 #include "platform/word/model/Edit.h"
 #include "platform/word/model/FieldCode.h"
 #include "platform/word/model/StyleSheet.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Lists.h"
 #include "platform/word/om/Pagination.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/Targets.h"
 
 #include <QRandomGenerator>

@@ -10,6 +10,10 @@
 
 namespace quillo::word {
 
+// Each class is defined in the header of its concept (Paragraphs.h, Styles.h,
+// Fields.h, Find.h, Footnotes.h, Sections.h with page setup, headers and
+// footers, ...): a file that calls a class's members includes that header;
+// these declarations let the others pass the objects along.
 class Application;
 class Documents;
 class Document;

@@ -2,9 +2,9 @@
 
 #include "platform/automation/VbConvert.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/registry/RegistryStore.h"
+#include "platform/word/om/Variables.h"
 
 using namespace quillo;
 using namespace quillo::test;

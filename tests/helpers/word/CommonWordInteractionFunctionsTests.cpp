@@ -4,10 +4,10 @@
 #include "platform/registry/VbSettings.h"
 #include "platform/word/WordError.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/InlineShapes.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/TextInfo.h"
 

@@ -11,6 +11,8 @@
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/registry/RegistryStore.h"
+#include "platform/word/om/Sections.h"
+#include "platform/word/om/Variables.h"
 #include "services/properties/Main2.h"
 #include "tests/support/FakeErrorReport.h"
 

@@ -3,8 +3,10 @@
 // relationships of the part its story is kept in, so each saved part must
 // carry its own links' targets, and links in files from other writers (whose
 // ids clash across parts) must read back with their own addresses.
+#include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Sections.h"
 #include "tests/platform/word/WordTestSupport.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/References.h"
 #include "platform/word/package/Package.h"
 #include "tests/support/TempDir.h"

@@ -2,7 +2,7 @@
 
 #include "LayoutFixture.h"
 #include "platform/word/model/Edit.h"
-#include "platform/word/om/Collections.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Constants.h"
 #include "tests/support/TempDir.h"
 

@@ -3,9 +3,9 @@
 #include "platform/word/layout/DocumentLayout.h"
 #include "tests/platform/word/WordTestSupport.h"
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Lists.h"
+#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 
 #include <gtest/gtest.h>

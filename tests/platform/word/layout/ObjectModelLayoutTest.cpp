@@ -4,12 +4,13 @@
 #include "tests/platform/word/WordTestSupport.h"
 
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/PageNumbers.h"
 #include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
 #include "platform/word/om/Selection.h"
 
 #include <gtest/gtest.h>

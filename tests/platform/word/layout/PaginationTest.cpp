@@ -1,9 +1,9 @@
 #include "platform/word/layout/Pagination.h"
 
 #include "platform/word/om/Application.h"
-#include "platform/word/om/Collections.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Pagination.h"
 #include "platform/word/om/Range.h"
 

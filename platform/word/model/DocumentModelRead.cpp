@@ -1,0 +1,701 @@
+// Reading a document model: a package's parts (main text, notes, headers and
+// footers) read into stories, with their bookmarks, fields, kept XML and
+// wrappers, under the read limits.
+#include "platform/word/model/DocumentModel.h"
+
+#include "platform/word/WordError.h"
+#include "platform/word/model/Blank.h"
+#include "platform/word/model/DocumentModelXml.h"
+#include "platform/word/model/Xml.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace quillo::word::model {
+
+namespace {
+
+const QString kDocumentType =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+
+Error badDocument(const QString& fileName, const QString& what)
+{
+    return wordError(wdErrBadFile,
+                     QStringLiteral("The file %1 cannot be opened: %2.").arg(QFileInfo(fileName).fileName(), what));
+}
+
+std::vector<std::pair<QByteArray, QString>> attributesOf(const pugi::xml_node& n, const char* except = nullptr)
+{
+    std::vector<std::pair<QByteArray, QString>> out;
+    for (pugi::xml_attribute a : n.attributes())
+        if (!except || std::strcmp(a.name(), except) != 0)
+            out.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
+    return out;
+}
+
+// Drops the children of container once its story is read: the story is
+// written anew on every save, so only the part's outer XML (root element,
+// namespaces, what stands beside the story) is kept. The document is copied
+// into a fresh one so that the parsed text's memory goes too.
+void dropStoryXml(pugi::xml_document& doc, pugi::xml_node container)
+{
+    while (pugi::xml_node c = container.first_child())
+        container.remove_child(c);
+    pugi::xml_document slim;
+    slim.reset(doc);
+    doc = std::move(slim);
+}
+
+// Room for a story read from a part of partBytes bytes. Every character of a
+// story comes from at least one byte of its XML, so the part's size bounds
+// its length; pages of the room that the text does not fill are never
+// touched. Past the cap the story grows as it is read.
+int storyRoomFor(qsizetype partBytes)
+{
+    constexpr qsizetype kCap = 8 * 1024 * 1024;
+    return int(std::min(partBytes, kCap)) + 2;
+}
+
+// The characters of a w:t, w:instrText or field code as story text. Text
+// never makes structure: the control characters the story uses as marks (a
+// field's 19 to 21, a cell's 7, a paragraph's 13, a page break's 12, ...)
+// cannot come from a file's text, where XML allows none but tab, line feed
+// and carriage return. A tab stays a tab; a line feed or a carriage return
+// reads as the blank Word shows for it; any other control character, and the
+// non-characters U+FFFE and U+FFFF, read as U+FFFD, so that no character goes
+// unnoticed and a save writes XML that reads back the same.
+QString storyTextOf(const char* utf8)
+{
+    QString s = QString::fromUtf8(utf8);
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x20 && u < 0xFFFE) || u == ch::Tab)
+            continue;
+        c = u == u'\n' || u == u'\r' ? QChar(u' ') : QChar(QChar::ReplacementCharacter);
+    }
+    return s;
+}
+
+// Pending bookmark starts by id while a story is read, the ids of the
+// bookmark starts and ends inside XML kept unmodelled, and the fields whose
+// end mark has not come yet.
+struct ReadState {
+    std::map<QString, std::vector<Bookmark>> open;
+    std::set<QString> keptStarts, keptEnds;
+    struct OpenField {
+        int begin = 0;
+        int separator = -1;
+    };
+    std::vector<OpenField> fields;
+};
+
+// The ids of the footnotes (or endnotes) that XML kept unmodelled in story
+// refers to: kept XML among its text and the XML kept with its tables.
+std::set<QString> keptNoteIds(const Story& story, const std::vector<Special>& objects, bool endnote)
+{
+    const char* name = endnote ? "w:endnoteReference" : "w:footnoteReference";
+    std::set<QString> ids;
+    auto scan = [&](const QByteArray& raw) {
+        if (!raw.contains(name))
+            return;
+        pugi::xml_document d;
+        if (!d.load_buffer(raw.constData(), size_t(raw.size()), pugi::parse_default | pugi::parse_fragment,
+                           pugi::encoding_utf8))
+            return;
+        for (pugi::xml_node n : d.children())
+            forEachElement(n, [&](pugi::xml_node e) {
+                if (is(e, name))
+                    ids.insert(xml::attr(e, "w:id"));
+            });
+    };
+    for (const Marker& m : story.markers())
+        scan(m.xml);
+    for (int i = 0; i < story.length(); ++i) {
+        const quint32 o = story.attr(i).obj;
+        if (story.at(i) == QChar(ch::CellMark) && o && o < objects.size() && objects[o].kind == Special::Row)
+            scan(objects[o].xml);
+    }
+    return ids;
+}
+
+// Elements whose content is text of the story as Word shows it, kept around
+// that text as wrappers (see Wrapper): content controls, tracked insertions
+// and moves, smart tags and custom XML. Tracked deletions are not text and
+// stay kept XML.
+bool isInlineWrapper(const pugi::xml_node& n)
+{
+    return is(n, "w:sdt") || is(n, "w:ins") || is(n, "w:moveTo") || is(n, "w:smartTag") || is(n, "w:customXml");
+}
+bool isBlockWrapper(const pugi::xml_node& n) { return is(n, "w:sdt") || is(n, "w:customXml"); }
+bool isWrapperProperties(const pugi::xml_node& n)
+{
+    return is(n, "w:sdtPr") || is(n, "w:sdtEndPr") || is(n, "w:smartTagPr") || is(n, "w:customXmlPr");
+}
+
+// A wrapper's element without its content: its attributes and properties,
+// and for a content control an empty w:sdtContent.
+QByteArray wrapperShell(const pugi::xml_node& n)
+{
+    pugi::xml_document d;
+    pugi::xml_node e = d.append_child(n.name());
+    for (pugi::xml_attribute a : n.attributes())
+        e.append_copy(a);
+    for (pugi::xml_node k : n.children()) {
+        if (is(k, "w:sdtContent"))
+            e.append_child("w:sdtContent");
+        else if (isWrapperProperties(k))
+            e.append_copy(k);
+    }
+    return xml::serializeNode(e);
+}
+
+// Calls f on each element of a wrapper's content.
+template <class F>
+void forEachContent(const pugi::xml_node& n, F f)
+{
+    const pugi::xml_node content = is(n, "w:sdt") ? n.child("w:sdtContent") : n;
+    for (pugi::xml_node k = content.first_child(); k; k = k.next_sibling())
+        if (k.type() == pugi::node_element && !isWrapperProperties(k))
+            f(k);
+}
+
+}  // namespace
+
+std::unique_ptr<DocumentModel> DocumentModel::blank()
+{
+    std::unique_ptr<DocumentModel> m(new DocumentModel);
+    Package& p = m->package_;
+    p.setPart(QStringLiteral("[Content_Types].xml"), blank::contentTypes());
+    p.setPart(QStringLiteral("_rels/.rels"), blank::packageRels());
+    p.setPart(QStringLiteral("word/document.xml"), blank::document());
+    p.setPart(QStringLiteral("word/_rels/document.xml.rels"), blank::documentRels());
+    p.setPart(QStringLiteral("word/styles.xml"), blank::styles());
+    p.setPart(QStringLiteral("word/settings.xml"), blank::settings());
+    p.setPart(QStringLiteral("docProps/core.xml"), blank::core());
+    p.setPart(QStringLiteral("docProps/app.xml"), blank::app());
+    // Re-read the package so content types come from the part just set.
+    m->package_ = Package::fromBytes(p.toBytes(), QStringLiteral("Normal"));
+    m->load(QStringLiteral("Normal"));
+    return m;
+}
+
+std::unique_ptr<DocumentModel> DocumentModel::open(const QString& path, const ReadLimits& limits)
+{
+    std::unique_ptr<DocumentModel> m(new DocumentModel);
+    m->limits_ = limits;
+    m->package_ = Package::open(path, limits.package);
+    m->load(path);
+    return m;
+}
+
+std::unique_ptr<DocumentModel> DocumentModel::fromBytes(const QByteArray& bytes, const QString& fileName,
+                                                        const ReadLimits& limits)
+{
+    std::unique_ptr<DocumentModel> m(new DocumentModel);
+    m->limits_ = limits;
+    m->package_ = Package::fromBytes(bytes, fileName, limits.package);
+    m->load(fileName);
+    return m;
+}
+
+void DocumentModel::parsePart(pugi::xml_document& doc, const QString& part, const QByteArray& bytes)
+{
+    ReadBudget own(limits_, fileName_);
+    (budget_ ? *budget_ : own).chargePart(part, bytes);
+    if (!xml::parse(doc, bytes))
+        throw badDocument(fileName_, QStringLiteral("the part %1 is damaged").arg(part));
+    if (xml::nestsDeeperThan(doc, limits_.maxDepth)) {
+        doc.reset();  // frees the tree without walking it
+        throw badDocument(fileName_, QStringLiteral("the part %1 nests elements more than %2 levels deep")
+                                         .arg(part)
+                                         .arg(limits_.maxDepth));
+    }
+}
+
+void DocumentModel::load(const QString& fileName)
+{
+    fileName_ = fileName;
+    // What the file makes the model hold is charged while it is read.
+    ReadBudget budget(limits_, fileName);
+    budget_ = &budget;
+    struct EndOfRead {
+        ReadBudget*& budget;
+        ~EndOfRead() { budget = nullptr; }
+    } endOfRead{budget_};
+    auto rel = package_.relationshipByType(QString(), reltype::officeDocument);
+    if (!rel)
+        throw badDocument(fileName, QStringLiteral("it is not a Word document (no main document part)"));
+    mainPart_ = Package::resolveTarget(QString(), rel->target);
+    if (!package_.hasPart(mainPart_))
+        throw badDocument(fileName, QStringLiteral("the part %1 is missing").arg(mainPart_));
+    const QString type = package_.contentType(mainPart_);
+    if (type != kDocumentType &&
+        type != QLatin1String("application/vnd.ms-word.document.macroEnabled.main+xml") &&
+        type != QLatin1String("application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml") &&
+        type != QLatin1String("application/vnd.ms-word.template.macroEnabledTemplate.main+xml"))
+        throw badDocument(fileName, QStringLiteral("it is not a Word document (%1)").arg(type.isEmpty() ? QStringLiteral("no content type") : type));
+    const QByteArray mainXml = package_.part(mainPart_);
+    parsePart(documentXml_, mainPart_, mainXml);
+    main_.reserve(storyRoomFor(mainXml.size()));
+    pugi::xml_node body = documentXml_.document_element().child("w:body");
+    if (!body)
+        throw badDocument(fileName, QStringLiteral("the part %1 has no body").arg(mainPart_));
+
+    readStory(body, main_);
+    // The final paragraph mark carries the last section.
+    Special last;
+    last.kind = Special::Section;
+    if (pugi::xml_node sect = body.child("w:sectPr")) {
+        last.section = PropertyBag::fromXml(sect, PropKind::Section);
+        last.sectionAttrs = attributesOf(sect);
+    }
+    if (main_.length() == 0 || main_.at(main_.length() - 1) != QChar(ch::ParagraphMark))
+        main_.append(QChar(ch::ParagraphMark), CharAttr{});
+    main_.attr(main_.length() - 1).obj = addObject(std::move(last));
+    dropStoryXml(documentXml_, body);
+
+    // Notes are read when the main text refers to them.
+    for (bool endnote : {false, true})
+        if (!keptNoteIds(main_, objects, endnote).empty())
+            readNotes(endnote);
+    for (int i = 0; i < main_.length(); ++i) {
+        if (main_.at(i) != QChar(ch::NoteReference))
+            continue;
+        const Special* s = object(main_.attr(i).obj);
+        if (s && s->kind == Special::NoteReference) {
+            readNotes(s->endnote);
+            if (footnotes_ && endnotes_)
+                break;
+        }
+    }
+
+    // Header and footer parts named by the sections.
+    for (const auto& r : package_.relationships(mainPart_)) {
+        if (r.type != reltype::header && r.type != reltype::footer)
+            continue;
+        const QString part = Package::resolveTarget(mainPart_, r.target);
+        if (!package_.hasPart(part) || headerFooters_.count(part))
+            continue;
+        const bool footer = r.type == reltype::footer;
+        auto hf = std::make_unique<HeaderFooterStory>(footer ? StoryType::PrimaryFooter : StoryType::PrimaryHeader);
+        hf->part = part;
+        parsePart(hf->xml, part, package_.part(part));
+        readStory(hf->xml.document_element(), hf->story, part);
+        dropStoryXml(hf->xml, hf->xml.document_element());
+        if (hf->story.length() == 0 || hf->story.at(hf->story.length() - 1) != QChar(ch::ParagraphMark))
+            hf->story.append(QChar(ch::ParagraphMark), CharAttr{});
+        headerFooters_.emplace(part, std::move(hf));
+    }
+}
+
+void DocumentModel::readNotes(bool endnote)
+{
+    std::unique_ptr<NoteStory>& slot = endnote ? endnotes_ : footnotes_;
+    if (slot)
+        return;
+    auto ns = std::make_unique<NoteStory>(endnote ? StoryType::Endnotes : StoryType::Footnotes);
+    auto rel = package_.relationshipByType(mainPart_, endnote ? reltype::endnotes : reltype::footnotes);
+    std::map<QString, pugi::xml_node> byId;
+    if (rel) {
+        ns->part = Package::resolveTarget(mainPart_, rel->target);
+        const QByteArray notesXml = package_.part(ns->part);
+        parsePart(ns->xml, ns->part, notesXml);
+        // The part bounds the note story as it bounds the main text (a mark
+        // added to a note stands for the bytes of the note's own element).
+        ns->story.reserve(storyRoomFor(notesXml.size()));
+        for (pugi::xml_node n : ns->xml.document_element().children()) {
+            if (n.type() != pugi::node_element)
+                continue;
+            const QString type = xml::attr(n, "w:type");
+            if (!type.isEmpty() && type != QLatin1String("normal"))
+                ns->separators.push_back(xml::serializeNode(n));
+            else
+                byId[xml::attr(n, "w:id")] = n;
+        }
+    }
+    // The note story holds the notes in the order of their references.
+    for (int i = 0; i < main_.length(); ++i) {
+        if (main_.at(i) != QChar(ch::NoteReference))
+            continue;
+        const Special* s = object(main_.attr(i).obj);
+        if (!s || s->kind != Special::NoteReference || s->endnote != endnote)
+            continue;
+        pugi::xml_document ref;
+        xml::parse(ref, s->xml);
+        const QString id = xml::attr(ref.document_element(), "w:id");
+        ns->story.noteStarts().push_back(ns->story.length());
+        auto it = byId.find(id);
+        if (it != byId.end()) {
+            ns->noteAttrs.push_back(attributesOf(it->second, "w:id"));
+            readStory(it->second, ns->story, ns->part);
+        } else {
+            ns->noteAttrs.emplace_back();
+        }
+        const int len = ns->story.length();
+        if (len == ns->story.noteStarts().back() || ns->story.at(len - 1) != QChar(ch::ParagraphMark))
+            ns->story.append(QChar(ch::ParagraphMark), CharAttr{});
+    }
+    ns->story.append(QChar(ch::ParagraphMark), CharAttr{});  // the story's final mark
+    // Notes whose references stand in kept XML are kept as written.
+    for (const QString& id : keptNoteIds(main_, objects, endnote))
+        if (auto it = byId.find(id); it != byId.end())
+            ns->keptNotes[id] = xml::serializeNode(it->second);
+    byId.clear();
+    if (rel)
+        dropStoryXml(ns->xml, ns->xml.document_element());
+    slot = std::move(ns);
+}
+
+void DocumentModel::readStory(const pugi::xml_node& container, Story& story, const QString& part)
+{
+    const QString& storyPart = part.isEmpty() ? mainPart_ : part;
+    ReadState state;
+    story.setReadBudget(budget_);
+    struct EndOfStory {
+        Story& story;
+        ~EndOfStory() { story.setReadBudget(nullptr); }
+    } endOfStory{story};
+    std::function<void(const pugi::xml_node&, quint32)> readInline;
+    std::function<void(const pugi::xml_node&)> readParagraph;
+
+    int blockDepth = 0, inlineDepth = 0;  // wrappers open while reading
+    auto marker = [&](const pugi::xml_node& n, Marker::Level level) {
+        const bool inline_ = level == Marker::Inline || level == Marker::InRun;
+        story.markers().push_back(Marker{story.length(), level, xml::serializeNode(n), inline_ ? inlineDepth : blockDepth});
+        forEachElement(n, [&](pugi::xml_node e) {
+            if (is(e, "w:bookmarkStart"))
+                state.keptStarts.insert(xml::attr(e, "w:id"));
+            else if (is(e, "w:bookmarkEnd"))
+                state.keptEnds.insert(xml::attr(e, "w:id"));
+        });
+    };
+
+    auto bookmarkStart = [&](const pugi::xml_node& n) {
+        Bookmark b;
+        b.name = xml::attr(n, "w:name");
+        b.start = story.length();
+        state.open[xml::attr(n, "w:id")].push_back(b);
+    };
+    // An end closes every bookmark open under its id: starts that share an
+    // id (which the file should not have) all keep their bookmark.
+    auto bookmarkEnd = [&](const pugi::xml_node& n) {
+        auto it = state.open.find(xml::attr(n, "w:id"));
+        if (it == state.open.end()) {
+            // The end of a bookmark that begins in kept XML is kept with it.
+            if (state.keptStarts.count(xml::attr(n, "w:id")))
+                marker(n, Marker::Inline);
+            return;
+        }
+        for (Bookmark& b : it->second) {
+            b.end = story.length();
+            if (!b.name.isEmpty())
+                story.bookmarks().push_back(b);
+        }
+        state.open.erase(it);
+    };
+
+    auto readRun = [&](const pugi::xml_node& r, quint32 link) {
+        CharAttr a;
+        a.link = link;
+        if (pugi::xml_node rPr = r.child("w:rPr"))
+            a.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
+        for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element)
+                continue;
+            CharAttr ca = a;
+            if (is(c, "w:rPr")) {
+                continue;
+            } else if (is(c, "w:t") || is(c, "w:instrText")) {
+                story.append(storyTextOf(c.text().get()), a);
+            } else if (is(c, "w:tab")) {
+                story.append(QChar(ch::Tab), a);
+            } else if (is(c, "w:br")) {
+                const QString type = xml::attr(c, "w:type");
+                story.append(QChar(type == QLatin1String("page") ? ch::PageBreak
+                                   : type == QLatin1String("column") ? ch::ColumnBreak
+                                                                     : ch::LineBreak),
+                             a);
+            } else if (is(c, "w:cr")) {
+                story.append(QChar(ch::LineBreak), a);
+            } else if (is(c, "w:noBreakHyphen")) {
+                story.append(QChar(ch::NonBreakingHyphen), a);
+            } else if (is(c, "w:softHyphen")) {
+                story.append(QChar(ch::OptionalHyphen), a);
+            } else if (is(c, "w:fldChar")) {
+                const QString type = xml::attr(c, "w:fldCharType");
+                const char16_t code = type == QLatin1String("begin")      ? ch::FieldBegin
+                                      : type == QLatin1String("separate") ? ch::FieldSeparator
+                                                                          : ch::FieldEnd;
+                // A separator or end mark with no field open (or a second
+                // separator) is a broken mark: it is dropped, the text stays.
+                if (code == ch::FieldBegin) {
+                    state.fields.push_back({story.length(), -1});
+                } else if (state.fields.empty() || (code == ch::FieldSeparator && state.fields.back().separator >= 0)) {
+                    continue;
+                } else if (code == ch::FieldSeparator) {
+                    state.fields.back().separator = story.length();
+                } else {
+                    state.fields.pop_back();
+                }
+                ca.obj = addObject(Special{Special::FieldChar, xml::serializeNode(c)});
+                story.append(QChar(code), ca);
+            } else if (is(c, "w:footnoteReference") || is(c, "w:endnoteReference")) {
+                Special s{Special::NoteReference, xml::serializeNode(c)};
+                s.endnote = is(c, "w:endnoteReference");
+                ca.obj = addObject(std::move(s));
+                story.append(QChar(ch::NoteReference), ca);
+            } else if (is(c, "w:footnoteRef") || is(c, "w:endnoteRef")) {
+                Special s{Special::NoteMark, xml::serializeNode(c)};
+                s.endnote = is(c, "w:endnoteRef");
+                ca.obj = addObject(std::move(s));
+                story.append(QChar(ch::NoteReference), ca);
+            } else if (is(c, "w:separator") || is(c, "w:continuationSeparator")) {
+                ca.obj = addObject(Special{Special::InlineObject, xml::serializeNode(c)});
+                story.append(QChar(is(c, "w:separator") ? ch::NoteSeparator : ch::NoteContinuation), ca);
+            } else if (is(c, "w:drawing") || is(c, "w:pict") || is(c, "w:object") || is(c, "w:sym") ||
+                       is(c, "w:commentReference") || is(c, "w:ptab")) {
+                ca.obj = addObject(Special{Special::InlineObject, xml::serializeNode(c)});
+                const char16_t code = is(c, "w:sym")                ? u'('
+                                      : is(c, "w:commentReference") ? ch::Annotation
+                                      : is(c, "w:ptab")             ? ch::Tab
+                                                                    : ch::InlineObject;
+                story.append(QChar(code), ca);
+            } else if (is(c, "w:lastRenderedPageBreak")) {
+                // A layout hint of the program that saved last; it is recomputed.
+            } else {
+                // Run content the engine does not model keeps its place and its run.
+                marker(c, Marker::InRun);
+            }
+        }
+    };
+
+    readInline = [&](const pugi::xml_node& c, quint32 link) {
+        if (c.type() != pugi::node_element || is(c, "w:pPr"))
+            return;
+        if (is(c, "w:r")) {
+            readRun(c, link);
+        } else if (is(c, "w:hyperlink")) {
+            Hyperlink h;
+            h.attrs = attributesOf(c);
+            // The link's address, from the relationships of the story's own part.
+            if (const QString id = h.value("r:id"); !id.isEmpty()) {
+                if (const auto rel = package_.relationshipById(storyPart, id)) {
+                    h.target = rel->target;
+                    h.external = rel->external;
+                }
+            }
+            const quint32 l = hyperlinks.intern(h);
+            for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
+                readInline(k, l);
+        } else if (is(c, "w:fldSimple")) {
+            // A simple field becomes begin, code, separator, result, end.
+            CharAttr a;
+            a.link = link;
+            if (pugi::xml_node rPr = c.child("w:r").child("w:rPr"))
+                a.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
+            // The begin mark keeps what the simple field says of itself
+            // (w:dirty, w:fldLock, its w:fldData): w:fldChar holds the same.
+            pugi::xml_document beginXml;
+            pugi::xml_node fldChar = beginXml.append_child("w:fldChar");
+            fldChar.append_attribute("w:fldCharType") = "begin";
+            for (pugi::xml_attribute at : c.attributes())
+                if (std::strcmp(at.name(), "w:instr") != 0)
+                    fldChar.append_attribute(at.name()) = at.value();
+            if (pugi::xml_node data = c.child("w:fldData"))
+                fldChar.append_copy(data);
+            CharAttr begin = a;
+            begin.obj = addObject(Special{Special::FieldChar, xml::serializeNode(fldChar)});
+            story.append(QChar(ch::FieldBegin), begin);
+            story.append(storyTextOf(c.attribute("w:instr").value()), a);
+            CharAttr sep = a;
+            sep.obj = addObject(Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")});
+            story.append(QChar(ch::FieldSeparator), sep);
+            for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
+                if (!is(k, "w:fldData"))
+                    readInline(k, link);
+            CharAttr end = a;
+            end.obj = addObject(Special{Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="end"/>)")});
+            story.append(QChar(ch::FieldEnd), end);
+        } else if (is(c, "w:bookmarkStart")) {
+            bookmarkStart(c);
+        } else if (is(c, "w:bookmarkEnd")) {
+            bookmarkEnd(c);
+        } else if (isInlineWrapper(c) && !link) {
+            // Inside a hyperlink a wrapper stays kept XML: the writer puts
+            // links inside wrappers, not wrappers inside links.
+            const size_t w = story.wrappers().size();
+            story.wrappers().push_back(Wrapper{story.length(), story.length(), Wrapper::Inline, false, wrapperShell(c)});
+            ++inlineDepth;
+            forEachContent(c, [&](const pugi::xml_node& k) { readInline(k, link); });
+            --inlineDepth;
+            story.wrappers()[w].end = story.length();
+        } else {
+            marker(c, Marker::Inline);
+        }
+    };
+
+    readParagraph = [&](const pugi::xml_node& p) {
+        pugi::xml_node pPr = p.child("w:pPr");
+        CharAttr mark;
+        if (pPr) {
+            mark.para = paraFormats.intern(ParaFormat(PropertyBag::fromXml(pPr, PropKind::Paragraph, {"w:rPr", "w:sectPr"})));
+            if (pugi::xml_node rPr = pPr.child("w:rPr"))
+                mark.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
+        }
+        for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling())
+            readInline(c, 0);
+        if (pugi::xml_node sect = pPr.child("w:sectPr")) {
+            Special s;
+            s.kind = Special::Section;
+            s.section = PropertyBag::fromXml(sect, PropKind::Section);
+            s.sectionAttrs = attributesOf(sect);
+            mark.obj = addObject(std::move(s));
+            mark.sectionMark = true;
+            story.append(QChar(ch::PageBreak), mark);
+        } else {
+            story.append(QChar(ch::ParagraphMark), mark);
+        }
+    };
+
+    // A table: each cell's last paragraph ends in a cell mark (7) that holds
+    // the cell's properties; each row ends in a row mark (7) that holds the
+    // row's, and on the first row the table's. Nested tables are kept as
+    // written, unmodelled.
+    std::function<void(const pugi::xml_node&, bool)> readBlock;
+    auto readTable = [&](const pugi::xml_node& tbl) {
+        const int tableBegin = story.length();
+        bool first = true;
+        QByteArray tableExtra;
+        for (pugi::xml_node k = tbl.first_child(); k; k = k.next_sibling()) {
+            if (k.type() != pugi::node_element || is(k, "w:tblPr") || is(k, "w:tblGrid") || is(k, "w:tr"))
+                continue;
+            if (is(k, "w:bookmarkStart"))
+                bookmarkStart(k);
+            else if (is(k, "w:bookmarkEnd"))
+                bookmarkEnd(k);
+            else
+                tableExtra += xml::serializeNode(k);
+        }
+        for (pugi::xml_node tr : tbl.children("w:tr")) {
+            Special row(Special::Row, QByteArray());
+            row.props = PropertyBag::fromXml(tr.child("w:trPr"), PropKind::TableRow);
+            for (pugi::xml_attribute a : tr.attributes())
+                row.sectionAttrs.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
+            if (first) {
+                row.tableStart = true;
+                row.tableProps = PropertyBag::fromXml(tbl.child("w:tblPr"), PropKind::Table);
+                row.grid = tbl.child("w:tblGrid") ? xml::serializeNode(tbl.child("w:tblGrid")) : QByteArray();
+                row.xml = tableExtra;
+            }
+            for (pugi::xml_node c = tr.first_child(); c; c = c.next_sibling()) {
+                if (c.type() != pugi::node_element || is(c, "w:trPr"))
+                    continue;
+                if (is(c, "w:tblPrEx")) {
+                    row.extraXml += xml::serializeNode(c);
+                    continue;
+                }
+                if (!is(c, "w:tc")) {
+                    if (is(c, "w:bookmarkStart"))
+                        bookmarkStart(c);
+                    else if (is(c, "w:bookmarkEnd"))
+                        bookmarkEnd(c);
+                    else
+                        marker(c, Marker::InRow);
+                    continue;
+                }
+                const int cellBegin = story.length();
+                const size_t cellMarkers = story.markers().size();
+                const int outerDepth = blockDepth;  // a cell's wrappers are counted from the cell
+                blockDepth = 0;
+                for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
+                    if (!is(k, "w:tcPr"))
+                        readBlock(k, true);
+                blockDepth = outerDepth;
+                Special cell(Special::Cell, QByteArray());
+                cell.props = PropertyBag::fromXml(c.child("w:tcPr"), PropKind::TableCell);
+                for (pugi::xml_attribute a : c.attributes())
+                    cell.sectionAttrs.emplace_back(QByteArray(a.name()), QString::fromUtf8(a.value()));
+                const int n = story.length();
+                if (n == cellBegin || story.at(n - 1) != QChar(ch::ParagraphMark)) {
+                    story.append(QChar(ch::CellMark), CharAttr{});
+                } else {
+                    story.setChar(n - 1, QChar(ch::CellMark));  // the cell's last paragraph mark becomes its cell mark
+                    // Block XML after the cell's last paragraph stays after it, in this cell.
+                    for (size_t i = cellMarkers; i < story.markers().size(); ++i) {
+                        Marker& m = story.markers()[i];
+                        if (m.level == Marker::Block && m.pos == n) {
+                            m.pos = n - 1;
+                            m.level = Marker::AfterCell;
+                        }
+                    }
+                }
+                story.attr(story.length() - 1).obj = addObject(std::move(cell));
+            }
+            story.append(QChar(ch::CellMark), CharAttr{});
+            story.attr(story.length() - 1).obj = addObject(std::move(row));
+            first = false;
+        }
+        for (int i = tableBegin; i < story.length(); ++i)
+            story.attr(i).inTable = true;
+    };
+
+    // Paragraphs, tables (nested tables are kept as written) and block
+    // wrappers around them.
+    readBlock = [&](const pugi::xml_node& c, bool inCell) {
+        if (c.type() != pugi::node_element)
+            return;
+        if (is(c, "w:p")) {
+            readParagraph(c);
+        } else if (is(c, "w:tbl") && !inCell) {
+            readTable(c);
+        } else if (is(c, "w:sectPr")) {
+            return;  // the body's last section; read by the caller
+        } else if (is(c, "w:bookmarkStart")) {
+            bookmarkStart(c);
+        } else if (is(c, "w:bookmarkEnd")) {
+            bookmarkEnd(c);
+        } else if (isBlockWrapper(c)) {
+            const size_t w = story.wrappers().size();
+            story.wrappers().push_back(Wrapper{story.length(), story.length(), Wrapper::Block, inCell, wrapperShell(c)});
+            ++blockDepth;
+            forEachContent(c, [&](const pugi::xml_node& k) { readBlock(k, inCell); });
+            --blockDepth;
+            story.wrappers()[w].end = story.length();
+        } else {
+            marker(c, Marker::Block);
+        }
+    };
+    for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling())
+        readBlock(c, false);
+    // The start of a bookmark that ends in kept XML is kept with it.
+    for (const auto& [id, starts] : state.open) {
+        if (!state.keptEnds.count(id))
+            continue;
+        for (const Bookmark& b : starts) {
+            pugi::xml_document d;
+            pugi::xml_node n = d.append_child("w:bookmarkStart");
+            n.append_attribute("w:id") = id.toUtf8().constData();
+            n.append_attribute("w:name") = b.name.toUtf8().constData();
+            story.markers().push_back(Marker{b.start, Marker::Inline, xml::serializeNode(n), 0});
+        }
+    }
+    // Fields begun and never ended lose their marks; their code and result
+    // stay as text.
+    if (!state.fields.empty()) {
+        std::vector<int> broken;
+        for (const ReadState::OpenField& f : state.fields) {
+            broken.push_back(f.begin);
+            if (f.separator >= 0)
+                broken.push_back(f.separator);
+        }
+        std::sort(broken.begin(), broken.end());
+        story.removeEach(broken);
+    }
+}
+
+}  // namespace quillo::word::model

@@ -1,0 +1,73 @@
+#pragma once
+// Word's Footnotes and Endnotes (one class, Footnotes) and Footnote: the notes
+// whose references lie in a range of the main text, with their note options.
+// Example: doc->Footnotes()->Add(range, {}, "Ibid.")->Range()->Text()
+#include "platform/word/om/Word.h"
+#include "platform/word/model/Story.h"
+
+#include <QString>
+
+#include <span>
+
+namespace quillo::word {
+
+class Footnote : public Object {
+public:
+    Footnote(DocumentPtr doc, bool endnote, int referencePos);
+    int Index() const;
+    // The note's text, without its reference mark and final paragraph mark.
+    RangePtr Range() const;
+    // The reference mark in the main text.
+    RangePtr Reference() const;
+    void Delete();
+
+private:
+    int noteIndex() const;
+    DocumentPtr doc_;
+    bool endnote_;
+    std::shared_ptr<model::LiveSpan> ref_;
+};
+
+class Footnotes : public Object {
+public:
+    Footnotes(DocumentPtr doc, bool endnote, int start, int end);
+    int Count() const;
+    FootnotePtr Item(int index) const;
+    // A note whose reference replaces range; an empty reference gives an
+    // automatically numbered note, another text a custom mark.
+    FootnotePtr Add(const RangePtr& range, const QString& reference = {}, const QString& text = {});
+
+    // Note options of the sections the collection covers (all of them for
+    // the document's collection, which also sets the document's default):
+    // WdNumberingRule 0 continuous, 1 restart each section, 2 each page;
+    // WdNoteNumberStyle 0 arabic, 1/2 upper/lower roman, 3/4 upper/lower
+    // letter, 9 symbols; Location 0 bottom of page / end of section, 1
+    // beneath text / end of document. A value that differs reads 9999999.
+    int NumberingRule() const;
+    void setNumberingRule(int rule);
+    int StartingNumber() const;
+    void setStartingNumber(int number);
+    int NumberStyle() const;
+    void setNumberStyle(int style);
+    int Location() const;
+    void setLocation(int location);
+
+    bool isEndnotes() const { return endnote_; }
+
+private:
+    // The positions of the collection's references (in the document's list).
+    std::span<const int> references() const;
+    int option(const char* name) const;
+    void setOption(const char* name, const QString& value);
+    DocumentPtr doc_;
+    bool endnote_;
+    std::shared_ptr<model::LiveSpan> span_;
+    bool wholeDocument_ = false;
+
+public:
+    // Engine side: the document's own collection (its options are the default of every section).
+    void setWholeDocument(bool v) { wholeDocument_ = v; }
+};
+
+
+}  // namespace quillo::word

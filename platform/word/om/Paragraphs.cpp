@@ -1,0 +1,70 @@
+// Paragraphs and Paragraph: views of a story's paragraphs, found by a binary search in its paragraph ends.
+#include "platform/word/om/Paragraphs.h"
+
+#include "platform/word/WordError.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Targets.h"
+
+namespace quillo::word {
+
+Paragraph::Paragraph(DocumentPtr doc, model::Story* story, int start, int end)
+    : range_(std::make_shared<word::Range>(std::move(doc), story, start, end))
+{
+}
+
+RangePtr Paragraph::Range() const { return range_->Duplicate(); }
+StylePtr Paragraph::Style() const { return range_->Style(); }
+void Paragraph::setStyle(const QString& nameOrBuiltin) { range_->setStyle(nameOrBuiltin); }
+ParagraphFormatPtr Paragraph::Format() const { return range_->ParagraphFormat(); }
+int Paragraph::Alignment() const { return range_->ParagraphFormat()->Alignment(); }
+void Paragraph::setAlignment(int v) { range_->ParagraphFormat()->setAlignment(v); }
+int Paragraph::OutlineLevel() const { return range_->ParagraphFormat()->OutlineLevel(); }
+
+ParagraphPtr Paragraph::Next() const
+{
+    model::Story& st = range_->story();
+    if (range_->End() >= st.length())
+        return nullptr;
+    const int s = range_->End();
+    return std::make_shared<Paragraph>(range_->Document(), &st, s, st.paragraphEnd(s) + 1);
+}
+
+ParagraphPtr Paragraph::Previous() const
+{
+    model::Story& st = range_->story();
+    if (range_->Start() <= 0)
+        return nullptr;
+    const int e = range_->Start();
+    return std::make_shared<Paragraph>(range_->Document(), &st, st.paragraphStart(e - 1), e);
+}
+
+Paragraphs::Paragraphs(DocumentPtr doc, model::Story* story, int start, int end)
+    : doc_(std::move(doc)), story_(story), span_(story->track(start, end))
+{
+}
+
+int Paragraphs::Count() const
+{
+    doc_->ensureOpen();
+    return paragraphSpan(*story_, span_->start, span_->end).count;
+}
+
+ParagraphPtr Paragraphs::Item(int index) const
+{
+    doc_->ensureOpen();
+    // A binary search in the story's paragraph ends: walking the paragraphs
+    // by index stays linear however long the story.
+    const ParagraphSpan span = paragraphSpan(*story_, span_->start, span_->end);
+    if (index < 1 || index > span.count)
+        throw noSuchMember(QStringLiteral("Paragraphs"));
+    const std::vector<int>& ends = story_->paragraphEnds();
+    const int k = span.first + index - 1;
+    const int mark = size_t(k) < ends.size() ? ends[size_t(k)] : story_->length() - 1;
+    const int start = k > 0 ? ends[size_t(k - 1)] + 1 : 0;
+    return std::make_shared<Paragraph>(doc_, story_, start, mark + 1);
+}
+
+
+}  // namespace quillo::word
