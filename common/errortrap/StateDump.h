@@ -63,6 +63,14 @@ Variant toDumpValue(const std::shared_ptr<T>& p)
 {
     return p ? Variant(ObjectPtr(p)) : Variant::nothing();
 }
+// An object held through one of its interfaces (a style's IPaperPage):
+// dumped as the object it is.
+template <class T>
+    requires(!std::is_base_of_v<Object, T> && std::is_polymorphic_v<T>)
+Variant toDumpValue(const std::shared_ptr<T>& p)
+{
+    return toDumpValue(std::dynamic_pointer_cast<Object>(p));
+}
 template <class E>
     requires std::is_enum_v<E>
 Variant toDumpValue(E v)

@@ -1,6 +1,10 @@
 #pragma once
 // rirProtector: the error-trapping frame every procedure of a library runs in.
 //
+// One rule for putting code under it: `trap` (at the end of this file) for a
+// procedure that is one step as a whole, with its value; a Frame and one
+// run() per step where the steps fail one by one. Nothing else wraps them.
+//
 // Putting a procedure under the frame takes two lines: a Frame at the top
 // (entry and exit trace, call stack, the parameters for trace and dump) and
 // the body inside run(), which traps its failures:
@@ -282,11 +286,18 @@ private:
 
 // A whole procedure as one step: its value, or the type's default when it
 // left through the exit path.
+//
+//     return trap(context(), kModule, "isLetter", {{"letter", letter}}, [&] { return letters.contains(letter); });
+//
+// A member of a class whose member variables make its module dump passes
+// itself after the parameters, as to a Frame:
+//
+//     return trap(context(), kModule, "trimSpaces", {{"str", str}}, this, [&] { return trimmed(str); });
 template <class F>
 auto trap(LibraryContext& ctx, const Module& module, const char* procedure, std::initializer_list<Var> params,
-          F&& body, std::source_location where = std::source_location::current())
+          const ModuleVariables* self, F&& body, std::source_location where = std::source_location::current())
 {
-    Frame f(ctx, module, procedure, params);
+    Frame f(ctx, module, procedure, params, self);
     using R = std::decay_t<decltype(body())>;
     if constexpr (std::is_void_v<R>) {
         f.run(std::forward<F>(body), where);
@@ -295,6 +306,13 @@ auto trap(LibraryContext& ctx, const Module& module, const char* procedure, std:
         f.run([&] { result = body(); }, where);
         return result;
     }
+}
+
+template <class F>
+auto trap(LibraryContext& ctx, const Module& module, const char* procedure, std::initializer_list<Var> params,
+          F&& body, std::source_location where = std::source_location::current())
+{
+    return trap(ctx, module, procedure, params, nullptr, std::forward<F>(body), where);
 }
 
 }  // namespace quillo

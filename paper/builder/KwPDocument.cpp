@@ -118,6 +118,15 @@ std::shared_ptr<KwPSection> KwPDocument::AddSection(qint16 Lower, qint16 Upper, 
     return result;
 }
 
+std::shared_ptr<styles::IPaperSection> KwPDocument::AddSection(qint16 Lower, qint16 Upper,
+                                                               const styles::SectionLayout& layout,
+                                                               const QString& pageHeader)
+{
+    return AddSection(Lower, Upper, layout.arabic, layout.visible, layout.restartNumberingAtSection,
+                      layout.sameAsPreviousSection, layout.verticallyJustified, layout.newSectionAfterEveryPage,
+                      pageHeader);
+}
+
 QString KwPDocument::UserConfigurationValue(const QString& key)
 {
     return trap(context(), kModule, "UserConfigurationValue[Get]", {{"key", key}}, [&] {

@@ -8,6 +8,7 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
+#include "styles/interface/PaperSkeleton.h"
 
 #include <QList>
 #include <QString>
@@ -20,16 +21,17 @@ class HostApplication;
 
 namespace quillo::builder {
 
-class KwPDocument : public Object, public ModuleVariables {
+// The skeleton a style fills (styles::IPaperSkeleton) and the build writes.
+class KwPDocument : public Object, public ModuleVariables, public styles::IPaperSkeleton {
 public:
     KwPDocument();
     ~KwPDocument() override;
     KwPDocument(const KwPDocument&) = delete;
     KwPDocument& operator=(const KwPDocument&) = delete;
 
-    qint16 PaperType() const { return mPaperType; }
+    qint16 PaperType() const override { return mPaperType; }
     void setPaperType(qint16 v) { mPaperType = v; }
-    QString outputType() const { return mOutputType; }
+    QString outputType() const override { return mOutputType; }
     void setOutputType(const QString& v) { mOutputType = v; }
 
     void Initialize(host::HostApplication* word, qint16 paperTypeIndex, const Array<bool>& parts,
@@ -38,16 +40,19 @@ public:
                     bool pageAtBottom, const QString& theOutputType, const ObjectPtr& theProperties,
                     const QString& editingURL);
     // The part list's entry (false, after the error is reported, outside it).
-    bool part(qint16 index);
+    bool part(qint16 index) override;
     // A new section covering the parts Lower to Upper.
     std::shared_ptr<KwPSection> AddSection(qint16 Lower, qint16 Upper, bool arabic = true, bool visible = true,
                                            bool restartNumberingAtSection = false, bool sameAsPreviousSection = false,
                                            bool verticallyJustified = false, bool newSectionAfterEveryPage = false,
                                            const QString& pageHeader = {});
+    // The same, its layout named (styles::IPaperSkeleton).
+    std::shared_ptr<styles::IPaperSection> AddSection(qint16 Lower, qint16 Upper, const styles::SectionLayout& layout,
+                                                      const QString& pageHeader = {}) override;
     // The caller's collection itself, and the text under a key (empty
     // when the key is missing).
     std::shared_ptr<Dictionary> UserConfigurationValue() const { return mUserConfigurationValue; }
-    QString UserConfigurationValue(const QString& key);
+    QString UserConfigurationValue(const QString& key) override;
 
     // Writes the skeleton into the active document at the cursor. A failure
     // goes to the error-trapping layer, so the user hears of a half-built

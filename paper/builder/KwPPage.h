@@ -12,6 +12,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "platform/word/om/Word.h"
+#include "styles/interface/PaperSkeleton.h"
 
 #include <QString>
 
@@ -55,9 +56,10 @@ struct PageInstruction {
     }
 };
 inline constexpr const char* kHasEditingHint = "__HAS_EDITING_HINT__";
-inline constexpr const char* kAuthorMarker = "__Author__";
+inline constexpr const char* kAuthorMarker = styles::kAuthorMarker;
 
-class KwPPage : public Object, public ModuleVariables {
+// The page a style records on (styles::IPaperPage) and the build replays.
+class KwPPage : public Object, public ModuleVariables, public styles::IPaperPage {
 public:
     KwPPage();
     ~KwPPage() override;
@@ -67,29 +69,30 @@ public:
     // A standalone page: makes `word` and `theProperties` the library-wide
     // objects; the page's end releases them again.
     void Initialize(host::HostApplication* word, const ObjectPtr& theProperties);
-    void skipProcessing();
-    void suppressPageBreak();
-    void addStyle(const QString& Style);
-    void addBookmark(const QString& bookmarkName);
+    void skipProcessing() override;
+    void suppressPageBreak() override;
+    void addStyle(const QString& Style) override;
+    void addBookmark(const QString& bookmarkName) override;
     // `index` -1 appends; another value replaces the instruction there.
-    void addText(const QString& Text, qint16 index = -1);
-    void addHyperLink(const QString& Text, const QString& link, qint16 index = -1);
-    void addAlignment(qint16 whichType);
-    void addOneClick(const QString& Text);
-    void addPageBreak();
-    void footnoteStart();
-    void footnoteEnd();
-    void addCarriageReturns(qint16 repeat, qint16 index = -1);
-    void AddEditingHint(qint16 editingHintId);
-    void addDate();
-    void addTextBold(const QString& Text);
-    void addTOC(qint16 whichType);
-    void addTabStop();
-    void AddAutoNumber(const QString& tag);
-    void suppressCarriageReturn();
-    void AddCenteredParagraph(const QString& Text, bool partHeading = false);
-    void AddSection(const QString& heading, const QString& Text, const QString& styleName = QStringLiteral("Paragraph"));
-    void AddCaption(const QString& enumType);
+    void addText(const QString& Text, qint16 index = -1) override;
+    void addHyperLink(const QString& Text, const QString& link, qint16 index = -1) override;
+    void addAlignment(qint16 whichType) override;
+    void addOneClick(const QString& Text) override;
+    void addPageBreak() override;
+    void footnoteStart() override;
+    void footnoteEnd() override;
+    void addCarriageReturns(qint16 repeat, qint16 index = -1) override;
+    void AddEditingHint(qint16 editingHintId) override;
+    void addDate() override;
+    void addTextBold(const QString& Text) override;
+    void addTOC(qint16 whichType) override;
+    void addTabStop() override;
+    void AddAutoNumber(const QString& tag) override;
+    void suppressCarriageReturn() override;
+    void AddCenteredParagraph(const QString& Text, bool partHeading = false) override;
+    void AddSection(const QString& heading, const QString& Text,
+                    const QString& styleName = QStringLiteral("Paragraph")) override;
+    void AddCaption(const QString& enumType) override;
 
     // Writes the page at Word's selection; true when it was built.
     // `PaperParams` supplies the paragraph styles (an IStyleSource).

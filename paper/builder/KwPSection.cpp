@@ -82,10 +82,17 @@ void KwPSection::initializeFirstPageOfSection(bool footer, bool arabic, bool vis
     });
 }
 
-std::shared_ptr<KwPPage> KwPSection::addPage()
+void KwPSection::initializeFirstPageOfSection(bool footer, const styles::SectionLayout& layout)
+{
+    initializeFirstPageOfSection(footer, layout.arabic, layout.visible, layout.restartNumberingAtSection,
+                                 layout.sameAsPreviousSection, layout.verticallyJustified,
+                                 layout.newSectionAfterEveryPage);
+}
+
+std::shared_ptr<styles::IPaperPage> KwPSection::addPage()
 {
     Frame f(context(), kModule, "addPage", {}, this);
-    std::shared_ptr<KwPPage> result;
+    std::shared_ptr<styles::IPaperPage> result;
     f.run([&] {
         if (currentIndex < lower_ || currentIndex > upper_)
             throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));

@@ -22,7 +22,7 @@
 
 namespace quillo::builder {
 
-class KwPSection : public Object, public ModuleVariables {
+class KwPSection : public Object, public ModuleVariables, public styles::IPaperSection {
 public:
     KwPSection() = default;
 
@@ -30,8 +30,10 @@ public:
     void initializeFirstPageOfSection(bool footer = true, bool arabic = true, bool visible = true,
                                       bool restartNumberingAtSection = false, bool sameAsPreviousSection = false,
                                       bool verticallyJustified = false, bool newSectionAfterEveryPage = false);
+    // The same, its layout named (styles::IPaperSection).
+    void initializeFirstPageOfSection(bool footer, const styles::SectionLayout& layout) override;
     // The page of the next part number.
-    std::shared_ptr<KwPPage> addPage();
+    std::shared_ptr<styles::IPaperPage> addPage() override;
 
     // ---- Inside the builder library ----
     void Initialize(qint16 Lower, qint16 Upper, bool footer, bool arabic, bool visible, bool restartNumberingAtSection,

@@ -10,8 +10,6 @@
 
 #include <cstring>
 #include <limits>
-#include <source_location>
-#include <type_traits>
 
 namespace kwstring {
 
@@ -46,24 +44,6 @@ qint16 upperBound16(const quillo::Array<T>& a)
     return qint16(upper);
 }
 
-// Runs a member's body under the error-trapping frame. The member answers
-// the body's value, or the value it holds (the type's default) when the
-// layer ends it.
-template <class R, class F>
-R underFrame(const quillo::ModuleVariables* self, const char* procedure,
-             std::initializer_list<quillo::Var> params, F&& body,
-             std::source_location where = std::source_location::current())
-{
-    quillo::Frame f(context(), kMain2Module, procedure, params, self);
-    if constexpr (std::is_void_v<R>) {
-        f.run(std::forward<F>(body), where);
-    } else {
-        R result{};
-        f.run([&] { result = body(); }, where);
-        return result;
-    }
-}
-
 // Line width and joining text of the word wrap.
 constexpr qint32 kWrapWidth = 70;
 constexpr qint32 kExtraLines = 64;
@@ -82,9 +62,9 @@ void Main2::dumpModuleVariables(quillo::DumpVariables& d) const
 QString Main2::FastReplace(const QString& Expression, const QString& Find,
                            const QString& theReplace, qint32 Start, qint32 Count, qint32 Compare)
 {
-    return underFrame<QString>(this, "FastReplace",
+    return quillo::trap(context(), kMain2Module, "FastReplace",
         {{"Expression", Expression}, {"Find", Find}, {"theReplace", theReplace}, {"Start", Start},
-         {"Count", Count}, {"Compare", Compare}},
+         {"Count", Count}, {"Compare", Compare}}, this,
         [&]() -> QString {
         return mReplaceAll->Replace11(Expression, Find, theReplace, Start, Count, Compare);
     });
@@ -95,9 +75,9 @@ QString Main2::FastReplace(const QString& Expression, const QString& Find,
 void Main2::FindPattern(qint32& index, const QString& str, qint16 startToken,
                         qint16 TokenAfterCannotBe)
 {
-    underFrame<void>(this, "FindPattern",
+    quillo::trap(context(), kMain2Module, "FindPattern",
         {{"index", index}, {"str", str}, {"startToken", startToken},
-         {"TokenAfterCannotBe", TokenAfterCannotBe}},
+         {"TokenAfterCannotBe", TokenAfterCannotBe}}, this,
         [&]() {
         const CharView view(str);
         const qsizetype length = view.length();
@@ -119,11 +99,12 @@ void Main2::FindPattern(qint32& index, const QString& str, qint16 startToken,
 
 bool Main2::hasString(const QString& entry, const QString& findStr, qint32& index)
 {
-    return underFrame<bool>(this, "hasString", {{"entry", entry}, {"findStr", findStr}, {"index", index}},
-                            [&]() -> bool {
-                                index = mInstr->InStr01(entry, findStr, index, TextCompare);
-                                return index > 0;
-                            });
+    return quillo::trap(context(), kMain2Module, "hasString",
+        {{"entry", entry}, {"findStr", findStr}, {"index", index}}, this,
+        [&]() -> bool {
+        index = mInstr->InStr01(entry, findStr, index, TextCompare);
+        return index > 0;
+    });
 }
 
 bool Main2::hasString(const QString& entry, const QString& findStr)
@@ -136,8 +117,8 @@ bool Main2::hasString(const QString& entry, const QString& findStr)
 
 TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
-    return underFrame<TextArray>(this, "parseString",
-        {{"str", str}, {"tokenizer", tokenizer}, {"maxMinTimes", maxMinTimes}},
+    return quillo::trap(context(), kMain2Module, "parseString",
+        {{"str", str}, {"tokenizer", tokenizer}, {"maxMinTimes", maxMinTimes}}, this,
         [&]() -> TextArray {
         QList<QString> retVal;
         if (tokenizer.isEmpty()) {
@@ -176,7 +157,7 @@ TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint1
 
 void Main2::StringArray(TextArray& words, const VariantArray& elements)
 {
-    underFrame<void>(this, "StringArray", {}, [&]() {
+    quillo::trap(context(), kMain2Module, "StringArray", {}, this, [&]() {
         const qint16 length = upperBound16(elements);
         words.reDim(0, length);
         for (qint32 i = 0; i <= length; ++i)
@@ -188,9 +169,9 @@ QString Main2::removeElementsAndRejoinAsString(TextArray& words, qint16 numEleme
                                                QString rejoinTokenizer, bool fromBeginning,
                                                bool addSpaceToTokenizer)
 {
-    return underFrame<QString>(this, "removeElementsAndRejoinAsString",
+    return quillo::trap(context(), kMain2Module, "removeElementsAndRejoinAsString",
         {{"numElements", numElements}, {"rejoinTokenizer", rejoinTokenizer},
-         {"fromBeginning", fromBeginning}, {"addSpaceToTokenizer", addSpaceToTokenizer}},
+         {"fromBeginning", fromBeginning}, {"addSpaceToTokenizer", addSpaceToTokenizer}}, this,
         [&]() -> QString {
         if (words.uBound() > std::numeric_limits<qint16>::max())
             throw quillo::Error::overflow(projectName());
@@ -212,8 +193,8 @@ QString Main2::removeElementsAndRejoinAsString(TextArray& words, qint16 numEleme
 
 QString Main2::Replicate(qint32 lNumber, const QString& sPattern)
 {
-    return underFrame<QString>(this, "Replicate",
-        {{"lNumber", lNumber}, {"sPattern", sPattern}},
+    return quillo::trap(context(), kMain2Module, "Replicate",
+        {{"lNumber", lNumber}, {"sPattern", sPattern}}, this,
         [&]() -> QString {
         const qsizetype patternLength = sPattern.size();
         if (lNumber <= 0 || patternLength == 0)
@@ -244,7 +225,7 @@ namespace wrap {
 
 void findStartOfWord(const QString& text, qint32& index, qint32 length)
 {
-    underFrame<void>(nullptr, "findStartOfWord",
+    quillo::trap(context(), kMain2Module, "findStartOfWord",
         {{"text", text}, {"index", index}, {"length", length}},
         [&]() {
         const CharView view(text);
@@ -255,7 +236,7 @@ void findStartOfWord(const QString& text, qint32& index, qint32 length)
 
 void findEndOfWord(const QString& text, qint32& index, qint32 length)
 {
-    underFrame<void>(nullptr, "findEndOfWord",
+    quillo::trap(context(), kMain2Module, "findEndOfWord",
         {{"text", text}, {"index", index}, {"length", length}},
         [&]() {
         const CharView view(text);
@@ -266,7 +247,7 @@ void findEndOfWord(const QString& text, qint32& index, qint32 length)
 
 qint32 skipBeginsWithLineSpace(const QString& text, qint32& index, qint32 length)
 {
-    return underFrame<qint32>(nullptr, "skipBeginsWithLineSpace",
+    return quillo::trap(context(), kMain2Module, "skipBeginsWithLineSpace",
         {{"text", text}, {"index", index}, {"length", length}},
         [&]() -> qint32 {
         const CharView view(text);
@@ -292,7 +273,7 @@ qint32 skipBeginsWithLineSpace(const QString& text, qint32& index, qint32 length
 
 QString Main2::htmlWordWrap(const QString& str)
 {
-    return underFrame<QString>(this, "htmlWordWrap", {{"str", str}}, [&]() -> QString {
+    return quillo::trap(context(), kMain2Module, "htmlWordWrap", {{"str", str}}, this, [&]() -> QString {
         const qsizetype fullLength = str.size();
         if (fullLength <= kWrapWidth)
             return str;
@@ -367,7 +348,7 @@ QString Main2::htmlWordWrap(const QString& str)
 
 bool Main2::mDelimiters(qint32 asciiEquiv)
 {
-    return underFrame<bool>(this, "mDelimiters[Get]", {{"asciiEquiv", asciiEquiv}}, [&]() -> bool {
+    return quillo::trap(context(), kMain2Module, "mDelimiters[Get]", {{"asciiEquiv", asciiEquiv}}, this, [&]() -> bool {
         if (asciiEquiv < 0 || asciiEquiv > 255)
             throw quillo::Error::subscriptOutOfRange(projectName());
         if (!delimiters_.isInitialized) {
@@ -387,7 +368,8 @@ bool Main2::mDelimiters(qint32 asciiEquiv)
 
 bool Main2::letterLookup(qint32 asciiEquiv)
 {
-    return underFrame<bool>(this, "letterLookup[Get]", {{"asciiEquiv", asciiEquiv}}, [&]() -> bool {
+    return quillo::trap(context(), kMain2Module, "letterLookup[Get]", {{"asciiEquiv", asciiEquiv}}, this,
+        [&]() -> bool {
         if (asciiEquiv < 0 || asciiEquiv > 255)
             throw quillo::Error::subscriptOutOfRange(projectName());
         if (!letters_.isInitialized) {
@@ -419,7 +401,7 @@ bool Main2::isDelimiter(const QString& str)
 
 bool Main2::isLetter(const QString& letter)
 {
-    return underFrame<bool>(this, "isLetter", {{"letter", letter}}, [&]() -> bool {
+    return quillo::trap(context(), kMain2Module, "isLetter", {{"letter", letter}}, this, [&]() -> bool {
         if (letter.isEmpty())
             return false;
         const char16_t code = letter.at(0).unicode();
@@ -429,7 +411,7 @@ bool Main2::isLetter(const QString& letter)
 
 bool Main2::endsWithALetter(const QString& str)
 {
-    return underFrame<bool>(this, "endsWithALetter", {{"str", str}}, [&]() -> bool {
+    return quillo::trap(context(), kMain2Module, "endsWithALetter", {{"str", str}}, this, [&]() -> bool {
         if (str.isEmpty())
             return false;
         const char16_t code = str.back().unicode();
@@ -439,8 +421,8 @@ bool Main2::endsWithALetter(const QString& str)
 
 bool Main2::isStandAloneWord(const QString& str, qint16 index, qint16 length)
 {
-    return underFrame<bool>(this, "isStandAloneWord",
-        {{"str", str}, {"index", index}, {"length", length}},
+    return quillo::trap(context(), kMain2Module, "isStandAloneWord",
+        {{"str", str}, {"index", index}, {"length", length}}, this,
         [&]() -> bool {
         const qsizetype strLength = str.size();
         if (index > strLength || strLength == 0)
@@ -459,14 +441,14 @@ bool Main2::isStandAloneWord(const QString& str, qint16 index, qint16 length)
 
 bool Main2::startsWith(const QString& str, const QString& prefix)
 {
-    return underFrame<bool>(this, "startsWith", {{"str", str}, {"prefix", prefix}}, [&]() -> bool {
+    return quillo::trap(context(), kMain2Module, "startsWith", {{"str", str}, {"prefix", prefix}}, this, [&]() -> bool {
         return fastEquals(str, prefix, StartsWith);
     });
 }
 
 bool Main2::endsWith(const QString& str, const QString& postFix)
 {
-    return underFrame<bool>(this, "endsWith", {{"str", str}, {"postFix", postFix}}, [&]() -> bool {
+    return quillo::trap(context(), kMain2Module, "endsWith", {{"str", str}, {"postFix", postFix}}, this, [&]() -> bool {
         return fastEquals(str, postFix, EndsWith);
     });
 }
@@ -475,8 +457,8 @@ bool Main2::endsWith(const QString& str, const QString& postFix)
 
 QString Main2::removePrefix(const QString& str, const QString& prefix)
 {
-    return underFrame<QString>(this, "removePrefix",
-        {{"str", str}, {"prefix", prefix}},
+    return quillo::trap(context(), kMain2Module, "removePrefix",
+        {{"str", str}, {"prefix", prefix}}, this,
         [&]() -> QString {
         const qsizetype strLength = str.size();
         if (strLength == 0)
@@ -491,8 +473,8 @@ QString Main2::removePrefix(const QString& str, const QString& prefix)
 
 bool Main2::removePrefix2(QString& str, const QString& prefix)
 {
-    return underFrame<bool>(this, "removePrefix2",
-        {{"str", str}, {"prefix", prefix}},
+    return quillo::trap(context(), kMain2Module, "removePrefix2",
+        {{"str", str}, {"prefix", prefix}}, this,
         [&]() -> bool {
         if (!fastEquals(str, prefix, StartsWith))
             return false;
@@ -507,8 +489,8 @@ bool Main2::removePrefix2(QString& str, const QString& prefix)
 
 QString Main2::removePostfix(const QString& str, const QString& postFix)
 {
-    return underFrame<QString>(this, "removePostfix",
-        {{"str", str}, {"postFix", postFix}},
+    return quillo::trap(context(), kMain2Module, "removePostfix",
+        {{"str", str}, {"postFix", postFix}}, this,
         [&]() -> QString {
         const qsizetype length = str.size();
         if (length == 0)
@@ -526,8 +508,8 @@ QString Main2::removePostfix(const QString& str, const QString& postFix)
 
 bool Main2::removePostfix2(QString& str, const QString& postFix)
 {
-    return underFrame<bool>(this, "removePostfix2",
-        {{"str", str}, {"postFix", postFix}},
+    return quillo::trap(context(), kMain2Module, "removePostfix2",
+        {{"str", str}, {"postFix", postFix}}, this,
         [&]() -> bool {
         if (!fastEquals(str, postFix, EndsWith))
             return false;
@@ -565,8 +547,8 @@ void cutFrom(QString& str, qsizetype index)
 
 bool Main2::removeAfter(QString& str, const QString& testStr, bool fromBack)
 {
-    return underFrame<bool>(this, "removeAfter",
-        {{"str", str}, {"testStr", testStr}, {"fromBack", fromBack}},
+    return quillo::trap(context(), kMain2Module, "removeAfter",
+        {{"str", str}, {"testStr", testStr}, {"fromBack", fromBack}}, this,
         [&]() -> bool {
         if (str.isEmpty())
             return false;
@@ -588,8 +570,8 @@ bool Main2::removeAfter(QString& str, const QString& testStr, bool fromBack)
 
 bool Main2::removeAfterForwards(QString& str, const QString& testStr)
 {
-    return underFrame<bool>(this, "removeAfterForwards",
-        {{"str", str}, {"testStr", testStr}},
+    return quillo::trap(context(), kMain2Module, "removeAfterForwards",
+        {{"str", str}, {"testStr", testStr}}, this,
         [&]() -> bool {
         return removeAfter(str, testStr, false);
     });
@@ -597,8 +579,8 @@ bool Main2::removeAfterForwards(QString& str, const QString& testStr)
 
 quillo::Variant Main2::removeBefore(QString& str, const QString& testStr)
 {
-    return underFrame<quillo::Variant>(this, "removeBefore",
-        {{"str", str}, {"testStr", testStr}},
+    return quillo::trap(context(), kMain2Module, "removeBefore",
+        {{"str", str}, {"testStr", testStr}}, this,
         [&]() -> quillo::Variant {
         if (str.isEmpty())
             return quillo::Variant();
@@ -616,8 +598,8 @@ quillo::Variant Main2::removeBefore(QString& str, const QString& testStr)
 
 QString Main2::removeDelimiters(const QString& str, qint16 command)
 {
-    return underFrame<QString>(this, "removeDelimiters",
-        {{"str", str}, {"command", command}},
+    return quillo::trap(context(), kMain2Module, "removeDelimiters",
+        {{"str", str}, {"command", command}}, this,
         [&]() -> QString {
         const qsizetype length = str.size();
         if (length == 0)
@@ -655,7 +637,7 @@ QString Main2::removeDelimiters(const QString& str, qint16 command)
 
 QString Main2::trimSpaces(const QString& str)
 {
-    return underFrame<QString>(this, "trimSpaces", {{"str", str}}, [&]() -> QString {
+    return quillo::trap(context(), kMain2Module, "trimSpaces", {{"str", str}}, this, [&]() -> QString {
         const qsizetype length = str.size();
         if (length == 0)
             return str;
@@ -690,7 +672,7 @@ QString Main2::trimSpaces(const QString& str)
 
 QString Main2::superTrim(const QString& str)
 {
-    return underFrame<QString>(this, "superTrim", {{"str", str}}, [&]() -> QString {
+    return quillo::trap(context(), kMain2Module, "superTrim", {{"str", str}}, this, [&]() -> QString {
         const qsizetype length = str.size();
         if (length == 0)
             return str;

@@ -133,8 +133,13 @@ void Main2::getStartupFormSettings(StringArray& theSectionInstructions, StringAr
     f.run([&] { modules_->initializeSectionInstructions(*this, theSectionInstructions); });
     f.run([&] { initializeTitleInstructions(theTitleInstructions); });
     f.run([&] {
-        modules_->getStartupFormSettings(*this, postGradIndices, proIndices, defaultAlwaysOn, defaultPostgrad,
-                                         defaultPro, defaultPaperType);
+        StartupFormLists lists{.postGradIndices = postGradIndices,
+                               .proIndices = proIndices,
+                               .defaultAlwaysOn = defaultAlwaysOn,
+                               .defaultPostgrad = defaultPostgrad,
+                               .defaultPro = defaultPro,
+                               .defaultPaperType = defaultPaperType};
+        modules_->getStartupFormSettings(*this, lists);
     });
 }
 
@@ -183,14 +188,14 @@ qint16 Main2::GetReferenceType(const QString& entry, QString& decoratedStr, cons
 void Main2::InitializeBuilder()
 {
     Frame f(ctx_, kModule, "InitializeBuilder", {}, this);
-    if (f.run([&] { modules_->InitializeBuilder(mParam, *this); }))
+    if (f.run([&] { modules_->InitializeBuilder(CommandParameter<IPaperSkeleton>(mParam), *this); }))
         mParam.reset();
 }
 
 void Main2::StartNewChapter()
 {
     Frame f(ctx_, kModule, "StartNewChapter", {}, this);
-    if (f.run([&] { modules_->StartNewChapter(mParam); }))
+    if (f.run([&] { modules_->StartNewChapter(CommandParameter<IPaperPage>(mParam)); }))
         mParam.reset();
 }
 
@@ -236,9 +241,12 @@ void Main2::addHeadings(const QString& chapter, const QString& heading1, const Q
 QString Main2::buildStyle(bool centered, bool indented, bool bold, bool italic, bool underline, bool doubleSpace,
                           bool extraLineBefore) const
 {
-    return trap(ctx_, kModule, "buildStyle", {}, [&] {
-        return styles::buildStyle(HeadingFlags{centered, indented, bold, italic, underline, doubleSpace, extraLineBefore});
-    });
+    return buildStyle(HeadingFlags{centered, indented, bold, italic, underline, doubleSpace, extraLineBefore});
+}
+
+QString Main2::buildStyle(const HeadingFlags& flags) const
+{
+    return trap(ctx_, kModule, "buildStyle", {}, [&] { return styles::buildStyle(flags); });
 }
 
 qint16 Main2::TableFormMetaData(StringArray& ButtonNames, StringArray& ButtonTooltips)

@@ -81,6 +81,8 @@ public:
                      const QString& heading3, const QString& heading4);
     QString buildStyle(bool centered = true, bool indented = false, bool bold = false, bool italic = false,
                        bool underline = false, bool doubleSpace = true, bool extraLineBefore = false) const;
+    // The same, the flags named: buildStyle({.center = true, .bold = true, .doubleSpace = true}).
+    QString buildStyle(const HeadingFlags& flags) const;
     qint16 TableFormMetaData(StringArray& ButtonNames, StringArray& ButtonTooltips);
     ObjectPtr TableTemplate(qint16 buttonClickedIndex, StringArray& metadata);
 

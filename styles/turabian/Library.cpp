@@ -2,8 +2,8 @@
 
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/ObjectFactory.h"
-#include "styles/turabian/DocumentBuilder.h"
 #include "styles/turabian/Main2.h"
+#include "styles/turabian/Sequence.h"
 
 namespace quillo {
 
@@ -15,7 +15,7 @@ void registerQuilloFormatTurabian(ObjectFactory& factory)
     // The builder being filled is the library's one module-wide variable
     // that its page procedures share: the global part of a report shows it.
     rirConfig(turabian::context()).globalVariables = [](LibraryContext&, DumpVariables& d) {
-        d(QStringLiteral("DocumentBuilder.params"), ObjectPtr(turabian::DocumentBuilder::params()));
+        d(QStringLiteral("DocumentBuilder.params"), turabian::DocumentBuilder::params());
     };
 }
 

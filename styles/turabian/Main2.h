@@ -6,27 +6,33 @@
 
 namespace quillo::turabian {
 
-// The Turabian modules behind the entry class.
+// The Turabian modules behind the entry class, by job; each member forwards
+// to the file of its concern (Metadata.h, Sequence.h, SampleTables.h,
+// References.h).
 class TurabianModules : public styles::StyleModules {
 public:
+    // ---- Metadata ----
     void InitializeMain(styles::Main2& main) override;
     QString getMetaData(styles::Main2& super) override;
-    void getKwRefMetaData(const ObjectPtr& formatterSettings) override;
     void initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions) override;
     void initTitleInstructions(qint16 paperType, StringArray& titleInstructions) override;
-    void getStartupFormSettings(styles::Main2& provider, Array<qint16>& postGradIndices, Array<qint16>& proIndices,
-                                Array<qint16>& defaultAlwaysOn, Array<qint16>& defaultPostgrad,
-                                Array<qint16>& defaultPro, qint16& defaultPaperType) override;
+    void getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists) override;
     QString titlePageEntryPostProcessing(const QString& key, const QString& value) override;
+    bool UpdateFrontMatter() override;
+
+    // ---- The paper ----
+    void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
+                           styles::Main2& super) override;
+    void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page) override;
+    qint16 TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips) override;
+    ObjectPtr TableTemplate(qint16 buttonClickedIndex, StringArray& metadata) override;
+
+    // ---- References ----
+    ObjectPtr createReferenceKind(qint16 whichType) override;
+    void getKwRefMetaData(const ObjectPtr& formatterSettings) override;
     bool firstItalicizedInBookIsTitle(const QString& str) override;
     bool ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates) override;
     qint16 GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates) override;
-    bool UpdateFrontMatter() override;
-    void StartNewChapter(const ObjectPtr& page) override;
-    void InitializeBuilder(const ObjectPtr& skeleton, styles::Main2& super) override;
-    qint16 TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips) override;
-    ObjectPtr TableTemplate(qint16 buttonClickedIndex, StringArray& metadata) override;
-    ObjectPtr createReferenceKind(qint16 whichType) override;
 };
 
 class Main2 : public styles::Main2 {

@@ -37,8 +37,9 @@ const std::vector<LayerRow>& layerTable()
         // information and implementors, and the styles through their
         // interface.
         {"paper/", QStringList{"paper/", "addin/", "styles/interface/"} + kBelowLibraries},
-        // A style library fills the paper builder's pages.
-        {"styles/", QStringList{"styles/interface/", "paper/builder/"} + kBelowLibraries},
+        // A style library fills the paper builder's skeletons and pages
+        // through the style interface.
+        {"styles/", QStringList{"styles/interface/"} + kBelowLibraries},
         // The reference library; other libraries call it through references/interfaces/.
         {"references/", kBelowLibraries},
         {"app/", {""}},
@@ -138,6 +139,8 @@ TEST(Layers, AnIncludeAgainstTheArrowsIsReported)
         {"services/http/Main2.cpp", "helpers/word/CommonConstants.h", false},
         {"paper/main/Main2.cpp", "styles/turabian/Library.h", false},
         {"styles/turabian/X.cpp", "paper/main/Main2.h", false},
+        {"styles/turabian/X.cpp", "paper/builder/KwPPage.h", false},
+        {"styles/interface/X.h", "paper/builder/KwPPage.h", false},
         {"errors/X.cpp", "paper/params/PaperParams.h", false},
         {"platform/host/Ribbon.cpp", "platform/graphics/Picture.h", true},
         {"services/http/Main2.cpp", "services/string/KwString.h", true},

@@ -422,6 +422,23 @@ TEST_F(Protector, TrapGivesTheValueOrTheDefault)
     EXPECT_EQ(trap(ctx, kPainter, "text", {}, [] { return QStringLiteral("x"); }), "x");
 }
 
+// Handed the object it runs for, the trap dumps that object's variables as
+// the module part, as a Frame does.
+TEST_F(Protector, TrapForAnObjectDumpsItsVariablesAsTheModule)
+{
+    struct Canvas : ModuleVariables {
+        void dumpModuleVariables(DumpVariables& d) const override { d("mZoom", qint32(4)); }
+    } canvas;
+    fake->answers = {rirDoDumpVariable, rirIgnoreLine};
+    EXPECT_EQ(trap(ctx, kPainter, "zoom", {}, &canvas, []() -> int { fail(); return 5; }), 0);
+    ASSERT_EQ(fake->questions.size(), 2);
+    EXPECT_EQ(fake->questions[1].procedure, "zoom");
+    const qsizetype module = fake->dumpLines.indexOf(rirModuleBanner());
+    ASSERT_GE(module, 0);
+    EXPECT_EQ(fake->dumpLines.mid(module + 1, 2), (QStringList{"mZoom|0", rirGlobalBanner()}));
+    EXPECT_EQ(trap(ctx, kPainter, "ok", {}, &canvas, [] { return 5; }), 5);
+}
+
 TEST(ProtectorRecords, FieldsAreNamedAfterTheRecord)
 {
     struct Paint {

@@ -32,27 +32,25 @@ struct StandInStyle : styles::StyleModules {
     void getKwRefMetaData(const ObjectPtr&) override {}
     void initializeSectionInstructions(styles::Main2&, StringArray&) override {}
     void initTitleInstructions(qint16, StringArray&) override {}
-    void getStartupFormSettings(styles::Main2&, Array<qint16>&, Array<qint16>&, Array<qint16>&, Array<qint16>&,
-                                Array<qint16>&, qint16&) override
-    {
-    }
+    void getStartupFormSettings(styles::Main2&, styles::StartupFormLists&) override {}
     QString titlePageEntryPostProcessing(const QString&, const QString& v) override { return v; }
     bool firstItalicizedInBookIsTitle(const QString&) override { return true; }
     bool ReferenceIsInFormatType(QString, qint32, const QList<ObjectPtr>&) override { return false; }
     qint16 GetReferenceType(QString, QString&, const QList<ObjectPtr>&) override { return -1; }
     bool UpdateFrontMatter() override { return true; }
-    void StartNewChapter(const ObjectPtr& page) override
+    void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page) override
     {
-        auto p = std::dynamic_pointer_cast<KwPPage>(page);
+        auto p = page.get();
         p->AddSection(QStringLiteral("CHAPTER"), QStringLiteral("Click here and type your chapter."));
     }
     qint16 TableFormMetaData(StringArray&, StringArray&) override { return 0; }
     ObjectPtr TableTemplate(qint16, StringArray&) override { return nullptr; }
     ObjectPtr createReferenceKind(qint16) override { return nullptr; }
 
-    void InitializeBuilder(const ObjectPtr& skeleton, styles::Main2& super) override
+    void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
+                           styles::Main2& super) override
     {
-        auto d = std::dynamic_pointer_cast<KwPDocument>(skeleton);
+        auto d = std::dynamic_pointer_cast<KwPDocument>(skeleton.get());
         // Front matter: title page without a number, then lower Roman.
         auto front = d->AddSection(0, 0, false, false);
         auto title = front->addPage();

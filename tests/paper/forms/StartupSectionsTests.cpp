@@ -58,12 +58,11 @@ public:
             QStringLiteral("0table of contents"),                            // 11
         });
     }
-    void getStartupFormSettings(styles::Main2& provider, Array<qint16>&, Array<qint16>&, Array<qint16>& alwaysOn,
-                                Array<qint16>& postgrad, Array<qint16>& pro, qint16&) override
+    void getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists) override
     {
-        provider.IntArray(alwaysOn, {0, 2, 9});
-        provider.IntArray(postgrad, {1, 8});
-        provider.IntArray(pro, {3, 7, 40});  // 40: no such section
+        provider.IntArray(lists.defaultAlwaysOn, {0, 2, 9});
+        provider.IntArray(lists.defaultPostgrad, {1, 8});
+        provider.IntArray(lists.defaultPro, {3, 7, 40});  // 40: no such section
     }
 };
 

@@ -70,14 +70,17 @@ public:
 // writes "Chapter" in the style "Chapter", and sample tables.
 class CommandModules : public RecordingModules {
 public:
-    void StartNewChapter(const ObjectPtr& page) override
+    void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page) override
     {
-        auto p = std::dynamic_pointer_cast<builder::KwPPage>(page);
+        auto p = page.get();
         p->addStyle(QStringLiteral("Chapter"));
         p->addText(QStringLiteral("Chapter"));
         log() << QStringLiteral("StartNewChapter");
     }
-    void InitializeBuilder(const ObjectPtr&, styles::Main2&) override { log() << QStringLiteral("InitializeBuilder"); }
+    void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>&, styles::Main2&) override
+    {
+        log() << QStringLiteral("InitializeBuilder");
+    }
     qint16 TableFormMetaData(StringArray& names, StringArray& tips) override
     {
         names = StringArray::fromList({QStringLiteral("Means"), QStringLiteral("Custom")});

@@ -62,16 +62,13 @@ public:
     void getKwRefMetaData(const ObjectPtr&) override {}
     void initializeSectionInstructions(styles::Main2&, StringArray&) override {}
     void initTitleInstructions(qint16, StringArray&) override {}
-    void getStartupFormSettings(styles::Main2&, Array<qint16>&, Array<qint16>&, Array<qint16>&, Array<qint16>&,
-                                Array<qint16>&, qint16&) override
-    {
-    }
+    void getStartupFormSettings(styles::Main2&, styles::StartupFormLists&) override {}
     QString titlePageEntryPostProcessing(const QString&, const QString& value) override { return value; }
     bool firstItalicizedInBookIsTitle(const QString&) override { return false; }
     bool ReferenceIsInFormatType(QString, qint32, const QList<ObjectPtr>&) override { return false; }
     qint16 GetReferenceType(QString, QString&, const QList<ObjectPtr>&) override { return 0; }
-    void StartNewChapter(const ObjectPtr&) override {}
-    void InitializeBuilder(const ObjectPtr&, styles::Main2&) override {}
+    void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>&) override {}
+    void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>&, styles::Main2&) override {}
     qint16 TableFormMetaData(StringArray&, StringArray&) override { return 0; }
     ObjectPtr TableTemplate(qint16, StringArray&) override { return {}; }
     ObjectPtr createReferenceKind(qint16) override { return {}; }

@@ -17,8 +17,41 @@ LibraryContext& context()
     return ctx;
 }
 
-struct Skeleton : Object {
+// A skeleton that is its own page: the commands record what filled it.
+struct Skeleton : Object, IPaperSkeleton, IPaperPage {
     QStringList filledBy;
+
+    qint16 PaperType() const override { return paperTypes::TermPaper; }
+    QString outputType() const override { return QStringLiteral("footnote"); }
+    bool part(qint16) override { return true; }
+    QString UserConfigurationValue(const QString&) override { return {}; }
+    std::shared_ptr<IPaperSection> AddSection(qint16, qint16, const SectionLayout&, const QString&) override
+    {
+        return nullptr;
+    }
+
+    void skipProcessing() override {}
+    void suppressPageBreak() override {}
+    void addStyle(const QString&) override {}
+    void addBookmark(const QString&) override {}
+    void addText(const QString&, qint16) override {}
+    void addHyperLink(const QString&, const QString&, qint16) override {}
+    void addAlignment(qint16) override {}
+    void addOneClick(const QString&) override {}
+    void addPageBreak() override {}
+    void footnoteStart() override {}
+    void footnoteEnd() override {}
+    void addCarriageReturns(qint16, qint16) override {}
+    void AddEditingHint(qint16) override {}
+    void addDate() override {}
+    void addTextBold(const QString&) override {}
+    void addTOC(qint16) override {}
+    void addTabStop() override {}
+    void AddAutoNumber(const QString&) override {}
+    void suppressCarriageReturn() override {}
+    void AddCenteredParagraph(const QString&, bool) override {}
+    void AddSection(const QString&, const QString&, const QString&) override {}
+    void AddCaption(const QString&) override {}
 };
 
 struct Kind : Object, IReferenceKind {
@@ -81,12 +114,11 @@ struct StandInModules : StyleModules {
             t = StringArray::fromList(QList<QString>(tooManyFields ? 8 : 7, QStringLiteral("F")));
     }
     bool tooManyFields = false;
-    void getStartupFormSettings(Main2& p, Array<qint16>& postGrad, Array<qint16>&, Array<qint16>& alwaysOn,
-                                Array<qint16>& postgrad, Array<qint16>&, qint16&) override
+    void getStartupFormSettings(Main2& p, StartupFormLists& lists) override
     {
-        p.IntArray(postGrad, 2, 3, 4);
-        p.IntArray(alwaysOn, 0, 1);
-        p.IntArray(postgrad, 2);
+        p.IntArray(lists.postGradIndices, 2, 3, 4);
+        p.IntArray(lists.defaultAlwaysOn, 0, 1);
+        p.IntArray(lists.defaultPostgrad, 2);
     }
     QString titlePageEntryPostProcessing(const QString& key, const QString& value) override { return key + value; }
     bool firstItalicizedInBookIsTitle(const QString& s) override { return !s.contains(QStringLiteral("x")); }
@@ -101,13 +133,13 @@ struct StandInModules : StyleModules {
         return 1;
     }
     bool UpdateFrontMatter() override { return true; }
-    void StartNewChapter(const ObjectPtr& page) override
+    void StartNewChapter(const CommandParameter<IPaperPage>& page) override
     {
-        std::dynamic_pointer_cast<Skeleton>(page)->filledBy << QStringLiteral("chapter");
+        std::dynamic_pointer_cast<Skeleton>(page.get())->filledBy << QStringLiteral("chapter");
     }
-    void InitializeBuilder(const ObjectPtr& skeleton, Main2&) override
+    void InitializeBuilder(const CommandParameter<IPaperSkeleton>& skeleton, Main2&) override
     {
-        auto s = std::dynamic_pointer_cast<Skeleton>(skeleton);
+        auto s = std::dynamic_pointer_cast<Skeleton>(skeleton.get());
         if (!s)
             throw Error(91, QStringLiteral("no skeleton"));
         s->filledBy << QStringLiteral("builder");

@@ -4,8 +4,9 @@
 // skeleton filled by the style's InitializeBuilder.
 #include "paper/builder/KwPSection.h"
 #include "platform/automation/VbDate.h"
-#include "styles/turabian/DocumentBuilder.h"
 #include "styles/turabian/Main2.h"
+#include "styles/turabian/Sequence.h"
+#include "styles/turabian/TitlePage.h"
 #include "tests/paper/builder/BuilderFixture.h"
 
 #include <QMap>

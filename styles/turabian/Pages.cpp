@@ -1,249 +1,23 @@
-#include "styles/turabian/DocumentBuilder.h"
+#include "styles/turabian/Pages.h"
 
 #include "common/errortrap/rirProtector.h"
-#include "platform/automation/VbConvert.h"
-#include "platform/automation/VbDate.h"
-#include "platform/automation/VbText.h"
-#include "styles/interface/Main2.h"
 #include "styles/turabian/Library.h"
-#include "styles/turabian/TableComprehensive.h"
+#include "styles/turabian/Sequence.h"
 
 namespace quillo::turabian::DocumentBuilder {
 
 namespace {
 
-DocumentPtr& paramsSlot()
-{
-    static DocumentPtr slot;
-    return slot;
-}
-
-void dumpModule(LibraryContext&, DumpVariables& d) { d(QStringLiteral("params"), ObjectPtr(paramsSlot())); }
-const Module kModule("DocumentBuilder", dumpModule);
-
+const Module& kModule = builderModule();
 const QString CRLF = QStringLiteral("\r\n");
 const QString TAB = QStringLiteral("\t");
 
-DocumentPtr requiredParams()
-{
-    if (!paramsSlot())
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    return paramsSlot();
-}
+}  // namespace
 
-// The page every page procedure works on: error 91 when there is none.
 void requirePage(const PagePtr& page)
 {
     if (!page)
         throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-}
-
-// Adds a section and hands each of its pages, in index order, to the page
-// procedure of the index.
-void addPages(const std::shared_ptr<builder::KwPSection>& section, std::initializer_list<void (*)(const PagePtr&)> adders)
-{
-    for (auto adder : adders)
-        adder(section->addPage());
-}
-
-}  // namespace
-
-DocumentPtr params() { return paramsSlot(); }
-
-PagePtr pageOf(const ObjectPtr& object)
-{
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto page = std::dynamic_pointer_cast<builder::KwPPage>(object);
-    if (!page)
-        throw Error::notSupported(QStringLiteral("addStyle"), QString::fromLatin1(kLibraryName));
-    return page;
-}
-
-// ---- The paper sequence -------------------------------------------------------
-
-void InitializeBuilder(const ObjectPtr& theParam, styles::Main2&)
-{
-    Frame f(context(), kModule, "InitializeBuilder");
-    f.run([&] {
-        auto document = std::dynamic_pointer_cast<builder::KwPDocument>(theParam);
-        if (!document)
-            throw Error(theParam ? 438 : 91,
-                        theParam ? QStringLiteral("Object doesn't support this property or method")
-                                 : QStringLiteral("Object variable or With block variable not set"),
-                        QString::fromLatin1(kLibraryName));
-        paramsSlot() = document;
-    });
-    f.run([&] { AddBeforeTOCMetadata(requiredParams()); });
-    f.run([&] { AddBeforeIntroMetadata(requiredParams()); });
-    f.run([&] { AddIntroMetadata(requiredParams()); });
-    f.run([&] { AddAfterIntroMetadata(requiredParams()); });
-    paramsSlot().reset();
-}
-
-void AddBeforeTOCMetadata(const DocumentPtr& builder)
-{
-    Frame f(context(), kModule, "AddBeforeTOCMetadata");
-    f.run([&] {
-        auto section = builder->AddSection(0, 4, false, false, false, false, false);
-        addPages(section, {AddTitlePage, AddBlankPage, AddCopyrightPage, AddDedicationPage, AddEpigraphPage});
-    });
-}
-
-void AddBeforeIntroMetadata(const DocumentPtr& builder)
-{
-    Frame f(context(), kModule, "AddBeforeIntroMetadata");
-    f.run([&] {
-        auto section = builder->AddSection(5, 13, false);
-        addPages(section, {AddTOCPage, AddFiguresPage, AddTablesPage, AddPrefacePage, AddAcknowledgementsPage,
-                           AddAbbreviationsPage, AddGlossaryPage, AddEditorialPage, AddAbstractPage});
-    });
-}
-
-void AddIntroMetadata(const DocumentPtr& builder)
-{
-    Frame f(context(), kModule, "AddIntroMetadata");
-    f.run([&] {
-        auto section = builder->AddSection(14, 14, true, true, true);
-        addPages(section, {AddIntroductionPage});
-    });
-}
-
-void AddAfterIntroMetadata(const DocumentPtr& builder)
-{
-    Frame f(context(), kModule, "AddAfterIntroMetadata");
-    f.run([&] {
-        auto section = builder->AddSection(15, 18, true, true, false, true, false, true);
-        addPages(section, {AddIllustrationsPage, AddAppendixPage, AddBibliographyPage, AddEndnotesPage});
-    });
-}
-
-// ---- Title page ------------------------------------------------------------------
-
-QString titlePrompt(const QString& key)
-{
-    static const QHash<QString, QString> prompts = {
-        {QStringLiteral("Author"), QStringLiteral("The primary author(s) of this paper")},
-        {QStringLiteral("College"), QStringLiteral("The college which grants this degree")},
-        {QStringLiteral("Title"), QStringLiteral("The title of your paper")},
-        {QStringLiteral("Degree"), QStringLiteral("The degree this paper is being written for")},
-        {QStringLiteral("Course Code"), QStringLiteral("Course code number")},
-        {QStringLiteral("Department"), QStringLiteral("The department which grants your degree")},
-        {QStringLiteral("Faculty"), QStringLiteral("The faculty which grants your degree")},
-        {QStringLiteral("City, State"), QStringLiteral("City, State")},
-        {QStringLiteral("Journal"), QStringLiteral("The journal you are submitting this article for")},
-        {QStringLiteral("Editor"), QStringLiteral("The editor of this article")},
-        {QStringLiteral("Research Institution"), QStringLiteral("The name of your research institution")},
-    };
-    return prompts.value(key);
-}
-
-void AddTitlePage(const PagePtr& page)
-{
-    Frame f(context(), kModule, "AddTitlePage");
-    f.locals({{"page", page}});
-    f.run([&] {
-        requirePage(page);
-        page->addStyle(QStringLiteral("Front Matter"));
-        page->addCarriageReturns(1);
-        const qint16 paperType = requiredParams()->PaperType();
-        if (paperType == 0)
-            AddTitlePageTermPaper(page);
-        else if (paperType == 3)
-            AddTitlePageJournalArticle(page);
-        else
-            AddTitlePagePostGrad(page, paperType == 1);
-    });
-}
-
-void AddTitlePageLine(const PagePtr& page, const QString& key, bool doUCase)
-{
-    Frame f(context(), kModule, "AddTitlePageLine");
-    f.locals({{"page", page}});
-    f.run([&] {
-        requirePage(page);
-        QString value;
-        if (key == QLatin1String("Submission Date"))
-            value = vb::Format(Variant(vb::Date()), QStringLiteral("mmmm d, yyyy"));
-        else if (key == QLatin1String("Convocation"))
-            value = vb::Format(Variant(vb::Date()), QStringLiteral("mmmm yyyy"));
-        else
-            value = requiredParams()->UserConfigurationValue(key);
-        if (!value.isEmpty()) {
-            page->addText(doUCase ? vb::UCase(value) : value);
-            return;
-        }
-        const QString prompt = titlePrompt(key);
-        page->addOneClick(QLatin1Char('[') + (doUCase ? vb::UCase(prompt) : prompt) + QLatin1Char(']'));
-        page->addCarriageReturns(1);
-    });
-}
-
-void AddTitlePageTermPaper(const PagePtr& page)
-{
-    Frame f(context(), kModule, "AddTitlePageTermPaper");
-    f.locals({{"page", page}});
-    f.run([&] {
-        requirePage(page);
-        page->addCarriageReturns(6);
-        AddTitlePageLine(page, QStringLiteral("Title"), true);
-        page->addCarriageReturns(7);
-        AddTitlePageLine(page, QStringLiteral("Author"), false);
-        page->addCarriageReturns(1);
-        AddTitlePageLine(page, QStringLiteral("Course Code"), false);
-        page->addCarriageReturns(1);
-        AddTitlePageLine(page, QStringLiteral("Submission Date"), false);
-    });
-}
-
-void AddTitlePageJournalArticle(const PagePtr& page)
-{
-    Frame f(context(), kModule, "AddTitlePageJournalArticle");
-    f.locals({{"page", page}});
-    f.run([&] {
-        requirePage(page);
-        AddTitlePageLine(page, QStringLiteral("Journal"), true);
-        page->addCarriageReturns(2);
-        AddTitlePageLine(page, QStringLiteral("Title"), true);
-        page->addText(CRLF + CRLF + QStringLiteral("A JOURNAL ARTICLE SUBMITTED TO ") + CRLF);
-        AddTitlePageLine(page, QStringLiteral("Editor"), true);
-        page->addCarriageReturns(5);
-        page->addText(QStringLiteral("BY") + CRLF);
-        AddTitlePageLine(page, QStringLiteral("Author"), true);
-        page->addCarriageReturns(1);
-        AddTitlePageLine(page, QStringLiteral("Research Institution"), true);
-        page->addCarriageReturns(2);
-        AddTitlePageLine(page, QStringLiteral("Submission Date"), true);
-    });
-}
-
-void AddTitlePagePostGrad(const PagePtr& page, bool isThesis)
-{
-    Frame f(context(), kModule, "AddTitlePagePostGrad");
-    f.locals({{"page", page}});
-    f.run([&] {
-        requirePage(page);
-        AddTitlePageLine(page, QStringLiteral("College"), true);
-        page->addCarriageReturns(2);
-        AddTitlePageLine(page, QStringLiteral("Title"), true);
-        page->addCarriageReturns(2);
-        page->addText(isThesis ? QStringLiteral("A THESIS SUBMITTED TO") : QStringLiteral("A DISSERTATION SUBMITTED TO"));
-        page->addCarriageReturns(1);
-        page->addText(QStringLiteral("THE FACULTY OF "));
-        AddTitlePageLine(page, QStringLiteral("Faculty"), true);
-        page->addText(CRLF + QStringLiteral("IN CANDIDACY FOR THE DEGREE OF") + CRLF);
-        AddTitlePageLine(page, QStringLiteral("Degree"), true);
-        page->addCarriageReturns(2);
-        page->addText(QStringLiteral("DEPARTMENT OF "));
-        AddTitlePageLine(page, QStringLiteral("Department"), true);
-        page->addCarriageReturns(3);
-        page->addText(QStringLiteral("BY") + CRLF);
-        AddTitlePageLine(page, QStringLiteral("Author"), true);
-        page->addCarriageReturns(2);
-        AddTitlePageLine(page, QStringLiteral("City, State"), true);
-        page->addCarriageReturns(1);
-        AddTitlePageLine(page, QStringLiteral("Convocation"), true);
-    });
 }
 
 // ---- Front matter ----------------------------------------------------------------
@@ -256,7 +30,7 @@ void AddBlankPage(const PagePtr& page)
         requirePage(page);
         // With the copyright notice chosen too, the notice takes the blank
         // page's place after the title page.
-        if (requiredParams()->part(2))
+        if (requiredParams()->part(parts::CopyrightNotice))
             page->skipProcessing();
         else
             page->addCarriageReturns(1);
@@ -271,10 +45,10 @@ void AddCopyrightPage(const PagePtr& page)
     f.run([&] {
         requirePage(page);
         switch (requiredParams()->PaperType()) {
-        case 0:
+        case styles::paperTypes::TermPaper:
             numReturns = 24;
             break;
-        case 3:
+        case styles::paperTypes::JournalArticle:
             numReturns = 23;
             break;
         default:
@@ -287,7 +61,7 @@ void AddCopyrightPage(const PagePtr& page)
         page->addText(QStringLiteral(" by "));
         // The document's author (the word "Author" when the document names
         // none).
-        page->addText(QString::fromLatin1(builder::kAuthorMarker));
+        page->addText(QString::fromLatin1(styles::kAuthorMarker));
         page->addText(CRLF + QStringLiteral("All rights reserved."));
     });
 }
@@ -474,13 +248,13 @@ void AddIntroductionPage(const PagePtr& page)
     f.run([&] {
         requirePage(page);
         auto document = requiredParams();
-        if (document->part(14)) {
+        if (document->part(parts::Introduction)) {
             switch (document->PaperType()) {
-            case 0:
+            case styles::paperTypes::TermPaper:
                 page->AddSection(QStringLiteral("INTRODUCTION"), QStringLiteral("Click here and type your paper."),
                                  QStringLiteral("Paragraph"));
                 break;
-            case 3:
+            case styles::paperTypes::JournalArticle:
                 page->AddSection(QStringLiteral("INTRODUCTION"), QStringLiteral("Click here and type your article."),
                                  QStringLiteral("Paragraph"));
                 break;
@@ -500,9 +274,9 @@ void AddIntroductionPage(const PagePtr& page)
         }
         page->addCarriageReturns(1);
         // Sample captions under the labels the lists collect.
-        if (document->part(6))
+        if (document->part(parts::ListOfFigures))
             page->AddCaption(QString::fromLatin1(kFigureLabel));
-        if (document->part(7))
+        if (document->part(parts::ListOfTables))
             page->AddCaption(QString::fromLatin1(kTableLabel));
     });
 }
@@ -578,28 +352,6 @@ void AddEndnotesPage(const PagePtr& page)
         page->AddSection(QStringLiteral("NOTES"),
                          QStringLiteral("Use footnotes instead of endnotes unless specified by your instructor.  (Turabian 1.46)"));
     });
-}
-
-// ---- Sample tables -----------------------------------------------------------------
-
-qint16 TableFormMetaData(StringArray& ButtonNames, StringArray& ButtonTooltips)
-{
-    Frame f(context(), kModule, "TableFormMetaData[Get]");
-    f.run([&] {
-        ButtonNames = StringArray::fromList({QStringLiteral("Comprehensive &Example")});
-        ButtonTooltips = StringArray::fromList({QStringLiteral(
-            "Insert an example that demonstrates all the Turabian rules for tables found in Turabian 26.2, pg 363.")});
-    });
-    return 0;
-}
-
-ObjectPtr TableTemplate(qint16 buttonClickedIndex, StringArray& metadata)
-{
-    Frame f(context(), kModule, "TableTemplate[Get]", {{"buttonClickedIndex", buttonClickedIndex}});
-    ObjectPtr result;
-    f.run([&] { metadata(9) = QStringLiteral("Source:"); });
-    f.run([&] { result = std::make_shared<TableComprehensive>(); });
-    return result;
 }
 
 }  // namespace quillo::turabian::DocumentBuilder

@@ -1,0 +1,25 @@
+#pragma once
+// The Turabian/Chicago references: the style-wide reference settings it
+// writes into the reference library's formatter settings, and its reference
+// kinds (not available yet: error 429).
+#include "platform/automation/Object.h"
+
+#include <QList>
+#include <QString>
+
+namespace quillo::turabian {
+
+ObjectPtr createReferenceKind(qint16 whichType);
+bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);
+qint16 GetReferenceType(const QString& entry, QString& title, const QList<ObjectPtr>& outputTemplates);
+
+namespace FormatterImplementation {
+
+// `formatterSettings` is the reference library's settings object
+// (IKwRefStyleSwitches and IKwRefFormatterSettings).
+void getKwRefMetaData(const ObjectPtr& formatterSettings);
+bool firstItalicizedInBookIsTitle(const QString& str);
+
+}  // namespace FormatterImplementation
+
+}  // namespace quillo::turabian

@@ -1,0 +1,144 @@
+#include "styles/turabian/Sequence.h"
+
+#include "common/errortrap/rirProtector.h"
+#include "styles/turabian/Library.h"
+#include "styles/turabian/Pages.h"
+#include "styles/turabian/TitlePage.h"
+
+namespace quillo::turabian {
+
+namespace {
+
+// The library's one module-wide variable that its page procedures share.
+struct SkeletonBeingFilled {
+    DocumentBuilder::SkeletonPtr params;
+};
+
+DocumentBuilder::SkeletonPtr& paramsSlot() { return context().state<SkeletonBeingFilled>().params; }
+
+using PageAdder = void (*)(const PagePtr&);
+
+// Adds a section and hands each of its pages, in part order, to the page
+// procedure of the part.
+void addPages(const std::shared_ptr<styles::IPaperSection>& section, std::initializer_list<PageAdder> adders)
+{
+    for (PageAdder adder : adders)
+        adder(section->addPage());
+}
+
+const Module kFormatterModule("FormatterImplementation");
+
+}  // namespace
+
+const QList<SectionEntry>& sectionEntries()
+{
+    static const QList<SectionEntry> entries = {
+        {QStringLiteral("Title Page"), 0},
+        {QStringLiteral("Blank Page"), 0},
+        {QStringLiteral("Generate \u00A9 notice"), 1},
+        {QStringLiteral("Dedication"), 0},
+        {QStringLiteral("Epigraph"), 0},
+        {QStringLiteral("Table of Contents"), 0},
+        {QStringLiteral("List of Figures"), 0},
+        {QStringLiteral("List of Tables"), 0},
+        {QStringLiteral("Preface"), 0},
+        {QStringLiteral("Acknowledgements"), 0},
+        {QStringLiteral("List of Abbreviations"), 0},
+        {QStringLiteral("Glossary"), 0},
+        {QStringLiteral("Editorial Method"), 0},
+        {QStringLiteral("Abstract"), 0},
+        {QStringLiteral("Introduction"), 0},
+        {QStringLiteral("Illustrations"), 0},
+        {QStringLiteral("Appendix"), 0},
+        {QStringLiteral("References\u0008Bibliography\u0008Bibliography"), 2},
+        {QStringLiteral("Endnotes"), 0},
+    };
+    return entries;
+}
+
+namespace DocumentBuilder {
+
+namespace {
+
+void dumpModule(LibraryContext& ctx, DumpVariables& d)
+{
+    d(QStringLiteral("params"), ctx.state<SkeletonBeingFilled>().params);
+}
+const Module kModule("DocumentBuilder", dumpModule);
+
+}  // namespace
+
+const Module& builderModule() { return kModule; }
+
+SkeletonPtr params() { return paramsSlot(); }
+
+SkeletonPtr requiredParams()
+{
+    if (!paramsSlot())
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    return paramsSlot();
+}
+
+void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& theParam, styles::Main2&)
+{
+    Frame f(context(), kModule, "InitializeBuilder");
+    f.run([&] { paramsSlot() = theParam.required(QString::fromLatin1(kLibraryName)); });
+    f.run([&] { AddBeforeTOCMetadata(requiredParams()); });
+    f.run([&] { AddBeforeIntroMetadata(requiredParams()); });
+    f.run([&] { AddIntroMetadata(requiredParams()); });
+    f.run([&] { AddAfterIntroMetadata(requiredParams()); });
+    paramsSlot().reset();
+}
+
+void AddBeforeTOCMetadata(const SkeletonPtr& builder)
+{
+    Frame f(context(), kModule, "AddBeforeTOCMetadata");
+    f.run([&] {
+        auto section = builder->AddSection(parts::TitlePage, parts::Epigraph, {.arabic = false, .visible = false});
+        addPages(section, {AddTitlePage, AddBlankPage, AddCopyrightPage, AddDedicationPage, AddEpigraphPage});
+    });
+}
+
+void AddBeforeIntroMetadata(const SkeletonPtr& builder)
+{
+    Frame f(context(), kModule, "AddBeforeIntroMetadata");
+    f.run([&] {
+        auto section = builder->AddSection(parts::Contents, parts::Abstract, {.arabic = false});
+        addPages(section, {AddTOCPage, AddFiguresPage, AddTablesPage, AddPrefacePage, AddAcknowledgementsPage,
+                           AddAbbreviationsPage, AddGlossaryPage, AddEditorialPage, AddAbstractPage});
+    });
+}
+
+void AddIntroMetadata(const SkeletonPtr& builder)
+{
+    Frame f(context(), kModule, "AddIntroMetadata");
+    f.run([&] {
+        auto section =
+            builder->AddSection(parts::Introduction, parts::Introduction, {.restartNumberingAtSection = true});
+        addPages(section, {AddIntroductionPage});
+    });
+}
+
+void AddAfterIntroMetadata(const SkeletonPtr& builder)
+{
+    Frame f(context(), kModule, "AddAfterIntroMetadata");
+    f.run([&] {
+        auto section = builder->AddSection(parts::Illustrations, parts::Endnotes,
+                                           {.sameAsPreviousSection = true, .newSectionAfterEveryPage = true});
+        addPages(section, {AddIllustrationsPage, AddAppendixPage, AddBibliographyPage, AddEndnotesPage});
+    });
+}
+
+}  // namespace DocumentBuilder
+
+namespace FormatterImplementation {
+
+void StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& param)
+{
+    Frame f(context(), kFormatterModule, "StartNewChapter");
+    f.run([&] { DocumentBuilder::AddChapter(param.required(QString::fromLatin1(kLibraryName), "addStyle")); });
+}
+
+}  // namespace FormatterImplementation
+
+}  // namespace quillo::turabian
