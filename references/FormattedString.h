@@ -7,6 +7,13 @@
 // its author, year and page phrases in place and inserts itself into a
 // document range as rich text.
 //
+//     FormattedString s;
+//     s.Reset();
+//     s.add(QStringLiteral("Smith, John. "));
+//     s.add(QStringLiteral("A History"), 1);
+//     s.toRTFString();                          // "Smith, John. \i A History\i0 "
+//     s.insertAtRange(selectionRange, QStringLiteral("Ref_12"));
+//
 // Every member runs under the library's error-trapping frame: a phrase or
 // page slot outside the storage is the subscript error 9, a 32768th phrase
 // the overflow error 6, a non-FormattedString handed to addFormattedString

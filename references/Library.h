@@ -1,6 +1,9 @@
 #pragma once
 // The reference library (QuilloReference): its context, and what its code
 // asks of the library's reference controller.
+//
+//     reference::setDefaultYearTemplateSource([&] { return controller.yearTemplate(); });
+//     reference::defaultYearTemplate()->isYear(QStringLiteral("1999"));   // true
 #include "platform/automation/LibraryContext.h"
 
 #include <QString>

@@ -6,6 +6,12 @@
 // create instances from one they hold, reset them, fill them and read them
 // back; instances are shared (std::shared_ptr) between templates, records
 // and inserters. The reference library's FormattedString implements it.
+//
+//     IFormattedStringPtr item = whole->BuildNewFormattedString();
+//     item->Reset();
+//     item->add(title, 1);        // italic
+//     item->add(QStringLiteral(". "));
+//     whole->addFormattedString(item);
 #include "platform/automation/Object.h"
 
 #include <QString>
