@@ -91,10 +91,14 @@ QStringList commandsOf(Implementor implementor)
 QString implementorName(Implementor implementor)
 {
     switch (implementor) {
-    case Implementor::Paper: return QStringLiteral("paper");
-    case Implementor::Reference: return QStringLiteral("reference");
-    case Implementor::Toolbar: return QStringLiteral("toolbar");
-    case Implementor::Test: return QStringLiteral("test");
+    case Implementor::Paper:
+        return QStringLiteral("paper");
+    case Implementor::Reference:
+        return QStringLiteral("reference");
+    case Implementor::Toolbar:
+        return QStringLiteral("toolbar");
+    case Implementor::Test:
+        return QStringLiteral("test");
     }
     return {};
 }

@@ -85,8 +85,8 @@ class IToolbarImplementor {
 public:
     virtual ~IToolbarImplementor() = default;
     // The glue passes the product name "QuilloPaper" as `productName`.
-    virtual void Initialize(WordApplication word, const PropertiesPtr& properties,
-                            const ProductInfoPtr& productInfo, const QString& productName) = 0;
+    virtual void Initialize(WordApplication word, const PropertiesPtr& properties, const ProductInfoPtr& productInfo,
+                            const QString& productName) = 0;
     virtual QString Execute(const QString& command) = 0;
     // Enables or disables the "Go to quick bookmark" command.
     virtual void EnableGotoQuickBookmark(bool value) = 0;

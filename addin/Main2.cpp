@@ -113,13 +113,11 @@ bool Main2::initializeImpl(host::HostApplication& word)
                 throw Error::typeMismatch(properties::kProgId);
         }) &&
         f.run([&] { mTooltip = createService(tooltip::kProgId, QStringLiteral("Tooltip")); }) &&
-        f.run([&] { mHttp = createService(QString::fromLatin1(http::kProgId), QStringLiteral("HTTP")); }) &&
-        f.run([&] {
+        f.run([&] { mHttp = createService(QString::fromLatin1(http::kProgId), QStringLiteral("HTTP")); }) && f.run([&] {
             mTemplateSignaller = std::make_shared<TemplateSignaller>(word);
             mProperties->Initialize(kProductName, mTooltip, mHttp, mTemplateSignaller);
         }) &&
-        f.run([&] { mInstallPath = mProperties->InstallPath(); }) &&
-        f.run([&] {
+        f.run([&] { mInstallPath = mProperties->InstallPath(); }) && f.run([&] {
             if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(mTooltip))
                 tip->Initialize(kProductName, mInstallPath, kIconContainer);
         }) &&
@@ -205,8 +203,8 @@ bool Main2::startImplementor(Slot& s)
 
 void Main2::reportAbsent(const QString& command, Implementor kind)
 {
-    const QString why = slot(kind).failedToStart ? QStringLiteral("could not be started")
-                                                  : QStringLiteral("is not installed");
+    const QString why =
+        slot(kind).failedToStart ? QStringLiteral("could not be started") : QStringLiteral("is not installed");
     host::msgBox(QStringLiteral("The command \"%1\" is not available: the %2 %3 library %4.")
                      .arg(command, kProductName, implementorName(kind), why),
                  host::vbExclamation, kProductName);
@@ -281,8 +279,7 @@ QString Main2::executePaper(const QString& command)
 
 Variant Main2::ExecuteWithParameter(const QString& command, const Variant& value)
 {
-    Frame f(context(), kMain2Module, "ExecuteKwPCommandWithParameter", {{"command", command}, {"value", value}},
-            this);
+    Frame f(context(), kMain2Module, "ExecuteKwPCommandWithParameter", {{"command", command}, {"value", value}}, this);
     Variant answer;
     f.run([&] {
         if (!mInitialized && host::HostApplication::running())
@@ -427,8 +424,8 @@ void Main2::postApplyQuilloPaper()
 {
     // Started from the product's icon: once Word has finished opening the
     // document, the paper library offers to make it a paper.
-    mDefer = ObjectFactory::instance().require<defer::Main2>(QString::fromLatin1(defer::kClassId), QStringLiteral("QuilloDefer"),
-                                                             QString::fromLatin1(defer::kProgId));
+    mDefer = ObjectFactory::instance().require<defer::Main2>(
+        QString::fromLatin1(defer::kClassId), QStringLiteral("QuilloDefer"), QString::fromLatin1(defer::kProgId));
     QObject::connect(mDefer.get(), &defer::Main2::PostReturned, mDefer.get(), [this](const ObjectPtr&) {
         // The deferred-event object has done its work.
         mDefer.reset();

@@ -41,8 +41,8 @@ std::shared_ptr<Picture> ProductInfo::icon() const
 
 QString ProductInfo::WebsiteAddress(bool httpPrefix, const QString& page) const
 {
-    QString base = properties_ ? properties_->GlobalValue(QString::fromLatin1(kServiceAddressSetting)).trimmed()
-                               : QString();
+    QString base =
+        properties_ ? properties_->GlobalValue(QString::fromLatin1(kServiceAddressSetting)).trimmed() : QString();
     if (base.isEmpty())
         base = QString::fromLatin1(kDefaultServiceAddress);
     while (base.endsWith(QLatin1Char('/')))
@@ -57,9 +57,9 @@ QString ProductInfo::WebsiteAddress(bool httpPrefix, const QString& page) const
 
 QString ProductInfo::aboutText() const
 {
-    return toCaption() + QStringLiteral(
-                             "\n\nHelps you write a research paper: formats your document as a paper in "
-                             "Turabian/Chicago, MLA, APA or AMA style and manages its references.\n\n") +
+    return toCaption() +
+           QStringLiteral("\n\nHelps you write a research paper: formats your document as a paper in "
+                          "Turabian/Chicago, MLA, APA or AMA style and manages its references.\n\n") +
            WebsiteAddress(true, QString());
 }
 

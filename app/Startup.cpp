@@ -167,10 +167,7 @@ int startUp(HostApplication& host, const StartupOptions& options)
     return offered;
 }
 
-bool failedSinceStartUp()
-{
-    return errors::failuresAsked() > failuresAtStartUp;
-}
+bool failedSinceStartUp() { return errors::failuresAsked() > failuresAtStartUp; }
 
 void shutDown(HostApplication& host)
 {

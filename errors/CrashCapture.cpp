@@ -111,7 +111,7 @@ bool installCrashHandler()
     }
     std::atexit(removeUnusedCrashFile);
 
-    stack_t stack {};
+    stack_t stack{};
     stack.ss_sp = altStack;
     stack.ss_size = sizeof altStack;
     ::sigaltstack(&stack, nullptr);
@@ -167,8 +167,8 @@ int offerPendingCrashReports()
         reporter.rirInitializeProtector(false, false, true, true, true, true);
         try {
             const QString description = crashDescription(text);
-            const qint16 answer = reporter.rirErrorHandler(kCrashErrorNumber, description, QStringLiteral("QuilloPaper"),
-                                                           QString(), QString(), 0, 0, {});
+            const qint16 answer = reporter.rirErrorHandler(
+                kCrashErrorNumber, description, QStringLiteral("QuilloPaper"), QString(), QString(), 0, 0, {});
             if (answer == rirDoDumpVariable) {
                 reporter.rirReportToFile(QStringLiteral("*** Crash of an earlier run ***"));
                 for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

@@ -12,10 +12,7 @@ namespace quillo::errors {
 
 namespace {
 
-QString tabs(qint32 n)
-{
-    return QString(qMax(0, n), QLatin1Char('\t'));
-}
+QString tabs(qint32 n) { return QString(qMax(0, n), QLatin1Char('\t')); }
 
 // "(0 To 2,1 To 3)": the bounds of every dimension.
 QString boundsText(const ArrayShape& shape)
@@ -42,10 +39,7 @@ QString systemMessage(qint32 code)
     return text ? QString::fromLocal8Bit(text) : QString();
 }
 
-const Error dumpFileError(const QString& path)
-{
-    return Error(75, QStringLiteral("Path/File access error"), path);
-}
+const Error dumpFileError(const QString& path) { return Error(75, QStringLiteral("Path/File access error"), path); }
 
 }  // namespace
 
@@ -124,8 +118,7 @@ void DumpFile::reportValueLine(const QString& name, const Variant& value, qint32
         text = valueText(value);
         type = vb::TypeName(value);
     }
-    rirReportToFile(tabs(tab) + name + QStringLiteral(" = ") + text + QStringLiteral(" (") + type +
-                    QLatin1Char(')'));
+    rirReportToFile(tabs(tab) + name + QStringLiteral(" = ") + text + QStringLiteral(" (") + type + QLatin1Char(')'));
 }
 
 void DumpFile::rirReportVariable(const QString& name, const Variant& value, qint32 tab)

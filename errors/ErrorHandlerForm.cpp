@@ -133,17 +133,16 @@ ErrorHandlerForm::ErrorHandlerForm(QWidget* parent)
     btnSave = makeButton(picButtons, QStringLiteral("S&ave"), 2220, 1560, 675, 315, false);
     cmdSendMail = makeButton(picButtons, QStringLiteral("&Report Error"), 3120, 1560, 1275, 315, true);
     cmdSendReport = makeButton(picButtons, QStringLiteral("&Send Report"), 4560, 1560, 1215, 315, true);
-    lblFinalInstructions = makeLabel(picButtons, QStringLiteral("Report sent. Choose an option below"), 3120, 1875,
-                                     2685, 400, true, true);
+    lblFinalInstructions =
+        makeLabel(picButtons, QStringLiteral("Report sent. Choose an option below"), 3120, 1875, 2685, 400, true, true);
     lblFinalInstructions->hide();
 
     const std::pair<int, const char*> actions[] = {
         {3, "R&estart Word"}, {4, "&Retry"}, {5, "&Ignore"}, {6, "Always i&gnore this error"}};
     const int actionLefts[] = {270, 1700, 3130, 4560};
     for (int i = 0; i < 4; ++i)
-        cmdAction.add(actions[i].first,
-                      makeButton(picButtons, QString::fromLatin1(actions[i].second), actionLefts[i], 2460, 1200, 435,
-                                 true));
+        cmdAction.add(actions[i].first, makeButton(picButtons, QString::fromLatin1(actions[i].second), actionLefts[i],
+                                                   2460, 1200, 435, true));
 
     const QColor grey(0x80, 0x80, 0x80);
     Line1.add(1, makeLine(picButtons, grey, 240, 90, 5804, 1));
@@ -176,10 +175,7 @@ void ErrorHandlerForm::setFieldText(int index, const QString& text)
         forms::setText(static_cast<QPlainTextEdit*>(field), text);
 }
 
-void ErrorHandlerForm::focusField(int index)
-{
-    txtStep2(index)->setFocus(Qt::OtherFocusReason);
-}
+void ErrorHandlerForm::focusField(int index) { txtStep2(index)->setFocus(Qt::OtherFocusReason); }
 
 short ErrorHandlerForm::ShowErrorDialog(short initialAnswer, const QString& errorMessage, bool reportMode)
 {
@@ -459,8 +455,8 @@ void ErrorHandlerForm::btnSave_Click()
         if (mReporter) {
             saved = mReporter->SaveDocument(documentName);
         } else {
-            CommonWordInteractionFunctions::GuaranteedVisibleMsgBox(
-                QStringLiteral("Object required"), QStringLiteral("Could not save document"));
+            CommonWordInteractionFunctions::GuaranteedVisibleMsgBox(QStringLiteral("Object required"),
+                                                                    QStringLiteral("Could not save document"));
         }
     } catch (const Error& e) {
         CommonWordInteractionFunctions::GuaranteedVisibleMsgBox(e.description(),

@@ -23,7 +23,6 @@
 #include <functional>
 #include <memory>
 
-
 namespace quillo::errors {
 
 class ErrorHandlerForm : public QDialog {

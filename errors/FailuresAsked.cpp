@@ -12,14 +12,8 @@ struct FailuresAsked {
 
 }  // namespace
 
-int failuresAsked()
-{
-    return context().state<FailuresAsked>().count;
-}
+int failuresAsked() { return context().state<FailuresAsked>().count; }
 
-void noteFailureAsked()
-{
-    ++context().state<FailuresAsked>().count;
-}
+void noteFailureAsked() { ++context().state<FailuresAsked>().count; }
 
 }  // namespace quillo::errors

@@ -8,10 +8,7 @@ LibraryContext& context()
     return ctx;
 }
 
-QString libraryVersion()
-{
-    return QStringLiteral("1.0.0");
-}
+QString libraryVersion() { return QStringLiteral("1.0.0"); }
 
 }  // namespace quillo::errors
 

@@ -31,10 +31,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-Error fileError(const QString& path)
-{
-    return Error(75, QStringLiteral("Path/File access error"), path);
-}
+Error fileError(const QString& path) { return Error(75, QStringLiteral("Path/File access error"), path); }
 
 // Empties the report folder: removes it with everything in it and makes it
 // again, readable by its owner alone. Failures are left for the file writes
@@ -53,10 +50,7 @@ struct OpenQuestions {
     QList<QPointer<ErrorHandlerForm>> forms;
 };
 
-OpenQuestions& openQuestions()
-{
-    return context().state<OpenQuestions>();
-}
+OpenQuestions& openQuestions() { return context().state<OpenQuestions>(); }
 
 ErrorHandlerForm* formOnScreen()
 {
@@ -131,10 +125,7 @@ RestartControl::RestartControl()
     };
 }
 
-RestartControl& restartControl()
-{
-    return context().state<RestartControl>();
-}
+RestartControl& restartControl() { return context().state<RestartControl>(); }
 
 QString reportFolderPath()
 {
@@ -208,10 +199,10 @@ bool Main2::SaveDocument(QString& documentName)
                 shown = dialog->display();
             } catch (const Error& e) {
                 if (e.number() == 5153 && IsWindowsVistaOrHigher()) {
-                    prompts().message(QStringLiteral("Windows Vista has a bug when you select an open file to Save As.") +
-                                          kCrLf +
-                                          QStringLiteral("Please re-select the file name to save to work around this bug."),
-                                      QStringLiteral("Work around for Vista File Save As bug"));
+                    prompts().message(
+                        QStringLiteral("Windows Vista has a bug when you select an open file to Save As.") + kCrLf +
+                            QStringLiteral("Please re-select the file name to save to work around this bug."),
+                        QStringLiteral("Work around for Vista File Save As bug"));
                     continue;
                 }
                 pending = e;
@@ -320,8 +311,8 @@ void Main2::writeErrorTextFile(qint16 stackCalls, const QStringList& stack)
 }
 
 qint16 Main2::rirErrorHandler(qint32 ErrNumber, const QString& ErrDescription, const QString& ErrProject,
-                              const QString& ErrSource, const QString& ErrProcedure, qint32 ErrLine,
-                              qint16 stackCalls, const QStringList& stack)
+                              const QString& ErrSource, const QString& ErrProcedure, qint32 ErrLine, qint16 stackCalls,
+                              const QStringList& stack)
 {
     if (!mDialog)
         mDialog = std::make_unique<ErrorHandlerForm>();
@@ -345,8 +336,8 @@ qint16 Main2::rirErrorHandler(qint32 ErrNumber, const QString& ErrDescription, c
     if (mErrorFile.isEmpty())
         throw Error(53, QStringLiteral("File not found"), QStringLiteral("Main2"));
     mDump.rirCloseDumpFile();
-    const QString package = buildReportPackage(
-        mReportFolder, mErrorFile, readSetting(SettingsRoot::CurrentUser, QStringLiteral("Author")));
+    const QString package =
+        buildReportPackage(mReportFolder, mErrorFile, readSetting(SettingsRoot::CurrentUser, QStringLiteral("Author")));
     mDialog->setReportFile(package);
     removeReportLeftovers(mReportFolder);
     return askInTurn(true, stackCalls, stack);
@@ -402,20 +393,11 @@ QString Main2::rirReportParameterByVal(const QString& lName, const Variant& lVal
     return DumpFile::rirReportParameter(lName, lValue);
 }
 
-void Main2::rirReportToFile(const QString& lString)
-{
-    mDump.rirReportToFile(lString);
-}
+void Main2::rirReportToFile(const QString& lString) { mDump.rirReportToFile(lString); }
 
-void Main2::rirOpenDumpFile()
-{
-    mDump.rirOpenDumpFile();
-}
+void Main2::rirOpenDumpFile() { mDump.rirOpenDumpFile(); }
 
-void Main2::rirCloseDumpFile()
-{
-    mDump.rirCloseDumpFile();
-}
+void Main2::rirCloseDumpFile() { mDump.rirCloseDumpFile(); }
 
 void Main2::rirExitThread()
 {

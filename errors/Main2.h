@@ -58,8 +58,8 @@ public:
     QString Post(const QString& Name, const QString& email, const QString& subject, const QString& message,
                  const QString& fileName, bool isEditing) override;
 
-    void rirInitializeProtector(bool catchException, bool traceLine, bool traceProc, bool callStack,
-                                bool systemInfo, bool Screenshot) override;
+    void rirInitializeProtector(bool catchException, bool traceLine, bool traceProc, bool callStack, bool systemInfo,
+                                bool Screenshot) override;
     qint16 rirErrorHandler(qint32 ErrNumber, const QString& ErrDescription, const QString& ErrProject,
                            const QString& ErrSource, const QString& ErrProcedure, qint32 ErrLine, qint16 stackCalls,
                            const QStringList& stack) override;

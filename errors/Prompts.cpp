@@ -24,9 +24,6 @@ Prompts::Prompts()
     beep = [] { QApplication::beep(); };
 }
 
-Prompts& prompts()
-{
-    return context().state<Prompts>();
-}
+Prompts& prompts() { return context().state<Prompts>(); }
 
 }  // namespace quillo::errors

@@ -10,10 +10,7 @@ namespace quillo::errors {
 
 namespace {
 
-QString machine(const char* name)
-{
-    return readSetting(SettingsRoot::LocalMachine, QString::fromLatin1(name));
-}
+QString machine(const char* name) { return readSetting(SettingsRoot::LocalMachine, QString::fromLatin1(name)); }
 
 QString addressSetting(const char* name, const char* fallback)
 {
@@ -23,10 +20,7 @@ QString addressSetting(const char* name, const char* fallback)
 
 }  // namespace
 
-bool isNumericText(const QString& text)
-{
-    return vb::IsNumeric(Variant(text));
-}
+bool isNumericText(const QString& text) { return vb::IsNumeric(Variant(text)); }
 
 QString baseAddress()
 {
@@ -51,10 +45,7 @@ QString baseAddress()
     }
 }
 
-QString supportAddress()
-{
-    return baseAddress() + QStringLiteral("support.cfm?backend=1");
-}
+QString supportAddress() { return baseAddress() + QStringLiteral("support.cfm?backend=1"); }
 
 QString installerName()
 {
@@ -64,13 +55,10 @@ QString installerName()
     return name;
 }
 
-QString downloadAddress()
-{
-    return baseAddress() + installerName() + QStringLiteral(".exe");
-}
+QString downloadAddress() { return baseAddress() + installerName() + QStringLiteral(".exe"); }
 
-FormFields postFields(const QString& name, const QString& email, const QString& subject,
-                            const QString& message, bool isEditing)
+FormFields postFields(const QString& name, const QString& email, const QString& subject, const QString& message,
+                      bool isEditing)
 {
     FormFields fields = {
         {QStringLiteral("name"), name},

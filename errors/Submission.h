@@ -31,8 +31,8 @@ bool isNumericText(const QString& text);
 using FormFields = QList<QPair<QString, QString>>;
 
 // The fields of a post, in the order the service expects them.
-FormFields postFields(const QString& name, const QString& email, const QString& subject,
-                            const QString& message, bool isEditing);
+FormFields postFields(const QString& name, const QString& email, const QString& subject, const QString& message,
+                      bool isEditing);
 
 // What a reply of the service means.
 enum class ReplyKind {

@@ -100,10 +100,7 @@ const char* exceptionNameText(quint32 code)
     return "Unknown Exception";
 }
 
-QString ExceptionName(quint32 code)
-{
-    return QString::fromLatin1(exceptionNameText(code));
-}
+QString ExceptionName(quint32 code) { return QString::fromLatin1(exceptionNameText(code)); }
 
 quint32 exceptionCodeForSignal(int signal, int code)
 {
@@ -116,15 +113,24 @@ quint32 exceptionCodeForSignal(int signal, int code)
         return (code == ILL_PRVOPC || code == ILL_PRVREG) ? 0xC0000096u : 0xC000001Du;
     case SIGFPE:
         switch (code) {
-        case FPE_INTDIV: return 0xC0000094u;
-        case FPE_INTOVF: return 0xC0000095u;
-        case FPE_FLTDIV: return 0xC000008Eu;
-        case FPE_FLTOVF: return 0xC0000091u;
-        case FPE_FLTUND: return 0xC0000093u;
-        case FPE_FLTRES: return 0xC000008Fu;
-        case FPE_FLTINV: return 0xC0000090u;
-        case FPE_FLTSUB: return 0xC000008Cu;
-        default: return 0xC0000090u;
+        case FPE_INTDIV:
+            return 0xC0000094u;
+        case FPE_INTOVF:
+            return 0xC0000095u;
+        case FPE_FLTDIV:
+            return 0xC000008Eu;
+        case FPE_FLTOVF:
+            return 0xC0000091u;
+        case FPE_FLTUND:
+            return 0xC0000093u;
+        case FPE_FLTRES:
+            return 0xC000008Fu;
+        case FPE_FLTINV:
+            return 0xC0000090u;
+        case FPE_FLTSUB:
+            return 0xC000008Cu;
+        default:
+            return 0xC0000090u;
         }
     default:
         return 0;
@@ -155,7 +161,7 @@ QString wordServicePackForBuild(const QString& build)
 short wordMajorVersionOf(const QString& versionText)
 {
     QString text = versionText;
-    int p = text.indexOf(QLatin1Char('.')) + 1;   // VB positions, 0 when missing
+    int p = text.indexOf(QLatin1Char('.')) + 1;  // VB positions, 0 when missing
     const int q = text.indexOf(QLatin1Char(',')) + 1;
     if (q > p)
         p = q;
@@ -168,12 +174,18 @@ short wordMajorVersionOf(const QString& versionText)
 QString wordVersionNameFor(short majorVersion)
 {
     switch (majorVersion) {
-    case 8: return QStringLiteral("Word97");
-    case 9: return QStringLiteral("Word2000");
-    case 10: return QStringLiteral("WordXP");
-    case 11: return QStringLiteral("Word2003");
-    case 12: return QStringLiteral("Word2007");
-    default: return QStringLiteral("Other");
+    case 8:
+        return QStringLiteral("Word97");
+    case 9:
+        return QStringLiteral("Word2000");
+    case 10:
+        return QStringLiteral("WordXP");
+    case 11:
+        return QStringLiteral("Word2003");
+    case 12:
+        return QStringLiteral("Word2007");
+    default:
+        return QStringLiteral("Other");
     }
 }
 
@@ -228,10 +240,7 @@ QString windowsVersionName()
     return quillo::windowsVersionName(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);
 }
 
-QString windowsServicePack()
-{
-    return QSysInfo::prettyProductName();
-}
+QString windowsServicePack() { return QSysInfo::prettyProductName(); }
 
 bool IsWindows2000OrLower()
 {
@@ -241,23 +250,23 @@ bool IsWindows2000OrLower()
     return old.contains(windowsVersionName());
 }
 
-bool IsWindowsVistaOrHigher()
-{
-    return isWindowsVistaOrHigher(windowsVersionName());
-}
+bool IsWindowsVistaOrHigher() { return isWindowsVistaOrHigher(windowsVersionName()); }
 
 QString SystemDescription()
 {
     const QStringList lines = {
         QStringLiteral("*** QuilloPaper ***"),
-        line([] { return QStringLiteral("QuilloPaperVersion: ") + readSetting(SettingsRoot::LocalMachine, "version"); }),
+        line(
+            [] { return QStringLiteral("QuilloPaperVersion: ") + readSetting(SettingsRoot::LocalMachine, "version"); }),
         line([] {
             return QStringLiteral("QuilloPaperBuildTimeStamp: ") + readSetting(SettingsRoot::LocalMachine, "timestamp");
         }),
         line([] { return QStringLiteral("FormatType: ") + readSetting(SettingsRoot::CurrentUser, "FormatType"); }),
         line([] { return QStringLiteral("Addins: ") + InstalledAddins(); }),
         line([] { return QStringLiteral("WordVersion: ") + WordVersionName(true); }),
-        line([] { return QStringLiteral("WindowsVersion: ") + windowsVersionName() + QLatin1Char(' ') + windowsServicePack(); }),
+        line([] {
+            return QStringLiteral("WindowsVersion: ") + windowsVersionName() + QLatin1Char(' ') + windowsServicePack();
+        }),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -26,10 +26,7 @@ struct KeptWord {
     int holders = 0;
 };
 
-KeptWord& kept()
-{
-    return context().state<KeptWord>();
-}
+KeptWord& kept() { return context().state<KeptWord>(); }
 
 }  // namespace
 
@@ -65,10 +62,7 @@ void Terminate()
         k.word.reset();
 }
 
-WordApplicationPtr Application()
-{
-    return kept().word;
-}
+WordApplicationPtr Application() { return kept().word; }
 
 QList<WordAddIn> AddIns()
 {

@@ -36,12 +36,13 @@ QString rtfEscaped(const QString& text)
 }  // namespace
 
 FormattedString::FormattedString()
-    : mItalics{QStringLiteral("<i>"), QString(), QStringLiteral("</i>")},
-      mUnderline{QStringLiteral("<u>"), QString(), QStringLiteral("</u>")},
-      mItalicsRTF{QStringLiteral("\\i "), QString(), QStringLiteral("\\i0 ")},
-      mUnderlineRTF{QStringLiteral("\\ul "), QString(), QStringLiteral("\\ul0 ")},
-      mInsertAtRangeTemplate{QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}} \\fs24 "), QString(),
-                             QStringLiteral("}")}
+    : mItalics{QStringLiteral("<i>"), QString(), QStringLiteral("</i>")}, mUnderline{QStringLiteral("<u>"), QString(),
+                                                                                     QStringLiteral("</u>")},
+      mItalicsRTF{QStringLiteral("\\i "), QString(), QStringLiteral("\\i0 ")}, mUnderlineRTF{QStringLiteral("\\ul "),
+                                                                                             QString(),
+                                                                                             QStringLiteral("\\ul0 ")},
+      mInsertAtRangeTemplate{QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}} \\fs24 "),
+                             QString(), QStringLiteral("}")}
 {
 }
 
@@ -52,10 +53,7 @@ const FormattedString::Phrase& FormattedString::slot(int i) const
     return mPhrases[size_t(i - 1)];
 }
 
-FormattedString::Phrase& FormattedString::slotRef(int i)
-{
-    return const_cast<Phrase&>(slot(i));
-}
+FormattedString::Phrase& FormattedString::slotRef(int i) { return const_cast<Phrase&>(slot(i)); }
 
 IFormattedStringPtr FormattedString::BuildNewFormattedString()
 {
@@ -81,10 +79,7 @@ void FormattedString::setPageIndex(qint16 index)
     f.run([&] { mPageIndex = index; });
 }
 
-bool FormattedString::isEmpty() const
-{
-    return mIndex == 0;
-}
+bool FormattedString::isEmpty() const { return mIndex == 0; }
 
 IFormattedStringPtr FormattedString::clone()
 {

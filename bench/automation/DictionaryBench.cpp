@@ -110,10 +110,7 @@ void removeDictionary(benchmark::State& state)
 }
 
 // The QHash of each operation is registered first: it is the baseline.
-void sizes(benchmark::internal::Benchmark* b)
-{
-    b->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-}
+void sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond); }
 
 BENCHMARK(addHash)->Name("Add/QHash")->Apply(sizes);
 BENCHMARK(addDictionary)->Name("Add/Dictionary")->Apply(sizes);

@@ -66,10 +66,7 @@ QString paper(int pages)
     return made[pages] = file;
 }
 
-void args(benchmark::internal::Benchmark* b)
-{
-    b->Arg(75)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
-}
+void args(benchmark::internal::Benchmark* b) { b->Arg(75)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond); }
 
 // Baseline: the document opened, saved under another name and closed.
 void openSaveDirectly(benchmark::State& state)

@@ -41,10 +41,7 @@ word::DocumentPtr emptyParagraphs(int count)
     return made[count] = doc;
 }
 
-void args(benchmark::internal::Benchmark* b)
-{
-    b->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
-}
+void args(benchmark::internal::Benchmark* b) { b->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond); }
 
 // Baseline: the engine lays the document out and counts its pages.
 void layoutAlone(benchmark::State& state)

@@ -31,12 +31,26 @@ using namespace quillo;
 
 namespace {
 
-const QString kPieces[20] = {
-    QStringLiteral("Smith, John"), QStringLiteral(". "), QStringLiteral("A History of <Things>"), QStringLiteral(". "),
-    QStringLiteral("Edited by Jane Doe"), QStringLiteral(". "), QStringLiteral("2nd ed"), QStringLiteral(". "),
-    QStringLiteral("Chicago"), QStringLiteral(": "), QStringLiteral("University Press"), QStringLiteral(", "),
-    QStringLiteral("2001"), QStringLiteral(". "), QStringLiteral("Studies & Essays"), QStringLiteral(" "),
-    QStringLiteral("12"), QStringLiteral(", "), QStringLiteral("45-67"), QStringLiteral(".")};
+const QString kPieces[20] = {QStringLiteral("Smith, John"),
+                             QStringLiteral(". "),
+                             QStringLiteral("A History of <Things>"),
+                             QStringLiteral(". "),
+                             QStringLiteral("Edited by Jane Doe"),
+                             QStringLiteral(". "),
+                             QStringLiteral("2nd ed"),
+                             QStringLiteral(". "),
+                             QStringLiteral("Chicago"),
+                             QStringLiteral(": "),
+                             QStringLiteral("University Press"),
+                             QStringLiteral(", "),
+                             QStringLiteral("2001"),
+                             QStringLiteral(". "),
+                             QStringLiteral("Studies & Essays"),
+                             QStringLiteral(" "),
+                             QStringLiteral("12"),
+                             QStringLiteral(", "),
+                             QStringLiteral("45-67"),
+                             QStringLiteral(".")};
 
 qint16 formatOf(int i) { return i == 2 ? 1 : i == 14 ? 2 : 0; }
 
@@ -145,4 +159,9 @@ void insertFormatted(benchmark::State& state)
 BENCHMARK(build20Baseline)->Name("Build20/QString");
 BENCHMARK(build20Formatted)->Name("Build20/FormattedString");
 BENCHMARK(insertPlain)->Name("Insert/InsertAfter")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(insertFormatted)->Name("Insert/insertAtRange")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(insertFormatted)
+    ->Name("Insert/insertAtRange")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);

@@ -15,9 +15,9 @@ using kwstring::Main2;
 namespace {
 
 // A typical reference entry (about 190 characters).
-const QString kReference = QStringLiteral(
-    "Smith, John A., Mary B. Jones, and Peter Miller. The History of Printing in Europe: "
-    "A Study of Early Presses, 1450-1600. 2nd ed. New York: Random House, 1999, pp. 12-34.");
+const QString kReference =
+    QStringLiteral("Smith, John A., Mary B. Jones, and Peter Miller. The History of Printing in Europe: "
+                   "A Study of Early Presses, 1450-1600. 2nd ed. New York: Random House, 1999, pp. 12-34.");
 
 // A short entry (about 60 characters) with runs of blanks.
 const QString kShort = QStringLiteral("  Jones,  Mary B.\t  The  Study   of  Things.  1999,  p. 3  ");
@@ -48,10 +48,7 @@ const QString& subject(int which)
     }
 }
 
-void args(benchmark::internal::Benchmark* b)
-{
-    b->Arg(0)->Arg(1)->Arg(2);
-}
+void args(benchmark::internal::Benchmark* b) { b->Arg(0)->Arg(1)->Arg(2); }
 
 void replaceQt(benchmark::State& state)
 {

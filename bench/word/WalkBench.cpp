@@ -56,13 +56,15 @@ QString walkDocument(int paragraphs)
     auto end = [&] { return doc->Content()->End() - 1; };
     for (int p = 1; p <= paragraphs; ++p) {
         const int start = end();
-        const QString text = p % kHintEvery == 0 ? kHint + QStringLiteral("say more here.")
-                                                 : QStringLiteral("Paragraph %1 states one point of the argument.").arg(p);
+        const QString text = p % kHintEvery == 0
+                                 ? kHint + QStringLiteral("say more here.")
+                                 : QStringLiteral("Paragraph %1 states one point of the argument.").arg(p);
         doc->Range(start, start)->InsertBefore(text);
         if (p % kFieldEvery == 0)
             doc->Fields()->Add(doc->Range(end(), end()), wdFieldSequence, QStringLiteral("Figure"), false);
         if (p % kNoteEvery == 0)
-            doc->Footnotes()->Add(doc->Range(end(), end()), QString(), QStringLiteral("A note on paragraph %1.").arg(p));
+            doc->Footnotes()->Add(doc->Range(end(), end()), QString(),
+                                  QStringLiteral("A note on paragraph %1.").arg(p));
         if (p % kBookmarkEvery == 0)
             doc->Bookmarks()->Add(QStringLiteral("Mark%1").arg(p), doc->Range(start, start + 9));
         doc->Range(end(), end())->InsertParagraphAfter();
@@ -82,10 +84,7 @@ QString walkDocument(int paragraphs)
     return made[paragraphs] = file;
 }
 
-void sizes(benchmark::internal::Benchmark* b)
-{
-    b->Arg(1500)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond);
-}
+void sizes(benchmark::internal::Benchmark* b) { b->Arg(1500)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond); }
 
 struct Opened {
     ApplicationPtr app = Application::create();

@@ -35,10 +35,7 @@ namespace {
 
 using bench::paper;
 
-void args(benchmark::internal::Benchmark* b)
-{
-    b->Arg(75)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
-}
+void args(benchmark::internal::Benchmark* b) { b->Arg(75)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond); }
 
 // ------------------------------------------------------------ open plus save
 
@@ -248,19 +245,24 @@ QByteArray markedUpPaper(int pages)
     QByteArray body;
     for (int p = 0; p < pages * 5; ++p) {
         const QByteArray n = QByteArray::number(p);
-        QByteArray para = "<w:p><w:r><w:t xml:space=\"preserve\">" + sentence + "</w:t></w:r>"
-                          "<w:ins w:id=\"" + n + "1\" w:author=\"Teacher\"><w:r><w:t xml:space=\"preserve\">" + sentence +
-                          "</w:t></w:r></w:ins><w:del w:id=\"" + n + "2\" w:author=\"Teacher\"><w:r><w:delText>old words</w:delText></w:r></w:del>"
-                          "<w:sdt><w:sdtPr><w:id w:val=\"" + n + "3\"/></w:sdtPr><w:sdtContent><w:r><w:t>Name " + n +
+        QByteArray para = "<w:p><w:r><w:t xml:space=\"preserve\">" + sentence +
+                          "</w:t></w:r>"
+                          "<w:ins w:id=\"" +
+                          n + "1\" w:author=\"Teacher\"><w:r><w:t xml:space=\"preserve\">" + sentence +
+                          "</w:t></w:r></w:ins><w:del w:id=\"" + n +
+                          "2\" w:author=\"Teacher\"><w:r><w:delText>old words</w:delText></w:r></w:del>"
+                          "<w:sdt><w:sdtPr><w:id w:val=\"" +
+                          n + "3\"/></w:sdtPr><w:sdtContent><w:r><w:t>Name " + n +
                           "</w:t></w:r></w:sdtContent></w:sdt></w:p>";
         if (p % 10 == 0)
-            para = "<w:sdt><w:sdtPr><w:id w:val=\"" + n + "4\"/></w:sdtPr><w:sdtContent>" + para + "</w:sdtContent></w:sdt>";
+            para = "<w:sdt><w:sdtPr><w:id w:val=\"" + n + "4\"/></w:sdtPr><w:sdtContent>" + para +
+                   "</w:sdtContent></w:sdt>";
         body += para;
     }
     Package package = Package::fromBytes(model::DocumentModel::blank()->toBytes(), QStringLiteral("marked.docx"));
     package.setPart(QStringLiteral("word/document.xml"),
-                    QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document)") + model::blank::wordNamespaces +
-                        "><w:body>" + body + "<w:sectPr/></w:body></w:document>");
+                    QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document)") +
+                        model::blank::wordNamespaces + "><w:body>" + body + "<w:sectPr/></w:body></w:document>");
     return made[pages] = package.toBytes();
 }
 

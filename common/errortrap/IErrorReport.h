@@ -48,8 +48,8 @@ public:
     // Saves the open document; after a Save As, documentName receives the new name.
     virtual bool SaveDocument(QString& documentName) = 0;
     // Sends a report (isEditing false) or a paper (true); the service's reply.
-    virtual QString Post(const QString& Name, const QString& email, const QString& subject,
-                         const QString& message, const QString& fileName, bool isEditing) = 0;
+    virtual QString Post(const QString& Name, const QString& email, const QString& subject, const QString& message,
+                         const QString& fileName, bool isEditing) = 0;
 
     // Starts the object; only the first call on an object counts.
     virtual void rirInitializeProtector(bool catchException, bool traceLine, bool traceProc, bool callStack,

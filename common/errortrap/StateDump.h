@@ -58,32 +58,27 @@ Variant toDumpValue(const Array<T>& a)
 }
 // An object reference; an empty pointer is Nothing.
 template <class T>
-    requires std::is_base_of_v<Object, T>
-Variant toDumpValue(const std::shared_ptr<T>& p)
+requires std::is_base_of_v<Object, T> Variant toDumpValue(const std::shared_ptr<T>& p)
 {
     return p ? Variant(ObjectPtr(p)) : Variant::nothing();
 }
 // An object held through one of its interfaces (a style's IPaperPage):
 // dumped as the object it is.
 template <class T>
-    requires(!std::is_base_of_v<Object, T> && std::is_polymorphic_v<T>)
-Variant toDumpValue(const std::shared_ptr<T>& p)
+requires(!std::is_base_of_v<Object, T> && std::is_polymorphic_v<T>) Variant toDumpValue(const std::shared_ptr<T>& p)
 {
     return toDumpValue(std::dynamic_pointer_cast<Object>(p));
 }
 template <class E>
-    requires std::is_enum_v<E>
-Variant toDumpValue(E v)
-{
-    return static_cast<qint32>(v);
-}
+requires std::is_enum_v<E> Variant toDumpValue(E v) { return static_cast<qint32>(v); }
 
 // True when the value is an object reference (empty or not).
 bool isObjectValue(const Variant& v);
 
 // A record type with a dumper of its own.
 template <class T>
-concept DumpRecord = requires(DumpVariables& d, const QString& prefix, const T& r, qint32 indent) {
+concept DumpRecord = requires(DumpVariables& d, const QString& prefix, const T& r, qint32 indent)
+{
     rirReport(d, prefix, r, indent);
 };
 

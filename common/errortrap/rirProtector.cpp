@@ -151,9 +151,8 @@ private:
 
 }  // namespace
 
-qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& ErrDescription,
-                       const QString& ErrProject, const QString& ErrSource, const QString& ErrProcedure,
-                       qint32 errLine)
+qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& ErrDescription, const QString& ErrProject,
+                       const QString& ErrSource, const QString& ErrProcedure, qint32 errLine)
 {
     ProtectorState& st = rirState(ctx);
     if (errNumber != -1)
@@ -183,8 +182,8 @@ qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& Err
             if (!report)
                 throw Error::cannotCreateObject(kProtector.name());
             st.mErrorParams = report;
-            report->rirInitializeProtector(st.rirCatchException, st.rirTraceLine, st.mOldTraceProc,
-                                           st.rirCallStack, st.rirSystemInfo, st.rirScreenshot);
+            report->rirInitializeProtector(st.rirCatchException, st.rirTraceLine, st.mOldTraceProc, st.rirCallStack,
+                                           st.rirSystemInfo, st.rirScreenshot);
         }
         Asking asking(st, report.get());
         answer = report->rirErrorHandler(errNumber, ErrDescription, ErrProject, ErrSource, ErrProcedure, errLine,
@@ -439,8 +438,8 @@ Frame::~Frame()
 Frame::Outcome Frame::handle(const Failure& failure, qint32 line)
 {
     const QString procedure = QLatin1String(procedure_);
-    qint32 answer = rirErrorHandler(ctx_, failure.number, failure.description, ctx_.name(), module_.name(),
-                                    procedure, line);
+    qint32 answer =
+        rirErrorHandler(ctx_, failure.number, failure.description, ctx_.name(), module_.name(), procedure, line);
     for (;;) {
         switch (answer) {
         case rirEnd: {

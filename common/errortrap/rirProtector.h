@@ -169,9 +169,8 @@ bool alwaysIgnore(const QString& StrRememberErrors, const QString& strLastError)
 
 // Asks what the failing procedure does; the answer is a rirEnumRetCode, or 0
 // when the error-report object could not be created or failed.
-qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& ErrDescription,
-                       const QString& ErrProject, const QString& ErrSource, const QString& ErrProcedure,
-                       qint32 errLine);
+qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& ErrDescription, const QString& ErrProject,
+                       const QString& ErrSource, const QString& ErrProcedure, qint32 errLine);
 
 // Entry and exit trace.
 void rirProcIn(LibraryContext& ctx, const QString& lProc, const QString& lParameters);
@@ -309,8 +308,8 @@ auto trap(LibraryContext& ctx, const Module& module, const char* procedure, std:
 }
 
 template <class F>
-auto trap(LibraryContext& ctx, const Module& module, const char* procedure, std::initializer_list<Var> params,
-          F&& body, std::source_location where = std::source_location::current())
+auto trap(LibraryContext& ctx, const Module& module, const char* procedure, std::initializer_list<Var> params, F&& body,
+          std::source_location where = std::source_location::current())
 {
     return trap(ctx, module, procedure, params, nullptr, std::forward<F>(body), where);
 }

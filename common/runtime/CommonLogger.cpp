@@ -38,7 +38,8 @@ void setInstanceName(LibraryContext& ctx, qint32 id, const QString& name)
 
 void Log(LibraryContext& ctx, const QString& str, qint32 level, bool outputTime, qint32 instanceId)
 {
-    Frame f(ctx, kModule, "Log", {{"str", str}, {"level", level}, {"outputTime", outputTime}, {"instanceId", instanceId}});
+    Frame f(ctx, kModule, "Log",
+            {{"str", str}, {"level", level}, {"outputTime", outputTime}, {"instanceId", instanceId}});
 }
 
 void CloseLog(LibraryContext& ctx, qint32 instanceId)

@@ -20,10 +20,7 @@ const Module kModule("LanguageExtensions", &dumpLanguage);
 
 // A single-precision number from 0 up to (not including) 1. Drawn from 24
 // bits, so it is exact in a float and never rounds up to 1.
-float nextSingle()
-{
-    return float(QRandomGenerator::global()->bounded(1u << 24)) / float(1u << 24);
-}
+float nextSingle() { return float(QRandomGenerator::global()->bounded(1u << 24)) / float(1u << 24); }
 
 }  // namespace
 
@@ -67,11 +64,20 @@ qint16 checked16(qint32 value)
 
 }  // namespace
 
-bool isEmptyArrayString(LibraryContext& ctx, const Array<QString>& a) { return isEmptyArray(ctx, "isEmptyArrayString", a); }
+bool isEmptyArrayString(LibraryContext& ctx, const Array<QString>& a)
+{
+    return isEmptyArray(ctx, "isEmptyArrayString", a);
+}
 bool isEmptyArrayInt(LibraryContext& ctx, const Array<qint16>& a) { return isEmptyArray(ctx, "isEmptyArrayInt", a); }
-bool isEmptyArrayBoolean(LibraryContext& ctx, const Array<bool>& a) { return isEmptyArray(ctx, "isEmptyArrayBoolean", a); }
+bool isEmptyArrayBoolean(LibraryContext& ctx, const Array<bool>& a)
+{
+    return isEmptyArray(ctx, "isEmptyArrayBoolean", a);
+}
 bool isEmptyArrayByte(LibraryContext& ctx, const Array<quint8>& a) { return isEmptyArray(ctx, "isEmptyArrayByte", a); }
-bool isEmptyArrayObject(LibraryContext& ctx, const Array<ObjectPtr>& a) { return isEmptyArray(ctx, "isEmptyArrayObject", a); }
+bool isEmptyArrayObject(LibraryContext& ctx, const Array<ObjectPtr>& a)
+{
+    return isEmptyArray(ctx, "isEmptyArrayObject", a);
+}
 bool isEmptyArrayLong(LibraryContext& ctx, const Array<qint32>& a) { return isEmptyArray(ctx, "isEmptyArrayLong", a); }
 
 void QuickSortString(LibraryContext& ctx, Array<QString>& values, qint16 intBottom, qint16 intTop)

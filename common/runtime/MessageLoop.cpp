@@ -23,10 +23,7 @@ struct SleepState {
     qint32 nextThreadTimerId = 1;
 };
 
-void dumpSleep(LibraryContext& ctx, DumpVariables& d)
-{
-    d("mMessageLoop", ctx.threadState<SleepState>().mMessageLoop);
-}
+void dumpSleep(LibraryContext& ctx, DumpVariables& d) { d("mMessageLoop", ctx.threadState<SleepState>().mMessageLoop); }
 
 const Module kSleepModule("SleepReplacement", &dumpSleep);
 

@@ -85,8 +85,7 @@ void WriteRegistry(LibraryContext& ctx, quint32 Group, const QString& section, c
     resumeNext([&] { RegistryStore::shared().setValue(hiveOf(Group), section, key, data); });
 }
 
-QString ReadRegistryStringGetAll(LibraryContext& ctx, quint32 Group, const QString& section, qint32 Idx,
-                                 QString& value)
+QString ReadRegistryStringGetAll(LibraryContext& ctx, quint32 Group, const QString& section, qint32 Idx, QString& value)
 {
     Frame f(ctx, kModule, "ReadRegistryStringGetAll",
             {{"Group", Group}, {"section", section}, {"Idx", Idx}, {"value", value}});

@@ -48,20 +48,28 @@ QString windowsVersionName(quint32 platformId, quint32 major, quint32 minor)
         return QStringLiteral("Windows Unknown");
     case 1:
         switch (minor) {
-        case 0: return QStringLiteral("Windows 95");
-        case 10: return QStringLiteral("Windows 98");
-        case 90: return QStringLiteral("Windows ME");
-        default: return {};
+        case 0:
+            return QStringLiteral("Windows 95");
+        case 10:
+            return QStringLiteral("Windows 98");
+        case 90:
+            return QStringLiteral("Windows ME");
+        default:
+            return {};
         }
     case 2:
         if (major == 4)
             return QStringLiteral("Windows NT");
         if (major == 5) {
             switch (minor) {
-            case 0: return QStringLiteral("Windows 2000");
-            case 1: return QStringLiteral("Windows XP");
-            case 2: return QStringLiteral("Windows 2003 Server");
-            default: return {};
+            case 0:
+                return QStringLiteral("Windows 2000");
+            case 1:
+                return QStringLiteral("Windows XP");
+            case 2:
+                return QStringLiteral("Windows 2003 Server");
+            default:
+                return {};
             }
         }
         if (major == 6)

@@ -105,8 +105,7 @@ bool validateSpinChange(LibraryContext& ctx, QWidget* spin, QString& oldSpinValu
 void processSpinDown(LibraryContext& ctx, QWidget* spin, qint32 floorValue, bool required)
 {
     const QString spinName = controlNameForTrace(spin);
-    Frame f(ctx, kModule, "processSpinDown",
-            {{"spin", spinName}, {"floorValue", floorValue}, {"required", required}});
+    Frame f(ctx, kModule, "processSpinDown", {{"spin", spinName}, {"floorValue", floorValue}, {"required", required}});
     f.run([&] {
         if (!spin)
             throw Error::objectNotSet();

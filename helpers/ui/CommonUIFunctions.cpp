@@ -23,10 +23,7 @@ struct UIState {
     bool buttonClicked = false;
 };
 
-void dumpUI(LibraryContext& ctx, DumpVariables& d)
-{
-    d("buttonClicked", ctx.threadState<UIState>().buttonClicked);
-}
+void dumpUI(LibraryContext& ctx, DumpVariables& d) { d("buttonClicked", ctx.threadState<UIState>().buttonClicked); }
 
 const Module kModule("CommonUIFunctions", &dumpUI);
 
@@ -38,13 +35,13 @@ struct CursorNumber {
 };
 
 constexpr CursorNumber kCursors[] = {
-    {cursor::Arrow, Qt::ArrowCursor},       {cursor::IBeam, Qt::IBeamCursor},
-    {cursor::Wait, Qt::WaitCursor},         {cursor::Cross, Qt::CrossCursor},
-    {cursor::UpArrow, Qt::UpArrowCursor},   {cursor::SizeNWSE, Qt::SizeFDiagCursor},
+    {cursor::Arrow, Qt::ArrowCursor},        {cursor::IBeam, Qt::IBeamCursor},
+    {cursor::Wait, Qt::WaitCursor},          {cursor::Cross, Qt::CrossCursor},
+    {cursor::UpArrow, Qt::UpArrowCursor},    {cursor::SizeNWSE, Qt::SizeFDiagCursor},
     {cursor::SizeNESW, Qt::SizeBDiagCursor}, {cursor::SizeWE, Qt::SizeHorCursor},
-    {cursor::SizeNS, Qt::SizeVerCursor},    {cursor::SizeAll, Qt::SizeAllCursor},
-    {cursor::No, Qt::ForbiddenCursor},      {cursor::Hand, Qt::PointingHandCursor},
-    {cursor::AppStarting, Qt::BusyCursor},  {cursor::Help, Qt::WhatsThisCursor},
+    {cursor::SizeNS, Qt::SizeVerCursor},     {cursor::SizeAll, Qt::SizeAllCursor},
+    {cursor::No, Qt::ForbiddenCursor},       {cursor::Hand, Qt::PointingHandCursor},
+    {cursor::AppStarting, Qt::BusyCursor},   {cursor::Help, Qt::WhatsThisCursor},
 };
 
 qint32 numberOf(Qt::CursorShape shape)

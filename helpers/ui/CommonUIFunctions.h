@@ -23,9 +23,9 @@ namespace CommonUIFunctions {
 
 // System cursor numbers SetCursor knows.
 namespace cursor {
-constexpr qint32 Arrow = 32512, IBeam = 32513, Wait = 32514, Cross = 32515, UpArrow = 32516,
-                 SizeNWSE = 32642, SizeNESW = 32643, SizeWE = 32644, SizeNS = 32645, SizeAll = 32646,
-                 No = 32648, Hand = 32649, AppStarting = 32650, Help = 32651;
+constexpr qint32 Arrow = 32512, IBeam = 32513, Wait = 32514, Cross = 32515, UpArrow = 32516, SizeNWSE = 32642,
+                 SizeNESW = 32643, SizeWE = 32644, SizeNS = 32645, SizeAll = 32646, No = 32648, Hand = 32649,
+                 AppStarting = 32650, Help = 32651;
 }
 
 // Sets the form's window icon to the picture; failures are ignored, and

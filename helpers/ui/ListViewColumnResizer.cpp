@@ -36,7 +36,8 @@ void ListViewColumnResizer::Initialize(forms::ListView* listView)
             mListView->removeEventFilter(this);
         mListView = listView;
         mOffset = forms::pixelsToTwips(6);
-        mScrollWidth = forms::pixelsToTwips(listView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, listView));
+        mScrollWidth =
+            forms::pixelsToTwips(listView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, listView));
         mRefresh = true;
         listView->installEventFilter(this);
     });

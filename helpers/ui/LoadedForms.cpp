@@ -3,7 +3,6 @@
 #include "common/errortrap/IErrorReport.h"
 #include "common/errortrap/rirProtector.h"
 
-
 namespace quillo {
 
 namespace {
@@ -64,10 +63,7 @@ QList<std::pair<QString, ObjectPtr>> LoadedForms::dumpObjects() const
     return objects;
 }
 
-LoadedForms& loadedForms(LibraryContext& ctx)
-{
-    return ctx.state<LoadedForms>();
-}
+LoadedForms& loadedForms(LibraryContext& ctx) { return ctx.state<LoadedForms>(); }
 
 void reportLoadedForms(LibraryContext& ctx)
 {

@@ -28,9 +28,12 @@ bool isPlainText(qint32 format) { return format == 1 || format == 7 || format ==
 QString mimeTypeOf(qint32 format)
 {
     switch (format) {
-    case cCustomClipboard::kHtmlFormat: return QStringLiteral("text/html");
-    case cCustomClipboard::kRtfFormat: return QStringLiteral("text/rtf");
-    default: return QStringLiteral("application/x-quillo-clipboard-format;value=%1").arg(format);
+    case cCustomClipboard::kHtmlFormat:
+        return QStringLiteral("text/html");
+    case cCustomClipboard::kRtfFormat:
+        return QStringLiteral("text/rtf");
+    default:
+        return QStringLiteral("application/x-quillo-clipboard-format;value=%1").arg(format);
     }
 }
 
@@ -216,8 +219,8 @@ QString cCustomClipboard::toHtmlClipboardText(const QString& html)
         end += 2;
     }
     // The header has a fixed length: ten digits for every offset.
-    const QString layout = QStringLiteral(
-        "Version:0.9\r\nStartHTML:%1\r\nEndHTML:%2\r\nStartFragment:%3\r\nEndFragment:%4\r\n");
+    const QString layout =
+        QStringLiteral("Version:0.9\r\nStartHTML:%1\r\nEndHTML:%2\r\nStartFragment:%3\r\nEndFragment:%4\r\n");
     const qint64 headerLength = layout.arg(number10(0), number10(0), number10(0), number10(0)).size();
     const QString header = layout.arg(number10(headerLength), number10(headerLength + document.size()),
                                       number10(headerLength + start + kStart.size()), number10(headerLength + end));

@@ -213,8 +213,7 @@ void InitializeDocumentValueMap(LibraryContext& ctx, const word::DocumentPtr& do
 
 QString DocumentValue(LibraryContext& ctx, const QString& key, const word::DocumentPtr& doc)
 {
-    return trap(ctx, kModule, "DocumentValue[Get]", {{"key", key}},
-                [&] { return documentValueImpl(ctx, key, doc); });
+    return trap(ctx, kModule, "DocumentValue[Get]", {{"key", key}}, [&] { return documentValueImpl(ctx, key, doc); });
 }
 
 void setDocumentValue(LibraryContext& ctx, const QString& key, const QString& value, const word::DocumentPtr& doc)

@@ -122,23 +122,23 @@ bool OkToInsertTextBlock(LibraryContext& ctx, const QString& Text, bool canInser
                           QStringLiteral("Create a new document and try again"));
         const word::SelectionPtr selection = Selection(ctx);
         if (selection->StoryType() != wdMainTextStory)
-            return refuse(QStringLiteral("You can only enter ") + plural
-                              + QStringLiteral(" in the main text of the document."),
+            return refuse(QStringLiteral("You can only enter ") + plural +
+                              QStringLiteral(" in the main text of the document."),
                           QStringLiteral("Put your cursor in the main text of the document"));
         if (selection->Frames()->Count() > 0)
             return refuse(QStringLiteral("You can only enter ") + plural + QStringLiteral(" outside of a frame."),
                           QStringLiteral("Put your cursor outside the frame"));
         if (!canInsertIntoTables && vb::CBool(selection->Information(word::wdWithInTable)))
-            return refuse(QStringLiteral("You can only enter ") + plural
-                              + QStringLiteral(" at least two lines outside of a table."),
+            return refuse(QStringLiteral("You can only enter ") + plural +
+                              QStringLiteral(" at least two lines outside of a table."),
                           QStringLiteral("Put your cursor outside the table"));
         // Shapes show, and can hold the selection, in print and web layout.
         // The engine keeps floating shapes without modelling them, so the
         // inline ones are the shapes a selection can hold.
         const int viewType = activeWindow(ctx)->View()->Type();
         if ((viewType == host::wdPrintView || viewType == host::wdWebView) && selection->InlineShapes()->Count() > 0)
-            return refuse(QStringLiteral("You cannot insert ") + plural
-                              + QStringLiteral(" into a shape.  Move your cursor somewhere else."),
+            return refuse(QStringLiteral("You cannot insert ") + plural +
+                              QStringLiteral(" into a shape.  Move your cursor somewhere else."),
                           QStringLiteral("Select a location other than a shape to insert ") + plural);
         if (isWord2007OrLater(ctx)) {
             const word::DocumentPtr doc = ActiveDocument(ctx);
@@ -149,13 +149,13 @@ bool OkToInsertTextBlock(LibraryContext& ctx, const QString& Text, bool canInser
                 return false;
             };
             if (inAny(doc->OMaths()))
-                return refuse(QStringLiteral("You cannot insert ") + plural
-                                  + QStringLiteral(" into an equation.  Move your cursor somewhere else."),
+                return refuse(QStringLiteral("You cannot insert ") + plural +
+                                  QStringLiteral(" into an equation.  Move your cursor somewhere else."),
                               QStringLiteral("Select a location other than an equation to insert ") + plural);
             if (inAny(doc->ContentControls()))
                 return refuse(
-                    QStringLiteral("You cannot insert ") + plural
-                        + QStringLiteral(" into a Word controlled content field.  Move your cursor somewhere else."),
+                    QStringLiteral("You cannot insert ") + plural +
+                        QStringLiteral(" into a Word controlled content field.  Move your cursor somewhere else."),
                     QStringLiteral("Select a location other than a Word controlled content field to insert ") + plural);
         }
     } catch (const std::exception&) {

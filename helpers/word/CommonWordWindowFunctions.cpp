@@ -111,9 +111,9 @@ bool CancelCloseDueToSave(LibraryContext& /*ctx*/, const word::DocumentPtr& doc)
     // A new document that holds nothing but its final paragraph mark.
     if (doc->Path().isEmpty() && doc->Content()->charactersCount() == 1)
         return false;
-    const int answer = host::msgBox(QStringLiteral("Do you want to save the changes to ") + doc->Name()
-                                        + QStringLiteral("?"),
-                                    host::vbYesNoCancel | host::vbExclamation, QStringLiteral("Microsoft Word"));
+    const int answer =
+        host::msgBox(QStringLiteral("Do you want to save the changes to ") + doc->Name() + QStringLiteral("?"),
+                     host::vbYesNoCancel | host::vbExclamation, QStringLiteral("Microsoft Word"));
     switch (answer) {
     case host::vbYes:
         try {

@@ -37,7 +37,8 @@ KwPDocument::KwPDocument()
 {
     Frame f(context(), kModule, "Class_Initialize", {}, this);
     f.run([&] {
-        OpenLog(context(), 0, QStringLiteral("QuilloPaper"), QStringLiteral("QuilloPaperBuilder"), QStringLiteral("Vendrake"));
+        OpenLog(context(), 0, QStringLiteral("QuilloPaper"), QStringLiteral("QuilloPaperBuilder"),
+                QStringLiteral("Vendrake"));
     });
 }
 
@@ -71,7 +72,8 @@ void KwPDocument::Initialize(host::HostApplication* word, qint16 paperTypeIndex,
                              bool defaultPageNumberingIsCentered, bool pageAtRight, bool pageAtBottom,
                              const QString& theOutputType, const ObjectPtr& theProperties, const QString& editingURL)
 {
-    Frame f(context(), kModule, "Initialize", {{"paperTypeIndex", paperTypeIndex}, {"theOutputType", theOutputType}}, this);
+    Frame f(context(), kModule, "Initialize", {{"paperTypeIndex", paperTypeIndex}, {"theOutputType", theOutputType}},
+            this);
     f.run([&] { log(QStringLiteral("Initialize")); }) && f.run([&] { shared::setProperties(theProperties); }) &&
         f.run([&] { shared::initializeWord(word); }) && f.run([&] {
             mSections = QList<std::shared_ptr<KwPSection>>(8);
@@ -118,9 +120,8 @@ std::shared_ptr<KwPSection> KwPDocument::AddSection(qint16 Lower, qint16 Upper, 
     return result;
 }
 
-std::shared_ptr<styles::IPaperSection> KwPDocument::AddSection(qint16 Lower, qint16 Upper,
-                                                               const styles::SectionLayout& layout,
-                                                               const QString& pageHeader)
+std::shared_ptr<styles::IPaperSection>
+KwPDocument::AddSection(qint16 Lower, qint16 Upper, const styles::SectionLayout& layout, const QString& pageHeader)
 {
     return AddSection(Lower, Upper, layout.arabic, layout.visible, layout.restartNumberingAtSection,
                       layout.sameAsPreviousSection, layout.verticallyJustified, layout.newSectionAfterEveryPage,
@@ -158,7 +159,8 @@ float KwPDocument::topStartMargin() const
 
 void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperParams, const QString& productName)
 {
-    Frame f(context(), kModule, "buildDocument", {{"isEmptyDocument", isEmptyDocument}, {"productName", productName}}, this);
+    Frame f(context(), kModule, "buildDocument", {{"isEmptyDocument", isEmptyDocument}, {"productName", productName}},
+            this);
     log(QStringLiteral("buildDocument"));
     bool kept = false;
     qint32 currentCursor = 0;
@@ -166,7 +168,8 @@ void KwPDocument::buildDocument(bool isEmptyDocument, const ObjectPtr& PaperPara
     qint16 currentSection = 0;
     bool aPreviousSectionWasGenerated = false;
     QString productNameForFirstHint;
-    f.locals({{"currentCursor", currentCursor}, {"currentSection", currentSection},
+    f.locals({{"currentCursor", currentCursor},
+              {"currentSection", currentSection},
               {"aPreviousSectionWasGenerated", aPreviousSectionWasGenerated},
               {"productNameForFirstHint", productNameForFirstHint}});
     // Each step runs under the trap: a failure reaches the error handler,

@@ -33,19 +33,46 @@ const QString kHintPersona = QStringLiteral("Professor Marlow");
 
 // The thirteen built-in hint texts, by number.
 const char16_t* const kHintTexts[] = {
-    u"As you introduce the problem, help the reader understand the importance of the problem to you and to others in the world.",
-    u"Some of the reasons why a problem might be important include there is a gap in the literature related to the problem, the problem impacts others in significant ways and the problem is personally troubling. If you choose the last one, make sure you describe how the problem influences you.",
-    u"This is the section where you look at what others have written about the problem. Make sure you cite authors when you write about their ideas. Many students simply summarize what others have said. Feel free to interact critically with other sources and to contrast sources with each other. It is in this rigorous integration of external sources that you will sometimes discover novel insights.",
-    u"Here is where you get to introduce your proposed solution to the problem based on what you discovered in the literature. In some fields, you would call this your hypothesis. Make sure that your purpose or hypothesis flows naturally out of the preceding discussion. In fact, a good writing practice is to prepare the reader for your statement of the purpose (or hypothesis) by hinting at it the previous sections without explicitly stating it. You can do this by asking leading questions or posing dilemmas that cry out for the solution that you propose here.",
-    u"The important thing to remember here is that your description in the Method\u2019s section should help the reader determine the reliability and validity of your results. In addition, you should give enough detail so that someone else could replicate your methods.",
-    u"One of the challenges of communicating research results is to make appropriate generalizations. To a large degree, your sample population determines the generalizability of your results. Be careful not to make sweeping generalizations beyond the scope of your sample population. For example, if your sample population is made up of university students, use caution when trying to extend the findings to those outside a university context.",
+    u"As you introduce the problem, help the reader understand the importance of the problem to you and to others in "
+    u"the world.",
+    u"Some of the reasons why a problem might be important include there is a gap in the literature related to the "
+    u"problem, the problem impacts others in significant ways and the problem is personally troubling. If you choose "
+    u"the last one, make sure you describe how the problem influences you.",
+    u"This is the section where you look at what others have written about the problem. Make sure you cite authors "
+    u"when you write about their ideas. Many students simply summarize what others have said. Feel free to interact "
+    u"critically with other sources and to contrast sources with each other. It is in this rigorous integration of "
+    u"external sources that you will sometimes discover novel insights.",
+    u"Here is where you get to introduce your proposed solution to the problem based on what you discovered in the "
+    u"literature. In some fields, you would call this your hypothesis. Make sure that your purpose or hypothesis flows "
+    u"naturally out of the preceding discussion. In fact, a good writing practice is to prepare the reader for your "
+    u"statement of the purpose (or hypothesis) by hinting at it the previous sections without explicitly stating it. "
+    u"You can do this by asking leading questions or posing dilemmas that cry out for the solution that you propose "
+    u"here.",
+    u"The important thing to remember here is that your description in the Method\u2019s section should help the "
+    u"reader determine the reliability and validity of your results. In addition, you should give enough detail so "
+    u"that someone else could replicate your methods.",
+    u"One of the challenges of communicating research results is to make appropriate generalizations. To a large "
+    u"degree, your sample population determines the generalizability of your results. Be careful not to make sweeping "
+    u"generalizations beyond the scope of your sample population. For example, if your sample population is made up of "
+    u"university students, use caution when trying to extend the findings to those outside a university context.",
     u"Make sure you describe your sampling procedures with enough detail so that others can replicate your study.",
-    u"Be careful in using the word \"significant,\" especially when you are describing a quantitative study. In these types of studies, the word \"significant\" is typically used to describe a correlation that is statistically significant. I often use the word \"important\" instead of \"significant\" when I am discussing important findings in a quantitative study that are not statistically significant.",
-    u"Statistical software is great for generating accurate and insightful results. However, make sure that you understand all the measures that you report because someone might ask you about the meaning of the measures in your study.",
-    u"Most universities have some type of ethics review board that must approve any research involving subjects (humans and animals). Make sure you check your university's policies before starting a study of this kind.",
-    u"For technical descriptions of experimental manipulations or interventions, it is generally acceptable to use abbreviations for measures used. For example, you could say that the weightlifter lifted 120 kg for 10 sec (see underlined abbreviations).",
-    u"Make sure that you include any results that do not support your hypothesis (in addition to the ones that do). Your primary role is to generate valid and reliable insights, not to support your hypothesis.",
-    u"After you have given a concise summary of your findings, compare and contrast your findings with what you found in the literature. It is usually acceptable to draw inferences from your research. One way of doing this is to ask questions about what might lay beyond the scope of your research.",
+    u"Be careful in using the word \"significant,\" especially when you are describing a quantitative study. In these "
+    u"types of studies, the word \"significant\" is typically used to describe a correlation that is statistically "
+    u"significant. I often use the word \"important\" instead of \"significant\" when I am discussing important "
+    u"findings in a quantitative study that are not statistically significant.",
+    u"Statistical software is great for generating accurate and insightful results. However, make sure that you "
+    u"understand all the measures that you report because someone might ask you about the meaning of the measures in "
+    u"your study.",
+    u"Most universities have some type of ethics review board that must approve any research involving subjects "
+    u"(humans and animals). Make sure you check your university's policies before starting a study of this kind.",
+    u"For technical descriptions of experimental manipulations or interventions, it is generally acceptable to use "
+    u"abbreviations for measures used. For example, you could say that the weightlifter lifted 120 kg for 10 sec (see "
+    u"underlined abbreviations).",
+    u"Make sure that you include any results that do not support your hypothesis (in addition to the ones that do). "
+    u"Your primary role is to generate valid and reliable insights, not to support your hypothesis.",
+    u"After you have given a concise summary of your findings, compare and contrast your findings with what you found "
+    u"in the literature. It is usually acceptable to draw inferences from your research. One way of doing this is to "
+    u"ask questions about what might lay beyond the scope of your research.",
 };
 
 // PaperParams.Style(styleName): the paper library's parameters object, or
@@ -63,8 +90,6 @@ word::StylePtr paperStyle(const ObjectPtr& paperParams, const QString& styleName
 }
 
 qint16 toInteger(const QString& text) { return convertTo<qint16>(Variant(text)); }
-
-
 
 // Adds a field at the selection and leaves the insertion point behind it.
 word::FieldPtr addFieldAtSelection(int type, const QString& text, bool preserveFormatting)
@@ -115,7 +140,8 @@ void KwPPage::suppressPageBreak() { mSuppressPageBreak = true; }
 void KwPPage::addInstruction(PageOp op, const QString& param, qint16 index)
 {
     const qint32 instruction = qint32(op);
-    Frame f(context(), kModule, "addInstruction", {{"instruction", instruction}, {"param", param}, {"index", index}}, this);
+    Frame f(context(), kModule, "addInstruction", {{"instruction", instruction}, {"param", param}, {"index", index}},
+            this);
     f.run([&] {
         const PageInstruction text{op, param};
         if (index == -1) {
@@ -156,7 +182,10 @@ void KwPPage::addCarriageReturns(qint16 repeat, qint16 index)
         addInstruction(PageOp::Text, text, index);
 }
 
-void KwPPage::AddEditingHint(qint16 editingHintId) { addInstruction(PageOp::EditingHint, QString::number(editingHintId), -1); }
+void KwPPage::AddEditingHint(qint16 editingHintId)
+{
+    addInstruction(PageOp::EditingHint, QString::number(editingHintId), -1);
+}
 void KwPPage::addDate() { addInstruction(PageOp::Year, QString(), -1); }
 void KwPPage::addTextBold(const QString& Text) { addInstruction(PageOp::BoldText, Text, -1); }
 void KwPPage::addTOC(qint16 whichType) { addInstruction(PageOp::Contents, QString::number(whichType), -1); }
@@ -215,9 +244,11 @@ QString KwPPage::editingHints(qint32 whichHint)
     return text;
 }
 
-void KwPPage::AddEditingHintImpl(const QString& editingURL, QString& hint, QString& productNameForFirstHint, qint16 index)
+void KwPPage::AddEditingHintImpl(const QString& editingURL, QString& hint, QString& productNameForFirstHint,
+                                 qint16 index)
 {
-    Frame f(context(), kModule, "AddEditingHintImpl", {{"editingURL", editingURL}, {"hint", hint}, {"index", index}}, this);
+    Frame f(context(), kModule, "AddEditingHintImpl", {{"editingURL", editingURL}, {"hint", hint}, {"index", index}},
+            this);
     f.run([&] {
         if (!productNameForFirstHint.isEmpty()) {
             hint = hint + QStringLiteral("  Make sure you \"Delete Hints from Professor Marlow\" from the ") +
@@ -254,8 +285,10 @@ bool KwPPage::build(bool& hasPreviousBreak, bool insertSectionBreak, const Objec
                     const QString& editingURL, const QString& sectionHint, QString& productNameForFirstHint)
 {
     Frame f(context(), kModule, "build",
-            {{"hasPreviousBreak", hasPreviousBreak}, {"insertSectionBreak", insertSectionBreak},
-             {"editingURL", editingURL}, {"sectionHint", sectionHint}},
+            {{"hasPreviousBreak", hasPreviousBreak},
+             {"insertSectionBreak", insertSectionBreak},
+             {"editingURL", editingURL},
+             {"sectionHint", sectionHint}},
             this);
     bool result = false;
     const bool hasEditingHint = !sectionHint.isEmpty();
@@ -277,7 +310,8 @@ bool KwPPage::build(bool& hasPreviousBreak, bool insertSectionBreak, const Objec
         f.run([&] {
             const PageInstruction instruction = instructions(i);
             qint16 next = i;
-            perform(i, instruction, PaperParams, editingURL, hasEditingHint, productNameForFirstHint, suppressClosing, next);
+            perform(i, instruction, PaperParams, editingURL, hasEditingHint, productNameForFirstHint, suppressClosing,
+                    next);
             i = next;
         });
     }

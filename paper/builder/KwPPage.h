@@ -26,23 +26,23 @@ inline constexpr QChar kInstructionSeparator = QChar(0x0008);
 
 // The operations of page instructions, with their codes.
 enum class PageOp : qint32 {
-    None = -1,              // a free place of the storage
-    Text = 0,               // text ("__Author__" alone: the document's author)
-    ClickToType = 1,        // click-to-type placeholder
-    Style = 2,              // paragraph style (name, or "-1" for built-in)
-    Bookmark = 3,           // bookmark
-    Alignment = 4,          // alignment ("0" centred, "1" left, "2" right)
-    Year = 5,               // the current year as text
-    BoldText = 6,           // bold text
-    Hyperlink = 7,          // hyperlink ("text^^^address")
-    Contents = 9,           // contents or list ("0" contents, "1" to "4" lists)
-    PageBreak = 10,         // page break
-    RightTab = 11,          // right tab stop at the margin
-    CaptionNumber = 12,     // caption number (a SEQ field of the label)
-    FootnoteStart = 13,     // footnote start
-    FootnoteEnd = 14,       // footnote end
+    None = -1,           // a free place of the storage
+    Text = 0,            // text ("__Author__" alone: the document's author)
+    ClickToType = 1,     // click-to-type placeholder
+    Style = 2,           // paragraph style (name, or "-1" for built-in)
+    Bookmark = 3,        // bookmark
+    Alignment = 4,       // alignment ("0" centred, "1" left, "2" right)
+    Year = 5,            // the current year as text
+    BoldText = 6,        // bold text
+    Hyperlink = 7,       // hyperlink ("text^^^address")
+    Contents = 9,        // contents or list ("0" contents, "1" to "4" lists)
+    PageBreak = 10,      // page break
+    RightTab = 11,       // right tab stop at the margin
+    CaptionNumber = 12,  // caption number (a SEQ field of the label)
+    FootnoteStart = 13,  // footnote start
+    FootnoteEnd = 14,    // footnote end
     NoClosingParagraph = 15,
-    EditingHint = 16,       // editing hint (its number)
+    EditingHint = 16,  // editing hint (its number)
 };
 
 struct PageInstruction {
@@ -122,9 +122,8 @@ private:
     void addInstruction(PageOp op, const QString& param, qint16 index);
     void insertPageBreak(bool& hasPreviousPage, bool insertSectionBreak);
     void addTOCImpl(bool tablesOfFigures, const QString& formatStr);
-    void perform(qint16 i, const PageInstruction& instruction, const ObjectPtr& PaperParams,
-                 const QString& editingURL, bool hasEditingHint, QString& productNameForFirstHint,
-                 bool& suppressClosing, qint16& next);
+    void perform(qint16 i, const PageInstruction& instruction, const ObjectPtr& PaperParams, const QString& editingURL,
+                 bool hasEditingHint, QString& productNameForFirstHint, bool& suppressClosing, qint16& next);
 
     Array<PageInstruction> instructions;
     qint16 instructionsPointer = 0;

@@ -132,7 +132,8 @@ bool KwPSection::hasPart(const Array<bool>& parts) const
 void KwPSection::SetFirstPageMargin(const word::SectionPtr& theSection, float topMargin, float topStartMargin,
                                     bool& firstTime)
 {
-    Frame f(context(), kModule, "SetFirstPageMargin", {{"topMargin", topMargin}, {"topStartMargin", topStartMargin}}, this);
+    Frame f(context(), kModule, "SetFirstPageMargin", {{"topMargin", topMargin}, {"topStartMargin", topStartMargin}},
+            this);
     if (!mFirstPageOfSection)
         return;
     f.run([&] { theSection->Headers()->Item(2)->setLinkToPrevious(false); }) &&
@@ -159,18 +160,20 @@ void KwPSection::Format(const word::SectionPtr& theSection, bool defaultPageNumb
     f.run([&] {
         if (mVerticallyJustified)
             theSection->PageSetup()->setVerticalAlignment(2);
-    }) && f.run([&] {
-        if (!mFirstPageOfSection)
-            return;
-        theSection->PageSetup()->setDifferentFirstPageHeaderFooter(-1);
-        InsertPageHeader(2, theSection, defaultPageNumberingIsCentered, pageAtRight);
-    }) && f.run([&] {
-        if ((aPreviousSectionWasGenerated && mSameAsPreviousSection) || !mPageNumberVisible)
-            return;
-        mSameAsPreviousSection = false;
-        aPreviousSectionWasGenerated = true;
-        InsertPageHeader(1, theSection, defaultPageNumberingIsCentered, pageAtRight);
-    });
+    }) &&
+        f.run([&] {
+            if (!mFirstPageOfSection)
+                return;
+            theSection->PageSetup()->setDifferentFirstPageHeaderFooter(-1);
+            InsertPageHeader(2, theSection, defaultPageNumberingIsCentered, pageAtRight);
+        }) &&
+        f.run([&] {
+            if ((aPreviousSectionWasGenerated && mSameAsPreviousSection) || !mPageNumberVisible)
+                return;
+            mSameAsPreviousSection = false;
+            aPreviousSectionWasGenerated = true;
+            InsertPageHeader(1, theSection, defaultPageNumberingIsCentered, pageAtRight);
+        });
 }
 
 void KwPSection::InsertPageHeader(qint32 index, const word::SectionPtr& theSection, bool defaultPageNumberingIsCentered,
@@ -186,7 +189,9 @@ void KwPSection::InsertPageHeader(qint32 index, const word::SectionPtr& theSecti
         } else {
             target = mFooter ? theSection->Footers()->Item(1) : theSection->Headers()->Item(1);
         }
-    }) && f.run([&] { takeOwnHeader(target); }) && f.run([&] { DeletePageNumbers(theSection->Headers()->Item(index)); }) &&
+    }) &&
+        f.run([&] { takeOwnHeader(target); }) &&
+        f.run([&] { DeletePageNumbers(theSection->Headers()->Item(index)); }) &&
         f.run([&] { DeletePageNumbers(theSection->Footers()->Item(index)); }) && f.run([&] {
             if (pageHeaderIsLeftJustified()) {
                 addPageHeader(target, false);
@@ -213,7 +218,8 @@ void KwPSection::DeletePageNumbers(const word::HeaderFooterPtr& header)
         resumeNext([&] { header->PageNumbers()->Item(1)->Delete(); });
 }
 
-void KwPSection::InsertPageNumber(const word::HeaderFooterPtr& header, bool defaultPageNumberingIsCentered, bool pageAtRight)
+void KwPSection::InsertPageNumber(const word::HeaderFooterPtr& header, bool defaultPageNumberingIsCentered,
+                                  bool pageAtRight)
 {
     Frame f(context(), kModule, "InsertPageNumber", {}, this);
     if (mSameAsPreviousSection)
@@ -242,10 +248,11 @@ void KwPSection::setPageNumberProperties(const word::HeaderFooterPtr& header, bo
         } else {
             header->PageNumbers()->setRestartNumberingAtSection(false);
         }
-    }) && f.run([&] { header->PageNumbers()->setNumberStyle(mArabic ? 0 : 2); }) && f.run([&] {
-        if (header->PageNumbers()->Count() == 0)
-            AddPageNumber(header, pageNumberIsCentered);
-    });
+    }) &&
+        f.run([&] { header->PageNumbers()->setNumberStyle(mArabic ? 0 : 2); }) && f.run([&] {
+            if (header->PageNumbers()->Count() == 0)
+                AddPageNumber(header, pageNumberIsCentered);
+        });
 }
 
 void KwPSection::AddPageNumber(const word::HeaderFooterPtr& header, bool pageNumberIsCentered)

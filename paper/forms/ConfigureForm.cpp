@@ -297,8 +297,8 @@ void ConfigureForm::resetControls()
 {
     // Every opening starts from the controls' design values, as a freshly
     // loaded form does; no handler runs for them.
-    QList<QObject*> controls{mShowOutlineCheckBox, mShowQuickBookmarkCheckBox, mPageCenter, mPageUpperRight,
-                             mPageBottomCenter, mDoubleSpaceReferences};
+    QList<QObject*> controls{mShowOutlineCheckBox, mShowQuickBookmarkCheckBox, mPageCenter,
+                             mPageUpperRight,      mPageBottomCenter,          mDoubleSpaceReferences};
     for (QLineEdit* box : mMargin)
         controls << box;
     for (QRadioButton* option : mHeadingOption)
@@ -490,9 +490,9 @@ void ConfigureForm::OkButton_Click()
         mPaperParams->Initialize(top, left, bottom, right, topStart, left, mShowOutlineCheckBox->isChecked(),
                                  mShowQuickBookmarkCheckBox->isChecked(), mPageUpperRight->isChecked(),
                                  mPageBottomCenter->isChecked(), mPageCenter->isEnabled(),
-                                 mPageBottomCenter->isEnabled(), Variant(mHeadings), mDoubleSpaceReferences->isChecked(),
-                                 numbered, metaIsTrue(8), metaIsTrue(9), metaIsTrue(10), QString(), QString(),
-                                 mPaperParams->PaperType());
+                                 mPageBottomCenter->isEnabled(), Variant(mHeadings),
+                                 mDoubleSpaceReferences->isChecked(), numbered, metaIsTrue(8), metaIsTrue(9),
+                                 metaIsTrue(10), QString(), QString(), mPaperParams->PaperType());
         done(QDialog::Accepted);
         wordx::DisplayPageBoundaries(ctx);
     });

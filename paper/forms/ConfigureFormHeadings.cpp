@@ -79,8 +79,8 @@ void ConfigureForm::UpdateHeading()
             mGaveChapterWarning = true;
             const std::shared_ptr<Dictionary> meta = props::formatMetaData(paper::context(), mFormat);
             const QString key = QStringLiteral("SeparateChapterStyling");
-            const bool separate = meta && meta->Exists(Variant(key)) &&
-                                  meta->Item(Variant(key)).toString() == QLatin1String("True");
+            const bool separate =
+                meta && meta->Exists(Variant(key)) && meta->Item(Variant(key)).toString() == QLatin1String("True");
             if (!separate)
                 host::msgBox(mFormat + QStringLiteral(" does not use a separate style for chapter headings. ") +
                                  QStringLiteral("Modify Heading 1 style instead."),

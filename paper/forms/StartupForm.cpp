@@ -227,17 +227,21 @@ void StartupForm::InitializeForm(const QString& productName, const PicturePtr& t
             designStepHeadings();
         mLoaded = true;
         loadedForms(paper::context()).load(this, QStringLiteral("StartupForm"));
-    }) && f.run([&] {
-        if (topleftFormIcon)
-            CommonUIFunctions::SetFormIcon(ctx, this, topleftFormIcon);
-    }) && f.run([&] { mLastComboClick.clear(); }) && f.run([&] {
-        if (wordx::Documents(ctx)->Count() > 0) {
-            const QString name = wordx::ActiveDocument(ctx)->Name();
-            InitializeLabel(QStringLiteral("Add ") + productName + QStringLiteral(" to ") + name, mAddLabel, mAddLine);
-            InitializeLabel(QStringLiteral("Step 2: Choose which sections to insert into ") + name, mSectionsLabel,
-                            mSectionsLine);
-        }
-    }) && f.run([&] { InitializeFormatComboBox(); }) &&
+    }) &&
+        f.run([&] {
+            if (topleftFormIcon)
+                CommonUIFunctions::SetFormIcon(ctx, this, topleftFormIcon);
+        }) &&
+        f.run([&] { mLastComboClick.clear(); }) && f.run([&] {
+            if (wordx::Documents(ctx)->Count() > 0) {
+                const QString name = wordx::ActiveDocument(ctx)->Name();
+                InitializeLabel(QStringLiteral("Add ") + productName + QStringLiteral(" to ") + name, mAddLabel,
+                                mAddLine);
+                InitializeLabel(QStringLiteral("Step 2: Choose which sections to insert into ") + name, mSectionsLabel,
+                                mSectionsLine);
+            }
+        }) &&
+        f.run([&] { InitializeFormatComboBox(); }) &&
         f.run([&] { setWindowTitle(QStringLiteral("Start your ") + productName); }) &&
         // Term Paper selected by code: its Click applies that paper type's
         // section defaults and title-page fields once more.
@@ -283,14 +287,15 @@ void StartupForm::InitializeFormatComboBox()
         // Filling the list selects nothing: its text stays empty.
         for (const QString& name : props::formatDisplayNames(ctx))
             forms::addItem(mFormatComboBox, name);
-    }) && f.run([&] { current = props::formatType(ctx); }) && f.run([&] {
-        // Selecting the current style runs the list's Click, and so the
-        // change of style; either way the change of style runs once.
-        if (formatText() != current)
-            forms::setListIndex(mFormatComboBox, mFormatComboBox->findText(current));
-        else
-            changeOfStyle();
-    });
+    }) &&
+        f.run([&] { current = props::formatType(ctx); }) && f.run([&] {
+            // Selecting the current style runs the list's Click, and so the
+            // change of style; either way the change of style runs once.
+            if (formatText() != current)
+                forms::setListIndex(mFormatComboBox, mFormatComboBox->findText(current));
+            else
+                changeOfStyle();
+        });
 }
 
 QString StartupForm::formatText() const { return mFormatComboBox->currentText(); }
@@ -391,7 +396,8 @@ void StartupForm::ResetToCitationFormats()
         f.run([&] { supported = props::outputTypes(ctx, style); }) && f.run([&] {
             for (QRadioButton* option : mCitationOption)
                 option->setEnabled(false);
-        }) && f.run([&] {
+        }) &&
+        f.run([&] {
             for (const QString& key : std::as_const(supported))
                 mCitationOption[citationIndex(key)]->setEnabled(true);
         });
@@ -482,37 +488,37 @@ void StartupForm::OkButton_Click()
     std::shared_ptr<Dictionary> titlePage;
     std::shared_ptr<PaperParams> params;
     ObjectPtr builder;
-    const bool done =
-        f.run([&] { titlePage = writeUserConfigurationValues(); }) &&
-        f.run([&] { params = mCallbackToMain->PaperParams(); }) && f.run([&] {
-            if (!params)
-                throw Error::objectNotSet();
-            QString style = formatText();
-            params->reset(style);
-        }) &&
-        f.run([&] { params->setOutputType(outputType()); }) && f.run([&] { params->setPaperType(PaperTypeAsEnum()); }) &&
-        f.run([&] { params->writeToPermanentStorage(false); }) && f.run([&] {
-            auto main = std::dynamic_pointer_cast<builder::Main2>(
-                ObjectFactory::instance().create(QStringLiteral("QuilloPaperBuilder.Main2")));
-            if (!main)
-                throw Error::cannotCreateObject();
-            builder = main->Create(QStringLiteral("KwPDocument"));
-        }) &&
-        f.run([&] {
-            if (!mMarlowHints->isChecked())
-                mEditingHints = StringArray();
-        }) &&
-        f.run([&] {
-            auto document = std::dynamic_pointer_cast<builder::KwPDocument>(builder);
-            if (!document)
-                throw Error(13, QStringLiteral("Type mismatch"));
-            document->Initialize(wordx::Application(ctx), paperTypeIndex(), sectionValues(), mEditingHints, titlePage,
-                                 params->margins(), defaultPageNumberingIsCentered(), params->PageAtRight(),
-                                 params->PageAtBottom(), params->outputType(), props::propertiesObject(ctx),
-                                 editingURL());
-        }) &&
-        f.run([&] { props::ResetFormatter(ctx); }) && f.run([&] { hide(); }) &&
-        f.run([&] { mCallbackToMain->StartupFormOkWasClicked(builder); });
+    const bool done = f.run([&] { titlePage = writeUserConfigurationValues(); }) &&
+                      f.run([&] { params = mCallbackToMain->PaperParams(); }) && f.run([&] {
+                          if (!params)
+                              throw Error::objectNotSet();
+                          QString style = formatText();
+                          params->reset(style);
+                      }) &&
+                      f.run([&] { params->setOutputType(outputType()); }) &&
+                      f.run([&] { params->setPaperType(PaperTypeAsEnum()); }) &&
+                      f.run([&] { params->writeToPermanentStorage(false); }) && f.run([&] {
+                          auto main = std::dynamic_pointer_cast<builder::Main2>(
+                              ObjectFactory::instance().create(QStringLiteral("QuilloPaperBuilder.Main2")));
+                          if (!main)
+                              throw Error::cannotCreateObject();
+                          builder = main->Create(QStringLiteral("KwPDocument"));
+                      }) &&
+                      f.run([&] {
+                          if (!mMarlowHints->isChecked())
+                              mEditingHints = StringArray();
+                      }) &&
+                      f.run([&] {
+                          auto document = std::dynamic_pointer_cast<builder::KwPDocument>(builder);
+                          if (!document)
+                              throw Error(13, QStringLiteral("Type mismatch"));
+                          document->Initialize(
+                              wordx::Application(ctx), paperTypeIndex(), sectionValues(), mEditingHints, titlePage,
+                              params->margins(), defaultPageNumberingIsCentered(), params->PageAtRight(),
+                              params->PageAtBottom(), params->outputType(), props::propertiesObject(ctx), editingURL());
+                      }) &&
+                      f.run([&] { props::ResetFormatter(ctx); }) && f.run([&] { hide(); }) &&
+                      f.run([&] { mCallbackToMain->StartupFormOkWasClicked(builder); });
     mIsInOk = false;
     if (done)
         doUnload();

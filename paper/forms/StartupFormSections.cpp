@@ -118,11 +118,12 @@ void StartupForm::InitializeActiveFrame(const QString& key, int uboundCheckBoxes
     f.run([&] {
         if (!sectionFrames.contains(key))
             sectionFrames.insert(key, createFrame(uboundCheckBoxes));
-    }) && f.run([&] { mActiveFrame = sectionFrames.value(key); }) && f.run([&] {
-        for (QFrame* frame : std::as_const(sectionFrames))
-            frame->hide();
-        mActiveFrame->show();
-    });
+    }) &&
+        f.run([&] { mActiveFrame = sectionFrames.value(key); }) && f.run([&] {
+            for (QFrame* frame : std::as_const(sectionFrames))
+                frame->hide();
+            mActiveFrame->show();
+        });
 }
 
 std::pair<int, int> StartupForm::frameRange(const QWidget* frame)
@@ -282,11 +283,13 @@ void StartupForm::SetDefaultSettings()
         setCtrlDefaults(defaultAlwaysOn, 1, isChecked);
         setCtrlDefaults(defaultPostgrad, standard, isChecked);
         setCtrlDefaults(defaultPro, journal, isChecked);
-    }) && f.run([&] {
-        // Every box of every frame: other styles' boxes are cleared too.
-        for (int i : Check.indexes())
-            forms::setValue(Check(i), isChecked(i) != 0);
-    }) && f.run([&] { ToggleDependentWidgets(); }) &&
+    }) &&
+        f.run([&] {
+            // Every box of every frame: other styles' boxes are cleared too.
+            for (int i : Check.indexes())
+                forms::setValue(Check(i), isChecked(i) != 0);
+        }) &&
+        f.run([&] { ToggleDependentWidgets(); }) &&
         // The title-page fields of the selected paper type.
         f.run([&] { setTitleFrame(); });
 }
@@ -428,13 +431,14 @@ void addEditingHints(Dictionary& lookup)
                        "include a legend at the bottom of the figure that spells out the abbreviations. If you copy a "
                        "figure from another source, be sure to cite the other source."));
     add("List of Tables",
-        QStringLiteral("With table headings, it is important to use nouns that accurately describe the table. For "
-                       "example, the heading, \u201CA Summary of the Research Data,\u201D is better than, "
-                       "\u201CSummarizing the Data.\u201D Notice that the first heading uses the noun \u201CSummary\u201D "
-                       "and clarifies that the data is \u201CResearch Data.\u201D In addition, when you use a table in "
-                       "your paper, make sure that you explain the significant parts in the section prior to the "
-                       "table. A table always requires accompanying commentary to connect the table with your "
-                       "discussion."));
+        QStringLiteral(
+            "With table headings, it is important to use nouns that accurately describe the table. For "
+            "example, the heading, \u201CA Summary of the Research Data,\u201D is better than, "
+            "\u201CSummarizing the Data.\u201D Notice that the first heading uses the noun \u201CSummary\u201D "
+            "and clarifies that the data is \u201CResearch Data.\u201D In addition, when you use a table in "
+            "your paper, make sure that you explain the significant parts in the section prior to the "
+            "table. A table always requires accompanying commentary to connect the table with your "
+            "discussion."));
     add("Preface",
         QStringLiteral("With the preface, keep it concise and specific. It should be a comprehensive summary of the "
                        "entire paper. Readers should read your preface and know the exact focus of your paper. The "

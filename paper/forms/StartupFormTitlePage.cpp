@@ -560,7 +560,8 @@ qint16 StartupForm::HandleHideFrameClick(QWidget* theFrame, QPushButton* hidingB
         top = qint16(std::nearbyint(place));  // halves to the even neighbour
         // The tip tells what the click did, before the frame changes.
         sharedTooltip()->Show(forms::handleOf(this), caption, true, true);
-    }) && f.run([&] { theFrame->setVisible(theFrame->isHidden()); }) && f.run([&] { mOk->setFocus(); });
+    }) &&
+        f.run([&] { theFrame->setVisible(theFrame->isHidden()); }) && f.run([&] { mOk->setFocus(); });
     return top;
 }
 
@@ -568,7 +569,8 @@ void StartupForm::HideSectionsFrame_Click()
 {
     Frame f(paper::context(), kModule, "HideSectionsFrame_Click", {}, this);
     qint16 top = 0;
-    f.run([&] { top = HandleHideFrameClick(foldableSectionsFrame(), mHideSectionsFrame, QStringLiteral("sections")); }) &&
+    f.run(
+        [&] { top = HandleHideFrameClick(foldableSectionsFrame(), mHideSectionsFrame, QStringLiteral("sections")); }) &&
         f.run([&] { forms::moveTwips(mTitlePageWrapperFrame, 0, top * kTwipsPerPoint); }) &&
         f.run([&] { setDialogHeight(); });
 }
@@ -612,10 +614,11 @@ void StartupForm::HandleLowResolutionMonitors()
     f.run([&] {
         if (forms::windowHeightTwips(this) > screenHeightTwips() && !mTitleFrame->isHidden())
             HideTitlePageFrame_Click();
-    }) && f.run([&] {
-        if (forms::windowHeightTwips(this) > screenHeightTwips() && !sectionsFolded())
-            HideSectionsFrame_Click();
-    });
+    }) &&
+        f.run([&] {
+            if (forms::windowHeightTwips(this) > screenHeightTwips() && !sectionsFolded())
+                HideSectionsFrame_Click();
+        });
 }
 
 void StartupForm::changeEvent(QEvent* event)

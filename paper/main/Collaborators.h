@@ -58,8 +58,8 @@ public:
 class ITableGenerator {
 public:
     virtual ~ITableGenerator() = default;
-    virtual void InsertTable(StringArray& metadata, const ObjectPtr& implementor, const word::StylePtr& styleTableFormat,
-                             const word::StylePtr& styleTableNote) = 0;
+    virtual void InsertTable(StringArray& metadata, const ObjectPtr& implementor,
+                             const word::StylePtr& styleTableFormat, const word::StylePtr& styleTableNote) = 0;
     // The simple table template, which reads its column count from slot 1.
     virtual ObjectPtr TableSimple() = 0;
 };

@@ -119,20 +119,11 @@ host::HostApplication& word()
     return *app;
 }
 
-int documentsCount()
-{
-    return wordx::Documents(context())->Count();
-}
+int documentsCount() { return wordx::Documents(context())->Count(); }
 
-word::DocumentPtr activeDocument()
-{
-    return wordx::ActiveDocument(context());
-}
+word::DocumentPtr activeDocument() { return wordx::ActiveDocument(context()); }
 
-word::SelectionPtr selection()
-{
-    return wordx::Selection(context());
-}
+word::SelectionPtr selection() { return wordx::Selection(context()); }
 
 void notAvailable(const QString& what)
 {
@@ -145,7 +136,8 @@ void notAvailable(const QString& what)
 Main2::Main2()
 {
     for (const Entry& e : commandEntries())
-        mCommands.add(QString::fromLatin1(e.name), [this, run = e.run](const QVariantList&) { return QVariant(run(*this)); });
+        mCommands.add(QString::fromLatin1(e.name),
+                      [this, run = e.run](const QVariantList&) { return QVariant(run(*this)); });
 }
 
 Main2::~Main2()
@@ -172,10 +164,7 @@ QString Main2::productName() const
     return mProductInfo ? mProductInfo->productName() : QStringLiteral("QuilloPaper");
 }
 
-PicturePtr Main2::formIcon() const
-{
-    return mProductInfo ? mProductInfo->TopLeftFormIcon() : nullptr;
-}
+PicturePtr Main2::formIcon() const { return mProductInfo ? mProductInfo->TopLeftFormIcon() : nullptr; }
 
 // ---- Life ------------------------------------------------------------------
 
@@ -291,10 +280,7 @@ void Main2::FormatterFunction(const QString& funcName, const ObjectPtr& paramete
     });
 }
 
-qint16 Main2::PaperType() const
-{
-    return props::PaperType(context());
-}
+qint16 Main2::PaperType() const { return props::PaperType(context()); }
 
 // ---- Value commands ------------------------------------------------------------
 
@@ -349,12 +335,13 @@ void Main2::ApplyQuilloPaper()
             SetDefaultLanguage();
         } else {
             const QString name = productName();
-            if (host::msgBox(QStringLiteral("Applying ") + name + QStringLiteral(" to an existing document will insert new, ") +
-                                 QStringLiteral("and possibly duplicated sections like a title page, table of contents, etc. ") +
-                                 QStringLiteral("Are you sure that you want to continue?"),
-                             host::vbYesNo,
-                             QStringLiteral("Are you sure you want to apply ") + name +
-                                 QStringLiteral(" to an existing document?")) == host::vbNo)
+            if (host::msgBox(
+                    QStringLiteral("Applying ") + name + QStringLiteral(" to an existing document will insert new, ") +
+                        QStringLiteral("and possibly duplicated sections like a title page, table of contents, etc. ") +
+                        QStringLiteral("Are you sure that you want to continue?"),
+                    host::vbYesNo,
+                    QStringLiteral("Are you sure you want to apply ") + name +
+                        QStringLiteral(" to an existing document?")) == host::vbNo)
                 return;
         }
         resumeNext([&] {
@@ -387,7 +374,8 @@ void Main2::ApplyQuilloPaper()
 void Main2::mCallbackToMe_StartupFormOkWasClicked(const ObjectPtr& settings)
 {
     Frame f(context(), kModule, "mCallbackToMe_StartupFormOkWasClicked", {}, this);
-    f.run([&] { SetQuickBookMark(); }) && f.run([&] { FormatterFunction(QStringLiteral("InitializeBuilder"), settings); });
+    f.run([&] { SetQuickBookMark(); }) &&
+        f.run([&] { FormatterFunction(QStringLiteral("InitializeBuilder"), settings); });
     if (f.left())
         return;
     resumeNext([&] {
@@ -434,7 +422,8 @@ void Main2::updateFrontMatter()
     f.run([&] {
         if (activeDocument()->Fields()->Count() > 0)
             updateFields();
-    }) && f.run([&] { mPaperParams->updateFrontMatter(); });
+    }) &&
+        f.run([&] { mPaperParams->updateFrontMatter(); });
 }
 
 void Main2::updateFields()
@@ -462,10 +451,11 @@ void Main2::mCallbackToMe_ShowHelp(qint32 whichHelp)
 {
     Frame f(context(), kModule, "mCallbackToMe_ShowHelp", {{"whichHelp", whichHelp}}, this);
     f.run([&] {
-        auto http = ObjectFactory::instance().require<http::IHttp>(QStringLiteral("HTTP.Main2"), QStringLiteral("HTTP"));
+        auto http =
+            ObjectFactory::instance().require<http::IHttp>(QStringLiteral("HTTP.Main2"), QStringLiteral("HTTP"));
         const QString site = mProductInfo ? mProductInfo->WebsiteAddress(true, QString()) : QString();
-        QString address = (site.endsWith(QLatin1Char('/')) ? site.chopped(1) : site) + QStringLiteral("/demo.cfm?chapter=") +
-                          QString::number(whichHelp);
+        QString address = (site.endsWith(QLatin1Char('/')) ? site.chopped(1) : site) +
+                          QStringLiteral("/demo.cfm?chapter=") + QString::number(whichHelp);
         http->Browse(address);
     });
 }
@@ -494,8 +484,8 @@ void Main2::ApplyFormat(const QString& format)
         paragraphs = selection()->Paragraphs();
         const int count = paragraphs->Count();
         const int lastEnd = paragraphs->Last()->Range()->End();
-        wholeParagraphs = count >= 1 && paragraphs->First()->Range()->Start() == start &&
-                          (lastEnd == end || lastEnd == end + 1);
+        wholeParagraphs =
+            count >= 1 && paragraphs->First()->Range()->Start() == start && (lastEnd == end || lastEnd == end + 1);
     });
     if (wholeParagraphs) {
         resumeNext([&] {
@@ -507,9 +497,8 @@ void Main2::ApplyFormat(const QString& format)
     }
     // Part of a paragraph: the selected text becomes a paragraph of its own.
     resumeNext([&] { activeDocument()->Range(end, end)->InsertParagraphBefore(); });
-    resumeNext([&] {
-        activeDocument()->Range(end + 1, end + 1)->setStyle(mPaperParams->Style(QStringLiteral("Paragraph")));
-    });
+    resumeNext(
+        [&] { activeDocument()->Range(end + 1, end + 1)->setStyle(mPaperParams->Style(QStringLiteral("Paragraph"))); });
     resumeNext([&] { activeDocument()->Range(start, start)->InsertParagraphBefore(); });
     resumeNext([&] { activeDocument()->Range(start + 1, end + 1)->setStyle(style); });
     resumeNext([&] { selection()->SetRange(start + 1, end + 1); });
@@ -541,7 +530,8 @@ void Main2::ApplyHeading4Format()
     f.run([&] {
         if (props::PropertyValue(context(), QStringLiteral("ForceCrash")) == QStringLiteral("1"))
             throw Error(1234, QStringLiteral("Force crash"), QString());
-    }) && f.run([&] { ApplyFormat(QStringLiteral("-5")); });
+    }) &&
+        f.run([&] { ApplyFormat(QStringLiteral("-5")); });
 }
 
 void Main2::ApplyParagraphFormat()
@@ -725,9 +715,10 @@ bool Main2::InsertWordTable()
         const host::WordDialogPtr dialog = word().Dialogs()->Item(host::wdDialogTableInsertTable);
         if (dialog->Display() != host::wdDialogOK)
             return;
-        activeDocument()->Tables()->Add(selection()->Range(), dialog->value(QStringLiteral("NumRows")).toQVariant().toInt(),
-                                        dialog->value(QStringLiteral("NumColumns")).toQVariant().toInt(), wdWord9TableBehavior,
-                                        dialog->value(QStringLiteral("AutoFit")).toQVariant().toInt());
+        activeDocument()->Tables()->Add(
+            selection()->Range(), dialog->value(QStringLiteral("NumRows")).toQVariant().toInt(),
+            dialog->value(QStringLiteral("NumColumns")).toQVariant().toInt(), wdWord9TableBehavior,
+            dialog->value(QStringLiteral("AutoFit")).toQVariant().toInt());
         // The engine keeps a table's style but not the look switches of a
         // table style, so only the style the user picked is applied.
         if (wordx::isWord2002OrLater(context())) {
@@ -810,10 +801,7 @@ void Main2::GotoPage()
 
 // A paper holds paper data of file format "2.0" or later; with no document
 // open there is no paper.
-bool Main2::isPaperDocument()
-{
-    return documentsCount() > 0 && props::isKwPDocument(context());
-}
+bool Main2::isPaperDocument() { return documentsCount() > 0 && props::isKwPDocument(context()); }
 
 void Main2::FilePrint()
 {
@@ -821,13 +809,14 @@ void Main2::FilePrint()
     f.run([&] {
         if (isPaperDocument())
             updateFrontMatter();
-    }) && f.run([&] {
-        try {
-            word().Dialogs()->Item(host::wdDialogFilePrint)->Show();
-        } catch (const std::exception&) {
-            host::msgBox(currentFailure().description, host::vbOKOnly, QStringLiteral("Could not print"));
-        }
-    });
+    }) &&
+        f.run([&] {
+            try {
+                word().Dialogs()->Item(host::wdDialogFilePrint)->Show();
+            } catch (const std::exception&) {
+                host::msgBox(currentFailure().description, host::vbOKOnly, QStringLiteral("Could not print"));
+            }
+        });
 }
 
 void Main2::FilePrintDefault()

@@ -192,10 +192,18 @@ QString SubmitForGradingOrEditingForm::price(qint16 pages, qint16 turnaround)
         if (p > 150)
             base += 1.0f * float(p - 150);
         switch (turnaround) {
-        case 1: amount = base * 1.5f; break;
-        case 2: amount = base * 1.25f; break;
-        case 4: amount = base * 0.6f; break;
-        default: amount = base; break;
+        case 1:
+            amount = base * 1.5f;
+            break;
+        case 2:
+            amount = base * 1.25f;
+            break;
+        case 4:
+            amount = base * 0.6f;
+            break;
+        default:
+            amount = base;
+            break;
         }
     }
     QLocale locale = QLocale::system();
@@ -551,13 +559,13 @@ void SubmitForGradingOrEditingForm::UploadFile(const QString& fileName)
             reply = QStringLiteral("Internet connection is down");
         setStatus(mProductName + QStringLiteral(" could not submit your paper"));
         const QString crlf = QStringLiteral("\r\n");
-        host::msgBox(mProductName + QStringLiteral(" could not submit your paper for the following reason:") + crlf +
-                         reply + crlf +
-                         QStringLiteral("We are redirecting you to a webpage where you can manually submit your paper.") +
-                         crlf +
-                         QStringLiteral("Please resolve the Internet connection issue, and then refresh the webpage to "
-                                        "manually submit your paper."),
-                     host::vbOKOnly, QStringLiteral("QuilloPaper"));
+        host::msgBox(
+            mProductName + QStringLiteral(" could not submit your paper for the following reason:") + crlf + reply +
+                crlf + QStringLiteral("We are redirecting you to a webpage where you can manually submit your paper.") +
+                crlf +
+                QStringLiteral("Please resolve the Internet connection issue, and then refresh the webpage to "
+                               "manually submit your paper."),
+            host::vbOKOnly, QStringLiteral("QuilloPaper"));
         Browse(mSupportURL, name, email, requestedService(name, false));
         unload();
     });
@@ -567,10 +575,12 @@ void SubmitForGradingOrEditingForm::Browse(const QString& url, const QString& na
                                            const QString& moduleName)
 {
     QString address = url + QStringLiteral("?") +
-                      QStringList{QStringLiteral("name=") + name, QStringLiteral("emailAddress=") + email,
+                      QStringList{QStringLiteral("name=") + name,
+                                  QStringLiteral("emailAddress=") + email,
                                   QStringLiteral("moduleName=") + moduleName,
                                   QStringLiteral("style=") + mStyleCombo->currentText(),
-                                  QStringLiteral("english=") + mEnglishCombo->currentText(), QStringLiteral("editing=1")}
+                                  QStringLiteral("english=") + mEnglishCombo->currentText(),
+                                  QStringLiteral("editing=1")}
                           .join(QLatin1Char('&'));
     auto http = std::dynamic_pointer_cast<http::IHttp>(ObjectFactory::instance().create(QStringLiteral("HTTP.Main2")));
     if (http)
@@ -585,7 +595,8 @@ void SubmitForGradingOrEditingForm::MoreInfoButton_Click()
                               (SelectedServicesOption() == 0 ? QStringLiteral("grading") : QStringLiteral("editing")));
         auto http = std::dynamic_pointer_cast<http::IHttp>(props::http(context()));
         if (!http)
-            http = std::dynamic_pointer_cast<http::IHttp>(ObjectFactory::instance().create(QStringLiteral("HTTP.Main2")));
+            http =
+                std::dynamic_pointer_cast<http::IHttp>(ObjectFactory::instance().create(QStringLiteral("HTTP.Main2")));
         if (http)
             http->Browse(page);
     });

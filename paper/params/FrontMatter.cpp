@@ -38,8 +38,8 @@ void getChapterNames(StringArray& chapters)
         qint16 i = 0;
         for (int n = 1; n <= count; ++n) {
             const word::FieldPtr field = fields->Item(n);
-            if (field->Type() != word::wdFieldSequence
-                || !field->Code()->textWithFieldCodes().contains(QLatin1String("chapter")))
+            if (field->Type() != word::wdFieldSequence ||
+                !field->Code()->textWithFieldCodes().contains(QLatin1String("chapter")))
                 continue;
             // The chapter's title is the paragraph after its number.
             const word::RangePtr fieldRange =
@@ -83,8 +83,7 @@ void prefixChapterNames(const word::RangePtr& tableOfContents, const StringArray
                 // hidden field code that opens the line.
                 const word::RangePtr title = range->Duplicate();
                 if (title->Find()->Execute(chapters(i), true, false)) {
-                    const QString chapterStr =
-                        QStringLiteral("Chapter ") + QString::number(i) + QStringLiteral(". ");
+                    const QString chapterStr = QStringLiteral("Chapter ") + QString::number(i) + QStringLiteral(". ");
                     title->InsertBefore(chapterStr);
                     endOfLine += int(chapterStr.size());
                     endOfTOC += int(chapterStr.size());
@@ -100,10 +99,7 @@ void prefixChapterNames(const word::RangePtr& tableOfContents, const StringArray
     });
 }
 
-void PaperParams::getChapterNames(StringArray& chapters)
-{
-    paper::getChapterNames(chapters);
-}
+void PaperParams::getChapterNames(StringArray& chapters) { paper::getChapterNames(chapters); }
 
 void PaperParams::updateTOCStyles()
 {

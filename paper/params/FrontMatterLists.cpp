@@ -69,8 +69,7 @@ void PaperParams::UpdateTableOfFigures(const std::shared_ptr<word::TableOfFigure
     Frame f(context(), kPaperParams, "UpdateTableOfFigures", {}, this);
     f.run([&] {
         const word::RangePtr theRange = table->Range();
-        const float pageHeaderTabStop =
-            svc::getRightMarginInPoints(theRange->Sections()->Item(1)->PageSetup());
+        const float pageHeaderTabStop = svc::getRightMarginInPoints(theRange->Sections()->Item(1)->PageSetup());
         const QString label = table->Caption();
         if (label.size() > 256)
             return;

@@ -22,10 +22,7 @@ word::ListTemplatePtr numberGalleryTemplate()
 
 }  // namespace
 
-void unlinkFromListTemplate(const word::StylePtr& style)
-{
-    style->LinkToListTemplate(nullptr);
-}
+void unlinkFromListTemplate(const word::StylePtr& style) { style->LinkToListTemplate(nullptr); }
 
 void PaperParams::setNumberStyleForBibliographicReference()
 {

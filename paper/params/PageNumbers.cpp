@@ -67,8 +67,8 @@ void PaperParams::updatePageNumberFrame(const word::HeaderFooterPtr& header, con
     Frame f(context(), kPaperParams, "updatePageNumberFrame",
             {{"updateVertical", updateVertical}, {"horizontalPosition", horizontalPosition}}, this);
     f.run([&] {
-        const word::HeaderFooterPtr& oldPlace = updateVertical ? (mPageAtBottom ? header : footer)
-                                                               : (mPageAtBottom ? footer : header);
+        const word::HeaderFooterPtr& oldPlace =
+            updateVertical ? (mPageAtBottom ? header : footer) : (mPageAtBottom ? footer : header);
         const word::HeaderFooterPtr& newPlace = mPageAtBottom ? footer : header;
         updatePageNumber(oldPlace, newPlace, horizontalPosition);
     });

@@ -49,16 +49,21 @@ QString PaperParams::HeaderLocalStr(qint32 theStyle)
 }
 
 void PaperParams::Initialize(float top, float left, float bottom, float right, float topStart, float leftPostgrad,
-                             bool theShowOutline, bool theShowQuickBookmark, bool thePageAtRight,
-                             bool thePageAtBottom, bool pageCanBeCentered, bool pageCanBeAtBottom,
-                             const Variant& theHeadings, bool theDoubleSpaceReferences, bool theNumberedReferences,
-                             bool theSpaceBeforeReferences, bool theSpaceAfterReferences,
-                             bool updateTOCWithChapterNames, const QString& theFormatType,
+                             bool theShowOutline, bool theShowQuickBookmark, bool thePageAtRight, bool thePageAtBottom,
+                             bool pageCanBeCentered, bool pageCanBeAtBottom, const Variant& theHeadings,
+                             bool theDoubleSpaceReferences, bool theNumberedReferences, bool theSpaceBeforeReferences,
+                             bool theSpaceAfterReferences, bool updateTOCWithChapterNames, const QString& theFormatType,
                              const QString& theOutputType, qint16 thePaperType)
 {
     Frame f(context(), kPaperParams, "Initialize",
-            {{"top", top}, {"left", left}, {"bottom", bottom}, {"right", right}, {"topStart", topStart},
-             {"leftPostgrad", leftPostgrad}, {"theFormatType", theFormatType}, {"theOutputType", theOutputType},
+            {{"top", top},
+             {"left", left},
+             {"bottom", bottom},
+             {"right", right},
+             {"topStart", topStart},
+             {"leftPostgrad", leftPostgrad},
+             {"theFormatType", theFormatType},
+             {"theOutputType", theOutputType},
              {"thePaperType", thePaperType}},
             this);
     f.run([&] {
@@ -75,8 +80,8 @@ void PaperParams::Initialize(float top, float left, float bottom, float right, f
         mPageAtBottom = thePageAtBottom;
         mPageNumberCanBeCentered = pageCanBeCentered;
         mPageNumberCanBeBottomCentered = pageCanBeAtBottom;
-        if (theHeadings.isArray() && theHeadings.elementType() != VariantType::String
-            && theHeadings.elementType() != VariantType::Variant)
+        if (theHeadings.isArray() && theHeadings.elementType() != VariantType::String &&
+            theHeadings.elementType() != VariantType::Variant)
             throw Error::typeMismatch(QStringLiteral("PaperParams"));
         mHeadings = theHeadings.toArray<QString>();
         mDoubleSpaceReferences = theDoubleSpaceReferences;
@@ -114,10 +119,7 @@ Array<float> PaperParams::buildMargins(float top, float left, float bottom, floa
 
 // ---- The record --------------------------------------------------------------------
 
-StringArray PaperParams::headings() const
-{
-    return mHeadings;
-}
+StringArray PaperParams::headings() const { return mHeadings; }
 
 float PaperParams::Margin(qint16 index) const
 {
@@ -159,24 +161,20 @@ void PaperParams::decodeHeading(const QString& heading, bool& center, bool& inde
 
 PaperParams::StyleFlags PaperParams::styleFlags() const
 {
-    return {mDoubleSpaceQuotations, mDoubleSpaceTOC,       mDoubleSpaceCaptions,  mDoubleSpaceTableGrid,
+    return {mDoubleSpaceQuotations, mDoubleSpaceTOC,    mDoubleSpaceCaptions, mDoubleSpaceTableGrid,
             mDoubleSpaceTableNotes, mCenterFrontMatter, mFootnoteTextIsTabbed};
 }
 
 void PaperParams::dumpModuleVariables(DumpVariables& d) const
 {
-    d("mFormatType", mFormatType)("mOutputType", mOutputType)("mPaperType", mPaperType)(
-        "mShowOutline", mShowOutline)("mShowQuickBookmark", mShowQuickBookmark)("mPageAtRight", mPageAtRight)(
-        "mPageAtBottom", mPageAtBottom)("mDoubleSpaceReferences", mDoubleSpaceReferences)(
-        "mNumberReferences", mNumberReferences)("mDocPtr", mDocPtr);
+    d("mFormatType", mFormatType)("mOutputType", mOutputType)("mPaperType", mPaperType)("mShowOutline", mShowOutline)(
+        "mShowQuickBookmark", mShowQuickBookmark)("mPageAtRight", mPageAtRight)("mPageAtBottom", mPageAtBottom)(
+        "mDoubleSpaceReferences", mDoubleSpaceReferences)("mNumberReferences", mNumberReferences)("mDocPtr", mDocPtr);
 }
 
 // ---- Stored margins ----------------------------------------------------------------
 
-QString marginText(float margin)
-{
-    return vb::CStr(Variant(margin));
-}
+QString marginText(float margin) { return vb::CStr(Variant(margin)); }
 
 float marginFromText(const QString& text)
 {

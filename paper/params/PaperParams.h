@@ -104,8 +104,8 @@ public:
                           bool doubleSpace, bool extraLineBefore);
     // Decodes a heading-settings string into the seven flags (an empty
     // string leaves them as they are; fewer than seven fields is error 9).
-    void decodeHeading(const QString& heading, bool& center, bool& indented, bool& bold, bool& italic,
-                       bool& underline, bool& doubleSpace, bool& extraLineBefore);
+    void decodeHeading(const QString& heading, bool& center, bool& indented, bool& bold, bool& italic, bool& underline,
+                       bool& doubleSpace, bool& extraLineBefore);
 
     // ---- Style catalogue -----------------------------------------------
 
@@ -161,8 +161,7 @@ public:
     // its decimal text).
     void AddQuilloPaperStyles(bool forceAdd, const VariantArray& elements);
     float rationalizeMargin(float value, qint32 index);
-    Array<float> buildMargins(float top, float left, float bottom, float right, float topStart,
-                              float leftPostgrad);
+    Array<float> buildMargins(float top, float left, float bottom, float right, float topStart, float leftPostgrad);
     QString getHeadingSettings(const QString& styleName);
     void UpdateHeadingStyles();
     void updateTOCStyles();
@@ -180,8 +179,8 @@ public:
     // contents, captions, table text, table notes, centred front matter,
     // tabbed footnote text).
     struct StyleFlags {
-        bool doubleSpaceQuotations, doubleSpaceTOC, doubleSpaceCaptions, doubleSpaceTableGrid,
-            doubleSpaceTableNotes, centerFrontMatter, footnoteTextIsTabbed;
+        bool doubleSpaceQuotations, doubleSpaceTOC, doubleSpaceCaptions, doubleSpaceTableGrid, doubleSpaceTableNotes,
+            centerFrontMatter, footnoteTextIsTabbed;
     };
     StyleFlags styleFlags() const;
     QString formatTypeOfRecord() const { return mFormatType; }

@@ -23,55 +23,25 @@ word::ApplicationPtr application()
     return app->engine();
 }
 
-int documentsCount()
-{
-    return wordx::Documents(context())->Count();
-}
+int documentsCount() { return wordx::Documents(context())->Count(); }
 
-word::DocumentPtr activeDocument()
-{
-    return wordx::ActiveDocument(context());
-}
+word::DocumentPtr activeDocument() { return wordx::ActiveDocument(context()); }
 
-bool noDocumentsOpen()
-{
-    return wordx::NoDocumentsOpen(context());
-}
+bool noDocumentsOpen() { return wordx::NoDocumentsOpen(context()); }
 
-bool isWord2002OrLater()
-{
-    return wordx::isWord2002OrLater(context());
-}
+bool isWord2002OrLater() { return wordx::isWord2002OrLater(context()); }
 
-QString docId(const word::DocumentPtr& doc)
-{
-    return props::docId(doc);
-}
+QString docId(const word::DocumentPtr& doc) { return props::docId(doc); }
 
-float getRightMarginInPoints(const word::PageSetupPtr& pageSetup)
-{
-    return wordx::GetRightMarginInPoints(pageSetup);
-}
+float getRightMarginInPoints(const word::PageSetupPtr& pageSetup) { return wordx::GetRightMarginInPoints(pageSetup); }
 
-QString documentValue(const QString& key)
-{
-    return props::DocumentValue(context(), key);
-}
+QString documentValue(const QString& key) { return props::DocumentValue(context(), key); }
 
-void setDocumentValue(const QString& key, const QString& value)
-{
-    props::setDocumentValue(context(), key, value);
-}
+void setDocumentValue(const QString& key, const QString& value) { props::setDocumentValue(context(), key, value); }
 
-bool booleanDocumentValue(const QString& key)
-{
-    return props::BooleanDocumentValue(context(), key);
-}
+bool booleanDocumentValue(const QString& key) { return props::BooleanDocumentValue(context(), key); }
 
-void setBooleanDocumentValue(const QString& key, bool value)
-{
-    props::setBooleanDocumentValue(context(), key, value);
-}
+void setBooleanDocumentValue(const QString& key, bool value) { props::setBooleanDocumentValue(context(), key, value); }
 
 bool booleanUserValue(const QString& key)
 {
@@ -89,60 +59,30 @@ void setBooleanUserValue(const QString& key, bool value)
     store->setBooleanUserValue(key, value);
 }
 
-QString formatType()
-{
-    return props::formatType(context());
-}
+QString formatType() { return props::formatType(context()); }
 
-void setFormatType(const QString& value)
-{
-    props::setFormatType(context(), value);
-}
+void setFormatType(const QString& value) { props::setFormatType(context(), value); }
 
-QString formatTypeFromDocument()
-{
-    return props::formatTypeFromDocument(context());
-}
+QString formatTypeFromDocument() { return props::formatTypeFromDocument(context()); }
 
 bool styleInstalled(const QString& name)
 {
     return !name.isEmpty() && props::formatMetaData(context(), name) != nullptr;
 }
 
-std::shared_ptr<Dictionary> formatMetaData(QString& key)
-{
-    return props::formatMetaData(context(), key);
-}
+std::shared_ptr<Dictionary> formatMetaData(QString& key) { return props::formatMetaData(context(), key); }
 
-QString defaultOutputType(const QString& key)
-{
-    return props::defaultOutputType(context(), key);
-}
+QString defaultOutputType(const QString& key) { return props::defaultOutputType(context(), key); }
 
-bool useNumberedReferenceStyle(QString& key)
-{
-    return props::UseNumberedReferenceStyle(context(), key);
-}
+bool useNumberedReferenceStyle(QString& key) { return props::UseNumberedReferenceStyle(context(), key); }
 
-QString outputType()
-{
-    return props::outputType(context());
-}
+QString outputType() { return props::outputType(context()); }
 
-void setOutputType(const QString& value)
-{
-    props::setOutputType(context(), value);
-}
+void setOutputType(const QString& value) { props::setOutputType(context(), value); }
 
-qint16 paperType()
-{
-    return props::PaperType(context());
-}
+qint16 paperType() { return props::PaperType(context()); }
 
-void setPaperType(qint16 value)
-{
-    props::setPaperType(context(), value);
-}
+void setPaperType(qint16 value) { props::setPaperType(context(), value); }
 
 bool formatterUpdatesFrontMatter()
 {
@@ -150,9 +90,6 @@ bool formatterUpdatesFrontMatter()
     return style && style->UpdateFrontMatter();
 }
 
-void message(const QString& text)
-{
-    host::msgBox(text, host::vbOKOnly, QStringLiteral("QuilloPaper"));
-}
+void message(const QString& text) { host::msgBox(text, host::vbOKOnly, QStringLiteral("QuilloPaper")); }
 
 }  // namespace quillo::paper::svc

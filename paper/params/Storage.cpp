@@ -74,11 +74,11 @@ bool PaperParams::reset(QString& formatType)
         const Variant headings = meta->Item(QStringLiteral("headings"));
         Initialize(metaMargin(meta, "MarginTop"), metaMargin(meta, "MarginLeft"), metaMargin(meta, "MarginBottom"),
                    metaMargin(meta, "MarginRight"), metaMargin(meta, "MarginTopStart"),
-                   metaMargin(meta, "MarginLeftPostgrad"), mShowOutline, mShowQuickBookmark,
-                   metaIs(meta, 1, "False"), metaIs(meta, 13, "False"), metaIs(meta, 11, "True"),
-                   metaIs(meta, 12, "True"), headings, metaIs(meta, 3, "True"),
-                   svc::useNumberedReferenceStyle(formatType), metaIs(meta, 8, "True"), metaIs(meta, 9, "True"),
-                   metaIs(meta, 10, "True"), formatType, svc::defaultOutputType(formatType), svc::paperType());
+                   metaMargin(meta, "MarginLeftPostgrad"), mShowOutline, mShowQuickBookmark, metaIs(meta, 1, "False"),
+                   metaIs(meta, 13, "False"), metaIs(meta, 11, "True"), metaIs(meta, 12, "True"), headings,
+                   metaIs(meta, 3, "True"), svc::useNumberedReferenceStyle(formatType), metaIs(meta, 8, "True"),
+                   metaIs(meta, 9, "True"), metaIs(meta, 10, "True"), formatType, svc::defaultOutputType(formatType),
+                   svc::paperType());
         initializeStyles(metaIs(meta, 2, "True"), metaIs(meta, 4, "True"), metaIs(meta, 14, "True"),
                          metaIs(meta, 15, "True"), metaIs(meta, 16, "True"), metaIs(meta, 0, "True"),
                          metaIs(meta, 5, "True"));
@@ -105,7 +105,8 @@ void PaperParams::tellStyleNotInstalled(const QString& missing, const QString& k
         svc::message(QStringLiteral("No style guide is installed, so the paper's settings are left as they are."));
     else if (kept.isEmpty())
         svc::message(QStringLiteral("The style \"%1\" is not installed, and no other style guide is installed, so the "
-                                    "paper's settings are left as they are.").arg(missing));
+                                    "paper's settings are left as they are.")
+                         .arg(missing));
     else
         svc::message(QStringLiteral("The style \"%1\" is not installed, so the paper keeps the style \"%2\".")
                          .arg(missing, kept));
@@ -195,34 +196,33 @@ bool PaperParams::bibliographyIsSpaceAfter()
 void PaperParams::writeToPermanentStorage(bool updateDocument)
 {
     Frame f(context(), kPaperParams, "writeToPermanentStorage", {{"updateDocument", updateDocument}}, this);
-    f.run([&] { svc::setFormatType(mFormatType); }) && f.run([&] { svc::setOutputType(mOutputType); })
-        && f.run([&] { svc::setPaperType(mPaperType); }) && f.run([&] {
-               if (!updateDocument) {
-                   UpdateStylesToCurrentFormat(false);
-                   return;
-               }
-               // The page numbers and margins compare the record with the
-               // position and margins stored by the previous run, so they
-               // run before those are stored again below.
-               UpdatePageNumberPosition();
-               UpdateMargins();
-               AddQuilloPaperStyles(false, VariantArray::fromList({QStringLiteral("Bibliographic Reference"),
-                                                                   QStringLiteral("Paragraph"),
-                                                                   QStringLiteral("Quotation"),
-                                                                   QStringLiteral("Front Matter")}));
-               UpdateStylesToCurrentFormat(false);
-               InitializeMetadata();
-               for (int index = 0; index <= 5; ++index)
-                   svc::setDocumentValue(mMarginKeyLookup[index], marginText(mMargins(index)));
-           })
-        && f.run([&] {
-               svc::setBooleanUserValue(QStringLiteral("ShowOutline"), mShowOutline);
-               svc::setBooleanUserValue(QStringLiteral("ShowBookmark"), mShowQuickBookmark);
-           })
-        && f.run([&] {
-               svc::setBooleanDocumentValue(QStringLiteral("PageUpperRight"), mPageAtRight);
-               svc::setBooleanDocumentValue(QStringLiteral("PageBottomCenter"), mPageAtBottom);
-           });
+    f.run([&] { svc::setFormatType(mFormatType); }) && f.run([&] { svc::setOutputType(mOutputType); }) &&
+        f.run([&] { svc::setPaperType(mPaperType); }) && f.run([&] {
+            if (!updateDocument) {
+                UpdateStylesToCurrentFormat(false);
+                return;
+            }
+            // The page numbers and margins compare the record with the
+            // position and margins stored by the previous run, so they
+            // run before those are stored again below.
+            UpdatePageNumberPosition();
+            UpdateMargins();
+            AddQuilloPaperStyles(
+                false, VariantArray::fromList({QStringLiteral("Bibliographic Reference"), QStringLiteral("Paragraph"),
+                                               QStringLiteral("Quotation"), QStringLiteral("Front Matter")}));
+            UpdateStylesToCurrentFormat(false);
+            InitializeMetadata();
+            for (int index = 0; index <= 5; ++index)
+                svc::setDocumentValue(mMarginKeyLookup[index], marginText(mMargins(index)));
+        }) &&
+        f.run([&] {
+            svc::setBooleanUserValue(QStringLiteral("ShowOutline"), mShowOutline);
+            svc::setBooleanUserValue(QStringLiteral("ShowBookmark"), mShowQuickBookmark);
+        }) &&
+        f.run([&] {
+            svc::setBooleanDocumentValue(QStringLiteral("PageUpperRight"), mPageAtRight);
+            svc::setBooleanDocumentValue(QStringLiteral("PageBottomCenter"), mPageAtBottom);
+        });
 }
 
 }  // namespace quillo::paper

@@ -27,10 +27,7 @@ bool isNumericKey(const QString& key)
     return number.match(key).hasMatch();
 }
 
-word::StylePtr fetchStyle(const QString& key)
-{
-    return svc::activeDocument()->Styles()->Item(key);
-}
+word::StylePtr fetchStyle(const QString& key) { return svc::activeDocument()->Styles()->Item(key); }
 
 void SetAsWord2003DefaultFont(const word::FontPtr& font)
 {
@@ -190,10 +187,9 @@ void PaperParams::centerStyle(const QString& styleName, bool center)
     });
 }
 
-void PaperParams::initializeStyles(bool theDoubleSpaceQuotations, bool theDoubleSpaceTOC,
-                                   bool theDoubleSpaceCaptions, bool theDoubleSpaceTableGrid,
-                                   bool theDoubleSpaceTableNotes, bool theCenterFrontMatter,
-                                   bool theFootnoteTextIsTabbed)
+void PaperParams::initializeStyles(bool theDoubleSpaceQuotations, bool theDoubleSpaceTOC, bool theDoubleSpaceCaptions,
+                                   bool theDoubleSpaceTableGrid, bool theDoubleSpaceTableNotes,
+                                   bool theCenterFrontMatter, bool theFootnoteTextIsTabbed)
 {
     mDoubleSpaceQuotations = theDoubleSpaceQuotations;
     mDoubleSpaceTOC = theDoubleSpaceTOC;
@@ -276,8 +272,8 @@ void PaperParams::initStyle(const QString& styleName, const word::StylePtr& styl
             format->setSpaceAfter(0);
         } else if (styleName == QLatin1String("Chapter")) {
             // Its look comes from the heading settings.
-        } else if (styleName == QLatin1String("Front Matter")
-                   || styleName == QLatin1String("Bibliographic Reference")) {
+        } else if (styleName == QLatin1String("Front Matter") ||
+                   styleName == QLatin1String("Bibliographic Reference")) {
             next(styleName);
         } else if (styleName == QLatin1String("Numbered Reference CrossReference")) {
             style->Font()->setSuperscript(-1);
@@ -320,9 +316,9 @@ void PaperParams::initBuiltInStyle(qint16 styleId, const word::StylePtr& style)
         } else if ((styleId <= -20 && styleId >= -23) || styleId == word::wdStyleFootnoteText) {
             // Accepted as they are.
         } else {
-            svc::message(QStringLiteral("initBuiltInStyle ")
-                         + svc::activeDocument()->Styles()->builtin(styleId)->NameLocal()
-                         + QStringLiteral(" not found!"));
+            svc::message(QStringLiteral("initBuiltInStyle ") +
+                         svc::activeDocument()->Styles()->builtin(styleId)->NameLocal() +
+                         QStringLiteral(" not found!"));
         }
     });
 }

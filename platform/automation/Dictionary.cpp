@@ -71,10 +71,7 @@ void Dictionary::setCompareMode(CompareMethod mode)
     mode_ = mode;
 }
 
-bool Dictionary::Exists(const Variant& key) const
-{
-    return index_.contains(idOf(key));
-}
+bool Dictionary::Exists(const Variant& key) const { return index_.contains(idOf(key)); }
 
 void Dictionary::Add(const Variant& key, const Variant& item)
 {
@@ -91,10 +88,7 @@ Variant Dictionary::Item(const Variant& key) const
     return it == index_.constEnd() ? Variant() : it.value()->item;
 }
 
-void Dictionary::setItem(const Variant& key, const Variant& item)
-{
-    itemOrInsert(key) = item;
-}
+void Dictionary::setItem(const Variant& key, const Variant& item) { itemOrInsert(key) = item; }
 
 Variant& Dictionary::itemOrInsert(const Variant& key)
 {

@@ -18,15 +18,15 @@ public:
     const char* what() const noexcept override { return what_.c_str(); }
 
     // VB's own run-time errors, with VB's numbers and texts.
-    static Error invalidProcedureCall(const QString& source = {});   // 5
-    static Error overflow(const QString& source = {});               // 6
-    static Error subscriptOutOfRange(const QString& source = {});    // 9
-    static Error typeMismatch(const QString& source = {});           // 13
-    static Error objectNotSet(const QString& source = {});           // 91
-    static Error objectRequired(const QString& source = {});         // 424
-    static Error cannotCreateObject(const QString& source = {});     // 429
+    static Error invalidProcedureCall(const QString& source = {});                 // 5
+    static Error overflow(const QString& source = {});                             // 6
+    static Error subscriptOutOfRange(const QString& source = {});                  // 9
+    static Error typeMismatch(const QString& source = {});                         // 13
+    static Error objectNotSet(const QString& source = {});                         // 91
+    static Error objectRequired(const QString& source = {});                       // 424
+    static Error cannotCreateObject(const QString& source = {});                   // 429
     static Error notSupported(const QString& member, const QString& source = {});  // 438
-    static Error keyAlreadyExists(const QString& source = {});       // 457
+    static Error keyAlreadyExists(const QString& source = {});                     // 457
 
 private:
     long number_;

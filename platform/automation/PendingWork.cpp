@@ -23,20 +23,11 @@ void wakeMainThread()
 
 }  // namespace
 
-PendingWork::PendingWork()
-{
-    pendingCount.fetch_add(1);
-}
+PendingWork::PendingWork() { pendingCount.fetch_add(1); }
 
-PendingWork::~PendingWork()
-{
-    finish();
-}
+PendingWork::~PendingWork() { finish(); }
 
-PendingWork::PendingWork(PendingWork&& other) noexcept : pending_(other.pending_)
-{
-    other.pending_ = false;
-}
+PendingWork::PendingWork(PendingWork&& other) noexcept : pending_(other.pending_) { other.pending_ = false; }
 
 PendingWork& PendingWork::operator=(PendingWork&& other) noexcept
 {
@@ -57,9 +48,6 @@ void PendingWork::finish()
         wakeMainThread();
 }
 
-int PendingWork::count()
-{
-    return pendingCount.load();
-}
+int PendingWork::count() { return pendingCount.load(); }
 
 }  // namespace quillo

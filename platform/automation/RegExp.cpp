@@ -176,15 +176,14 @@ void RegExp::forEachMatch(const QString& text, bool all, Visit visit) const
         pos = m.capturedEnd();
         if (m.capturedLength() == 0) {
             // Move on by one character, never into the middle of a pair.
-            pos += (pos + 1 < subject.size() && subject[pos].isHighSurrogate() && subject[pos + 1].isLowSurrogate()) ? 2 : 1;
+            pos += (pos + 1 < subject.size() && subject[pos].isHighSurrogate() && subject[pos + 1].isLowSurrogate())
+                       ? 2
+                       : 1;
         }
     }
 }
 
-bool RegExp::Test(const QString& text) const
-{
-    return compiled().match(matchableText(text)).hasMatch();
-}
+bool RegExp::Test(const QString& text) const { return compiled().match(matchableText(text)).hasMatch(); }
 
 RegExpMatches RegExp::Execute(const QString& text) const
 {

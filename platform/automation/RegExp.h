@@ -37,7 +37,6 @@
 #include <QRegularExpression>
 #include <QString>
 
-
 namespace quillo {
 
 // One match of Execute.

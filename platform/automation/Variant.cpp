@@ -12,23 +12,40 @@ namespace quillo {
 QString variantTypeName(VariantType type)
 {
     switch (type) {
-    case VariantType::Empty: return QStringLiteral("Empty");
-    case VariantType::Null: return QStringLiteral("Null");
-    case VariantType::Integer: return QStringLiteral("Integer");
-    case VariantType::Long: return QStringLiteral("Long");
-    case VariantType::Single: return QStringLiteral("Single");
-    case VariantType::Double: return QStringLiteral("Double");
-    case VariantType::Currency: return QStringLiteral("Currency");
-    case VariantType::Date: return QStringLiteral("Date");
-    case VariantType::String: return QStringLiteral("String");
-    case VariantType::Object: return QStringLiteral("Object");
-    case VariantType::Error: return QStringLiteral("Error");
-    case VariantType::Boolean: return QStringLiteral("Boolean");
-    case VariantType::Variant: return QStringLiteral("Variant");
-    case VariantType::DataObject: return QStringLiteral("Unknown");
-    case VariantType::Decimal: return QStringLiteral("Decimal");
-    case VariantType::Byte: return QStringLiteral("Byte");
-    case VariantType::Array: break;
+    case VariantType::Empty:
+        return QStringLiteral("Empty");
+    case VariantType::Null:
+        return QStringLiteral("Null");
+    case VariantType::Integer:
+        return QStringLiteral("Integer");
+    case VariantType::Long:
+        return QStringLiteral("Long");
+    case VariantType::Single:
+        return QStringLiteral("Single");
+    case VariantType::Double:
+        return QStringLiteral("Double");
+    case VariantType::Currency:
+        return QStringLiteral("Currency");
+    case VariantType::Date:
+        return QStringLiteral("Date");
+    case VariantType::String:
+        return QStringLiteral("String");
+    case VariantType::Object:
+        return QStringLiteral("Object");
+    case VariantType::Error:
+        return QStringLiteral("Error");
+    case VariantType::Boolean:
+        return QStringLiteral("Boolean");
+    case VariantType::Variant:
+        return QStringLiteral("Variant");
+    case VariantType::DataObject:
+        return QStringLiteral("Unknown");
+    case VariantType::Decimal:
+        return QStringLiteral("Decimal");
+    case VariantType::Byte:
+        return QStringLiteral("Byte");
+    case VariantType::Array:
+        break;
     }
     return QStringLiteral("Variant");
 }
@@ -134,17 +151,58 @@ QList<qint32> ArrayShape::indexOf(qsizetype offset) const
 
 // ---------------------------------------------------------------------------
 
-template <> qint16 convertTo<qint16>(const Variant& v) { return vb::CInt(v); }
-template <> qint32 convertTo<qint32>(const Variant& v) { return vb::CLng(v); }
-template <> float convertTo<float>(const Variant& v) { return vb::CSng(v); }
-template <> double convertTo<double>(const Variant& v) { return vb::CDbl(v); }
-template <> Currency convertTo<Currency>(const Variant& v) { return vb::CCur(v); }
-template <> DateValue convertTo<DateValue>(const Variant& v) { return vb::CDate(v); }
-template <> QString convertTo<QString>(const Variant& v) { return vb::CStr(v); }
-template <> bool convertTo<bool>(const Variant& v) { return vb::CBool(v); }
-template <> quint8 convertTo<quint8>(const Variant& v) { return vb::CByte(v); }
-template <> Variant convertTo<Variant>(const Variant& v) { return v; }
-template <> ObjectPtr convertTo<ObjectPtr>(const Variant& v)
+template <>
+qint16 convertTo<qint16>(const Variant& v)
+{
+    return vb::CInt(v);
+}
+template <>
+qint32 convertTo<qint32>(const Variant& v)
+{
+    return vb::CLng(v);
+}
+template <>
+float convertTo<float>(const Variant& v)
+{
+    return vb::CSng(v);
+}
+template <>
+double convertTo<double>(const Variant& v)
+{
+    return vb::CDbl(v);
+}
+template <>
+Currency convertTo<Currency>(const Variant& v)
+{
+    return vb::CCur(v);
+}
+template <>
+DateValue convertTo<DateValue>(const Variant& v)
+{
+    return vb::CDate(v);
+}
+template <>
+QString convertTo<QString>(const Variant& v)
+{
+    return vb::CStr(v);
+}
+template <>
+bool convertTo<bool>(const Variant& v)
+{
+    return vb::CBool(v);
+}
+template <>
+quint8 convertTo<quint8>(const Variant& v)
+{
+    return vb::CByte(v);
+}
+template <>
+Variant convertTo<Variant>(const Variant& v)
+{
+    return v;
+}
+template <>
+ObjectPtr convertTo<ObjectPtr>(const Variant& v)
 {
     if (!v.isObject())
         throw Error::objectRequired();
@@ -164,9 +222,9 @@ Variant::Variant(long long v)
 VariantType Variant::type() const
 {
     static constexpr VariantType byIndex[] = {
-        VariantType::Empty,  VariantType::Null,     VariantType::Integer, VariantType::Long,  VariantType::Single,
-        VariantType::Double, VariantType::Currency, VariantType::Date,    VariantType::String,
-        VariantType::Object, VariantType::Error,    VariantType::Boolean, VariantType::Byte,  VariantType::Array,
+        VariantType::Empty,  VariantType::Null,     VariantType::Integer, VariantType::Long,   VariantType::Single,
+        VariantType::Double, VariantType::Currency, VariantType::Date,    VariantType::String, VariantType::Object,
+        VariantType::Error,  VariantType::Boolean,  VariantType::Byte,    VariantType::Array,
     };
     static_assert(std::size(byIndex) == std::variant_size_v<Storage>);
     const VariantType t = byIndex[v_.index()];
@@ -230,17 +288,28 @@ Variant Variant::fromQVariant(const QVariant& v)
     if (v.metaType() == QMetaType::fromType<Variant>())
         return v.value<Variant>();
     switch (v.typeId()) {
-    case QMetaType::Nullptr: return null();
-    case QMetaType::Bool: return Variant(v.toBool());
-    case QMetaType::Short: return Variant(qint16(v.value<short>()));
-    case QMetaType::UChar: return Variant(quint8(v.value<uchar>()));
-    case QMetaType::Int: return Variant(qint32(v.toInt()));
-    case QMetaType::Float: return Variant(v.toFloat());
-    case QMetaType::Double: return Variant(v.toDouble());
-    case QMetaType::QString: return Variant(v.toString());
-    case QMetaType::QDate: return Variant(vb::fromQDate(v.toDate()));
-    case QMetaType::QDateTime: return Variant(vb::fromQDateTime(v.toDateTime()));
-    case QMetaType::QStringList: return Variant(StringArray::fromList(v.toStringList()));
+    case QMetaType::Nullptr:
+        return null();
+    case QMetaType::Bool:
+        return Variant(v.toBool());
+    case QMetaType::Short:
+        return Variant(qint16(v.value<short>()));
+    case QMetaType::UChar:
+        return Variant(quint8(v.value<uchar>()));
+    case QMetaType::Int:
+        return Variant(qint32(v.toInt()));
+    case QMetaType::Float:
+        return Variant(v.toFloat());
+    case QMetaType::Double:
+        return Variant(v.toDouble());
+    case QMetaType::QString:
+        return Variant(v.toString());
+    case QMetaType::QDate:
+        return Variant(vb::fromQDate(v.toDate()));
+    case QMetaType::QDateTime:
+        return Variant(vb::fromQDateTime(v.toDateTime()));
+    case QMetaType::QStringList:
+        return Variant(StringArray::fromList(v.toStringList()));
     case QMetaType::QVariantList: {
         QList<Variant> values;
         for (const QVariant& e : v.toList())
@@ -269,20 +338,33 @@ Variant Variant::fromQVariant(const QVariant& v)
 QVariant Variant::toQVariant() const
 {
     switch (type()) {
-    case VariantType::Empty: return {};
-    case VariantType::Null: return QVariant::fromValue(nullptr);
-    case VariantType::Integer: return QVariant::fromValue(short(*get<qint16>()));
-    case VariantType::Long: return QVariant(int(*get<qint32>()));
-    case VariantType::Single: return QVariant(*get<float>());
-    case VariantType::Double: return QVariant(*get<double>());
-    case VariantType::Currency: return QVariant(get<Currency>()->toDouble());
-    case VariantType::Date: return QVariant(vb::toQDateTime(*get<DateValue>()));
-    case VariantType::String: return QVariant(*get<QString>());
+    case VariantType::Empty:
+        return {};
+    case VariantType::Null:
+        return QVariant::fromValue(nullptr);
+    case VariantType::Integer:
+        return QVariant::fromValue(short(*get<qint16>()));
+    case VariantType::Long:
+        return QVariant(int(*get<qint32>()));
+    case VariantType::Single:
+        return QVariant(*get<float>());
+    case VariantType::Double:
+        return QVariant(*get<double>());
+    case VariantType::Currency:
+        return QVariant(get<Currency>()->toDouble());
+    case VariantType::Date:
+        return QVariant(vb::toQDateTime(*get<DateValue>()));
+    case VariantType::String:
+        return QVariant(*get<QString>());
     case VariantType::Object:
-    case VariantType::DataObject: return QVariant::fromValue(object());
-    case VariantType::Error: return QVariant(int(get<ErrorValue>()->code));
-    case VariantType::Boolean: return QVariant(*get<bool>());
-    case VariantType::Byte: return QVariant::fromValue(uchar(*get<quint8>()));
+    case VariantType::DataObject:
+        return QVariant::fromValue(object());
+    case VariantType::Error:
+        return QVariant(int(get<ErrorValue>()->code));
+    case VariantType::Boolean:
+        return QVariant(*get<bool>());
+    case VariantType::Byte:
+        return QVariant::fromValue(uchar(*get<quint8>()));
     case VariantType::Array: {
         if (auto* s = arrayOf<QString>())
             return QVariant(QStringList(s->values()));
@@ -304,8 +386,10 @@ namespace vb {
 QString TypeName(const Variant& v)
 {
     switch (v.type()) {
-    case VariantType::Array: return variantTypeName(v.elementType()) + QStringLiteral("()");
-    case VariantType::DataObject: return v.object() ? QStringLiteral("Unknown") : QStringLiteral("Nothing");
+    case VariantType::Array:
+        return variantTypeName(v.elementType()) + QStringLiteral("()");
+    case VariantType::DataObject:
+        return v.object() ? QStringLiteral("Unknown") : QStringLiteral("Nothing");
     case VariantType::Object: {
         const ObjectPtr o = v.object();
         if (!o)
@@ -314,7 +398,8 @@ QString TypeName(const Variant& v)
             return named->vbTypeName();
         return QStringLiteral("Object");
     }
-    default: return variantTypeName(v.type());
+    default:
+        return variantTypeName(v.type());
     }
 }
 

@@ -148,33 +148,77 @@ private:
 
 template <class T>
 struct ArrayElement;
-template <> struct ArrayElement<qint16> { static constexpr VariantType type = VariantType::Integer; };
-template <> struct ArrayElement<qint32> { static constexpr VariantType type = VariantType::Long; };
-template <> struct ArrayElement<float> { static constexpr VariantType type = VariantType::Single; };
-template <> struct ArrayElement<double> { static constexpr VariantType type = VariantType::Double; };
-template <> struct ArrayElement<Currency> { static constexpr VariantType type = VariantType::Currency; };
-template <> struct ArrayElement<DateValue> { static constexpr VariantType type = VariantType::Date; };
-template <> struct ArrayElement<QString> { static constexpr VariantType type = VariantType::String; };
-template <> struct ArrayElement<ObjectPtr> { static constexpr VariantType type = VariantType::Object; };
-template <> struct ArrayElement<bool> { static constexpr VariantType type = VariantType::Boolean; };
-template <> struct ArrayElement<quint8> { static constexpr VariantType type = VariantType::Byte; };
-template <> struct ArrayElement<Variant> { static constexpr VariantType type = VariantType::Variant; };
+template <>
+struct ArrayElement<qint16> {
+    static constexpr VariantType type = VariantType::Integer;
+};
+template <>
+struct ArrayElement<qint32> {
+    static constexpr VariantType type = VariantType::Long;
+};
+template <>
+struct ArrayElement<float> {
+    static constexpr VariantType type = VariantType::Single;
+};
+template <>
+struct ArrayElement<double> {
+    static constexpr VariantType type = VariantType::Double;
+};
+template <>
+struct ArrayElement<Currency> {
+    static constexpr VariantType type = VariantType::Currency;
+};
+template <>
+struct ArrayElement<DateValue> {
+    static constexpr VariantType type = VariantType::Date;
+};
+template <>
+struct ArrayElement<QString> {
+    static constexpr VariantType type = VariantType::String;
+};
+template <>
+struct ArrayElement<ObjectPtr> {
+    static constexpr VariantType type = VariantType::Object;
+};
+template <>
+struct ArrayElement<bool> {
+    static constexpr VariantType type = VariantType::Boolean;
+};
+template <>
+struct ArrayElement<quint8> {
+    static constexpr VariantType type = VariantType::Byte;
+};
+template <>
+struct ArrayElement<Variant> {
+    static constexpr VariantType type = VariantType::Variant;
+};
 
 // Conversion of a value to an element type, as VB does when a value is
 // stored into a typed array (errors 13 and 6 as VB raises them).
 template <class T>
 T convertTo(const Variant& v);
-template <> qint16 convertTo<qint16>(const Variant& v);
-template <> qint32 convertTo<qint32>(const Variant& v);
-template <> float convertTo<float>(const Variant& v);
-template <> double convertTo<double>(const Variant& v);
-template <> Currency convertTo<Currency>(const Variant& v);
-template <> DateValue convertTo<DateValue>(const Variant& v);
-template <> QString convertTo<QString>(const Variant& v);
-template <> ObjectPtr convertTo<ObjectPtr>(const Variant& v);
-template <> bool convertTo<bool>(const Variant& v);
-template <> quint8 convertTo<quint8>(const Variant& v);
-template <> Variant convertTo<Variant>(const Variant& v);
+template <>
+qint16 convertTo<qint16>(const Variant& v);
+template <>
+qint32 convertTo<qint32>(const Variant& v);
+template <>
+float convertTo<float>(const Variant& v);
+template <>
+double convertTo<double>(const Variant& v);
+template <>
+Currency convertTo<Currency>(const Variant& v);
+template <>
+DateValue convertTo<DateValue>(const Variant& v);
+template <>
+QString convertTo<QString>(const Variant& v);
+template <>
+ObjectPtr convertTo<ObjectPtr>(const Variant& v);
+template <>
+bool convertTo<bool>(const Variant& v);
+template <>
+quint8 convertTo<quint8>(const Variant& v);
+template <>
+Variant convertTo<Variant>(const Variant& v);
 
 // ---------------------------------------------------------------------------
 // Typed arrays.
@@ -448,8 +492,8 @@ public:
     QVariant asQVariant() const;
 
 private:
-    using Storage = std::variant<std::monostate, NullValue, qint16, qint32, float, double, Currency, DateValue,
-                                 QString, ObjectRef, ErrorValue, bool, quint8, std::shared_ptr<AnyArray>>;
+    using Storage = std::variant<std::monostate, NullValue, qint16, qint32, float, double, Currency, DateValue, QString,
+                                 ObjectRef, ErrorValue, bool, quint8, std::shared_ptr<AnyArray>>;
     Storage v_;
 };
 
@@ -467,10 +511,7 @@ void ArrayBox<T>::setElement(qsizetype offset, const Variant& value)
     array.values()[offset] = convertTo<T>(value);
 }
 
-inline Variant AnyArray::element(std::initializer_list<qint32> index) const
-{
-    return element(shape().offset(index));
-}
+inline Variant AnyArray::element(std::initializer_list<qint32> index) const { return element(shape().offset(index)); }
 
 // ---------------------------------------------------------------------------
 // VB's functions on values.

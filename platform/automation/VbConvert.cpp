@@ -88,16 +88,26 @@ qsizetype readRadix(QStringView s, double& out, bool whole)
 double numericValue(const Variant& v)
 {
     switch (v.type()) {
-    case VariantType::Empty: return 0;
-    case VariantType::Null: throw invalidUseOfNull();
-    case VariantType::Integer: return *v.get<qint16>();
-    case VariantType::Long: return *v.get<qint32>();
-    case VariantType::Single: return *v.get<float>();
-    case VariantType::Double: return *v.get<double>();
-    case VariantType::Currency: return v.get<Currency>()->toDouble();
-    case VariantType::Date: return v.get<DateValue>()->serial;
-    case VariantType::Boolean: return *v.get<bool>() ? -1 : 0;
-    case VariantType::Byte: return *v.get<quint8>();
+    case VariantType::Empty:
+        return 0;
+    case VariantType::Null:
+        throw invalidUseOfNull();
+    case VariantType::Integer:
+        return *v.get<qint16>();
+    case VariantType::Long:
+        return *v.get<qint32>();
+    case VariantType::Single:
+        return *v.get<float>();
+    case VariantType::Double:
+        return *v.get<double>();
+    case VariantType::Currency:
+        return v.get<Currency>()->toDouble();
+    case VariantType::Date:
+        return v.get<DateValue>()->serial;
+    case VariantType::Boolean:
+        return *v.get<bool>() ? -1 : 0;
+    case VariantType::Byte:
+        return *v.get<quint8>();
     case VariantType::String: {
         // A text must read as a number; one that reads as a date does not
         // turn into its serial (CDate does that).
@@ -109,7 +119,8 @@ double numericValue(const Variant& v)
         if (v.isNothing())
             throw Error::objectNotSet();
         throw Error::typeMismatch();
-    default: throw Error::typeMismatch();
+    default:
+        throw Error::typeMismatch();
     }
 }
 
@@ -217,8 +228,10 @@ bool IsNumeric(const Variant& v)
     case VariantType::Empty:
     case VariantType::Boolean:
         return true;
-    case VariantType::String: return parseNumber(*v.get<QString>()).has_value();
-    default: return v.isNumber();
+    case VariantType::String:
+        return parseNumber(*v.get<QString>()).has_value();
+    default:
+        return v.isNumber();
     }
 }
 
@@ -317,23 +330,36 @@ bool CBool(const Variant& v)
 QString CStr(const Variant& v)
 {
     switch (v.type()) {
-    case VariantType::Empty: return {};
-    case VariantType::Null: throw invalidUseOfNull();
-    case VariantType::Integer: return QString::number(*v.get<qint16>());
-    case VariantType::Long: return QString::number(*v.get<qint32>());
-    case VariantType::Single: return doubleText(*v.get<float>(), 7);
-    case VariantType::Double: return doubleText(*v.get<double>(), 15);
-    case VariantType::Currency: return currencyText(*v.get<Currency>());
-    case VariantType::Date: return dateText(*v.get<DateValue>());
-    case VariantType::String: return *v.get<QString>();
-    case VariantType::Error: return QStringLiteral("Error %1").arg(v.get<ErrorValue>()->code);
-    case VariantType::Boolean: return *v.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
-    case VariantType::Byte: return QString::number(*v.get<quint8>());
+    case VariantType::Empty:
+        return {};
+    case VariantType::Null:
+        throw invalidUseOfNull();
+    case VariantType::Integer:
+        return QString::number(*v.get<qint16>());
+    case VariantType::Long:
+        return QString::number(*v.get<qint32>());
+    case VariantType::Single:
+        return doubleText(*v.get<float>(), 7);
+    case VariantType::Double:
+        return doubleText(*v.get<double>(), 15);
+    case VariantType::Currency:
+        return currencyText(*v.get<Currency>());
+    case VariantType::Date:
+        return dateText(*v.get<DateValue>());
+    case VariantType::String:
+        return *v.get<QString>();
+    case VariantType::Error:
+        return QStringLiteral("Error %1").arg(v.get<ErrorValue>()->code);
+    case VariantType::Boolean:
+        return *v.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
+    case VariantType::Byte:
+        return QString::number(*v.get<quint8>());
     case VariantType::Object:
         if (v.isNothing())
             throw Error::objectNotSet();
         throw Error::typeMismatch();
-    default: throw Error::typeMismatch();
+    default:
+        throw Error::typeMismatch();
     }
 }
 
@@ -485,7 +511,8 @@ QString formatNumberSection(double value, const QString& section, bool negativeS
             if (i + 1 < section.size())
                 tokens.append({NumToken::Literal, {}, QString(section[++i])});
         } else if (c == u'0' || c == u'#') {
-            tokens.append({seenExp ? NumToken::ExpDigit : (seenPoint ? NumToken::FracDigit : NumToken::IntDigit), c, {}});
+            tokens.append(
+                {seenExp ? NumToken::ExpDigit : (seenPoint ? NumToken::FracDigit : NumToken::IntDigit), c, {}});
         } else if (c == u'.' && !seenPoint && !seenExp) {
             seenPoint = true;
             tokens.append({NumToken::Point, c, {}});
@@ -600,7 +627,9 @@ QString formatNumberSection(double value, const QString& section, bool negativeS
             ++nExpPlaces;
     for (const NumToken& t : tokens) {
         switch (t.kind) {
-        case NumToken::Literal: out += t.text; break;
+        case NumToken::Literal:
+            out += t.text;
+            break;
         case NumToken::IntDigit: {
             if (grouping) {
                 if (intSeen == 0)
@@ -623,8 +652,12 @@ QString formatNumberSection(double value, const QString& section, bool negativeS
                 out += fracPart[fracSeen];
             ++fracSeen;
             break;
-        case NumToken::Point: out += u'.'; break;
-        case NumToken::Percent: out += u'%'; break;
+        case NumToken::Point:
+            out += u'.';
+            break;
+        case NumToken::Percent:
+            out += u'%';
+            break;
         case NumToken::Exp:
             out += t.text;
             if (exponent < 0)
@@ -643,7 +676,8 @@ QString formatNumberSection(double value, const QString& section, bool negativeS
             ++expSeen;
             break;
         case NumToken::GroupComma:
-        case NumToken::ScaleComma: break;
+        case NumToken::ScaleComma:
+            break;
         }
     }
     return out;
@@ -746,7 +780,9 @@ QString Format(const Variant& value, const QString& pattern)
         }
         break;
     }
-    case VariantType::Date: date = *value.get<DateValue>(); break;
+    case VariantType::Date:
+        date = *value.get<DateValue>();
+        break;
     case VariantType::Boolean:
         if (p.isEmpty())
             return CStr(value);

@@ -17,7 +17,7 @@ constexpr double MinSerial = -657434.0;
 constexpr double MaxSerial = 2958465.99999999;
 
 const std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
+                                                "July",    "August",   "September", "October", "November", "December"};
 const std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                              "Thursday", "Friday", "Saturday"};
 
@@ -406,7 +406,8 @@ bool IsDate(const Variant& v)
 DateValue CDate(const Variant& v)
 {
     switch (v.type()) {
-    case VariantType::Date: return *v.get<DateValue>();
+    case VariantType::Date:
+        return *v.get<DateValue>();
     case VariantType::String: {
         if (auto d = parseDate(*v.get<QString>()))
             return *d;
@@ -415,9 +416,12 @@ DateValue CDate(const Variant& v)
             return CDate(Variant(*n));
         throw Error::typeMismatch();
     }
-    case VariantType::Empty: return DateValue{0};
-    case VariantType::Null: throw invalidUseOfNull();
-    case VariantType::Boolean: return DateValue{*v.get<bool>() ? -1.0 : 0.0};
+    case VariantType::Empty:
+        return DateValue{0};
+    case VariantType::Null:
+        throw invalidUseOfNull();
+    case VariantType::Boolean:
+        return DateValue{*v.get<bool>() ? -1.0 : 0.0};
     case VariantType::Integer:
     case VariantType::Long:
     case VariantType::Single:
@@ -429,7 +433,8 @@ DateValue CDate(const Variant& v)
             throw Error::overflow();
         return DateValue{s};
     }
-    default: throw Error::typeMismatch();
+    default:
+        throw Error::typeMismatch();
     }
 }
 
@@ -460,12 +465,14 @@ int matchAmPm(const QString& pattern, qsizetype i, int hour, QString& out)
     const bool pm = hour >= 12;
     if (rest.startsWith(u"AM/PM", Qt::CaseInsensitive)) {
         const bool upper = rest[0].isUpper();
-        out = pm ? (upper ? QStringLiteral("PM") : QStringLiteral("pm")) : (upper ? QStringLiteral("AM") : QStringLiteral("am"));
+        out = pm ? (upper ? QStringLiteral("PM") : QStringLiteral("pm"))
+                 : (upper ? QStringLiteral("AM") : QStringLiteral("am"));
         return 5;
     }
     if (rest.startsWith(u"A/P", Qt::CaseInsensitive)) {
         const bool upper = rest[0].isUpper();
-        out = pm ? (upper ? QStringLiteral("P") : QStringLiteral("p")) : (upper ? QStringLiteral("A") : QStringLiteral("a"));
+        out = pm ? (upper ? QStringLiteral("P") : QStringLiteral("p"))
+                 : (upper ? QStringLiteral("A") : QStringLiteral("a"));
         return 3;
     }
     if (rest.startsWith(u"AMPM", Qt::CaseInsensitive)) {
@@ -521,8 +528,17 @@ bool isDatePattern(const QString& pattern)
             continue;
         }
         switch (c.toLower().unicode()) {
-        case 'd': case 'm': case 'y': case 'h': case 'n': case 's': case 'w': case 'q': case 'c':
-        case '/': case ':':
+        case 'd':
+        case 'm':
+        case 'y':
+        case 'h':
+        case 'n':
+        case 's':
+        case 'w':
+        case 'q':
+        case 'c':
+        case '/':
+        case ':':
             return true;
         default:
             if (matchAmPm(pattern, i, 0, ignored))
@@ -570,14 +586,24 @@ QString formatDate(DateValue date, const QString& pattern)
         case u'd':
             used = std::min<qsizetype>(run, 6);
             switch (used) {
-            case 1: out += QString::number(p.day); break;
-            case 2: out += twoDigits(p.day); break;
-            case 3: out += WeekdayName(dayOfWeekSunday(p), true); break;
-            case 4: out += WeekdayName(dayOfWeekSunday(p)); break;
-            case 5: out += shortDate(p); break;
+            case 1:
+                out += QString::number(p.day);
+                break;
+            case 2:
+                out += twoDigits(p.day);
+                break;
+            case 3:
+                out += WeekdayName(dayOfWeekSunday(p), true);
+                break;
+            case 4:
+                out += WeekdayName(dayOfWeekSunday(p));
+                break;
+            case 5:
+                out += shortDate(p);
+                break;
             default:
-                out += WeekdayName(dayOfWeekSunday(p)) + QStringLiteral(", ") + MonthName(p.month) +
-                       QLatin1Char(' ') + QString::number(p.day) + QStringLiteral(", ") + QString::number(p.year);
+                out += WeekdayName(dayOfWeekSunday(p)) + QStringLiteral(", ") + MonthName(p.month) + QLatin1Char(' ') +
+                       QString::number(p.day) + QStringLiteral(", ") + QString::number(p.year);
             }
             lastWasHour = false;
             break;
@@ -587,10 +613,17 @@ QString formatDate(DateValue date, const QString& pattern)
             } else {
                 used = std::min<qsizetype>(run, 4);
                 switch (used) {
-                case 1: out += QString::number(p.month); break;
-                case 2: out += twoDigits(p.month); break;
-                case 3: out += MonthName(p.month, true); break;
-                default: out += MonthName(p.month);
+                case 1:
+                    out += QString::number(p.month);
+                    break;
+                case 2:
+                    out += twoDigits(p.month);
+                    break;
+                case 3:
+                    out += MonthName(p.month, true);
+                    break;
+                default:
+                    out += MonthName(p.month);
                 }
             }
             lastWasHour = false;

@@ -24,25 +24,44 @@ QColor systemColor(int index)
 {
     const QPalette p = QApplication::palette();
     switch (index) {
-    case 0: return p.color(QPalette::Mid);                                  // scroll bar
-    case 4: return p.color(QPalette::Window);                               // menu
-    case 5: return p.color(QPalette::Base);                                 // window background
-    case 6: return p.color(QPalette::Shadow);                               // window frame
-    case 7: return p.color(QPalette::WindowText);                           // menu text
-    case 8: return p.color(QPalette::Active, QPalette::Text);               // window text
-    case 9: return p.color(QPalette::HighlightedText);                      // caption text
-    case 13: return p.color(QPalette::Highlight);
-    case 14: return p.color(QPalette::HighlightedText);
-    case 15: return p.color(QPalette::Button);                              // button face
-    case 16: return p.color(QPalette::Dark);                                // button shadow
-    case 17: return p.color(QPalette::Disabled, QPalette::Text);            // grey text
-    case 18: return p.color(QPalette::ButtonText);
-    case 20: return p.color(QPalette::Light);                               // button highlight
-    case 21: return p.color(QPalette::Shadow);                              // 3-D dark shadow
-    case 22: return p.color(QPalette::Midlight);                            // 3-D light
-    case 23: return p.color(QPalette::ToolTipText);
-    case 24: return p.color(QPalette::ToolTipBase);
-    default: return p.color(QPalette::Window);
+    case 0:
+        return p.color(QPalette::Mid);  // scroll bar
+    case 4:
+        return p.color(QPalette::Window);  // menu
+    case 5:
+        return p.color(QPalette::Base);  // window background
+    case 6:
+        return p.color(QPalette::Shadow);  // window frame
+    case 7:
+        return p.color(QPalette::WindowText);  // menu text
+    case 8:
+        return p.color(QPalette::Active, QPalette::Text);  // window text
+    case 9:
+        return p.color(QPalette::HighlightedText);  // caption text
+    case 13:
+        return p.color(QPalette::Highlight);
+    case 14:
+        return p.color(QPalette::HighlightedText);
+    case 15:
+        return p.color(QPalette::Button);  // button face
+    case 16:
+        return p.color(QPalette::Dark);  // button shadow
+    case 17:
+        return p.color(QPalette::Disabled, QPalette::Text);  // grey text
+    case 18:
+        return p.color(QPalette::ButtonText);
+    case 20:
+        return p.color(QPalette::Light);  // button highlight
+    case 21:
+        return p.color(QPalette::Shadow);  // 3-D dark shadow
+    case 22:
+        return p.color(QPalette::Midlight);  // 3-D light
+    case 23:
+        return p.color(QPalette::ToolTipText);
+    case 24:
+        return p.color(QPalette::ToolTipBase);
+    default:
+        return p.color(QPalette::Window);
     }
 }
 

@@ -25,9 +25,8 @@ QString tag(const QObject* control);
 // system colour by its index (8 the window text, 17 the grey text, 15 the
 // button face, ...), which comes from the application's palette.
 namespace syscolor {
-constexpr qint32 WindowBackground = qint32(0x80000005), WindowText = qint32(0x80000008),
-                 Highlight = qint32(0x8000000D), HighlightText = qint32(0x8000000E),
-                 ButtonFace = qint32(0x8000000F), GrayText = qint32(0x80000011),
+constexpr qint32 WindowBackground = qint32(0x80000005), WindowText = qint32(0x80000008), Highlight = qint32(0x8000000D),
+                 HighlightText = qint32(0x8000000E), ButtonFace = qint32(0x8000000F), GrayText = qint32(0x80000011),
                  ButtonText = qint32(0x80000012);
 }
 constexpr qint32 rgb(int red, int green, int blue)

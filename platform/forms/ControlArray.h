@@ -65,7 +65,11 @@ public:
     }
     int count() const { return indexes().size(); }
     int lBound() const { return indexes().value(0, 0); }
-    int uBound() const { auto all = indexes(); return all.isEmpty() ? 0 : all.last(); }
+    int uBound() const
+    {
+        auto all = indexes();
+        return all.isEmpty() ? 0 : all.last();
+    }
     const QString& name() const { return name_; }
 
     // The group's Click handler (see ControlEvents.h for when it runs).
@@ -127,12 +131,18 @@ private:
     void connectClick(int index, T* control)
     {
         if constexpr (requires { forms::onClick(control, Handler{}); })
-            forms::onClick(control, [this, index] { if (clickHandler_) clickHandler_(index); });
+            forms::onClick(control, [this, index] {
+                if (clickHandler_)
+                    clickHandler_(index);
+            });
     }
     void connectChange(int index, T* control)
     {
         if constexpr (requires { forms::onChange(control, Handler{}); })
-            forms::onChange(control, [this, index] { if (changeHandler_) changeHandler_(index); });
+            forms::onChange(control, [this, index] {
+                if (changeHandler_)
+                    changeHandler_(index);
+            });
     }
 
     QString name_;

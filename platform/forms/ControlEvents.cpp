@@ -87,8 +87,8 @@ void onClick(QLabel* label, Handler handler)
             *pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool click = *pressed && mouse->button() == Qt::LeftButton &&
-                               label->rect().contains(mouse->position().toPoint());
+            const bool click =
+                *pressed && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint());
             *pressed = false;
             if (click)
                 h();
@@ -170,15 +170,9 @@ void onChange(QSpinBox* spin, Handler handler)
     QObject::connect(spin, &QSpinBox::valueChanged, spin, [h = std::move(handler)](int) { h(); });
 }
 
-void press(QAbstractButton* button)
-{
-    emit button->clicked(button->isChecked());
-}
+void press(QAbstractButton* button) { emit button->clicked(button->isChecked()); }
 
-void setValue(QCheckBox* box, bool checked)
-{
-    box->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-}
+void setValue(QCheckBox* box, bool checked) { box->setCheckState(checked ? Qt::Checked : Qt::Unchecked); }
 
 void setValue(QRadioButton* option, bool selected)
 {
@@ -200,10 +194,7 @@ void setValue(QRadioButton* option, bool selected)
         group->setExclusive(true);
 }
 
-void setValue(QAbstractButton* toggle, bool checked)
-{
-    toggle->setChecked(checked);
-}
+void setValue(QAbstractButton* toggle, bool checked) { toggle->setChecked(checked); }
 
 void setValue(QAbstractSlider* slider, int value) { slider->setValue(value); }
 void setValue(QSpinBox* spin, int value) { spin->setValue(value); }
@@ -333,15 +324,9 @@ void leaveDropsToForm(QWidget* field)
 
 int listIndex(const QComboBox* list) { return list->currentIndex(); }
 
-void setListIndex(QComboBox* list, int index)
-{
-    list->setCurrentIndex(index);
-}
+void setListIndex(QComboBox* list, int index) { list->setCurrentIndex(index); }
 
-void setListIndex(QListWidget* list, int index)
-{
-    list->setCurrentRow(index);
-}
+void setListIndex(QListWidget* list, int index) { list->setCurrentRow(index); }
 
 void addItem(QComboBox* list, const QString& item)
 {

@@ -53,7 +53,7 @@ namespace quillo::forms {
 using Handler = std::function<void()>;
 
 // Click handlers.
-void onClick(QAbstractButton* button, Handler handler);   // command or toggle button
+void onClick(QAbstractButton* button, Handler handler);  // command or toggle button
 void onClick(QCheckBox* box, Handler handler);
 void onClick(QRadioButton* option, Handler handler);
 void onClick(QComboBox* list, Handler handler);
@@ -63,8 +63,8 @@ void onClick(QLabel* label, Handler handler);
 // Change handlers.
 void onChange(QLineEdit* text, Handler handler);
 void onChange(QPlainTextEdit* text, Handler handler);
-void onChange(QTextEdit* text, Handler handler);          // rich text box: its plain text
-void onChange(QComboBox* combo, Handler handler);        // edit text of an editable combo
+void onChange(QTextEdit* text, Handler handler);   // rich text box: its plain text
+void onChange(QComboBox* combo, Handler handler);  // edit text of an editable combo
 void onChange(QAbstractSlider* slider, Handler handler);
 void onChange(QSpinBox* spin, Handler handler);
 
@@ -75,13 +75,13 @@ void press(QAbstractButton* button);
 // Values set by code, with the handlers the table above says.
 void setValue(QCheckBox* box, bool checked);
 void setValue(QRadioButton* option, bool selected);
-void setValue(QAbstractButton* toggle, bool checked);    // toggle button
+void setValue(QAbstractButton* toggle, bool checked);  // toggle button
 void setValue(QAbstractSlider* slider, int value);
 void setValue(QSpinBox* spin, int value);
 void setText(QLineEdit* text, const QString& value);
 void setText(QPlainTextEdit* text, const QString& value);
-void setText(QComboBox* combo, const QString& value);   // editable combo: its edit text
-void setText(QTextEdit* text, const QString& value);    // rich text box: replaces its text
+void setText(QComboBox* combo, const QString& value);  // editable combo: its edit text
+void setText(QTextEdit* text, const QString& value);   // rich text box: replaces its text
 
 // The Text of any text control (text box, editable combo box, rich text
 // box) and writing it with the Change handling above; error 438 for a
@@ -116,7 +116,7 @@ int listIndex(const QComboBox* list);
 void setListIndex(QComboBox* list, int index);
 void setListIndex(QListWidget* list, int index);
 void addItem(QComboBox* list, const QString& item);
-void removeItem(QComboBox* list, int index);            // a removed selection leaves ListIndex -1
+void removeItem(QComboBox* list, int index);  // a removed selection leaves ListIndex -1
 void clear(QComboBox* list);
 
 }  // namespace quillo::forms

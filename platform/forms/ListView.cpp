@@ -20,10 +20,7 @@ public:
     }
 };
 
-Error indexOutOfBounds()
-{
-    return Error(35600, QStringLiteral("Index out of bounds"), QStringLiteral("ListView"));
-}
+Error indexOutOfBounds() { return Error(35600, QStringLiteral("Index out of bounds"), QStringLiteral("ListView")); }
 
 }  // namespace
 
@@ -109,10 +106,7 @@ void ListView::setSorted(bool on)
         sortNow();
 }
 
-void ListView::sortNow()
-{
-    sortItems(sortKey_, sortOrder_);
-}
+void ListView::sortNow() { sortItems(sortKey_, sortOrder_); }
 
 int ListView::compareTexts(const QString& a, const QString& b)
 {

@@ -52,19 +52,10 @@ QWidget* widgetOf(Hwnd hwnd)
     return table().widgets.value(hwnd).data();
 }
 
-QPoint cursorPos()
-{
-    return QCursor::pos();
-}
+QPoint cursorPos() { return QCursor::pos(); }
 
-Hwnd windowFromPoint(const QPoint& screenPoint)
-{
-    return handleOf(QApplication::widgetAt(screenPoint));
-}
+Hwnd windowFromPoint(const QPoint& screenPoint) { return handleOf(QApplication::widgetAt(screenPoint)); }
 
-Hwnd activeWindow()
-{
-    return handleOf(QApplication::activeWindow());
-}
+Hwnd activeWindow() { return handleOf(QApplication::activeWindow()); }
 
 }  // namespace quillo::forms

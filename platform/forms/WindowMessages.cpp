@@ -48,41 +48,57 @@ qint32 mouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
     return state;
 }
 
-qint32 pointParam(const QPointF& p)
-{
-    return makeLParam(qRound(p.x()), qRound(p.y()));
-}
+qint32 pointParam(const QPointF& p) { return makeLParam(qRound(p.x()), qRound(p.y())); }
 
 // Windows' virtual-key code for a Qt key; letters and digits share their codes.
 qint32 virtualKey(int key)
 {
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)
-        || key == Qt::Key_Space)
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
         return key;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return 0x70 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Tab: return 0x09;
+    case Qt::Key_Backspace:
+        return 0x08;
+    case Qt::Key_Tab:
+        return 0x09;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Shift: return 0x10;
-    case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
-    case Qt::Key_Pause: return 0x13;
-    case Qt::Key_CapsLock: return 0x14;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    case Qt::Key_End: return 0x23;
-    case Qt::Key_Home: return 0x24;
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 0x0D;
+    case Qt::Key_Shift:
+        return 0x10;
+    case Qt::Key_Control:
+        return 0x11;
+    case Qt::Key_Alt:
+        return 0x12;
+    case Qt::Key_Pause:
+        return 0x13;
+    case Qt::Key_CapsLock:
+        return 0x14;
+    case Qt::Key_Escape:
+        return 0x1B;
+    case Qt::Key_PageUp:
+        return 0x21;
+    case Qt::Key_PageDown:
+        return 0x22;
+    case Qt::Key_End:
+        return 0x23;
+    case Qt::Key_Home:
+        return 0x24;
+    case Qt::Key_Left:
+        return 0x25;
+    case Qt::Key_Up:
+        return 0x26;
+    case Qt::Key_Right:
+        return 0x27;
+    case Qt::Key_Down:
+        return 0x28;
+    case Qt::Key_Insert:
+        return 0x2D;
+    case Qt::Key_Delete:
+        return 0x2E;
+    default:
+        return 0;
     }
 }
 
@@ -98,8 +114,10 @@ bool propagatesToParents(QEvent::Type type)
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ContextMenu: return true;
-    default: return false;
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -159,8 +177,8 @@ public:
         QWidget* widget = widgetOf(hwnd);
         if (!widget)
             return nullptr;
-        if (auto* chain = widget->findChild<WindowChain*>(QStringLiteral("quillo_window_chain"),
-                                                          Qt::FindDirectChildrenOnly))
+        if (auto* chain =
+                widget->findChild<WindowChain*>(QStringLiteral("quillo_window_chain"), Qt::FindDirectChildrenOnly))
             return chain;
         return create ? new WindowChain(widget, hwnd) : nullptr;
     }
@@ -338,8 +356,7 @@ private:
         const QPoint local = widget_->mapFromGlobal(cursorPos());
         if (!widget_->isVisible() || !widget_->rect().contains(local))
             return;
-        dispatch({wm::MouseHover,
-                  mouseKeyState(QApplication::mouseButtons(), QApplication::keyboardModifiers()),
+        dispatch({wm::MouseHover, mouseKeyState(QApplication::mouseButtons(), QApplication::keyboardModifiers()),
                   makeLParam(local.x(), local.y())});
     }
 
@@ -370,17 +387,20 @@ std::optional<WindowMessage> messageForEvent(QWidget* widget, QEvent* event)
                            : event->type() == QEvent::MouseButtonRelease ? 1
                                                                          : 2;
         switch (e->button()) {
-        case Qt::LeftButton: return WindowMessage{wm::LButtonDown + column, keys, where};
-        case Qt::RightButton: return WindowMessage{wm::RButtonDown + column, keys, where};
-        case Qt::MiddleButton: return WindowMessage{wm::MButtonDown + column, keys, where};
-        default: return std::nullopt;
+        case Qt::LeftButton:
+            return WindowMessage{wm::LButtonDown + column, keys, where};
+        case Qt::RightButton:
+            return WindowMessage{wm::RButtonDown + column, keys, where};
+        case Qt::MiddleButton:
+            return WindowMessage{wm::MButtonDown + column, keys, where};
+        default:
+            return std::nullopt;
         }
     }
     case QEvent::Wheel: {
         auto* e = static_cast<QWheelEvent*>(event);
         const qint32 keys = mouseKeyState(e->buttons(), e->modifiers());
-        return WindowMessage{wm::MouseWheel, makeLParam(keys, e->angleDelta().y()),
-                             pointParam(e->globalPosition())};
+        return WindowMessage{wm::MouseWheel, makeLParam(keys, e->angleDelta().y()), pointParam(e->globalPosition())};
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -392,8 +412,7 @@ std::optional<WindowMessage> messageForEvent(QWidget* widget, QEvent* event)
             flags |= 0xC0000000u;
         else if (e->isAutoRepeat())
             flags |= 0x40000000u;
-        const qint32 number = release ? (alt ? wm::SysKeyUp : wm::KeyUp)
-                                      : (alt ? wm::SysKeyDown : wm::KeyDown);
+        const qint32 number = release ? (alt ? wm::SysKeyUp : wm::KeyUp) : (alt ? wm::SysKeyDown : wm::KeyDown);
         return WindowMessage{number, virtualKey(e->key()), qint32(flags)};
     }
     case QEvent::Move: {
@@ -405,27 +424,34 @@ std::optional<WindowMessage> messageForEvent(QWidget* widget, QEvent* event)
         const qint32 kind = widget->isMinimized() ? 1 : widget->isMaximized() ? 2 : 0;
         return WindowMessage{wm::Size, kind, makeLParam(s.width(), s.height())};
     }
-    case QEvent::Paint: return WindowMessage{wm::Paint, 0, 0};
-    case QEvent::Close: return WindowMessage{wm::Close, 0, 0};
-    case QEvent::Show: return WindowMessage{wm::ShowWindow, 1, 0};
-    case QEvent::Hide: return WindowMessage{wm::ShowWindow, 0, 0};
-    case QEvent::FocusIn: return WindowMessage{wm::SetFocus, 0, 0};
-    case QEvent::FocusOut: return WindowMessage{wm::KillFocus, 0, 0};
-    case QEvent::WindowActivate: return WindowMessage{wm::Activate, 1, 0};
-    case QEvent::WindowDeactivate: return WindowMessage{wm::Activate, 0, 0};
-    case QEvent::EnabledChange: return WindowMessage{wm::Enable, widget->isEnabled() ? 1 : 0, 0};
+    case QEvent::Paint:
+        return WindowMessage{wm::Paint, 0, 0};
+    case QEvent::Close:
+        return WindowMessage{wm::Close, 0, 0};
+    case QEvent::Show:
+        return WindowMessage{wm::ShowWindow, 1, 0};
+    case QEvent::Hide:
+        return WindowMessage{wm::ShowWindow, 0, 0};
+    case QEvent::FocusIn:
+        return WindowMessage{wm::SetFocus, 0, 0};
+    case QEvent::FocusOut:
+        return WindowMessage{wm::KillFocus, 0, 0};
+    case QEvent::WindowActivate:
+        return WindowMessage{wm::Activate, 1, 0};
+    case QEvent::WindowDeactivate:
+        return WindowMessage{wm::Activate, 0, 0};
+    case QEvent::EnabledChange:
+        return WindowMessage{wm::Enable, widget->isEnabled() ? 1 : 0, 0};
     case QEvent::ContextMenu: {
         const QPoint p = static_cast<QContextMenuEvent*>(event)->globalPos();
         return WindowMessage{wm::ContextMenu, handleOf(widget), makeLParam(p.x(), p.y())};
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
-MinMaxInfo* minMaxInfo(qint32 lParam)
-{
-    return minMaxRecords().live.value(lParam, nullptr);
-}
+MinMaxInfo* minMaxInfo(qint32 lParam) { return minMaxRecords().live.value(lParam, nullptr); }
 
 bool setWindowSubclass(Hwnd hwnd, quintptr id, SubclassProc proc)
 {

@@ -22,10 +22,7 @@ struct Bitmap {
     qsizetype stride() const { return qsizetype(width) * 4; }
     // Start of the picture's top row and the step from one picture row to
     // the next one down, whichever way the rows lie in memory.
-    uchar* topRow() const
-    {
-        return bottomUp ? memory.get() + (height - 1) * stride() : memory.get();
-    }
+    uchar* topRow() const { return bottomUp ? memory.get() + (height - 1) * stride() : memory.get(); }
     qsizetype rowStep() const { return bottomUp ? -stride() : stride(); }
     uchar* pixel(int x, int y) const { return topRow() + y * rowStep() + 4 * qsizetype(x); }
 };
@@ -210,8 +207,7 @@ std::optional<QSize> bitmapSize(Handle hbmp)
     return std::nullopt;
 }
 
-bool bitBlt(Handle dest, int x, int y, int width, int height, Handle src, int srcX, int srcY,
-            qint32 rop)
+bool bitBlt(Handle dest, int x, int y, int width, int height, Handle src, int srcX, int srcY, qint32 rop)
 {
     std::shared_ptr<Bitmap> to;
     std::shared_ptr<Bitmap> from;
@@ -247,8 +243,7 @@ bool bitBlt(Handle dest, int x, int y, int width, int height, Handle src, int sr
     const qsizetype rowBytes = qsizetype(w) * 4;
     std::vector<uchar> block(size_t(rowBytes * h));
     for (qint64 row = 0; row < h; ++row)
-        std::memcpy(block.data() + row * rowBytes, from->pixel(int(sx0), int(sy0 + row)),
-                    size_t(rowBytes));
+        std::memcpy(block.data() + row * rowBytes, from->pixel(int(sx0), int(sy0 + row)), size_t(rowBytes));
 
     const uchar index = uchar((quint32(rop) >> 16) & 0xFF);
     for (qint64 row = 0; row < h; ++row) {

@@ -57,8 +57,7 @@ std::optional<QSize> bitmapSize(Handle hbmp);
 // combining them by the raster operation. Both bitmaps clip: only pixels
 // that lie inside both are written. Negative widths or heights copy nothing.
 // Returns false when either device context or its bitmap is missing.
-bool bitBlt(Handle dest, int x, int y, int width, int height, Handle src, int srcX, int srcY,
-            qint32 rop);
+bool bitBlt(Handle dest, int x, int y, int width, int height, Handle src, int srcX, int srcY, qint32 rop);
 
 // A top-down copy of a bitmap, or of the bitmap selected into a device
 // context, as an image (Format_ARGB32); a null image for an unknown handle.

@@ -20,10 +20,7 @@ namespace {
 constexpr int kButtonWidth = 23;
 constexpr int kButtonHeight = 22;
 
-Error invalidIndex(const QString& source)
-{
-    return Error::invalidProcedureCall(source);
-}
+Error invalidIndex(const QString& source) { return Error::invalidProcedureCall(source); }
 
 QString plainCaption(QString caption) { return caption.remove(QLatin1Char('&')); }
 
@@ -410,10 +407,14 @@ namespace {
 Qt::ToolBarArea areaOf(int position)
 {
     switch (position) {
-    case msoBarLeft: return Qt::LeftToolBarArea;
-    case msoBarRight: return Qt::RightToolBarArea;
-    case msoBarBottom: return Qt::BottomToolBarArea;
-    default: return Qt::TopToolBarArea;
+    case msoBarLeft:
+        return Qt::LeftToolBarArea;
+    case msoBarRight:
+        return Qt::RightToolBarArea;
+    case msoBarBottom:
+        return Qt::BottomToolBarArea;
+    default:
+        return Qt::TopToolBarArea;
     }
 }
 

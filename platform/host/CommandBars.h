@@ -24,8 +24,14 @@ namespace quillo::host {
 // Office's MsoControlType, MsoButtonState, MsoBarPosition, MsoBarProtection.
 enum MsoControlType : int { msoControlButton = 1, msoControlPopup = 10 };
 enum MsoButtonState : int { msoButtonUp = 0, msoButtonDown = -1 };
-enum MsoBarPosition : int { msoBarLeft = 0, msoBarTop = 1, msoBarRight = 2, msoBarBottom = 3, msoBarFloating = 4,
-                            msoBarPopup = 5 };
+enum MsoBarPosition : int {
+    msoBarLeft = 0,
+    msoBarTop = 1,
+    msoBarRight = 2,
+    msoBarBottom = 3,
+    msoBarFloating = 4,
+    msoBarPopup = 5
+};
 enum MsoBarProtection : int { msoBarNoProtection = 0, msoBarNoCustomize = 1 };
 
 class CommandBars;

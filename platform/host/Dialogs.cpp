@@ -32,13 +32,20 @@ State& state()
 QString answerName(int answer)
 {
     switch (answer) {
-    case vbOK: return QStringLiteral("OK");
-    case vbCancel: return QStringLiteral("Cancel");
-    case vbAbort: return QStringLiteral("Abort");
-    case vbRetry: return QStringLiteral("Retry");
-    case vbIgnore: return QStringLiteral("Ignore");
-    case vbYes: return QStringLiteral("Yes");
-    case vbNo: return QStringLiteral("No");
+    case vbOK:
+        return QStringLiteral("OK");
+    case vbCancel:
+        return QStringLiteral("Cancel");
+    case vbAbort:
+        return QStringLiteral("Abort");
+    case vbRetry:
+        return QStringLiteral("Retry");
+    case vbIgnore:
+        return QStringLiteral("Ignore");
+    case vbYes:
+        return QStringLiteral("Yes");
+    case vbNo:
+        return QStringLiteral("No");
     }
     return QString::number(answer);
 }
@@ -46,13 +53,20 @@ QString answerName(int answer)
 QMessageBox::StandardButton standardButton(int answer)
 {
     switch (answer) {
-    case vbOK: return QMessageBox::Ok;
-    case vbCancel: return QMessageBox::Cancel;
-    case vbAbort: return QMessageBox::Abort;
-    case vbRetry: return QMessageBox::Retry;
-    case vbIgnore: return QMessageBox::Ignore;
-    case vbYes: return QMessageBox::Yes;
-    case vbNo: return QMessageBox::No;
+    case vbOK:
+        return QMessageBox::Ok;
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    case vbNo:
+        return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
@@ -62,12 +76,18 @@ QMessageBox::StandardButton standardButton(int answer)
 QList<int> messageBoxAnswers(int buttons)
 {
     switch (buttons & 0xF) {
-    case vbOKCancel: return {vbOK, vbCancel};
-    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-    case vbYesNo: return {vbYes, vbNo};
-    case vbRetryCancel: return {vbRetry, vbCancel};
-    default: return {vbOK};
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        return {vbOK};
     }
 }
 
@@ -92,16 +112,25 @@ int msgBox(const QString& prompt, int buttons, const QString& title)
     box.setWindowTitle(request.title);
     box.setText(prompt);
     switch (buttons & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     const QList<int> answers = messageBoxAnswers(buttons);
     QList<QPair<QAbstractButton*, int>> made;
     for (int answer : answers)
         made.append({box.addButton(standardButton(answer)), answer});
-    box.setDefaultButton(static_cast<QPushButton*>(made[std::max<qsizetype>(0, answers.indexOf(defaultMessageBoxAnswer(buttons)))].first));
+    box.setDefaultButton(static_cast<QPushButton*>(
+        made[std::max<qsizetype>(0, answers.indexOf(defaultMessageBoxAnswer(buttons)))].first));
     // Escape means Cancel where there is one, else the only button.
     if (answers.contains(vbCancel))
         box.setEscapeButton(made[answers.indexOf(vbCancel)].first);
@@ -145,7 +174,8 @@ QString chooseSaveFile(QWidget* parent, const QString& title, const QString& pro
     if (state().fileAnswerer) {
         name = state().fileAnswerer(title, proposed);
     } else if (state().answerDefaults) {
-        logAnswer(QStringLiteral("dialog \"%1\": %2").arg(title, proposed.isEmpty() ? QStringLiteral("Cancel") : proposed));
+        logAnswer(
+            QStringLiteral("dialog \"%1\": %2").arg(title, proposed.isEmpty() ? QStringLiteral("Cancel") : proposed));
         name = proposed;
     } else {
         name = QFileDialog::getSaveFileName(parent, title, proposed, filter);

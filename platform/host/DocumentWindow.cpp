@@ -126,12 +126,15 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
         // A closed window waits only for its deletion, maybe past its host.
         if (!rebuildPending_ && !closing_) {
             rebuildPending_ = true;
-            QMetaObject::invokeMethod(this, [this] {
-                rebuildPending_ = false;
-                if (closing_)
-                    return;
-                showCommandBars(*host_->CommandBars(), *this);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    rebuildPending_ = false;
+                    if (closing_)
+                        return;
+                    showCommandBars(*host_->CommandBars(), *this);
+                },
+                Qt::QueuedConnection);
         }
     });
     connect(view_, &DocumentView::edited, this, [this] {
@@ -144,10 +147,7 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
     refresh();
 }
 
-DocumentWindow::~DocumentWindow()
-{
-    delete preview_.data();
-}
+DocumentWindow::~DocumentWindow() { delete preview_.data(); }
 
 QString DocumentWindow::caption() const { return QStringLiteral("%1 - Quillo Paper").arg(doc_->Name()); }
 
@@ -174,7 +174,8 @@ void DocumentWindow::applyView()
         // Reading layout fits two whole pages into the window.
         const QSizeF page = view_->pages()->pageSize(0);
         const QSize room = scroll_->viewport()->size();
-        zoom = std::min((room.width() - 3.0 * kPageGap) / (2 * page.width()), (room.height() - 2.0 * kPageGap) / page.height());
+        zoom = std::min((room.width() - 3.0 * kPageGap) / (2 * page.width()),
+                        (room.height() - 2.0 * kPageGap) / page.height());
         zoom = std::clamp(zoom, 0.1, 5.0);
     }
     view_->setArrangement(gap, reading ? 2 : 1, zoom);
@@ -741,8 +742,8 @@ int DocumentView::pageAt(const QPointF& point) const
         const QPointF o = pl.origins[size_t(i)];
         const QSizeF s = pl.sizes[size_t(i)];
         const bool inRow = point.y() < o.y() + s.height() + gap_ / 2;
-        const bool inColumn = columns_ == 1 || point.x() < o.x() + s.width() + kPageGap / 2.0 ||
-                              (i + 1) % columns_ == 0;
+        const bool inColumn =
+            columns_ == 1 || point.x() < o.x() + s.width() + kPageGap / 2.0 || (i + 1) % columns_ == 0;
         if (inRow && inColumn)
             return i;
     }
@@ -769,26 +770,49 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
     }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    if (event->matches(QKeySequence::Copy)) return copy();
-    if (event->matches(QKeySequence::Cut)) return cut();
-    if (event->matches(QKeySequence::Paste)) return paste();
-    if (event->matches(QKeySequence::Undo)) return undo(false);
-    if (event->matches(QKeySequence::Redo)) return undo(true);
-    if (event->matches(QKeySequence::SelectAll)) return selectAll();
+    if (event->matches(QKeySequence::Copy))
+        return copy();
+    if (event->matches(QKeySequence::Cut))
+        return cut();
+    if (event->matches(QKeySequence::Paste))
+        return paste();
+    if (event->matches(QKeySequence::Undo))
+        return undo(false);
+    if (event->matches(QKeySequence::Redo))
+        return undo(true);
+    if (event->matches(QKeySequence::SelectAll))
+        return selectAll();
     switch (event->key()) {
-    case Qt::Key_Left: setCaret(caret() - 1, shift); return;
-    case Qt::Key_Right: setCaret(caret() + 1, shift); return;
-    case Qt::Key_Home: setCaret(0, shift); return;
-    case Qt::Key_End: setCaret(storyEnd(), shift); return;
+    case Qt::Key_Left:
+        setCaret(caret() - 1, shift);
+        return;
+    case Qt::Key_Right:
+        setCaret(caret() + 1, shift);
+        return;
+    case Qt::Key_Home:
+        setCaret(0, shift);
+        return;
+    case Qt::Key_End:
+        setCaret(storyEnd(), shift);
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         typeText(QStringLiteral("\r"));
         doc_->checkpoint();
         return;
-    case Qt::Key_Tab: typeText(QStringLiteral("\t")); return;
-    case Qt::Key_Backspace: syncFromSelection(); deleteSelectionOr(caret_ - 1, caret_); return;
-    case Qt::Key_Delete: syncFromSelection(); deleteSelectionOr(caret_, caret_ + 1); return;
-    default: break;
+    case Qt::Key_Tab:
+        typeText(QStringLiteral("\t"));
+        return;
+    case Qt::Key_Backspace:
+        syncFromSelection();
+        deleteSelectionOr(caret_ - 1, caret_);
+        return;
+    case Qt::Key_Delete:
+        syncFromSelection();
+        deleteSelectionOr(caret_, caret_ + 1);
+        return;
+    default:
+        break;
     }
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0).isPrint() && !(ctrl || (event->modifiers() & Qt::AltModifier))) {
@@ -858,8 +882,8 @@ void DocumentView::paintEvent(QPaintEvent* event)
         return;
     syncFromSelection();
     const int selStart = std::min(caret_, anchor_), selEnd = std::max(caret_, anchor_);
-    const auto selected = selStart < selEnd && !readOnly_ ? pages_->rectsOf(selStart, selEnd)
-                                                          : QList<QPair<int, QRectF>>();
+    const auto selected =
+        selStart < selEnd && !readOnly_ ? pages_->rectsOf(selStart, selEnd) : QList<QPair<int, QRectF>>();
     // Only the rows the exposed area meets are painted (the shadow reaches
     // three pixels below a page).
     const Places& pl = places();
@@ -890,9 +914,9 @@ void DocumentView::paintEvent(QPaintEvent* event)
     int caretPage = 0;
     QRectF caretRect;
     if (hasFocus() && editable() && selStart == selEnd && pages_->caretAt(caret_, &caretPage, &caretRect))
-        painter.fillRect(QRectF(pageOrigin(caretPage) + caretRect.topLeft() * zoom_,
-                                QSizeF(1, caretRect.height() * zoom_)),
-                         Qt::black);
+        painter.fillRect(
+            QRectF(pageOrigin(caretPage) + caretRect.topLeft() * zoom_, QSizeF(1, caretRect.height() * zoom_)),
+            Qt::black);
 }
 
 }  // namespace quillo::host

@@ -221,10 +221,10 @@ private:
     struct Places {
         const PagePainter* pages = nullptr;
         quint64 changeCount = 0;
-        std::vector<QPointF> origins;   // per page
-        std::vector<QSizeF> sizes;      // per page, zoomed
-        std::vector<double> rowBottoms; // per row: its top plus its tallest page
-        QSizeF extent;                  // right and bottom edge of all pages
+        std::vector<QPointF> origins;    // per page
+        std::vector<QSizeF> sizes;       // per page, zoomed
+        std::vector<double> rowBottoms;  // per row: its top plus its tallest page
+        QSizeF extent;                   // right and bottom edge of all pages
     };
     const Places& places() const;
     // The first row (from 0) whose bottom plus `slack` lies below y.

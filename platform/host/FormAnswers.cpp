@@ -52,8 +52,7 @@ public:
         // Answered from the form's own loop, once it runs.
         QPointer<QDialog> f = form;
         QTimer::singleShot(0, form, [f] {
-            while (f && f->isVisible() && answerFormFurther(f)) {
-            }
+            while (f && f->isVisible() && answerFormFurther(f)) {}
         });
         return false;
     }
@@ -61,10 +60,7 @@ public:
 
 }  // namespace
 
-bool wasAnswered(const QDialog* form)
-{
-    return form->property(kAnswerStep).toInt() != kNotAnswered;
-}
+bool wasAnswered(const QDialog* form) { return form->property(kAnswerStep).toInt() != kNotAnswered; }
 
 bool answerFormFurther(QDialog* form)
 {

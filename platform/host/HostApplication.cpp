@@ -53,8 +53,8 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
     templateModule_ = std::make_unique<TemplateModule>(*this);
     templates_ = std::make_shared<host::Templates>();
     templates_->add(templateModule_->templateObject());
-    normalTemplate_ = std::make_shared<Template>(QStringLiteral("Normal.dotm"),
-                                                 templateModule_->templateObject()->Path());
+    normalTemplate_ =
+        std::make_shared<Template>(QStringLiteral("Normal.dotm"), templateModule_->templateObject()->Path());
     templates_->add(normalTemplate_);
     addIns_ = std::make_shared<host::AddIns>();
     addIns_->add(templateModule_->addIn());
@@ -188,10 +188,17 @@ void HostApplication::setWindowState(int state)
 {
     DocumentWindow* w = requireWindow();
     switch (state) {
-    case wdWindowStateMaximize: w->setWindowState(Qt::WindowMaximized); break;
-    case wdWindowStateMinimize: w->setWindowState(Qt::WindowMinimized); break;
-    case wdWindowStateNormal: w->setWindowState(Qt::WindowNoState); break;
-    default: throw word::wordError(word::wdErrBadParameter, QStringLiteral("The value is out of range."));
+    case wdWindowStateMaximize:
+        w->setWindowState(Qt::WindowMaximized);
+        break;
+    case wdWindowStateMinimize:
+        w->setWindowState(Qt::WindowMinimized);
+        break;
+    case wdWindowStateNormal:
+        w->setWindowState(Qt::WindowNoState);
+        break;
+    default:
+        throw word::wordError(word::wdErrBadParameter, QStringLiteral("The value is out of range."));
     }
 }
 

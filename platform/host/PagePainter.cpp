@@ -156,8 +156,7 @@ void printDocument(const word::DocumentPtr& doc, const PrintRequest& request)
     printer.setPageSize(QPageSize(pages.pageSize(which.first() - 1) / kPixelsPerPoint, QPageSize::Point));
     QPainter painter;
     if (!painter.begin(&printer))
-        throw word::wordError(word::wdErrCommandFailed,
-                              QStringLiteral("The printer %1 cannot be opened.").arg(name));
+        throw word::wordError(word::wdErrCommandFailed, QStringLiteral("The printer %1 cannot be opened.").arg(name));
     // The pages are drawn at 96 pixels an inch; the printer has its own resolution.
     const double scale = printer.resolution() / 96.0;
     painter.scale(scale, scale);
@@ -171,8 +170,9 @@ void printDocument(const word::DocumentPtr& doc, const PrintRequest& request)
 void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& only)
 {
     if (!QFileInfo(fileName).absoluteDir().exists())
-        throw word::wordError(word::wdErrCommandFailed,
-                              QStringLiteral("The file %1 cannot be written: its folder does not exist.").arg(fileName));
+        throw word::wordError(
+            word::wdErrCommandFailed,
+            QStringLiteral("The file %1 cannot be written: its folder does not exist.").arg(fileName));
     PagePainter pages(doc);
     QPdfWriter writer(fileName);
     writer.setResolution(96);

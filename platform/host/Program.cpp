@@ -145,10 +145,7 @@ bool drainEvents(int timeoutMs)
     }
 }
 
-bool startedFromIcon(const ProgramOptions& options)
-{
-    return options.document.isEmpty() && options.macros.isEmpty();
-}
+bool startedFromIcon(const ProgramOptions& options) { return options.document.isEmpty() && options.macros.isEmpty(); }
 
 int runProgram(const ProgramOptions& options, HostApplication& host)
 {

@@ -10,17 +10,17 @@ namespace quillo::host {
 class HostApplication;
 
 struct ProgramOptions {
-    QString document;       // FILE.docx, or empty for a new document
-    QStringList macros;     // --macro NAME, in order
-    QString saveAs;         // --save-as FILE.docx
-    QString printPdf;       // --print-pdf FILE.pdf
-    bool exitAfter = false; // --exit
+    QString document;             // FILE.docx, or empty for a new document
+    QStringList macros;           // --macro NAME, in order
+    QString saveAs;               // --save-as FILE.docx
+    QString printPdf;             // --print-pdf FILE.pdf
+    bool exitAfter = false;       // --exit
     bool answerDefaults = false;  // --answer-dialogs=default
     bool restartWord = false;     // /restartWord=1: started again after a failure
     bool trace = false;           // /trace: the error layer traces parameters
     bool help = false;
     bool version = false;
-    QString error;          // what was wrong with the command line
+    QString error;  // what was wrong with the command line
 };
 
 // Reads the arguments after the program's name. Word-style switches

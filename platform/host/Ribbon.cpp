@@ -128,7 +128,7 @@ QImage pictureOf(const Variant& v)
 // ------------------------------------------------------------ the ribbon
 
 struct Ribbon::Control {
-    QString id;       // the add-in's id, or the built-in idMso
+    QString id;  // the add-in's id, or the built-in idMso
     bool builtIn = false;
     bool toggle = false;
     QString tag, label, screentip, imageMso, image;
@@ -177,23 +177,21 @@ Ribbon::Ribbon(QWidget* parent) : QWidget(parent)
         }
         return g;
     };
-    references->groups.push_back(builtInGroup(QStringLiteral("GroupTableOfContents"), QStringLiteral("Table of Contents"),
+    references->groups.push_back(builtInGroup(QStringLiteral("GroupTableOfContents"),
+                                              QStringLiteral("Table of Contents"),
                                               {{"TableOfContentsUpdate", "Update Table"}}));
     references->groups.push_back(builtInGroup(QStringLiteral("GroupFootnotes"), QStringLiteral("Footnotes"),
                                               {{"FootnoteInsert", "Insert Footnote"}}));
-    references->groups.push_back(builtInGroup(QStringLiteral("GroupCitationsAndBibliography"),
-                                              QStringLiteral("Citations & Bibliography"), {}));
-    references->groups.push_back(builtInGroup(QStringLiteral("GroupCaptions"), QStringLiteral("Captions"),
-                                              {{"CaptionInsert", "Insert Caption"},
-                                               {"CrossReferenceInsert", "Cross-reference"}}));
+    references->groups.push_back(
+        builtInGroup(QStringLiteral("GroupCitationsAndBibliography"), QStringLiteral("Citations & Bibliography"), {}));
+    references->groups.push_back(
+        builtInGroup(QStringLiteral("GroupCaptions"), QStringLiteral("Captions"),
+                     {{"CaptionInsert", "Insert Caption"}, {"CrossReferenceInsert", "Cross-reference"}}));
     model_.push_back(std::move(references));
     build();
 }
 
-Ribbon::~Ribbon()
-{
-    ui_->detach();
-}
+Ribbon::~Ribbon() { ui_->detach(); }
 
 void Ribbon::load(const QString& customUi, std::shared_ptr<IRibbonExtensibility> addIn)
 {
@@ -354,8 +352,8 @@ void Ribbon::build()
                     for (Group& gr : tabPtr->groups)
                         for (Control& ct : gr.controls)
                             if (ct.id == id) {
-                                QList<Variant> args{Variant(std::static_pointer_cast<Object>(
-                                    std::make_shared<RibbonControl>(ct.id, ct.tag)))};
+                                QList<Variant> args{Variant(
+                                    std::static_pointer_cast<Object>(std::make_shared<RibbonControl>(ct.id, ct.tag)))};
                                 if (ct.toggle)
                                     args.append(Variant(checked));
                                 call(ct.callbacks.value(QStringLiteral("onAction")), args);

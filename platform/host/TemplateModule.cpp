@@ -34,20 +34,34 @@ Error noSuchMember() { return word::noSuchMember(); }
 const QStringList& commandNames()
 {
     static const QStringList names = {
-        QStringLiteral("ApplyQuilloPaper"),     QStringLiteral("ConfigureQuilloPaper"),
-        QStringLiteral("SubmitPaperForEditing"), QStringLiteral("InsertReference"),
-        QStringLiteral("ToolbarPasteReference"), QStringLiteral("QuilloHunt"),
-        QStringLiteral("StartNewChapter"),      QStringLiteral("ApplyHeading1Format"),
-        QStringLiteral("ApplyHeading2Format"),  QStringLiteral("ApplyHeading3Format"),
-        QStringLiteral("ApplyHeading4Format"),  QStringLiteral("ApplyParagraphFormat"),
-        QStringLiteral("ApplyQuotationFormat"), QStringLiteral("UpdateFrontMatter"),
-        QStringLiteral("GoToQuickBookmark"),    QStringLiteral("SetQuickBookmark"),
-        QStringLiteral("GotoPage"),             QStringLiteral("OpenUserManual"),
-        QStringLiteral("InsertTable"),          QStringLiteral("InsertFigure"),
-        QStringLiteral("InsertCrossReference"), QStringLiteral("BrowseQuilloSupport"),
-        QStringLiteral("DeleteEditingHints"),   QStringLiteral("UseQuilloPaper"),
-        QStringLiteral("FilePrint"),            QStringLiteral("FilePrintDefault"),
-        QStringLiteral("FilePrintPreview"),     QStringLiteral("ShowAbout"),
+        QStringLiteral("ApplyQuilloPaper"),
+        QStringLiteral("ConfigureQuilloPaper"),
+        QStringLiteral("SubmitPaperForEditing"),
+        QStringLiteral("InsertReference"),
+        QStringLiteral("ToolbarPasteReference"),
+        QStringLiteral("QuilloHunt"),
+        QStringLiteral("StartNewChapter"),
+        QStringLiteral("ApplyHeading1Format"),
+        QStringLiteral("ApplyHeading2Format"),
+        QStringLiteral("ApplyHeading3Format"),
+        QStringLiteral("ApplyHeading4Format"),
+        QStringLiteral("ApplyParagraphFormat"),
+        QStringLiteral("ApplyQuotationFormat"),
+        QStringLiteral("UpdateFrontMatter"),
+        QStringLiteral("GoToQuickBookmark"),
+        QStringLiteral("SetQuickBookmark"),
+        QStringLiteral("GotoPage"),
+        QStringLiteral("OpenUserManual"),
+        QStringLiteral("InsertTable"),
+        QStringLiteral("InsertFigure"),
+        QStringLiteral("InsertCrossReference"),
+        QStringLiteral("BrowseQuilloSupport"),
+        QStringLiteral("DeleteEditingHints"),
+        QStringLiteral("UseQuilloPaper"),
+        QStringLiteral("FilePrint"),
+        QStringLiteral("FilePrintDefault"),
+        QStringLiteral("FilePrintPreview"),
+        QStringLiteral("ShowAbout"),
         QStringLiteral("ShrinkToolbar"),
     };
     return names;
@@ -88,12 +102,12 @@ namespace {
 
 constexpr QChar kListSeparator = QChar(0x1F);
 
-QStringList keptAddIns()
-{
-    return userWordSetting(QStringLiteral("AddIns")).split(kListSeparator, Qt::SkipEmptyParts);
-}
+QStringList keptAddIns() { return userWordSetting(QStringLiteral("AddIns")).split(kListSeparator, Qt::SkipEmptyParts); }
 
-QString installedKey(const QString& fullName) { return QStringLiteral("AddIn.") + fullName + QStringLiteral(".Installed"); }
+QString installedKey(const QString& fullName)
+{
+    return QStringLiteral("AddIn.") + fullName + QStringLiteral(".Installed");
+}
 
 }  // namespace
 
@@ -269,8 +283,9 @@ std::shared_ptr<ITemplateGlue> TemplateModule::requireGlue()
     if (!glue_)
         glue_ = ObjectFactory::instance().createAs<ITemplateGlue>(QString::fromLatin1(kTemplateGlueProgId));
     if (!glue_)
-        throw Error(429, QStringLiteral("ActiveX component can't create object: the QuilloPaper commands are not "
-                                        "installed in this build."),
+        throw Error(429,
+                    QStringLiteral("ActiveX component can't create object: the QuilloPaper commands are not "
+                                   "installed in this build."),
                     QString::fromLatin1(kName));
     return glue_;
 }
@@ -394,7 +409,8 @@ void TemplateModule::buildCommandBar()
         c->setBeginGroup(beginGroup);
         return c;
     };
-    item(QStringLiteral("Start QuilloLibrary or &Insert Footnote / Reference entry..."), QStringLiteral("InsertReference"));
+    item(QStringLiteral("Start QuilloLibrary or &Insert Footnote / Reference entry..."),
+         QStringLiteral("InsertReference"));
     item(QStringLiteral("&Paste Footnote / Reference entry..."), QStringLiteral("ToolbarPasteReference"));
     item(QStringLiteral("&Hunt for References..."), QStringLiteral("QuilloHunt"));
     item(QStringLiteral("Start a new c&hapter"), QStringLiteral("StartNewChapter"), true);

@@ -176,7 +176,7 @@ private:
     HostApplication& host_;
     TemplatePtr template_;
     AddInPtr addIn_;
-    QHash<QString, Macro> macros_;   // by lower-case name
+    QHash<QString, Macro> macros_;  // by lower-case name
     QStringList names_;
     std::shared_ptr<ITemplateGlue> glue_;
     ObjectPtr ribbonHandler_;

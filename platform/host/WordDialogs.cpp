@@ -228,13 +228,20 @@ WordDialog::~WordDialog() = default;
 QString WordDialog::Caption() const
 {
     switch (type_) {
-    case wdDialogFileSaveAs: return QStringLiteral("Save As");
-    case wdDialogFilePrint: return QStringLiteral("Print");
-    case wdDialogEditFind: return QStringLiteral("Find and Replace");
-    case wdDialogTableInsertTable: return QStringLiteral("Insert Table");
-    case wdDialogInsertPicture: return QStringLiteral("Insert Picture");
-    case wdDialogInsertCrossReference: return QStringLiteral("Cross-reference");
-    case wdDialogEditGoTo: return QStringLiteral("Go To");
+    case wdDialogFileSaveAs:
+        return QStringLiteral("Save As");
+    case wdDialogFilePrint:
+        return QStringLiteral("Print");
+    case wdDialogEditFind:
+        return QStringLiteral("Find and Replace");
+    case wdDialogTableInsertTable:
+        return QStringLiteral("Insert Table");
+    case wdDialogInsertPicture:
+        return QStringLiteral("Insert Picture");
+    case wdDialogInsertCrossReference:
+        return QStringLiteral("Cross-reference");
+    case wdDialogEditGoTo:
+        return QStringLiteral("Go To");
     }
     return QString();
 }
@@ -270,8 +277,8 @@ int WordDialog::run(bool act)
     } else if (type_ == wdDialogInsertPicture) {
         const QString proposed = value(QStringLiteral("Name")).toString();
         if (answerDialogsWithDefaults()) {
-            logAnswer(QStringLiteral("dialog \"%1\": %2").arg(Caption(), proposed.isEmpty() ? QStringLiteral("Cancel")
-                                                                                              : proposed));
+            logAnswer(QStringLiteral("dialog \"%1\": %2")
+                          .arg(Caption(), proposed.isEmpty() ? QStringLiteral("Cancel") : proposed));
             answer = proposed.isEmpty() ? wdDialogCancel : wdDialogOK;
         } else {
             const QString name = QFileDialog::getOpenFileName(
@@ -346,10 +353,10 @@ QDialog* WordDialog::createWindow()
         if (printers.isEmpty())
             printers.append({QStringLiteral("(no printer installed)"), QString()});
         form->addRow(QStringLiteral("Printer &name:"), choice(QStringLiteral("Printer"), printers));
-        form->addRow(QStringLiteral("Page range:"),
-                     choice(QStringLiteral("Range"), {{QStringLiteral("All"), 0},
-                                                      {QStringLiteral("Current page"), 2},
-                                                      {QStringLiteral("Pages"), 4}}));
+        form->addRow(
+            QStringLiteral("Page range:"),
+            choice(QStringLiteral("Range"),
+                   {{QStringLiteral("All"), 0}, {QStringLiteral("Current page"), 2}, {QStringLiteral("Pages"), 4}}));
         form->addRow(QStringLiteral("&Pages:"), line(QStringLiteral("Pages")));
         form->addRow(QStringLiteral("Number of &copies:"), spin(QStringLiteral("NumCopies"), 1, 999));
         form->addRow(QString(), check(QStringLiteral("PrintToFile"), QStringLiteral("Print to PDF fi&le")));
@@ -367,10 +374,10 @@ QDialog* WordDialog::createWindow()
         form->addRow(QStringLiteral("Number of &columns:"), spin(QStringLiteral("NumColumns"), 1, 63));
         form->addRow(QStringLiteral("Number of &rows:"), spin(QStringLiteral("NumRows"), 1, 32767));
         form->addRow(new QLabel(QStringLiteral("<b>AutoFit behavior</b>")));
-        form->addRow(QStringLiteral("&AutoFit:"), choice(QStringLiteral("AutoFit"),
-                                                         {{QStringLiteral("Fixed column width"), 0},
-                                                          {QStringLiteral("AutoFit to contents"), 1},
-                                                          {QStringLiteral("AutoFit to window"), 2}}));
+        form->addRow(QStringLiteral("&AutoFit:"),
+                     choice(QStringLiteral("AutoFit"), {{QStringLiteral("Fixed column width"), 0},
+                                                        {QStringLiteral("AutoFit to contents"), 1},
+                                                        {QStringLiteral("AutoFit to window"), 2}}));
         form->addRow(QStringLiteral("Table &style:"), line(QStringLiteral("Style")));
         break;
     case wdDialogInsertCrossReference: {
@@ -382,7 +389,8 @@ QDialog* WordDialog::createWindow()
             types.append({labels->Item(i)->Name(), labels->Item(i)->Name()});
         auto* type = static_cast<QComboBox*>(choice(QStringLiteral("ReferenceType"), types));
         form->addRow(QStringLiteral("Reference &type:"), type);
-        const bool captionAtOpening = !referenceTarget(Variant(type->currentData().toString()), labels).captionLabel.isEmpty();
+        const bool captionAtOpening =
+            !referenceTarget(Variant(type->currentData().toString()), labels).captionLabel.isEmpty();
         auto* kind = static_cast<QComboBox*>(choice(QStringLiteral("ReferenceKind"), referenceKinds(captionAtOpening)));
         form->addRow(QStringLiteral("Insert &reference to:"), kind);
         form->addRow(QString(), check(QStringLiteral("InsertAsHyperlink"), QStringLiteral("Insert as &hyperlink")));
@@ -392,13 +400,15 @@ QDialog* WordDialog::createWindow()
         auto fill = [this, items, type, doc, labels] {
             items->clear();
             items->addItems(referenceItems(doc, referenceTarget(Variant(type->currentData().toString()), labels)));
-            items->setCurrentRow(std::min(items->count() - 1, std::max(0, vb::CLng(value(QStringLiteral("ReferenceItem"))) - 1)));
+            items->setCurrentRow(
+                std::min(items->count() - 1, std::max(0, vb::CLng(value(QStringLiteral("ReferenceItem"))) - 1)));
         };
         fill();
         QObject::connect(type, &QComboBox::currentIndexChanged, items, fill);
         // A caption offers its own kinds of reference; the others theirs.
         QObject::connect(type, &QComboBox::currentIndexChanged, kind, [type, kind, labels] {
-            const bool caption = !referenceTarget(Variant(type->currentData().toString()), labels).captionLabel.isEmpty();
+            const bool caption =
+                !referenceTarget(Variant(type->currentData().toString()), labels).captionLabel.isEmpty();
             kind->clear();
             for (const auto& [text, data] : referenceKinds(caption))
                 kind->addItem(text, data);
@@ -409,9 +419,10 @@ QDialog* WordDialog::createWindow()
         break;
     }
     case wdDialogEditGoTo:
-        form->addRow(QStringLiteral("Go to &what:"), choice(QStringLiteral("What"), {{QStringLiteral("Page"), 1},
-                                                                                      {QStringLiteral("Section"), 0},
-                                                                                      {QStringLiteral("Bookmark"), -1}}));
+        form->addRow(
+            QStringLiteral("Go to &what:"),
+            choice(QStringLiteral("What"),
+                   {{QStringLiteral("Page"), 1}, {QStringLiteral("Section"), 0}, {QStringLiteral("Bookmark"), -1}}));
         form->addRow(QStringLiteral("&Enter page or section number:"), spin(QStringLiteral("Count"), 1, 32767));
         form->addRow(QStringLiteral("Enter &bookmark name:"), line(QStringLiteral("Name")));
         okText = QStringLiteral("&Go To");
@@ -441,8 +452,8 @@ void WordDialog::Execute()
         if (name.isEmpty())
             throw word::wordError(word::wdErrBadParameter, QStringLiteral("The file name is empty."));
         const QString suffix = QFileInfo(name).suffix().toLower();
-        if (!isWordDocumentFormat(format) || (!suffix.isEmpty() && suffix != QLatin1String("docx") &&
-                                              suffix != QLatin1String("docm"))) {
+        if (!isWordDocumentFormat(format) ||
+            (!suffix.isEmpty() && suffix != QLatin1String("docx") && suffix != QLatin1String("docm"))) {
             throw word::wordError(
                 word::wdErrCommandFailed,
                 QStringLiteral("Quillo Paper saves documents as Word documents (.docx) only; %1 cannot be written in "
@@ -556,8 +567,9 @@ WordDialogPtr Dialogs::Item(int type) const { return std::make_shared<WordDialog
 
 QList<int> Dialogs::types()
 {
-    return {wdDialogFileSaveAs, wdDialogFilePrint, wdDialogEditFind, wdDialogTableInsertTable, wdDialogInsertPicture,
-            wdDialogInsertCrossReference, wdDialogEditGoTo};
+    return {wdDialogFileSaveAs,       wdDialogFilePrint,     wdDialogEditFind,
+            wdDialogTableInsertTable, wdDialogInsertPicture, wdDialogInsertCrossReference,
+            wdDialogEditGoTo};
 }
 
 int Dialogs::Count() const { return int(types().size()); }

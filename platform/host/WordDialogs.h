@@ -80,7 +80,7 @@ private:
     HostApplication& host_;
     int type_;
     std::map<QString, Variant> fields_;  // by lower-case name
-    QStringList names_;                   // as the dialog spells them
+    QStringList names_;                  // as the dialog spells them
     friend struct WordDialogAccess;
 };
 using WordDialogPtr = std::shared_ptr<WordDialog>;

@@ -46,10 +46,7 @@ struct KeyNode {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-QStringList splitPath(const QString& path)
-{
-    return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-}
+QStringList splitPath(const QString& path) { return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts); }
 
 const KeyNode* findChild(const KeyNode& key, const QString& name)
 {
@@ -82,9 +79,8 @@ KeyNode* findKey(KeyNode& root, const QString& path)
 
 KeyNode& addChild(KeyNode& key, const QString& name)
 {
-    auto pos = std::find_if(key.subkeys.begin(), key.subkeys.end(), [&](const KeyNode& sub) {
-        return sub.name.compare(name, Qt::CaseInsensitive) > 0;
-    });
+    auto pos = std::find_if(key.subkeys.begin(), key.subkeys.end(),
+                            [&](const KeyNode& sub) { return sub.name.compare(name, Qt::CaseInsensitive) > 0; });
     pos = key.subkeys.insert(pos, KeyNode{name, {}, {}});
     return *pos;
 }
@@ -428,10 +424,7 @@ QString keptAsideName(const QString& path)
 
 constexpr std::array<Hive, 3> kHives{Hive::ClassesRoot, Hive::CurrentUser, Hive::LocalMachine};
 
-int hiveIndex(Hive hive)
-{
-    return static_cast<int>(static_cast<quint32>(hive) - 0x80000000u);
-}
+int hiveIndex(Hive hive) { return static_cast<int>(static_cast<quint32>(hive) - 0x80000000u); }
 
 }  // namespace
 
@@ -440,9 +433,12 @@ int hiveIndex(Hive hive)
 QString hiveName(Hive hive)
 {
     switch (hive) {
-    case Hive::ClassesRoot: return QStringLiteral("HKEY_CLASSES_ROOT");
-    case Hive::CurrentUser: return QStringLiteral("HKEY_CURRENT_USER");
-    case Hive::LocalMachine: return QStringLiteral("HKEY_LOCAL_MACHINE");
+    case Hive::ClassesRoot:
+        return QStringLiteral("HKEY_CLASSES_ROOT");
+    case Hive::CurrentUser:
+        return QStringLiteral("HKEY_CURRENT_USER");
+    case Hive::LocalMachine:
+        return QStringLiteral("HKEY_LOCAL_MACHINE");
     }
     return {};
 }
@@ -474,10 +470,7 @@ Value Value::fromDWord(quint32 number)
     return v;
 }
 
-Value Value::fromBinary(const QByteArray& bytes)
-{
-    return Value{ValueType::Binary, bytes};
-}
+Value Value::fromBinary(const QByteArray& bytes) { return Value{ValueType::Binary, bytes}; }
 
 std::optional<QString> Value::toString() const
 {
@@ -520,8 +513,9 @@ struct RegistryStore::Impl {
         hs.health.keptAsidePath = keptAside;
         if (state == HiveHealth::Corrupt)
             qWarning().noquote() << "Registry hive" << hiveName(hive) << "in" << path << "is corrupt:" << message
-                                 << (keptAside.isEmpty() ? QStringLiteral("(left in place; read as empty)")
-                                                         : QStringLiteral("(moved to %1; read as empty)").arg(keptAside));
+                                 << (keptAside.isEmpty()
+                                         ? QStringLiteral("(left in place; read as empty)")
+                                         : QStringLiteral("(moved to %1; read as empty)").arg(keptAside));
         else
             qWarning().noquote() << "Registry hive" << hiveName(hive) << "in" << path << "cannot be read:" << message
                                  << "(read as empty; it will not be written)";
@@ -544,8 +538,8 @@ RegistryStore::Options RegistryStore::defaultOptions()
         o.machineDirectory = testDir;
         return o;
     }
-    o.userDirectory = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                      QStringLiteral("/QuilloPaper");
+    o.userDirectory =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QuilloPaper");
     o.machineDirectory = QStringLiteral(QUILLO_SYSCONFDIR "/QuilloPaper");
     return o;
 }
@@ -566,10 +560,7 @@ QString RegistryStore::hiveFile(Hive hive) const
     return QDir(dir).filePath(hiveName(hive) + QStringLiteral(".json"));
 }
 
-bool RegistryStore::isWritable(Hive hive) const
-{
-    return hive != Hive::LocalMachine || options_.writableMachineHive;
-}
+bool RegistryStore::isWritable(Hive hive) const { return hive != Hive::LocalMachine || options_.writableMachineHive; }
 
 namespace {
 
@@ -734,9 +725,8 @@ Status modify(RegistryStore::Impl& d, const RegistryStore& store, Hive hive,
         // the user's alone, the machine hive is readable by everyone. An
         // existing file keeps the permissions it has.
         const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-        file.setPermissions(hive == Hive::LocalMachine
-                                ? owner | QFileDevice::ReadGroup | QFileDevice::ReadOther
-                                : owner);
+        file.setPermissions(hive == Hive::LocalMachine ? owner | QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                                       : owner);
     }
     file.write(hiveToJson(loaded.root, hive));
     if (!file.commit())
@@ -819,8 +809,7 @@ Status removeKey(KeyNode& root, const QString& path, bool requireLeaf, bool& cha
 
 Status RegistryStore::deleteKey(Hive hive, const QString& path)
 {
-    return modify(*d_, *this, hive,
-                  [&](KeyNode& root, bool& changed) { return removeKey(root, path, true, changed); });
+    return modify(*d_, *this, hive, [&](KeyNode& root, bool& changed) { return removeKey(root, path, true, changed); });
 }
 
 Status RegistryStore::deleteTree(Hive hive, const QString& path)

@@ -59,8 +59,7 @@ void deleteSetting(RegistryStore& store, const QString& app, const QString& sect
         throw Error::invalidProcedureCall(kSource);
 }
 
-QList<QPair<QString, QString>> getAllSettings(const RegistryStore& store, const QString& app,
-                                              const QString& section)
+QList<QPair<QString, QString>> getAllSettings(const RegistryStore& store, const QString& app, const QString& section)
 {
     requireNames(app, section);
     QList<QPair<QString, QString>> result;

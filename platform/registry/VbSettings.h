@@ -26,12 +26,10 @@ void saveSetting(RegistryStore& store, const QString& app, const QString& sectio
 // With only `app`, deletes the application's settings with all sections;
 // with `section`, that section; with `key`, that one setting. Deleting
 // something that is not there throws VB's error 5, as VB does.
-void deleteSetting(RegistryStore& store, const QString& app, const QString& section = {},
-                   const QString& key = {});
+void deleteSetting(RegistryStore& store, const QString& app, const QString& section = {}, const QString& key = {});
 
 // Every (key, text) pair of the section in stored order; an empty list
 // where VB gives Empty (no such section, or a section with no settings).
-QList<QPair<QString, QString>> getAllSettings(const RegistryStore& store, const QString& app,
-                                              const QString& section);
+QList<QPair<QString, QString>> getAllSettings(const RegistryStore& store, const QString& app, const QString& section);
 
 }  // namespace quillo::registry

@@ -38,23 +38,21 @@ public:
     // Cross-fades the top-left Width × Height blocks of two drawing targets
     // with the front picture's opacity (0 to 1) and draws the result into
     // `destHdc` at (destX, destY).
-    virtual void AlphaBlend(Handle destHdc, qint32 destX, qint32 destY, Handle backHdc,
-                            Handle frontHdc, float AlphaPercentage) = 0;
+    virtual void AlphaBlend(Handle destHdc, qint32 destX, qint32 destY, Handle backHdc, Handle frontHdc,
+                            float AlphaPercentage) = 0;
 
     virtual qint32 BytesPerScanLine() const = 0;
     virtual qint32 Width() const = 0;
     virtual qint32 Height() const = 0;
 
     // A negative width or height stands for the bitmap's own.
-    virtual void LoadPictureBlt(Handle lhDC, qint32 lSrcLeft = 0, qint32 lSrcTop = 0,
-                                qint32 lSrcWidth = -1, qint32 lSrcHeight = -1,
-                                qint32 eRop = gdi::SRCCOPY) = 0;
+    virtual void LoadPictureBlt(Handle lhDC, qint32 lSrcLeft = 0, qint32 lSrcTop = 0, qint32 lSrcWidth = -1,
+                                qint32 lSrcHeight = -1, qint32 eRop = gdi::SRCCOPY) = 0;
     // Writes the bitmap as a .bmp file; false when a write fell short. A file
     // that cannot be created raises error 17.
     virtual bool SavePicture(const QString& sFileName) = 0;
-    virtual void PaintPicture(Handle lhDC, qint32 lDestLeft = 0, qint32 lDestTop = 0,
-                              qint32 lDestWidth = -1, qint32 lDestHeight = -1,
-                              qint32 lSrcLeft = 0, qint32 lSrcTop = 0,
+    virtual void PaintPicture(Handle lhDC, qint32 lDestLeft = 0, qint32 lDestTop = 0, qint32 lDestWidth = -1,
+                              qint32 lDestHeight = -1, qint32 lSrcLeft = 0, qint32 lSrcTop = 0,
                               qint32 eRop = gdi::SRCCOPY) = 0;
 
     virtual Handle hdc() const = 0;

@@ -22,15 +22,9 @@ const QString kSource = QStringLiteral("QuilloBlend.cDIBSection");
 const Module kMain2("cDIBSection");
 
 // Nearest whole number, halves to the even neighbour.
-qint32 roundHalfEven(double value)
-{
-    return qint32(std::nearbyint(value));
-}
+qint32 roundHalfEven(double value) { return qint32(std::nearbyint(value)); }
 
-uchar toByte(double value)
-{
-    return uchar(std::clamp(roundHalfEven(value), 0, 255));
-}
+uchar toByte(double value) { return uchar(std::clamp(roundHalfEven(value), 0, 255)); }
 
 template <class T>
 void putLE(QByteArray& out, T value)
@@ -82,24 +76,17 @@ QByteArray BitmapInfo::toBytes() const
     return out;
 }
 
-Main2::~Main2()
-{
-    ClearUp();
-}
+Main2::~Main2() { ClearUp(); }
 
 void Main2::requireBitmap(const char* member) const
 {
     if (!m_lPtr)
-        throw Error(91,
-                    QStringLiteral("%1: the picture object holds no bitmap; call Create first")
-                        .arg(QLatin1String(member)),
-                    kSource);
+        throw Error(
+            91, QStringLiteral("%1: the picture object holds no bitmap; call Create first").arg(QLatin1String(member)),
+            kSource);
 }
 
-bool Main2::UseDrawDib() const
-{
-    return m_hDD != 0;
-}
+bool Main2::UseDrawDib() const { return m_hDD != 0; }
 
 void Main2::setUseDrawDib(bool state)
 {
@@ -137,8 +124,8 @@ void Main2::ClearUp()
 
 bool Main2::CreateDIB(Handle lhDC, qint32 lWidth, qint32 lHeight, Handle& hDib)
 {
-    Frame f(context(), kMain2, "CreateDIB",
-            {{"lhDC", lhDC}, {"lWidth", lWidth}, {"lHeight", lHeight}, {"hDib", hDib}}, this);
+    Frame f(context(), kMain2, "CreateDIB", {{"lhDC", lhDC}, {"lWidth", lWidth}, {"lHeight", lHeight}, {"hDib", hDib}},
+            this);
     bool result = false;
     f.run([&] { result = createDIBImpl(lhDC, lWidth, lHeight, hDib); });
     return result;
@@ -216,17 +203,18 @@ void Main2::CreateFromPicture(const QImage& picThis)
     });
 }
 
-qint32 Main2::BytesPerScanLine() const
-{
-    return qint32(quint32(m_tBI.biWidth) * 4u);
-}
+qint32 Main2::BytesPerScanLine() const { return qint32(quint32(m_tBI.biWidth) * 4u); }
 
-void Main2::LoadPictureBlt(Handle lhDC, qint32 lSrcLeft, qint32 lSrcTop, qint32 lSrcWidth,
-                           qint32 lSrcHeight, qint32 eRop)
+void Main2::LoadPictureBlt(Handle lhDC, qint32 lSrcLeft, qint32 lSrcTop, qint32 lSrcWidth, qint32 lSrcHeight,
+                           qint32 eRop)
 {
     Frame f(context(), kMain2, "LoadPictureBlt",
-            {{"lhDC", lhDC}, {"lSrcLeft", lSrcLeft}, {"lSrcTop", lSrcTop}, {"lSrcWidth", lSrcWidth},
-             {"lSrcHeight", lSrcHeight}, {"eRop", eRop}},
+            {{"lhDC", lhDC},
+             {"lSrcLeft", lSrcLeft},
+             {"lSrcTop", lSrcTop},
+             {"lSrcWidth", lSrcWidth},
+             {"lSrcHeight", lSrcHeight},
+             {"eRop", eRop}},
             this);
     f.run([&] {
         if (lSrcWidth < 0)
@@ -237,12 +225,18 @@ void Main2::LoadPictureBlt(Handle lhDC, qint32 lSrcLeft, qint32 lSrcTop, qint32 
     });
 }
 
-void Main2::PaintPicture(Handle lhDC, qint32 lDestLeft, qint32 lDestTop, qint32 lDestWidth,
-                         qint32 lDestHeight, qint32 lSrcLeft, qint32 lSrcTop, qint32 eRop)
+void Main2::PaintPicture(Handle lhDC, qint32 lDestLeft, qint32 lDestTop, qint32 lDestWidth, qint32 lDestHeight,
+                         qint32 lSrcLeft, qint32 lSrcTop, qint32 eRop)
 {
     Frame f(context(), kMain2, "PaintPicture",
-            {{"lhDC", lhDC}, {"lDestLeft", lDestLeft}, {"lDestTop", lDestTop}, {"lDestWidth", lDestWidth},
-             {"lDestHeight", lDestHeight}, {"lSrcLeft", lSrcLeft}, {"lSrcTop", lSrcTop}, {"eRop", eRop}},
+            {{"lhDC", lhDC},
+             {"lDestLeft", lDestLeft},
+             {"lDestTop", lDestTop},
+             {"lDestWidth", lDestWidth},
+             {"lDestHeight", lDestHeight},
+             {"lSrcLeft", lSrcLeft},
+             {"lSrcTop", lSrcTop},
+             {"eRop", eRop}},
             this);
     f.run([&] {
         if (lDestWidth < 0)
@@ -294,35 +288,33 @@ bool Main2::SaveToBitmap(const uchar* lPtrBits, const QString& sFileName)
     return ok;
 }
 
-qint32 Main2::sourceConstantAlpha(float alphaPercentage)
-{
-    return roundHalfEven(double(alphaPercentage) * 255.0);
-}
+qint32 Main2::sourceConstantAlpha(float alphaPercentage) { return roundHalfEven(double(alphaPercentage) * 255.0); }
 
-void Main2::AlphaBlend(Handle destHdc, qint32 destX, qint32 destY, Handle backHdc,
-                       Handle frontHdc, float AlphaPercentage)
+void Main2::AlphaBlend(Handle destHdc, qint32 destX, qint32 destY, Handle backHdc, Handle frontHdc,
+                       float AlphaPercentage)
 {
     Frame f(context(), kMain2, "AlphaBlend",
-            {{"destHdc", destHdc}, {"destX", destX}, {"destY", destY}, {"backHdc", backHdc},
-             {"frontHdc", frontHdc}, {"AlphaPercentage", AlphaPercentage}},
+            {{"destHdc", destHdc},
+             {"destX", destX},
+             {"destY", destY},
+             {"backHdc", backHdc},
+             {"frontHdc", frontHdc},
+             {"AlphaPercentage", AlphaPercentage}},
             this);
     f.run([&] { alphaBlendChecked(destHdc, destX, destY, backHdc, frontHdc, AlphaPercentage); });
 }
 
-void Main2::alphaBlendChecked(Handle destHdc, qint32 destX, qint32 destY, Handle backHdc,
-                              Handle frontHdc, float AlphaPercentage)
+void Main2::alphaBlendChecked(Handle destHdc, qint32 destX, qint32 destY, Handle backHdc, Handle frontHdc,
+                              float AlphaPercentage)
 {
     requireBitmap("AlphaBlend");
     if (!(AlphaPercentage >= 0.0f && AlphaPercentage <= 1.0f))
-        throw Error(5,
-                    QStringLiteral("AlphaBlend: the opacity %1 lies outside 0 to 1")
-                        .arg(double(AlphaPercentage)),
+        throw Error(5, QStringLiteral("AlphaBlend: the opacity %1 lies outside 0 to 1").arg(double(AlphaPercentage)),
                     kSource);
     gdi::bitBlt(hdc(), 0, 0, Width(), Height(), backHdc, 0, 0, gdi::SRCCOPY);
     CreateForegroundImage(frontHdc);
     if (!m_cImage->DIBSectionBitsPtr())
-        throw Error(7, QStringLiteral("AlphaBlend: the foreground picture could not be made"),
-                    kSource);
+        throw Error(7, QStringLiteral("AlphaBlend: the foreground picture could not be made"), kSource);
     gdi::bitBlt(m_cImage->hdc(), 0, 0, Width(), Height(), frontHdc, 0, 0, gdi::SRCCOPY);
     AlphaBlendImpl(*m_cImage, sourceConstantAlpha(AlphaPercentage));
     gdi::bitBlt(destHdc, destX, destY, Width(), Height(), hdc(), 0, 0, gdi::SRCCOPY);
@@ -348,8 +340,8 @@ void Main2::AlphaBlendImpl(const Main2& cSrc, qint32 SourceConstantAlpha)
             uchar* d = m_lPtr + qsizetype(y) * bytesPerScanLine + x;
             const uchar* s = srcBits + qsizetype(y) * srcBytesPerScanLine + x;
             for (int c = 0; c < 3; ++c) {
-                const double mixed = double(qint32(s[c]) * SourceConstantAlpha) / 255.0
-                                     + double(d[c]) * (1.0 - a / 255.0);
+                const double mixed =
+                    double(qint32(s[c]) * SourceConstantAlpha) / 255.0 + double(d[c]) * (1.0 - a / 255.0);
                 d[c] = toByte(mixed);
             }
         }
@@ -409,8 +401,7 @@ void Main2::ResampleDib(Main2& cDibTo) const
             uchar* out = dst + y * dstStride + 4 * qsizetype(x);
             for (int c = 0; c < 3; ++c) {
                 const double left = roundHalfEven((1.0 - double(dy)) * p00[c] + double(dy) * p01[c]);
-                const double right =
-                    roundHalfEven((1.0 - double(dy)) * p10[c] + double(dy) * p11[c]);
+                const double right = roundHalfEven((1.0 - double(dy)) * p10[c] + double(dy) * p11[c]);
                 out[c] = toByte(left * (1.0 - double(dx)) + double(dx) * right);
             }
         }

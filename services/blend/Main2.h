@@ -54,13 +54,12 @@ public:
     qint32 BytesPerScanLine() const override;
     qint32 Width() const override { return m_tBI.biWidth; }
     qint32 Height() const override { return m_tBI.biHeight; }
-    void LoadPictureBlt(Handle lhDC, qint32 lSrcLeft = 0, qint32 lSrcTop = 0,
-                        qint32 lSrcWidth = -1, qint32 lSrcHeight = -1,
-                        qint32 eRop = gdi::SRCCOPY) override;
+    void LoadPictureBlt(Handle lhDC, qint32 lSrcLeft = 0, qint32 lSrcTop = 0, qint32 lSrcWidth = -1,
+                        qint32 lSrcHeight = -1, qint32 eRop = gdi::SRCCOPY) override;
     bool SavePicture(const QString& sFileName) override;
-    void PaintPicture(Handle lhDC, qint32 lDestLeft = 0, qint32 lDestTop = 0,
-                      qint32 lDestWidth = -1, qint32 lDestHeight = -1, qint32 lSrcLeft = 0,
-                      qint32 lSrcTop = 0, qint32 eRop = gdi::SRCCOPY) override;
+    void PaintPicture(Handle lhDC, qint32 lDestLeft = 0, qint32 lDestTop = 0, qint32 lDestWidth = -1,
+                      qint32 lDestHeight = -1, qint32 lSrcLeft = 0, qint32 lSrcTop = 0,
+                      qint32 eRop = gdi::SRCCOPY) override;
     Handle hdc() const override { return m_hDC; }
     Handle hDib() const override { return m_hDIb; }
     uchar* DIBSectionBitsPtr() const override { return m_lPtr; }

@@ -86,10 +86,7 @@ struct DelayPostState {
     std::unique_ptr<TimerHost> host;
 };
 
-DelayPostState& delayPost()
-{
-    return context().threadState<DelayPostState>();
-}
+DelayPostState& delayPost() { return context().threadState<DelayPostState>(); }
 
 // Ends a fired timer and takes its post out of the table.
 std::shared_ptr<Callback> unmarshallCallback(int nEventId)
@@ -116,10 +113,7 @@ void ExecuteImpl(int nEventId)
         resumeNext([&] { callback->signalFinishedWaiting(); });
 }
 
-void TimerHost::timerEvent(QTimerEvent* event)
-{
-    ExecuteImpl(event->timerId());
-}
+void TimerHost::timerEvent(QTimerEvent* event) { ExecuteImpl(event->timerId()); }
 
 // Starts the timer of a post.
 void Execute(const std::shared_ptr<Callback>& callback, long whenInUsec)

@@ -30,8 +30,8 @@ const Module kMain2Module("Main2");
 
 bool isLocalPath(const QString& path)
 {
-    return path.startsWith(QLatin1String("c:\\")) || path.startsWith(QLatin1String("C:\\"))
-           || QDir::isAbsolutePath(path);
+    return path.startsWith(QLatin1String("c:\\")) || path.startsWith(QLatin1String("C:\\")) ||
+           QDir::isAbsolutePath(path);
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ void Main2::Browse(QString& path)
 
 void Main2::openInBrowser(QString& path)
 {
-    if (!path.startsWith(QLatin1String("http://")) && !path.startsWith(QLatin1String("https://"))
-        && !path.startsWith(QLatin1String("file://")) && !isLocalPath(path))
+    if (!path.startsWith(QLatin1String("http://")) && !path.startsWith(QLatin1String("https://")) &&
+        !path.startsWith(QLatin1String("file://")) && !isLocalPath(path))
         path = QStringLiteral("http://") + path;
 
     // The address goes to the desktop as a URL, never through a command
@@ -97,10 +97,10 @@ QString downloadToCache(const QUrl& url, const QString& myUrl)
         return {};
     }
 
-    const QString addressKey = QString::fromLatin1(
-        QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex().left(16));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                           + QStringLiteral("/downloads/") + addressKey;
+    const QString addressKey =
+        QString::fromLatin1(QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex().left(16));
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/downloads/") + addressKey;
     QString name = QFileInfo(url.path()).fileName();
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         name = QStringLiteral("download");
@@ -140,9 +140,8 @@ QString Main2::DownloadFile(QString& myUrl)
 
 QString Main2::defaultProbeAddress()
 {
-    const QString setting =
-        ReadRegistryString(context(), HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\QuilloPaper"),
-                           QStringLiteral("ConnectivityProbeUrl"));
+    const QString setting = ReadRegistryString(context(), HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\QuilloPaper"),
+                                               QStringLiteral("ConnectivityProbeUrl"));
     return setting.isEmpty() ? QStringLiteral("http://www.example.com/") : setting;
 }
 

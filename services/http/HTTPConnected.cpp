@@ -12,10 +12,7 @@ HTTPConnected::HTTPConnected(const ComponentFactory& components, const QString& 
     mHTTPWrapper->onState = [this] { mHTTPWrapper_State(); };
 }
 
-HTTPConnected::~HTTPConnected()
-{
-    mHTTPWrapper->onState = nullptr;
-}
+HTTPConnected::~HTTPConnected() { mHTTPWrapper->onState = nullptr; }
 
 bool HTTPConnected::ConnectedToInternet()
 {

@@ -27,9 +27,8 @@ HTTPForeman::HTTPForeman(ComponentFactory factory) : factory_(std::move(factory)
 
 HTTPForeman::~HTTPForeman() = default;
 
-void HTTPForeman::initialize(const QString& site, const std::optional<FormFields>& keyValues,
-                             const QString& fileName, std::shared_ptr<const URLEncoder> encoder,
-                             const ObjectPtr& callback)
+void HTTPForeman::initialize(const QString& site, const std::optional<FormFields>& keyValues, const QString& fileName,
+                             std::shared_ptr<const URLEncoder> encoder, const ObjectPtr& callback)
 {
     mSite = site;
     mKeyValues = keyValues;
@@ -52,7 +51,8 @@ void HTTPForeman::addCaller(const ObjectPtr& callback)
 
 QString HTTPForeman::post(bool& finishedPosting, bool inReserve)
 {
-    Log(QStringLiteral("Post (inReserve=%1): %2").arg(inReserve ? QStringLiteral("True") : QStringLiteral("False"), mSite));
+    Log(QStringLiteral("Post (inReserve=%1): %2")
+            .arg(inReserve ? QStringLiteral("True") : QStringLiteral("False"), mSite));
     if (mResult == kReplyPending) {
         if (inReserve) {
             mHasReserveWorker = true;
@@ -106,9 +106,9 @@ void HTTPForeman::mCallbackToMe_PostComplete(QString& str)
 void HTTPForeman::dumpModuleVariables(DumpVariables& d) const
 {
     d("mSite", mSite)("mResult", mResult)("mIsCancelling", mIsCancelling)("mHasReserveWorker", mHasReserveWorker)(
-        "mReported", mReported)("mFileName", mFileName)("mWorkerList", workerCount())(
-        "mCallback", qint32(mCallbacks.size()))("mMessageLoop", mMessageLoop)(
-        "mKeyValues", qint32(mKeyValues ? mKeyValues->size() : -1));
+        "mReported", mReported)("mFileName", mFileName)("mWorkerList", workerCount())("mCallback",
+                                                                                      qint32(mCallbacks.size()))(
+        "mMessageLoop", mMessageLoop)("mKeyValues", qint32(mKeyValues ? mKeyValues->size() : -1));
 }
 
 void HTTPForeman::handleReport(QString& str)

@@ -19,10 +19,7 @@ Q_LOGGING_CATEGORY(lcHttp, "quillo.http", QtInfoMsg)
 namespace {
 const Module kWorkerModule("HTTPWorker");
 
-QString superTrim(const QString& text)
-{
-    return kwstring::instanceFor(context()).superTrim(text);
-}
+QString superTrim(const QString& text) { return kwstring::instanceFor(context()).superTrim(text); }
 }  // namespace
 
 HTTPWorker::HTTPWorker(ComponentFactory factory) : factory_(std::move(factory))
@@ -33,10 +30,7 @@ HTTPWorker::HTTPWorker(ComponentFactory factory) : factory_(std::move(factory))
     mHTTPWrapper->onState = [this] { mHTTPWrapper_State(); };
 }
 
-HTTPWorker::~HTTPWorker()
-{
-    mHTTPWrapper->onState = nullptr;
-}
+HTTPWorker::~HTTPWorker() { mHTTPWrapper->onState = nullptr; }
 
 void HTTPWorker::post(QString& retValue, QString site, const std::optional<FormFields>& keyValues,
                       const QString& fileName, const std::shared_ptr<HTTPCallback>& callback)
@@ -93,10 +87,10 @@ void HTTPWorker::addUrlParams(FormFields& keyValues, const QString& urlParams)
         const QString value = eq < 0 ? QString() : piece.mid(eq + 1);
         for (const auto& field : keyValues)
             if (field.first == name)
-                throw Error(457,
-                            QStringLiteral("This key is already associated with an element of this collection: %1")
-                                .arg(name),
-                            QStringLiteral("HTTP.HTTPWorker"));
+                throw Error(
+                    457,
+                    QStringLiteral("This key is already associated with an element of this collection: %1").arg(name),
+                    QStringLiteral("HTTP.HTTPWorker"));
         keyValues.append({name, value});
     }
 }
@@ -132,8 +126,8 @@ std::optional<QByteArray> HTTPWorker::BuildMultiPart(const std::optional<FormFie
         body += "--" + bndry + "\r\n";
         // The service gets the file's own name, not where it lies on this
         // machine.
-        body += "Content-Disposition: form-data; name=\"fileToUpload\"; filename=\""
-                + toAnsi(QFileInfo(fileName).fileName()) + "\"\r\n";
+        body += "Content-Disposition: form-data; name=\"fileToUpload\"; filename=\"" +
+                toAnsi(QFileInfo(fileName).fileName()) + "\"\r\n";
         body += "Content-Type: application/octet-stream\r\n\r\n";
         body += content + "\r\n";
     }
@@ -162,14 +156,10 @@ void HTTPWorker::dumpModuleVariables(DumpVariables& d) const
 {
     d("mResult", mResult)("mHTTPWrapper", HttpComponent::stateName(mHTTPWrapper->state()))(
         "mCallbackToForeman", QString::fromLatin1(mCallbackToForeman ? "HTTPCallback" : "Nothing"))(
-        "mNext", QString::fromLatin1(mNext ? "HTTPWorker" : "Nothing"))(
-        "mMessageLoop", mMessageLoop);
+        "mNext", QString::fromLatin1(mNext ? "HTTPWorker" : "Nothing"))("mMessageLoop", mMessageLoop);
 }
 
-void HTTPWorker::LogHttpWrapperState(int state)
-{
-    Log(HttpComponent::stateName(state));
-}
+void HTTPWorker::LogHttpWrapperState(int state) { Log(HttpComponent::stateName(state)); }
 
 void HTTPWorker::FinishWait()
 {
@@ -211,10 +201,9 @@ std::shared_ptr<HTTPWorker> HTTPWorker::addWorker()
 QString HttpComponent::stateName(int state)
 {
     static const char* const kNames[15] = {
-        "httpCompleted",         "httpStartingRequest", "httpResolvingHost", "httpHostResolved",
-        "httpConnecting",        "httpConnected",       "httpRequesting",    "httpRequestSent",
-        "httpReceivingResponse", "httpResponseReceived", "httpClosing",      "httpClosed",
-        "httpError",             "httpResponseCompleted", "httpAborting",
+        "httpCompleted", "httpStartingRequest", "httpResolvingHost", "httpHostResolved",      "httpConnecting",
+        "httpConnected", "httpRequesting",      "httpRequestSent",   "httpReceivingResponse", "httpResponseReceived",
+        "httpClosing",   "httpClosed",          "httpError",         "httpResponseCompleted", "httpAborting",
     };
     return state >= 0 && state < 15 ? QString::fromLatin1(kNames[state]) : QString::number(state);
 }

@@ -41,7 +41,8 @@ QString foremanKey(const QString& site, const std::optional<FormFields>& keyValu
 
 std::shared_ptr<defer::Main2> createQuilloDefer()
 {
-    return ObjectFactory::instance().require<defer::Main2>(QString::fromLatin1(defer::kClassId), registerQuilloDefer, kSource);
+    return ObjectFactory::instance().require<defer::Main2>(QString::fromLatin1(defer::kClassId), registerQuilloDefer,
+                                                           kSource);
 }
 
 }  // namespace
@@ -63,13 +64,15 @@ Main2::~Main2()
 
 QString Main2::post(QString site, const ObjectPtr& callback, const ObjectPtr& keyValuesObj, const QString& fileName)
 {
-    return postWith(std::move(site), callback, [&] { return formFieldsOf(keyValuesObj); }, fileName);
+    return postWith(
+        std::move(site), callback, [&] { return formFieldsOf(keyValuesObj); }, fileName);
 }
 
 QString Main2::postFields(QString site, const ObjectPtr& callback, const std::optional<FormFields>& keyValues,
                           const QString& fileName)
 {
-    return postWith(std::move(site), callback, [&] { return keyValues; }, fileName);
+    return postWith(
+        std::move(site), callback, [&] { return keyValues; }, fileName);
 }
 
 std::optional<FormFields> Main2::formFieldsOf(const ObjectPtr& keyValuesObj)
@@ -97,8 +100,9 @@ QString Main2::postWith(QString site, const ObjectPtr& callback,
     f.run([&] {
         if (site.isEmpty())
             throw Error(11, QStringLiteral("site is null"), kSource);
-    }) && f.run([&] { site = mURLEncoder->encode(site); })  //
-        && f.run([&] { keyValues = fields(); })              //
+    }) &&
+        f.run([&] { site = mURLEncoder->encode(site); })  //
+        && f.run([&] { keyValues = fields(); })           //
         && f.run([&] { result = send(site, callback, keyValues, fileName); });
     return result;
 }
@@ -132,8 +136,8 @@ QString Main2::send(const QString& site, const ObjectPtr& callback, const std::o
 void Main2::dumpModuleVariables(DumpVariables& d) const
 {
     d("mIsCancelling", mIsCancelling)("mFirstHTTPCallHasReturned", mFirstHTTPCallHasReturned)(
-        "mURLEncoder", QStringLiteral("URLEncoder"))("mHTTPForemen", qint32(mHTTPForemen.size()))(
-        "mQuilloDefer", mQuilloDefer);
+        "mURLEncoder", QStringLiteral("URLEncoder"))("mHTTPForemen", qint32(mHTTPForemen.size()))("mQuilloDefer",
+                                                                                                  mQuilloDefer);
 }
 
 std::shared_ptr<HTTPForeman> Main2::hireForeman(const QString& site, const std::optional<FormFields>& keyValues,
@@ -188,7 +192,8 @@ void Main2::mQuilloDefer_postReturned(const ObjectPtr& param)
             bool ignore = false;
             foreman->post(ignore, false);
         }
-    }) && f.run([&] { DartHasFinishedInitializing(); });
+    }) &&
+        f.run([&] { DartHasFinishedInitializing(); });
 }
 
 void Main2::DartHasFinishedInitializing()

@@ -54,10 +54,7 @@ LibraryContext& context();
 class HTTPForeman;
 class URLEncoder;
 
-class Main2 : public quillo::Object,
-              public IHttp,
-              public ModuleVariables,
-              public std::enable_shared_from_this<Main2> {
+class Main2 : public quillo::Object, public IHttp, public ModuleVariables, public std::enable_shared_from_this<Main2> {
 public:
     // `components` makes the HTTP components of the workers and of the
     // connectivity test (the network by default; tests script their own).
@@ -95,8 +92,8 @@ private:
     // This object, held while one of its members runs the event loop;
     // nothing when no shared pointer owns it.
     std::shared_ptr<Main2> keepAlive() { return weak_from_this().lock(); }
-    QString postWith(QString site, const ObjectPtr& callback,
-                     const std::function<std::optional<FormFields>()>& fields, const QString& fileName);
+    QString postWith(QString site, const ObjectPtr& callback, const std::function<std::optional<FormFields>()>& fields,
+                     const QString& fileName);
     QString send(const QString& site, const ObjectPtr& callback, const std::optional<FormFields>& keyValues,
                  const QString& fileName);
     static std::optional<FormFields> formFieldsOf(const ObjectPtr& keyValuesObj);

@@ -47,10 +47,7 @@ void NetworkComponent::setState(int state)
         onState();
 }
 
-void NetworkComponent::get()
-{
-    start(QByteArrayLiteral("GET"), {}, {});
-}
+void NetworkComponent::get() { start(QByteArrayLiteral("GET"), {}, {}); }
 
 void NetworkComponent::post(const QByteArray& body, const HeaderList& headers)
 {

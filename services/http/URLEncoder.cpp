@@ -104,7 +104,7 @@ QString URLEncoder::decode(const QString& StringToDecode) const
             for (const QChar d : s.mid(i + 1, 2)) {
                 if (d == QLatin1Char(' ') || d == QLatin1Char('\t') || d == QLatin1Char('\n'))
                     continue;
-                const int digit = d.isDigit() && d.unicode() < 128 ? d.unicode() - '0'
+                const int digit = d.isDigit() && d.unicode() < 128             ? d.unicode() - '0'
                                   : (d.unicode() >= 'a' && d.unicode() <= 'f') ? d.unicode() - 'a' + 10
                                   : (d.unicode() >= 'A' && d.unicode() <= 'F') ? d.unicode() - 'A' + 10
                                                                                : -1;

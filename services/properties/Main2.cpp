@@ -26,20 +26,11 @@ const Module kSwitchBoard("EventSwitchBoard");
 
 const QString kMachineKey = QStringLiteral("Software\\QuilloPaper");
 
-QString hex(qint32 id)
-{
-    return QString::number(quint32(id), 16).toUpper();
-}
+QString hex(qint32 id) { return QString::number(quint32(id), 16).toUpper(); }
 
-void log(const QString& text)
-{
-    Log(context(), text, 0, false, -1);
-}
+void log(const QString& text) { Log(context(), text, 0, false, -1); }
 
-Error notInitialized()
-{
-    return Error::objectNotSet(QStringLiteral("Properties.Main2"));
-}
+Error notInitialized() { return Error::objectNotSet(QStringLiteral("Properties.Main2")); }
 
 }  // namespace
 
@@ -103,16 +94,15 @@ void EventSwitchBoard::FireChangedEvent(const QString& key, const QString& value
 Main2::~Main2()
 {
     Frame f(context(), kMain2, "Class_Terminate", {}, this);
-    f.run([&] { Quit(); }) && f.run([&] { log(QStringLiteral("Main Terminated")); })
-        && f.run([&] { CloseLog(context(), -1); });
+    f.run([&] { Quit(); }) && f.run([&] { log(QStringLiteral("Main Terminated")); }) &&
+        f.run([&] { CloseLog(context(), -1); });
 }
 
 void Main2::Initialize(const QString& name, const ObjectPtr& tooltip, const ObjectPtr& HTTP,
                        const ObjectPtr& templateSignaller)
 {
-    Frame f(context(), kMain2, "Initialize", {{"name", name}, {"tooltip", tooltip}, {"HTTP", HTTP},
-                                              {"templateSignaller", templateSignaller}},
-            this);
+    Frame f(context(), kMain2, "Initialize",
+            {{"name", name}, {"tooltip", tooltip}, {"HTTP", HTTP}, {"templateSignaller", templateSignaller}}, this);
     f.run([&] {
         OpenLog(context(), 0, name, QStringLiteral("Properties"), QStringLiteral("Vendrake"));
         log(QStringLiteral("Main initialize"));
@@ -150,25 +140,13 @@ void Main2::Quit()
     });
 }
 
-ObjectPtr Main2::tooltip() const
-{
-    return mTooltip;
-}
+ObjectPtr Main2::tooltip() const { return mTooltip; }
 
-ObjectPtr Main2::HTTP() const
-{
-    return mHTTP;
-}
+ObjectPtr Main2::HTTP() const { return mHTTP; }
 
-QString Main2::InstallPath() const
-{
-    return mPath;
-}
+QString Main2::InstallPath() const { return mPath; }
 
-QString Main2::CommonAppPath() const
-{
-    return mCommonAppPath;
-}
+QString Main2::CommonAppPath() const { return mCommonAppPath; }
 
 void Main2::requireInitialized() const
 {
@@ -178,8 +156,8 @@ void Main2::requireInitialized() const
 
 void Main2::dumpModuleVariables(DumpVariables& d) const
 {
-    d("mName", mName)("mPath", mPath)("mCommonAppPath", mCommonAppPath)("mTooltip", mTooltip)(
-        "mHTTP", mHTTP)("mTemplateSignaller", mTemplateSignaller);
+    d("mName", mName)("mPath", mPath)("mCommonAppPath", mCommonAppPath)("mTooltip", mTooltip)("mHTTP", mHTTP)(
+        "mTemplateSignaller", mTemplateSignaller);
 }
 
 // ---- Main2: user and machine settings ----------------------------------------------
@@ -224,12 +202,10 @@ QString Main2::GlobalUserValue(const QString& key)
 
 QString Main2::GlobalUserValueWithDefault(const QString& key, const QString& defaultValue)
 {
-    Frame f(context(), kMain2, "GlobalUserValueWithDefault[Get]",
-            {{"key", key}, {"default", defaultValue}}, this);
+    Frame f(context(), kMain2, "GlobalUserValueWithDefault[Get]", {{"key", key}, {"default", defaultValue}}, this);
     QString result;
     f.run([&] {
-        log(QStringLiteral("GlobalUserValueWithDefault, key = ") + key + QStringLiteral(" default = ")
-            + defaultValue);
+        log(QStringLiteral("GlobalUserValueWithDefault, key = ") + key + QStringLiteral(" default = ") + defaultValue);
         const QString value = GlobalUserValue(key);
         result = value.isEmpty() ? defaultValue : value;
     });
@@ -251,8 +227,8 @@ void Main2::setBooleanUserValue(const QString& key, bool value)
 {
     Frame f(context(), kMain2, "BooleanUserValue[Let]", {{"key", key}, {"value", value}}, this);
     f.run([&] {
-        log(QStringLiteral("BooleanUserValue let, key = ") + key + QStringLiteral(" value = ")
-            + (value ? QStringLiteral("True") : QStringLiteral("False")));
+        log(QStringLiteral("BooleanUserValue let, key = ") + key + QStringLiteral(" value = ") +
+            (value ? QStringLiteral("True") : QStringLiteral("False")));
         setGlobalUserValue(key, value ? QStringLiteral("true") : QStringLiteral("false"));
     });
 }
@@ -307,8 +283,8 @@ void Main2::AddListener(const QString& key, const ObjectPtr& callback)
 {
     Frame f(context(), kMain2, "AddListener", {{"key", key}, {"callback", callback}}, this);
     f.run([&] {
-        log(QStringLiteral("AddListener, key = ") + key + QStringLiteral(", callback = ")
-            + hex(objectIdentity(callback)));
+        log(QStringLiteral("AddListener, key = ") + key + QStringLiteral(", callback = ") +
+            hex(objectIdentity(callback)));
         requireInitialized();
         if (!callback)
             throw Error::objectRequired(QStringLiteral("Properties.Main2"));
@@ -382,8 +358,8 @@ void Main2::setDocumentValueMap(const QString& docName, const std::shared_ptr<Di
         requireInitialized();
         mDocumentMaps->remove(docName);
         if (map) {
-            log(QStringLiteral("Let DocumentValueMap, docName = ") + docName + QStringLiteral(", map = ")
-                + hex(objectIdentity(map)));
+            log(QStringLiteral("Let DocumentValueMap, docName = ") + docName + QStringLiteral(", map = ") +
+                hex(objectIdentity(map)));
             mDocumentMaps->insert(docName, map);
         }
     });
@@ -394,8 +370,7 @@ bool Main2::DocumentValueExists(const QString& key, const QString& docName)
     Frame f(context(), kMain2, "DocumentValueExists[Get]", {{"key", key}, {"docName", docName}}, this);
     bool result = false;
     f.run([&] {
-        log(QStringLiteral("get DocumentValueExists, key = ") + key + QStringLiteral(", docName = ")
-            + docName);
+        log(QStringLiteral("get DocumentValueExists, key = ") + key + QStringLiteral(", docName = ") + docName);
         result = documentMap(docName)->Exists(key);
     });
     return result;
@@ -420,11 +395,10 @@ QString Main2::DocumentValue(const QString& key, const QString& docName)
 
 void Main2::setDocumentValue(const QString& key, const QString& docName, const QString& value)
 {
-    Frame f(context(), kMain2, "DocumentValue[Let]",
-            {{"key", key}, {"docName", docName}, {"value", value}}, this);
+    Frame f(context(), kMain2, "DocumentValue[Let]", {{"key", key}, {"docName", docName}, {"value", value}}, this);
     f.run([&] {
-        log(QStringLiteral("DocumentValue, key = ") + key + QStringLiteral(", docName = ") + docName
-            + QStringLiteral(", value = ") + value);
+        log(QStringLiteral("DocumentValue, key = ") + key + QStringLiteral(", docName = ") + docName +
+            QStringLiteral(", value = ") + value);
         if (documentValueImpl(key, docName) == value)
             return;
         documentMap(docName)->setItem(key, value);

@@ -57,8 +57,7 @@ public:
     bool DocumentValueExists(const QString& key, const QString& docName) override;
     QString DocumentValue(const QString& key, const QString& docName) override;
     void setDocumentValue(const QString& key, const QString& docName, const QString& value) override;
-    ObjectPtr ExecuteKwPCommand(const QString& command,
-                                const std::optional<QVariant>& param = std::nullopt) override;
+    ObjectPtr ExecuteKwPCommand(const QString& command, const std::optional<QVariant>& param = std::nullopt) override;
 
     void dumpModuleVariables(DumpVariables& d) const override;
 

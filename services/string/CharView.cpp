@@ -17,12 +17,10 @@ bool fastEquals(const QString& fullString1, const QString& fullString2, int comm
             result = length1 == length2 && (length1 == 0 || fullString1 == fullString2);
             break;
         case StartsWith:
-            result = length1 >= length2
-                && (length2 == 0 || QStringView(fullString1).first(length2) == fullString2);
+            result = length1 >= length2 && (length2 == 0 || QStringView(fullString1).first(length2) == fullString2);
             break;
         case EndsWith:
-            result = length1 >= length2
-                && (length2 == 0 || QStringView(fullString1).last(length2) == fullString2);
+            result = length1 >= length2 && (length2 == 0 || QStringView(fullString1).last(length2) == fullString2);
             break;
         default:
             result = false;

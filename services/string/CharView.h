@@ -19,10 +19,7 @@ inline const QString& projectName()
 }
 
 // The code units of a string, for in-place reading.
-inline const char16_t* units(const QString& s)
-{
-    return reinterpret_cast<const char16_t*>(s.constData());
-}
+inline const char16_t* units(const QString& s) { return reinterpret_cast<const char16_t*>(s.constData()); }
 
 // A blank is a code unit of 32 or less (the control characters and the space).
 constexpr bool isBlank(char16_t unit) { return unit <= 32; }

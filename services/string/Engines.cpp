@@ -2,7 +2,6 @@
 
 #include "services/string/Modules.h"
 
-
 namespace kwstring {
 
 namespace {
@@ -121,15 +120,13 @@ void splitViews(QStringView expression, QStringView delimiter, qsizetype limit, 
 
 void SplitB05(const QString& Expression, TextArray& asToken, const QString& Delimiter)
 {
-    quillo::Frame f(context(), kSplitModule, "SplitB05",
-                    {{"Expression", Expression}, {"Delimiter", Delimiter}});
+    quillo::Frame f(context(), kSplitModule, "SplitB05", {{"Expression", Expression}, {"Delimiter", Delimiter}});
     f.run([&] { splitPieces(Expression, asToken, Delimiter); });
 }
 
 QString Compress07(const QString& Text, const QString& Comp, qint32 Compare)
 {
-    quillo::Frame f(context(), kCompressModule, "Compress07",
-                    {{"Text", Text}, {"Comp", Comp}, {"Compare", Compare}});
+    quillo::Frame f(context(), kCompressModule, "Compress07", {{"Text", Text}, {"Comp", Comp}, {"Compare", Compare}});
     QString result;
     f.run([&] { result = compressChains(Text, Comp, Compare); });
     return result;

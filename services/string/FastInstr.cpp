@@ -45,8 +45,8 @@ struct Upper {
 };
 
 template <class Fold>
-qint32 firstOccurrence(const char16_t* chk, qsizetype lenCheck, const char16_t* mat,
-                       qsizetype lenMatch, qsizetype start, Fold fold)
+qint32 firstOccurrence(const char16_t* chk, qsizetype lenCheck, const char16_t* mat, qsizetype lenMatch,
+                       qsizetype start, Fold fold)
 {
     const char16_t first = fold(mat[0]);
     const qsizetype lastStart = lenCheck - lenMatch;
@@ -63,8 +63,7 @@ qint32 firstOccurrence(const char16_t* chk, qsizetype lenCheck, const char16_t* 
 }
 
 template <class Fold>
-qint32 lastOccurrence(const char16_t* chk, const char16_t* mat, qsizetype lenMatch,
-                      qsizetype start, Fold fold)
+qint32 lastOccurrence(const char16_t* chk, const char16_t* mat, qsizetype lenMatch, qsizetype start, Fold fold)
 {
     const char16_t last = fold(mat[lenMatch - 1]);
     for (qsizetype e = start - 1; e >= lenMatch - 1; --e) {
@@ -83,9 +82,8 @@ qint32 lastOccurrence(const char16_t* chk, const char16_t* mat, qsizetype lenMat
 // Counts non-overlapping occurrences; `foldMatch` folds the match units
 // after the first (InStrCount07 has already folded them in place).
 template <class Fold, class FoldMatch>
-qint32 countOccurrences(const char16_t* chk, qsizetype lenCheck, const char16_t* mat,
-                        qsizetype lenMatch, qsizetype start, Fold fold, FoldMatch foldMatch,
-                        bool lastToSecond)
+qint32 countOccurrences(const char16_t* chk, qsizetype lenCheck, const char16_t* mat, qsizetype lenMatch,
+                        qsizetype start, Fold fold, FoldMatch foldMatch, bool lastToSecond)
 {
     qint32 count = 0;
     const char16_t first = fold(mat[0]);
@@ -116,18 +114,14 @@ qint32 countOccurrences(const char16_t* chk, qsizetype lenCheck, const char16_t*
 
 }  // namespace
 
-char16_t FastInstr::upperCase(char16_t unit)
-{
-    return upCharsTable()[unit];
-}
+char16_t FastInstr::upperCase(char16_t unit) { return upCharsTable()[unit]; }
 
 FastInstr::FastInstr()
 {
     upCharsTable();  // built once, before the first call needs it
 }
 
-qint32 FastInstr::InStr01(const QString& sCheck, const QString& sMatch, qint32 Start,
-                          qint32 Compare) const
+qint32 FastInstr::InStr01(const QString& sCheck, const QString& sMatch, qint32 Start, qint32 Compare) const
 {
     quillo::Frame f(context(), kFastInstrModule, "InStr01",
                     {{"sCheck", sCheck}, {"sMatch", sMatch}, {"Start", Start}, {"Compare", Compare}});
@@ -148,21 +142,17 @@ qint32 FastInstr::InStr01(const QString& sCheck, const QString& sMatch, qint32 S
                 // Short texts: a plain scan for the first unit beats the
                 // set-up of Qt's search; long ones: Qt's search.
                 if (lLenCheck - Start < kShortText)
-                    return firstOccurrence(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
-                                           Exact{});
-                const qsizetype hit = QStringView(sCheck).indexOf(QStringView(sMatch), Start - 1,
-                                                                 Qt::CaseSensitive);
+                    return firstOccurrence(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, Exact{});
+                const qsizetype hit = QStringView(sCheck).indexOf(QStringView(sMatch), Start - 1, Qt::CaseSensitive);
                 return hit < 0 ? 0 : qint32(hit + 1);
             }
-            return firstOccurrence(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
-                                   Upper{upCharsTable()});
+            return firstOccurrence(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, Upper{upCharsTable()});
         }();
     });
     return result;
 }
 
-qint32 FastInstr::InStrRev08(const QString& sCheck, const QString& sMatch, qint32 Start,
-                             qint32 Compare) const
+qint32 FastInstr::InStrRev08(const QString& sCheck, const QString& sMatch, qint32 Start, qint32 Compare) const
 {
     quillo::Frame f(context(), kFastInstrModule, "InStrRev08",
                     {{"sCheck", sCheck}, {"sMatch", sMatch}, {"Start", Start}, {"Compare", Compare}});
@@ -190,8 +180,7 @@ qint32 FastInstr::InStrRev08(const QString& sCheck, const QString& sMatch, qint3
     return result;
 }
 
-qint32 FastInstr::InStrCount06(const QString& sCheck, const QString& sMatch, qint32 Start,
-                               qint32 Compare) const
+qint32 FastInstr::InStrCount06(const QString& sCheck, const QString& sMatch, qint32 Start, qint32 Compare) const
 {
     quillo::Frame f(context(), kFastInstrModule, "InStrCount06",
                     {{"sCheck", sCheck}, {"sMatch", sMatch}, {"Start", Start}, {"Compare", Compare}});
@@ -207,18 +196,16 @@ qint32 FastInstr::InStrCount06(const QString& sCheck, const QString& sMatch, qin
             if (Start > lLenCheck)
                 return 0;
             if (Compare == 0)
-                return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
-                                        Exact{}, Exact{}, false);
+                return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, Exact{}, Exact{},
+                                        false);
             const Upper up{upCharsTable()};
-            return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, up, up,
-                                    false);
+            return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, up, up, false);
         }();
     });
     return result;
 }
 
-qint32 FastInstr::InStrCount07(const QString& sCheck, QString& sMatch, qint32 Start,
-                               qint32 Compare) const
+qint32 FastInstr::InStrCount07(const QString& sCheck, QString& sMatch, qint32 Start, qint32 Compare) const
 {
     quillo::Frame f(context(), kFastInstrModule, "InStrCount07",
                     {{"sCheck", sCheck}, {"sMatch", sMatch}, {"Start", Start}, {"Compare", Compare}});
@@ -234,8 +221,8 @@ qint32 FastInstr::InStrCount07(const QString& sCheck, QString& sMatch, qint32 St
             if (Start > lLenCheck)
                 return 0;
             if (Compare == 0)
-                return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start,
-                                        Exact{}, Exact{}, true);
+                return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, Exact{}, Exact{},
+                                        true);
             const Upper up{upCharsTable()};
             if (lLenMatch >= 2) {
                 // Fold the match once, in the caller's own string, instead of at
@@ -244,8 +231,7 @@ qint32 FastInstr::InStrCount07(const QString& sCheck, QString& sMatch, qint32 St
                 for (qsizetype j = lLenMatch - 1; j >= 1; --j)
                     mat[j] = up(mat[j]);
             }
-            return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, up,
-                                    Exact{}, true);
+            return countOccurrences(units(sCheck), lLenCheck, units(sMatch), lLenMatch, Start, up, Exact{}, true);
         }();
     });
     return result;

@@ -36,16 +36,12 @@ Main2& instance()
     return object;
 }
 
-Main2& instanceFor(quillo::LibraryContext& callerContext)
-{
-    return callerContext.threadState<CallerSlot>().object;
-}
+Main2& instanceFor(quillo::LibraryContext& callerContext) { return callerContext.threadState<CallerSlot>().object; }
 
 }  // namespace kwstring
 
 void registerKwStringFunctions(quillo::ObjectFactory& factory)
 {
-    factory.registerClass(QString::fromLatin1(kwstring::kMain2ProgId),
-                          QString::fromLatin1(kwstring::kMain2ClassId),
+    factory.registerClass(QString::fromLatin1(kwstring::kMain2ProgId), QString::fromLatin1(kwstring::kMain2ClassId),
                           [] { return std::make_shared<kwstring::Main2>(); });
 }

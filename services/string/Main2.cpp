@@ -28,10 +28,7 @@ QStringView trimmedOfSpaces(QStringView s)
 }
 
 // Characters from 1-based position `from` to the end ("" past the end).
-QString midFrom(const QString& s, qsizetype from)
-{
-    return from > s.size() ? QString() : s.sliced(from - 1);
-}
+QString midFrom(const QString& s, qsizetype from) { return from > s.size() ? QString() : s.sliced(from - 1); }
 
 // The upper bound of a one-dimension array taken as a 16-bit signed number:
 // error 9 without storage, error 6 when it does not fit.
@@ -52,59 +49,57 @@ constexpr qint32 kExtraLines = 64;
 
 Main2::Main2() : mReplaceAll(std::make_shared<ReplaceAll>()), mInstr(std::make_shared<FastInstr>()) {}
 
-void Main2::dumpModuleVariables(quillo::DumpVariables& d) const
-{
-    d("mReplaceAll", mReplaceAll)("mInstr", mInstr);
-}
+void Main2::dumpModuleVariables(quillo::DumpVariables& d) const { d("mReplaceAll", mReplaceAll)("mInstr", mInstr); }
 
 // ---------------------------------------------------------------- replace
 
-QString Main2::FastReplace(const QString& Expression, const QString& Find,
-                           const QString& theReplace, qint32 Start, qint32 Count, qint32 Compare)
+QString Main2::FastReplace(const QString& Expression, const QString& Find, const QString& theReplace, qint32 Start,
+                           qint32 Count, qint32 Compare)
 {
-    return quillo::trap(context(), kMain2Module, "FastReplace",
-        {{"Expression", Expression}, {"Find", Find}, {"theReplace", theReplace}, {"Start", Start},
-         {"Count", Count}, {"Compare", Compare}}, this,
-        [&]() -> QString {
-        return mReplaceAll->Replace11(Expression, Find, theReplace, Start, Count, Compare);
-    });
+    return quillo::trap(
+        context(), kMain2Module, "FastReplace",
+        {{"Expression", Expression},
+         {"Find", Find},
+         {"theReplace", theReplace},
+         {"Start", Start},
+         {"Count", Count},
+         {"Compare", Compare}},
+        this, [&]() -> QString { return mReplaceAll->Replace11(Expression, Find, theReplace, Start, Count, Compare); });
 }
 
 // ---------------------------------------------------------------- search
 
-void Main2::FindPattern(qint32& index, const QString& str, qint16 startToken,
-                        qint16 TokenAfterCannotBe)
+void Main2::FindPattern(qint32& index, const QString& str, qint16 startToken, qint16 TokenAfterCannotBe)
 {
-    quillo::trap(context(), kMain2Module, "FindPattern",
-        {{"index", index}, {"str", str}, {"startToken", startToken},
-         {"TokenAfterCannotBe", TokenAfterCannotBe}}, this,
+    quillo::trap(
+        context(), kMain2Module, "FindPattern",
+        {{"index", index}, {"str", str}, {"startToken", startToken}, {"TokenAfterCannotBe", TokenAfterCannotBe}}, this,
         [&]() {
-        const CharView view(str);
-        const qsizetype length = view.length();
-        if (length == 0 || index < 1 || index > length)
-            throw quillo::Error::invalidProcedureCall(projectName());
-        qsizetype at = index;
-        for (;; ++at) {
-            if (at > length)  // nothing qualifies: leave the caller's index
+            const CharView view(str);
+            const qsizetype length = view.length();
+            if (length == 0 || index < 1 || index > length)
                 throw quillo::Error::invalidProcedureCall(projectName());
-            const qint16 next = at < length ? qint16(view.AscAt(at + 1)) : qint16(0);
-            if (qint16(view.AscAt(at)) == startToken && next != TokenAfterCannotBe)
-                break;
-        }
-        while (at <= length && view.at(at) == u' ')
-            ++at;
-        index = qint32(at);
-    });
+            qsizetype at = index;
+            for (;; ++at) {
+                if (at > length)  // nothing qualifies: leave the caller's index
+                    throw quillo::Error::invalidProcedureCall(projectName());
+                const qint16 next = at < length ? qint16(view.AscAt(at + 1)) : qint16(0);
+                if (qint16(view.AscAt(at)) == startToken && next != TokenAfterCannotBe)
+                    break;
+            }
+            while (at <= length && view.at(at) == u' ')
+                ++at;
+            index = qint32(at);
+        });
 }
 
 bool Main2::hasString(const QString& entry, const QString& findStr, qint32& index)
 {
     return quillo::trap(context(), kMain2Module, "hasString",
-        {{"entry", entry}, {"findStr", findStr}, {"index", index}}, this,
-        [&]() -> bool {
-        index = mInstr->InStr01(entry, findStr, index, TextCompare);
-        return index > 0;
-    });
+                        {{"entry", entry}, {"findStr", findStr}, {"index", index}}, this, [&]() -> bool {
+                            index = mInstr->InStr01(entry, findStr, index, TextCompare);
+                            return index > 0;
+                        });
 }
 
 bool Main2::hasString(const QString& entry, const QString& findStr)
@@ -118,41 +113,41 @@ bool Main2::hasString(const QString& entry, const QString& findStr)
 TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
     return quillo::trap(context(), kMain2Module, "parseString",
-        {{"str", str}, {"tokenizer", tokenizer}, {"maxMinTimes", maxMinTimes}}, this,
-        [&]() -> TextArray {
-        QList<QString> retVal;
-        if (tokenizer.isEmpty()) {
-            retVal = {str};  // untrimmed
-        } else if (!str.isEmpty() || maxMinTimes < 1) {
-            // All pieces (callers pass -1 for that), or at most
-            // `maxMinTimes`; a limited split of an empty text has no pieces.
-            PieceViews pieces;
-            splitViews(str, tokenizer, maxMinTimes < 1 ? -1 : maxMinTimes, pieces);
-            // Keep the trimmed non-empty pieces in order; when none is left,
-            // keep the first piece as it was split.
-            retVal.reserve(pieces.size());
-            for (QStringView piece : pieces) {
-                const QStringView value = trimmedOfSpaces(piece);
-                if (!value.isEmpty())
-                    retVal.append(value.toString());
-            }
-            if (retVal.isEmpty())
-                retVal.append(pieces.first().toString());
-        }
+                        {{"str", str}, {"tokenizer", tokenizer}, {"maxMinTimes", maxMinTimes}}, this,
+                        [&]() -> TextArray {
+                            QList<QString> retVal;
+                            if (tokenizer.isEmpty()) {
+                                retVal = {str};  // untrimmed
+                            } else if (!str.isEmpty() || maxMinTimes < 1) {
+                                // All pieces (callers pass -1 for that), or at most
+                                // `maxMinTimes`; a limited split of an empty text has no pieces.
+                                PieceViews pieces;
+                                splitViews(str, tokenizer, maxMinTimes < 1 ? -1 : maxMinTimes, pieces);
+                                // Keep the trimmed non-empty pieces in order; when none is left,
+                                // keep the first piece as it was split.
+                                retVal.reserve(pieces.size());
+                                for (QStringView piece : pieces) {
+                                    const QStringView value = trimmedOfSpaces(piece);
+                                    if (!value.isEmpty())
+                                        retVal.append(value.toString());
+                                }
+                                if (retVal.isEmpty())
+                                    retVal.append(pieces.first().toString());
+                            }
 
-        if (maxMinTimes == 2) {
-            if (retVal.size() != 2) {
-                retVal.resize(2);
-                if (fastEquals(str, tokenizer, StartsWith)) {
-                    retVal[1] = retVal[0];
-                    retVal[0] = QString();
-                }
-            }
-        } else if (str.isEmpty()) {
-            retVal = {QString()};
-        }
-        return TextArray::fromList(std::move(retVal));
-    });
+                            if (maxMinTimes == 2) {
+                                if (retVal.size() != 2) {
+                                    retVal.resize(2);
+                                    if (fastEquals(str, tokenizer, StartsWith)) {
+                                        retVal[1] = retVal[0];
+                                        retVal[0] = QString();
+                                    }
+                                }
+                            } else if (str.isEmpty()) {
+                                retVal = {QString()};
+                            }
+                            return TextArray::fromList(std::move(retVal));
+                        });
 }
 
 void Main2::StringArray(TextArray& words, const VariantArray& elements)
@@ -165,58 +160,58 @@ void Main2::StringArray(TextArray& words, const VariantArray& elements)
     });
 }
 
-QString Main2::removeElementsAndRejoinAsString(TextArray& words, qint16 numElements,
-                                               QString rejoinTokenizer, bool fromBeginning,
-                                               bool addSpaceToTokenizer)
+QString Main2::removeElementsAndRejoinAsString(TextArray& words, qint16 numElements, QString rejoinTokenizer,
+                                               bool fromBeginning, bool addSpaceToTokenizer)
 {
     return quillo::trap(context(), kMain2Module, "removeElementsAndRejoinAsString",
-        {{"numElements", numElements}, {"rejoinTokenizer", rejoinTokenizer},
-         {"fromBeginning", fromBeginning}, {"addSpaceToTokenizer", addSpaceToTokenizer}}, this,
-        [&]() -> QString {
-        if (words.uBound() > std::numeric_limits<qint16>::max())
-            throw quillo::Error::overflow(projectName());
-        if (numElements > words.uBound() || numElements < 0)
-            return QString();
-        if (addSpaceToTokenizer)
-            rejoinTokenizer += u' ';
-        const qint16 upperbound = upperBound16(words);
-        if (fromBeginning) {
-            for (qint32 i = numElements; i <= upperbound; ++i)
-                words(i - numElements) = std::move(words(i));
-        }
-        words.reDimPreserve(upperbound - numElements);
-        return quillo::vb::Join(words, rejoinTokenizer);
-    });
+                        {{"numElements", numElements},
+                         {"rejoinTokenizer", rejoinTokenizer},
+                         {"fromBeginning", fromBeginning},
+                         {"addSpaceToTokenizer", addSpaceToTokenizer}},
+                        this, [&]() -> QString {
+                            if (words.uBound() > std::numeric_limits<qint16>::max())
+                                throw quillo::Error::overflow(projectName());
+                            if (numElements > words.uBound() || numElements < 0)
+                                return QString();
+                            if (addSpaceToTokenizer)
+                                rejoinTokenizer += u' ';
+                            const qint16 upperbound = upperBound16(words);
+                            if (fromBeginning) {
+                                for (qint32 i = numElements; i <= upperbound; ++i)
+                                    words(i - numElements) = std::move(words(i));
+                            }
+                            words.reDimPreserve(upperbound - numElements);
+                            return quillo::vb::Join(words, rejoinTokenizer);
+                        });
 }
 
 // ---------------------------------------------------------------- repetition
 
 QString Main2::Replicate(qint32 lNumber, const QString& sPattern)
 {
-    return quillo::trap(context(), kMain2Module, "Replicate",
-        {{"lNumber", lNumber}, {"sPattern", sPattern}}, this,
-        [&]() -> QString {
-        const qsizetype patternLength = sPattern.size();
-        if (lNumber <= 0 || patternLength == 0)
-            return QString();
-        const qint64 total = qint64(lNumber) * patternLength;
-        if (total > std::numeric_limits<qint32>::max())
-            throw quillo::Error::overflow(projectName());
-        if (patternLength == 1)
-            return QString(qsizetype(total), sPattern.at(0));
+    return quillo::trap(context(), kMain2Module, "Replicate", {{"lNumber", lNumber}, {"sPattern", sPattern}}, this,
+                        [&]() -> QString {
+                            const qsizetype patternLength = sPattern.size();
+                            if (lNumber <= 0 || patternLength == 0)
+                                return QString();
+                            const qint64 total = qint64(lNumber) * patternLength;
+                            if (total > std::numeric_limits<qint32>::max())
+                                throw quillo::Error::overflow(projectName());
+                            if (patternLength == 1)
+                                return QString(qsizetype(total), sPattern.at(0));
 
-        // One allocation at the final size, filled by doubling copies.
-        QString result(qsizetype(total), Qt::Uninitialized);
-        char16_t* buffer = reinterpret_cast<char16_t*>(result.data());
-        std::memcpy(buffer, units(sPattern), size_t(patternLength) * sizeof(char16_t));
-        qsizetype filled = patternLength;
-        while (filled * 2 <= total) {
-            std::memcpy(buffer + filled, buffer, size_t(filled) * sizeof(char16_t));
-            filled *= 2;
-        }
-        std::memcpy(buffer + filled, buffer, size_t(total - filled) * sizeof(char16_t));
-        return result;
-    });
+                            // One allocation at the final size, filled by doubling copies.
+                            QString result(qsizetype(total), Qt::Uninitialized);
+                            char16_t* buffer = reinterpret_cast<char16_t*>(result.data());
+                            std::memcpy(buffer, units(sPattern), size_t(patternLength) * sizeof(char16_t));
+                            qsizetype filled = patternLength;
+                            while (filled * 2 <= total) {
+                                std::memcpy(buffer + filled, buffer, size_t(filled) * sizeof(char16_t));
+                                filled *= 2;
+                            }
+                            std::memcpy(buffer + filled, buffer, size_t(total - filled) * sizeof(char16_t));
+                            return result;
+                        });
 }
 
 // ---------------------------------------------------------------- word wrap
@@ -225,48 +220,46 @@ namespace wrap {
 
 void findStartOfWord(const QString& text, qint32& index, qint32 length)
 {
-    quillo::trap(context(), kMain2Module, "findStartOfWord",
-        {{"text", text}, {"index", index}, {"length", length}},
-        [&]() {
-        const CharView view(text);
-        while (index <= length && view.blankAt(index))
-            ++index;
-    });
+    quillo::trap(context(), kMain2Module, "findStartOfWord", {{"text", text}, {"index", index}, {"length", length}},
+                 [&]() {
+                     const CharView view(text);
+                     while (index <= length && view.blankAt(index))
+                         ++index;
+                 });
 }
 
 void findEndOfWord(const QString& text, qint32& index, qint32 length)
 {
-    quillo::trap(context(), kMain2Module, "findEndOfWord",
-        {{"text", text}, {"index", index}, {"length", length}},
-        [&]() {
-        const CharView view(text);
-        while (index <= length && !view.blankAt(index))
-            ++index;
-    });
+    quillo::trap(context(), kMain2Module, "findEndOfWord", {{"text", text}, {"index", index}, {"length", length}},
+                 [&]() {
+                     const CharView view(text);
+                     while (index <= length && !view.blankAt(index))
+                         ++index;
+                 });
 }
 
 qint32 skipBeginsWithLineSpace(const QString& text, qint32& index, qint32 length)
 {
     return quillo::trap(context(), kMain2Module, "skipBeginsWithLineSpace",
-        {{"text", text}, {"index", index}, {"length", length}},
-        [&]() -> qint32 {
-        const CharView view(text);
-        if (index > length || view.at(index) != u'<')
-            return 0;
-        if (index + 3 - 1 > length)
-            return 0;
-        if (view.at(index + 1) == u'p' && view.at(index + 2) == u'>') {
-            index += 3;
-            return 3;
-        }
-        if (index + 4 - 1 > length)
-            return 0;
-        if (view.at(index + 1) == u'b' && view.at(index + 2) == u'r' && view.at(index + 3) == u'>') {
-            index += 4;
-            return 0;
-        }
-        return 0;
-    });
+                        {{"text", text}, {"index", index}, {"length", length}}, [&]() -> qint32 {
+                            const CharView view(text);
+                            if (index > length || view.at(index) != u'<')
+                                return 0;
+                            if (index + 3 - 1 > length)
+                                return 0;
+                            if (view.at(index + 1) == u'p' && view.at(index + 2) == u'>') {
+                                index += 3;
+                                return 3;
+                            }
+                            if (index + 4 - 1 > length)
+                                return 0;
+                            if (view.at(index + 1) == u'b' && view.at(index + 2) == u'r' &&
+                                view.at(index + 3) == u'>') {
+                                index += 4;
+                                return 0;
+                            }
+                            return 0;
+                        });
 }
 
 }  // namespace wrap
@@ -369,18 +362,18 @@ bool Main2::mDelimiters(qint32 asciiEquiv)
 bool Main2::letterLookup(qint32 asciiEquiv)
 {
     return quillo::trap(context(), kMain2Module, "letterLookup[Get]", {{"asciiEquiv", asciiEquiv}}, this,
-        [&]() -> bool {
-        if (asciiEquiv < 0 || asciiEquiv > 255)
-            throw quillo::Error::subscriptOutOfRange(projectName());
-        if (!letters_.isInitialized) {
-            letters_.isInitialized = true;
-            for (int i = 'A'; i <= 'Z'; ++i)
-                letters_.flags[i] = true;
-            for (int i = 'a'; i <= 'z'; ++i)
-                letters_.flags[i] = true;
-        }
-        return letters_.flags[asciiEquiv];
-    });
+                        [&]() -> bool {
+                            if (asciiEquiv < 0 || asciiEquiv > 255)
+                                throw quillo::Error::subscriptOutOfRange(projectName());
+                            if (!letters_.isInitialized) {
+                                letters_.isInitialized = true;
+                                for (int i = 'A'; i <= 'Z'; ++i)
+                                    letters_.flags[i] = true;
+                                for (int i = 'a'; i <= 'z'; ++i)
+                                    letters_.flags[i] = true;
+                            }
+                            return letters_.flags[asciiEquiv];
+                        });
 }
 
 bool Main2::isDelimiter(const QString& str)
@@ -395,7 +388,8 @@ bool Main2::isDelimiter(const QString& str)
         if (str.isEmpty())
             throw quillo::Error::invalidProcedureCall(projectName());
         asciiEquiv = str.at(0).unicode();
-    }) && f.run([&] { result = asciiEquiv <= 255 && mDelimiters(asciiEquiv); });
+    }) &&
+        f.run([&] { result = asciiEquiv <= 255 && mDelimiters(asciiEquiv); });
     return result;
 }
 
@@ -422,108 +416,101 @@ bool Main2::endsWithALetter(const QString& str)
 bool Main2::isStandAloneWord(const QString& str, qint16 index, qint16 length)
 {
     return quillo::trap(context(), kMain2Module, "isStandAloneWord",
-        {{"str", str}, {"index", index}, {"length", length}}, this,
-        [&]() -> bool {
-        const qsizetype strLength = str.size();
-        if (index > strLength || strLength == 0)
-            return false;
-        if (index < 1 || length < 1)  // not a word found in `str`
-            return false;
-        const CharView view(str);
-        if (index > 1 && !view.blankAt(index - 1))
-            return false;
-        const qsizetype e = strLength - length + 1;
-        if (index < e)
-            return view.blankAt(index + length);
-        return index == e;
-    });
+                        {{"str", str}, {"index", index}, {"length", length}}, this, [&]() -> bool {
+                            const qsizetype strLength = str.size();
+                            if (index > strLength || strLength == 0)
+                                return false;
+                            if (index < 1 || length < 1)  // not a word found in `str`
+                                return false;
+                            const CharView view(str);
+                            if (index > 1 && !view.blankAt(index - 1))
+                                return false;
+                            const qsizetype e = strLength - length + 1;
+                            if (index < e)
+                                return view.blankAt(index + length);
+                            return index == e;
+                        });
 }
 
 bool Main2::startsWith(const QString& str, const QString& prefix)
 {
-    return quillo::trap(context(), kMain2Module, "startsWith", {{"str", str}, {"prefix", prefix}}, this, [&]() -> bool {
-        return fastEquals(str, prefix, StartsWith);
-    });
+    return quillo::trap(context(), kMain2Module, "startsWith", {{"str", str}, {"prefix", prefix}}, this,
+                        [&]() -> bool { return fastEquals(str, prefix, StartsWith); });
 }
 
 bool Main2::endsWith(const QString& str, const QString& postFix)
 {
-    return quillo::trap(context(), kMain2Module, "endsWith", {{"str", str}, {"postFix", postFix}}, this, [&]() -> bool {
-        return fastEquals(str, postFix, EndsWith);
-    });
+    return quillo::trap(context(), kMain2Module, "endsWith", {{"str", str}, {"postFix", postFix}}, this,
+                        [&]() -> bool { return fastEquals(str, postFix, EndsWith); });
 }
 
 // ---------------------------------------------------------------- cutting
 
 QString Main2::removePrefix(const QString& str, const QString& prefix)
 {
-    return quillo::trap(context(), kMain2Module, "removePrefix",
-        {{"str", str}, {"prefix", prefix}}, this,
-        [&]() -> QString {
-        const qsizetype strLength = str.size();
-        if (strLength == 0)
-            return str;
-        const CharView view(str);
-        qsizetype i = prefix.size() + 1;
-        while (i <= strLength && view.blankAt(i))
-            ++i;
-        return midFrom(str, i);
-    });
+    return quillo::trap(context(), kMain2Module, "removePrefix", {{"str", str}, {"prefix", prefix}}, this,
+                        [&]() -> QString {
+                            const qsizetype strLength = str.size();
+                            if (strLength == 0)
+                                return str;
+                            const CharView view(str);
+                            qsizetype i = prefix.size() + 1;
+                            while (i <= strLength && view.blankAt(i))
+                                ++i;
+                            return midFrom(str, i);
+                        });
 }
 
 bool Main2::removePrefix2(QString& str, const QString& prefix)
 {
-    return quillo::trap(context(), kMain2Module, "removePrefix2",
-        {{"str", str}, {"prefix", prefix}}, this,
-        [&]() -> bool {
-        if (!fastEquals(str, prefix, StartsWith))
-            return false;
-        const CharView view(str);
-        qsizetype i = prefix.size() + 1;
-        while (i <= view.length() && view.blankAt(i))
-            ++i;
-        str = midFrom(str, i);
-        return true;
-    });
+    return quillo::trap(context(), kMain2Module, "removePrefix2", {{"str", str}, {"prefix", prefix}}, this,
+                        [&]() -> bool {
+                            if (!fastEquals(str, prefix, StartsWith))
+                                return false;
+                            const CharView view(str);
+                            qsizetype i = prefix.size() + 1;
+                            while (i <= view.length() && view.blankAt(i))
+                                ++i;
+                            str = midFrom(str, i);
+                            return true;
+                        });
 }
 
 QString Main2::removePostfix(const QString& str, const QString& postFix)
 {
-    return quillo::trap(context(), kMain2Module, "removePostfix",
-        {{"str", str}, {"postFix", postFix}}, this,
-        [&]() -> QString {
-        const qsizetype length = str.size();
-        if (length == 0)
-            return str;
-        const qsizetype length2 = postFix.size();
-        if (length2 >= length)
-            return QString();
-        const CharView view(str);
-        qsizetype i = length2;
-        while (i <= length - 1 && view.blankAt(length - i))
-            ++i;
-        return str.first(length - i);
-    });
+    return quillo::trap(context(), kMain2Module, "removePostfix", {{"str", str}, {"postFix", postFix}}, this,
+                        [&]() -> QString {
+                            const qsizetype length = str.size();
+                            if (length == 0)
+                                return str;
+                            const qsizetype length2 = postFix.size();
+                            if (length2 >= length)
+                                return QString();
+                            const CharView view(str);
+                            qsizetype i = length2;
+                            while (i <= length - 1 && view.blankAt(length - i))
+                                ++i;
+                            return str.first(length - i);
+                        });
 }
 
 bool Main2::removePostfix2(QString& str, const QString& postFix)
 {
-    return quillo::trap(context(), kMain2Module, "removePostfix2",
-        {{"str", str}, {"postFix", postFix}}, this,
-        [&]() -> bool {
-        if (!fastEquals(str, postFix, EndsWith))
-            return false;
-        const qsizetype length = str.size();
-        const qsizetype length2 = postFix.size();
-        if (length2 >= length)  // `str` is `postFix` itself: nothing is cut
-            return true;
-        const CharView view(str);
-        qsizetype i = length2;
-        while (i <= length - 1 && view.blankAt(length - i))
-            ++i;
-        str.truncate(length - i);
-        return true;
-    });
+    return quillo::trap(context(), kMain2Module, "removePostfix2", {{"str", str}, {"postFix", postFix}}, this,
+                        [&]() -> bool {
+                            if (!fastEquals(str, postFix, EndsWith))
+                                return false;
+                            const qsizetype length = str.size();
+                            const qsizetype length2 = postFix.size();
+                            if (length2 >= length)  // `str` is `postFix` itself: nothing is cut
+                                return true;
+                            const CharView view(str);
+                            qsizetype i = length2;
+                            while (i <= length - 1 && view.blankAt(length - i))
+                                ++i;
+                            str.truncate(length - i);
+                            return true;
+                        });
 }
 
 namespace {
@@ -548,91 +535,85 @@ void cutFrom(QString& str, qsizetype index)
 bool Main2::removeAfter(QString& str, const QString& testStr, bool fromBack)
 {
     return quillo::trap(context(), kMain2Module, "removeAfter",
-        {{"str", str}, {"testStr", testStr}, {"fromBack", fromBack}}, this,
-        [&]() -> bool {
-        if (str.isEmpty())
-            return false;
-        qsizetype index;
-        if (fromBack) {
-            // The last occurrence; an empty marker is found at the very end, so
-            // only the trailing blanks are cut.
-            index = testStr.isEmpty() ? str.size() + 1
-                                      : str.lastIndexOf(testStr, Qt::CaseSensitive) + 1;
-        } else {
-            index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
-        }
-        if (index == 0)
-            return false;
-        cutFrom(str, index);
-        return true;
-    });
+                        {{"str", str}, {"testStr", testStr}, {"fromBack", fromBack}}, this, [&]() -> bool {
+                            if (str.isEmpty())
+                                return false;
+                            qsizetype index;
+                            if (fromBack) {
+                                // The last occurrence; an empty marker is found at the very end, so
+                                // only the trailing blanks are cut.
+                                index = testStr.isEmpty() ? str.size() + 1
+                                                          : str.lastIndexOf(testStr, Qt::CaseSensitive) + 1;
+                            } else {
+                                index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
+                            }
+                            if (index == 0)
+                                return false;
+                            cutFrom(str, index);
+                            return true;
+                        });
 }
 
 bool Main2::removeAfterForwards(QString& str, const QString& testStr)
 {
-    return quillo::trap(context(), kMain2Module, "removeAfterForwards",
-        {{"str", str}, {"testStr", testStr}}, this,
-        [&]() -> bool {
-        return removeAfter(str, testStr, false);
-    });
+    return quillo::trap(context(), kMain2Module, "removeAfterForwards", {{"str", str}, {"testStr", testStr}}, this,
+                        [&]() -> bool { return removeAfter(str, testStr, false); });
 }
 
 quillo::Variant Main2::removeBefore(QString& str, const QString& testStr)
 {
-    return quillo::trap(context(), kMain2Module, "removeBefore",
-        {{"str", str}, {"testStr", testStr}}, this,
-        [&]() -> quillo::Variant {
-        if (str.isEmpty())
-            return quillo::Variant();
-        const qsizetype index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
-        if (index == 0)
-            return quillo::Variant();
-        const CharView view(str);
-        qsizetype i = index + testStr.size();
-        while (i <= view.length() && view.blankAt(i))
-            ++i;
-        str = midFrom(str, i);
-        return quillo::Variant(true);
-    });
+    return quillo::trap(context(), kMain2Module, "removeBefore", {{"str", str}, {"testStr", testStr}}, this,
+                        [&]() -> quillo::Variant {
+                            if (str.isEmpty())
+                                return quillo::Variant();
+                            const qsizetype index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
+                            if (index == 0)
+                                return quillo::Variant();
+                            const CharView view(str);
+                            qsizetype i = index + testStr.size();
+                            while (i <= view.length() && view.blankAt(i))
+                                ++i;
+                            str = midFrom(str, i);
+                            return quillo::Variant(true);
+                        });
 }
 
 QString Main2::removeDelimiters(const QString& str, qint16 command)
 {
-    return quillo::trap(context(), kMain2Module, "removeDelimiters",
-        {{"str", str}, {"command", command}}, this,
-        [&]() -> QString {
-        const qsizetype length = str.size();
-        if (length == 0)
-            return str;
-        const CharView view(str);
-        qsizetype i = 1;
-        qsizetype j = 0;
-        if (command != postFixOnly) {
-            while (i <= length) {
-                const char16_t c = view.at(i);
-                if (!isBlank(c) && c != u'.' && c != u',')
-                    break;
-                ++i;
-            }
-        }
-        if (command != prefixOnly) {
-            bool onceThrough = false;
-            while (j <= length - 1) {
-                const char16_t c = view.at(length - j);
-                if (isBlank(c)) {
-                    ++j;
-                } else if ((c == u'.' || c == u',') && !onceThrough) {
-                    onceThrough = true;
-                    ++j;
-                } else {
-                    break;
-                }
-            }
-        }
-        if (i < length - j + 1)
-            return str.sliced(i - 1, length - j - i + 1);
-        return QString();
-    });
+    return quillo::trap(context(), kMain2Module, "removeDelimiters", {{"str", str}, {"command", command}}, this,
+                        [&]() -> QString {
+                            const qsizetype length = str.size();
+                            if (length == 0)
+                                return str;
+                            const CharView view(str);
+                            qsizetype i = 1;
+                            qsizetype j = 0;
+                            if (command != postFixOnly) {
+                                while (i <= length) {
+                                    const char16_t c = view.at(i);
+                                    if (!isBlank(c) && c != u'.' && c != u',')
+                                        break;
+                                    ++i;
+                                }
+                            }
+                            if (command != prefixOnly) {
+                                bool onceThrough = false;
+                                while (j <= length - 1) {
+                                    const char16_t c = view.at(length - j);
+                                    if (isBlank(c)) {
+                                        ++j;
+                                    } else if ((c == u'.' || c == u',') && !onceThrough) {
+                                        onceThrough = true;
+                                        ++j;
+                                    } else {
+                                        break;
+                                    }
+                                }
+                            }
+                            if (i < length - j + 1)
+                                return str.sliced(i - 1, length - j - i + 1);
+                            return QString();
+                        });
 }
 
 QString Main2::trimSpaces(const QString& str)

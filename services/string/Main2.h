@@ -43,8 +43,8 @@ public:
 
     // `Expression` with the occurrences of `Find` replaced by `theReplace`;
     // see ReplaceAll::Replace11 for Start, Count and Compare.
-    QString FastReplace(const QString& Expression, const QString& Find, const QString& theReplace,
-                        qint32 Start = 1, qint32 Count = -1, qint32 Compare = BinaryCompare);
+    QString FastReplace(const QString& Expression, const QString& Find, const QString& theReplace, qint32 Start = 1,
+                        qint32 Count = -1, qint32 Compare = BinaryCompare);
 
     // Moves `index` forward to the next position holding `startToken` that is
     // not directly followed by `TokenAfterCannotBe` (the end of `str` counts
@@ -119,8 +119,7 @@ public:
     // in the caller's array, and joins the rest with `rejoinTokenizer`
     // (followed by a space when `addSpaceToTokenizer`).
     QString removeElementsAndRejoinAsString(TextArray& words, qint16 numElements = 1,
-                                            QString rejoinTokenizer = QStringLiteral(","),
-                                            bool fromBeginning = true,
+                                            QString rejoinTokenizer = QStringLiteral(","), bool fromBeginning = true,
                                             bool addSpaceToTokenizer = true);
     // Whether the first character of `letter` is A to Z or a to z.
     bool isLetter(const QString& letter);

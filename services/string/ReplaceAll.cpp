@@ -33,10 +33,7 @@ const CaseTable& lowCharsTable()
 
 }  // namespace
 
-char16_t ReplaceAll::lowerCase(char16_t unit)
-{
-    return lowCharsTable()[unit];
-}
+char16_t ReplaceAll::lowerCase(char16_t unit) { return lowCharsTable()[unit]; }
 
 ReplaceAll::ReplaceAll()
 {
@@ -50,20 +47,20 @@ void ReplaceAll::dumpModuleVariables(quillo::DumpVariables& d) const
     d("ubPosFnd", ubPosFnd);
 }
 
-QString ReplaceAll::Replace11(const QString& Text, const QString& sOld, const QString& sNew,
-                              qint32 Start, qint32 Count, qint32 Compare)
+QString ReplaceAll::Replace11(const QString& Text, const QString& sOld, const QString& sNew, qint32 Start, qint32 Count,
+                              qint32 Compare)
 {
-    quillo::Frame f(context(), kReplaceAllModule, "Replace11",
-                    {{"Text", Text}, {"sOld", sOld}, {"sNew", sNew}, {"Start", Start}, {"Count", Count},
-                     {"Compare", Compare}},
-                    this);
+    quillo::Frame f(
+        context(), kReplaceAllModule, "Replace11",
+        {{"Text", Text}, {"sOld", sOld}, {"sNew", sNew}, {"Start", Start}, {"Count", Count}, {"Compare", Compare}},
+        this);
     QString result;
     f.run([&] { result = replaceMatches(Text, sOld, sNew, Start, Count, Compare); });
     return result;
 }
 
-QString ReplaceAll::replaceMatches(const QString& Text, const QString& sOld, const QString& sNew,
-                                   qint32 Start, qint32 Count, qint32 Compare)
+QString ReplaceAll::replaceMatches(const QString& Text, const QString& sOld, const QString& sNew, qint32 Start,
+                                   qint32 Count, qint32 Compare)
 {
     const qsizetype lenSrc = Text.size();
     const qsizetype lenFnd = sOld.size();

@@ -21,8 +21,8 @@ public:
     // at most `Count` replacements (0 or less: all). `Compare` 0 compares code
     // units exactly, any other value case-insensitively. Matches never
     // overlap and are sought in `Text` only, never in replaced text.
-    QString Replace11(const QString& Text, const QString& sOld, const QString& sNew,
-                      qint32 Start, qint32 Count, qint32 Compare);
+    QString Replace11(const QString& Text, const QString& sOld, const QString& sNew, qint32 Start, qint32 Count,
+                      qint32 Compare);
 
     // Lower-case form of a code unit, as this engine folds it.
     static char16_t lowerCase(char16_t unit);
@@ -31,8 +31,8 @@ public:
     void dumpModuleVariables(quillo::DumpVariables& d) const override;
 
 private:
-    QString replaceMatches(const QString& Text, const QString& sOld, const QString& sNew, qint32 Start,
-                           qint32 Count, qint32 Compare);
+    QString replaceMatches(const QString& Text, const QString& sOld, const QString& sNew, qint32 Start, qint32 Count,
+                           qint32 Compare);
 
     // Match positions (0-based code-unit indices) of the current call; kept
     // between calls so that its storage is reused.

@@ -29,21 +29,20 @@ bool SubclasserXP::StartSubclass(qint32 hWnd)
     std::weak_ptr<SubclasserXP> weak = weak_from_this();
     bool registered = false;
     resumeNext([&] {
-        registered = forms::setWindowSubclass(
-            hWnd, id(),
-            [weak](forms::Hwnd hwnd, const forms::WindowMessage& message,
-                   const std::function<qint32()>& next) -> qint32 {
-                // A failure of the call itself gives the message the result 0;
-                // nothing may escape into the window's event handling.
-                qint32 result = 0;
-                resumeNext([&] {
-                    if (auto self = weak.lock())
-                        result = self->subclass(hwnd, message, next);
-                    else
-                        result = next();
-                });
-                return result;
-            });
+        registered = forms::setWindowSubclass(hWnd, id(),
+                                              [weak](forms::Hwnd hwnd, const forms::WindowMessage& message,
+                                                     const std::function<qint32()>& next) -> qint32 {
+                                                  // A failure of the call itself gives the message the result 0;
+                                                  // nothing may escape into the window's event handling.
+                                                  qint32 result = 0;
+                                                  resumeNext([&] {
+                                                      if (auto self = weak.lock())
+                                                          result = self->subclass(hwnd, message, next);
+                                                      else
+                                                          result = next();
+                                                  });
+                                                  return result;
+                                              });
     });
     return registered;
 }
@@ -63,8 +62,7 @@ void SubclasserXP::StopSubclass(qint32 hWnd)
     f.run([&] { forms::removeWindowSubclass(hWnd, id()); });
 }
 
-qint32 SubclasserXP::subclass(qint32, const forms::WindowMessage& message,
-                              const std::function<qint32()>& next)
+qint32 SubclasserXP::subclass(qint32, const forms::WindowMessage& message, const std::function<qint32()>& next)
 {
     const qint32 uMsg = message.uMsg, wParam = message.wParam, lParam = message.lParam;
     Frame f(context(), kSubclasserXP, "subclass", {{"uMsg", uMsg}, {"wParam", wParam}, {"lParam", lParam}});
@@ -73,13 +71,14 @@ qint32 SubclasserXP::subclass(qint32, const forms::WindowMessage& message,
     f.run([&] {
         if (BeforeMessage)
             BeforeMessage(uMsg, wParam, lParam, result, cancel);
-    }) && f.run([&] {
-        if (cancel)
-            return;
-        result = next();
-        if (AfterMessage)
-            AfterMessage(uMsg, wParam, lParam, result);
-    });
+    }) &&
+        f.run([&] {
+            if (cancel)
+                return;
+            result = next();
+            if (AfterMessage)
+                AfterMessage(uMsg, wParam, lParam, result);
+        });
     return result;
 }
 
@@ -87,8 +86,7 @@ qint32 SubclasserXP::subclass(qint32, const forms::WindowMessage& message,
 
 Subclasser::Subclasser() : mHookXP(std::make_shared<SubclasserXP>())
 {
-    mHookXP->BeforeMessage = [this](qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue,
-                                    bool& Cancel) {
+    mHookXP->BeforeMessage = [this](qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue, bool& Cancel) {
         mHook_BeforeMessage(uMsg, wParam, lParam, retValue, Cancel);
     };
     mHookXP->AfterMessage = [this](qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue) {
@@ -147,8 +145,7 @@ void Subclasser::StopSubclassing()
     });
 }
 
-void Subclasser::mHook_BeforeMessage(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue,
-                                     bool& Cancel)
+void Subclasser::mHook_BeforeMessage(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue, bool& Cancel)
 {
     Frame f(context(), kSubclasser, "mHook_BeforeMessage", {{"uMsg", uMsg}, {"wParam", wParam}, {"lParam", lParam}});
     if (!f.run([&] {

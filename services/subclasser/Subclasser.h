@@ -31,8 +31,7 @@ class ISubclasser : public Object {
 public:
     using BeforeMessageHandler =
         std::function<void(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue, bool& Cancel)>;
-    using AfterMessageHandler =
-        std::function<void(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue)>;
+    using AfterMessageHandler = std::function<void(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue)>;
 
     // Hooks the window, after unhooking the one hooked before. With 0 it
     // hooks the window under the cursor and writes its handle back.

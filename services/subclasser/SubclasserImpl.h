@@ -29,8 +29,7 @@ public:
     void StopSubclass(qint32 hWnd);
 
     // One message of the registered window; `next` is the previous handling.
-    qint32 subclass(qint32 hWnd, const forms::WindowMessage& message,
-                    const std::function<qint32()>& next);
+    qint32 subclass(qint32 hWnd, const forms::WindowMessage& message, const std::function<qint32()>& next);
 
 private:
     quintptr id() const { return reinterpret_cast<quintptr>(this); }
@@ -53,8 +52,7 @@ public:
     qint32 hookedWindow() const { return mHwnd; }
 
 private:
-    void mHook_BeforeMessage(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue,
-                             bool& Cancel);
+    void mHook_BeforeMessage(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue, bool& Cancel);
     void mHook_AfterMessage(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue);
 
     qint32 mHwnd = 0;

@@ -21,10 +21,7 @@ const Module kMain2("Main2");
 constexpr qint32 kMouseMove = 512;
 constexpr qint32 kMouseLeave = 675;
 
-void log(const QString& text)
-{
-    Log(context(), text, 0, false, -1);
-}
+void log(const QString& text) { Log(context(), text, 0, false, -1); }
 
 Error controlNotSet()
 {
@@ -44,8 +41,8 @@ std::shared_ptr<IHoverListener> asHoverListener(const ObjectPtr& listener, const
 // it first when nobody has.
 std::shared_ptr<subclasser::ISubclasser> newSubclasser()
 {
-    return ObjectFactory::instance().require<subclasser::ISubclasser>(subclasser::kClassId, subclasser::registerKvSubclasser,
-                                                                        QStringLiteral("Tooltip.Main2"));
+    return ObjectFactory::instance().require<subclasser::ISubclasser>(
+        subclasser::kClassId, subclasser::registerKvSubclasser, QStringLiteral("Tooltip.Main2"));
 }
 
 }  // namespace
@@ -53,8 +50,7 @@ std::shared_ptr<subclasser::ISubclasser> newSubclasser()
 Main2::~Main2()
 {
     Frame f(context(), kMain2, "Class_Terminate", {}, this);
-    f.run([&] { mHoverListener.reset(); }) && f.run([&] { Hide(true); })
-        && f.run([&] { CloseLog(context(), -1); });
+    f.run([&] { mHoverListener.reset(); }) && f.run([&] { Hide(true); }) && f.run([&] { CloseLog(context(), -1); });
 }
 
 void Main2::requireControl() const
@@ -71,8 +67,8 @@ void Main2::Initialize(const QString& name, const QString& installPath, const QS
         OpenLog(context(), 0, name, QStringLiteral("Tooltip"), QStringLiteral("Vendrake"));
         QStringList tooltipArray(5);
         tooltipArray[0] = QStringLiteral("<body text='BTNTEXT' bgcolor='white' gfc='BTNFACE' grad='vert'>"
-                                         "<table><tr valign='middle'><td><img src='")
-                          + installPath + iconContainer + QStringLiteral("' res='CUSTOM=#");
+                                         "<table><tr valign='middle'><td><img src='") +
+                          installPath + iconContainer + QStringLiteral("' res='CUSTOM=#");
         tooltipArray[2] = QStringLiteral("'></td><td>");
         tooltipArray[4] = QStringLiteral("</td></tr></table>");
         InitializeImpl(tooltipArray);
@@ -88,18 +84,20 @@ void Main2::InitializeImpl(const QStringList& tooltipArray)
                 throw Error::subscriptOutOfRange(QStringLiteral("Tooltip.Main2"));
             mTooltipArray[size_t(i)] = tooltipArray[i];
         }
-    }) && f.run([&] {
-        auto hook = newSubclasser();
-        hook->addAfterMessageHandler([this](qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue) {
-            mHook_AfterMessage(uMsg, wParam, lParam, retValue);
+    }) &&
+        f.run([&] {
+            auto hook = newSubclasser();
+            hook->addAfterMessageHandler([this](qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue) {
+                mHook_AfterMessage(uMsg, wParam, lParam, retValue);
+            });
+            mHook = std::move(hook);
+        }) &&
+        f.run([&] {
+            mTooltip = std::make_unique<TooltipPopup>();
+            QObject::connect(mTooltip.get(), &TooltipPopup::stateChanged, mTooltip.get(),
+                             [this](qint32 state) { mTooltip_OnStateChanged(state); });
+            mTooltip->setTail(true);
         });
-        mHook = std::move(hook);
-    }) && f.run([&] {
-        mTooltip = std::make_unique<TooltipPopup>();
-        QObject::connect(mTooltip.get(), &TooltipPopup::stateChanged, mTooltip.get(),
-                         [this](qint32 state) { mTooltip_OnStateChanged(state); });
-        mTooltip->setTail(true);
-    });
 }
 
 std::shared_ptr<IMain2> Main2::Clone()
@@ -143,13 +141,18 @@ QString Main2::TooltipBackground(const QString& str)
     return result;
 }
 
-void Main2::Show(qint32 parentHwnd, const QString& text, bool addBackground, bool forceRedraw,
-                 bool HideWhenMouseMoves, qint16 x, qint16 y)
+void Main2::Show(qint32 parentHwnd, const QString& text, bool addBackground, bool forceRedraw, bool HideWhenMouseMoves,
+                 qint16 x, qint16 y)
 {
     QPoint pt;
     Frame f(context(), kMain2, "Show",
-            {{"parentHwnd", parentHwnd}, {"text", text}, {"addBackground", addBackground},
-             {"forceRedraw", forceRedraw}, {"HideWhenMouseMoves", HideWhenMouseMoves}, {"x", x}, {"y", y}},
+            {{"parentHwnd", parentHwnd},
+             {"text", text},
+             {"addBackground", addBackground},
+             {"forceRedraw", forceRedraw},
+             {"HideWhenMouseMoves", HideWhenMouseMoves},
+             {"x", x},
+             {"y", y}},
             this);
     f.run([&] {
         log(QStringLiteral("Show ") + text);

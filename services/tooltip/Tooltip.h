@@ -44,9 +44,8 @@ public:
     virtual void setTooltipIconIndex(qint16 index) = 0;
     // Shows `text` when `parentHwnd` is the active window; x = -1 shows it
     // at the popup's own place near the cursor.
-    virtual void Show(qint32 parentHwnd, const QString& text, bool addBackground = true,
-                      bool forceRedraw = false, bool HideWhenMouseMoves = false, qint16 x = -1,
-                      qint16 y = -1) = 0;
+    virtual void Show(qint32 parentHwnd, const QString& text, bool addBackground = true, bool forceRedraw = false,
+                      bool HideWhenMouseMoves = false, qint16 x = -1, qint16 y = -1) = 0;
     // `listener` implements IHoverListener; `hwnd` 0 watches the window
     // under the cursor and receives its handle.
     virtual void setHoverListener(const ObjectPtr& listener, qint32& hwnd) = 0;

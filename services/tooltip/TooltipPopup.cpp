@@ -18,17 +18,16 @@ constexpr int kPadding = 4;
 constexpr int kMaxTextWidth = 400;
 constexpr int kTailHeight = 8;
 constexpr int kTailWidth = 12;
-constexpr int kTailLeft = 12;  // from the body's left edge to the tail's base
+constexpr int kTailLeft = 12;   // from the body's left edge to the tail's base
 constexpr int kCursorGap = 16;  // the default place is this far below the cursor
 
 QHash<QString, QString> attributes(const QString& tagBody)
 {
-    static const QRegularExpression attr(
-        QStringLiteral(R"re((\w+)\s*=\s*(?:'([^']*)'|"([^"]*)"|([^\s>]+)))re"));
+    static const QRegularExpression attr(QStringLiteral(R"re((\w+)\s*=\s*(?:'([^']*)'|"([^"]*)"|([^\s>]+)))re"));
     QHash<QString, QString> out;
     for (auto it = attr.globalMatch(tagBody); it.hasNext();) {
         const auto m = it.next();
-        const QString value = !m.captured(2).isNull() ? m.captured(2)
+        const QString value = !m.captured(2).isNull()   ? m.captured(2)
                               : !m.captured(3).isNull() ? m.captured(3)
                                                         : m.captured(4);
         out.insert(m.captured(1).toLower(), value);
@@ -74,8 +73,8 @@ QString TooltipPopup::iconFile(const QString& src, const QString& res)
         return {};
     const QFileInfo container(src);
     const QString picture = m.captured(1) + QStringLiteral(".png");
-    const QString beside = container.path() + QLatin1Char('/') + container.completeBaseName()
-                           + QLatin1Char('/') + picture;
+    const QString beside =
+        container.path() + QLatin1Char('/') + container.completeBaseName() + QLatin1Char('/') + picture;
     if (QFileInfo::exists(beside))
         return beside;
     const QString resource =
@@ -111,8 +110,7 @@ void TooltipPopup::applyMarkup()
     html.remove(QRegularExpression(QStringLiteral("</body\\s*>"), QRegularExpression::CaseInsensitiveOption));
 
     // Icons from a container become plain picture references.
-    static const QRegularExpression img(QStringLiteral(R"(<img\b([^>]*)>)"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression img(QStringLiteral(R"(<img\b([^>]*)>)"), QRegularExpression::CaseInsensitiveOption);
     QString translated;
     qsizetype last = 0;
     for (auto it = img.globalMatch(html); it.hasNext();) {
@@ -146,10 +144,7 @@ void TooltipPopup::setTail(bool on)
         applyMarkup();
 }
 
-QRect TooltipPopup::bodyRect() const
-{
-    return rect().adjusted(0, tail_ ? kTailHeight : 0, -1, -1);
-}
+QRect TooltipPopup::bodyRect() const { return rect().adjusted(0, tail_ ? kTailHeight : 0, -1, -1); }
 
 void TooltipPopup::placeAt(QPoint anchor)
 {
@@ -169,10 +164,7 @@ void TooltipPopup::placeAt(QPoint anchor)
     move(topLeft);
 }
 
-void TooltipPopup::showAtDefaultPlace()
-{
-    showAt(forms::cursorPos().x(), forms::cursorPos().y() + kCursorGap);
-}
+void TooltipPopup::showAtDefaultPlace() { showAt(forms::cursorPos().x(), forms::cursorPos().y() + kCursorGap); }
 
 void TooltipPopup::showAt(int x, int y)
 {

@@ -6,20 +6,11 @@
 
 namespace quillo::styles {
 
-QString buildInstruction(const QString& caption, qint16 instruction)
-{
-    return QString::number(instruction) + caption;
-}
+QString buildInstruction(const QString& caption, qint16 instruction) { return QString::number(instruction) + caption; }
 
-QString buildPageHeader(const QString& caption, qint16 instruction)
-{
-    return QString::number(instruction) + caption;
-}
+QString buildPageHeader(const QString& caption, qint16 instruction) { return QString::number(instruction) + caption; }
 
-QString buildStyle(const HeadingFlags& flags)
-{
-    return encodeHeading(flags);
-}
+QString buildStyle(const HeadingFlags& flags) { return encodeHeading(flags); }
 
 SectionInstruction parseInstruction(const QString& instruction)
 {
@@ -41,21 +32,19 @@ QString SectionInstruction::captionFor(int citationOption) const
 void setDefaultMetadataSettings(Dictionary& metadata)
 {
     const QString margin = QStringLiteral("72");
-    for (const char* key : {"MarginTopStart", "MarginTop", "MarginBottom", "MarginLeft", "MarginLeftPostgrad", "MarginRight"})
+    for (const char* key :
+         {"MarginTopStart", "MarginTop", "MarginBottom", "MarginLeft", "MarginLeftPostgrad", "MarginRight"})
         metadata.Add(Variant(QString::fromLatin1(key)), Variant(margin));
     const std::pair<qint32, const char*> flags[] = {
-        {kPageNumberingCentered, "True"},     {kPageCanBeCentered, "False"},    {kPageCanBeAtBottom, "False"},
-        {kDoubleSpaceQuotations, "False"},    {kDoubleSpaceReferences, "False"}, {kSpaceBeforeReferences, "True"},
-        {kSpaceAfterReferences, "True"},      {kUpdateTOCWithChapterNames, "False"}, {kCenterFrontMatter, "True"},
+        {kPageNumberingCentered, "True"},  {kPageCanBeCentered, "False"},         {kPageCanBeAtBottom, "False"},
+        {kDoubleSpaceQuotations, "False"}, {kDoubleSpaceReferences, "False"},     {kSpaceBeforeReferences, "True"},
+        {kSpaceAfterReferences, "True"},   {kUpdateTOCWithChapterNames, "False"}, {kCenterFrontMatter, "True"},
     };
     for (const auto& [key, value] : flags)
         metadata.Add(Variant(key), Variant(QString::fromLatin1(value)));
 }
 
-void setMetadata(Dictionary& metadata, const Variant& key, const Variant& value)
-{
-    metadata.setItem(key, value);
-}
+void setMetadata(Dictionary& metadata, const Variant& key, const Variant& value) { metadata.setItem(key, value); }
 
 bool metadataFlag(const Dictionary& metadata, const Variant& key)
 {

@@ -8,17 +8,14 @@ namespace quillo::styles {
 
 namespace {
 
-QString flagText(bool flag)
-{
-    return flag ? QStringLiteral("True") : QStringLiteral("False");
-}
+QString flagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
 
 }  // namespace
 
 QString encodeHeading(const HeadingFlags& flags)
 {
-    const QStringList fields{flagText(flags.center),    flagText(flags.indented),    flagText(flags.bold),
-                             flagText(flags.italic),    flagText(flags.underline),   flagText(flags.doubleSpace),
+    const QStringList fields{flagText(flags.center),         flagText(flags.indented),  flagText(flags.bold),
+                             flagText(flags.italic),         flagText(flags.underline), flagText(flags.doubleSpace),
                              flagText(flags.extraLineBefore)};
     return fields.join(kHeadingSeparator);
 }

@@ -63,8 +63,8 @@ void Main2::Execute(const QString& command, std::optional<Variant> theParam)
                 commands_.run(command);  // error 438
         } catch (const Error& e) {
             const QString source = e.source().isEmpty() ? ctx_.name() : e.source();
-            host::msgBox(QStringLiteral("Error in ") + source + QStringLiteral(". ") + e.description(),
-                         host::vbOKOnly, ctx_.name());
+            host::msgBox(QStringLiteral("Error in ") + source + QStringLiteral(". ") + e.description(), host::vbOKOnly,
+                         ctx_.name());
             return;
         }
         // The command settles its own failures under its own frame.

@@ -77,8 +77,8 @@ public:
     QString buildPageHeader(const QString& caption, qint16 instruction) const;
     // Sets a metadata entry while getMetaData runs (error 91 at other times).
     void Add(const Variant& key, const Variant& value);
-    void addHeadings(const QString& chapter, const QString& heading1, const QString& heading2,
-                     const QString& heading3, const QString& heading4);
+    void addHeadings(const QString& chapter, const QString& heading1, const QString& heading2, const QString& heading3,
+                     const QString& heading4);
     QString buildStyle(bool centered = true, bool indented = false, bool bold = false, bool italic = false,
                        bool underline = false, bool doubleSpace = true, bool extraLineBefore = false) const;
     // The same, the flags named: buildStyle({.center = true, .bold = true, .doubleSpace = true}).

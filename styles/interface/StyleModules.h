@@ -113,7 +113,8 @@ public:
     // The style-wide reference switches and part-template options.
     virtual void getKwRefMetaData(const ObjectPtr& formatterSettings) = 0;
     virtual bool firstItalicizedInBookIsTitle(const QString& str) = 0;
-    virtual bool ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates) = 0;
+    virtual bool ReferenceIsInFormatType(QString str, qint32 decoratedType,
+                                         const QList<ObjectPtr>& outputTemplates) = 0;
     virtual qint16 GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates) = 0;
 };
 

@@ -63,7 +63,8 @@ bool TurabianModules::firstItalicizedInBookIsTitle(const QString& str)
 {
     return FormatterImplementation::firstItalicizedInBookIsTitle(str);
 }
-bool TurabianModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
+bool TurabianModules::ReferenceIsInFormatType(QString str, qint32 decoratedType,
+                                              const QList<ObjectPtr>& outputTemplates)
 {
     return turabian::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
 }

@@ -21,7 +21,7 @@ QStringList titleFields(qint16 paperType)
         return {QStringLiteral("Title"), QStringLiteral("Author"), QStringLiteral("Course Code")};
     case styles::paperTypes::MastersThesis:
     case styles::paperTypes::PhdDissertation:
-        return {QStringLiteral("Title"),   QStringLiteral("Author"),  QStringLiteral("Degree"),
+        return {QStringLiteral("Title"),      QStringLiteral("Author"),  QStringLiteral("Degree"),
                 QStringLiteral("Department"), QStringLiteral("Faculty"), QStringLiteral("College"),
                 QStringLiteral("City, State")};
     case styles::paperTypes::JournalArticle:
@@ -49,13 +49,15 @@ QString getMetaData(styles::Main2& super)
     auto add = [&](const Variant& key, const Variant& value) { f.run([&] { super.Add(key, value); }); };
     add(Variant(QStringLiteral("defaultOutputType")), Variant(QStringLiteral("footnote")));
     add(Variant(QStringLiteral("outputTypes")),
-        Variant(StringArray::fromList({QStringLiteral("citation"), QStringLiteral("endnote"), QStringLiteral("footnote")})));
+        Variant(StringArray::fromList(
+            {QStringLiteral("citation"), QStringLiteral("endnote"), QStringLiteral("footnote")})));
     f.run([&] {
-        super.addHeadings(super.buildStyle({.center = true, .doubleSpace = true}),
-                          super.buildStyle({.center = true, .bold = true, .doubleSpace = true}),
-                          super.buildStyle({.center = true, .doubleSpace = true, .extraLineBefore = true}),
-                          super.buildStyle({.bold = true, .italic = true, .doubleSpace = true, .extraLineBefore = true}),
-                          super.buildStyle({.doubleSpace = true, .extraLineBefore = true}));
+        super.addHeadings(
+            super.buildStyle({.center = true, .doubleSpace = true}),
+            super.buildStyle({.center = true, .bold = true, .doubleSpace = true}),
+            super.buildStyle({.center = true, .doubleSpace = true, .extraLineBefore = true}),
+            super.buildStyle({.bold = true, .italic = true, .doubleSpace = true, .extraLineBefore = true}),
+            super.buildStyle({.doubleSpace = true, .extraLineBefore = true}));
     });
     add(Variant(qint32(styles::kFootnoteTextIsTabbed)), Variant(T));
     add(Variant(qint32(styles::kStyleFlag6)), Variant(F));

@@ -75,7 +75,8 @@ void AddDedicationPage(const PagePtr& page)
         page->addCarriageReturns(1);
         page->addAlignment(0);
         page->addText(QStringLiteral("To "));
-        page->addOneClick(QStringLiteral("Dedication: Enter the first name of the person to whom you are dedicating this work to"));
+        page->addOneClick(
+            QStringLiteral("Dedication: Enter the first name of the person to whom you are dedicating this work to"));
         page->addCarriageReturns(1);
     });
 }
@@ -91,9 +92,11 @@ void AddEpigraphPage(const PagePtr& page)
         page->addOneClick(QStringLiteral("Epigraph: Enter your quotation here without quotation marks."));
         page->addCarriageReturns(1);
         page->addAlignment(2);
-        page->addOneClick(QStringLiteral("Enter the author's name, the title of the work, and, if you wish, the date of the quotation."));
+        page->addOneClick(QStringLiteral(
+            "Enter the author's name, the title of the work, and, if you wish, the date of the quotation."));
         page->addCarriageReturns(1);
-        page->addOneClick(QStringLiteral("Delete this line: Precede the date by an em dash (or two hyphens). (Turabian A.2.1)"));
+        page->addOneClick(
+            QStringLiteral("Delete this line: Precede the date by an em dash (or two hyphens). (Turabian A.2.1)"));
     });
 }
 
@@ -153,8 +156,10 @@ void AddPrefacePage(const PagePtr& page)
     f.locals({{"page", page}});
     f.run([&] {
         requirePage(page);
-        page->AddSection(QStringLiteral("PREFACE"),
-                         QStringLiteral("Explain the motivation for the study, its background, scope, and purpose (Turabian A.2.1)."));
+        page->AddSection(
+            QStringLiteral("PREFACE"),
+            QStringLiteral(
+                "Explain the motivation for the study, its background, scope, and purpose (Turabian A.2.1)."));
     });
 }
 
@@ -164,10 +169,14 @@ void AddAcknowledgementsPage(const PagePtr& page)
     f.locals({{"page", page}});
     f.run([&] {
         requirePage(page);
-        page->AddSection(QStringLiteral("ACKNOWLEDGEMENTS"), QStringLiteral("Read, and then delete the following instructions:"));
-        page->addOneClick(QStringLiteral("Thank those who supported your research, or provided special assistance (such as"));
-        page->addOneClick(QStringLiteral("consultation on technical matters or aid in securing special equipment and source materials)."));
-        page->addOneClick(QStringLiteral("If your only acknowledgements are for routine help by an advisor or a committee,"));
+        page->AddSection(QStringLiteral("ACKNOWLEDGEMENTS"),
+                         QStringLiteral("Read, and then delete the following instructions:"));
+        page->addOneClick(
+            QStringLiteral("Thank those who supported your research, or provided special assistance (such as"));
+        page->addOneClick(QStringLiteral(
+            "consultation on technical matters or aid in securing special equipment and source materials)."));
+        page->addOneClick(
+            QStringLiteral("If your only acknowledgements are for routine help by an advisor or a committee,"));
         page->addOneClick(QStringLiteral("include them in the preface or omit them entirely (Turabian A.2.1)."));
     });
 }
@@ -178,19 +187,24 @@ void AddAbbreviationsPage(const PagePtr& page)
     f.locals({{"page", page}});
     f.run([&] {
         requirePage(page);
-        page->AddSection(QStringLiteral("ABBREVIATIONS"), QStringLiteral("Read, and then delete the following instructions:"));
-        page->addOneClick(QStringLiteral("1) Include abbreviations for sources cited frequently or for organizations that are not widely known."));
+        page->AddSection(QStringLiteral("ABBREVIATIONS"),
+                         QStringLiteral("Read, and then delete the following instructions:"));
+        page->addOneClick(QStringLiteral(
+            "1) Include abbreviations for sources cited frequently or for organizations that are not widely known."));
         page->addCarriageReturns(1);
-        page->addOneClick(QStringLiteral("2) Items are arranged alphabetically by the abbreviation, not by the spelled-out term."));
+        page->addOneClick(
+            QStringLiteral("2) Items are arranged alphabetically by the abbreviation, not by the spelled-out term."));
         page->addCarriageReturns(1);
-        page->addOneClick(QStringLiteral("3) Keep half an inch of space between the longest abbreviation in the first column and"));
+        page->addOneClick(
+            QStringLiteral("3) Keep half an inch of space between the longest abbreviation in the first column and"));
         page->addCarriageReturns(1);
         page->addOneClick(QStringLiteral("the first word in the second column (Turabian A.2.1)."));
         page->addCarriageReturns(1);
         page->addStyle(QStringLiteral("Abbreviation"));
-        page->addText(QStringLiteral("LADHWMT") + TAB +
-                      QStringLiteral("Long Abbreviation that Demonstrates How to Wrap Multiple Lines according to Turabian") + CRLF +
-                      QStringLiteral("SLA") + TAB + QStringLiteral("Single Line Abbreviation") + CRLF);
+        page->addText(
+            QStringLiteral("LADHWMT") + TAB +
+            QStringLiteral("Long Abbreviation that Demonstrates How to Wrap Multiple Lines according to Turabian") +
+            CRLF + QStringLiteral("SLA") + TAB + QStringLiteral("Single Line Abbreviation") + CRLF);
     });
 }
 
@@ -200,18 +214,27 @@ void AddGlossaryPage(const PagePtr& page)
     f.locals({{"page", page}});
     f.run([&] {
         requirePage(page);
-        page->AddSection(QStringLiteral("GLOSSARY"), QStringLiteral("Read, and then delete the following instructions:"));
-        page->addOneClick(QStringLiteral("- Define or translate technical or foreign terms and phrases in alphabetical order."));
-        page->addOneClick(QStringLiteral("- If you are free to choose, put it in the front matter if readers must know the definitions"));
+        page->AddSection(QStringLiteral("GLOSSARY"),
+                         QStringLiteral("Read, and then delete the following instructions:"));
+        page->addOneClick(
+            QStringLiteral("- Define or translate technical or foreign terms and phrases in alphabetical order."));
+        page->addOneClick(QStringLiteral(
+            "- If you are free to choose, put it in the front matter if readers must know the definitions"));
         page->addOneClick(QStringLiteral("before they begin reading.  Otherwise, put it in the back matter."));
-        page->addOneClick(QStringLiteral("- Use a terminating period for all definitions if any of them is longer than a word or phrase."));
-        page->addOneClick(QStringLiteral("- Otherwise, omit the terminating period for all definitions. (Turabian A.2.1)"));
+        page->addOneClick(QStringLiteral(
+            "- Use a terminating period for all definitions if any of them is longer than a word or phrase."));
+        page->addOneClick(
+            QStringLiteral("- Otherwise, omit the terminating period for all definitions. (Turabian A.2.1)"));
         page->addCarriageReturns(1);
         page->addOneClick(QStringLiteral("Examples:"));
         page->addCarriageReturns(1);
         page->addStyle(QStringLiteral("Glossary"));
         page->addTextBold(QStringLiteral("Long phrase."));
-        page->addText(TAB + QStringLiteral("This is a sample definition that does not fit on one line.  Use a hanging indent in these cases.") + CRLF);
+        page->addText(
+            TAB +
+            QStringLiteral(
+                "This is a sample definition that does not fit on one line.  Use a hanging indent in these cases.") +
+            CRLF);
         page->addTextBold(QStringLiteral("Short phrase."));
         page->addText(TAB + QStringLiteral("This is a sample definition that fits on one line.") + CRLF);
     });
@@ -305,8 +328,10 @@ void AddIllustrationsPage(const PagePtr& page)
     f.locals({{"page", page}});
     f.run([&] {
         requirePage(page);
-        page->AddSection(QStringLiteral("ILLUSTRATIONS"),
-                         QStringLiteral("If your document includes photographs, maps, or similar types of figures that are marginally"));
+        page->AddSection(
+            QStringLiteral("ILLUSTRATIONS"),
+            QStringLiteral(
+                "If your document includes photographs, maps, or similar types of figures that are marginally"));
         page->addCarriageReturns(1);
         page->addOneClick(QStringLiteral("relevant to your topic or too large to put into the text,"));
         page->addOneClick(QStringLiteral("make them the first element in the back matter (Turabian A.2.3)."));
@@ -319,8 +344,10 @@ void AddAppendixPage(const PagePtr& page)
     f.locals({{"page", page}});
     f.run([&] {
         requirePage(page);
-        page->AddSection(QStringLiteral("APPENDIX"),
-                         QStringLiteral("Enter related material that is relevant to the text but not suitable for inclusion in it."));
+        page->AddSection(
+            QStringLiteral("APPENDIX"),
+            QStringLiteral(
+                "Enter related material that is relevant to the text but not suitable for inclusion in it."));
     });
 }
 
@@ -349,8 +376,9 @@ void AddEndnotesPage(const PagePtr& page)
     f.locals({{"page", page}});
     f.run([&] {
         requirePage(page);
-        page->AddSection(QStringLiteral("NOTES"),
-                         QStringLiteral("Use footnotes instead of endnotes unless specified by your instructor.  (Turabian 1.46)"));
+        page->AddSection(
+            QStringLiteral("NOTES"),
+            QStringLiteral("Use footnotes instead of endnotes unless specified by your instructor.  (Turabian 1.46)"));
     });
 }
 

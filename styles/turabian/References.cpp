@@ -24,7 +24,8 @@ std::shared_ptr<T> required(const ObjectPtr& object)
 
 Error notAvailableYet()
 {
-    return Error(429, QStringLiteral("The Turabian reference kinds are not available yet"), QString::fromLatin1(kLibraryName));
+    return Error(429, QStringLiteral("The Turabian reference kinds are not available yet"),
+                 QString::fromLatin1(kLibraryName));
 }
 
 }  // namespace
@@ -38,7 +39,9 @@ namespace FormatterImplementation {
 void getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "getKwRefMetaData");
-    auto templ = [&](qint16 index) { return required<styles::IKwRefFormatterSettings>(formatterSettings)->OutputTemplates(index); };
+    auto templ = [&](qint16 index) {
+        return required<styles::IKwRefFormatterSettings>(formatterSettings)->OutputTemplates(index);
+    };
     f.run([&] {
         auto switches = required<styles::IKwRefStyleSwitches>(formatterSettings);
         switches->setIsSeasonFirst(true);
@@ -76,9 +79,10 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
             .squareBracketsForTranslation = false,
             .sentenceCapitalization = false,
             .capitalizeHyphenatedWord = true,
-            .BookAndArticleRule = QStringLiteral(
-                "Capitalize most titles and subtitles headline style; that is, capitalize the first letter of the first "
-                "and last words of the title and subtitle and all major words. (Turabian 17.1.2)"),
+            .BookAndArticleRule =
+                QStringLiteral("Capitalize most titles and subtitles headline style; that is, capitalize the first "
+                               "letter of the first "
+                               "and last words of the title and subtitle and all major words. (Turabian 17.1.2)"),
             .SupportPeriodicalTypes = false,
             .supportBookTypes = false,
         });

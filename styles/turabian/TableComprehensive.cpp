@@ -117,8 +117,13 @@ void TableComprehensive::AddTableNotes(const ObjectPtr& Table)
     f.run([&] {
         auto g = generator(Table);
         g->AddTableNote(QStringLiteral("This table example is from Turabian 26.2, pg. 363."), true);
-        g->AddTableNote(QStringLiteral("|a|This seat was won by a Radical Socialist, who became a member of the Conservative coalition."), false);
-        g->AddTableNote(QStringLiteral("|b|Reappointment in 1960 gave Gotefrith an additional seat in the National Assembly."), false);
+        g->AddTableNote(
+            QStringLiteral(
+                "|a|This seat was won by a Radical Socialist, who became a member of the Conservative coalition."),
+            false);
+        g->AddTableNote(
+            QStringLiteral("|b|Reappointment in 1960 gave Gotefrith an additional seat in the National Assembly."),
+            false);
     });
 }
 

@@ -125,7 +125,8 @@ void AddTitlePagePostGrad(const PagePtr& page, bool isThesis)
         page->addCarriageReturns(2);
         AddTitlePageLine(page, QStringLiteral("Title"), true);
         page->addCarriageReturns(2);
-        page->addText(isThesis ? QStringLiteral("A THESIS SUBMITTED TO") : QStringLiteral("A DISSERTATION SUBMITTED TO"));
+        page->addText(isThesis ? QStringLiteral("A THESIS SUBMITTED TO")
+                               : QStringLiteral("A DISSERTATION SUBMITTED TO"));
         page->addCarriageReturns(1);
         page->addText(QStringLiteral("THE FACULTY OF "));
         AddTitlePageLine(page, QStringLiteral("Faculty"), true);

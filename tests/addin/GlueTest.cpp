@@ -108,9 +108,8 @@ TEST_F(GlueTest, StartUpCreatesTheServicesStartsTheLibrariesAndHandlesTheCurrent
     EXPECT_EQ(g.properties()->HTTP(), g.http());
 
     const Journal& j = Journal::get();
-    EXPECT_EQ(j.calls, (QStringList{"toolbar.Initialize", "toolbar.HandleCreateDocument(false)",
-                                    "reference.Initialize", "reference.HandleCreateDocument",
-                                    "paper.Initialize", "paper.HandleDocumentChange",
+    EXPECT_EQ(j.calls, (QStringList{"toolbar.Initialize", "toolbar.HandleCreateDocument(false)", "reference.Initialize",
+                                    "reference.HandleCreateDocument", "paper.Initialize", "paper.HandleDocumentChange",
                                     "toolbar.HandleDocumentChange", "reference.HandleDocumentChange"}));
     EXPECT_EQ(j.word, host.get());
     EXPECT_EQ(j.properties, g.properties());
@@ -129,8 +128,8 @@ TEST_F(GlueTest, EveryCommandReachesItsLibraryWhateverItsCase)
     start();
     Journal::get().answers.insert(QStringLiteral("OpenUserManual"), QStringLiteral("/x/manual.doc"));
     addin::Main2& g = glue();
-    for (addin::Implementor kind : {addin::Implementor::Paper, addin::Implementor::Reference,
-                                    addin::Implementor::Toolbar}) {
+    for (addin::Implementor kind :
+         {addin::Implementor::Paper, addin::Implementor::Reference, addin::Implementor::Toolbar}) {
         const QString library = addin::implementorName(kind);
         const QStringList commands = addin::commandsOf(kind);
         ASSERT_FALSE(commands.isEmpty());
@@ -191,16 +190,17 @@ TEST_F(GlueTest, ValueCommands)
     EXPECT_EQ(g.ExecuteWithParameter(QStringLiteral("GetFormsReference"), Variant()).toString(),
               QStringLiteral("the forms"));
 
-    EXPECT_EQ(Journal::get().calls,
-              (QStringList{"paper.Style(Normal)", "paper.ResetToFormatDefaults(MLA)",
-                           "toolbar.EnableGotoQuickBookmark(true)", "toolbar.EnableGotoQuickBookmark(false)",
-                           "reference.Execute(GetFormsReference)"}));
+    EXPECT_EQ(
+        Journal::get().calls,
+        (QStringList{"paper.Style(Normal)", "paper.ResetToFormatDefaults(MLA)", "toolbar.EnableGotoQuickBookmark(true)",
+                     "toolbar.EnableGotoQuickBookmark(false)", "reference.Execute(GetFormsReference)"}));
 
     // The settings store's ExecuteKwPCommand goes through the template to
     // the glue: the way the paper library sends the bookmark state.
     Journal::get().calls.clear();
     g.properties()->ExecuteKwPCommand(QStringLiteral("EnableGotoQuickBookmark"), QVariant(true));
-    const ObjectPtr viaStore = g.properties()->ExecuteKwPCommand(QStringLiteral("Style"), QVariant(QStringLiteral("Normal")));
+    const ObjectPtr viaStore =
+        g.properties()->ExecuteKwPCommand(QStringLiteral("Style"), QVariant(QStringLiteral("Normal")));
     EXPECT_TRUE(std::dynamic_pointer_cast<word::Style>(viaStore));
     // Without a value, as a ribbon button sends its command.
     g.properties()->ExecuteKwPCommand(QStringLiteral("InsertReference"));
@@ -325,9 +325,9 @@ TEST_F(GlueTest, CloseAsksTheToolbarFirstAndOnlyThenClosesEverywhere)
     EXPECT_TRUE(host->closeDocument(doc));
     EXPECT_FALSE(doc->isOpen());
     EXPECT_TRUE(doc->Saved());
-    EXPECT_EQ(Journal::get().calls, (QStringList{"toolbar.HandleCloseDocument(" + name + ")",
-                                                 "paper.Document_Close(" + name + ")",
-                                                 "reference.Document_Close(" + name + ")"}));
+    EXPECT_EQ(Journal::get().calls,
+              (QStringList{"toolbar.HandleCloseDocument(" + name + ")", "paper.Document_Close(" + name + ")",
+                           "reference.Document_Close(" + name + ")"}));
     EXPECT_FALSE(g.properties()->DocumentValueMapExists(id));
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -353,20 +353,19 @@ TEST_F(GlueTest, DocumentChangesAfterCreateAndCloseReachEveryLibraryInOrder)
     start();
     Journal::get().calls.clear();
     word::DocumentPtr second = host->Documents()->Add();
-    EXPECT_EQ(Journal::get().calls,
-              (QStringList{"toolbar.HandleCreateDocument(false)", "reference.HandleCreateDocument",
-                           "paper.HandleDocumentChange", "toolbar.HandleDocumentChange",
-                           "reference.HandleDocumentChange"}));
+    EXPECT_EQ(Journal::get().calls, (QStringList{"toolbar.HandleCreateDocument(false)",
+                                                 "reference.HandleCreateDocument", "paper.HandleDocumentChange",
+                                                 "toolbar.HandleDocumentChange", "reference.HandleDocumentChange"}));
     EXPECT_EQ(glue().documentCount(), 2);
 
     // Closing one document is a change, never a creation.
     Journal::get().calls.clear();
     EXPECT_TRUE(host->closeDocument(second));
-    EXPECT_EQ(Journal::get().calls,
-              (QStringList{"toolbar.HandleCloseDocument(" + second->Name() + ")",
-                           "paper.Document_Close(" + second->Name() + ")",
-                           "reference.Document_Close(" + second->Name() + ")", "paper.HandleDocumentChange",
-                           "toolbar.HandleDocumentChange", "reference.HandleDocumentChange"}));
+    EXPECT_EQ(
+        Journal::get().calls,
+        (QStringList{"toolbar.HandleCloseDocument(" + second->Name() + ")",
+                     "paper.Document_Close(" + second->Name() + ")", "reference.Document_Close(" + second->Name() + ")",
+                     "paper.HandleDocumentChange", "toolbar.HandleDocumentChange", "reference.HandleDocumentChange"}));
     EXPECT_EQ(glue().documentCount(), 1);
 }
 
@@ -389,10 +388,9 @@ TEST_F(GlueTest, AnOpenedDocumentIsHandledOnceItsOpenEventHasCome)
 
     glue().DocumentOpen(opened);
     ASSERT_TRUE(waitFor([] { return Journal::get().calls.size() >= 5; }));
-    EXPECT_EQ(Journal::get().calls,
-              (QStringList{"toolbar.HandleCreateDocument(false)", "reference.HandleCreateDocument",
-                           "paper.HandleDocumentChange", "toolbar.HandleDocumentChange",
-                           "reference.HandleDocumentChange"}));
+    EXPECT_EQ(Journal::get().calls, (QStringList{"toolbar.HandleCreateDocument(false)",
+                                                 "reference.HandleCreateDocument", "paper.HandleDocumentChange",
+                                                 "toolbar.HandleDocumentChange", "reference.HandleDocumentChange"}));
 
     // An open event that never comes does not leave the document unhandled.
     glue().setOpenWaitSteps(2);
@@ -425,7 +423,8 @@ TEST_F(GlueTest, StartedFromTheIconTheToolbarIsToldAndThePaperIsAppliedLater)
     start(true);
     EXPECT_TRUE(Journal::get().calls.contains(QStringLiteral("toolbar.HandleCreateDocument(true)")));
     EXPECT_FALSE(Journal::get().calls.contains(QStringLiteral("paper.Execute(ApplyQuilloPaper)")));
-    ASSERT_TRUE(waitFor([] { return Journal::get().calls.contains(QStringLiteral("paper.Execute(ApplyQuilloPaper)")); }));
+    ASSERT_TRUE(
+        waitFor([] { return Journal::get().calls.contains(QStringLiteral("paper.Execute(ApplyQuilloPaper)")); }));
     // Once only, also for later documents.
     host->Documents()->Add();
     waitFor([] { return false; }, 600);

@@ -17,7 +17,6 @@
 #include "services/properties/Properties.h"
 #include "services/tooltip/Tooltip.h"
 
-
 #include <gtest/gtest.h>
 
 using namespace quillo;

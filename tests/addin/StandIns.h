@@ -21,12 +21,12 @@ namespace quillo::test {
 struct Journal {
     QStringList calls;
     // Answers and behaviours the test sets.
-    QHash<QString, QString> answers;             // command -> Execute's answer
+    QHash<QString, QString> answers;                // command -> Execute's answer
     std::function<void(const QString&)> onExecute;  // runs inside Execute (may throw)
-    int initializeFailures = 0;                  // how many Initialize calls fail
-    bool closeAgrees = true;                     // HandleCloseDocument's answer
-    Variant forms;                               // what GetFormsReference hands back
-    addin::WordApplication word = nullptr;       // what Initialize received
+    int initializeFailures = 0;                     // how many Initialize calls fail
+    bool closeAgrees = true;                        // HandleCloseDocument's answer
+    Variant forms;                                  // what GetFormsReference hands back
+    addin::WordApplication word = nullptr;          // what Initialize received
     addin::PropertiesPtr properties;
     addin::ProductInfoPtr productInfo;
     QString productName;

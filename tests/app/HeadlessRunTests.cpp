@@ -33,11 +33,11 @@ TEST(HeadlessRun, ATrappedFailureIsAnsweredAndTheRunEndsWithAFailureStatus)
 {
     TempDir dir;
     setUserValue(dir, QStringLiteral("ForceCrash"), QStringLiteral("1"));
-    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                                      {dir.file(QStringLiteral("paper.docx")),
-                                       QStringLiteral("--answer-dialogs=default"), QStringLiteral("--macro"),
-                                       QStringLiteral("ApplyHeading4Format"), QStringLiteral("--exit")},
-                                      30000);
+    const ProgramRun run =
+        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                   {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--answer-dialogs=default"),
+                    QStringLiteral("--macro"), QStringLiteral("ApplyHeading4Format"), QStringLiteral("--exit")},
+                   30000);
     ASSERT_TRUE(run.finished) << run.standardError.toStdString();
     EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
     EXPECT_TRUE(run.standardError.contains(QStringLiteral("a failure was reported during the run")))

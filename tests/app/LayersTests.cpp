@@ -19,8 +19,8 @@ namespace {
 const QStringList kBelowLibraries{"helpers/", "services/", "common/", "platform/"};
 
 struct LayerRow {
-    QString folder;         // the including file's folder
-    QStringList mayInclude; // folders it may include from, besides its own library
+    QString folder;          // the including file's folder
+    QStringList mayInclude;  // folders it may include from, besides its own library
 };
 
 const std::vector<LayerRow>& layerTable()

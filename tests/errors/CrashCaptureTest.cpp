@@ -20,9 +20,16 @@ using namespace quillo::errors::test;
 
 TEST(ReportPackage, AuthorBecomesASafeFileName)
 {
-    struct Case { const char* author; const char* safe; };
-    for (Case c : {Case{"Ann Lee", "Ann Lee"}, {"", ""}, {"../../etc/passwd", "._._etc_passwd"},
-                   {"a\\b", "a_b"}, {"x...y", "x.y"}, {"tab\there", "tab_here"}})
+    struct Case {
+        const char* author;
+        const char* safe;
+    };
+    for (Case c : {Case{"Ann Lee", "Ann Lee"},
+                   {"", ""},
+                   {"../../etc/passwd", "._._etc_passwd"},
+                   {"a\\b", "a_b"},
+                   {"x...y", "x.y"},
+                   {"tab\there", "tab_here"}})
         EXPECT_EQ(safeFileNamePart(c.author), c.safe) << c.author;
 }
 

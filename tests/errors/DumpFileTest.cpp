@@ -152,7 +152,11 @@ TEST_F(DumpTest, FileOpensOnFirstLineReopensAfterCloseAndNeedsAName)
 
 TEST(DumpParameter, TextsOfParameters)
 {
-    struct Case { const char* name; Variant value; const char* text; };
+    struct Case {
+        const char* name;
+        Variant value;
+        const char* text;
+    };
     const Case cases[] = {
         {"site", Variant(QString("http://x")), "site = \"http://x\""},
         {"count", Variant(qint32(7)), "count = 7"},
@@ -160,8 +164,7 @@ TEST(DumpParameter, TextsOfParameters)
         {"list", Variant(StringArray(1, 10)), "list(1 To 10)"},
         {"list", Variant(StringArray()), "list(Undimensioned Array)"},
         {"callback", Variant::nothing(), "callback = {Nothing: Parameter Dumping Error}"},
-        {"callback", Variant(std::make_shared<Object>()),
-         "callback = {Object: Parameter Dumping Error}"},
+        {"callback", Variant(std::make_shared<Object>()), "callback = {Object: Parameter Dumping Error}"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DumpFile::rirReportParameter(c.name, c.value), c.text) << c.text;

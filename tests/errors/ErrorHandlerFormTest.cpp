@@ -258,7 +258,7 @@ TEST_F(FormTest, ReportModeFillsTheAuthorAndChecksTheFieldsInOrder)
         form.setFieldText(2, "subject");
         forms::press(form.cmdSendReport);  // description empty
         failures = prompts.messages;
-        forms::press(form.cmdSendMail);    // preview
+        forms::press(form.cmdSendMail);  // preview
         forms::press(form.cmdAction(5));
     });
     EXPECT_EQ(name, "Ann Lee");
@@ -317,9 +317,19 @@ TEST_F(FormTest, FocusGoesToTheFirstEmptyFieldOrTheDescription)
 
 TEST(ErrorHandlerFormEmail, ValidityRule)
 {
-    struct Case { const char* address; bool valid; };
-    for (Case c : {Case{"ann@example.org", true}, {"a@b.c", true}, {"", false}, {"ann", false}, {"ann@", false},
-                   {"ann@example", false}, {"ann@.org", false}, {"ann@example.", false}, {"ann.lee@host.org", true},
+    struct Case {
+        const char* address;
+        bool valid;
+    };
+    for (Case c : {Case{"ann@example.org", true},
+                   {"a@b.c", true},
+                   {"", false},
+                   {"ann", false},
+                   {"ann@", false},
+                   {"ann@example", false},
+                   {"ann@.org", false},
+                   {"ann@example.", false},
+                   {"ann.lee@host.org", true},
                    {"ann@host.org.", true}})
         EXPECT_EQ(ErrorHandlerForm::isValidEmail(c.address), c.valid) << c.address;
 }

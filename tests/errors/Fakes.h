@@ -30,7 +30,11 @@ struct FakeSaveAs : WordSaveAsDialog {
     QString chosen;
     bool* executed = nullptr;
     int display() override { return onDisplay ? onDisplay() : -1; }
-    void execute() override { if (executed) *executed = true; }
+    void execute() override
+    {
+        if (executed)
+            *executed = true;
+    }
     QString name() const override { return chosen; }
 };
 
@@ -62,10 +66,7 @@ struct FakeWord : WordApplication {
                 return d;
         throw Error(4160, QStringLiteral("Bad file name."), QStringLiteral("Word"));
     }
-    std::unique_ptr<WordSaveAsDialog> saveAsDialog() override
-    {
-        return makeSaveAs ? makeSaveAs() : nullptr;
-    }
+    std::unique_ptr<WordSaveAsDialog> saveAsDialog() override { return makeSaveAs ? makeSaveAs() : nullptr; }
     QList<WordAddIn> addIns() const override { return addins; }
     QString version() const override { return versionText; }
     QString build() const override { return buildText; }
@@ -98,9 +99,18 @@ struct RecordPrompts {
     RecordPrompts()
     {
         saved = prompts();
-        prompts().message = [this](const QString& p, const QString& t) { messages.append(p); titles.append(t); };
-        prompts().askYesNo = [this](const QString& p, const QString&) { questions.append(p); return yes; };
-        prompts().openUrl = [this](const QUrl& u) { opened.append(u.toString()); return true; };
+        prompts().message = [this](const QString& p, const QString& t) {
+            messages.append(p);
+            titles.append(t);
+        };
+        prompts().askYesNo = [this](const QString& p, const QString&) {
+            questions.append(p);
+            return yes;
+        };
+        prompts().openUrl = [this](const QUrl& u) {
+            opened.append(u.toString());
+            return true;
+        };
         prompts().beep = [] {};
     }
     ~RecordPrompts() { prompts() = saved; }
@@ -123,7 +133,4 @@ struct FakeSettings {
 #include <ostream>
 
 // Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

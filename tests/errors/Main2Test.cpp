@@ -90,9 +90,8 @@ TEST_F(Main2Test, ReportedFailureWritesTheErrorFileThenPacksTheReport)
     reporter.rirReportVariable("site", Variant(QString("x")), 0);
     reporter.rirReportObject("Err", std::make_shared<ErrObject>(), 0);
     reporter.rirCloseDumpFile();
-    const qint16 second =
-        reporter.rirErrorHandler(-1, "Object variable not set", "QuilloPaper", "HTTPForeman", "initialize", 12, 2,
-                                 stack({"Outer.a", "Inner.b"}));
+    const qint16 second = reporter.rirErrorHandler(-1, "Object variable not set", "QuilloPaper", "HTTPForeman",
+                                                   "initialize", 12, 2, stack({"Outer.a", "Inner.b"}));
     EXPECT_EQ(second, rirIgnoreLine);
     EXPECT_EQ(script.reportModes, (QList<bool>{false, true}));
 
@@ -266,7 +265,8 @@ void failingProcedure(LibraryContext& ctx, int* steps)
     f.run([&] {
         ++*steps;
         throw Error(5, "Invalid procedure call or argument");
-    }) && f.run([&] { ++*steps; });
+    }) &&
+        f.run([&] { ++*steps; });
 }
 
 }  // namespace
@@ -300,7 +300,8 @@ void tickerProcedure(LibraryContext& ctx, int* steps)
     f.run([&] {
         ++*steps;
         throw Error(7, "ticker failed");
-    }) && f.run([&] { ++*steps; });
+    }) &&
+        f.run([&] { ++*steps; });
 }
 
 void startTicker(LibraryContext& ctx, int* steps)
@@ -318,12 +319,12 @@ void paintStartingTicker(LibraryContext& ctx, int* paintSteps, int* tickSteps)
         ++*paintSteps;
         startTicker(ctx, tickSteps);
         throw Error(5, "Invalid procedure call or argument");
-    }) && f.run([&] { ++*paintSteps; });
+    }) &&
+        f.run([&] { ++*paintSteps; });
 }
 
-const char* const kPaintReportStart =
-    "An unexpected error has occurred in this application: \r\n\r\nError 5\r\n"
-    "Description: Invalid procedure call or argument\r\n";
+const char* const kPaintReportStart = "An unexpected error has occurred in this application: \r\n\r\nError 5\r\n"
+                                      "Description: Invalid procedure call or argument\r\n";
 
 }  // namespace
 
@@ -378,7 +379,8 @@ TEST_F(Main2Test, AFailureWaitingOnARestartIsWrittenIntoTheOpenReport)
         f.run([&] {
             ++paintSteps;
             throw Error(5, "Invalid procedure call or argument");
-        }) && f.run([&] { ++paintSteps; });
+        }) &&
+            f.run([&] { ++paintSteps; });
     }
 
     EXPECT_EQ(paintSteps, 1);

@@ -27,10 +27,18 @@ using namespace quillo::errors::test;
 TEST(Submission, BaseAddressFollowsTheInternalSettingAndUsesHttps)
 {
     FakeSettings settings;
-    struct Case { const char* internal; const char* base; };
-    for (Case c : {Case{"", kDefaultServiceAddress}, {"0", kDefaultServiceAddress}, {"abc", kDefaultServiceAddress},
-                   {"1", kDefaultStagingAddress}, {"001", kDefaultStagingAddress},
-                   {"2", kDefaultInternalStagingAddress}, {"3", ""}, {"70000", ""}}) {
+    struct Case {
+        const char* internal;
+        const char* base;
+    };
+    for (Case c : {Case{"", kDefaultServiceAddress},
+                   {"0", kDefaultServiceAddress},
+                   {"abc", kDefaultServiceAddress},
+                   {"1", kDefaultStagingAddress},
+                   {"001", kDefaultStagingAddress},
+                   {"2", kDefaultInternalStagingAddress},
+                   {"3", ""},
+                   {"70000", ""}}) {
         settings.machine["internal"] = c.internal;
         EXPECT_EQ(baseAddress(), c.base) << c.internal;
     }
@@ -45,9 +53,14 @@ TEST(Submission, InstallerNameAndDownloadAddress)
 {
     FakeSettings settings;
     settings.machine["ServiceAddress"] = "https://site.example/";
-    struct Case { const char* value; const char* name; };
-    for (Case c : {Case{"QuilloSetup.exe", "QuilloSetup"}, {"QuilloSetup.2.exe", "QuilloSetup.2.exe"},
-                   {"QuilloSetup", "QuilloSetup"}, {"", ""}}) {
+    struct Case {
+        const char* value;
+        const char* name;
+    };
+    for (Case c : {Case{"QuilloSetup.exe", "QuilloSetup"},
+                   {"QuilloSetup.2.exe", "QuilloSetup.2.exe"},
+                   {"QuilloSetup", "QuilloSetup"},
+                   {"", ""}}) {
         settings.machine["InstallerName"] = c.value;
         EXPECT_EQ(installerName(), c.name) << c.value;
     }
@@ -65,7 +78,12 @@ TEST(Submission, InstallerNameAndDownloadAddress)
 
 TEST(Submission, RepliesAreReadByTheirKind)
 {
-    struct Case { const char* reply; ReplyKind kind; bool again; const char* status; };
+    struct Case {
+        const char* reply;
+        ReplyKind kind;
+        bool again;
+        const char* status;
+    };
     const Case cases[] = {
         {"ok", ReplyKind::Received, false, "Report sent - thank you.\nChoose an option below."},
         {"2.5", ReplyKind::NewVersion, false, "Report sent - thank you.\nChoose an option below."},
@@ -193,12 +211,25 @@ TEST(Submission, NoHttpClientGivesTheEmptyReply)
 
 TEST(SystemInfo, ServicePacksVersionsAndNames)
 {
-    struct Case { const char* build; const char* sp; };
-    for (Case c : {Case{"11.0.6568", "SP2"}, {"11.0.8169", "SP2"}, {"11.0.8237", "SP3"}, {"12.0.4518", "SP0"},
-                   {"12.0.4000", "SPUnknown 12.0.4000"}, {"9.0.2717", "SP0"}, {"10.0.6612", "SP3"},
-                   {"14.0.4760", "SPUnknown 14.0.4760"}, {"11.6568", "SPUnknownBuild"}, {"", "SPUnknownBuild"}})
+    struct Case {
+        const char* build;
+        const char* sp;
+    };
+    for (Case c : {Case{"11.0.6568", "SP2"},
+                   {"11.0.8169", "SP2"},
+                   {"11.0.8237", "SP3"},
+                   {"12.0.4518", "SP0"},
+                   {"12.0.4000", "SPUnknown 12.0.4000"},
+                   {"9.0.2717", "SP0"},
+                   {"10.0.6612", "SP3"},
+                   {"14.0.4760", "SPUnknown 14.0.4760"},
+                   {"11.6568", "SPUnknownBuild"},
+                   {"", "SPUnknownBuild"}})
         EXPECT_EQ(wordServicePackForBuild(c.build), c.sp) << c.build;
-    struct Major { const char* text; short major; };
+    struct Major {
+        const char* text;
+        short major;
+    };
     for (Major m : {Major{"12,0", 12}, {"11.0", 11}, {"11.0,5", 11}, {"9", 9}, {"", 0}, {"x.1", 0}})
         EXPECT_EQ(wordMajorVersionOf(m.text), m.major) << m.text;
     EXPECT_EQ(wordVersionNameFor(11), "Word2003");
@@ -267,9 +298,9 @@ TEST(InstallSettings, SettingsAreReadFromTheRegistryStore)
     EXPECT_EQ(readSetting(SettingsRoot::LocalMachine, "missing"), "");
     registry::RegistryStore::Options options = registry::RegistryStore::defaultOptions();
     registry::RegistryStore user(options);
-    ASSERT_EQ(user.setValue(registry::Hive::CurrentUser, "Software\\QuilloPaper", "internal",
-                            registry::Value::fromDWord(7)),
-              registry::Status::Ok);
+    ASSERT_EQ(
+        user.setValue(registry::Hive::CurrentUser, "Software\\QuilloPaper", "internal", registry::Value::fromDWord(7)),
+        registry::Status::Ok);
     EXPECT_EQ(readSetting(SettingsRoot::CurrentUser, "internal"), "007");
 }
 
@@ -299,8 +330,8 @@ TEST(Submission, ReportReachesTheServiceOverHttpWithItsFieldsAndFile)
         names.append(part.name);
     // The report's fields come first, in order (the client adds the
     // query's pairs after them), and the file is the last part.
-    EXPECT_EQ(names.mid(0, 7), (QList<QByteArray>{"name", "emailAddress", "subject", "body", "OS", "wordProcessor",
-                                                  "programVersion"}));
+    EXPECT_EQ(names.mid(0, 7),
+              (QList<QByteArray>{"name", "emailAddress", "subject", "body", "OS", "wordProcessor", "programVersion"}));
     EXPECT_EQ(names.last(), "fileToUpload");
     EXPECT_EQ(request.field("emailAddress"), "ann@example.org");
     EXPECT_EQ(request.field("programVersion"), "3.1");

@@ -34,7 +34,7 @@ TEST(WordInteraction, InitializeNeedsWordAndKeepsItForEveryHolder)
     auto word = std::make_shared<FakeWord>();
     CommonWordInteractionFunctions::Initialize(word);
     CommonWordInteractionFunctions::Initialize(word);  // a second error-report object
-    CommonWordInteractionFunctions::Terminate();        // the first one ends
+    CommonWordInteractionFunctions::Terminate();       // the first one ends
     EXPECT_EQ(CommonWordInteractionFunctions::Application(), word);
     CommonWordInteractionFunctions::Terminate();
     EXPECT_FALSE(CommonWordInteractionFunctions::Application());

@@ -13,7 +13,8 @@ namespace {
 QStringList inputsOf(const char* folder, const char* kind)
 {
     QStringList files;
-    const QDir dir(QStringLiteral(QUILLO_FUZZ_DIR "/%1/%2").arg(QString::fromLatin1(folder), QString::fromLatin1(kind)));
+    const QDir dir(
+        QStringLiteral(QUILLO_FUZZ_DIR "/%1/%2").arg(QString::fromLatin1(folder), QString::fromLatin1(kind)));
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
         files.append(dir.filePath(name));
     return files;

@@ -57,7 +57,8 @@ TEST(FormattedString, RendersPlainRtfAndHtml)
         {"code 3", filled({{"a", 0}, {"both", 3}, {"b", 1}}), "abothb", "a\\i b\\i0 ", "a<i>b</i>", "both"},
         {"escapes", filled({{"C:\\x {y} <b> & \"q\"", 0}, {"<i>", 1}}), "C:\\x {y} <b> & \"q\"<i>",
          "C:\\\\x \\{y\\} <b> & \"q\"\\i <i>\\i0 ", "C:\\x {y} &lt;b&gt; & \"q\"<i>&lt;i&gt;</i>", "<i>"},
-        {"non-ASCII as it stands", filled({{"é ł — 中", 1}}), "é ł — 中", "\\i é ł — 中\\i0 ", "<i>é ł — 中</i>", "é ł — 中"},
+        {"non-ASCII as it stands", filled({{"é ł — 中", 1}}), "é ł — 中", "\\i é ł — 中\\i0 ", "<i>é ł — 中</i>",
+         "é ł — 中"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

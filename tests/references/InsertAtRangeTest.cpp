@@ -75,7 +75,8 @@ TEST_F(InsertAtRange, PutsTheTextInFrontOfTheRangeWithItsLookAndBookmark)
     };
     const int title = 8 + 8, place = title + 19, journal = place + 11;
     auto runsAreThere = [&](const word::DocumentPtr& d) {
-        for (const Run& r : {Run{8, title, 0, 0}, Run{title, place, -1, 0}, Run{place, journal, 0, 0}, Run{journal, journal + 7, 0, 1}}) {
+        for (const Run& r : {Run{8, title, 0, 0}, Run{title, place, -1, 0}, Run{place, journal, 0, 0},
+                             Run{journal, journal + 7, 0, 1}}) {
             SCOPED_TRACE(r.from);
             word::RangePtr run = d->Range(r.from, r.to);
             EXPECT_EQ(run->Font()->Italic(), r.italic);
@@ -83,7 +84,8 @@ TEST_F(InsertAtRange, PutsTheTextInFrontOfTheRangeWithItsLookAndBookmark)
             EXPECT_EQ(run->Font()->Name(), QStringLiteral("Times New Roman"));
             EXPECT_DOUBLE_EQ(run->Font()->Size(), 12.0);
         }
-        EXPECT_EQ(d->Range(journal + 7, journal + 12)->Font()->Name(), QStringLiteral("Verdana"));  // the old text keeps its look
+        EXPECT_EQ(d->Range(journal + 7, journal + 12)->Font()->Name(),
+                  QStringLiteral("Verdana"));  // the old text keeps its look
     };
     runsAreThere(doc);
 

@@ -61,8 +61,8 @@ public:
     {
         return {};
     }
-    void rirInitializeProtector(bool catchException, bool traceLine, bool traceProc, bool callStack,
-                                bool systemInfo, bool Screenshot) override
+    void rirInitializeProtector(bool catchException, bool traceLine, bool traceProc, bool callStack, bool systemInfo,
+                                bool Screenshot) override
     {
         calls << QStringLiteral("rirInitializeProtector");
         if (starts++ == 0)

@@ -21,17 +21,28 @@ namespace {
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -176,10 +187,7 @@ FakeResponse FakeResponse::text(const QByteArray& body, int status)
     return r;
 }
 
-FakeResponse FakeResponse::withStatus(int code, const QByteArray& body)
-{
-    return text(body, code);
-}
+FakeResponse FakeResponse::withStatus(int code, const QByteArray& body) { return text(body, code); }
 
 FakeResponse FakeResponse::slow(int delayMs, const QByteArray& body)
 {
@@ -285,8 +293,8 @@ struct FakeService::Impl {
         case FakeResponse::Kind::Normal:
             break;
         }
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
-                         + reasonPhrase(response.status) + "\r\n";
+        QByteArray out =
+            "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
         for (const auto& h : response.headers)
             out += h.first + ": " + h.second + "\r\n";
         out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
@@ -349,15 +357,13 @@ FakeService::FakeService() : d(std::make_unique<Impl>())
 FakeService::~FakeService()
 {
     QObject* anchor = d->anchor;
-    QMetaObject::invokeMethod(anchor, [anchor] { delete anchor; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        anchor, [anchor] { delete anchor; }, Qt::BlockingQueuedConnection);
     d->thread.quit();
     d->thread.wait();
 }
 
-quint16 FakeService::port() const
-{
-    return d->port;
-}
+quint16 FakeService::port() const { return d->port; }
 
 QString FakeService::url(const QString& pathAndQuery) const
 {

@@ -54,8 +54,8 @@ using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
 // One part of a multipart/form-data body.
 struct FormPart {
-    QByteArray name;         // name="..." of Content-Disposition
-    QByteArray fileName;     // filename="..." (empty for a plain field)
+    QByteArray name;      // name="..." of Content-Disposition
+    QByteArray fileName;  // filename="..." (empty for a plain field)
     bool hasFileName = false;
     QByteArray contentType;  // the part's own Content-Type, if any
     QByteArray data;         // the part's bytes, without the closing CR LF
@@ -96,9 +96,9 @@ struct FakeResponse {
     };
     Kind kind = Kind::Normal;
     int status = 200;
-    HeaderList headers;   // extra headers (Content-Length is added)
+    HeaderList headers;  // extra headers (Content-Length is added)
     QByteArray body;
-    int delayMs = 0;      // wait this long before answering (or dropping)
+    int delayMs = 0;  // wait this long before answering (or dropping)
 
     static FakeResponse text(const QByteArray& body, int status = 200);
     static FakeResponse withStatus(int code, const QByteArray& body = {});

@@ -18,7 +18,6 @@ struct ProgramRun {
     QStringList answers() const;
 };
 
-ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& arguments,
-                      int timeoutMs = 90000);
+ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& arguments, int timeoutMs = 90000);
 
 }  // namespace quillo::test

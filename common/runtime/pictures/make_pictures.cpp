@@ -176,7 +176,7 @@ void figure(QPainter& p, const QColor& c, qreal x, qreal y, qreal s)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(c);
-    p.drawEllipse(QRectF(x + 5 * s, y, 6 * s, 6 * s));       // head
+    p.drawEllipse(QRectF(x + 5 * s, y, 6 * s, 6 * s));        // head
     p.drawRect(QRectF(x + 6 * s, y + 7 * s, 4 * s, 10 * s));  // body
     p.drawRect(QRectF(x + 1 * s, y + 2 * s, 2 * s, 8 * s));   // left arm
     p.drawRect(QRectF(x + 13 * s, y + 2 * s, 2 * s, 8 * s));  // right arm
@@ -191,7 +191,7 @@ void logo(QPainter& p)
     const QColor green(0, 150, 60);
     figure(p, green, 4, 6, 1.2);
     p.setBrush(green);
-    p.drawRect(QRectF(22, 1, 1.5, 12));          // flag pole above the right hand
+    p.drawRect(QRectF(22, 1, 1.5, 12));  // flag pole above the right hand
     p.drawPolygon(QPolygonF({{23.5, 1}, {31, 4}, {23.5, 7}}));
 }
 
@@ -278,11 +278,11 @@ void hound(QPainter& p)
     p.setBrush(orange);
     p.drawEllipse(QRectF(6, 12, 18, 8));                              // body
     p.drawEllipse(QRectF(21, 7, 8, 7));                               // head
-    p.drawPolygon(QPolygonF({{27, 10}, {31, 12}, {27, 13}}));        // muzzle
+    p.drawPolygon(QPolygonF({{27, 10}, {31, 12}, {27, 13}}));         // muzzle
     p.drawPolygon(QPolygonF({{22, 8}, {20, 14}, {23, 12}}));          // ear
     p.drawPolygon(QPolygonF({{8, 17}, {2, 26}, {4, 27}, {11, 19}}));  // legs stretched out
     p.drawPolygon(QPolygonF({{20, 17}, {28, 25}, {26, 27}, {18, 19}}));
-    p.drawPolygon(QPolygonF({{7, 14}, {1, 9}, {2, 8}, {8, 13}}));     // tail
+    p.drawPolygon(QPolygonF({{7, 14}, {1, 9}, {2, 8}, {8, 13}}));  // tail
 }
 
 void bench(QPainter& p)
@@ -423,7 +423,8 @@ int main(int argc, char** argv)
     }
     icon(117, 34, 26, [](QPainter& p) { magnifier(p, true); });
     icon(216, 16, 16, [](QPainter& p) { magnifier(p, false); });
-    icon(217, 16, 16, [](QPainter& p) { redCrossFigure(p, false); }, true);
+    icon(
+        217, 16, 16, [](QPainter& p) { redCrossFigure(p, false); }, true);
     icon(303, 28, 32, faces[1]);
     icon(314, 32, 32, faces[12]);
     save(QStringLiteral("QuilloToolbar"), 318, QStringLiteral("gif"),

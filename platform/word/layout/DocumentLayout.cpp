@@ -44,9 +44,11 @@ namespace {
 
 QString roman(int n)
 {
-    static const struct { int v; const char* s; } table[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
-                                                             {90, "xc"},  {50, "l"},   {40, "xl"},  {10, "x"},   {9, "ix"},
-                                                             {5, "v"},    {4, "iv"},   {1, "i"}};
+    static const struct {
+        int v;
+        const char* s;
+    } table[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+                 {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
     QString out;
     for (const auto& t : table)
         for (; n >= t.v; n -= t.v)
@@ -90,7 +92,8 @@ std::vector<Placed> DocumentLayout::Impl::expand(const Placed& pl)
         for (const auto& cp : cell.paras) {
             y += cp->firstSegment ? cp->props.before : 0;
             for (size_t k = 0; k < cp->lines.size(); ++k) {
-                const std::vector<Placed> inner = expand({cp.get(), int(k), pl.x + pl.para->rowX + cell.x + kCellPad, y});
+                const std::vector<Placed> inner =
+                    expand({cp.get(), int(k), pl.x + pl.para->rowX + cell.x + kCellPad, y});
                 out.insert(out.end(), inner.begin(), inner.end());
                 y += cp->lines[k].height;
             }
@@ -239,7 +242,9 @@ std::optional<StoryPosition> DocumentLayout::positionAt(int page, const QPointF&
                 if (pl.para->separator)
                     continue;
                 const double h = pl.para->lines[size_t(pl.line)].height;
-                const double dy = point.y() < pl.y ? pl.y - point.y() : point.y() > pl.y + h ? point.y() - pl.y - h : 0.0;
+                const double dy = point.y() < pl.y       ? pl.y - point.y()
+                                  : point.y() > pl.y + h ? point.y() - pl.y - h
+                                                         : 0.0;
                 const QTextLine line = pl.para->tl->lineAt(pl.line);
                 const double left = pl.x + line.x(), right = left + line.naturalTextWidth();
                 const double dx = point.x() < left ? left - point.x() : point.x() > right ? point.x() - right : 0.0;
@@ -255,7 +260,8 @@ std::optional<StoryPosition> DocumentLayout::positionAt(int page, const QPointF&
         return std::nullopt;
     QTextLine line = best->para->tl->lineAt(best->line);
     const int idx = line.xToCursor(point.x() - best->x);
-    return StoryPosition{best->para->story, best->para->toStory[size_t(std::clamp(idx, 0, int(best->para->toStory.size()) - 1))]};
+    return StoryPosition{best->para->story,
+                         best->para->toStory[size_t(std::clamp(idx, 0, int(best->para->toStory.size()) - 1))]};
 }
 
 int DocumentLayout::lineOnPage(const model::Story& story, int pos)

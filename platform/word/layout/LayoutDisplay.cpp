@@ -61,12 +61,14 @@ Display DocumentLayout::Impl::display(const Story& st, const PageContext* ctx)
             const Special* s = doc.object(st.attr(i).obj);
             if (!s)
                 continue;
-            const bool custom = s->xml.contains("customMarkFollows=\"1\"") || s->xml.contains("customMarkFollows=\"true\"");
+            const bool custom =
+                s->xml.contains("customMarkFollows=\"1\"") || s->xml.contains("customMarkFollows=\"true\"");
             if (s->kind == Special::NoteReference) {
                 auto it = mainRefs.find(i);
                 if (&st == &doc.main() && it != mainRefs.end() && !custom) {
                     const auto& marks = it->second.first ? endnoteMarks : footnoteMarks;
-                    d.subst[i] = size_t(it->second.second) < marks.size() ? marks[size_t(it->second.second)] : QString();
+                    d.subst[i] =
+                        size_t(it->second.second) < marks.size() ? marks[size_t(it->second.second)] : QString();
                 } else {
                     d.subst[i] = QString();
                 }
@@ -80,8 +82,7 @@ Display DocumentLayout::Impl::display(const Story& st, const PageContext* ctx)
                    model::shapes::kindOf(doc.object(st.attr(i).obj)->xml) != model::shapes::Kind::None) {
             d.shapes[i] = model::shapes::sizeOf(doc.object(st.attr(i).obj)->xml);
         } else if (c < 32 && c != ch::Tab && c != ch::LineBreak && c != ch::PageBreak && c != ch::ParagraphMark &&
-                   c != ch::CellMark && c != ch::ColumnBreak && c != ch::NonBreakingHyphen &&
-                   c != ch::OptionalHyphen) {
+                   c != ch::CellMark && c != ch::ColumnBreak && c != ch::NonBreakingHyphen && c != ch::OptionalHyphen) {
             d.hidden[size_t(i)] = 1;
         }
     }

@@ -112,7 +112,8 @@ ParaProps DocumentLayout::Impl::computeParaProps(const Story& st, int mark)
     PropertyBag levelIndent(model::PropKind::Paragraph);
     model::Numbering numbering(doc);
     if (const model::ListEntry* e = numbering.entryAt(st, mark)) {
-        const PropertyBag level = PropertyBag::fromXml(numbering.level(e->numId, e->level).child("w:pPr"), model::PropKind::Paragraph);
+        const PropertyBag level =
+            PropertyBag::fromXml(numbering.level(e->numId, e->level).child("w:pPr"), model::PropKind::Paragraph);
         if (const model::PropElement* ind = level.find("w:ind"))
             levelIndent.set(*ind);
     }
@@ -135,10 +136,10 @@ ParaProps DocumentLayout::Impl::computeParaProps(const Story& st, int mark)
     p.lineRule = bag.attr("w:spacing", "w:lineRule").value_or(QStringLiteral("auto"));
     p.line = number(bag.attr("w:spacing", "w:line"), 240);
     const QString jc = bag.val("w:jc").value_or(QStringLiteral("left"));
-    p.align = jc == QLatin1String("center")                               ? Qt::AlignHCenter
-              : (jc == QLatin1String("right") || jc == QLatin1String("end")) ? Qt::AlignRight
+    p.align = jc == QLatin1String("center")                                        ? Qt::AlignHCenter
+              : (jc == QLatin1String("right") || jc == QLatin1String("end"))       ? Qt::AlignRight
               : (jc == QLatin1String("both") || jc == QLatin1String("distribute")) ? Qt::AlignJustify
-                                                                                : Qt::AlignLeft;
+                                                                                   : Qt::AlignLeft;
     p.keepNext = bag.onOff("w:keepNext").value_or(false);
     p.keepLines = bag.onOff("w:keepLines").value_or(false);
     // Word keeps widow and orphan control on unless a paragraph turns it off.

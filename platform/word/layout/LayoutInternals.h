@@ -117,8 +117,8 @@ struct Cell {
 
 struct LineBox {
     double height = 0;
-    double baseline = 0;  // from the line's top
-    double text = -1;     // how much of the height the text needs (extra spacing below may run past the body)
+    double baseline = 0;   // from the line's top
+    double text = -1;      // how much of the height the text needs (extra spacing below may run past the body)
     int from = 0, to = 0;  // story positions [from, to)
 };
 
@@ -133,7 +133,7 @@ struct Para {
     int numberLength = 0;      // a list number in front of the text (layout indexes 0 to this)
     std::vector<LineBox> lines;
     std::vector<std::pair<int, int>> notes;  // (line, footnote index)
-    std::vector<Leader> leaders;  // by layout index
+    std::vector<Leader> leaders;             // by layout index
     bool firstSegment = true;
     bool lastSegment = true;
     bool breakAfter = false;
@@ -141,9 +141,9 @@ struct Para {
     double width = 0;
     // A table row: one line as tall as its tallest cell.
     std::vector<Cell> cells;
-    int table = -1;       // which table of the story (rows only)
+    int table = -1;  // which table of the story (rows only)
     bool headerRow = false;
-    double rowX = 0;      // the table's left edge from the margin
+    double rowX = 0;  // the table's left edge from the margin
 
     double height() const
     {
@@ -236,7 +236,7 @@ struct DocumentLayout::Impl {
     DocumentModel& doc;
     quint64 laidOutAt = ~quint64(0);
     std::vector<Section> sections;
-    std::vector<std::unique_ptr<Para>> flow;                 // main text and endnotes, in order
+    std::vector<std::unique_ptr<Para>> flow;                // main text and endnotes, in order
     std::vector<std::vector<std::unique_ptr<Para>>> notes;  // per footnote
     std::vector<Page> pages;
     std::map<std::pair<quint32, QString>, CharStyle> charStyles;

@@ -8,7 +8,8 @@
 
 namespace quillo::word::layout {
 
-std::vector<std::unique_ptr<Para>> DocumentLayout::Impl::headerParas(const QString& part, int section, const PageContext& ctx)
+std::vector<std::unique_ptr<Para>> DocumentLayout::Impl::headerParas(const QString& part, int section,
+                                                                     const PageContext& ctx)
 {
     std::vector<std::unique_ptr<Para>> out;
     if (part.isEmpty())
@@ -106,7 +107,7 @@ void DocumentLayout::Impl::paginate()
     QString prevStyle;
     bool prevContextual = false;
     std::vector<Mark> marks;  // paragraphs begun on the current page
-    bool softTop = false;  // the page began where the previous one was full
+    bool softTop = false;     // the page began where the previous one was full
     auto newPage = [&](int sec, bool firstOfSection, bool soft = false) {
         softTop = soft;
         startPage(sec, firstOfSection);

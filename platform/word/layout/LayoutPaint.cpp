@@ -39,37 +39,40 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
                 }
                 painter.setPen(Qt::black);
             }
-          for (const Placed& pl : Impl::expand(outer)) {
-            const Para& p = *pl.para;
-            const LineBox& b = p.lines[size_t(pl.line)];
-            if (p.separator) {
-                painter.setPen(QPen(Qt::black, 0.5));
-                const double y = pl.y + b.height / 2;
-                painter.drawLine(QPointF(pl.x, y), QPointF(pl.x + std::min(kSeparatorLength, p.width > 0 ? p.width : kSeparatorLength), y));
-                painter.setPen(Qt::black);
-                continue;
+            for (const Placed& pl : Impl::expand(outer)) {
+                const Para& p = *pl.para;
+                const LineBox& b = p.lines[size_t(pl.line)];
+                if (p.separator) {
+                    painter.setPen(QPen(Qt::black, 0.5));
+                    const double y = pl.y + b.height / 2;
+                    painter.drawLine(
+                        QPointF(pl.x, y),
+                        QPointF(pl.x + std::min(kSeparatorLength, p.width > 0 ? p.width : kSeparatorLength), y));
+                    painter.setPen(Qt::black);
+                    continue;
+                }
+                QTextLine line = p.tl->lineAt(pl.line);
+                const QPointF offset(pl.x, pl.y + b.baseline - (line.y() + line.ascent()));
+                line.draw(&painter, offset);
+                auto lead = std::lower_bound(p.leaders.begin(), p.leaders.end(), line.textStart(),
+                                             [](const Leader& l, int at) { return l.at < at; });
+                for (; lead != p.leaders.end() && lead->at < line.textStart() + line.textLength(); ++lead) {
+                    const double x1 = pl.x + lead->x1, x2 = pl.x + lead->x2;
+                    const QFont f = p.tl->font();
+                    painter.setFont(f);
+                    const QString& leader = lead->style;
+                    const QString dot = leader == QLatin1String("hyphen")       ? QStringLiteral("-")
+                                        : leader == QLatin1String("underscore") ? QStringLiteral("_")
+                                        : leader == QLatin1String("middleDot")  ? QString(QChar(0x00B7))
+                                                                                : QStringLiteral(".");
+                    const QFontMetricsF fm(f, pointDevice());
+                    const double step = std::max(1.0, fm.horizontalAdvance(dot) * 1.6);
+                    // Leader dots on a grid, so that the dots of lines above one another align.
+                    for (double x = std::ceil((x1 + 1) / step) * step; x + fm.horizontalAdvance(dot) < x2 - 1;
+                         x += step)
+                        painter.drawText(QPointF(x, pl.y + b.baseline), dot);
+                }
             }
-            QTextLine line = p.tl->lineAt(pl.line);
-            const QPointF offset(pl.x, pl.y + b.baseline - (line.y() + line.ascent()));
-            line.draw(&painter, offset);
-            auto lead = std::lower_bound(p.leaders.begin(), p.leaders.end(), line.textStart(),
-                                         [](const Leader& l, int at) { return l.at < at; });
-            for (; lead != p.leaders.end() && lead->at < line.textStart() + line.textLength(); ++lead) {
-                const double x1 = pl.x + lead->x1, x2 = pl.x + lead->x2;
-                const QFont f = p.tl->font();
-                painter.setFont(f);
-                const QString& leader = lead->style;
-                const QString dot = leader == QLatin1String("hyphen") ? QStringLiteral("-")
-                                    : leader == QLatin1String("underscore") ? QStringLiteral("_")
-                                    : leader == QLatin1String("middleDot") ? QString(QChar(0x00B7))
-                                                                           : QStringLiteral(".");
-                const QFontMetricsF fm(f, pointDevice());
-                const double step = std::max(1.0, fm.horizontalAdvance(dot) * 1.6);
-                // Leader dots on a grid, so that the dots of lines above one another align.
-                for (double x = std::ceil((x1 + 1) / step) * step; x + fm.horizontalAdvance(dot) < x2 - 1; x += step)
-                    painter.drawText(QPointF(x, pl.y + b.baseline), dot);
-            }
-          }
         }
     }
     painter.restore();
@@ -81,7 +84,8 @@ QImage DocumentLayout::renderPage(int page, double dpi)
     if (size.isEmpty())
         return {};
     const double scale = dpi / 72.0;
-    QImage img(QSize(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale))), QImage::Format_RGB32);
+    QImage img(QSize(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale))),
+               QImage::Format_RGB32);
     img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     img.fill(Qt::white);

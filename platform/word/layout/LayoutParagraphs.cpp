@@ -171,11 +171,21 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         } else {
             const QChar c = st.at(i);
             switch (c.unicode()) {
-            case ch::Tab: piece = QStringLiteral("\t"); break;
-            case ch::LineBreak: piece = QString(QChar::LineSeparator); break;
-            case ch::NonBreakingHyphen: piece = QString(QChar(0x2011)); break;
-            case ch::OptionalHyphen: piece = QString(QChar(0x00AD)); break;
-            default: piece = QString(c); break;
+            case ch::Tab:
+                piece = QStringLiteral("\t");
+                break;
+            case ch::LineBreak:
+                piece = QString(QChar::LineSeparator);
+                break;
+            case ch::NonBreakingHyphen:
+                piece = QString(QChar(0x2011));
+                break;
+            case ch::OptionalHyphen:
+                piece = QString(QChar(0x00AD));
+                break;
+            default:
+                piece = QString(c);
+                break;
             }
         }
         if (piece == QLatin1String("\t"))
@@ -215,7 +225,8 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             type = QTextOption::CenterTab;
         else if (t.type == QLatin1String("decimal"))
             type = QTextOption::DelimiterTab;
-        tabs.append(QTextOption::Tab((t.pos - lineStart) * tabScale, type, type == QTextOption::DelimiterTab ? QChar('.') : QChar()));
+        tabs.append(QTextOption::Tab((t.pos - lineStart) * tabScale, type,
+                                     type == QTextOption::DelimiterTab ? QChar('.') : QChar()));
         if (type == QTextOption::RightTab)
             rightTabReach = std::max(rightTabReach, t.pos);
     }
@@ -249,7 +260,8 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             box.height = natural * pp.line / 240.0;
         // Extra line spacing goes below the text; an exact height keeps
         // the text at the bottom of the line.
-        box.baseline = pp.lineRule == QLatin1String("exact") ? box.height - line.descent() : line.leading() + line.ascent();
+        box.baseline =
+            pp.lineRule == QLatin1String("exact") ? box.height - line.descent() : line.leading() + line.ascent();
         // A shape on the line stands on the baseline and makes the line taller.
         double shapeHeight = 0;
         for (auto it = shapeHeights.lower_bound(line.textStart());
@@ -261,7 +273,8 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         }
         box.text = std::min(box.height, box.baseline + line.descent());
         box.from = para.toStory[size_t(line.textStart())];
-        box.to = para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
+        box.to =
+            para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
         para.lines.push_back(box);
     }
     para.tl->endLayout();
@@ -305,7 +318,8 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     // Footnote references of the main text, by line.
     if (st.type() == model::StoryType::MainText) {
         for (size_t k = 0; k < para.lines.size(); ++k) {
-            for (auto it = mainRefs.lower_bound(para.lines[k].from); it != mainRefs.end() && it->first < para.lines[k].to; ++it)
+            for (auto it = mainRefs.lower_bound(para.lines[k].from);
+                 it != mainRefs.end() && it->first < para.lines[k].to; ++it)
                 if (!it->second.first)
                     para.notes.emplace_back(int(k), it->second.second);
         }

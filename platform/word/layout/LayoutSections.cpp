@@ -74,7 +74,8 @@ void DocumentLayout::Impl::readSections()
 void DocumentLayout::Impl::readSettings()
 {
     pugi::xml_node s = doc.settingsXml().document_element();
-    defaultTab = s.child("w:defaultTabStop") ? s.child("w:defaultTabStop").attribute("w:val").as_double(720) * kTwip : 36.0;
+    defaultTab =
+        s.child("w:defaultTabStop") ? s.child("w:defaultTabStop").attribute("w:val").as_double(720) * kTwip : 36.0;
     if (defaultTab <= 0)
         defaultTab = 36.0;
     pugi::xml_node eo = s.child("w:evenAndOddHeaders");
@@ -123,7 +124,8 @@ void DocumentLayout::Impl::numberNotes()
         ++counters[e];
         auto& marks = e ? endnoteMarks : footnoteMarks;
         mainRefs[i] = {bool(e), int(marks.size())};
-        marks.push_back(formatPageNumber(counters[e], noteSetting(s->endnote, "w:numFmt", e ? "lowerRoman" : "decimal", sec)));
+        marks.push_back(
+            formatPageNumber(counters[e], noteSetting(s->endnote, "w:numFmt", e ? "lowerRoman" : "decimal", sec)));
     }
 }
 

@@ -50,7 +50,9 @@ void DocumentLayout::Impl::startTable(const Special& row)
         for (const pugi::xml_node& s : sheet.inheritanceChain(*styleId))
             for (pugi::xml_node c : s.child("w:tblPr").child("w:tblBorders").children()) {
                 QString name = QString::fromUtf8(c.name()).mid(2);
-                table.borders[name == QLatin1String("start") ? QStringLiteral("left") : name == QLatin1String("end") ? QStringLiteral("right") : name] = borderOf(c);
+                table.borders[name == QLatin1String("start") ? QStringLiteral("left")
+                              : name == QLatin1String("end") ? QStringLiteral("right")
+                                                             : name] = borderOf(c);
             }
     }
     if (const model::PropElement* e = row.tableProps.find("w:tblBorders"))
@@ -104,7 +106,8 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         for (int k = 0; k < span && col < table.grid.size(); ++k, ++col)
             w += table.grid[col];
         if (w <= 0)
-            w = cs && cs->props.attr("w:tcW", "w:w") && cs->props.attr("w:tcW", "w:type").value_or(QString()) == QLatin1String("dxa")
+            w = cs && cs->props.attr("w:tcW", "w:w") &&
+                        cs->props.attr("w:tcW", "w:type").value_or(QString()) == QLatin1String("dxa")
                     ? number(cs->props.attr("w:tcW", "w:w"), 0) * kTwip
                     : width / std::max<size_t>(1, cellSpans.size());
         Cell cell;
@@ -145,7 +148,8 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         if (!it->second.first)
             para->notes.emplace_back(0, it->second.second);
     // Heading rows are the table's leading rows marked to repeat.
-    if (para->headerRow && (row->tableStart || (!out.empty() && out.back()->table == table.id && out.back()->headerRow)))
+    if (para->headerRow &&
+        (row->tableStart || (!out.empty() && out.back()->table == table.id && out.back()->headerRow)))
         table.headerRows.push_back(para.get());
     headerRowsOf[table.id] = table.headerRows;
     out.push_back(std::move(para));

@@ -20,7 +20,8 @@ const char* const decl = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes
 QByteArray paragraphStyle(const char* id, const char* name, const QByteArray& body, const char* based = "Normal",
                           const char* next = nullptr, bool semiHidden = false)
 {
-    QByteArray s = QByteArray(R"(<w:style w:type="paragraph" w:styleId=")") + id + R"("><w:name w:val=")" + name + R"("/>)";
+    QByteArray s =
+        QByteArray(R"(<w:style w:type="paragraph" w:styleId=")") + id + R"("><w:name w:val=")" + name + R"("/>)";
     if (based && *based)
         s += QByteArray(R"(<w:basedOn w:val=")") + based + R"("/>)";
     if (next)
@@ -78,15 +79,20 @@ QByteArray documentRels()
 QByteArray styles()
 {
     QByteArray s = QByteArray(decl) + "<w:styles" + wordNamespaces + ">";
-    s += R"(<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:eastAsia="Times New Roman" w:cs="Times New Roman"/>)"
-         R"(<w:sz w:val="24"/><w:szCs w:val="24"/><w:lang w:val="en-US" w:eastAsia="en-US" w:bidi="ar-SA"/></w:rPr></w:rPrDefault>)"
-         R"(<w:pPrDefault/></w:docDefaults>)";
-    s += R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:qFormat/></w:style>)";
-    s += R"(<w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont"><w:name w:val="Default Paragraph Font"/><w:uiPriority w:val="1"/><w:semiHidden/><w:unhideWhenUsed/></w:style>)";
-    s += R"(<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/><w:semiHidden/><w:unhideWhenUsed/>)"
-         R"(<w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar><w:top w:w="0" w:type="dxa"/><w:left w:w="108" w:type="dxa"/>)"
-         R"(<w:bottom w:w="0" w:type="dxa"/><w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>)";
-    s += R"(<w:style w:type="numbering" w:default="1" w:styleId="NoList"><w:name w:val="No List"/><w:semiHidden/><w:unhideWhenUsed/></w:style>)";
+    s +=
+        R"(<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:eastAsia="Times New Roman" w:cs="Times New Roman"/>)"
+        R"(<w:sz w:val="24"/><w:szCs w:val="24"/><w:lang w:val="en-US" w:eastAsia="en-US" w:bidi="ar-SA"/></w:rPr></w:rPrDefault>)"
+        R"(<w:pPrDefault/></w:docDefaults>)";
+    s +=
+        R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:qFormat/></w:style>)";
+    s +=
+        R"(<w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont"><w:name w:val="Default Paragraph Font"/><w:uiPriority w:val="1"/><w:semiHidden/><w:unhideWhenUsed/></w:style>)";
+    s +=
+        R"(<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/><w:semiHidden/><w:unhideWhenUsed/>)"
+        R"(<w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar><w:top w:w="0" w:type="dxa"/><w:left w:w="108" w:type="dxa"/>)"
+        R"(<w:bottom w:w="0" w:type="dxa"/><w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>)";
+    s +=
+        R"(<w:style w:type="numbering" w:default="1" w:styleId="NoList"><w:name w:val="No List"/><w:semiHidden/><w:unhideWhenUsed/></w:style>)";
     const char* sizes[] = {"32", "28", "26", "24", "24", "24", "24", "24", "24"};
     for (int i = 1; i <= 9; ++i) {
         const QByteArray id = "Heading" + QByteArray::number(i);
@@ -102,16 +108,27 @@ QByteArray styles()
         const QByteArray body = R"(<w:pPr><w:ind w:left=")" + QByteArray::number((i - 1) * 240) + R"("/></w:pPr>)";
         s += paragraphStyle(id.constData(), name.constData(), body, "Normal", "Normal", true);
     }
-    s += paragraphStyle("FootnoteText", "footnote text", R"(<w:rPr><w:sz w:val="20"/></w:rPr>)", "Normal", nullptr, true);
+    s += paragraphStyle("FootnoteText", "footnote text", R"(<w:rPr><w:sz w:val="20"/></w:rPr>)", "Normal", nullptr,
+                        true);
     s += paragraphStyle("EndnoteText", "endnote text", R"(<w:rPr><w:sz w:val="20"/></w:rPr>)", "Normal", nullptr, true);
-    s += paragraphStyle("Header", "header", R"(<w:pPr><w:tabs><w:tab w:val="center" w:pos="4320"/><w:tab w:val="right" w:pos="8640"/></w:tabs></w:pPr>)", "Normal", nullptr, true);
-    s += paragraphStyle("Footer", "footer", R"(<w:pPr><w:tabs><w:tab w:val="center" w:pos="4320"/><w:tab w:val="right" w:pos="8640"/></w:tabs></w:pPr>)", "Normal", nullptr, true);
+    s += paragraphStyle(
+        "Header", "header",
+        R"(<w:pPr><w:tabs><w:tab w:val="center" w:pos="4320"/><w:tab w:val="right" w:pos="8640"/></w:tabs></w:pPr>)",
+        "Normal", nullptr, true);
+    s += paragraphStyle(
+        "Footer", "footer",
+        R"(<w:pPr><w:tabs><w:tab w:val="center" w:pos="4320"/><w:tab w:val="right" w:pos="8640"/></w:tabs></w:pPr>)",
+        "Normal", nullptr, true);
     s += paragraphStyle("Caption", "caption", R"(<w:rPr><w:b/><w:sz w:val="20"/></w:rPr>)", "Normal", "Normal", true);
     s += paragraphStyle("TableofFigures", "table of figures", "", "Normal", "Normal", true);
-    s += R"(<w:style w:type="character" w:styleId="FootnoteReference"><w:name w:val="footnote reference"/><w:semiHidden/><w:rPr><w:vertAlign w:val="superscript"/></w:rPr></w:style>)";
-    s += R"(<w:style w:type="character" w:styleId="EndnoteReference"><w:name w:val="endnote reference"/><w:semiHidden/><w:rPr><w:vertAlign w:val="superscript"/></w:rPr></w:style>)";
-    s += R"(<w:style w:type="character" w:styleId="PageNumber"><w:name w:val="page number"/><w:basedOn w:val="DefaultParagraphFont"/></w:style>)";
-    s += R"(<w:style w:type="character" w:styleId="Hyperlink"><w:name w:val="Hyperlink"/><w:rPr><w:color w:val="0000FF"/><w:u w:val="single"/></w:rPr></w:style>)";
+    s +=
+        R"(<w:style w:type="character" w:styleId="FootnoteReference"><w:name w:val="footnote reference"/><w:semiHidden/><w:rPr><w:vertAlign w:val="superscript"/></w:rPr></w:style>)";
+    s +=
+        R"(<w:style w:type="character" w:styleId="EndnoteReference"><w:name w:val="endnote reference"/><w:semiHidden/><w:rPr><w:vertAlign w:val="superscript"/></w:rPr></w:style>)";
+    s +=
+        R"(<w:style w:type="character" w:styleId="PageNumber"><w:name w:val="page number"/><w:basedOn w:val="DefaultParagraphFont"/></w:style>)";
+    s +=
+        R"(<w:style w:type="character" w:styleId="Hyperlink"><w:name w:val="Hyperlink"/><w:rPr><w:color w:val="0000FF"/><w:u w:val="single"/></w:rPr></w:style>)";
     s += "</w:styles>";
     return s;
 }
@@ -144,10 +161,11 @@ QByteArray app()
 QByteArray footnotes(bool endnote)
 {
     const QByteArray tag = endnote ? "endnote" : "footnote";
-    return QByteArray(decl) + "<w:" + tag + "s" + wordNamespaces + ">" +
-           "<w:" + tag + R"( w:type="separator" w:id="-1"><w:p><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:r><w:separator/></w:r></w:p></w:)" + tag + ">" +
-           "<w:" + tag + R"( w:type="continuationSeparator" w:id="0"><w:p><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:r><w:continuationSeparator/></w:r></w:p></w:)" + tag + ">" +
-           "</w:" + tag + "s>";
+    return QByteArray(decl) + "<w:" + tag + "s" + wordNamespaces + ">" + "<w:" + tag +
+           R"( w:type="separator" w:id="-1"><w:p><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:r><w:separator/></w:r></w:p></w:)" +
+           tag + ">" + "<w:" + tag +
+           R"( w:type="continuationSeparator" w:id="0"><w:p><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:r><w:continuationSeparator/></w:r></w:p></w:)" +
+           tag + ">" + "</w:" + tag + "s>";
 }
 
 QByteArray headerFooter(bool footer)

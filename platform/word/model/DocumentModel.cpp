@@ -41,14 +41,16 @@ QString DocumentModel::addHeaderFooter(bool footer)
     int n = 1;
     QString part;
     do {
-        part = QStringLiteral("word/%1%2.xml").arg(footer ? QStringLiteral("footer") : QStringLiteral("header")).arg(n++);
+        part =
+            QStringLiteral("word/%1%2.xml").arg(footer ? QStringLiteral("footer") : QStringLiteral("header")).arg(n++);
     } while (package_.hasPart(part) || headerFooters_.count(part));
     auto hf = std::make_unique<HeaderFooterStory>(footer ? StoryType::PrimaryFooter : StoryType::PrimaryHeader);
     hf->part = part;
     xml::parse(hf->xml, blank::headerFooter(footer));
     readStory(hf->xml.document_element(), hf->story);
-    const QString type = footer ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml")
-                                : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+    const QString type =
+        footer ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml")
+               : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
     package_.setPart(part, xml::serialize(hf->xml), type);
     headerFooters_.emplace(part, std::move(hf));
     return part;
@@ -56,8 +58,7 @@ QString DocumentModel::addHeaderFooter(bool footer)
 
 pugi::xml_document& DocumentModel::xmlPart(pugi::xml_document& doc, bool& loaded, QString& partName,
                                            const QString& relType, const QString& defaultPart,
-                                           const QString& contentType, const QByteArray& blankXml,
-                                           bool fromPackageRoot)
+                                           const QString& contentType, const QByteArray& blankXml, bool fromPackageRoot)
 {
     if (loaded)
         return doc;
@@ -100,8 +101,8 @@ pugi::xml_document& DocumentModel::coreXml()
 pugi::xml_document& DocumentModel::appXml()
 {
     return xmlPart(app_, appLoaded_, appPart_, reltype::extendedProperties, QStringLiteral("docProps/app.xml"),
-                   QStringLiteral("application/vnd.openxmlformats-officedocument.extended-properties+xml"), blank::app(),
-                   true);
+                   QStringLiteral("application/vnd.openxmlformats-officedocument.extended-properties+xml"),
+                   blank::app(), true);
 }
 
 }  // namespace quillo::word::model

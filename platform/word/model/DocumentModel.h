@@ -61,8 +61,8 @@ struct ParaFormat : PropertyBag {
 // the id the link had, reused where it still fits).
 struct Hyperlink {
     std::vector<std::pair<QByteArray, QString>> attrs;
-    QString target;         // the relationship's target; empty when the link has none
-    bool external = true;   // TargetMode="External", as links to addresses are
+    QString target;        // the relationship's target; empty when the link has none
+    bool external = true;  // TargetMode="External", as links to addresses are
     QByteArray key() const
     {
         QByteArray k;
@@ -92,23 +92,23 @@ struct Special {
     // On a field's begin mark: the program asked for the field's result and
     // the engine could not compute it, so a save asks Word to update fields.
     bool staleResult = false;
-    PropertyBag section{PropKind::Section};                // a section's w:sectPr
+    PropertyBag section{PropKind::Section};                    // a section's w:sectPr
     std::vector<std::pair<QByteArray, QString>> sectionAttrs;  // attributes of w:sectPr
     // Tables: a cell mark holds the cell's w:tcPr; a row mark the row's
     // w:trPr and, on a table's first row, the table's w:tblPr and w:tblGrid.
     PropertyBag props{PropKind::TableCell};
     bool tableStart = false;
     PropertyBag tableProps{PropKind::Table};
-    QByteArray grid;       // the w:tblGrid element as written
-    QByteArray extraXml;   // other children kept as written (w:tblPrEx, ...)
+    QByteArray grid;      // the w:tblGrid element as written
+    QByteArray extraXml;  // other children kept as written (w:tblPrEx, ...)
 };
 
 // One note story (footnotes or endnotes) with the part it is kept in.
 struct NoteStory {
     Story story;
     QString part;
-    pugi::xml_document xml;                // the part; notes are rebuilt on save
-    std::vector<QByteArray> separators;    // separator notes, kept as written
+    pugi::xml_document xml;                                              // the part; notes are rebuilt on save
+    std::vector<QByteArray> separators;                                  // separator notes, kept as written
     std::vector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;  // extra attributes per note
     // Notes referred to only from XML the engine keeps unmodelled (a deleted
     // revision, a nested table), by their id in the file, as written.
@@ -275,7 +275,8 @@ private:
     std::unique_ptr<NoteStory> endnotes_;
     std::map<QString, std::unique_ptr<HeaderFooterStory>> headerFooters_;
     pugi::xml_document settings_, styles_, core_, app_, numbering_;
-    bool settingsLoaded_ = false, stylesLoaded_ = false, coreLoaded_ = false, appLoaded_ = false, numberingLoaded_ = false;
+    bool settingsLoaded_ = false, stylesLoaded_ = false, coreLoaded_ = false, appLoaded_ = false,
+         numberingLoaded_ = false;
     QString settingsPart_, stylesPart_, corePart_, appPart_, numberingPart_;
 };
 

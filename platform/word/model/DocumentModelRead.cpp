@@ -211,9 +211,9 @@ void DocumentModel::parsePart(pugi::xml_document& doc, const QString& part, cons
         throw badDocument(fileName_, QStringLiteral("the part %1 is damaged").arg(part));
     if (xml::nestsDeeperThan(doc, limits_.maxDepth)) {
         doc.reset();  // frees the tree without walking it
-        throw badDocument(fileName_, QStringLiteral("the part %1 nests elements more than %2 levels deep")
-                                         .arg(part)
-                                         .arg(limits_.maxDepth));
+        throw badDocument(
+            fileName_,
+            QStringLiteral("the part %1 nests elements more than %2 levels deep").arg(part).arg(limits_.maxDepth));
     }
 }
 
@@ -234,11 +234,11 @@ void DocumentModel::load(const QString& fileName)
     if (!package_.hasPart(mainPart_))
         throw badDocument(fileName, QStringLiteral("the part %1 is missing").arg(mainPart_));
     const QString type = package_.contentType(mainPart_);
-    if (type != kDocumentType &&
-        type != QLatin1String("application/vnd.ms-word.document.macroEnabled.main+xml") &&
+    if (type != kDocumentType && type != QLatin1String("application/vnd.ms-word.document.macroEnabled.main+xml") &&
         type != QLatin1String("application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml") &&
         type != QLatin1String("application/vnd.ms-word.template.macroEnabledTemplate.main+xml"))
-        throw badDocument(fileName, QStringLiteral("it is not a Word document (%1)").arg(type.isEmpty() ? QStringLiteral("no content type") : type));
+        throw badDocument(fileName, QStringLiteral("it is not a Word document (%1)")
+                                        .arg(type.isEmpty() ? QStringLiteral("no content type") : type));
     const QByteArray mainXml = package_.part(mainPart_);
     parsePart(documentXml_, mainPart_, mainXml);
     main_.reserve(storyRoomFor(mainXml.size()));
@@ -366,7 +366,8 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
     int blockDepth = 0, inlineDepth = 0;  // wrappers open while reading
     auto marker = [&](const pugi::xml_node& n, Marker::Level level) {
         const bool inline_ = level == Marker::Inline || level == Marker::InRun;
-        story.markers().push_back(Marker{story.length(), level, xml::serializeNode(n), inline_ ? inlineDepth : blockDepth});
+        story.markers().push_back(
+            Marker{story.length(), level, xml::serializeNode(n), inline_ ? inlineDepth : blockDepth});
         forEachElement(n, [&](pugi::xml_node e) {
             if (is(e, "w:bookmarkStart"))
                 state.keptStarts.insert(xml::attr(e, "w:id"));
@@ -416,7 +417,7 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
                 story.append(QChar(ch::Tab), a);
             } else if (is(c, "w:br")) {
                 const QString type = xml::attr(c, "w:type");
-                story.append(QChar(type == QLatin1String("page") ? ch::PageBreak
+                story.append(QChar(type == QLatin1String("page")     ? ch::PageBreak
                                    : type == QLatin1String("column") ? ch::ColumnBreak
                                                                      : ch::LineBreak),
                              a);
@@ -529,7 +530,8 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
             // Inside a hyperlink a wrapper stays kept XML: the writer puts
             // links inside wrappers, not wrappers inside links.
             const size_t w = story.wrappers().size();
-            story.wrappers().push_back(Wrapper{story.length(), story.length(), Wrapper::Inline, false, wrapperShell(c)});
+            story.wrappers().push_back(
+                Wrapper{story.length(), story.length(), Wrapper::Inline, false, wrapperShell(c)});
             ++inlineDepth;
             forEachContent(c, [&](const pugi::xml_node& k) { readInline(k, link); });
             --inlineDepth;
@@ -543,7 +545,8 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
         pugi::xml_node pPr = p.child("w:pPr");
         CharAttr mark;
         if (pPr) {
-            mark.para = paraFormats.intern(ParaFormat(PropertyBag::fromXml(pPr, PropKind::Paragraph, {"w:rPr", "w:sectPr"})));
+            mark.para =
+                paraFormats.intern(ParaFormat(PropertyBag::fromXml(pPr, PropKind::Paragraph, {"w:rPr", "w:sectPr"})));
             if (pugi::xml_node rPr = pPr.child("w:rPr"))
                 mark.run = runFormats.intern(RunFormat(PropertyBag::fromXml(rPr, PropKind::Run)));
         }
@@ -661,7 +664,8 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
             bookmarkEnd(c);
         } else if (isBlockWrapper(c)) {
             const size_t w = story.wrappers().size();
-            story.wrappers().push_back(Wrapper{story.length(), story.length(), Wrapper::Block, inCell, wrapperShell(c)});
+            story.wrappers().push_back(
+                Wrapper{story.length(), story.length(), Wrapper::Block, inCell, wrapperShell(c)});
             ++blockDepth;
             forEachContent(c, [&](const pugi::xml_node& k) { readBlock(k, inCell); });
             --blockDepth;

@@ -38,16 +38,19 @@ struct DocumentModel::PositionIndex {
         const std::vector<Marker>& markers = story.markers();
         for (size_t i = 0; i < markers.size(); ++i) {
             const Marker::Level l = markers[i].level;
-            Entries& e = l == Marker::Block ? blockMarkers
+            Entries& e = l == Marker::Block       ? blockMarkers
                          : l == Marker::AfterCell ? cellEndMarkers
-                         : l == Marker::InRow ? rowMarkers
-                                              : inlineMarkers;
+                         : l == Marker::InRow     ? rowMarkers
+                                                  : inlineMarkers;
             e.emplace_back(markers[i].pos, i);
         }
         const std::vector<Wrapper>& wrappers = story.wrappers();
         for (size_t i = 0; i < wrappers.size(); ++i) {
             const Wrapper& w = wrappers[i];
-            (w.level == Wrapper::Inline ? inlineWrappers : w.inCell ? cellWrappers : blockWrappers).emplace_back(w.start, i);
+            (w.level == Wrapper::Inline ? inlineWrappers
+             : w.inCell                 ? cellWrappers
+                                        : blockWrappers)
+                .emplace_back(w.start, i);
         }
         for (Entries* e : {&starts, &ends, &inlineMarkers, &blockMarkers, &cellEndMarkers, &rowMarkers, &inlineWrappers,
                            &blockWrappers, &cellWrappers})
@@ -264,7 +267,8 @@ struct InlineWriter {
             while (root.parent() && root.parent().type() == pugi::node_element)
                 root = root.parent();
             if (!root.attribute("xmlns:r"))
-                root.append_attribute("xmlns:r") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+                root.append_attribute("xmlns:r") =
+                    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
         }
     }
     void text(QChar c, quint32 format)
@@ -345,11 +349,21 @@ struct InlineWriter {
                 else
                     element("w:tab", a.run);
                 break;
-            case ch::LineBreak: element("w:br", a.run); break;
-            case ch::PageBreak: element("w:br", a.run, "w:type", "page"); break;
-            case ch::ColumnBreak: element("w:br", a.run, "w:type", "column"); break;
-            case ch::NonBreakingHyphen: element("w:noBreakHyphen", a.run); break;
-            case ch::OptionalHyphen: element("w:softHyphen", a.run); break;
+            case ch::LineBreak:
+                element("w:br", a.run);
+                break;
+            case ch::PageBreak:
+                element("w:br", a.run, "w:type", "page");
+                break;
+            case ch::ColumnBreak:
+                element("w:br", a.run, "w:type", "column");
+                break;
+            case ch::NonBreakingHyphen:
+                element("w:noBreakHyphen", a.run);
+                break;
+            case ch::OptionalHyphen:
+                element("w:softHyphen", a.run);
+                break;
             case ch::FieldBegin:
             case ch::FieldSeparator:
             case ch::FieldEnd: {
@@ -365,7 +379,9 @@ struct InlineWriter {
                 }
                 closeRun();
                 openRun(a.run);
-                const char* type = c == QChar(ch::FieldBegin) ? "begin" : c == QChar(ch::FieldSeparator) ? "separate" : "end";
+                const char* type = c == QChar(ch::FieldBegin)       ? "begin"
+                                   : c == QChar(ch::FieldSeparator) ? "separate"
+                                                                    : "end";
                 if (s && s->kind == Special::FieldChar) {
                     xml::appendRaw(run, s->xml);
                     xml::setAttr(run.last_child(), "w:fldCharType", QString::fromLatin1(type));
@@ -390,7 +406,8 @@ struct InlineWriter {
                 if (s && (c.unicode() == ch::InlineObject || c.unicode() == ch::Annotation || c == QLatin1Char('(') ||
                           c.unicode() == ch::NoteSeparator || c.unicode() == ch::NoteContinuation)) {
                     raw(s->xml, a.run);
-                } else if (c.unicode() < 0x20 && !(c.unicode() == ch::NoteSeparator || c.unicode() == ch::NoteContinuation)) {
+                } else if (c.unicode() < 0x20 &&
+                           !(c.unicode() == ch::NoteSeparator || c.unicode() == ch::NoteContinuation)) {
                     // A control character with no element of its own cannot be kept in XML.
                 } else if (c.unicode() == ch::NoteSeparator) {
                     element("w:separator", a.run);
@@ -466,7 +483,9 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
             // The mark's w:rPr and the section's w:sectPr follow the
             // paragraph's own properties; a tracked change of them (w:pPrChange) comes last.
             const pugi::xml_node change = pPr.child("w:pPrChange");
-            auto place = [&](const char* name) { return change ? pPr.insert_child_before(name, change) : pPr.append_child(name); };
+            auto place = [&](const char* name) {
+                return change ? pPr.insert_child_before(name, change) : pPr.append_child(name);
+            };
             if (!mr.isEmpty())
                 mr.writeTo(place("w:rPr"));
             if (sect) {
@@ -493,7 +512,8 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
         if (w.wrappers) {
             // Empty wrappers at the paragraph's end go in it; the others begin in the next one.
             inlineWrappers.closeEnded(e);
-            while (nextInlineWrapper < index.inlineWrappers.size() && index.inlineWrappers[nextInlineWrapper].first <= e &&
+            while (nextInlineWrapper < index.inlineWrappers.size() &&
+                   index.inlineWrappers[nextInlineWrapper].first <= e &&
                    story.wrappers()[index.inlineWrappers[nextInlineWrapper].second].end <= e) {
                 inlineWrappers.push(index.inlineWrappers[nextInlineWrapper++].second);
                 inlineWrappers.pop();
@@ -684,9 +704,9 @@ void DocumentModel::writeNotes(bool endnote)
         xml::appendRaw(root, it->second);
         xml::setAttr(root.last_child(), "w:id", QString::number(newId));
     }
-    const QString type = endnote
-        ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml")
-        : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
+    const QString type =
+        endnote ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml")
+                : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
     package_.setPart(ns->part, xml::serialize(out), type);
 }
 
@@ -725,17 +745,32 @@ QByteArray DocumentModel::toBytes()
         pugi::xml_node settings = settingsXml().document_element();
         if (!settings.child("w:updateFields")) {
             addedUpdateFields_ = true;
-            const char* successors[] = {"w:hdrShapeDefaults", "w:footnotePr", "w:endnotePr", "w:compat", "w:docVars",
-                                        "w:rsids", "m:mathPr", "w:attachedSchema", "w:themeFontLang",
-                                        "w:clrSchemeMapping", "w:doNotIncludeSubdocsInStats",
-                                        "w:doNotAutoCompressPictures", "w:forceUpgrade", "w:captions",
-                                        "w:readModeInkLockDown", "w:smartTagType", "w:shapeDefaults",
-                                        "w:doNotEmbedSmartTags", "w:decimalSymbol", "w:listSeparator"};
+            const char* successors[] = {"w:hdrShapeDefaults",
+                                        "w:footnotePr",
+                                        "w:endnotePr",
+                                        "w:compat",
+                                        "w:docVars",
+                                        "w:rsids",
+                                        "m:mathPr",
+                                        "w:attachedSchema",
+                                        "w:themeFontLang",
+                                        "w:clrSchemeMapping",
+                                        "w:doNotIncludeSubdocsInStats",
+                                        "w:doNotAutoCompressPictures",
+                                        "w:forceUpgrade",
+                                        "w:captions",
+                                        "w:readModeInkLockDown",
+                                        "w:smartTagType",
+                                        "w:shapeDefaults",
+                                        "w:doNotEmbedSmartTags",
+                                        "w:decimalSymbol",
+                                        "w:listSeparator"};
             pugi::xml_node next;
             for (const char* s : successors)
                 if ((next = settings.child(s)))
                     break;
-            pugi::xml_node u = next ? settings.insert_child_before("w:updateFields", next) : settings.append_child("w:updateFields");
+            pugi::xml_node u =
+                next ? settings.insert_child_before("w:updateFields", next) : settings.append_child("w:updateFields");
             u.append_attribute("w:val") = "true";
         }
     }
@@ -810,7 +845,9 @@ QString DocumentModel::partOf(const Story& story) const
 
 QString DocumentModel::linkRelationship(const QString& part, const Hyperlink& link)
 {
-    auto key = [](const QString& target, bool external) { return (external ? QStringLiteral("E ") : QStringLiteral("I ")) + target; };
+    auto key = [](const QString& target, bool external) {
+        return (external ? QStringLiteral("E ") : QStringLiteral("I ")) + target;
+    };
     auto it = linkRels_.find(part);
     if (it == linkRels_.end()) {
         LinkRels lr;

@@ -186,8 +186,8 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
     // The fields are in order of their begin marks: those beginning in the
     // range are found by a binary search, not by reading every field.
     const std::vector<FieldSpan>& fields = story.fields();
-    const auto first = std::lower_bound(fields.begin(), fields.end(), from,
-                                        [](const FieldSpan& f, int pos) { return f.begin < pos; });
+    const auto first =
+        std::lower_bound(fields.begin(), fields.end(), from, [](const FieldSpan& f, int pos) { return f.begin < pos; });
     for (auto it = first; it != fields.end() && it->begin < to; ++it) {
         const FieldSpan& f = *it;
         hidden.emplace_back(f.begin, f.separator >= 0 ? f.separator : f.end);

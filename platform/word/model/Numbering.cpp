@@ -46,9 +46,11 @@ QString roman(int n, bool upper)
 {
     if (n <= 0 || n >= 4000)
         return QString::number(n);
-    const struct { int v; const char* s; } parts[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
-                                                      {90, "xc"},   {50, "l"},   {40, "xl"},  {10, "x"},   {9, "ix"},
-                                                      {5, "v"},     {4, "iv"},   {1, "i"}};
+    const struct {
+        int v;
+        const char* s;
+    } parts[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+                 {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
     QString out;
     for (const auto& p : parts)
         while (n >= p.v) {
@@ -69,9 +71,9 @@ QString letters(int n, bool upper)
 
 QString cardinal(int n)
 {
-    static const char* ones[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
-                                 "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen",
-                                 "seventeen", "eighteen", "nineteen"};
+    static const char* ones[] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
+                                 "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                                 "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
     static const char* tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
     if (n < 0)
         return QString::number(n);
@@ -80,18 +82,22 @@ QString cardinal(int n)
     if (n < 100)
         return QLatin1String(tens[n / 10]) + (n % 10 ? QLatin1Char('-') + QLatin1String(ones[n % 10]) : QString());
     if (n < 1000)
-        return QLatin1String(ones[n / 100]) + QLatin1String(" hundred") + (n % 100 ? QLatin1Char(' ') + cardinal(n % 100) : QString());
+        return QLatin1String(ones[n / 100]) + QLatin1String(" hundred") +
+               (n % 100 ? QLatin1Char(' ') + cardinal(n % 100) : QString());
     if (n < 1000000)
-        return cardinal(n / 1000) + QLatin1String(" thousand") + (n % 1000 ? QLatin1Char(' ') + cardinal(n % 1000) : QString());
+        return cardinal(n / 1000) + QLatin1String(" thousand") +
+               (n % 1000 ? QLatin1Char(' ') + cardinal(n % 1000) : QString());
     return QString::number(n);
 }
 
 QString ordinalText(int n)
 {
     QString c = cardinal(n);
-    static const struct { const char* from; const char* to; } irregular[] = {
-        {"one", "first"}, {"two", "second"}, {"three", "third"}, {"five", "fifth"}, {"eight", "eighth"},
-        {"nine", "ninth"}, {"twelve", "twelfth"}};
+    static const struct {
+        const char* from;
+        const char* to;
+    } irregular[] = {{"one", "first"},    {"two", "second"}, {"three", "third"},   {"five", "fifth"},
+                     {"eight", "eighth"}, {"nine", "ninth"}, {"twelve", "twelfth"}};
     for (const auto& r : irregular)
         if (c.endsWith(QLatin1String(r.from)))
             return c.left(c.size() - int(std::strlen(r.from))) + QLatin1String(r.to);
@@ -103,12 +109,13 @@ QString ordinalText(int n)
 QByteArray levelXml(int ilvl, const char* numFmt, const QString& text, int left, int hanging, const char* jc = "left",
                     const char* font = nullptr)
 {
-    QByteArray x = "<w:lvl w:ilvl=\"" + QByteArray::number(ilvl) + "\"><w:start w:val=\"1\"/><w:numFmt w:val=\"" + numFmt +
-                   "\"/><w:lvlText w:val=\"" + text.toHtmlEscaped().toUtf8() + "\"/><w:lvlJc w:val=\"" + jc +
-                   "\"/><w:pPr><w:ind w:left=\"" + QByteArray::number(left) + "\" w:hanging=\"" + QByteArray::number(hanging) +
-                   "\"/></w:pPr>";
+    QByteArray x = "<w:lvl w:ilvl=\"" + QByteArray::number(ilvl) + "\"><w:start w:val=\"1\"/><w:numFmt w:val=\"" +
+                   numFmt + "\"/><w:lvlText w:val=\"" + text.toHtmlEscaped().toUtf8() + "\"/><w:lvlJc w:val=\"" + jc +
+                   "\"/><w:pPr><w:ind w:left=\"" + QByteArray::number(left) + "\" w:hanging=\"" +
+                   QByteArray::number(hanging) + "\"/></w:pPr>";
     if (font)
-        x += QByteArray("<w:rPr><w:rFonts w:ascii=\"") + font + "\" w:hAnsi=\"" + font + "\" w:hint=\"default\"/></w:rPr>";
+        x += QByteArray("<w:rPr><w:rFonts w:ascii=\"") + font + "\" w:hAnsi=\"" + font +
+             "\" w:hint=\"default\"/></w:rPr>";
     return x + "</w:lvl>";
 }
 
@@ -129,8 +136,8 @@ pugi::xml_document* DocumentModel::numberingXml(bool create)
         if (!rel || !package_.hasPart(Package::resolveTarget(mainPart_, rel->target)))
             return nullptr;
     }
-    return &xmlPart(numbering_, numberingLoaded_, numberingPart_, reltype::numbering, QStringLiteral("word/numbering.xml"),
-                    kNumberingType, kBlankNumbering, false);
+    return &xmlPart(numbering_, numberingLoaded_, numberingPart_, reltype::numbering,
+                    QStringLiteral("word/numbering.xml"), kNumberingType, kBlankNumbering, false);
 }
 
 pugi::xml_node Numbering::root(bool create)
@@ -214,7 +221,8 @@ int Numbering::addAbstract(const pugi::xml_node& definitionNode)
     pugi::xml_node nsid = copy.child("w:nsid");
     if (!nsid)
         nsid = copy.prepend_child("w:nsid");
-    xml::setAttr(nsid, "w:val", QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')).toUpper());
+    xml::setAttr(nsid, "w:val",
+                 QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')).toUpper());
     doc_.stylesChanged();
     return id;
 }
@@ -350,7 +358,8 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
         st.started[size_t(lvl)] = true;
         for (int k = lvl + 1; k < 9; ++k) {
             const pugi::xml_node deeper = levelNode(numId, k);
-            const int restart = deeper && deeper.child("w:lvlRestart") ? intAttr(deeper.child("w:lvlRestart"), "w:val", k) : k;
+            const int restart =
+                deeper && deeper.child("w:lvlRestart") ? intAttr(deeper.child("w:lvlRestart"), "w:val", k) : k;
             if (restart > 0 && lvl < restart)
                 st.started[size_t(k)] = false;
         }
@@ -408,7 +417,11 @@ QString Numbering::formatNumber(int n, const QString& numFmt)
         return n >= 0 && n < 10 ? QLatin1Char('0') + QString::number(n) : QString::number(n);
     if (numFmt == QLatin1String("ordinal")) {
         const int t = n % 100;
-        const char* suffix = t >= 11 && t <= 13 ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+        const char* suffix = t >= 11 && t <= 13 ? "th"
+                             : n % 10 == 1      ? "st"
+                             : n % 10 == 2      ? "nd"
+                             : n % 10 == 3      ? "rd"
+                                                : "th";
         return QString::number(n) + QLatin1String(suffix);
     }
     if (numFmt == QLatin1String("cardinalText")) {
@@ -451,14 +464,16 @@ QByteArray Numbering::galleryXml(int gallery)
                                         {u'\u27A2', u'o', u'\u25AA'}, {u'\u2713', u'o', u'\u25AA'},
                                         {u'\u2013', u'o', u'\u25AA'}};
         for (const auto& b : bullets)
-            x += definition("hybridMultilevel", [&](int i) {
-                return levelXml(i, "bullet", QString(QChar(b[i % 3])), 720 * (i + 1), 360);
-            });
+            x += definition("hybridMultilevel",
+                            [&](int i) { return levelXml(i, "bullet", QString(QChar(b[i % 3])), 720 * (i + 1), 360); });
     } else if (gallery == 2) {
-        const struct { const char* fmt; const char* text; const char* jc; } kinds[] = {
-            {"decimal", "%1.", "left"},       {"decimal", "%1)", "left"},     {"upperRoman", "%1.", "right"},
-            {"upperLetter", "%1.", "left"},   {"lowerLetter", "%1)", "left"}, {"lowerLetter", "%1.", "left"},
-            {"lowerRoman", "%1.", "right"}};
+        const struct {
+            const char* fmt;
+            const char* text;
+            const char* jc;
+        } kinds[] = {{"decimal", "%1.", "left"},     {"decimal", "%1)", "left"},     {"upperRoman", "%1.", "right"},
+                     {"upperLetter", "%1.", "left"}, {"lowerLetter", "%1)", "left"}, {"lowerLetter", "%1.", "left"},
+                     {"lowerRoman", "%1.", "right"}};
         for (const auto& k : kinds)
             x += definition("hybridMultilevel", [&](int i) {
                 QString text = QString::fromLatin1(k.text);
@@ -467,8 +482,8 @@ QByteArray Numbering::galleryXml(int gallery)
             });
     } else {
         // Outline numbers: 1) a) i), 1. 1.1. 1.1.1., I. A. 1., and others.
-        const char* styles[7][3] = {{"decimal", "lowerLetter", "lowerRoman"}, {"decimal", "decimal", "decimal"},
-                                    {"upperRoman", "upperLetter", "decimal"}, {"decimal", "decimal", "decimal"},
+        const char* styles[7][3] = {{"decimal", "lowerLetter", "lowerRoman"},  {"decimal", "decimal", "decimal"},
+                                    {"upperRoman", "upperLetter", "decimal"},  {"decimal", "decimal", "decimal"},
                                     {"upperLetter", "decimal", "lowerLetter"}, {"decimal", "lowerLetter", "lowerRoman"},
                                     {"upperRoman", "upperLetter", "decimal"}};
         for (int t = 0; t < 7; ++t)
@@ -478,7 +493,8 @@ QByteArray Numbering::galleryXml(int gallery)
                     for (int k = 0; k <= i; ++k)
                         text += QStringLiteral("%%1.").arg(k + 1);
                 } else {
-                    text = QStringLiteral("%%1%2").arg(i + 1).arg(t == 0 || t == 5 ? QStringLiteral(")") : QStringLiteral("."));
+                    text = QStringLiteral("%%1%2").arg(i + 1).arg(t == 0 || t == 5 ? QStringLiteral(")")
+                                                                                   : QStringLiteral("."));
                 }
                 return levelXml(i, styles[t][i % 3], text, 360 * (i + 1), 360);
             });

@@ -18,13 +18,13 @@ namespace quillo::word::model {
 
 // The list number of one paragraph.
 struct ListEntry {
-    int mark = 0;   // the paragraph's ending character
+    int mark = 0;     // the paragraph's ending character
     int ordinal = 0;  // which paragraph of the story it is (from 0)
-    int numId = 0;  // the list instance (w:num)
-    int level = 0;  // 0 to 8
+    int numId = 0;    // the list instance (w:num)
+    int level = 0;    // 0 to 8
     std::array<int, 9> counters{};
-    QString text;   // what Word shows in front of the paragraph ("3.")
-    int suffix = 0; // what follows it: 0 tab, 1 space, 2 nothing
+    QString text;    // what Word shows in front of the paragraph ("3.")
+    int suffix = 0;  // what follows it: 0 tab, 1 space, 2 nothing
     bool bullet = false;
 };
 

@@ -14,42 +14,130 @@ namespace {
 const std::vector<const char*>& orderFor(PropKind kind)
 {
     // A paragraph mark's w:rPr (CT_ParaRPr) opens with the tracked changes of the mark itself.
-    static const std::vector<const char*> run = {
-        "w:ins", "w:del", "w:moveFrom", "w:moveTo", "w:rStyle", "w:rFonts", "w:b", "w:bCs", "w:i", "w:iCs", "w:caps", "w:smallCaps", "w:strike", "w:dstrike",
-        "w:outline", "w:shadow", "w:emboss", "w:imprint", "w:noProof", "w:snapToGrid", "w:vanish", "w:webHidden",
-        "w:color", "w:spacing", "w:w", "w:kern", "w:position", "w:sz", "w:szCs", "w:highlight", "w:u", "w:effect",
-        "w:bdr", "w:shd", "w:fitText", "w:vertAlign", "w:rtl", "w:cs", "w:em", "w:lang", "w:eastAsianLayout",
-        "w:specVanish", "w:oMath", "w:rPrChange"};
-    static const std::vector<const char*> para = {
-        "w:pStyle", "w:keepNext", "w:keepLines", "w:pageBreakBefore", "w:framePr", "w:widowControl", "w:numPr",
-        "w:suppressLineNumbers", "w:pBdr", "w:shd", "w:tabs", "w:suppressAutoHyphens", "w:kinsoku", "w:wordWrap",
-        "w:overflowPunct", "w:topLinePunct", "w:autoSpaceDE", "w:autoSpaceDN", "w:bidi", "w:adjustRightInd",
-        "w:snapToGrid", "w:spacing", "w:ind", "w:contextualSpacing", "w:mirrorIndents", "w:suppressOverlap", "w:jc",
-        "w:textDirection", "w:textAlignment", "w:textboxTightWrap", "w:outlineLvl", "w:divId", "w:cnfStyle",
-        "w:rPr", "w:sectPr", "w:pPrChange"};
+    static const std::vector<const char*> run = {"w:ins",
+                                                 "w:del",
+                                                 "w:moveFrom",
+                                                 "w:moveTo",
+                                                 "w:rStyle",
+                                                 "w:rFonts",
+                                                 "w:b",
+                                                 "w:bCs",
+                                                 "w:i",
+                                                 "w:iCs",
+                                                 "w:caps",
+                                                 "w:smallCaps",
+                                                 "w:strike",
+                                                 "w:dstrike",
+                                                 "w:outline",
+                                                 "w:shadow",
+                                                 "w:emboss",
+                                                 "w:imprint",
+                                                 "w:noProof",
+                                                 "w:snapToGrid",
+                                                 "w:vanish",
+                                                 "w:webHidden",
+                                                 "w:color",
+                                                 "w:spacing",
+                                                 "w:w",
+                                                 "w:kern",
+                                                 "w:position",
+                                                 "w:sz",
+                                                 "w:szCs",
+                                                 "w:highlight",
+                                                 "w:u",
+                                                 "w:effect",
+                                                 "w:bdr",
+                                                 "w:shd",
+                                                 "w:fitText",
+                                                 "w:vertAlign",
+                                                 "w:rtl",
+                                                 "w:cs",
+                                                 "w:em",
+                                                 "w:lang",
+                                                 "w:eastAsianLayout",
+                                                 "w:specVanish",
+                                                 "w:oMath",
+                                                 "w:rPrChange"};
+    static const std::vector<const char*> para = {"w:pStyle",
+                                                  "w:keepNext",
+                                                  "w:keepLines",
+                                                  "w:pageBreakBefore",
+                                                  "w:framePr",
+                                                  "w:widowControl",
+                                                  "w:numPr",
+                                                  "w:suppressLineNumbers",
+                                                  "w:pBdr",
+                                                  "w:shd",
+                                                  "w:tabs",
+                                                  "w:suppressAutoHyphens",
+                                                  "w:kinsoku",
+                                                  "w:wordWrap",
+                                                  "w:overflowPunct",
+                                                  "w:topLinePunct",
+                                                  "w:autoSpaceDE",
+                                                  "w:autoSpaceDN",
+                                                  "w:bidi",
+                                                  "w:adjustRightInd",
+                                                  "w:snapToGrid",
+                                                  "w:spacing",
+                                                  "w:ind",
+                                                  "w:contextualSpacing",
+                                                  "w:mirrorIndents",
+                                                  "w:suppressOverlap",
+                                                  "w:jc",
+                                                  "w:textDirection",
+                                                  "w:textAlignment",
+                                                  "w:textboxTightWrap",
+                                                  "w:outlineLvl",
+                                                  "w:divId",
+                                                  "w:cnfStyle",
+                                                  "w:rPr",
+                                                  "w:sectPr",
+                                                  "w:pPrChange"};
     static const std::vector<const char*> section = {
-        "w:headerReference", "w:footerReference", "w:footnotePr", "w:endnotePr", "w:type", "w:pgSz", "w:pgMar",
-        "w:paperSrc", "w:pgBorders", "w:lnNumType", "w:pgNumType", "w:cols", "w:formProt", "w:vAlign",
-        "w:noEndnote", "w:titlePg", "w:textDirection", "w:bidi", "w:rtlGutter", "w:docGrid", "w:printerSettings",
-        "w:sectPrChange"};
-    static const std::vector<const char*> table = {
-        "w:tblStyle", "w:tblpPr", "w:tblOverlap", "w:bidiVisual", "w:tblStyleRowBandSize", "w:tblStyleColBandSize",
-        "w:tblW", "w:jc", "w:tblCellSpacing", "w:tblInd", "w:tblBorders", "w:shd", "w:tblLayout", "w:tblCellMar",
-        "w:tblLook", "w:tblCaption", "w:tblDescription", "w:tblPrChange"};
+        "w:headerReference", "w:footerReference", "w:footnotePr",      "w:endnotePr",   "w:type",          "w:pgSz",
+        "w:pgMar",           "w:paperSrc",        "w:pgBorders",       "w:lnNumType",   "w:pgNumType",     "w:cols",
+        "w:formProt",        "w:vAlign",          "w:noEndnote",       "w:titlePg",     "w:textDirection", "w:bidi",
+        "w:rtlGutter",       "w:docGrid",         "w:printerSettings", "w:sectPrChange"};
+    static const std::vector<const char*> table = {"w:tblStyle",
+                                                   "w:tblpPr",
+                                                   "w:tblOverlap",
+                                                   "w:bidiVisual",
+                                                   "w:tblStyleRowBandSize",
+                                                   "w:tblStyleColBandSize",
+                                                   "w:tblW",
+                                                   "w:jc",
+                                                   "w:tblCellSpacing",
+                                                   "w:tblInd",
+                                                   "w:tblBorders",
+                                                   "w:shd",
+                                                   "w:tblLayout",
+                                                   "w:tblCellMar",
+                                                   "w:tblLook",
+                                                   "w:tblCaption",
+                                                   "w:tblDescription",
+                                                   "w:tblPrChange"};
     static const std::vector<const char*> row = {
-        "w:cnfStyle", "w:divId", "w:gridBefore", "w:gridAfter", "w:wBefore", "w:wAfter", "w:cantSplit",
-        "w:trHeight", "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden", "w:ins", "w:del", "w:trPrChange"};
+        "w:cnfStyle", "w:divId",     "w:gridBefore", "w:gridAfter", "w:wBefore",
+        "w:wAfter",   "w:cantSplit", "w:trHeight",   "w:tblHeader", "w:tblCellSpacing",
+        "w:jc",       "w:hidden",    "w:ins",        "w:del",       "w:trPrChange"};
     static const std::vector<const char*> cell = {
-        "w:cnfStyle", "w:tcW", "w:gridSpan", "w:hMerge", "w:vMerge", "w:tcBorders", "w:shd", "w:noWrap",
-        "w:tcMar", "w:textDirection", "w:tcFitText", "w:vAlign", "w:hideMark", "w:headers", "w:cellIns",
-        "w:cellDel", "w:cellMerge", "w:tcPrChange"};
+        "w:cnfStyle", "w:tcW",     "w:gridSpan", "w:hMerge",        "w:vMerge",    "w:tcBorders",
+        "w:shd",      "w:noWrap",  "w:tcMar",    "w:textDirection", "w:tcFitText", "w:vAlign",
+        "w:hideMark", "w:headers", "w:cellIns",  "w:cellDel",       "w:cellMerge", "w:tcPrChange"};
     switch (kind) {
-    case PropKind::Run: return run;
-    case PropKind::Paragraph: return para;
-    case PropKind::Section: return section;
-    case PropKind::Table: return table;
-    case PropKind::TableRow: return row;
-    case PropKind::TableCell: return cell;
+    case PropKind::Run:
+        return run;
+    case PropKind::Paragraph:
+        return para;
+    case PropKind::Section:
+        return section;
+    case PropKind::Table:
+        return table;
+    case PropKind::TableRow:
+        return row;
+    case PropKind::TableCell:
+        return cell;
     }
     return run;
 }
@@ -65,7 +153,8 @@ int PropertyBag::rank(const QByteArray& name) const
     return int(order.size());
 }
 
-PropertyBag PropertyBag::fromXml(const pugi::xml_node& container, PropKind kind, std::initializer_list<const char*> skip)
+PropertyBag PropertyBag::fromXml(const pugi::xml_node& container, PropKind kind,
+                                 std::initializer_list<const char*> skip)
 {
     PropertyBag bag(kind);
     for (pugi::xml_node c = container.first_child(); c; c = c.next_sibling()) {

@@ -108,7 +108,8 @@ QSizeF sizeOf(const QByteArray& xml)
     }
     pugi::xml_node s = QByteArray(root.name()) == "w:pict" ? vmlShape(root) : root.select_node(".//v:shape").node();
     const QString style = xml::attr(s, "style");
-    return QSizeF(points(styleValue(style, QStringLiteral("width"))), points(styleValue(style, QStringLiteral("height"))));
+    return QSizeF(points(styleValue(style, QStringLiteral("width"))),
+                  points(styleValue(style, QStringLiteral("height"))));
 }
 
 QByteArray withSize(const QByteArray& xml, std::optional<double> width, std::optional<double> height)
@@ -193,9 +194,10 @@ QByteArray horizontalLine(int shapeId)
 {
     // The VML namespaces are declared on the shape itself, so the line is
     // well-formed in any part whatever its root declares.
-    return QStringLiteral(R"(<w:pict><v:rect xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office" )"
-                          R"(id="_x0000_i%1" style="width:0;height:1.5pt" o:hralign="center" o:hrstd="t" o:hr="t" )"
-                          R"(fillcolor="#a0a0a0" stroked="f"/></w:pict>)")
+    return QStringLiteral(
+               R"(<w:pict><v:rect xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office" )"
+               R"(id="_x0000_i%1" style="width:0;height:1.5pt" o:hralign="center" o:hrstd="t" o:hr="t" )"
+               R"(fillcolor="#a0a0a0" stroked="f"/></w:pict>)")
         .arg(shapeId)
         .toUtf8();
 }

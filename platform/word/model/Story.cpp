@@ -144,7 +144,8 @@ void Story::shiftForRemove(int from, int to)
     // A bookmark whose whole text is deleted goes with it; kept XML inside the
     // deleted text goes too.
     std::erase_if(bookmarks_, [&](const Bookmark& b) {
-        return (b.start < b.end && b.start >= from && b.end <= to) || (b.start == b.end && b.start > from && b.start < to);
+        return (b.start < b.end && b.start >= from && b.end <= to) ||
+               (b.start == b.end && b.start > from && b.start < to);
     });
     std::erase_if(markers_, [&](const Marker& m) { return m.pos > from && m.pos < to; });
     // A wrapper whose whole text is deleted goes with it, except a content
@@ -177,7 +178,8 @@ void Story::removeEach(const std::vector<int>& positions)
     attrs_.resize(size_t(out));
     ++edits_;
     structureChanged();
-    movePositions([&](int& p) { p -= int(std::lower_bound(positions.begin(), positions.end(), p) - positions.begin()); });
+    movePositions(
+        [&](int& p) { p -= int(std::lower_bound(positions.begin(), positions.end(), p) - positions.begin()); });
 }
 
 std::shared_ptr<LiveSpan> Story::track(int start, int end)

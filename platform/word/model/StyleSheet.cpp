@@ -119,7 +119,8 @@ pugi::xml_node StyleSheet::byName(const QString& name, bool createBuiltin)
 {
     for (pugi::xml_node s : root().children("w:style")) {
         const QString xmlName = QString::fromUtf8(s.child("w:name").attribute("w:val").value());
-        if (xmlName.compare(name, Qt::CaseInsensitive) == 0 || localName(xmlName).compare(name, Qt::CaseInsensitive) == 0)
+        if (xmlName.compare(name, Qt::CaseInsensitive) == 0 ||
+            localName(xmlName).compare(name, Qt::CaseInsensitive) == 0)
             return s;
     }
     if (const BuiltinStyle* b = builtinByName(name))
@@ -166,7 +167,10 @@ pugi::xml_node StyleSheet::byBuiltin(int number, bool create)
 pugi::xml_node StyleSheet::add(const QString& name, int type)
 {
     pugi::xml_node s = root().append_child("w:style");
-    s.append_attribute("w:type") = type == 2 ? "character" : type == 3 ? "table" : type == 4 ? "numbering" : "paragraph";
+    s.append_attribute("w:type") = type == 2   ? "character"
+                                   : type == 3 ? "table"
+                                   : type == 4 ? "numbering"
+                                               : "paragraph";
     QString base;
     for (QChar c : name)
         if (c.isLetterOrNumber())
@@ -233,7 +237,8 @@ PropertyBag StyleSheet::defaultRunProps()
 
 PropertyBag StyleSheet::defaultParaProps()
 {
-    return PropertyBag::fromXml(root().child("w:docDefaults").child("w:pPrDefault").child("w:pPr"), PropKind::Paragraph);
+    return PropertyBag::fromXml(root().child("w:docDefaults").child("w:pPrDefault").child("w:pPr"),
+                                PropKind::Paragraph);
 }
 
 namespace {

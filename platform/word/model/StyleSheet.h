@@ -12,7 +12,7 @@ struct BuiltinStyle {
     const char* xmlName;    // w:name in the part ("heading 1")
     const char* localName;  // the name users see ("Heading 1")
     const char* styleId;
-    int type;               // 1 paragraph, 2 character, 3 table, 4 list
+    int type;  // 1 paragraph, 2 character, 3 table, 4 list
 };
 
 class StyleSheet {
@@ -34,7 +34,10 @@ public:
     std::vector<pugi::xml_node> all();
 
     static QString idOf(const pugi::xml_node& style) { return QString::fromUtf8(style.attribute("w:styleId").value()); }
-    static QString nameOf(const pugi::xml_node& style) { return localName(QString::fromUtf8(style.child("w:name").attribute("w:val").value())); }
+    static QString nameOf(const pugi::xml_node& style)
+    {
+        return localName(QString::fromUtf8(style.child("w:name").attribute("w:val").value()));
+    }
     static int typeOf(const pugi::xml_node& style);
 
     // The style and the styles it is based on (w:basedOn), the farthest base

@@ -55,7 +55,8 @@ bool nestsDeeperThan(const pugi::xml_node& node, int limit)
 QByteArray serialize(const pugi::xml_document& doc)
 {
     ByteWriter w;
-    doc.save(w, "", pugi::format_raw | (doc.first_child().type() == pugi::node_declaration ? 0 : pugi::format_no_declaration),
+    doc.save(w, "",
+             pugi::format_raw | (doc.first_child().type() == pugi::node_declaration ? 0 : pugi::format_no_declaration),
              pugi::encoding_utf8);
     return w.out;
 }
@@ -96,12 +97,18 @@ QString escapeControl(const QString& s)
         const QChar c = s[i];
         const ushort u = c.unicode();
         if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF) {
-            out += QStringLiteral("_x%1_").arg(u, 4, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("_X"), QLatin1String("_x"));
+            out += QStringLiteral("_x%1_")
+                       .arg(u, 4, 16, QLatin1Char('0'))
+                       .toUpper()
+                       .replace(QLatin1String("_X"), QLatin1String("_x"));
         } else if (escapeAt(s, i)) {
             out += QStringLiteral("_x005F_");
         } else if (u == 0x0D || u == 0x0A || u == 0x09) {
             // XML normalises line ends and attribute whitespace; keep them exact.
-            out += QStringLiteral("_x%1_").arg(u, 4, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("_X"), QLatin1String("_x"));
+            out += QStringLiteral("_x%1_")
+                       .arg(u, 4, 16, QLatin1Char('0'))
+                       .toUpper()
+                       .replace(QLatin1String("_X"), QLatin1String("_x"));
         } else {
             out += c;
         }

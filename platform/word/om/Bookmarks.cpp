@@ -32,7 +32,8 @@ int Bookmark::End() const { return data().end; }
 void Bookmark::Delete()
 {
     data();
-    std::erase_if(story_->bookmarks(), [&](const model::Bookmark& b) { return b.name.compare(name_, Qt::CaseInsensitive) == 0; });
+    std::erase_if(story_->bookmarks(),
+                  [&](const model::Bookmark& b) { return b.name.compare(name_, Qt::CaseInsensitive) == 0; });
     story_->touchFormatting();
 }
 
@@ -58,7 +59,8 @@ std::vector<const model::Bookmark*> Bookmarks::list() const
         if (b.name.startsWith(QLatin1Char('_')) && !doc_->showHiddenBookmarks)
             continue;
         const int s = span_->start, e = span_->end;
-        const bool overlaps = s == e ? (b.start <= s && s <= b.end) : (b.start < e && b.end > s) || (b.start == b.end && b.start >= s && b.start < e);
+        const bool overlaps = s == e ? (b.start <= s && s <= b.end)
+                                     : (b.start < e && b.end > s) || (b.start == b.end && b.start >= s && b.start < e);
         if (overlaps)
             out.push_back(&b);
     }
@@ -125,11 +127,11 @@ BookmarkPtr Bookmarks::Add(const QString& name, const RangePtr& range)
     const int e = range ? range->End() : span_->end;
     // A name in use moves to the new place.
     for (model::Story* st : {story_, story})
-        std::erase_if(st->bookmarks(), [&](const model::Bookmark& b) { return b.name.compare(name, Qt::CaseInsensitive) == 0; });
+        std::erase_if(st->bookmarks(),
+                      [&](const model::Bookmark& b) { return b.name.compare(name, Qt::CaseInsensitive) == 0; });
     story->bookmarks().push_back(model::Bookmark{name, s, e});
     story->touchFormatting();
     return std::make_shared<Bookmark>(doc_, story, name);
 }
-
 
 }  // namespace quillo::word

@@ -13,7 +13,10 @@ namespace quillo::word {
 
 class Bookmark : public Object {
 public:
-    Bookmark(DocumentPtr doc, model::Story* story, QString name) : doc_(std::move(doc)), story_(story), name_(std::move(name)) {}
+    Bookmark(DocumentPtr doc, model::Story* story, QString name)
+        : doc_(std::move(doc)), story_(story), name_(std::move(name))
+    {
+    }
     QString Name() const { return name_; }
     RangePtr Range() const;
     int Start() const;
@@ -52,6 +55,5 @@ private:
     std::shared_ptr<model::LiveSpan> span_;
     bool wholeDocument_;
 };
-
 
 }  // namespace quillo::word

@@ -24,10 +24,14 @@ namespace {
 // waits there laid over it; changes go to what waits.
 class CaretTarget : public FormatTarget {
 public:
-    CaretTarget(RangePtr range, std::shared_ptr<Selection::Caret> caret) : range_(std::move(range)), caret_(std::move(caret)) {}
+    CaretTarget(RangePtr range, std::shared_ptr<Selection::Caret> caret)
+        : range_(std::move(range)), caret_(std::move(caret))
+    {
+    }
     void forEachEffective(const std::function<void(const model::PropertyBag&)>& f) override
     {
-        RangeRunTarget base(range_->Document(), &range_->story(), range_->story().track(range_->Start(), range_->Start()));
+        RangeRunTarget base(range_->Document(), &range_->story(),
+                            range_->story().track(range_->Start(), range_->Start()));
         base.forEachEffective([&](const model::PropertyBag& bag) {
             model::PropertyBag merged = bag;
             merged.overlay(caret_->props);
@@ -65,8 +69,8 @@ void Selection::TypeText(const QString& text)
 {
     // What waits at the insertion point applies to the text typed there.
     std::shared_ptr<Caret> waiting;
-    if (caret_ && caret_->story == &range_->story() && caret_->at->start == range_->Start() && range_->End() == range_->Start() &&
-        !caret_->props.isEmpty())
+    if (caret_ && caret_->story == &range_->story() && caret_->at->start == range_->Start() &&
+        range_->End() == range_->Start() && !caret_->props.isEmpty())
         waiting = caret_;
     caret_.reset();
     range_->setText(text);
@@ -86,10 +90,12 @@ void Selection::InsertSymbol(int characterNumber, const QString& font, bool unic
         text = QString::fromUcs4(&cp, 1);
     } else {
         // The Windows code page: 0x80-0x9F hold typographic signs, not controls.
-        static const char16_t cp1252[32] = {0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                            0x2039, 0x0152, 0x8D, 0x017D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178};
-        text = QString(QChar(characterNumber >= 0x80 && characterNumber < 0xA0 ? cp1252[characterNumber - 0x80] : char16_t(characterNumber)));
+        static const char16_t cp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                            0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+        text = QString(QChar(characterNumber >= 0x80 && characterNumber < 0xA0 ? cp1252[characterNumber - 0x80]
+                                                                               : char16_t(characterNumber)));
     }
     const int at = std::min(range_->Start(), range_->End());
     TypeText(text);

@@ -6,7 +6,14 @@ constexpr long wdUndefined = 9999999;  // a property whose value differs over th
 constexpr long wdToggle = 9999998;
 constexpr long wdColorAutomatic = -16777216;
 
-enum WdTabLeader { wdTabLeaderSpaces = 0, wdTabLeaderDots = 1, wdTabLeaderDashes = 2, wdTabLeaderLines = 3, wdTabLeaderHeavy = 4, wdTabLeaderMiddleDot = 5 };
+enum WdTabLeader {
+    wdTabLeaderSpaces = 0,
+    wdTabLeaderDots = 1,
+    wdTabLeaderDashes = 2,
+    wdTabLeaderLines = 3,
+    wdTabLeaderHeavy = 4,
+    wdTabLeaderMiddleDot = 5
+};
 
 enum WdCollapseDirection { wdCollapseEnd = 0, wdCollapseStart = 1 };
 
@@ -125,14 +132,33 @@ enum WdFieldType {
     wdFieldTitle = 15,
 };
 
-enum WdVerticalAlignment { wdAlignVerticalTop = 0, wdAlignVerticalCenter = 1, wdAlignVerticalJustify = 2, wdAlignVerticalBottom = 3 };
+enum WdVerticalAlignment {
+    wdAlignVerticalTop = 0,
+    wdAlignVerticalCenter = 1,
+    wdAlignVerticalJustify = 2,
+    wdAlignVerticalBottom = 3
+};
 
 enum WdFindWrap { wdFindStop = 0, wdFindContinue = 1, wdFindAsk = 2 };
 enum WdReplace { wdReplaceNone = 0, wdReplaceOne = 1, wdReplaceAll = 2 };
 
-enum WdStatistic { wdStatisticWords = 0, wdStatisticLines = 1, wdStatisticPages = 2, wdStatisticCharacters = 3, wdStatisticParagraphs = 4 };
+enum WdStatistic {
+    wdStatisticWords = 0,
+    wdStatisticLines = 1,
+    wdStatisticPages = 2,
+    wdStatisticCharacters = 3,
+    wdStatisticParagraphs = 4
+};
 
-enum WdBreakType { wdSectionBreakNextPage = 2, wdSectionBreakContinuous = 3, wdSectionBreakEvenPage = 4, wdSectionBreakOddPage = 5, wdLineBreak = 6, wdPageBreak = 7, wdColumnBreak = 8 };
+enum WdBreakType {
+    wdSectionBreakNextPage = 2,
+    wdSectionBreakContinuous = 3,
+    wdSectionBreakEvenPage = 4,
+    wdSectionBreakOddPage = 5,
+    wdLineBreak = 6,
+    wdPageBreak = 7,
+    wdColumnBreak = 8
+};
 
 enum WdSaveOptions { wdDoNotSaveChanges = 0, wdSaveChanges = -1, wdPromptToSaveChanges = -2 };
 

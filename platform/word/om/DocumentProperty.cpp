@@ -71,5 +71,4 @@ void DocumentProperty::setValue(const QString& value)
     doc_->model().formatEdits++;
 }
 
-
 }  // namespace quillo::word

@@ -24,5 +24,4 @@ private:
     QString name_;
 };
 
-
 }  // namespace quillo::word

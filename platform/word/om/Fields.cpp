@@ -22,12 +22,24 @@ namespace ch = model::ch;
 
 namespace {
 
-const struct { const char* keyword; int type; } kFieldTypes[] = {
-    {"REF", wdFieldRef},           {"SEQ", wdFieldSequence},       {"TOC", wdFieldTOC},
-    {"DATE", wdFieldDate},         {"PAGE", wdFieldPage},          {"NUMPAGES", wdFieldNumPages},
-    {"MACROBUTTON", wdFieldMacroButton}, {"HYPERLINK", wdFieldHyperlink}, {"PAGEREF", wdFieldPageRef},
-    {"NOTEREF", wdFieldNoteRef},   {"STYLEREF", wdFieldStyleRef},  {"AUTHOR", wdFieldAuthor},
-    {"TITLE", wdFieldTitle},       {"TOA", wdFieldTOA},
+const struct {
+    const char* keyword;
+    int type;
+} kFieldTypes[] = {
+    {"REF", wdFieldRef},
+    {"SEQ", wdFieldSequence},
+    {"TOC", wdFieldTOC},
+    {"DATE", wdFieldDate},
+    {"PAGE", wdFieldPage},
+    {"NUMPAGES", wdFieldNumPages},
+    {"MACROBUTTON", wdFieldMacroButton},
+    {"HYPERLINK", wdFieldHyperlink},
+    {"PAGEREF", wdFieldPageRef},
+    {"NOTEREF", wdFieldNoteRef},
+    {"STYLEREF", wdFieldStyleRef},
+    {"AUTHOR", wdFieldAuthor},
+    {"TITLE", wdFieldTitle},
+    {"TOA", wdFieldTOA},
 };
 
 QString keywordOf(int type)
@@ -106,7 +118,8 @@ void markStale(model::DocumentModel& m, model::Story& story, int begin, const QS
     if (!s || s->kind != model::Special::FieldChar) {
         if (!stale)
             return;
-        a.obj = m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="begin"/>)")));
+        a.obj =
+            m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="begin"/>)")));
         s = m.object(a.obj);
     }
     s->staleResult = stale;
@@ -126,7 +139,8 @@ int Field::typeOfCode(const QString& code)
     return wdFieldEmpty;
 }
 
-Field::Field(DocumentPtr doc, model::Story* story, int begin) : doc_(std::move(doc)), story_(story), span_(story->track(begin, begin))
+Field::Field(DocumentPtr doc, model::Story* story, int begin)
+    : doc_(std::move(doc)), story_(story), span_(story->track(begin, begin))
 {
     if (const model::FieldSpan* f = fieldAt(*story_, begin))
         span_->end = f->end + 1;
@@ -168,7 +182,10 @@ RangePtr Field::Result() const
     return std::make_shared<word::Range>(doc_, story_, s >= 0 ? s + 1 : e, e);
 }
 
-int Field::Type() const { return typeOfCode(model::visibleText(*story_, begin() + 1, separator() >= 0 ? separator() : end(), true)); }
+int Field::Type() const
+{
+    return typeOfCode(model::visibleText(*story_, begin() + 1, separator() >= 0 ? separator() : end(), true));
+}
 
 int Field::Index() const
 {
@@ -208,7 +225,8 @@ bool Field::update(std::optional<int> sequenceNumber)
         case wdFieldMacroButton: {
             // The prompt is what follows the macro name.
             static const QRegularExpression re(QStringLiteral(R"(^\s*MACROBUTTON\s+\S+\s?(.*)$)"),
-                                               QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+                                               QRegularExpression::CaseInsensitiveOption |
+                                                   QRegularExpression::DotMatchesEverythingOption);
             const auto m = re.match(code);
             QString prompt = m.hasMatch() ? m.captured(1) : QString();
             while (prompt.endsWith(QLatin1Char(' ')))
@@ -224,7 +242,7 @@ bool Field::update(std::optional<int> sequenceNumber)
             if (const QString sw = words.contains(QStringLiteral("\\w"))   ? QStringLiteral("\\w")
                                    : words.contains(QStringLiteral("\\n")) ? QStringLiteral("\\n")
                                    : words.contains(QStringLiteral("\\r")) ? QStringLiteral("\\r")
-                                                                          : QString();
+                                                                           : QString();
                 !sw.isEmpty()) {
                 result = lists::paragraphNumber(*doc_, r->story(), r->Start(), sw);
                 break;
@@ -259,9 +277,14 @@ bool Field::update(std::optional<int> sequenceNumber)
             result = at >= 0 && at + 1 < words.size() ? words[at + 1] : words.value(1);
             break;
         }
-        case wdFieldAuthor: result = doc_->BuiltInDocumentProperties(QStringLiteral("Author"))->Value(); break;
-        case wdFieldTitle: result = doc_->BuiltInDocumentProperties(QStringLiteral("Title"))->Value(); break;
-        default: break;
+        case wdFieldAuthor:
+            result = doc_->BuiltInDocumentProperties(QStringLiteral("Author"))->Value();
+            break;
+        case wdFieldTitle:
+            result = doc_->BuiltInDocumentProperties(QStringLiteral("Title"))->Value();
+            break;
+        default:
+            break;
         }
         if (!result)
             return false;
@@ -271,7 +294,8 @@ bool Field::update(std::optional<int> sequenceNumber)
         int sep = separator();
         if (sep < 0) {
             model::CharAttr a = story_->attr(b);
-            a.obj = m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")));
+            a.obj = m.addObject(
+                model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")));
             story_->insert(end(), QString(QChar(ch::FieldSeparator)), a);
             sep = separator();
         }
@@ -305,10 +329,7 @@ void Field::Unlink()
     story_->remove(b, s >= 0 ? s + 1 : e);
 }
 
-void Field::Delete()
-{
-    model::deleteText(doc_->model(), *story_, begin(), end() + 1);
-}
+void Field::Delete() { model::deleteText(doc_->model(), *story_, begin(), end() + 1); }
 
 Fields::Fields(DocumentPtr doc, model::Story* story, int start, int end)
     : doc_(std::move(doc)), story_(story), span_(story->track(start, end))
@@ -372,7 +393,8 @@ FieldPtr Fields::Add(const RangePtr& range, int type, const QString& text, bool 
     // Word's composition of the code: a blank, the keyword, a blank, the text.
     QString code;
     const QString keyword = keywordOf(type);
-    if (type == wdFieldEmpty || keyword.isEmpty() || text.trimmed().startsWith(keyword + QLatin1Char(' '), Qt::CaseInsensitive) ||
+    if (type == wdFieldEmpty || keyword.isEmpty() ||
+        text.trimmed().startsWith(keyword + QLatin1Char(' '), Qt::CaseInsensitive) ||
         text.trimmed().compare(keyword, Qt::CaseInsensitive) == 0) {
         code = QLatin1Char(' ') + text;
     } else {
@@ -389,7 +411,8 @@ FieldPtr Fields::Add(const RangePtr& range, int type, const QString& text, bool 
     model::CharAttr base = model::insertionAttr(story, p);
     auto mark = [&](const char* type) {
         model::CharAttr a = base;
-        a.obj = m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType=")") + type + "\"/>"));
+        a.obj = m.addObject(
+            model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType=")") + type + "\"/>"));
         return a;
     };
     const QString codeChars = code;
@@ -420,7 +443,8 @@ int Fields::Update()
     std::vector<Place> places;
     const std::vector<int> all = begins();
     for (int b : all)
-        places.push_back({story_->track(b, b), numbers.contains(b) ? std::optional<int>(numbers.value(b)) : std::nullopt});
+        places.push_back(
+            {story_->track(b, b), numbers.contains(b) ? std::optional<int>(numbers.value(b)) : std::nullopt});
     for (const Place& place : places) {
         ++i;
         Field f(doc_, story_, place.at->start);
@@ -428,13 +452,15 @@ int Fields::Update()
         // Fields the engine computes; the others keep their results, and a
         // save asks Word to update them.
         if (t == wdFieldSequence || t == wdFieldRef || t == wdFieldDate || t == wdFieldMacroButton ||
-            t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink || t == wdFieldPageRef) {
+            t == wdFieldPage || t == wdFieldNumPages || t == wdFieldTOC || t == wdFieldHyperlink ||
+            t == wdFieldPageRef) {
             if (!f.update(place.sequenceNumber) && !failed)
                 failed = i;
         } else {
             const int b = f.begin();
             markStale(doc_->model(), *story_, b,
-                      model::fieldCodeWords(model::visibleText(*story_, b + 1, f.separator() >= 0 ? f.separator() : f.end(), true)),
+                      model::fieldCodeWords(
+                          model::visibleText(*story_, b + 1, f.separator() >= 0 ? f.separator() : f.end(), true)),
                       false);
         }
     }

@@ -72,5 +72,4 @@ private:
     mutable Cache cache_;
 };
 
-
 }  // namespace quillo::word

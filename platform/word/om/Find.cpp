@@ -26,12 +26,24 @@ QString expandCarets(const QString& s)
         }
         const QChar c = s[++i];
         switch (c.toLatin1()) {
-        case 'p': out += QChar(model::ch::ParagraphMark); break;
-        case 't': out += QChar(model::ch::Tab); break;
-        case 'l': out += QChar(model::ch::LineBreak); break;
-        case 'm': out += QChar(model::ch::PageBreak); break;
-        case '^': out += QLatin1Char('^'); break;
-        case '2': out += QChar(model::ch::NoteReference); break;
+        case 'p':
+            out += QChar(model::ch::ParagraphMark);
+            break;
+        case 't':
+            out += QChar(model::ch::Tab);
+            break;
+        case 'l':
+            out += QChar(model::ch::LineBreak);
+            break;
+        case 'm':
+            out += QChar(model::ch::PageBreak);
+            break;
+        case '^':
+            out += QLatin1Char('^');
+            break;
+        case '2':
+            out += QChar(model::ch::NoteReference);
+            break;
         case '0':
             if (i + 2 < s.size() + 1 && s.mid(i, 3).toInt() > 0) {
                 out += QChar(ushort(s.mid(i, 3).toInt()));
@@ -39,7 +51,9 @@ QString expandCarets(const QString& s)
                 break;
             }
             [[fallthrough]];
-        default: out += QLatin1Char('^'); out += c;
+        default:
+            out += QLatin1Char('^');
+            out += c;
         }
     }
     return out;

@@ -26,7 +26,10 @@ private:
 // Execute continues after it.
 class Find : public Object {
 public:
-    explicit Find(std::weak_ptr<word::Range> range) : range_(std::move(range)), replacement_(std::make_shared<word::Replacement>()) {}
+    explicit Find(std::weak_ptr<word::Range> range)
+        : range_(std::move(range)), replacement_(std::make_shared<word::Replacement>())
+    {
+    }
 
     QString Text() const { return text_; }
     void setText(const QString& t) { text_ = t; }
@@ -67,6 +70,5 @@ private:
     bool found_ = false;
     bool searched_ = false;
 };
-
 
 }  // namespace quillo::word

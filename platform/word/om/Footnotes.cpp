@@ -86,7 +86,8 @@ RangePtr Footnote::Reference() const
                !ns.story.at(from + n).isSpace() && ns.story.at(from + n).unicode() >= 32)
             ++n;
         const quint32 run = main.attr(ref_->start).run;
-        while (n-- > 0 && end < main.length() - 1 && main.attr(end).run == run && !main.attr(end).obj && !main.isParagraphEnd(end))
+        while (n-- > 0 && end < main.length() - 1 && main.attr(end).run == run && !main.attr(end).obj &&
+               !main.isParagraphEnd(end))
             ++end;
     }
     return std::make_shared<word::Range>(doc_, &doc_->model().main(), ref_->start, end);
@@ -132,7 +133,8 @@ FootnotePtr Footnotes::Add(const RangePtr& range, const QString& reference, cons
     model::DocumentModel& m = doc_->model();
     model::Story& main = m.main();
     if (&range->story() != &main)
-        throw wordError(wdErrCommandFailed, QStringLiteral("A note can only be added to the main text."), QStringLiteral("Footnotes"));
+        throw wordError(wdErrCommandFailed, QStringLiteral("A note can only be added to the main text."),
+                        QStringLiteral("Footnotes"));
     const char* tag = endnote_ ? "w:endnoteReference" : "w:footnoteReference";
     // Word moves the selection into a note added at the selection.
     auto selection = doc_->selection();
@@ -145,8 +147,9 @@ FootnotePtr Footnotes::Add(const RangePtr& range, const QString& reference, cons
     // The reference mark in the main text.
     model::CharAttr refAttr = model::insertionAttr(main, p);
     refAttr.run = withCharStyle(m, refAttr.run, endnote_ ? -43 : -39);
-    model::Special ref(model::Special::NoteReference,
-                       QByteArray("<") + tag + (reference.isEmpty() ? "" : " w:customMarkFollows=\"1\"") + " w:id=\"0\"/>");
+    model::Special ref(model::Special::NoteReference, QByteArray("<") + tag +
+                                                          (reference.isEmpty() ? "" : " w:customMarkFollows=\"1\"") +
+                                                          " w:id=\"0\"/>");
     ref.endnote = endnote_;
     model::CharAttr mark = refAttr;
     mark.obj = m.addObject(std::move(ref));
@@ -168,7 +171,8 @@ FootnotePtr Footnotes::Add(const RangePtr& range, const QString& reference, cons
     QString chars;
     std::vector<model::CharAttr> noteAttrs;
     if (reference.isEmpty()) {
-        model::Special nm(model::Special::NoteMark, endnote_ ? QByteArray("<w:endnoteRef/>") : QByteArray("<w:footnoteRef/>"));
+        model::Special nm(model::Special::NoteMark,
+                          endnote_ ? QByteArray("<w:endnoteRef/>") : QByteArray("<w:footnoteRef/>"));
         nm.endnote = endnote_;
         model::CharAttr a = noteRun;
         a.obj = m.addObject(std::move(nm));

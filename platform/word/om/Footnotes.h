@@ -69,5 +69,4 @@ public:
     void setWholeDocument(bool v) { wholeDocument_ = v; }
 };
 
-
 }  // namespace quillo::word

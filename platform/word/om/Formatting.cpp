@@ -10,7 +10,10 @@ using model::PropertyBag;
 
 namespace {
 
-const struct { int value; const char* name; } kUnderlines[] = {
+const struct {
+    int value;
+    const char* name;
+} kUnderlines[] = {
     {wdUnderlineNone, "none"},     {wdUnderlineSingle, "single"},   {wdUnderlineWords, "words"},
     {wdUnderlineDouble, "double"}, {wdUnderlineDotted, "dotted"},   {wdUnderlineThick, "thick"},
     {wdUnderlineDash, "dash"},     {wdUnderlineDotDash, "dotDash"}, {wdUnderlineDotDotDash, "dotDotDash"},
@@ -93,7 +96,8 @@ void Font::setUnderline(int v)
 int Font::vertAlign(const char* which)
 {
     auto v = common([&](const PropertyBag& b) {
-        return b.val("w:vertAlign").value_or(QString()) == QLatin1String(which) ? QStringLiteral("1") : QStringLiteral("0");
+        return b.val("w:vertAlign").value_or(QString()) == QLatin1String(which) ? QStringLiteral("1")
+                                                                                : QStringLiteral("0");
     });
     if (!v)
         return int(wdUndefined);
@@ -130,7 +134,8 @@ void Font::setSize(double points)
 QString Font::Name()
 {
     auto v = common([](const PropertyBag& b) {
-        return b.attr("w:rFonts", "w:ascii").value_or(b.attr("w:rFonts", "w:hAnsi").value_or(QStringLiteral("Times New Roman")));
+        return b.attr("w:rFonts", "w:ascii")
+            .value_or(b.attr("w:rFonts", "w:hAnsi").value_or(QStringLiteral("Times New Roman")));
     });
     return v.value_or(QString());
 }
@@ -293,12 +298,30 @@ void ParagraphFormat::setLineSpacingRule(int rule)
     target_->update([&](PropertyBag& b) {
         const double current = lineSpacingOf(b).second;
         switch (rule) {
-        case wdLineSpaceSingle: b.setAttr("w:spacing", "w:line", QStringLiteral("240")); b.setAttr("w:spacing", "w:lineRule", QStringLiteral("auto")); break;
-        case wdLineSpace1pt5: b.setAttr("w:spacing", "w:line", QStringLiteral("360")); b.setAttr("w:spacing", "w:lineRule", QStringLiteral("auto")); break;
-        case wdLineSpaceDouble: b.setAttr("w:spacing", "w:line", QStringLiteral("480")); b.setAttr("w:spacing", "w:lineRule", QStringLiteral("auto")); break;
-        case wdLineSpaceAtLeast: b.setAttr("w:spacing", "w:line", twipsText(current)); b.setAttr("w:spacing", "w:lineRule", QStringLiteral("atLeast")); break;
-        case wdLineSpaceExactly: b.setAttr("w:spacing", "w:line", twipsText(current)); b.setAttr("w:spacing", "w:lineRule", QStringLiteral("exact")); break;
-        default: b.setAttr("w:spacing", "w:line", twipsText(current)); b.setAttr("w:spacing", "w:lineRule", QStringLiteral("auto")); break;
+        case wdLineSpaceSingle:
+            b.setAttr("w:spacing", "w:line", QStringLiteral("240"));
+            b.setAttr("w:spacing", "w:lineRule", QStringLiteral("auto"));
+            break;
+        case wdLineSpace1pt5:
+            b.setAttr("w:spacing", "w:line", QStringLiteral("360"));
+            b.setAttr("w:spacing", "w:lineRule", QStringLiteral("auto"));
+            break;
+        case wdLineSpaceDouble:
+            b.setAttr("w:spacing", "w:line", QStringLiteral("480"));
+            b.setAttr("w:spacing", "w:lineRule", QStringLiteral("auto"));
+            break;
+        case wdLineSpaceAtLeast:
+            b.setAttr("w:spacing", "w:line", twipsText(current));
+            b.setAttr("w:spacing", "w:lineRule", QStringLiteral("atLeast"));
+            break;
+        case wdLineSpaceExactly:
+            b.setAttr("w:spacing", "w:line", twipsText(current));
+            b.setAttr("w:spacing", "w:lineRule", QStringLiteral("exact"));
+            break;
+        default:
+            b.setAttr("w:spacing", "w:line", twipsText(current));
+            b.setAttr("w:spacing", "w:lineRule", QStringLiteral("auto"));
+            break;
         }
     });
 }
@@ -308,9 +331,10 @@ void ParagraphFormat::setLineSpacing(double points)
     target_->update([&](PropertyBag& b) {
         const int rule = lineSpacingOf(b).first;
         b.setAttr("w:spacing", "w:line", twipsText(points));
-        b.setAttr("w:spacing", "w:lineRule", rule == wdLineSpaceExactly ? QStringLiteral("exact")
-                                             : rule == wdLineSpaceAtLeast ? QStringLiteral("atLeast")
-                                                                          : QStringLiteral("auto"));
+        b.setAttr("w:spacing", "w:lineRule",
+                  rule == wdLineSpaceExactly   ? QStringLiteral("exact")
+                  : rule == wdLineSpaceAtLeast ? QStringLiteral("atLeast")
+                                               : QStringLiteral("auto"));
     });
 }
 

@@ -78,10 +78,14 @@ void InlineShape::setXml(const QByteArray& xml)
 int InlineShape::Type() const
 {
     switch (shapes::kindOf(xml())) {
-    case shapes::Kind::HorizontalLine: return wdInlineShapeHorizontalLine;
-    case shapes::Kind::LinkedPicture: return wdInlineShapeLinkedPicture;
-    case shapes::Kind::Picture: return wdInlineShapePicture;
-    default: return wdInlineShapeEmbeddedOLEObject;
+    case shapes::Kind::HorizontalLine:
+        return wdInlineShapeHorizontalLine;
+    case shapes::Kind::LinkedPicture:
+        return wdInlineShapeLinkedPicture;
+    case shapes::Kind::Picture:
+        return wdInlineShapePicture;
+    default:
+        return wdInlineShapeEmbeddedOLEObject;
     }
 }
 
@@ -90,7 +94,8 @@ double InlineShape::Height() const { return shapes::sizeOf(xml()).height(); }
 void InlineShape::setHeight(double points)
 {
     if (points < 0 || points > 1584)
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("InlineShape.Height"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("InlineShape.Height"));
     setXml(shapes::withSize(xml(), std::nullopt, points));
 }
 
@@ -110,7 +115,8 @@ double InlineShape::Width() const
 void InlineShape::setWidth(double points)
 {
     if (points < 0 || points > 1584)
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("InlineShape.Width"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("InlineShape.Width"));
     QByteArray x = shapes::withSize(xml(), points, std::nullopt);
     if (shapes::kindOf(x) == shapes::Kind::HorizontalLine)
         x = shapes::withVmlAttr(x, "o:hrpct", QStringLiteral("0"));  // a width in points replaces a percentage
@@ -144,7 +150,8 @@ double FillFormat::Transparency() const { return shapes::transparency(shape_->xm
 void FillFormat::setTransparency(double t)
 {
     if (t < 0 || t > 1)
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("Fill.Transparency"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("Fill.Transparency"));
     shape_->setXml(shapes::withTransparency(shape_->xml(), t));
 }
 
@@ -176,7 +183,7 @@ void HorizontalLineFormat::setPercentWidth(double percent)
 int HorizontalLineFormat::Alignment() const
 {
     const QString a = shapes::vmlAttr(shape_->xml(), "o:hralign");
-    return a == QLatin1String("left") ? wdHorizontalLineAlignLeft
+    return a == QLatin1String("left")    ? wdHorizontalLineAlignLeft
            : a == QLatin1String("right") ? wdHorizontalLineAlignRight
                                          : wdHorizontalLineAlignCenter;
 }
@@ -185,7 +192,8 @@ void HorizontalLineFormat::setAlignment(int alignment)
 {
     const char* names[] = {"left", "center", "right"};
     if (alignment < 0 || alignment > 2)
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("HorizontalLineFormat.Alignment"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("HorizontalLineFormat.Alignment"));
     shape_->setXml(shapes::withVmlAttr(shape_->xml(), "o:hralign", QString::fromLatin1(names[alignment])));
 }
 
@@ -235,7 +243,8 @@ InlineShapePtr InlineShapes::AddHorizontalLineStandard(const RangePtr& range)
     const int at = insertionPoint(range);
     model::DocumentModel& m = doc_->model();
     model::CharAttr a = model::insertionAttr(*story_, at);
-    a.obj = m.addObject(model::Special(model::Special::InlineObject, shapes::horizontalLine(1024 + int(m.objects.size()))));
+    a.obj =
+        m.addObject(model::Special(model::Special::InlineObject, shapes::horizontalLine(1024 + int(m.objects.size()))));
     model::insertSpecial(*story_, at, QString(QChar(ch::InlineObject)), {a});
     // The collection's own range grows over the line when it starts there.
     if (span_->start == at && span_->end == at)
@@ -243,21 +252,25 @@ InlineShapePtr InlineShapes::AddHorizontalLineStandard(const RangePtr& range)
     return std::make_shared<InlineShape>(doc_, story_, at);
 }
 
-InlineShapePtr InlineShapes::AddPicture(const QString& fileName, bool linkToFile, bool saveWithDocument, const RangePtr& range)
+InlineShapePtr InlineShapes::AddPicture(const QString& fileName, bool linkToFile, bool saveWithDocument,
+                                        const RangePtr& range)
 {
     doc_->ensureOpen();
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
-        throw wordError(wdErrFileNotFound, QStringLiteral("The file %1 could not be found.").arg(fileName), QStringLiteral("InlineShapes.AddPicture"));
+        throw wordError(wdErrFileNotFound, QStringLiteral("The file %1 could not be found.").arg(fileName),
+                        QStringLiteral("InlineShapes.AddPicture"));
     const QByteArray bytes = file.readAll();
     QImage image;
     if (!image.loadFromData(bytes))
-        throw wordError(wdErrBadFile, QStringLiteral("The file %1 is not a picture that can be inserted.").arg(fileName),
+        throw wordError(wdErrBadFile,
+                        QStringLiteral("The file %1 is not a picture that can be inserted.").arg(fileName),
                         QStringLiteral("InlineShapes.AddPicture"));
     model::DocumentModel& m = doc_->model();
     const QString source = partOfStory(*doc_, *story_);
     if (source.isEmpty())
-        throw wordError(wdErrCommandFailed, QStringLiteral("A picture cannot be inserted here."), QStringLiteral("InlineShapes.AddPicture"));
+        throw wordError(wdErrCommandFailed, QStringLiteral("A picture cannot be inserted here."),
+                        QStringLiteral("InlineShapes.AddPicture"));
     // Size from the image's own resolution (96 dpi when it names none).
     const double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
     const double dpiY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * 0.0254 : 96.0;
@@ -266,13 +279,14 @@ InlineShapePtr InlineShapes::AddPicture(const QString& fileName, bool linkToFile
     QString id;
     const bool linked = linkToFile && !saveWithDocument;
     if (linked) {
-        id = m.package().addRelationship(source, reltype::image, QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toString(),
-                                         true);
+        id = m.package().addRelationship(source, reltype::image,
+                                         QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toString(), true);
     } else {
         QString ext = QFileInfo(fileName).suffix().toLower();
         if (ext == QLatin1String("jpg"))
             ext = QStringLiteral("jpeg");
-        const QStringList known{QStringLiteral("png"), QStringLiteral("jpeg"), QStringLiteral("gif"), QStringLiteral("bmp")};
+        const QStringList known{QStringLiteral("png"), QStringLiteral("jpeg"), QStringLiteral("gif"),
+                                QStringLiteral("bmp")};
         QByteArray data = bytes;
         if (!known.contains(ext)) {
             // Other formats are stored as PNG, which every reader shows.
@@ -291,12 +305,14 @@ InlineShapePtr InlineShapes::AddPicture(const QString& fileName, bool linkToFile
         m.package().setPart(part, data, QStringLiteral("image/") + ext);
         id = m.package().addRelationship(source, reltype::image, Package::relativeTarget(source, part));
     }
-    auto [from, to] = range ? model::deleteText(m, *story_, range->Start(), range->End()) : std::pair{insertionPoint(nullptr), 0};
+    auto [from, to] =
+        range ? model::deleteText(m, *story_, range->Start(), range->End()) : std::pair{insertionPoint(nullptr), 0};
     Q_UNUSED(to);
     const int at = std::min(from, story_->length() - 1);
     model::CharAttr a = model::insertionAttr(*story_, at);
-    a.obj = m.addObject(model::Special(model::Special::InlineObject,
-                                       shapes::picture(id, size, 1024 + int(m.objects.size()), QFileInfo(fileName).fileName(), linked)));
+    a.obj = m.addObject(
+        model::Special(model::Special::InlineObject, shapes::picture(id, size, 1024 + int(m.objects.size()),
+                                                                     QFileInfo(fileName).fileName(), linked)));
     model::insertSpecial(*story_, at, QString(QChar(ch::InlineObject)), {a});
     if (range)
         range->SetRange(at, at + 1);

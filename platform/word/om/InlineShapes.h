@@ -20,7 +20,11 @@ enum WdInlineShapeType {
     wdInlineShapeHorizontalLine = 6,
 };
 
-enum WdHorizontalLineAlignment { wdHorizontalLineAlignLeft = 0, wdHorizontalLineAlignCenter = 1, wdHorizontalLineAlignRight = 2 };
+enum WdHorizontalLineAlignment {
+    wdHorizontalLineAlignLeft = 0,
+    wdHorizontalLineAlignCenter = 1,
+    wdHorizontalLineAlignRight = 2
+};
 
 // Fill of a shape: Transparency from 0 (opaque) to 1 (invisible).
 class FillFormat : public Object {

@@ -26,8 +26,8 @@ namespace quillo::word {
 namespace {
 
 // The children of w:lvl in schema order.
-const char* kLevelOrder[] = {"w:start", "w:numFmt", "w:lvlRestart", "w:pStyle", "w:isLgl", "w:suff", "w:lvlText",
-                             "w:lvlPicBulletId", "w:legacy", "w:lvlJc", "w:pPr", "w:rPr"};
+const char* kLevelOrder[] = {"w:start",   "w:numFmt",         "w:lvlRestart", "w:pStyle", "w:isLgl", "w:suff",
+                             "w:lvlText", "w:lvlPicBulletId", "w:legacy",     "w:lvlJc",  "w:pPr",   "w:rPr"};
 
 pugi::xml_node levelChild(pugi::xml_node lvl, const char* name)
 {
@@ -46,12 +46,20 @@ pugi::xml_node levelChild(pugi::xml_node lvl, const char* name)
     return lvl.append_child(name);
 }
 
-const struct { int style; const char* fmt; } kNumberStyles[] = {
-    {wdListNumberStyleArabic, "decimal"},          {wdListNumberStyleUppercaseRoman, "upperRoman"},
-    {wdListNumberStyleLowercaseRoman, "lowerRoman"}, {wdListNumberStyleUppercaseLetter, "upperLetter"},
-    {wdListNumberStyleLowercaseLetter, "lowerLetter"}, {wdListNumberStyleOrdinal, "ordinal"},
-    {wdListNumberStyleCardinalText, "cardinalText"}, {wdListNumberStyleOrdinalText, "ordinalText"},
-    {wdListNumberStyleArabicLZ, "decimalZero"},    {wdListNumberStyleBullet, "bullet"},
+const struct {
+    int style;
+    const char* fmt;
+} kNumberStyles[] = {
+    {wdListNumberStyleArabic, "decimal"},
+    {wdListNumberStyleUppercaseRoman, "upperRoman"},
+    {wdListNumberStyleLowercaseRoman, "lowerRoman"},
+    {wdListNumberStyleUppercaseLetter, "upperLetter"},
+    {wdListNumberStyleLowercaseLetter, "lowerLetter"},
+    {wdListNumberStyleOrdinal, "ordinal"},
+    {wdListNumberStyleCardinalText, "cardinalText"},
+    {wdListNumberStyleOrdinalText, "ordinalText"},
+    {wdListNumberStyleArabicLZ, "decimalZero"},
+    {wdListNumberStyleBullet, "bullet"},
     {wdListNumberStyleNone, "none"},
 };
 
@@ -162,7 +170,9 @@ void ListLevel::setNumberFormat(const QString& format)
 int ListLevel::TrailingCharacter() const
 {
     const QString s = xml::attr(node().child("w:suff"), "w:val");
-    return s == QLatin1String("space") ? wdTrailingSpace : s == QLatin1String("nothing") ? wdTrailingNone : wdTrailingTab;
+    return s == QLatin1String("space")     ? wdTrailingSpace
+           : s == QLatin1String("nothing") ? wdTrailingNone
+                                           : wdTrailingTab;
 }
 
 void ListLevel::setTrailingCharacter(int v)
@@ -170,7 +180,9 @@ void ListLevel::setTrailingCharacter(int v)
     if (v < wdTrailingTab || v > wdTrailingNone)
         throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("ListLevel"));
     xml::setAttr(levelChild(node(), "w:suff"), "w:val",
-                        QLatin1String(v == wdTrailingSpace ? "space" : v == wdTrailingNone ? "nothing" : "tab"));
+                 QLatin1String(v == wdTrailingSpace  ? "space"
+                               : v == wdTrailingNone ? "nothing"
+                                                     : "tab"));
     ref_.changed();
 }
 
@@ -204,10 +216,7 @@ double ListLevel::NumberPosition() const
     return left + twipsAttr(ind, "w:firstLine");
 }
 
-double ListLevel::TextPosition() const
-{
-    return twipsAttr(node().child("w:pPr").child("w:ind"), "w:left", "w:start");
-}
+double ListLevel::TextPosition() const { return twipsAttr(node().child("w:pPr").child("w:ind"), "w:left", "w:start"); }
 
 namespace {
 void setIndent(pugi::xml_node lvl, double numberPos, double textPos)
@@ -258,8 +267,9 @@ void ListLevel::setTabPosition(double pt)
         }
     if (pt != double(wdUndefined)) {
         if (!tabs)
-            tabs = pPr.first_child() ? pPr.insert_child_before("w:tabs", pPr.child("w:ind") ? pPr.child("w:ind") : pPr.first_child())
-                                     : pPr.append_child("w:tabs");
+            tabs = pPr.first_child()
+                       ? pPr.insert_child_before("w:tabs", pPr.child("w:ind") ? pPr.child("w:ind") : pPr.first_child())
+                       : pPr.append_child("w:tabs");
         pugi::xml_node t = tabs.append_child("w:tab");
         t.append_attribute("w:val") = "num";
         t.append_attribute("w:pos") = twips(pt).toUtf8().constData();
@@ -375,7 +385,8 @@ void ListTemplate::setOutlineNumbered(bool v)
     pugi::xml_node def = ref_.definition();
     pugi::xml_node t = def.child("w:multiLevelType");
     if (!t)
-        t = def.child("w:nsid") ? def.insert_child_after("w:multiLevelType", def.child("w:nsid")) : def.prepend_child("w:multiLevelType");
+        t = def.child("w:nsid") ? def.insert_child_after("w:multiLevelType", def.child("w:nsid"))
+                                : def.prepend_child("w:multiLevelType");
     xml::setAttr(t, "w:val", QLatin1String(v ? "multilevel" : "hybridMultilevel"));
     ref_.changed();
 }
@@ -387,7 +398,9 @@ void ListTemplate::setName(const QString& name)
     pugi::xml_node def = ref_.definition();
     pugi::xml_node n = def.child("w:name");
     if (!n) {
-        pugi::xml_node before = def.child("w:styleLink") ? def.child("w:styleLink") : def.child("w:numStyleLink") ? def.child("w:numStyleLink") : def.child("w:lvl");
+        pugi::xml_node before = def.child("w:styleLink")      ? def.child("w:styleLink")
+                                : def.child("w:numStyleLink") ? def.child("w:numStyleLink")
+                                                              : def.child("w:lvl");
         n = before ? def.insert_child_before("w:name", before) : def.append_child("w:name");
     }
     xml::setAttr(n, "w:val", name);
@@ -705,7 +718,8 @@ ParagraphPtr ListParagraphs::Item(int index) const
     const auto s = spans();
     if (index < 1 || size_t(index) > s.size())
         throw noSuchMember(QStringLiteral("ListParagraphs"));
-    return std::make_shared<Paragraph>(doc_, &mainStory(*doc_), s[size_t(index - 1)].first, s[size_t(index - 1)].second);
+    return std::make_shared<Paragraph>(doc_, &mainStory(*doc_), s[size_t(index - 1)].first,
+                                       s[size_t(index - 1)].second);
 }
 
 ListTemplatesPtr Document::ListTemplates()
@@ -774,7 +788,8 @@ void ListFormat::setListLevelNumber(int level)
         model::ParaFormat bag = m.paraFormats.at(story_->attr(mark).para);
         model::PropElement e;
         e.name = "w:numPr";
-        e.inner = "<w:ilvl w:val=\"" + QByteArray::number(level - 1) + "\"/><w:numId w:val=\"" + QByteArray::number(numId) + "\"/>";
+        e.inner = "<w:ilvl w:val=\"" + QByteArray::number(level - 1) + "\"/><w:numId w:val=\"" +
+                  QByteArray::number(numId) + "\"/>";
         bag.set(e);
         story_->attr(mark).para = m.paraFormats.intern(bag);
     }
@@ -793,7 +808,7 @@ int ListFormat::ListType() const
         return wdListBullet;
     const pugi::xml_node def = numbering.abstractNum(numbering.abstractIdOf(e->numId));
     return xml::attr(def.child("w:multiLevelType"), "w:val") == QLatin1String("multilevel") ? wdListOutlineNumbering
-                                                                                                 : wdListSimpleNumbering;
+                                                                                            : wdListSimpleNumbering;
 }
 
 ListTemplatePtr ListFormat::ListTemplate() const
@@ -831,7 +846,8 @@ void ListFormat::ApplyListTemplate(const ListTemplatePtr& tmpl, bool continuePre
         model::ParaFormat bag = m.paraFormats.at(story_->attr(mark).para);
         model::PropElement e;
         e.name = "w:numPr";
-        e.inner = "<w:ilvl w:val=\"" + QByteArray::number(oldNum ? lvl : 0) + "\"/><w:numId w:val=\"" + QByteArray::number(numId) + "\"/>";
+        e.inner = "<w:ilvl w:val=\"" + QByteArray::number(oldNum ? lvl : 0) + "\"/><w:numId w:val=\"" +
+                  QByteArray::number(numId) + "\"/>";
         bag.set(e);
         story_->attr(mark).para = m.paraFormats.intern(bag);
     }
@@ -898,7 +914,8 @@ QString paragraphNumber(Document& doc, const model::Story& story, int pos, const
             QString part = xml::attr(lvl.child("w:lvlText"), "w:val");
             const QString token = QStringLiteral("%%1").arg(k + 1);
             if (!text.contains(token) && part.contains(token)) {
-                part = model::Numbering::formatNumber(e->counters[size_t(k)], xml::attr(lvl.child("w:numFmt"), "w:val"));
+                part =
+                    model::Numbering::formatNumber(e->counters[size_t(k)], xml::attr(lvl.child("w:numFmt"), "w:val"));
                 full += part;
             }
         }

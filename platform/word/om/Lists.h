@@ -69,9 +69,9 @@ enum WdListType {
 // Where a list template's definition is: in a document's numbering part (by
 // its id) or in a gallery's own XML.
 struct ListTemplateRef {
-    DocumentPtr doc;                               // a document's template
+    DocumentPtr doc;  // a document's template
     int abstractId = -1;
-    std::shared_ptr<pugi::xml_document> gallery;   // a gallery's template
+    std::shared_ptr<pugi::xml_document> gallery;  // a gallery's template
     pugi::xml_node node;
     pugi::xml_node definition() const;
     // A level of the definition (0 to 8); created from the blank definition when missing.

@@ -94,7 +94,8 @@ struct Named {
     const char* value;
 };
 const Named kRules[] = {{0, "continuous"}, {1, "eachSect"}, {2, "eachPage"}};
-const Named kStyles[] = {{0, "decimal"}, {1, "upperRoman"}, {2, "lowerRoman"}, {3, "upperLetter"}, {4, "lowerLetter"}, {9, "chicago"}};
+const Named kStyles[] = {{0, "decimal"},     {1, "upperRoman"},  {2, "lowerRoman"},
+                         {3, "upperLetter"}, {4, "lowerLetter"}, {9, "chicago"}};
 const Named kFootnoteLocations[] = {{0, "pageBottom"}, {1, "beneathText"}};
 const Named kEndnoteLocations[] = {{0, "sectEnd"}, {1, "docEnd"}};
 
@@ -177,7 +178,10 @@ void Footnotes::setOption(const char* name, const QString& value)
 }
 
 int Footnotes::NumberingRule() const { return option("w:numRestart"); }
-void Footnotes::setNumberingRule(int rule) { setOption("w:numRestart", valueOf(kRules, rule, QStringLiteral("NumberingRule"))); }
+void Footnotes::setNumberingRule(int rule)
+{
+    setOption("w:numRestart", valueOf(kRules, rule, QStringLiteral("NumberingRule")));
+}
 int Footnotes::StartingNumber() const { return option("w:numStart"); }
 void Footnotes::setStartingNumber(int number)
 {
@@ -186,7 +190,10 @@ void Footnotes::setStartingNumber(int number)
     setOption("w:numStart", QString::number(number));
 }
 int Footnotes::NumberStyle() const { return option("w:numFmt"); }
-void Footnotes::setNumberStyle(int style) { setOption("w:numFmt", valueOf(kStyles, style, QStringLiteral("NumberStyle"))); }
+void Footnotes::setNumberStyle(int style)
+{
+    setOption("w:numFmt", valueOf(kStyles, style, QStringLiteral("NumberStyle")));
+}
 int Footnotes::Location() const { return option("w:pos"); }
 void Footnotes::setLocation(int location)
 {

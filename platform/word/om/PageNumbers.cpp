@@ -74,7 +74,8 @@ PageNumberPtr PageNumbers::Add(int pageNumberAlignment, bool firstPage)
         setShowFirstPageNumber(false);
     const std::vector<int> begins = fieldBegins();
     const auto it = std::find(begins.begin(), begins.end(), at);
-    return std::make_shared<PageNumber>(shared_from_this(), it == begins.end() ? int(begins.size()) : int(it - begins.begin()) + 1);
+    return std::make_shared<PageNumber>(shared_from_this(),
+                                        it == begins.end() ? int(begins.size()) : int(it - begins.begin()) + 1);
 }
 
 int PageNumbers::NumberStyle() const
@@ -91,7 +92,8 @@ void PageNumbers::setNumberStyle(int style)
 {
     owner_->document()->ensureOpen();
     if (style < 0 || style > 4)
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("PageNumbers.NumberStyle"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("PageNumbers.NumberStyle"));
     sectionProps(*owner_).setAttr("w:pgNumType", "w:fmt", QString::fromLatin1(kStyles[style]));
     owner_->document()->model().formatEdits++;
 }
@@ -123,7 +125,8 @@ void PageNumbers::setStartingNumber(int number)
 {
     owner_->document()->ensureOpen();
     if (number < 0 || number > 32767)
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("PageNumbers.StartingNumber"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("PageNumbers.StartingNumber"));
     sectionProps(*owner_).setAttr("w:pgNumType", "w:start", QString::number(number));
     owner_->document()->model().formatEdits++;
 }
@@ -182,8 +185,9 @@ int PageNumber::Alignment() const
 {
     const int at = begin();
     model::Story* story = owner_->owner()->shownStory();
-    const int jc = std::make_shared<word::Range>(owner_->owner()->document(), story, at, at)->ParagraphFormat()->Alignment();
-    return jc == wdAlignParagraphRight ? wdAlignPageNumberRight
+    const int jc =
+        std::make_shared<word::Range>(owner_->owner()->document(), story, at, at)->ParagraphFormat()->Alignment();
+    return jc == wdAlignParagraphRight    ? wdAlignPageNumberRight
            : jc == wdAlignParagraphCenter ? wdAlignPageNumberCenter
                                           : wdAlignPageNumberLeft;
 }
@@ -191,12 +195,15 @@ int PageNumber::Alignment() const
 void PageNumber::setAlignment(int alignment)
 {
     if (alignment < 0 || alignment > 4)
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("PageNumber.Alignment"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("PageNumber.Alignment"));
     const int at = begin();
     const int jc[] = {wdAlignParagraphLeft, wdAlignParagraphCenter, wdAlignParagraphRight, wdAlignParagraphRight,
                       wdAlignParagraphLeft};
     model::Story* story = owner_->owner()->shownStory();
-    std::make_shared<word::Range>(owner_->owner()->document(), story, at, at)->ParagraphFormat()->setAlignment(jc[alignment]);
+    std::make_shared<word::Range>(owner_->owner()->document(), story, at, at)
+        ->ParagraphFormat()
+        ->setAlignment(jc[alignment]);
 }
 
 void PageNumber::Delete()

@@ -66,5 +66,4 @@ ParagraphPtr Paragraphs::Item(int index) const
     return std::make_shared<Paragraph>(doc_, story_, start, mark + 1);
 }
 
-
 }  // namespace quillo::word

@@ -42,5 +42,4 @@ private:
     std::shared_ptr<model::LiveSpan> span_;
 };
 
-
 }  // namespace quillo::word

@@ -162,7 +162,8 @@ int Range::unitStart(int unit, int pos) const
     const QString& t = st.text();
     pos = std::clamp(pos, 0, st.length());
     switch (unit) {
-    case wdCharacter: return pos;
+    case wdCharacter:
+        return pos;
     case wdWord: {
         if (pos >= st.length())
             return pos;
@@ -189,8 +190,10 @@ int Range::unitStart(int unit, int pos) const
         }
         return s;
     }
-    case wdParagraph: return st.paragraphStart(pos);
-    case wdStory: return 0;
+    case wdParagraph:
+        return st.paragraphStart(pos);
+    case wdStory:
+        return 0;
     case wdSection: {
         if (st.type() != model::StoryType::MainText)
             return 0;
@@ -202,7 +205,8 @@ int Range::unitStart(int unit, int pos) const
         }
         return prev;
     }
-    default: throw Error::invalidProcedureCall(QStringLiteral("Range"));
+    default:
+        throw Error::invalidProcedureCall(QStringLiteral("Range"));
     }
 }
 
@@ -215,7 +219,8 @@ int Range::unitEnd(int unit, int pos) const
     if (pos >= n)
         return n;
     switch (unit) {
-    case wdCharacter: return pos + 1;
+    case wdCharacter:
+        return pos + 1;
     case wdWord: {
         int i = pos;
         if (st.isParagraphEnd(i))
@@ -243,8 +248,10 @@ int Range::unitEnd(int unit, int pos) const
         }
         return i < n ? i + 1 : n;  // the paragraph's last sentence takes its mark
     }
-    case wdParagraph: return st.paragraphEnd(pos) + 1;
-    case wdStory: return n;
+    case wdParagraph:
+        return st.paragraphEnd(pos) + 1;
+    case wdStory:
+        return n;
     case wdSection: {
         if (st.type() != model::StoryType::MainText)
             return n;
@@ -253,7 +260,8 @@ int Range::unitEnd(int unit, int pos) const
                 return mark + 1;
         return n;
     }
-    default: throw Error::invalidProcedureCall(QStringLiteral("Range"));
+    default:
+        throw Error::invalidProcedureCall(QStringLiteral("Range"));
     }
 }
 
@@ -382,7 +390,8 @@ RangePtr Range::GoTo(int what, int which, int count, const QString& name)
         int target = -1;
         for (const model::FieldSpan& f : fields) {
             if (!name.isEmpty()) {
-                const QString code = story_->text().mid(f.begin + 1, (f.separator >= 0 ? f.separator : f.end) - f.begin - 1);
+                const QString code =
+                    story_->text().mid(f.begin + 1, (f.separator >= 0 ? f.separator : f.end) - f.begin - 1);
                 if (!code.trimmed().startsWith(name, Qt::CaseInsensitive))
                     continue;
             }
@@ -540,7 +549,8 @@ void Range::Select()
 int Range::wordsCount() const
 {
     const QString text = Text();
-    static const QRegularExpression word(QStringLiteral("[\\w'\\x{2019}]+"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression word(QStringLiteral("[\\w'\\x{2019}]+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
     int n = 0;
     for (auto it = word.globalMatch(text); it.hasNext(); it.next())
         ++n;
@@ -551,7 +561,8 @@ int Range::ComputeStatistics(int statistic) const
 {
     ensureOpen();
     switch (statistic) {
-    case wdStatisticWords: return wordsCount();
+    case wdStatisticWords:
+        return wordsCount();
     case wdStatisticCharacters: {
         int n = 0;
         for (QChar c : Text())
@@ -566,7 +577,8 @@ int Range::ComputeStatistics(int statistic) const
                 ++n;
         return n;
     }
-    default: throw Error::invalidProcedureCall(QStringLiteral("Range.ComputeStatistics"));
+    default:
+        throw Error::invalidProcedureCall(QStringLiteral("Range.ComputeStatistics"));
     }
 }
 

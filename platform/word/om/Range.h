@@ -18,7 +18,11 @@ class DocumentRef {
 public:
     DocumentRef(DocumentPtr doc) : held_(std::move(doc)), raw_(held_.get()) {}
     // Stops holding the document; it must outlive this reference.
-    void release() { weak_ = held_; held_.reset(); }
+    void release()
+    {
+        weak_ = held_;
+        held_.reset();
+    }
     word::Document* get() const { return raw_; }
     word::Document* operator->() const { return raw_; }
     word::Document& operator*() const { return *raw_; }
@@ -114,7 +118,8 @@ public:
     void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
     // To the caption item referenceItem of a caption label: kinds 2 the
     // entire caption, 3 label and number, 4 the caption's text, 7 its page.
-    void InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
+    void InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem,
+                              bool insertAsHyperlink = true);
     std::shared_ptr<word::Hyperlinks> Hyperlinks();
     std::shared_ptr<word::InlineShapes> InlineShapes();
     // TextInfo.h: Characters, Words, Information, frames, equations,

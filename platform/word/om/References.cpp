@@ -81,7 +81,8 @@ CaptionLabelPtr CaptionLabels::Add(const QString& name)
 {
     // Word's limit for a label: not blank, at most 40 characters.
     if (name.trimmed().isEmpty() || name.size() > 40)
-        throw wordError(wdErrBadParameter, QStringLiteral("The caption label is not valid."), QStringLiteral("CaptionLabels"));
+        throw wordError(wdErrBadParameter, QStringLiteral("The caption label is not valid."),
+                        QStringLiteral("CaptionLabels"));
     if (!exists(name))
         labels_->push_back({name, false, wdCaptionPositionBelow, 0});
     return std::make_shared<CaptionLabel>(labels_, name);
@@ -189,7 +190,8 @@ std::vector<Hyperlinks::Span> Hyperlinks::spans() const
         int e = i;
         while (e < n && story_->attr(e).link == l)
             ++e;
-        const bool in = span_->start == span_->end ? (i <= span_->start && span_->start <= e) : (i < span_->end && e > span_->start);
+        const bool in = span_->start == span_->end ? (i <= span_->start && span_->start <= e)
+                                                   : (i < span_->end && e > span_->start);
         if (in)
             out.push_back({i, e, l});
         i = e;
@@ -215,7 +217,8 @@ HyperlinkPtr Hyperlinks::Add(const RangePtr& anchor, const QString& address, con
     if (!anchor)
         throw Error::objectRequired(QStringLiteral("Hyperlinks.Add"));
     if (address.isEmpty() && subAddress.isEmpty())
-        throw wordError(wdErrBadParameter, QStringLiteral("The hyperlink address is not valid."), QStringLiteral("Hyperlinks"));
+        throw wordError(wdErrBadParameter, QStringLiteral("The hyperlink address is not valid."),
+                        QStringLiteral("Hyperlinks"));
     model::DocumentModel& m = doc_->model();
     model::Story& st = anchor->story();
     if (!textToDisplay.isEmpty() || anchor->Start() == anchor->End())
@@ -313,7 +316,8 @@ std::vector<RefItem> referenceItems(Document& doc, int type)
         break;
     }
     default:
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("GetCrossReferenceItems"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("GetCrossReferenceItems"));
     }
     return items;
 }
@@ -324,7 +328,8 @@ std::vector<RefItem> captionItems(Document& doc, const QString& label)
     model::Story& st = doc.model().main();
     for (const model::FieldSpan& f : st.fields()) {
         const QStringList w = model::fieldCodeWords(model::fieldCodeOf(st, f));
-        if (w.size() < 2 || w[0].compare(QLatin1String("SEQ"), Qt::CaseInsensitive) != 0 || w[1].compare(label, Qt::CaseInsensitive) != 0)
+        if (w.size() < 2 || w[0].compare(QLatin1String("SEQ"), Qt::CaseInsensitive) != 0 ||
+            w[1].compare(label, Qt::CaseInsensitive) != 0)
             continue;
         const int start = st.paragraphStart(f.begin);
         const int mark = st.paragraphEnd(f.begin);
@@ -349,7 +354,8 @@ QString refBookmark(model::Story& st, int start, int end)
             return b.name;
     QString name;
     auto taken = [&](const QString& n) {
-        return std::any_of(st.bookmarks().begin(), st.bookmarks().end(), [&](const model::Bookmark& b) { return b.name == n; });
+        return std::any_of(st.bookmarks().begin(), st.bookmarks().end(),
+                           [&](const model::Bookmark& b) { return b.name == n; });
     };
     do {
         name = QStringLiteral("_Ref%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
@@ -380,7 +386,8 @@ void Range::InsertCaption(const QString& label, const QString& title, int positi
     ensureOpen();
     DocumentPtr doc = Document();
     if (label.trimmed().isEmpty())
-        throw wordError(wdErrBadParameter, QStringLiteral("The caption label is not valid."), QStringLiteral("InsertCaption"));
+        throw wordError(wdErrBadParameter, QStringLiteral("The caption label is not valid."),
+                        QStringLiteral("InsertCaption"));
     if (position < 0) {
         position = wdCaptionPositionBelow;
         if (auto app = doc->Application(); app && app->CaptionLabels()->exists(label))
@@ -454,19 +461,31 @@ void Range::InsertCrossReference(int referenceType, int referenceKind, int refer
     DocumentPtr doc = Document();
     const std::vector<RefItem> items = referenceItems(*doc, referenceType);
     if (referenceItem < 1 || size_t(referenceItem) > items.size())
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("InsertCrossReference"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("InsertCrossReference"));
     const RefItem& item = items[size_t(referenceItem - 1)];
     model::Story& main = doc->model().main();
     const QString target = item.bookmark.isEmpty() ? refBookmark(main, item.start, item.end) : item.bookmark;
     QString code;
     switch (referenceKind) {
-    case wdContentText: code = QStringLiteral("REF %1").arg(target); break;
-    case wdNumberRelativeContext: code = QStringLiteral("REF %1 \\r").arg(target); break;
-    case wdNumberNoContext: code = QStringLiteral("REF %1 \\n").arg(target); break;
-    case wdNumberFullContext: code = QStringLiteral("REF %1 \\w").arg(target); break;
-    case wdPageNumber: code = QStringLiteral("PAGEREF %1").arg(target); break;
+    case wdContentText:
+        code = QStringLiteral("REF %1").arg(target);
+        break;
+    case wdNumberRelativeContext:
+        code = QStringLiteral("REF %1 \\r").arg(target);
+        break;
+    case wdNumberNoContext:
+        code = QStringLiteral("REF %1 \\n").arg(target);
+        break;
+    case wdNumberFullContext:
+        code = QStringLiteral("REF %1 \\w").arg(target);
+        break;
+    case wdPageNumber:
+        code = QStringLiteral("PAGEREF %1").arg(target);
+        break;
     default:
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("InsertCrossReference"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("InsertCrossReference"));
     }
     if (insertAsHyperlink)
         code += QStringLiteral(" \\h");
@@ -474,13 +493,15 @@ void Range::InsertCrossReference(int referenceType, int referenceKind, int refer
     SetRange(field->begin(), field->end() + 1);
 }
 
-void Range::InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink)
+void Range::InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem,
+                                 bool insertAsHyperlink)
 {
     ensureOpen();
     DocumentPtr doc = Document();
     const std::vector<RefItem> items = captionItems(*doc, captionLabel);
     if (referenceItem < 1 || size_t(referenceItem) > items.size())
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("InsertCrossReference"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("InsertCrossReference"));
     const RefItem& item = items[size_t(referenceItem - 1)];
     model::Story& main = doc->model().main();
     // The caption's number field splits it into "label and number" and its text.
@@ -493,16 +514,23 @@ void Range::InsertCrossReference(const QString& captionLabel, int referenceKind,
     int from = item.start, to = item.end;
     QString code = QStringLiteral("REF");
     switch (referenceKind) {
-    case wdEntireCaption: break;
-    case wdOnlyLabelAndNumber: to = numberEnd; break;
+    case wdEntireCaption:
+        break;
+    case wdOnlyLabelAndNumber:
+        to = numberEnd;
+        break;
     case wdOnlyCaptionText:
         from = numberEnd;
-        while (from < to && (main.at(from) == QLatin1Char(':') || main.at(from) == QLatin1Char('.') || main.at(from) == QLatin1Char(' ')))
+        while (from < to && (main.at(from) == QLatin1Char(':') || main.at(from) == QLatin1Char('.') ||
+                             main.at(from) == QLatin1Char(' ')))
             ++from;
         break;
-    case wdPageNumber: code = QStringLiteral("PAGEREF"); break;
+    case wdPageNumber:
+        code = QStringLiteral("PAGEREF");
+        break;
     default:
-        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("InsertCrossReference"));
+        throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
+                        QStringLiteral("InsertCrossReference"));
     }
     code += QLatin1Char(' ') + refBookmark(main, from, to);
     if (insertAsHyperlink)
@@ -511,7 +539,8 @@ void Range::InsertCrossReference(const QString& captionLabel, int referenceKind,
     SetRange(field->begin(), field->end() + 1);
 }
 
-void Selection::InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink)
+void Selection::InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem,
+                                     bool insertAsHyperlink)
 {
     RangePtr r = Range();
     r->InsertCrossReference(captionLabel, referenceKind, referenceItem, insertAsHyperlink);

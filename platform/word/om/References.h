@@ -48,7 +48,9 @@ struct CaptionLabelData {
 class CaptionLabel : public Object {
 public:
     CaptionLabel(std::shared_ptr<std::vector<CaptionLabelData>> labels, QString name)
-        : labels_(std::move(labels)), name_(std::move(name)) {}
+        : labels_(std::move(labels)), name_(std::move(name))
+    {
+    }
     QString Name() const { return data().name; }
     bool BuiltIn() const { return data().builtIn; }
     int Position() const { return data().position; }

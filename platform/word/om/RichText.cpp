@@ -41,8 +41,8 @@ std::vector<int> shownPositions(const model::Story& st, int from, int to)
     std::vector<int> out;
     for (int i = std::max(0, from); i < std::min(to, st.length()); ++i) {
         const char16_t c = st.at(i).unicode();
-        if (hidden[size_t(i)] || (c < 32 && c != ch::Tab && c != ch::LineBreak && c != ch::ParagraphMark && c != ch::CellMark &&
-                                  c != ch::PageBreak))
+        if (hidden[size_t(i)] || (c < 32 && c != ch::Tab && c != ch::LineBreak && c != ch::ParagraphMark &&
+                                  c != ch::CellMark && c != ch::PageBreak))
             continue;
         out.push_back(i);
     }
@@ -57,10 +57,7 @@ struct RunLook {
     bool operator==(const RunLook&) const = default;
 };
 
-bool on(const model::PropertyBag& b, const char* name)
-{
-    return b.onOff(name).value_or(false);
-}
+bool on(const model::PropertyBag& b, const char* name) { return b.onOff(name).value_or(false); }
 
 RunLook lookOf(Document& doc, const model::Story& st, int pos)
 {
@@ -80,12 +77,18 @@ RunLook lookOf(Document& doc, const model::Story& st, int pos)
 QString escapeHtml(QChar c)
 {
     switch (c.unicode()) {
-    case '&': return QStringLiteral("&amp;");
-    case '<': return QStringLiteral("&lt;");
-    case '>': return QStringLiteral("&gt;");
-    case '"': return QStringLiteral("&quot;");
-    case 0xA0: return QStringLiteral("&nbsp;");
-    default: return QString(c);
+    case '&':
+        return QStringLiteral("&amp;");
+    case '<':
+        return QStringLiteral("&lt;");
+    case '>':
+        return QStringLiteral("&gt;");
+    case '"':
+        return QStringLiteral("&quot;");
+    case 0xA0:
+        return QStringLiteral("&nbsp;");
+    default:
+        return QString(c);
     }
 }
 
@@ -96,7 +99,7 @@ struct Fragment {
     std::vector<model::PropertyBag> runs, paras;
     std::vector<std::optional<model::Special>> objects;
     std::vector<std::optional<model::Hyperlink>> links;
-    std::vector<model::CharAttr> flags;  // sectionMark and inTable
+    std::vector<model::CharAttr> flags;      // sectionMark and inTable
     std::vector<model::Bookmark> bookmarks;  // positions from the fragment's start
     // The text of each note whose reference is in the fragment, in order.
     struct Note {
@@ -281,9 +284,10 @@ void insertSegments(Range& range, const std::vector<Segment>& segments)
 
 QChar cp1252(int byte)
 {
-    static const char16_t high[32] = {0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                      0x2039, 0x0152, 0x8D, 0x017D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178};
+    static const char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
     return byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(char16_t(byte));
 }
 
@@ -420,9 +424,10 @@ std::vector<Segment> readRtf(const QString& rtf)
             headerBlanks.clear();  // before a control word: a blank between header parts
         if (word == QLatin1String("fonttbl")) {
             s.fontTable = true;
-        } else if (word == QLatin1String("colortbl") || word == QLatin1String("stylesheet") || word == QLatin1String("info") ||
-                   word == QLatin1String("pict") || word == QLatin1String("header") || word == QLatin1String("footer") ||
-                   word == QLatin1String("listtable") || word == QLatin1String("listoverridetable")) {
+        } else if (word == QLatin1String("colortbl") || word == QLatin1String("stylesheet") ||
+                   word == QLatin1String("info") || word == QLatin1String("pict") || word == QLatin1String("header") ||
+                   word == QLatin1String("footer") || word == QLatin1String("listtable") ||
+                   word == QLatin1String("listoverridetable")) {
             s.skip = true;
         } else if (word == QLatin1String("deff")) {
             defaultFont = param;
@@ -511,8 +516,9 @@ std::vector<Segment> readHtml(QString html)
         else
             out.push_back({text, look});
     };
-    static const QRegularExpression token(QStringLiteral(R"(<(/?)([a-zA-Z0-9:]+)[^>]*>|<!--.*?-->|<!\[[^\]]*\]>|&(#x?[0-9a-fA-F]+|[a-z]+);|([^<&]+))"),
-                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression token(
+        QStringLiteral(R"(<(/?)([a-zA-Z0-9:]+)[^>]*>|<!--.*?-->|<!\[[^\]]*\]>|&(#x?[0-9a-fA-F]+|[a-z]+);|([^<&]+))"),
+        QRegularExpression::DotMatchesEverythingOption);
     for (auto it = token.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         if (!m.captured(4).isEmpty()) {
@@ -521,17 +527,20 @@ std::vector<Segment> readHtml(QString html)
             put(t);
         } else if (!m.captured(3).isEmpty()) {
             const QString e = m.captured(3);
-            static const std::map<QString, QChar> named{{QStringLiteral("amp"), QLatin1Char('&')}, {QStringLiteral("lt"), QLatin1Char('<')},
-                                                        {QStringLiteral("gt"), QLatin1Char('>')}, {QStringLiteral("quot"), QLatin1Char('"')},
-                                                        {QStringLiteral("apos"), QLatin1Char('\'')}, {QStringLiteral("nbsp"), QChar(0xA0)}};
+            static const std::map<QString, QChar> named{
+                {QStringLiteral("amp"), QLatin1Char('&')},   {QStringLiteral("lt"), QLatin1Char('<')},
+                {QStringLiteral("gt"), QLatin1Char('>')},    {QStringLiteral("quot"), QLatin1Char('"')},
+                {QStringLiteral("apos"), QLatin1Char('\'')}, {QStringLiteral("nbsp"), QChar(0xA0)}};
             if (e.startsWith(QLatin1Char('#')))
-                put(QString(QChar(char16_t(e.startsWith(QLatin1String("#x")) ? e.mid(2).toInt(nullptr, 16) : e.mid(1).toInt()))));
+                put(QString(QChar(
+                    char16_t(e.startsWith(QLatin1String("#x")) ? e.mid(2).toInt(nullptr, 16) : e.mid(1).toInt()))));
             else if (named.count(e))
                 put(QString(named.at(e)));
         } else if (!m.captured(2).isEmpty()) {
             const QString tag = m.captured(2).toLower();
             const bool close = !m.captured(1).isEmpty();
-            if (tag == QLatin1String("p") || tag == QLatin1String("div") || tag == QLatin1String("li") || (tag.startsWith(QLatin1Char('h')) && tag.size() == 2)) {
+            if (tag == QLatin1String("p") || tag == QLatin1String("div") || tag == QLatin1String("li") ||
+                (tag.startsWith(QLatin1Char('h')) && tag.size() == 2)) {
                 if (close) {
                     paragraphOpen = false;
                     put(QStringLiteral("\r"));
@@ -546,9 +555,9 @@ std::vector<Segment> readHtml(QString html)
                 put(QString(QChar(ch::LineBreak)));
                 continue;
             }
-            const bool known = tag == QLatin1String("b") || tag == QLatin1String("strong") || tag == QLatin1String("i") ||
-                               tag == QLatin1String("em") || tag == QLatin1String("u") || tag == QLatin1String("sup") ||
-                               tag == QLatin1String("sub");
+            const bool known = tag == QLatin1String("b") || tag == QLatin1String("strong") ||
+                               tag == QLatin1String("i") || tag == QLatin1String("em") || tag == QLatin1String("u") ||
+                               tag == QLatin1String("sup") || tag == QLatin1String("sub");
             if (!known)
                 continue;
             if (close) {
@@ -624,11 +633,13 @@ QString html(const Range& range)
             body += closeTags(open) + openTags(look);
             open = look;
         }
-        body += c == QChar(ch::LineBreak) ? QStringLiteral("<br>") : c == QChar(ch::Tab) ? QStringLiteral("<span style='mso-tab-count:1'>\t</span>")
-                                                                                          : escapeHtml(c);
+        body += c == QChar(ch::LineBreak) ? QStringLiteral("<br>")
+                : c == QChar(ch::Tab)     ? QStringLiteral("<span style='mso-tab-count:1'>\t</span>")
+                                          : escapeHtml(c);
     }
     body += closeTags(open) + QStringLiteral("<o:p></o:p></p>");
-    return QStringLiteral("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n</head>\r\n<body>\r\n<!--StartFragment-->") +
+    return QStringLiteral("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\">\r\n<head>\r\n<meta "
+                          "charset=\"utf-8\">\r\n</head>\r\n<body>\r\n<!--StartFragment-->") +
            body + QStringLiteral("<!--EndFragment-->\r\n</body>\r\n</html>");
 }
 
@@ -636,13 +647,15 @@ QString htmlClipboardText(const Range& range)
 {
     const QByteArray doc = html(range).toUtf8();
     // The header's offsets count bytes of the UTF-8 text; each is ten digits wide.
-    const QByteArray headerTemplate = "Version:0.9\r\nStartHTML:0000000000\r\nEndHTML:0000000000\r\nStartFragment:0000000000\r\nEndFragment:0000000000\r\n";
+    const QByteArray headerTemplate = "Version:0.9\r\nStartHTML:0000000000\r\nEndHTML:0000000000\r\nStartFragment:"
+                                      "0000000000\r\nEndFragment:0000000000\r\n";
     const qsizetype start = headerTemplate.size();
     const qsizetype fragmentStart = start + doc.indexOf("<!--StartFragment-->") + 20;
     const qsizetype fragmentEnd = start + doc.indexOf("<!--EndFragment-->");
     auto num = [](qsizetype v) { return QByteArray::number(qlonglong(v)).rightJustified(10, '0'); };
-    const QByteArray header = "Version:0.9\r\nStartHTML:" + num(start) + "\r\nEndHTML:" + num(start + doc.size()) + "\r\nStartFragment:" +
-                              num(fragmentStart) + "\r\nEndFragment:" + num(fragmentEnd) + "\r\n";
+    const QByteArray header = "Version:0.9\r\nStartHTML:" + num(start) + "\r\nEndHTML:" + num(start + doc.size()) +
+                              "\r\nStartFragment:" + num(fragmentStart) + "\r\nEndFragment:" + num(fragmentEnd) +
+                              "\r\n";
     return QString::fromUtf8(header + doc);
 }
 
@@ -706,7 +719,8 @@ void insertRtf(Range& range, const QString& text)
 {
     range.ensureOpen();
     if (!text.trimmed().startsWith(QLatin1String("{\\rtf")))
-        throw wordError(wdErrBadParameter, QStringLiteral("The text is not in Rich Text Format."), QStringLiteral("Paste"));
+        throw wordError(wdErrBadParameter, QStringLiteral("The text is not in Rich Text Format."),
+                        QStringLiteral("Paste"));
     insertSegments(range, readRtf(text));
 }
 
@@ -758,7 +772,8 @@ void paste(Range& range, const QMimeData* mime)
         range.setText(t);
         return;
     }
-    throw wordError(wdErrCommandFailed, QStringLiteral("The clipboard holds nothing that can be pasted here."), QStringLiteral("Paste"));
+    throw wordError(wdErrCommandFailed, QStringLiteral("The clipboard holds nothing that can be pasted here."),
+                    QStringLiteral("Paste"));
 }
 
 }  // namespace richtext
@@ -769,7 +784,9 @@ void Range::Copy()
 {
     ensureOpen();
     if (Start() == End())
-        throw wordError(wdErrCommandFailed, QStringLiteral("This command is not available because no text is selected."), QStringLiteral("Copy"));
+        throw wordError(wdErrCommandFailed,
+                        QStringLiteral("This command is not available because no text is selected."),
+                        QStringLiteral("Copy"));
     QGuiApplication::clipboard()->setMimeData(richtext::mimeData(*this));
 }
 

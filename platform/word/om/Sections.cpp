@@ -136,15 +136,17 @@ void PageSetup::setTwips(const char* element, const char* attr, double points)
     for (quint32 m : marks_) {
         model::PropertyBag bag = sectionOf(*doc_, m).section;
         bag.setAttr(element, attr, v);
-        auto get = [&](const char* e, const char* a, int fb) { return bag.attr(e, a).value_or(QString::number(fb)).toDouble(); };
+        auto get = [&](const char* e, const char* a, int fb) {
+            return bag.attr(e, a).value_or(QString::number(fb)).toDouble();
+        };
         const double width = get("w:pgSz", "w:w", 12240), height = get("w:pgSz", "w:h", 15840);
         const double left = get("w:pgMar", "w:left", 1440), right = get("w:pgMar", "w:right", 1440);
         const double top = std::abs(get("w:pgMar", "w:top", 1440)), bottom = std::abs(get("w:pgMar", "w:bottom", 1440));
         if (points < 0 && std::strcmp(element, "w:pgSz") == 0)
             throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("PageSetup"));
         if (left < 0 || right < 0 || left + right >= width || top + bottom >= height)
-            throw wordError(wdErrValueOutOfRange,
-                            QStringLiteral("The margins do not fit the page: value out of range"), QStringLiteral("PageSetup"));
+            throw wordError(wdErrValueOutOfRange, QStringLiteral("The margins do not fit the page: value out of range"),
+                            QStringLiteral("PageSetup"));
     }
     for (quint32 m : marks_)
         sectionOf(*doc_, m).section.setAttr(element, attr, v);
@@ -156,7 +158,10 @@ int PageSetup::VerticalAlignment() const
     std::optional<int> value;
     for (quint32 m : marks_) {
         const QString v = sectionOf(*doc_, m).section.val("w:vAlign").value_or(QStringLiteral("top"));
-        const int n = v == QLatin1String("center") ? 1 : v == QLatin1String("both") ? 2 : v == QLatin1String("bottom") ? 3 : 0;
+        const int n = v == QLatin1String("center")   ? 1
+                      : v == QLatin1String("both")   ? 2
+                      : v == QLatin1String("bottom") ? 3
+                                                     : 0;
         if (value && *value != n)
             return int(wdUndefined);
         value = n;
@@ -214,23 +219,47 @@ void PageSetup::setOddAndEvenPagesHeaderFooter(int v)
     if (v) {
         // w:evenAndOddHeaders sits between the document protection settings and
         // w:bookFoldRevPrinting / w:characterSpacingControl in the schema.
-        const char* successors[] = {"w:bookFoldRevPrinting", "w:bookFoldPrinting", "w:bookFoldPrintingSheets",
-                                    "w:drawingGridHorizontalSpacing", "w:drawingGridVerticalSpacing",
-                                    "w:displayHorizontalDrawingGridEvery", "w:displayVerticalDrawingGridEvery",
-                                    "w:doNotUseMarginsForDrawingGridOrigin", "w:drawingGridHorizontalOrigin",
-                                    "w:drawingGridVerticalOrigin", "w:doNotShadeFormData", "w:noPunctuationKerning",
-                                    "w:characterSpacingControl", "w:printTwoOnOne", "w:strictFirstAndLastChars",
-                                    "w:noLineBreaksAfter", "w:noLineBreaksBefore", "w:savePreviewPicture",
-                                    "w:doNotValidateAgainstSchema", "w:saveInvalidXml", "w:ignoreMixedContent",
-                                    "w:alwaysShowPlaceholderText", "w:doNotDemarcateInvalidXml", "w:saveXmlDataOnly",
-                                    "w:useXSLTWhenSaving", "w:saveThroughXslt", "w:showXMLTags",
-                                    "w:alwaysMergeEmptyNamespace", "w:updateFields", "w:hdrShapeDefaults",
-                                    "w:footnotePr", "w:endnotePr", "w:compat", "w:docVars", "w:rsids"};
+        const char* successors[] = {"w:bookFoldRevPrinting",
+                                    "w:bookFoldPrinting",
+                                    "w:bookFoldPrintingSheets",
+                                    "w:drawingGridHorizontalSpacing",
+                                    "w:drawingGridVerticalSpacing",
+                                    "w:displayHorizontalDrawingGridEvery",
+                                    "w:displayVerticalDrawingGridEvery",
+                                    "w:doNotUseMarginsForDrawingGridOrigin",
+                                    "w:drawingGridHorizontalOrigin",
+                                    "w:drawingGridVerticalOrigin",
+                                    "w:doNotShadeFormData",
+                                    "w:noPunctuationKerning",
+                                    "w:characterSpacingControl",
+                                    "w:printTwoOnOne",
+                                    "w:strictFirstAndLastChars",
+                                    "w:noLineBreaksAfter",
+                                    "w:noLineBreaksBefore",
+                                    "w:savePreviewPicture",
+                                    "w:doNotValidateAgainstSchema",
+                                    "w:saveInvalidXml",
+                                    "w:ignoreMixedContent",
+                                    "w:alwaysShowPlaceholderText",
+                                    "w:doNotDemarcateInvalidXml",
+                                    "w:saveXmlDataOnly",
+                                    "w:useXSLTWhenSaving",
+                                    "w:saveThroughXslt",
+                                    "w:showXMLTags",
+                                    "w:alwaysMergeEmptyNamespace",
+                                    "w:updateFields",
+                                    "w:hdrShapeDefaults",
+                                    "w:footnotePr",
+                                    "w:endnotePr",
+                                    "w:compat",
+                                    "w:docVars",
+                                    "w:rsids"};
         pugi::xml_node next;
         for (const char* s : successors)
             if ((next = settings.child(s)))
                 break;
-        pugi::xml_node eo = next ? settings.insert_child_before("w:evenAndOddHeaders", next) : settings.append_child("w:evenAndOddHeaders");
+        pugi::xml_node eo = next ? settings.insert_child_before("w:evenAndOddHeaders", next)
+                                 : settings.append_child("w:evenAndOddHeaders");
         eo.append_attribute("w:val") = "true";
     }
     doc_->model().formatEdits++;

@@ -54,7 +54,9 @@ private:
 class HeaderFooter : public Object {
 public:
     HeaderFooter(DocumentPtr doc, quint32 mark, bool footer, int index)
-        : doc_(std::move(doc)), mark_(mark), footer_(footer), index_(index) {}
+        : doc_(std::move(doc)), mark_(mark), footer_(footer), index_(index)
+    {
+    }
     // 1 primary, 2 first page, 3 even pages.
     int Index() const { return index_; }
     bool IsHeader() const { return !footer_; }
@@ -128,6 +130,5 @@ private:
     int start_;
     int end_;
 };
-
 
 }  // namespace quillo::word

@@ -30,7 +30,6 @@ void Selection::select(const RangePtr& range)
 QString Selection::Text() const { return range_->Text(); }
 void Selection::setText(const QString& text) { range_->setText(text); }
 
-
 void Selection::TypeParagraph() { TypeText(QStringLiteral("\r")); }
 
 void Selection::TypeBackspace()
@@ -62,14 +61,16 @@ void Selection::InsertBreak(int type)
         auto [from, to] = model::deleteText(m, story, range_->Start(), range_->End());
         Q_UNUSED(to);
         model::CharAttr a = model::insertionAttr(story, from);
-        story.insert(std::min(from, story.length() - 1), QString(QChar(type == wdPageBreak ? ch::PageBreak : ch::ColumnBreak)), a);
+        story.insert(std::min(from, story.length() - 1),
+                     QString(QChar(type == wdPageBreak ? ch::PageBreak : ch::ColumnBreak)), a);
         range_->SetRange(from + 1, from + 1);
         return;
     }
     if (type < wdSectionBreakNextPage || type > wdSectionBreakOddPage)
         throw Error::invalidProcedureCall(QStringLiteral("Selection.InsertBreak"));
     if (story.type() != model::StoryType::MainText || story.attr(std::min(range_->Start(), story.length() - 1)).inTable)
-        throw wordError(wdErrCommandFailed, QStringLiteral("A section break cannot be inserted here."), QStringLiteral("Selection.InsertBreak"));
+        throw wordError(wdErrCommandFailed, QStringLiteral("A section break cannot be inserted here."),
+                        QStringLiteral("Selection.InsertBreak"));
     auto [from, to] = model::deleteText(m, story, range_->Start(), range_->End());
     Q_UNUSED(to);
     const int p = std::min(from, story.length() - 1);
@@ -94,9 +95,8 @@ void Selection::InsertBreak(int type)
                                        : type == wdSectionBreakEvenPage ? QStringLiteral("evenPage")
                                                                         : QStringLiteral("oddPage"));
     if (current)
-        current->section.removeIf([](const model::PropElement& e) {
-            return e.name == "w:headerReference" || e.name == "w:footerReference";
-        });
+        current->section.removeIf(
+            [](const model::PropElement& e) { return e.name == "w:headerReference" || e.name == "w:footerReference"; });
     model::CharAttr a;
     const int end = story.paragraphEnd(p);
     a.para = story.attr(end).para;

@@ -72,7 +72,8 @@ public:
     // a cross-reference the insertion point is behind the field.
     void InsertCaption(const QString& label, const QString& title = {}, int position = -1, bool excludeLabel = false);
     void InsertCrossReference(int referenceType, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
-    void InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem, bool insertAsHyperlink = true);
+    void InsertCrossReference(const QString& captionLabel, int referenceKind, int referenceItem,
+                              bool insertAsHyperlink = true);
     // The same as the selection's range's (InlineShapes.h, TextInfo.h).
     std::shared_ptr<word::InlineShapes> InlineShapes() const;
     std::shared_ptr<word::Characters> Characters() const;

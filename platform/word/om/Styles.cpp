@@ -47,7 +47,8 @@ int Style::Type() const { return model::StyleSheet::typeOf(styleNode(*doc_, id_)
 
 bool Style::BuiltIn() const
 {
-    return model::StyleSheet::builtinByName(QString::fromUtf8(styleNode(*doc_, id_).child("w:name").attribute("w:val").value())) != nullptr;
+    return model::StyleSheet::builtinByName(
+               QString::fromUtf8(styleNode(*doc_, id_).child("w:name").attribute("w:val").value())) != nullptr;
 }
 
 StylePtr Style::BaseStyle() const
@@ -65,8 +66,9 @@ void Style::setBaseStyle(const QString& name)
         s.remove_child("w:basedOn");
     } else {
         const QString base = doc_->Styles()->Item(name)->styleId();
-        const char* before[] = {"w:next", "w:link", "w:autoRedefine", "w:hidden", "w:uiPriority", "w:semiHidden",
-                                "w:unhideWhenUsed", "w:qFormat", "w:locked", "w:personal", "w:rsid", "w:pPr", "w:rPr"};
+        const char* before[] = {
+            "w:next",    "w:link",   "w:autoRedefine", "w:hidden", "w:uiPriority", "w:semiHidden", "w:unhideWhenUsed",
+            "w:qFormat", "w:locked", "w:personal",     "w:rsid",   "w:pPr",        "w:rPr"};
         setChildVal(s, "w:basedOn", base, before, int(std::size(before)));
     }
     doc_->model().stylesChanged();
@@ -84,8 +86,9 @@ void Style::setNextParagraphStyle(const QString& name)
 {
     pugi::xml_node s = styleNode(*doc_, id_);
     const QString next = doc_->Styles()->Item(name)->styleId();
-    const char* before[] = {"w:link", "w:autoRedefine", "w:hidden", "w:uiPriority", "w:semiHidden", "w:unhideWhenUsed",
-                            "w:qFormat", "w:locked", "w:personal", "w:rsid", "w:pPr", "w:rPr"};
+    const char* before[] = {"w:link",       "w:autoRedefine",   "w:hidden",  "w:uiPriority",
+                            "w:semiHidden", "w:unhideWhenUsed", "w:qFormat", "w:locked",
+                            "w:personal",   "w:rsid",           "w:pPr",     "w:rPr"};
     setChildVal(s, "w:next", next, before, int(std::size(before)));
     doc_->model().stylesChanged();
 }
@@ -124,7 +127,8 @@ void Style::Delete()
 {
     pugi::xml_node s = styleNode(*doc_, id_);
     if (BuiltIn())
-        throw wordError(wdErrCommandFailed, QStringLiteral("A built-in style cannot be deleted."), QStringLiteral("Style"));
+        throw wordError(wdErrCommandFailed, QStringLiteral("A built-in style cannot be deleted."),
+                        QStringLiteral("Style"));
     s.parent().remove_child(s);
     doc_->model().stylesChanged();
 }
@@ -173,7 +177,8 @@ StylePtr Styles::Add(const QString& name, int type)
     if (name.trimmed().isEmpty())
         throw wordError(wdErrBadParameter, QStringLiteral("The style name is not valid."), QStringLiteral("Styles"));
     if (sheet.byName(name, false))
-        throw wordError(wdErrBadParameter, QStringLiteral("A style named %1 already exists.").arg(name), QStringLiteral("Styles"));
+        throw wordError(wdErrBadParameter, QStringLiteral("A style named %1 already exists.").arg(name),
+                        QStringLiteral("Styles"));
     return std::make_shared<Style>(doc_, model::StyleSheet::idOf(sheet.add(name, type)));
 }
 

@@ -56,5 +56,4 @@ private:
     DocumentPtr doc_;
 };
 
-
 }  // namespace quillo::word

@@ -34,7 +34,10 @@ int leaderOf(const QString& v)
 
 bool samePosition(double a, double b) { return std::abs(a - b) < 0.025; }  // within half a twip
 
-Error outOfRange(const char* what) { return wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QString::fromLatin1(what)); }
+Error outOfRange(const char* what)
+{
+    return wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QString::fromLatin1(what));
+}
 
 }  // namespace
 
@@ -67,7 +70,8 @@ std::vector<TabStopData> TabStops::read(std::vector<double>* cleared) const
                            leaderOf(QString::fromUtf8(t.attribute("w:leader").value()))});
         }
     });
-    std::sort(out.begin(), out.end(), [](const TabStopData& a, const TabStopData& b) { return a.position < b.position; });
+    std::sort(out.begin(), out.end(),
+              [](const TabStopData& a, const TabStopData& b) { return a.position < b.position; });
     return out;
 }
 
@@ -79,13 +83,15 @@ void TabStops::write(const std::vector<TabStopData>& stops, std::vector<double> 
     cleared.erase(std::unique(cleared.begin(), cleared.end(), samePosition), cleared.end());
     std::vector<std::pair<double, QByteArray>> items;
     for (const TabStopData& s : stops)
-        items.emplace_back(s.position, QByteArray("<w:tab w:val=\"") + kAlignments[s.alignment] + "\"" +
-                                           (s.leader ? QByteArray(" w:leader=\"") + kLeaders[s.leader] + "\"" : QByteArray()) +
-                                           " w:pos=\"" + QByteArray::number(qRound(s.position * 20.0)) + "\"/>");
+        items.emplace_back(s.position,
+                           QByteArray("<w:tab w:val=\"") + kAlignments[s.alignment] + "\"" +
+                               (s.leader ? QByteArray(" w:leader=\"") + kLeaders[s.leader] + "\"" : QByteArray()) +
+                               " w:pos=\"" + QByteArray::number(qRound(s.position * 20.0)) + "\"/>");
     // Stops that came from the style are cleared explicitly, as Word writes it.
     for (double c : cleared)
         if (std::none_of(stops.begin(), stops.end(), [&](const TabStopData& s) { return samePosition(s.position, c); }))
-            items.emplace_back(c, QByteArray("<w:tab w:val=\"clear\" w:pos=\"") + QByteArray::number(qRound(c * 20.0)) + "\"/>");
+            items.emplace_back(c, QByteArray("<w:tab w:val=\"clear\" w:pos=\"") + QByteArray::number(qRound(c * 20.0)) +
+                                      "\"/>");
     std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     target_->update([&](model::PropertyBag& bag) {
         if (items.empty()) {
@@ -151,7 +157,8 @@ void TabStop::change(const std::function<void(TabStopData&)>& f)
             if (!samePosition(old, t.position))
                 cleared.push_back(old);
             position_ = t.position;
-            std::sort(s.begin(), s.end(), [](const TabStopData& a, const TabStopData& b) { return a.position < b.position; });
+            std::sort(s.begin(), s.end(),
+                      [](const TabStopData& a, const TabStopData& b) { return a.position < b.position; });
             owner_->write(s, cleared);
             return;
         }

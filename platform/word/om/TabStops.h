@@ -11,7 +11,14 @@ namespace quillo::word {
 using TabStopsPtr = std::shared_ptr<TabStops>;
 using TabStopPtr = std::shared_ptr<TabStop>;
 
-enum WdTabAlignment { wdAlignTabLeft = 0, wdAlignTabCenter = 1, wdAlignTabRight = 2, wdAlignTabDecimal = 3, wdAlignTabBar = 4, wdAlignTabList = 6 };
+enum WdTabAlignment {
+    wdAlignTabLeft = 0,
+    wdAlignTabCenter = 1,
+    wdAlignTabRight = 2,
+    wdAlignTabDecimal = 3,
+    wdAlignTabBar = 4,
+    wdAlignTabList = 6
+};
 
 // One stop as the file says it (position in points).
 struct TabStopData {

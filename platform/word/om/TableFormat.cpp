@@ -22,13 +22,20 @@ namespace {
 const char* borderName(int index)
 {
     switch (index) {
-    case wdBorderTop: return "w:top";
-    case wdBorderLeft: return "w:left";
-    case wdBorderBottom: return "w:bottom";
-    case wdBorderRight: return "w:right";
-    case wdBorderHorizontal: return "w:insideH";
-    case wdBorderVertical: return "w:insideV";
-    default: return nullptr;
+    case wdBorderTop:
+        return "w:top";
+    case wdBorderLeft:
+        return "w:left";
+    case wdBorderBottom:
+        return "w:bottom";
+    case wdBorderRight:
+        return "w:right";
+    case wdBorderHorizontal:
+        return "w:insideH";
+    case wdBorderVertical:
+        return "w:insideV";
+    default:
+        return nullptr;
     }
 }
 
@@ -48,7 +55,8 @@ int styleNumber(const QString& v)
 // The children of a border element (w:tblBorders, w:tcBorders) as a document.
 bool loadInner(pugi::xml_document& d, const model::PropElement* e)
 {
-    return e && d.load_buffer(e->inner.constData(), size_t(e->inner.size()), pugi::parse_default | pugi::parse_fragment);
+    return e &&
+           d.load_buffer(e->inner.constData(), size_t(e->inner.size()), pugi::parse_default | pugi::parse_fragment);
 }
 
 QByteArray innerOf(const pugi::xml_document& d)
@@ -172,7 +180,8 @@ void Border::set(const std::function<void(QString& val, QString& sz)>& f)
         f(val, sz);
         if (!b) {
             // Children in the schema's order: top, left (start), bottom, right (end), insideH, insideV.
-            static const char* order[] = {"w:top", "w:left", "w:start", "w:bottom", "w:right", "w:end", "w:insideH", "w:insideV"};
+            static const char* order[] = {"w:top",   "w:left", "w:start",   "w:bottom",
+                                          "w:right", "w:end",  "w:insideH", "w:insideV"};
             int rank = 0;
             while (std::strcmp(order[rank], borderName(index_)) != 0)
                 ++rank;
@@ -280,10 +289,7 @@ std::shared_ptr<word::Cells> Row::Cells() const
     return std::make_shared<word::Cells>(table_, cells);
 }
 
-std::shared_ptr<word::Borders> Cell::Borders() const
-{
-    return word::Cells(table_, {{row_, column_}}).Borders();
-}
+std::shared_ptr<word::Borders> Cell::Borders() const { return word::Cells(table_, {{row_, column_}}).Borders(); }
 
 void Cell::Select() { Range()->Select(); }
 
@@ -340,14 +346,16 @@ void Cells::Merge()
     const int row = cells_.front().first;
     for (const auto& [r, c] : cells_)
         if (r != row)
-            throw wordError(wdErrCommandFailed, QStringLiteral("Only cells of one row can be merged here."), QStringLiteral("Cells.Merge"));
+            throw wordError(wdErrCommandFailed, QStringLiteral("Only cells of one row can be merged here."),
+                            QStringLiteral("Cells.Merge"));
     std::vector<int> columns;
     for (const auto& rc : cells_)
         columns.push_back(rc.second);
     std::sort(columns.begin(), columns.end());
     for (size_t i = 1; i < columns.size(); ++i)
         if (columns[i] != columns[i - 1] + 1)
-            throw wordError(wdErrCommandFailed, QStringLiteral("Only adjacent cells can be merged."), QStringLiteral("Cells.Merge"));
+            throw wordError(wdErrCommandFailed, QStringLiteral("Only adjacent cells can be merged."),
+                            QStringLiteral("Cells.Merge"));
     DocumentPtr doc = table_->document();
     model::DocumentModel& m = doc->model();
     model::Story& story = *table_->story();
@@ -464,10 +472,7 @@ CellsPtr Column::Cells() const
     return std::make_shared<word::Cells>(table_, cells);
 }
 
-void Column::Select()
-{
-    table_->document()->selection()->selectBlock(table_, 1, table_->rowsCount(), index_, index_);
-}
+void Column::Select() { table_->document()->selection()->selectBlock(table_, 1, table_->rowsCount(), index_, index_); }
 
 // ------------------------------------------------------------ rows
 
@@ -513,7 +518,10 @@ RowPtr Rows::Add(const RowPtr& beforeRow)
     m.formatEdits++;
     const int index = beforeRow ? like : int(t.rows.size()) + 1;
     // The table is found by its first row's mark, which may be the new one.
-    return std::make_shared<Row>(std::make_shared<Table>(doc, &story, newFirst ? rowAttr.obj : story.attr(table_->layout().rows.front().mark).obj), index);
+    return std::make_shared<Row>(
+        std::make_shared<Table>(doc, &story,
+                                newFirst ? rowAttr.obj : story.attr(table_->layout().rows.front().mark).obj),
+        index);
 }
 
 // ------------------------------------------------------------ selection in tables
@@ -525,7 +533,8 @@ const Selection::Block* Selection::block() const
     return nullptr;
 }
 
-void Selection::selectBlock(const std::shared_ptr<Table>& table, int firstRow, int lastRow, int firstColumn, int lastColumn)
+void Selection::selectBlock(const std::shared_ptr<Table>& table, int firstRow, int lastRow, int firstColumn,
+                            int lastColumn)
 {
     const TableLayout t = table->layout();
     const auto grid = gridOf(*table->document(), *table->story(), t);
@@ -540,7 +549,8 @@ void Selection::selectBlock(const std::shared_ptr<Table>& table, int firstRow, i
             end = std::max(end, t.rows[size_t(r - 1)].cells[c].second + 1);
         }
     range_->SetRange(start, end);
-    block_ = std::make_shared<Block>(Block{table->story(), table->firstRowObject(), firstRow, lastRow, firstColumn, lastColumn, start, end});
+    block_ = std::make_shared<Block>(
+        Block{table->story(), table->firstRowObject(), firstRow, lastRow, firstColumn, lastColumn, start, end});
 }
 
 bool Selection::extendBlock(int count)
@@ -551,7 +561,8 @@ bool Selection::extendBlock(int count)
     const Block copy = *b;
     const auto table = std::make_shared<Table>(range_->Document(), copy.story, copy.firstRowObject);
     const int columns = Columns(table).Count();
-    selectBlock(table, copy.firstRow, copy.lastRow, copy.firstColumn, std::clamp(copy.lastColumn + count, copy.firstColumn, columns));
+    selectBlock(table, copy.firstRow, copy.lastRow, copy.firstColumn,
+                std::clamp(copy.lastColumn + count, copy.firstColumn, columns));
     return true;
 }
 
@@ -572,14 +583,16 @@ std::shared_ptr<word::Cells> Selection::Cells() const
                 const auto [first, mark] = t.rows[r].cells[c];
                 bool in = first < e && mark + 1 > s;
                 if (b)
-                    in = int(r) + 1 >= b->firstRow && int(r) + 1 <= b->lastRow && grid[r][c].first + grid[r][c].second > b->firstColumn - 1 &&
+                    in = int(r) + 1 >= b->firstRow && int(r) + 1 <= b->lastRow &&
+                         grid[r][c].first + grid[r][c].second > b->firstColumn - 1 &&
                          grid[r][c].first <= b->lastColumn - 1;
                 if (in)
                     cells.emplace_back(int(r) + 1, int(c) + 1);
             }
         return std::make_shared<word::Cells>(table, cells);
     }
-    throw wordError(wdErrCommandFailed, QStringLiteral("This command is available only in a table."), QStringLiteral("Selection.Cells"));
+    throw wordError(wdErrCommandFailed, QStringLiteral("This command is available only in a table."),
+                    QStringLiteral("Selection.Cells"));
 }
 
 void Selection::SelectCell()
@@ -592,7 +605,8 @@ void Selection::SelectCell()
                     range_->SetRange(first, mark + 1);
                     return;
                 }
-    throw wordError(wdErrCommandFailed, QStringLiteral("This command is available only in a table."), QStringLiteral("Selection.SelectCell"));
+    throw wordError(wdErrCommandFailed, QStringLiteral("This command is available only in a table."),
+                    QStringLiteral("Selection.SelectCell"));
 }
 
 // The row and column of the cell that holds `pos` in table `t`; false when

@@ -92,7 +92,9 @@ private:
 // Some cells of one table, by (row, column) from 1 in row order.
 class Cells : public Object {
 public:
-    Cells(TablePtr table, std::vector<std::pair<int, int>> cells) : table_(std::move(table)), cells_(std::move(cells)) {}
+    Cells(TablePtr table, std::vector<std::pair<int, int>> cells) : table_(std::move(table)), cells_(std::move(cells))
+    {
+    }
     int Count() const { return int(cells_.size()); }
     CellPtr Item(int index) const;
     int VerticalAlignment() const;

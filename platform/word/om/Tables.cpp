@@ -166,7 +166,8 @@ CellPtr Row::Cells(int column) const { return table_->Cell(index_, column); }
 bool Row::HeadingFormat() const
 {
     const TableLayout t = table_->layout();
-    const model::Special* s = table_->document()->model().object(table_->story()->attr(t.rows[size_t(index_ - 1)].mark).obj);
+    const model::Special* s =
+        table_->document()->model().object(table_->story()->attr(t.rows[size_t(index_ - 1)].mark).obj);
     return s->props.onOff("w:tblHeader").value_or(false);
 }
 
@@ -204,7 +205,9 @@ void Cell::setVerticalAlignment(int v)
     model::Special* s = table_->document()->model().object(table_->story()->attr(c.second).obj);
     if (!s)
         return;
-    s->props.setVal("w:vAlign", v == 1 ? QStringLiteral("center") : v == 3 ? QStringLiteral("bottom") : QStringLiteral("top"));
+    s->props.setVal("w:vAlign", v == 1   ? QStringLiteral("center")
+                                : v == 3 ? QStringLiteral("bottom")
+                                         : QStringLiteral("top"));
     table_->document()->model().formatEdits++;
 }
 
@@ -263,7 +266,8 @@ TablePtr Tables::Add(const RangePtr& range, int numRows, int numColumns, int def
     model::DocumentModel& m = doc_->model();
     model::Story& story = range->story();
     if (story.attr(std::min(range->Start(), story.length() - 1)).inTable)
-        throw wordError(wdErrCommandFailed, QStringLiteral("A table cannot be added inside a table here."), QStringLiteral("Tables.Add"));
+        throw wordError(wdErrCommandFailed, QStringLiteral("A table cannot be added inside a table here."),
+                        QStringLiteral("Tables.Add"));
     auto [from, to] = model::deleteText(m, story, range->Start(), range->End());
     Q_UNUSED(to);
     int p = std::min(from, story.length() - 1);
@@ -311,10 +315,12 @@ TablePtr Tables::Add(const RangePtr& range, int numRows, int numColumns, int def
                 model::PropElement borders;
                 borders.name = "w:tblBorders";
                 for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
-                    borders.inner += QByteArray("<w:") + side + R"( w:val="single" w:sz="4" w:space="0" w:color="auto"/>)";
+                    borders.inner +=
+                        QByteArray("<w:") + side + R"( w:val="single" w:sz="4" w:space="0" w:color="auto"/>)";
                 row.tableProps.set(borders);
             }
-            row.tableProps.setAttr("w:tblLayout", "w:type", autoFitBehavior == 0 ? QStringLiteral("fixed") : QStringLiteral("autofit"));
+            row.tableProps.setAttr("w:tblLayout", "w:type",
+                                   autoFitBehavior == 0 ? QStringLiteral("fixed") : QStringLiteral("autofit"));
             QByteArray grid = "<w:tblGrid>";
             for (int c = 0; c < numColumns; ++c)
                 grid += R"(<w:gridCol w:w=")" + QByteArray::number(colWidth) + "\"/>";

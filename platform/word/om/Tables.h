@@ -24,8 +24,8 @@ using CellPtr = std::shared_ptr<Cell>;
 struct TableLayout {
     struct RowSpan {
         int start = 0;
-        int mark = 0;                              // the row mark
-        std::vector<std::pair<int, int>> cells;    // (first character, cell mark)
+        int mark = 0;                            // the row mark
+        std::vector<std::pair<int, int>> cells;  // (first character, cell mark)
     };
     int start = 0;
     int end = 0;  // one past the last row mark
@@ -77,7 +77,9 @@ private:
 class Table : public Object, public std::enable_shared_from_this<Table> {
 public:
     Table(DocumentPtr doc, model::Story* story, quint32 firstRowObject)
-        : doc_(std::move(doc)), story_(story), first_(firstRowObject) {}
+        : doc_(std::move(doc)), story_(story), first_(firstRowObject)
+    {
+    }
     RangePtr Range() const;
     int rowsCount() const;
     int columnsCount() const;

@@ -49,7 +49,10 @@ const model::FieldSpan* fieldAt(const model::Story& story, int begin)
     return nullptr;
 }
 
-bool isToc(const QString& code) { return model::fieldCodeWords(code).value(0).compare(QLatin1String("TOC"), Qt::CaseInsensitive) == 0; }
+bool isToc(const QString& code)
+{
+    return model::fieldCodeWords(code).value(0).compare(QLatin1String("TOC"), Qt::CaseInsensitive) == 0;
+}
 bool isFigures(const QString& code)
 {
     const QStringList w = model::fieldCodeWords(code);
@@ -123,7 +126,8 @@ QString hiddenBookmark(model::Story& st, int start, int end)
             return b.name;
     QString name;
     auto taken = [&](const QString& n) {
-        return std::any_of(st.bookmarks().begin(), st.bookmarks().end(), [&](const model::Bookmark& b) { return b.name == n; });
+        return std::any_of(st.bookmarks().begin(), st.bookmarks().end(),
+                           [&](const model::Bookmark& b) { return b.name == n; });
     };
     do {
         name = QStringLiteral("_Toc%1").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
@@ -235,7 +239,8 @@ bool updateField(Document& doc, model::Story& st, int begin)
         int sep = cur->separator;
         if (sep < 0) {
             model::CharAttr a = st.attr(begin);
-            a.obj = m.addObject(model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")));
+            a.obj = m.addObject(
+                model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")));
             st.insert(cur->end, QString(QChar(ch::FieldSeparator)), a);
             cur = fieldAt(st, begin);
             sep = cur->separator;
@@ -303,11 +308,15 @@ FieldPtr TocBase::field() const
 {
     doc_->ensureOpen();
     if (!fieldAt(doc_->model().main(), span_->start))
-        throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("TableOfContents"));
+        throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."),
+                        QStringLiteral("TableOfContents"));
     return std::make_shared<Field>(doc_, &doc_->model().main(), span_->start);
 }
 
-QString TocBase::code() const { return model::visibleText(doc_->model().main(), field()->Code()->Start(), field()->Code()->End(), true); }
+QString TocBase::code() const
+{
+    return model::visibleText(doc_->model().main(), field()->Code()->Start(), field()->Code()->End(), true);
+}
 
 RangePtr TocBase::Range() const
 {
@@ -419,8 +428,9 @@ TableOfContentsPtr TablesOfContents::Item(int index) const
 
 TableOfContentsPtr TablesOfContents::Add(const RangePtr& range, bool useHeadingStyles, int upperHeadingLevel,
                                          int lowerHeadingLevel, bool useFields, const QString& tableId,
-                                         bool rightAlignPageNumbers, bool includePageNumbers, const QString& addedStyles,
-                                         bool useHyperlinks, bool hidePageNumbersInWeb, bool useOutlineLevels)
+                                         bool rightAlignPageNumbers, bool includePageNumbers,
+                                         const QString& addedStyles, bool useHyperlinks, bool hidePageNumbersInWeb,
+                                         bool useOutlineLevels)
 {
     Q_UNUSED(tableId);
     Q_UNUSED(rightAlignPageNumbers);
@@ -477,7 +487,8 @@ TableOfFiguresPtr TablesOfFigures::Add(const RangePtr& range, const QString& cap
     if (!range)
         throw Error::objectRequired(QStringLiteral("TablesOfFigures.Add"));
     if (caption.trimmed().isEmpty())
-        throw wordError(wdErrBadParameter, QStringLiteral("The caption label is not valid."), QStringLiteral("TablesOfFigures"));
+        throw wordError(wdErrBadParameter, QStringLiteral("The caption label is not valid."),
+                        QStringLiteral("TablesOfFigures"));
     QString code = QStringLiteral("TOC");
     if (useHyperlinks)
         code += QStringLiteral(" \\h");

@@ -76,8 +76,8 @@ public:
     TableOfContentsPtr Add(const RangePtr& range, bool useHeadingStyles = true, int upperHeadingLevel = 1,
                            int lowerHeadingLevel = 9, bool useFields = false, const QString& tableId = {},
                            bool rightAlignPageNumbers = true, bool includePageNumbers = true,
-                           const QString& addedStyles = {}, bool useHyperlinks = true,
-                           bool hidePageNumbersInWeb = true, bool useOutlineLevels = true);
+                           const QString& addedStyles = {}, bool useHyperlinks = true, bool hidePageNumbersInWeb = true,
+                           bool useOutlineLevels = true);
     // WdTocFormat of new tables: 0 from the template.
     int Format() const;
     void setFormat(int format);

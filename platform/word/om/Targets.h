@@ -9,7 +9,9 @@ namespace quillo::word {
 class RangeRunTarget : public FormatTarget {
 public:
     RangeRunTarget(DocumentPtr doc, model::Story* story, std::shared_ptr<model::LiveSpan> span)
-        : doc_(std::move(doc)), story_(story), span_(std::move(span)) {}
+        : doc_(std::move(doc)), story_(story), span_(std::move(span))
+    {
+    }
     void forEachEffective(const std::function<void(const model::PropertyBag&)>& f) override;
     void update(const std::function<void(model::PropertyBag&)>& f) override;
 
@@ -22,7 +24,9 @@ private:
 class RangeParaTarget : public FormatTarget {
 public:
     RangeParaTarget(DocumentPtr doc, model::Story* story, std::shared_ptr<model::LiveSpan> span)
-        : doc_(std::move(doc)), story_(story), span_(std::move(span)) {}
+        : doc_(std::move(doc)), story_(story), span_(std::move(span))
+    {
+    }
     void forEachEffective(const std::function<void(const model::PropertyBag&)>& f) override;
     void update(const std::function<void(model::PropertyBag&)>& f) override;
 
@@ -35,7 +39,9 @@ private:
 class StyleTarget : public FormatTarget {
 public:
     StyleTarget(DocumentPtr doc, QString styleId, bool paragraph)
-        : doc_(std::move(doc)), id_(std::move(styleId)), paragraph_(paragraph) {}
+        : doc_(std::move(doc)), id_(std::move(styleId)), paragraph_(paragraph)
+    {
+    }
     void forEachEffective(const std::function<void(const model::PropertyBag&)>& f) override;
     void update(const std::function<void(model::PropertyBag&)>& f) override;
 

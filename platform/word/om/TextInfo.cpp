@@ -112,7 +112,8 @@ std::shared_ptr<KeptObject> KeptObjects::Item(int index) const
     const auto s = spans();
     if (index < 1 || size_t(index) > s.size())
         throw noSuchMember(QStringLiteral("Word"));
-    return std::make_shared<KeptObject>(std::make_shared<word::Range>(doc_, story_, s[size_t(index - 1)].first, s[size_t(index - 1)].second));
+    return std::make_shared<KeptObject>(
+        std::make_shared<word::Range>(doc_, story_, s[size_t(index - 1)].first, s[size_t(index - 1)].second));
 }
 
 // ------------------------------------------------------------ languages
@@ -148,7 +149,10 @@ QString tagOfLanguageId(int lcid)
 }
 
 QString Template::Name() const { return QFileInfo(fullName_).fileName(); }
-QString Template::Path() const { return fullName_.contains(QLatin1Char('/')) ? QFileInfo(fullName_).absolutePath() : QString(); }
+QString Template::Path() const
+{
+    return fullName_.contains(QLatin1Char('/')) ? QFileInfo(fullName_).absolutePath() : QString();
+}
 
 void Template::setLanguageID(int lcid)
 {
@@ -203,10 +207,7 @@ std::shared_ptr<KeptObjects> Range::ContentControls()
 namespace {
 
 // The language of text that names none: the template's default.
-int defaultLanguage(Document& doc)
-{
-    return doc.Application() ? doc.AttachedTemplate()->LanguageID() : 1033;
-}
+int defaultLanguage(Document& doc) { return doc.Application() ? doc.AttachedTemplate()->LanguageID() : 1033; }
 
 }  // namespace
 
@@ -237,8 +238,9 @@ void Range::setLanguageID(int lcid)
     const QString tag = tagOfLanguageId(lcid);
     if (tag.isEmpty())
         throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"), QStringLiteral("LanguageID"));
-    RangeRunTarget(doc_, story_, story_->track(Start(), std::max(Start(), End())))
-        .update([&](model::PropertyBag& bag) { bag.setAttr("w:lang", "w:val", tag); });
+    RangeRunTarget(doc_, story_, story_->track(Start(), std::max(Start(), End()))).update([&](model::PropertyBag& bag) {
+        bag.setAttr("w:lang", "w:val", tag);
+    });
 }
 
 Variant Range::Information(int type)
@@ -296,8 +298,10 @@ Variant Range::Information(int type)
             return Variant(qint32(-1));
         return Variant(type == wdHorizontalPositionRelativeToPage ? r.left() : r.top());
     }
-    case wdFrameIsSelected: return Variant(false);
-    case wdWithInTable: return Variant(story_->attr(std::min(Start(), story_->length() - 1)).inTable);
+    case wdFrameIsSelected:
+        return Variant(false);
+    case wdWithInTable:
+        return Variant(story_->attr(std::min(Start(), story_->length() - 1)).inTable);
     case wdStartOfRangeRowNumber:
     case wdEndOfRangeRowNumber:
     case wdStartOfRangeColumnNumber:
@@ -325,17 +329,21 @@ Variant Range::Information(int type)
         }
         return Variant(qint32(type == wdStartOfRangeRowNumber || type == wdEndOfRangeRowNumber ? at.first : at.second));
     }
-    case wdInHeaderFooter: return Variant(int(st) >= 6 && int(st) <= 11);
+    case wdInHeaderFooter:
+        return Variant(int(st) >= 6 && int(st) <= 11);
     case wdAtEndOfRowMarker: {
         const auto t = table();
-        return Variant(t && std::any_of(t->first.rows.begin(), t->first.rows.end(), [&](const auto& r) { return r.mark == Start(); }));
+        return Variant(t && std::any_of(t->first.rows.begin(), t->first.rows.end(),
+                                        [&](const auto& r) { return r.mark == Start(); }));
     }
     case wdHeaderFooterType: {
         const int types[] = {-1, -1, -1, -1, -1, -1, 0, 1, 2, 3, 4, 5};
         return Variant(qint32(int(st) < 12 ? types[int(st)] : -1));
     }
-    case wdInFootnote: return Variant(st == model::StoryType::Footnotes);
-    case wdInEndnote: return Variant(st == model::StoryType::Endnotes);
+    case wdInFootnote:
+        return Variant(st == model::StoryType::Footnotes);
+    case wdInEndnote:
+        return Variant(st == model::StoryType::Endnotes);
     case wdInFieldCode:
     case wdInFieldResult: {
         for (const model::FieldSpan& f : story_->fields()) {
@@ -347,9 +355,11 @@ Variant Range::Information(int type)
         }
         return Variant(false);
     }
-    case wdInContentControl: return Variant(ContentControls()->Count() > 0);
+    case wdInContentControl:
+        return Variant(ContentControls()->Count() > 0);
     default:
-        throw wordError(wdErrBadParameter, QStringLiteral("The requested information is not available."), QStringLiteral("Range.Information"));
+        throw wordError(wdErrBadParameter, QStringLiteral("The requested information is not available."),
+                        QStringLiteral("Range.Information"));
     }
 }
 
@@ -365,10 +375,12 @@ std::shared_ptr<Template> Document::AttachedTemplate()
     ensureOpen();
     ApplicationPtr app = Application();
     if (!app)
-        throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("AttachedTemplate"));
+        throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."),
+                        QStringLiteral("AttachedTemplate"));
     pugi::xml_node at = model_->settingsXml().document_element().child("w:attachedTemplate");
     if (at) {
-        auto rel = model_->package().relationshipById(QStringLiteral("word/settings.xml"), QString::fromUtf8(at.attribute("r:id").value()));
+        auto rel = model_->package().relationshipById(QStringLiteral("word/settings.xml"),
+                                                      QString::fromUtf8(at.attribute("r:id").value()));
         if (rel && !rel->target.isEmpty()) {
             const QUrl url(rel->target);
             return app->templateNamed(url.isLocalFile() ? url.toLocalFile() : rel->target);

@@ -32,7 +32,10 @@ private:
 
 class Characters : public TextUnits {
 public:
-    Characters(DocumentPtr doc, model::Story* story, int start, int end) : TextUnits(std::move(doc), story, start, end, 1) {}
+    Characters(DocumentPtr doc, model::Story* story, int start, int end)
+        : TextUnits(std::move(doc), story, start, end, 1)
+    {
+    }
 };
 
 class Words : public TextUnits {

@@ -19,10 +19,22 @@ pugi::xml_node docVarsNode(Document& doc, bool create)
     if (vars || !create)
         return vars;
     // w:docVars follows w:compat and precedes w:rsids in the settings schema.
-    const char* successors[] = {"w:rsids", "m:mathPr", "w:attachedSchema", "w:themeFontLang", "w:clrSchemeMapping",
-                                "w:doNotIncludeSubdocsInStats", "w:doNotAutoCompressPictures", "w:forceUpgrade",
-                                "w:captions", "w:readModeInkLockDown", "w:smartTagType", "sl:schemaLibrary",
-                                "w:shapeDefaults", "w:doNotEmbedSmartTags", "w:decimalSymbol", "w:listSeparator"};
+    const char* successors[] = {"w:rsids",
+                                "m:mathPr",
+                                "w:attachedSchema",
+                                "w:themeFontLang",
+                                "w:clrSchemeMapping",
+                                "w:doNotIncludeSubdocsInStats",
+                                "w:doNotAutoCompressPictures",
+                                "w:forceUpgrade",
+                                "w:captions",
+                                "w:readModeInkLockDown",
+                                "w:smartTagType",
+                                "sl:schemaLibrary",
+                                "w:shapeDefaults",
+                                "w:doNotEmbedSmartTags",
+                                "w:decimalSymbol",
+                                "w:listSeparator"};
     for (const char* s : successors)
         if (pugi::xml_node next = settings.child(s))
             return settings.insert_child_before("w:docVars", next);
@@ -37,9 +49,9 @@ std::vector<std::pair<QString, QString>> Variables::read(Document& doc)
 {
     std::vector<std::pair<QString, QString>> out;
     for (pugi::xml_node v : docVarsNode(doc, false).children("w:docVar"))
-        out.emplace_back(xml::unescapeControl(xml::attr(v, "w:name")),
-                         xml::unescapeControl(xml::attr(v, "w:val")));
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return compareNames(a.first, b.first) < 0; });
+        out.emplace_back(xml::unescapeControl(xml::attr(v, "w:name")), xml::unescapeControl(xml::attr(v, "w:val")));
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return compareNames(a.first, b.first) < 0; });
     return out;
 }
 
@@ -137,13 +149,14 @@ VariablePtr Variables::Add(const QString& name, const QString& value)
 {
     doc_->ensureOpen();
     if (name.isEmpty())
-        throw wordError(wdErrBadVariableName, QStringLiteral("The variable name is not valid."), QStringLiteral("Variables"));
+        throw wordError(wdErrBadVariableName, QStringLiteral("The variable name is not valid."),
+                        QStringLiteral("Variables"));
     for (const auto& [n, v] : read(*doc_))
         if (compareNames(n, name) == 0)
-            throw wordError(wdErrVariableExists, QStringLiteral("The variable name already exists."), QStringLiteral("Variables"));
+            throw wordError(wdErrVariableExists, QStringLiteral("The variable name already exists."),
+                            QStringLiteral("Variables"));
     write(*doc_, name, value);
     return std::make_shared<Variable>(doc_, name);
 }
-
 
 }  // namespace quillo::word

@@ -50,5 +50,4 @@ private:
     DocumentPtr doc_;
 };
 
-
 }  // namespace quillo::word

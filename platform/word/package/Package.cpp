@@ -45,10 +45,7 @@ QString extensionOf(const QString& name)
     return dot > slash ? name.mid(dot + 1).toLower() : QString();
 }
 
-QString attr(const pugi::xml_node& n, const char* name)
-{
-    return QString::fromUtf8(n.attribute(name).value());
-}
+QString attr(const pugi::xml_node& n, const char* name) { return QString::fromUtf8(n.attribute(name).value()); }
 
 struct ZipCloser {
     void operator()(zip_t* z) const
@@ -87,7 +84,8 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
         zip_error_fini(&zerr);
         if (code == ZIP_ER_NOZIP)
             throw badFile(fileName, QStringLiteral("it is not a Word document (not a zip package)"));
-        throw badFile(fileName, QStringLiteral("the package is damaged (%1)").arg(QString::fromUtf8(zip_error_strerror(&zerr))));
+        throw badFile(fileName,
+                      QStringLiteral("the package is damaged (%1)").arg(QString::fromUtf8(zip_error_strerror(&zerr))));
     }
     zip_error_fini(&zerr);
 
@@ -105,13 +103,15 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
         if (name.endsWith(QLatin1Char('/')))
             continue;  // a folder entry carries no part
         if (!isValidPartName(name))
-            continue;  // not a part ("../x", "/x", "a\b"): never kept, so never written where an unzip could misplace it
+            continue;  // not a part ("../x", "/x", "a\b"): never kept, so never written where an unzip could misplace
+                       // it
         if (pkg.parts_.contains(name))
             throw badFile(fileName, QStringLiteral("the part %1 appears twice").arg(name));
         zip_file_t* zf = zip_fopen_index(za.get(), zip_uint64_t(i), 0);
         if (!zf)
-            throw badFile(fileName, QStringLiteral("the part %1 cannot be read (%2)")
-                                        .arg(name, QString::fromUtf8(zip_strerror(za.get()))));
+            throw badFile(
+                fileName,
+                QStringLiteral("the part %1 cannot be read (%2)").arg(name, QString::fromUtf8(zip_strerror(za.get()))));
         QByteArray data;
         char buf[65536];
         for (;;) {
@@ -126,7 +126,8 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
             total += n;
             if (data.size() + n > limits.maxPartBytes || total > limits.maxTotalBytes) {
                 zip_fclose(zf);
-                throw badFile(fileName, QStringLiteral("the part %1 expands beyond the size a document may have").arg(name));
+                throw badFile(fileName,
+                              QStringLiteral("the part %1 expands beyond the size a document may have").arg(name));
             }
             data.append(buf, qsizetype(n));
         }
@@ -237,7 +238,8 @@ bool Package::isValidPartName(const QString& name)
     for (const QChar c : name)
         if (c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
-    if (name.contains(QLatin1String("%2f"), Qt::CaseInsensitive) || name.contains(QLatin1String("%5c"), Qt::CaseInsensitive))
+    if (name.contains(QLatin1String("%2f"), Qt::CaseInsensitive) ||
+        name.contains(QLatin1String("%5c"), Qt::CaseInsensitive))
         return false;
     if (name.size() >= 2 && name[1] == QLatin1Char(':') && name[0].isLetter())
         return false;
@@ -344,8 +346,7 @@ std::optional<Relationship> Package::relationshipByType(const QString& sourcePar
     return std::nullopt;
 }
 
-QString Package::addRelationship(const QString& sourcePart, const QString& type, const QString& target,
-                                 bool external)
+QString Package::addRelationship(const QString& sourcePart, const QString& type, const QString& target, bool external)
 {
     RelSet& set = relSet(sourcePart);
     int n = set.rels.size() + 1;

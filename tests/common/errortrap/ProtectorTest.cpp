@@ -62,9 +62,9 @@ TEST(ProtectorTraceSwitch, CommandLineAndSetting)
         const char* setting;
         bool on;
     } cases[] = {
-        {"", "", false},          {"/trace", "", true},      {"doc.docx /trace", "", true},
-        {"/TRACE", "", false},    {"/traceall", "", true},   {"", "1", true},
-        {"", " 1", false},        {"", "true", false},       {"/Trace", "0", false},
+        {"", "", false},       {"/trace", "", true},    {"doc.docx /trace", "", true},
+        {"/TRACE", "", false}, {"/traceall", "", true}, {"", "1", true},
+        {"", " 1", false},     {"", "true", false},     {"/Trace", "0", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rirTraceSwitch(QString::fromLatin1(c.commandLine), QString::fromLatin1(c.setting)), c.on)
@@ -77,9 +77,9 @@ TEST(ProtectorFingerprint, IsModuleNumberAndLineBetweenMarkers)
     EXPECT_EQ(h.size(), 19);
     EXPECT_EQ(h, QChar(0) + QStringLiteral("HTTPForeman") + QChar(1) + QStringLiteral("91") + QChar(1) +
                      QStringLiteral("12") + QChar(0));
-    EXPECT_EQ(hash(QStringLiteral("M"), -2147221164, 3),
-              QChar(0) + QStringLiteral("M") + QChar(1) + QStringLiteral("-2147221164") + QChar(1) +
-                  QStringLiteral("3") + QChar(0));
+    EXPECT_EQ(hash(QStringLiteral("M"), -2147221164, 3), QChar(0) + QStringLiteral("M") + QChar(1) +
+                                                             QStringLiteral("-2147221164") + QChar(1) +
+                                                             QStringLiteral("3") + QChar(0));
     // A remembered fingerprint matches only whole: line 415 is not line 4150.
     EXPECT_TRUE(alwaysIgnore(hash("A", 5, 1) + hash("Painter", 5, 415), hash("Painter", 5, 415)));
     EXPECT_FALSE(alwaysIgnore(hash("Painter", 5, 4150), hash("Painter", 5, 415)));
@@ -171,8 +171,18 @@ TEST_F(Protector, NoErrorReportLibraryLeavesWithTheHeldResult)
     auto f = [&] {
         Frame fr(ctx, kPainter, "compute");
         int result = 1;
-        fr.run([&] { result = 7; ++steps; }) && fr.run([&] { ++steps; fail(); }) &&
-            fr.run([&] { result = 9; ++steps; });
+        fr.run([&] {
+            result = 7;
+            ++steps;
+        }) &&
+            fr.run([&] {
+                ++steps;
+                fail();
+            }) &&
+            fr.run([&] {
+                result = 9;
+                ++steps;
+            });
         return result;
     };
     EXPECT_EQ(f(), 7);
@@ -328,12 +338,18 @@ TEST_F(Protector, DumpAnswerWritesTheStateAndAsksAgain)
     int line = 0;
     {
         Frame fr(ctx, kPainter, "post",
-                 {{"site", site}, {"keyValues", keyValues}, {"fileName", fileName}, {"encoder", encoder},
+                 {{"site", site},
+                  {"keyValues", keyValues},
+                  {"fileName", fileName},
+                  {"encoder", encoder},
                   {"callback", callback}});
         qint16 attempts = 0;
         fr.locals({{"attempts", attempts}});
         line = __LINE__ + 1;
-        EXPECT_TRUE(fr.run([&] { ++attempts; fail(91); }));
+        EXPECT_TRUE(fr.run([&] {
+            ++attempts;
+            fail(91);
+        }));
     }
     ASSERT_EQ(fake->questions.size(), 2);
     EXPECT_EQ(fake->questions[1].number, -1);
@@ -344,13 +360,26 @@ TEST_F(Protector, DumpAnswerWritesTheStateAndAsksAgain)
 
     const QStringList expected = {
         rirLocalBanner(),
-        "site|0", "fileName|0", "attempts|0", "keyValues|0", "encoder|0", "callback|0",
+        "site|0",
+        "fileName|0",
+        "attempts|0",
+        "keyValues|0",
+        "encoder|0",
+        "callback|0",
         rirModuleBanner(),
-        "mWidth|0", "mTitle|0", "mCanvas|0",
+        "mWidth|0",
+        "mTitle|0",
+        "mCanvas|0",
         rirGlobalBanner(),
-        "rirProtector.rirTraceProc|0", "rirProtector.rirTraceParameters|0", "GlobalVariables.count|0",
+        "rirProtector.rirTraceProc|0",
+        "rirProtector.rirTraceParameters|0",
+        "GlobalVariables.count|0",
         "GlobalVariables.controller|0",
-        "object frmMain|0", "object Hx.App|0", "object Err|0", "object Hx.Screen|0", "object Hx.Printer|0",
+        "object frmMain|0",
+        "object Hx.App|0",
+        "object Err|0",
+        "object Hx.Screen|0",
+        "object Hx.Printer|0",
     };
     EXPECT_EQ(fake->dumpLines, expected);
     EXPECT_EQ(fake->calls.first(), "rirInitializeProtector");
@@ -383,9 +412,9 @@ TEST_F(Protector, LayerModuleDumpListsItsVariables)
     QStringList names;
     for (const auto& v : fake->variables)
         names << v.name;
-    EXPECT_EQ(names, (QStringList{"mOldTraceProc", "rirEmailRecipientAdress", "rirCatchException", "rirTraceLine",
-                                  "rirCallStack", "rirSystemInfo", "rirScreenshot", "mStackCalls", "mStack",
-                                  "mErrorParams"}));
+    EXPECT_EQ(names,
+              (QStringList{"mOldTraceProc", "rirEmailRecipientAdress", "rirCatchException", "rirTraceLine",
+                           "rirCallStack", "rirSystemInfo", "rirScreenshot", "mStackCalls", "mStack", "mErrorParams"}));
     EXPECT_EQ(fake->variables[7].value.type(), VariantType::Integer);
     const StringArray* stack = fake->variables[8].value.arrayOf<QString>();
     ASSERT_TRUE(stack);
@@ -418,7 +447,12 @@ TEST_F(Protector, TrapGivesTheValueOrTheDefault)
 {
     fake->answers = {rirIgnoreLine};
     EXPECT_EQ(trap(ctx, kPainter, "ok", {}, [] { return 5; }), 5);
-    EXPECT_EQ(trap(ctx, kPainter, "bad", {}, []() -> int { fail(); return 5; }), 0);
+    EXPECT_EQ(trap(ctx, kPainter, "bad", {},
+                   []() -> int {
+                       fail();
+                       return 5;
+                   }),
+              0);
     EXPECT_EQ(trap(ctx, kPainter, "text", {}, [] { return QStringLiteral("x"); }), "x");
 }
 
@@ -430,7 +464,12 @@ TEST_F(Protector, TrapForAnObjectDumpsItsVariablesAsTheModule)
         void dumpModuleVariables(DumpVariables& d) const override { d("mZoom", qint32(4)); }
     } canvas;
     fake->answers = {rirDoDumpVariable, rirIgnoreLine};
-    EXPECT_EQ(trap(ctx, kPainter, "zoom", {}, &canvas, []() -> int { fail(); return 5; }), 0);
+    EXPECT_EQ(trap(ctx, kPainter, "zoom", {}, &canvas,
+                   []() -> int {
+                       fail();
+                       return 5;
+                   }),
+              0);
     ASSERT_EQ(fake->questions.size(), 2);
     EXPECT_EQ(fake->questions[1].procedure, "zoom");
     const qsizetype module = fake->dumpLines.indexOf(rirModuleBanner());
@@ -452,9 +491,9 @@ TEST(ProtectorRecords, FieldsAreNamedAfterTheRecord)
     QStringList names;
     for (const auto& e : d.entries())
         names << e.name + QLatin1Char('=') + vb::CStr(e.value);
-    EXPECT_EQ(names, (QStringList{"rectangle.left=5", "rectangle.top=6", "rectangle.right=7", "rectangle.bottom=8",
-                                  "ps.rcPaint.left=1", "ps.rcPaint.top=2", "ps.rcPaint.right=3",
-                                  "ps.rcPaint.bottom=4"}));
+    EXPECT_EQ(names,
+              (QStringList{"rectangle.left=5", "rectangle.top=6", "rectangle.right=7", "rectangle.bottom=8",
+                           "ps.rcPaint.left=1", "ps.rcPaint.top=2", "ps.rcPaint.right=3", "ps.rcPaint.bottom=4"}));
 }
 
 TEST(ProtectorBanners, AreTwentySixWide)

@@ -110,9 +110,9 @@ TEST_F(Runtime, FileExistsFindsNormalFilesOnly)
         QString path;
         bool exists;
     } cases[] = {
-        {tmp.file("plain.txt"), true},   {tmp.file("missing.txt"), false}, {tmp.file("full"), false},
-        {tmp.file("full/"), true},       {tmp.file("empty/"), false},      {tmp.file("full/*.dic"), true},
-        {tmp.file("full/w?rds.*"), true}, {tmp.file("full/*.aff"), false}, {tmp.file("full/.hidden"), false},
+        {tmp.file("plain.txt"), true},    {tmp.file("missing.txt"), false}, {tmp.file("full"), false},
+        {tmp.file("full/"), true},        {tmp.file("empty/"), false},      {tmp.file("full/*.dic"), true},
+        {tmp.file("full/w?rds.*"), true}, {tmp.file("full/*.aff"), false},  {tmp.file("full/.hidden"), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileExists(ctx, c.path), c.exists) << c.path.toStdString();
@@ -185,8 +185,8 @@ TEST_F(Runtime, LogCallsLeaveOnlyTheTrace)
     rirState(ctx).rirTraceParameters = true;
     rirState(ctx).mErrorParams = std::shared_ptr<IErrorReport>(&*fake, [](IErrorReport*) {});
     Log(ctx, "Waiting for toolbar to show up", 1, false, -1);
-    EXPECT_EQ(fake->parameters,
-              (QStringList{"str = Waiting for toolbar to show up", "level = 1", "outputTime = False", "instanceId = -1"}));
+    EXPECT_EQ(fake->parameters, (QStringList{"str = Waiting for toolbar to show up", "level = 1", "outputTime = False",
+                                             "instanceId = -1"}));
     EXPECT_EQ(rirState(ctx).mStack[0].text(), "CommonLogger.Log");
     EXPECT_EQ(rirState(ctx).mStackCalls, 0);
     EXPECT_TRUE(fake->calls.isEmpty());

@@ -50,7 +50,7 @@ TEST_F(Clipboard, OneWindowAtATimeHoldsItOpen)
     word.ClipboardClose(true);
 
     EXPECT_TRUE(word.ClipboardOpen(100));
-    form.ClipboardClose(false);            // not open by this accessor: nothing happens
+    form.ClipboardClose(false);  // not open by this accessor: nothing happens
     EXPECT_FALSE(form.ClipboardOpen(200));
     EXPECT_TRUE(form.ClipboardOpen(200, true));  // forced: closed first, whoever held it
     EXPECT_FALSE(word.ClipboardOpen(100));
@@ -147,7 +147,10 @@ TEST_F(Clipboard, PlainTextIsReadWithoutOpeningButNotWhileAnotherWindowHoldsIt)
 
 TEST_F(Clipboard, HtmlHeaderOffsetsCutTheFragmentExactly)
 {
-    struct Case { QString html; QString fragment; };
+    struct Case {
+        QString html;
+        QString fragment;
+    };
     const QString body = QStringLiteral("<p>Café — “quoted” 日本 😀</p>");
     for (const Case& c : {
              Case{QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + body +

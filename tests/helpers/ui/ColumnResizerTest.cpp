@@ -140,7 +140,7 @@ TEST_F(Resizer, LastColumnFillsTheListWhileRefreshingIsOn)
     EXPECT_NE(list.columnWidth(2), expectedLastWidth());  // off: nothing fitted
     resizer.refresh();
     EXPECT_NE(list.columnWidth(2), expectedLastWidth());
-    resizer.enableRefreshs(true);                         // on again: fitted at once
+    resizer.enableRefreshs(true);  // on again: fitted at once
     EXPECT_EQ(list.columnWidth(2), expectedLastWidth());
 
     // Enough rows for the vertical scroll bar: its width is left free.

@@ -25,7 +25,10 @@ protected:
     // A spin field whose Change handler counts its runs.
     QLineEdit spin;
     int changes = 0;
-    void SetUp() override { forms::onChange(&spin, [this] { ++changes; }); }
+    void SetUp() override
+    {
+        forms::onChange(&spin, [this] { ++changes; });
+    }
     void type(const QString& text)
     {
         forms::setText(&spin, text);
@@ -37,12 +40,16 @@ protected:
 
 TEST_F(FormProcessing, GetTagSplitsKeyAndFieldClass)
 {
-    struct Case { const char* tag; const char* key; const char* fieldClass; };
+    struct Case {
+        const char* tag;
+        const char* key;
+        const char* fieldClass;
+    };
     for (Case c : {Case{"PeriodicalAuthor,author", "PeriodicalAuthor", "author"},
                    {"PeriodicalAuthor ,  author", "PeriodicalAuthor", "author"},
-                   {"Key\t\n,\t class ", "Key", "class "},            // only the blanks at the comma go
-                   {"a,b,c", "a,b", "b,c"},                              // key before the last comma, class after the first
-                   {"v4_keywords", "v4_keywords", "v4_keywords"},       // no comma: whole either way
+                   {"Key\t\n,\t class ", "Key", "class "},         // only the blanks at the comma go
+                   {"a,b,c", "a,b", "b,c"},                        // key before the last comma, class after the first
+                   {"v4_keywords", "v4_keywords", "v4_keywords"},  // no comma: whole either way
                    {" spaced ", " spaced ", " spaced "},
                    {",", "", ""},
                    {"", "", ""}}) {
@@ -69,20 +76,41 @@ TEST_F(FormProcessing, GetTagSplitsKeyAndFieldClass)
 
 TEST_F(FormProcessing, SpinUpAndDownStepSixteenBitNumbers)
 {
-    struct Case { const char* before; const char* up; };
+    struct Case {
+        const char* before;
+        const char* up;
+    };
     // floorValue 1 for the up steps.
-    for (Case c : {Case{"", "1"}, {"5", "6"}, {"-1", "0"}, {" 7 ", "8"}, {"2.5", "3"}, {"3.5", "5"},
-                   {"1,000", "1001"}, {"abc", "abc"}, {"5a", "5a"}, {"32766", "32767"}}) {
+    for (Case c : {Case{"", "1"},
+                   {"5", "6"},
+                   {"-1", "0"},
+                   {" 7 ", "8"},
+                   {"2.5", "3"},
+                   {"3.5", "5"},
+                   {"1,000", "1001"},
+                   {"abc", "abc"},
+                   {"5a", "5a"},
+                   {"32766", "32767"}}) {
         type(QString::fromUtf8(c.before));
         processSpinUp(ctx, &spin, 1);
         EXPECT_EQ(spin.text(), QString::fromUtf8(c.up)) << c.before;
         EXPECT_EQ(changes, QString::fromUtf8(c.before) == QString::fromUtf8(c.up) ? 0 : 1) << c.before;
     }
 
-    struct Down { const char* before; qint32 floor; bool required; const char* after; };
-    for (Down c : {Down{"5", 0, false, "4"}, {"1", 0, false, ""}, {"1", 0, true, "1"},
+    struct Down {
+        const char* before;
+        qint32 floor;
+        bool required;
+        const char* after;
+    };
+    for (Down c : {Down{"5", 0, false, "4"},
+                   {"1", 0, false, ""},
+                   {"1", 0, true, "1"},
                    {"0", 0, false, "-1"},  // below the floor is written like any other number
-                   {"", 0, false, ""}, {"x", 0, false, "x"}, {"2.5", 1, false, ""}, {"-32767", 0, false, "-32768"}}) {
+                   {"", 0, false, ""},
+                   {"x", 0, false, "x"},
+                   {"2.5", 1, false, ""},
+                   {"-32767", 0, false, "-32768"}}) {
         type(QString::fromUtf8(c.before));
         processSpinDown(ctx, &spin, c.floor, c.required);
         EXPECT_EQ(spin.text(), QString::fromUtf8(c.after)) << c.before << " floor " << c.floor;
@@ -117,13 +145,19 @@ TEST_F(FormProcessing, SpinValuesBeyondTheRangeAreOverflowErrors)
 
 TEST_F(FormProcessing, ValidateSpinChangeAcceptsEmptyOrNumbersFromTheFloor)
 {
-    struct Case { const char* text; qint32 floor; bool ok; const char* oldAfter; const char* textAfter; };
+    struct Case {
+        const char* text;
+        qint32 floor;
+        bool ok;
+        const char* oldAfter;
+        const char* textAfter;
+    };
     for (Case c : {Case{"", 1, true, "4", ""},
                    {"   ", 1, true, "4", "   "},
-                   {" 12 ", 1, true, "12", " 12 "},       // stored trimmed, the box is not rewritten
+                   {" 12 ", 1, true, "12", " 12 "},  // stored trimmed, the box is not rewritten
                    {"1", 1, true, "1", "1"},
-                   {"0.6", 1, true, "0.6", "0.6"},        // rounds to 1
-                   {"0.5", 1, false, "4", "4"},           // rounds to 0 (half to even)
+                   {"0.6", 1, true, "0.6", "0.6"},  // rounds to 1
+                   {"0.5", 1, false, "4", "4"},     // rounds to 0 (half to even)
                    {"0", 1, false, "4", "4"},
                    {"-3", -5, true, "-3", "-3"},
                    {"4x", 1, false, "4", "4"}}) {

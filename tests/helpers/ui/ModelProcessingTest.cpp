@@ -43,9 +43,18 @@ TEST(ModelProcessing, PunctuationAndDoublePeriods)
     EXPECT_FALSE(isPunctuation(QStringLiteral(",")));
     EXPECT_FALSE(isPunctuation(QStringLiteral("x.")));
 
-    struct Case { const char* phrase; const char* separator; const char* result; };
-    for (Case c : {Case{"Who Knows?", ". ", " "}, {"A Book.", ".", ""}, {"Wow!", ". In ", " In "},
-                   {"A Book", ". ", ". "}, {"A Book.", ", ", ", "}, {"A Book.", "", ""}, {"", ". ", ". "},
+    struct Case {
+        const char* phrase;
+        const char* separator;
+        const char* result;
+    };
+    for (Case c : {Case{"Who Knows?", ". ", " "},
+                   {"A Book.", ".", ""},
+                   {"Wow!", ". In ", " In "},
+                   {"A Book", ". ", ". "},
+                   {"A Book.", ", ", ", "},
+                   {"A Book.", "", ""},
+                   {"", ". ", ". "},
                    {"etc.)", ". ", ". "}})
         EXPECT_EQ(removeDoublePeriods(QString::fromUtf8(c.phrase), QString::fromUtf8(c.separator)),
                   QString::fromUtf8(c.result))
@@ -54,10 +63,23 @@ TEST(ModelProcessing, PunctuationAndDoublePeriods)
 
 TEST(ModelProcessing, OrdinalsCompareTheWholeText)
 {
-    struct Case { const char* spin; bool shortened; const char* result; };
-    for (Case c : {Case{"", false, ""}, {"1", false, "1st"}, {"1", true, "1st"}, {"2", false, "2nd"},
-                   {"2", true, "2d"}, {"3", false, "3rd"}, {"3", true, "3d"}, {"4", false, "4th"},
-                   {"12", false, "12th"}, {"21", false, "21th"}, {" 1", false, " 1th"}, {"01", true, "01th"}})
+    struct Case {
+        const char* spin;
+        bool shortened;
+        const char* result;
+    };
+    for (Case c : {Case{"", false, ""},
+                   {"1", false, "1st"},
+                   {"1", true, "1st"},
+                   {"2", false, "2nd"},
+                   {"2", true, "2d"},
+                   {"3", false, "3rd"},
+                   {"3", true, "3d"},
+                   {"4", false, "4th"},
+                   {"12", false, "12th"},
+                   {"21", false, "21th"},
+                   {" 1", false, " 1th"},
+                   {"01", true, "01th"}})
         EXPECT_EQ(spinNumToStr(QString::fromUtf8(c.spin), c.shortened), QString::fromUtf8(c.result)) << c.spin;
     EXPECT_EQ(spinNumToStr(QStringLiteral("2")), QStringLiteral("2nd"));
 }
@@ -65,11 +87,15 @@ TEST(ModelProcessing, OrdinalsCompareTheWholeText)
 TEST(ModelProcessing, RuleTestAnswersOneZeroOrTwo)
 {
     Record email{{"", "", "personal communication", "", "", "True"}};
-    struct Case { const char* rule; const char* outputType; qint32 result; };
+    struct Case {
+        const char* rule;
+        const char* outputType;
+        qint32 result;
+    };
     for (Case c : {Case{"", "footnote", 1},
                    {"2=personal communication", "", 0},
-                   {"2=Personal Communication", "", 1},              // exact comparison
-                   {"||||2=personal communication", "", 0},          // empty conditions skipped
+                   {"2=Personal Communication", "", 1},      // exact comparison
+                   {"||||2=personal communication", "", 0},  // empty conditions skipped
                    {"0=x||5=True", "", 0},
                    {"outputType=footnote||2=personal communication", "footnote", 2},
                    {"outputType=endnote||2=personal communication", "footnote", 1},  // ends the test

@@ -32,8 +32,15 @@ protected:
 
 TEST_F(UIFunctions, PreprocessTextFieldTrimsSpacesOnlyWhenThereAreSome)
 {
-    struct Case { const char* before; const char* after; int changes; };
-    for (Case c : {Case{"  A Book ", "A Book", 1}, {"A Book", "A Book", 0}, {"", "", 0}, {"   ", "", 1},
+    struct Case {
+        const char* before;
+        const char* after;
+        int changes;
+    };
+    for (Case c : {Case{"  A Book ", "A Book", 1},
+                   {"A Book", "A Book", 0},
+                   {"", "", 0},
+                   {"   ", "", 1},
                    {"\tTabbed\t", "\tTabbed\t", 0},  // spaces only
                    {" Ünïcødé 日本 ", "Ünïcødé 日本", 1}}) {
         QLineEdit line;

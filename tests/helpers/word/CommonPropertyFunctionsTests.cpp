@@ -261,8 +261,12 @@ TEST_F(PropertyFunctionsTest, IsKwPDocumentComparesTheFileFormatAsText)
     }
     auto doc = newDocument();
     const std::pair<QString, bool> cases[] = {
-        {QString(), false},           {QStringLiteral("1.9"), false}, {QStringLiteral("2.0"), true},
-        {QStringLiteral("4.1"), true}, {QStringLiteral("2"), false},   {QStringLiteral("10.0"), false},
+        {QString(), false},
+        {QStringLiteral("1.9"), false},
+        {QStringLiteral("2.0"), true},
+        {QStringLiteral("4.1"), true},
+        {QStringLiteral("2"), false},
+        {QStringLiteral("10.0"), false},
     };
     for (const auto& [version, expected] : cases) {
         SCOPED_TRACE(version.toStdString());

@@ -129,7 +129,8 @@ TEST_F(WordInteractionTest, OkToInsertTextBlockRefusesWithAMessageNamingThePlura
     EXPECT_TRUE(W::OkToInsertTextBlock(ctx, QStringLiteral("chapter"), true));
     EXPECT_EQ(boxes.size(), before);
     EXPECT_FALSE(W::OkToInsertTextBlock(ctx, QStringLiteral("chapter"), false));
-    EXPECT_EQ(boxes.back().prompt, QStringLiteral("You can only enter chapters at least two lines outside of a table."));
+    EXPECT_EQ(boxes.back().prompt,
+              QStringLiteral("You can only enter chapters at least two lines outside of a table."));
     EXPECT_EQ(boxes.back().title, QStringLiteral("Put your cursor outside the table"));
 }
 
@@ -148,7 +149,8 @@ TEST_F(WordInteractionTest, OkToInsertTextBlockKeepsBlocksOutOfFramesShapesEquat
         {3, word::model::Marker::Inline, QByteArray("<m:oMath><m:r><m:t>x</m:t></m:r></m:oMath>")});
     auto controlDoc = newDocument();
     controlDoc->Content()->setText(QStringLiteral("Field\rNext"));
-    controlDoc->model().main().markers().push_back({6, word::model::Marker::Block, QByteArray("<w:sdt><w:sdtContent/></w:sdt>")});
+    controlDoc->model().main().markers().push_back(
+        {6, word::model::Marker::Block, QByteArray("<w:sdt><w:sdtContent/></w:sdt>")});
     auto shapeDoc = newDocument();
     shapeDoc->Content()->setText(QStringLiteral("Line"));
     shapeDoc->Range(0, 0)->InlineShapes()->AddHorizontalLineStandard();
@@ -176,7 +178,8 @@ TEST_F(WordInteractionTest, OkToInsertTextBlockKeepsBlocksOutOfFramesShapesEquat
          QStringLiteral("Select a location other than an equation to insert figures")},
         {equationDoc, 3, 3, "11.0", host::wdPrintView, {}, {}},
         {controlDoc, 6, 6, "12.0", host::wdPrintView,
-         QStringLiteral("You cannot insert figures into a Word controlled content field.  Move your cursor somewhere else."),
+         QStringLiteral(
+             "You cannot insert figures into a Word controlled content field.  Move your cursor somewhere else."),
          QStringLiteral("Select a location other than a Word controlled content field to insert figures")},
     };
     for (const Case& c : cases) {

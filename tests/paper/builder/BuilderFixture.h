@@ -76,10 +76,7 @@ inline QString withFieldMarks(const QString& text)
     return out;
 }
 
-inline QString instr(int code, const QString& param = {})
-{
-    return QString::number(code) + QChar(0x0008) + param;
-}
+inline QString instr(int code, const QString& param = {}) { return QString::number(code) + QChar(0x0008) + param; }
 
 // The instructions a page has recorded, in order.
 inline QStringList recorded(const builder::KwPPage& p)

@@ -21,8 +21,9 @@ std::shared_ptr<KwPDocument> fiveSections(host::HostApplication* word, QList<boo
                                           float left = 72)
 {
     auto d = std::make_shared<KwPDocument>();
-    d->Initialize(word, 0, partsOf(parts), StringArray(), nullptr, Array<float>::fromList({top, left, 72, 72, topStart, 72}),
-                  true, true, false, QStringLiteral("footnote"), nullptr, QString());
+    d->Initialize(word, 0, partsOf(parts), StringArray(), nullptr,
+                  Array<float>::fromList({top, left, 72, 72, topStart, 72}), true, true, false,
+                  QStringLiteral("footnote"), nullptr, QString());
     for (qint16 i = 0; i < 5; ++i) {
         auto s = d->AddSection(i, i, true, true, false, false, false, false, header);
         s->addPage()->addText(QStringLiteral("P%1").arg(i));
@@ -95,7 +96,8 @@ TEST_F(DocumentBuild, EverySectionShowsItsRunningHeadOnce)
         QString expected;  // each section's primary header, fields as {code}
     } cases[] = {
         {QStringLiteral("2Name"), QStringLiteral("Name<9>{ PAGE }<13>")},
-        {QStringLiteral("3Running head: SHORT"), QStringLiteral("Running head: { MACROBUTTON  NoMacro SHORT }<9>{ PAGE }<13>")},
+        {QStringLiteral("3Running head: SHORT"),
+         QStringLiteral("Running head: { MACROBUTTON  NoMacro SHORT }<9>{ PAGE }<13>")},
     };
     for (const auto& c : cases) {
         doc = app->Documents()->Add();
@@ -150,7 +152,9 @@ TEST_F(DocumentBuild, TextAfterTheCursorFollowsAPageBreak)
     auto d = fiveSections(word.get(), {true, false, false, false, false});
     d->buildDocument(false, params, QStringLiteral("Quillo"));
     const QString t = text();
-    EXPECT_TRUE(t.startsWith(QStringLiteral("P0\r \x0c" "Existing text."))) << shown(t).toStdString();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("P0\r \x0c"
+                                            "Existing text.")))
+        << shown(t).toStdString();
 }
 
 TEST_F(DocumentBuild, TheUsersSectionsBeforeTheCursorKeepTheirLayout)

@@ -10,8 +10,10 @@ using quillo::test::recorded;
 namespace {
 
 const QString kUrl = QStringLiteral("https://edit.example/page");
-const QString kText6 = QStringLiteral("Make sure you describe your sampling procedures with enough detail so that others can replicate your study.");
-const QString kReminder = QStringLiteral("  Make sure you \"Delete Hints from Professor Marlow\" from the Quillo menu before you hand in your paper!");
+const QString kText6 = QStringLiteral(
+    "Make sure you describe your sampling procedures with enough detail so that others can replicate your study.");
+const QString kReminder = QStringLiteral(
+    "  Make sure you \"Delete Hints from Professor Marlow\" from the Quillo menu before you hand in your paper!");
 
 }  // namespace
 
@@ -25,7 +27,8 @@ TEST_F(EditingHints, AHintIsFourInstructionsAndOnlyTheFirstCarriesTheReminder)
     EXPECT_EQ(hint, kText6);
     p.AddEditingHintImpl(kUrl, hint, product, -1);
     const QStringList plain{instr(0, QStringLiteral("\r")), instr(0, QStringLiteral("Hint from ")),
-                            instr(7, QStringLiteral("Professor Marlow^^^") + kUrl), instr(0, QStringLiteral(": ") + kText6)};
+                            instr(7, QStringLiteral("Professor Marlow^^^") + kUrl),
+                            instr(0, QStringLiteral(": ") + kText6)};
     EXPECT_EQ(recorded(p), plain);
 
     KwPPage q;
@@ -75,9 +78,11 @@ TEST_F(EditingHints, ExpansionReplacesTheHintInstructionAndMovesTheRestOn)
 TEST_F(EditingHints, TheThirteenTextsAreStoredExactly)
 {
     KwPPage p;
-    EXPECT_EQ(p.editingHints(0), QStringLiteral("As you introduce the problem, help the reader understand the importance of the problem to you and to others in the world."));
+    EXPECT_EQ(p.editingHints(0), QStringLiteral("As you introduce the problem, help the reader understand the "
+                                                "importance of the problem to you and to others in the world."));
     EXPECT_TRUE(p.editingHints(4).contains(QStringLiteral("Method\u2019s section")));
-    EXPECT_TRUE(p.editingHints(7).startsWith(QStringLiteral("Be careful in using the word \"significant,\" especially")));
+    EXPECT_TRUE(
+        p.editingHints(7).startsWith(QStringLiteral("Be careful in using the word \"significant,\" especially")));
     EXPECT_TRUE(p.editingHints(9).contains(QStringLiteral("university's policies")));
     EXPECT_TRUE(p.editingHints(12).endsWith(QStringLiteral("what might lay beyond the scope of your research.")));
     for (int i = 0; i <= 12; ++i) {

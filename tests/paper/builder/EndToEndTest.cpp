@@ -121,7 +121,8 @@ TEST_F(EndToEnd, AStandInStylesPaperIsBuiltSavedAndReadBack)
     doc->SaveAs(file);
     doc->Close(0);
     skeleton.reset();
-    if (const QString keep = QProcessEnvironment::systemEnvironment().value(QStringLiteral("QUILLO_KEEP_PAPER")); !keep.isEmpty())
+    if (const QString keep = QProcessEnvironment::systemEnvironment().value(QStringLiteral("QUILLO_KEEP_PAPER"));
+        !keep.isEmpty())
         QFile::copy(file, keep);
 
     auto again = app->Documents()->Open(file);
@@ -150,7 +151,9 @@ TEST_F(EndToEnd, AStandInStylesPaperIsBuiltSavedAndReadBack)
             hintParagraphs << t;
     }
     ASSERT_EQ(hintParagraphs.size(), 3);
-    EXPECT_TRUE(hintParagraphs[0].startsWith(QStringLiteral("Hint from Professor Marlow: Write your abstract here.  Make sure you \"Delete Hints from Professor Marlow\" from the Quillo menu")));
+    EXPECT_TRUE(hintParagraphs[0].startsWith(
+        QStringLiteral("Hint from Professor Marlow: Write your abstract here.  Make sure you \"Delete Hints from "
+                       "Professor Marlow\" from the Quillo menu")));
     EXPECT_FALSE(hintParagraphs[1].contains(QStringLiteral("Make sure you \"Delete")));
     EXPECT_FALSE(hintParagraphs[2].contains(QStringLiteral("Make sure you \"Delete")));
 

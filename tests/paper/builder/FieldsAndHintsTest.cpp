@@ -39,7 +39,8 @@ TEST_F(FieldsAndHints, HyperlinksAndContentsOnAPage)
     EXPECT_TRUE(codes.contains(QStringLiteral("TOC \\h \\z \\c \"Table\""))) << codes.join(u'|').toStdString();
     // Both lists found their entries and got dot leaders.
     EXPECT_TRUE(text().contains(QStringLiteral("ONE\t"))) << shown(text()).toStdString();
-    EXPECT_TRUE(text().contains(QStringLiteral("Table 1. DELETE ME: Sample table caption\t"))) << shown(text()).toStdString();
+    EXPECT_TRUE(text().contains(QStringLiteral("Table 1. DELETE ME: Sample table caption\t")))
+        << shown(text()).toStdString();
     ASSERT_EQ(doc->TablesOfContents()->Count(), 1);
     EXPECT_EQ(doc->TablesOfContents()->Item(1)->TabLeader(), 1);
     ASSERT_EQ(doc->TablesOfFigures()->Count(), 1);
@@ -58,10 +59,12 @@ TEST_F(FieldsAndHints, HintInstructionsExpandInPlaceWithTheReminderOnTheFirst)
     EXPECT_TRUE(p.build(previous, false, params, kUrl, QString::fromLatin1(kHasEditingHint), product));
     EXPECT_TRUE(product.isEmpty());
     const QString t = text();
-    const QString reminder = QStringLiteral("  Make sure you \"Delete Hints from Professor Marlow\" from the Quillo menu before you hand in your paper!");
+    const QString reminder = QStringLiteral(
+        "  Make sure you \"Delete Hints from Professor Marlow\" from the Quillo menu before you hand in your paper!");
     EXPECT_TRUE(t.startsWith(QStringLiteral("Intro\rHint from Professor Marlow: As you introduce the problem")));
     EXPECT_EQ(t.count(reminder), 1);
-    EXPECT_TRUE(t.contains(QStringLiteral("in the world.") + reminder + QStringLiteral("\rMiddle\rHint from Professor Marlow: Make sure you describe")));
+    EXPECT_TRUE(t.contains(QStringLiteral("in the world.") + reminder +
+                           QStringLiteral("\rMiddle\rHint from Professor Marlow: Make sure you describe")));
     ASSERT_EQ(doc->Hyperlinks()->Count(), 2);
     EXPECT_EQ(doc->Hyperlinks()->Item(1)->Range()->Text(), QStringLiteral("Professor Marlow"));
     EXPECT_EQ(doc->Hyperlinks()->Item(1)->Address(), kUrl);
@@ -79,7 +82,6 @@ TEST_F(FieldsAndHints, HintInstructionsExpandInPlaceWithTheReminderOnTheFirst)
     EXPECT_EQ(t2.count(reminder), 1);
 }
 
-
 TEST_F(FieldsAndHints, AListOfTablesFindsCaptionsWhateverTheLabelsLetterCase)
 {
     // The table generator captions "Table"; a style may ask for the list of
@@ -89,5 +91,6 @@ TEST_F(FieldsAndHints, AListOfTablesFindsCaptionsWhateverTheLabelsLetterCase)
     p.addTOC(4);
     bool previous = false;
     EXPECT_TRUE(p.build(previous, false, params));
-    EXPECT_TRUE(text().contains(QStringLiteral("Table 1. DELETE ME: Sample table caption\t"))) << shown(text()).toStdString();
+    EXPECT_TRUE(text().contains(QStringLiteral("Table 1. DELETE ME: Sample table caption\t")))
+        << shown(text()).toStdString();
 }

@@ -24,32 +24,46 @@ TEST(KwPPageInstructions, EveryAdderRecordsItsCodeAndParameter)
         {"addText", [](KwPPage& p) { p.addText(QStringLiteral("Hello")); }, {instr(0, QStringLiteral("Hello"))}},
         {"addOneClick", [](KwPPage& p) { p.addOneClick(QStringLiteral("Type")); }, {instr(1, QStringLiteral("Type"))}},
         {"addStyle", [](KwPPage& p) { p.addStyle(QStringLiteral("Chapter")); }, {instr(2, QStringLiteral("Chapter"))}},
-        {"addBookmark", [](KwPPage& p) { p.addBookmark(QStringLiteral("References")); }, {instr(3, QStringLiteral("References"))}},
+        {"addBookmark",
+         [](KwPPage& p) { p.addBookmark(QStringLiteral("References")); },
+         {instr(3, QStringLiteral("References"))}},
         {"addAlignment", [](KwPPage& p) { p.addAlignment(2); }, {instr(4, QStringLiteral("2"))}},
         {"addDate", [](KwPPage& p) { p.addDate(); }, {instr(5)}},
         {"addTextBold", [](KwPPage& p) { p.addTextBold(QStringLiteral("B")); }, {instr(6, QStringLiteral("B"))}},
-        {"addHyperLink", [](KwPPage& p) { p.addHyperLink(QStringLiteral("Manual"), QStringLiteral("manual.htm")); },
+        {"addHyperLink",
+         [](KwPPage& p) { p.addHyperLink(QStringLiteral("Manual"), QStringLiteral("manual.htm")); },
          {instr(7, QStringLiteral("Manual^^^manual.htm"))}},
-        {"addHyperLink empty link", [](KwPPage& p) { p.addHyperLink(QStringLiteral("X"), QString()); }, {instr(7, QStringLiteral("X^^^"))}},
+        {"addHyperLink empty link",
+         [](KwPPage& p) { p.addHyperLink(QStringLiteral("X"), QString()); },
+         {instr(7, QStringLiteral("X^^^"))}},
         {"addTOC", [](KwPPage& p) { p.addTOC(3); }, {instr(9, QStringLiteral("3"))}},
         {"addPageBreak", [](KwPPage& p) { p.addPageBreak(); }, {instr(10)}},
         {"addTabStop", [](KwPPage& p) { p.addTabStop(); }, {instr(11)}},
-        {"AddAutoNumber", [](KwPPage& p) { p.AddAutoNumber(QStringLiteral("Figure")); }, {instr(12, QStringLiteral("Figure"))}},
+        {"AddAutoNumber",
+         [](KwPPage& p) { p.AddAutoNumber(QStringLiteral("Figure")); },
+         {instr(12, QStringLiteral("Figure"))}},
         {"footnoteStart", [](KwPPage& p) { p.footnoteStart(); }, {instr(13)}},
         {"footnoteEnd", [](KwPPage& p) { p.footnoteEnd(); }, {instr(14)}},
         {"suppressCarriageReturn", [](KwPPage& p) { p.suppressCarriageReturn(); }, {instr(15)}},
         {"AddEditingHint", [](KwPPage& p) { p.AddEditingHint(6); }, {instr(16, QStringLiteral("6"))}},
         {"addCarriageReturns 3", [](KwPPage& p) { p.addCarriageReturns(3); }, {instr(0, QStringLiteral("\r\r\r"))}},
         {"addCarriageReturns 0", [](KwPPage& p) { p.addCarriageReturns(0); }, {instr(0)}},
-        {"AddCenteredParagraph", [](KwPPage& p) { p.AddCenteredParagraph(QStringLiteral("T")); },
-         {instr(2, QStringLiteral("-1")), instr(4, QStringLiteral("0")), instr(0, QStringLiteral("T") + CRLF), instr(4, QStringLiteral("1"))}},
-        {"AddCenteredParagraph part heading", [](KwPPage& p) { p.AddCenteredParagraph(QStringLiteral("T"), true); },
+        {"AddCenteredParagraph",
+         [](KwPPage& p) { p.AddCenteredParagraph(QStringLiteral("T")); },
+         {instr(2, QStringLiteral("-1")), instr(4, QStringLiteral("0")), instr(0, QStringLiteral("T") + CRLF),
+          instr(4, QStringLiteral("1"))}},
+        {"AddCenteredParagraph part heading",
+         [](KwPPage& p) { p.AddCenteredParagraph(QStringLiteral("T"), true); },
          {instr(2, QStringLiteral("-2")), instr(0, QStringLiteral("T") + CRLF), instr(4, QStringLiteral("1"))}},
         {"AddSection",
-         [](KwPPage& p) { p.AddSection(QStringLiteral("INTRODUCTION"), QStringLiteral("Click here and type your paper.")); },
-         {instr(2, QStringLiteral("-2")), instr(0, QStringLiteral("INTRODUCTION") + CRLF), instr(4, QStringLiteral("1")),
-          instr(2, QStringLiteral("Paragraph")), instr(1, QStringLiteral("Click here and type your paper."))}},
-        {"AddSection with style", [](KwPPage& p) { p.AddSection(QStringLiteral("H"), QStringLiteral("x"), QStringLiteral("Quotation")); },
+         [](KwPPage& p) {
+             p.AddSection(QStringLiteral("INTRODUCTION"), QStringLiteral("Click here and type your paper."));
+         },
+         {instr(2, QStringLiteral("-2")), instr(0, QStringLiteral("INTRODUCTION") + CRLF),
+          instr(4, QStringLiteral("1")), instr(2, QStringLiteral("Paragraph")),
+          instr(1, QStringLiteral("Click here and type your paper."))}},
+        {"AddSection with style",
+         [](KwPPage& p) { p.AddSection(QStringLiteral("H"), QStringLiteral("x"), QStringLiteral("Quotation")); },
          {instr(2, QStringLiteral("-2")), instr(0, QStringLiteral("H") + CRLF), instr(4, QStringLiteral("1")),
           instr(2, QStringLiteral("Quotation")), instr(1, QStringLiteral("x"))}},
     };
@@ -70,8 +84,10 @@ TEST(KwPPageInstructions, CaptionTextFollowsTheLabelsFirstLetterExactly)
     for (const auto& [label, tail] : cases) {
         KwPPage p;
         p.AddCaption(QString::fromLatin1(label));
-        EXPECT_EQ(recorded(p), (QStringList{instr(2, QStringLiteral("-35")), instr(0, QString::fromLatin1(label) + QLatin1Char(' ')),
-                                            instr(12, QString::fromLatin1(label)), instr(0, tail), instr(2, QStringLiteral("Paragraph"))}))
+        EXPECT_EQ(
+            recorded(p),
+            (QStringList{instr(2, QStringLiteral("-35")), instr(0, QString::fromLatin1(label) + QLatin1Char(' ')),
+                         instr(12, QString::fromLatin1(label)), instr(0, tail), instr(2, QStringLiteral("Paragraph"))}))
             << label;
     }
 }

@@ -17,7 +17,8 @@ namespace {
 
 const QString kUrl = QStringLiteral("https://edit.example/page");
 
-std::shared_ptr<KwPSection> section(const QString& header, bool restart = false, bool arabic = true, bool footer = false)
+std::shared_ptr<KwPSection> section(const QString& header, bool restart = false, bool arabic = true,
+                                    bool footer = false)
 {
     auto s = std::make_shared<KwPSection>();
     s->Initialize(0, 0, footer, arabic, true, restart, false, false, false, header, kUrl);
@@ -136,7 +137,8 @@ TEST_F(LayoutDetails, TheFirstHeaderGetsOneRightTabAtTheWritingWidth)
 {
     auto d = std::make_shared<KwPDocument>();
     d->Initialize(word.get(), 0, Array<bool>::fromList({true}), StringArray(), nullptr,
-                  Array<float>::fromList({72, 72, 72, 72, 72, 72}), true, true, false, QStringLiteral("footnote"), nullptr, QString());
+                  Array<float>::fromList({72, 72, 72, 72, 72, 72}), true, true, false, QStringLiteral("footnote"),
+                  nullptr, QString());
     d->AddSection(0, 0)->addPage()->addText(QStringLiteral("x"));
     doc->PageSetup()->setPageWidth(612);
     d->buildDocument(true, params, QStringLiteral("Quillo"));

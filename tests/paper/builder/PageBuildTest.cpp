@@ -91,8 +91,14 @@ TEST_F(PageBuild, BreaksInFrontOfThePage)
         bool previousAfter;
     } cases[] = {
         {false, false, false, QStringLiteral("x"), 1, true},
-        {true, false, false, QStringLiteral("\x0c" "x"), 1, true},
-        {true, true, false, QStringLiteral("\x0c" "x"), 2, true},
+        {true, false, false,
+         QStringLiteral("\x0c"
+                        "x"),
+         1, true},
+        {true, true, false,
+         QStringLiteral("\x0c"
+                        "x"),
+         2, true},
         {false, false, true, QStringLiteral("x"), 1, false},
         {true, false, true, QStringLiteral("x"), 1, true},
     };
@@ -127,7 +133,9 @@ TEST_F(PageBuild, APageBreakBehindTextStartsTheNextParagraph)
     p.addText(QStringLiteral("Next"));
     bool previous = false;
     EXPECT_TRUE(p.build(previous, false, params));
-    EXPECT_EQ(shown(text()), shown(QStringLiteral("Read this first.\r\x0c" "Chapter 1\r\x0c" "Next\r \r")));
+    EXPECT_EQ(shown(text()), shown(QStringLiteral("Read this first.\r\x0c"
+                                                  "Chapter 1\r\x0c"
+                                                  "Next\r \r")));
     EXPECT_EQ(doc->Paragraphs()->Item(1)->Style()->NameLocal(), QStringLiteral("Paragraph"));
     EXPECT_EQ(doc->Paragraphs()->Item(2)->Style()->NameLocal(), QStringLiteral("Chapter"));
     EXPECT_TRUE(errors->questions.isEmpty());
@@ -164,7 +172,8 @@ TEST_F(PageBuild, ClickToTypeCaptionNumbersAndFootnotes)
     // character in the main text, and writing went on behind the mark.
     EXPECT_TRUE(doc->Footnotes()->Item(1)->Range()->Text().endsWith(QStringLiteral("The note.")));
     const QString t = text();
-    EXPECT_TRUE(t.contains(QStringLiteral("Figure 1. DELETE ME: Sample figure caption\rBody") + QChar(2) + QStringLiteral("* after")))
+    EXPECT_TRUE(t.contains(QStringLiteral("Figure 1. DELETE ME: Sample figure caption\rBody") + QChar(2) +
+                           QStringLiteral("* after")))
         << shown(t).toStdString();
     EXPECT_TRUE(t.endsWith(QStringLiteral("after\r")));  // no closing paragraph
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();

@@ -15,7 +15,8 @@ std::shared_ptr<KwPSection> section(qint16 lower, qint16 upper, const QString& h
                                     bool sameAsPrevious = false, bool justified = false)
 {
     auto s = std::make_shared<KwPSection>();
-    s->Initialize(lower, upper, false, true, visible, false, sameAsPrevious, justified, false, header, QStringLiteral("u"));
+    s->Initialize(lower, upper, false, true, visible, false, sameAsPrevious, justified, false, header,
+                  QStringLiteral("u"));
     return s;
 }
 
@@ -86,8 +87,9 @@ TEST_F(SectionLayout, PageNumberPositionAndHeaderCodes)
     EXPECT_FALSE(KwPSection::DeterminePageNumberHorizontalPosition(2, false, false));
     EXPECT_FALSE(KwPSection::DeterminePageNumberHorizontalPosition(1, false, true));
     EXPECT_TRUE(KwPSection::DeterminePageNumberHorizontalPosition(1, false, false));
-    const std::tuple<const char*, bool, bool> codes[] = {
-        {"", false, false}, {"0A", false, false}, {"1A", true, false}, {"2A", false, true}, {"3A", true, true}, {"7A", false, false}};
+    const std::tuple<const char*, bool, bool> codes[] = {{"", false, false},  {"0A", false, false},
+                                                         {"1A", true, false}, {"2A", false, true},
+                                                         {"3A", true, true},  {"7A", false, false}};
     for (const auto& [header, oneClick, left] : codes) {
         auto s = section(0, 0, QString::fromLatin1(header));
         EXPECT_EQ(s->pageHeaderIsOneClick(), oneClick) << header;
@@ -124,7 +126,8 @@ TEST_F(SectionLayout, PagesPartsAndHints)
     s->build(parts({false, false, true, true, false}), params,
              StringArray::fromList({QString(), QString(), QString(), QStringLiteral("Say more."), QString()}), product);
     const QString t = text();
-    EXPECT_TRUE(t.startsWith(QStringLiteral("two\r \x0c" "three\rHint from Professor Marlow: Say more.  Make sure you")))
+    EXPECT_TRUE(t.startsWith(QStringLiteral("two\r \x0c"
+                                            "three\rHint from Professor Marlow: Say more.  Make sure you")))
         << shown(t).toStdString();
     EXPECT_TRUE(product.isEmpty());
 }

@@ -386,8 +386,8 @@ TEST_F(ConfigureFormTest, PostgraduateLeftMarginAndCentredPositionOnADisabledOpt
 TEST(ConfigureFormMargins, DisplayInInches)
 {
     const LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
-    const std::pair<float, const char*> cases[] = {{0, "0"},       {72, "1"},     {90, "1.25"},   {54, "0.75"},
-                                                   {100, "1.39"}, {9, "0.12"},   {27, "0.38"},   {-0.1f, "0"},
+    const std::pair<float, const char*> cases[] = {{0, "0"},      {72, "1"},   {90, "1.25"}, {54, "0.75"},
+                                                   {100, "1.39"}, {9, "0.12"}, {27, "0.38"}, {-0.1f, "0"},
                                                    {7200, "100"}, {108, "1.5"}};
     for (const auto& [points, text] : cases)
         EXPECT_EQ(ConfigureForm::GetMarginString(points), QString::fromLatin1(text) + kMark) << points;
@@ -412,12 +412,14 @@ TEST_F(MarginBoxTest, LeavingABoxMarksItAndSetsOk)
         bool valid;
     };
     const Case cases[] = {
-        {"1.5", "1.5\"", true},   {"1.5\"", "1.5\"", true}, {"  2  ", "2\"", true},   {"2 \"", "2 \"", true},
-        {"+1", "+1\"", true},     {"-1", "-1\"", false},    {"-0", "0\"", true},      {"- 0.00", "0.00\"", true},
-        {"1,5", "1,5\"", false},  {"abc", "abc\"", false},  {"1\"5", "1\"5\"", false}, {"", "\"", false},
-        {"1e39", "1e39\"", false}, {"1,000", "1,000\"", false}, {"&H10", "&H10\"", false}, {"0", "0\"", true},
-        {".5", ".5\"", true},    {"1.", "1.\"", true},    {"2.5e-1", "2.5e-1\"", true}, {"1e", "1e\"", false},
-        {"1e37", "1e37\"", false}, {"1e36", "1e36\"", true},
+        {"1.5", "1.5\"", true},       {"1.5\"", "1.5\"", true},    {"  2  ", "2\"", true},
+        {"2 \"", "2 \"", true},       {"+1", "+1\"", true},        {"-1", "-1\"", false},
+        {"-0", "0\"", true},          {"- 0.00", "0.00\"", true},  {"1,5", "1,5\"", false},
+        {"abc", "abc\"", false},      {"1\"5", "1\"5\"", false},   {"", "\"", false},
+        {"1e39", "1e39\"", false},    {"1,000", "1,000\"", false}, {"&H10", "&H10\"", false},
+        {"0", "0\"", true},           {".5", ".5\"", true},        {"1.", "1.\"", true},
+        {"2.5e-1", "2.5e-1\"", true}, {"1e", "1e\"", false},       {"1e37", "1e37\"", false},
+        {"1e36", "1e36\"", true},
     };
     for (const Case& c : cases) {
         forms::setText(box(0), QString::fromLatin1(c.typed));
@@ -562,10 +564,9 @@ TEST_F(ConfigureFormTest, HeadingEditorWarnsOnceAboutTheChapterAndStoresEveryEdi
     // Recording style: no "SeparateChapterStyling". Chapter: centred, bold,
     // double spaced, extra line. Heading 2: indented, italic, double spaced.
     modules->metadata->setItem(Variant(QStringLiteral("headings")),
-                               Variant(StringArray::fromList({heading({true, true, true, false, false, true, true}),
-                                                              QString(), heading({false, true, false, true, false, true,
-                                                                                  false}),
-                                                              QString(), QString()})));
+                               Variant(StringArray::fromList(
+                                   {heading({true, true, true, false, false, true, true}), QString(),
+                                    heading({false, true, false, true, false, true, false}), QString(), QString()})));
     StringArray stored;
     bool shownCentered = false, shownFlushLeftPlain = false, boxesAtLoad = true;
     EXPECT_TRUE(runWith([&] {
@@ -727,9 +728,8 @@ TEST_F(ConfigureTipsTest, HelpLinkShowsTheHandAndAsksForTopicTwo)
         const QPoint centre = form->helpLink()->rect().center();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(centre), QPointF(form->helpLink()->mapToGlobal(centre)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(centre),
-                            QPointF(form->helpLink()->mapToGlobal(centre)), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(centre), QPointF(form->helpLink()->mapToGlobal(centre)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(form->helpLink(), &press);
         QApplication::sendEvent(form->helpLink(), &release);
     });
@@ -751,10 +751,9 @@ TEST_F(ConfigureFormTest, TurabianDialogIsLaidOutWithoutOverlaps)
                 image.save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/configure.png"));
             QList<QWidget*> controls;
             for (QWidget* w : form->findChildren<QWidget*>()) {
-                const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                                     qobject_cast<QLineEdit*>(w);
-                if (control && w->isVisible() && w != form->centerMouseMoveHack() &&
-                    w != form->centerBottomMoveHack())
+                const bool control =
+                    qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w);
+                if (control && w->isVisible() && w != form->centerMouseMoveHack() && w != form->centerBottomMoveHack())
                     controls << w;
             }
             ASSERT_GT(controls.size(), 30);
@@ -784,10 +783,10 @@ TEST(ConfigureFormProgram, TheCommandStoresWhatOkHandsBack)
 {
     TempDir dir;
     const QString saved = dir.file(QStringLiteral("configured.docx"));
-    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                                      {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),
-                                       QStringLiteral("ConfigureQuilloPaper"), QStringLiteral("--answer-dialogs=default"),
-                                       QStringLiteral("--save-as"), saved, QStringLiteral("--exit")});
+    const ProgramRun run = runProgram(
+        QStringLiteral(QUILLO_PROGRAM), dir,
+        {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"), QStringLiteral("ConfigureQuilloPaper"),
+         QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), saved, QStringLiteral("--exit")});
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_EQ(run.answers(), QStringList{QStringLiteral("quillo.dialogs: answered form \"Configure QuilloPaper\": OK")})

@@ -47,10 +47,10 @@ protected:
         callback->onStartupFormOkWasClicked = [this](const ObjectPtr& builder) {
             handedOver.push_back(builder);
             visibleDuringHandOver = form->isVisible();
-            form->unload();  // refused while the OK is carried out: everything stays
+            form->unload();          // refused while the OK is carried out: everything stays
             form->OkButton_Click();  // a second OK meanwhile does nothing
-            stillHeldDuringHandOver = form->isInOk() && form->activeSectionsFrame() &&
-                                      !form->sectionFrameList().isEmpty();
+            stillHeldDuringHandOver =
+                form->isInOk() && form->activeSectionsFrame() && !form->sectionFrameList().isEmpty();
         };
     }
     void TearDown() override
@@ -285,10 +285,10 @@ TEST_F(StartupFormTest, AFailureDumpsTheFormsState)
     std::map<QString, Variant> dumped;
     for (const auto& v : errors->variables)
         dumped[v.name] = v.value;
-    for (const char* name : {"mCallbackToMain", "mIsInOk", "mLastComboClick", "sectionFrames", "mActiveFrame",
-                             "mTitleInstructions", "postGradIndices", "proIndices", "defaultAlwaysOn",
-                             "defaultPostgrad", "defaultPro", "dependentControls", "mReferenceCheckBox",
-                             "mReferenceCaptions", "mEditingHints"})
+    for (const char* name :
+         {"mCallbackToMain", "mIsInOk", "mLastComboClick", "sectionFrames", "mActiveFrame", "mTitleInstructions",
+          "postGradIndices", "proIndices", "defaultAlwaysOn", "defaultPostgrad", "defaultPro", "dependentControls",
+          "mReferenceCheckBox", "mReferenceCaptions", "mEditingHints"})
         EXPECT_EQ(dumped.count(QString::fromLatin1(name)), 1u) << name;
     EXPECT_EQ(dumped[QStringLiteral("mLastComboClick")].toString(), kStandInStyle);
     EXPECT_EQ(dumped[QStringLiteral("mActiveFrame")].toString(), QStringLiteral("generatedFrame0"));
@@ -444,15 +444,15 @@ TEST(StartupFormProgram, AnEmptyDocumentBecomesAPaperSkeleton)
 {
     TempDir dir;
     const QString saved = dir.file(QStringLiteral("paper.docx"));
-    const ProgramRun run =
-        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                   {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
-                    QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), saved,
-                    QStringLiteral("--exit")});
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                      {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),
+                                       QStringLiteral("ApplyQuilloPaper"), QStringLiteral("--answer-dialogs=default"),
+                                       QStringLiteral("--save-as"), saved, QStringLiteral("--exit")});
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     // The dialog was the one thing answered: no message box, no error.
-    EXPECT_EQ(run.answers(), QStringList{QStringLiteral("quillo.dialogs: answered form \"Start your QuilloPaper\": OK")})
+    EXPECT_EQ(run.answers(),
+              QStringList{QStringLiteral("quillo.dialogs: answered form \"Start your QuilloPaper\": OK")})
         << run.standardError.toStdString();
 
     host::HostApplication word;

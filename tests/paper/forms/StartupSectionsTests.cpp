@@ -36,26 +36,26 @@ public:
     QString getMetaData(styles::Main2& super) override
     {
         super.Add(QStringLiteral("defaultOutputType"), QStringLiteral("citation"));
-        super.Add(QStringLiteral("outputTypes"), StringArray::fromList({QStringLiteral("citation"),
-                                                                        QStringLiteral("footnote"),
-                                                                        QStringLiteral("endnote")}));
+        super.Add(
+            QStringLiteral("outputTypes"),
+            StringArray::fromList({QStringLiteral("citation"), QStringLiteral("footnote"), QStringLiteral("endnote")}));
         return kOther;
     }
     void initializeSectionInstructions(styles::Main2&, StringArray& instructions) override
     {
         instructions = StringArray::fromList({
-            QStringLiteral("0Title Page"),                                   // 0
-            QStringLiteral("0Abstract"),                                     // 1
-            QStringLiteral("3Running Notes"),                                // 2 hidden
-            QStringLiteral("0Preface"),                                      // 3
-            QStringLiteral("0Glossary"),                                     // 4
-            QStringLiteral("0Appendix"),                                     // 5
-            QStringLiteral("0Tables"),                                       // 6
-            QStringLiteral("0Approval"),                                     // 7 second column
-            QStringLiteral("1Biography"),                                    // 8 depends on 7
+            QStringLiteral("0Title Page"),                                    // 0
+            QStringLiteral("0Abstract"),                                      // 1
+            QStringLiteral("3Running Notes"),                                 // 2 hidden
+            QStringLiteral("0Preface"),                                       // 3
+            QStringLiteral("0Glossary"),                                      // 4
+            QStringLiteral("0Appendix"),                                      // 5
+            QStringLiteral("0Tables"),                                        // 6
+            QStringLiteral("0Approval"),                                      // 7 second column
+            QStringLiteral("1Biography"),                                     // 8 depends on 7
             QStringLiteral("2Works Cited") + BS + "Notes" + BS + "Endnotes",  // 9 references
-            QStringLiteral("7Author Note"),                                  // 10 unknown kind
-            QStringLiteral("0table of contents"),                            // 11
+            QStringLiteral("7Author Note"),                                   // 10 unknown kind
+            QStringLiteral("0table of contents"),                             // 11
         });
     }
     void getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists) override
@@ -199,8 +199,8 @@ TEST_F(StartupSectionsTest, HiddenDependentAndReferenceSectionsOfAnotherStyle)
         {2, QStringLiteral("Running Notes"), false, {}},  // hidden: takes no cell
         {3, QStringLiteral("Preface"), true, {0, 48}},
         {7, QStringLiteral("Approval"), true, {150, 0}},
-        {8, QStringLiteral("Biography"), true, {168, 24}},    // dependent in the second column
-        {9, QStringLiteral("Works Cited"), true, {150, 48}},  // the style's default is citations
+        {8, QStringLiteral("Biography"), true, {168, 24}},     // dependent in the second column
+        {9, QStringLiteral("Works Cited"), true, {150, 48}},   // the style's default is citations
         {10, QStringLiteral("Author Note"), true, {150, 72}},  // unknown kind: ordinary
     };
     for (const Case& c : cases) {

@@ -125,7 +125,7 @@ public:
                       QStringLiteral("Course Code^^^Course code number")};
             break;
         case 1:
-            fields = {QStringLiteral("Title"),   QStringLiteral("Author"),  QStringLiteral("Degree"),
+            fields = {QStringLiteral("Title"),      QStringLiteral("Author"),  QStringLiteral("Degree"),
                       QStringLiteral("Department"), QStringLiteral("Faculty"), QStringLiteral("College"),
                       QStringLiteral("City, State")};
             break;
@@ -134,8 +134,9 @@ public:
             break;
         default:
             fields = {QStringLiteral("Course Code \t") + kBackspace + QStringLiteral("Editor ^^^ Code tip"),
-                      QStringLiteral("Editor"), QStringLiteral("A") + kBackspace + QStringLiteral("B") + kBackspace +
-                      QStringLiteral("C"), QStringLiteral("^^^ orphan tip"), QStringLiteral("After")};
+                      QStringLiteral("Editor"),
+                      QStringLiteral("A") + kBackspace + QStringLiteral("B") + kBackspace + QStringLiteral("C"),
+                      QStringLiteral("^^^ orphan tip"), QStringLiteral("After")};
         }
         list = StringArray::fromList(QList<QString>(fields.begin(), fields.end()));
     }
@@ -213,10 +214,7 @@ protected:
         f.run(callback, QStringLiteral("QuilloPaper"), nullptr);
         QApplication::processEvents();
     }
-    QString property(const QString& name)
-    {
-        return word->ActiveDocument()->BuiltInDocumentProperties(name)->Value();
-    }
+    QString property(const QString& name) { return word->ActiveDocument()->BuiltInDocumentProperties(name)->Value(); }
     void setProperty(const QString& name, const QString& value)
     {
         word->ActiveDocument()->BuiltInDocumentProperties(name)->setValue(value);
@@ -284,8 +282,8 @@ TEST_F(TitlePageTest, FieldsFollowThePaperTypeWithRememberedValues)
     EXPECT_EQ(forms::tag(form->titleText(2)), QStringLiteral("Course code number"));
 
     form->PaperType_Click(1);
-    EXPECT_EQ(shownCaptions(), (QStringList{"Title", "Author", "Degree", "Department", "Faculty", "College",
-                                            "City, State"}));
+    EXPECT_EQ(shownCaptions(),
+              (QStringList{"Title", "Author", "Degree", "Department", "Faculty", "College", "City, State"}));
     EXPECT_EQ(form->titleText(2)->text(), QStringLiteral("Master of Arts"));
     EXPECT_EQ(form->titleText(6)->text(), QString());
     type(6, QStringLiteral("Chicago, IL"));
@@ -481,7 +479,9 @@ TEST_F(TitlePageTest, FoldingMovesTheBlocksAndSizesTheDialog)
     QPushButton* sections = form->hideSectionsFrameButton();
     QPushButton* titlePage = form->hideTitlePageFrameButton();
     const QImage up = StartupForm::arrowGlyph(0), down = StartupForm::arrowGlyph(1);
-    auto glyph = [](QPushButton* b) { return b->icon().pixmap(QSize(7, 6)).toImage().convertToFormat(QImage::Format_ARGB32); };
+    auto glyph = [](QPushButton* b) {
+        return b->icon().pixmap(QSize(7, 6)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
     EXPECT_EQ(glyph(sections), up);
     EXPECT_EQ(glyph(titlePage), up);
 
@@ -496,7 +496,7 @@ TEST_F(TitlePageTest, FoldingMovesTheBlocksAndSizesTheDialog)
         {titlePage, 5775, 4500, 300, false, true},   // title page folded
         {sections, 3555, 2280, 300, true, true},     // both folded
         {sections, 5775, 4500, 300, false, true},
-        {titlePage, 9090, 4500, 3615, false, false}, // OK and Cancel below the hints again
+        {titlePage, 9090, 4500, 3615, false, false},  // OK and Cancel below the hints again
     };
     int n = 0;
     for (const Step& s : steps) {
@@ -763,8 +763,8 @@ TEST_F(TitlePageTest, TurabianTitlePageCarriesTheTypedEntries)
     registerQuilloFormatTurabian(ObjectFactory::instance());
     callback->onStartupFormOkWasClicked = [this](const ObjectPtr& b) {
         builder = std::dynamic_pointer_cast<builder::KwPDocument>(b);
-        auto style = std::dynamic_pointer_cast<styles::Main2>(
-            CommonPropertyFunctions::formatter(paper::context(), QString()));
+        auto style =
+            std::dynamic_pointer_cast<styles::Main2>(CommonPropertyFunctions::formatter(paper::context(), QString()));
         ASSERT_TRUE(style && builder);
         style->Execute(QStringLiteral("InitializeBuilder"), Variant(b));
         builder->buildDocument(true, params, QStringLiteral("QuilloPaper"));
@@ -821,11 +821,11 @@ TEST_F(TitlePageTest, TurabianFieldsPerPaperType)
 {
     registerQuilloFormatTurabian(ObjectFactory::instance());
     setProperty(QStringLiteral("Title"), QStringLiteral("On Rivers"));
-    const QStringList remembered = {QStringLiteral("Author"),     QStringLiteral("Course Code"),
-                                    QStringLiteral("Degree"),     QStringLiteral("Department"),
-                                    QStringLiteral("Faculty"),    QStringLiteral("College"),
+    const QStringList remembered = {QStringLiteral("Author"),      QStringLiteral("Course Code"),
+                                    QStringLiteral("Degree"),      QStringLiteral("Department"),
+                                    QStringLiteral("Faculty"),     QStringLiteral("College"),
                                     QStringLiteral("City, State"), QStringLiteral("Journal"),
-                                    QStringLiteral("Editor"),     QStringLiteral("Research Institution")};
+                                    QStringLiteral("Editor"),      QStringLiteral("Research Institution")};
     for (const QString& key : remembered)
         store->setGlobalUserValue(key, key + QStringLiteral(" value"));
     open(*form);
@@ -862,7 +862,8 @@ TEST_F(TitlePageTest, StepHeadingsNameTheDocumentAndMoveTheirRules)
     auto ruleOf = [](QWidget* dialog, const QLabel* heading) -> QFrame* {
         for (QFrame* f : dialog->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
             if (f->frameShape() == QFrame::HLine && f->x() > heading->x() &&
-                f->geometry().center().y() >= heading->y() && f->geometry().center().y() <= heading->geometry().bottom())
+                f->geometry().center().y() >= heading->y() &&
+                f->geometry().center().y() <= heading->geometry().bottom())
                 return f;
         return nullptr;
     };
@@ -877,7 +878,8 @@ TEST_F(TitlePageTest, StepHeadingsNameTheDocumentAndMoveTheirRules)
     const struct {
         QString start, caption;
     } cases[] = {{QStringLiteral("Add "), QStringLiteral("Add QuilloPaper to Field notes on rivers.docx")},
-                 {QStringLiteral("Step 2"), QStringLiteral("Step 2: Choose which sections to insert into Field notes on rivers.docx")}};
+                 {QStringLiteral("Step 2"),
+                  QStringLiteral("Step 2: Choose which sections to insert into Field notes on rivers.docx")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
         QLabel* label = heading(form.get(), c.start);

@@ -48,7 +48,9 @@ TEST_F(CommandTest, ApplyFormatCases)
         {"one paragraph with its mark", 4, 19, three, {n, h, n}, 4, 19},
         {"one paragraph without its mark", 4, 18, three, {n, h, n}, 4, 18},
         {"several whole paragraphs", 0, 19, three, {h, h, n}, 0, 19},
-        {"words inside a paragraph", 8, 13,
+        {"words inside a paragraph",
+         8,
+         13,
          {QStringLiteral("One"), QStringLiteral("Two "), QStringLiteral("words"), QStringLiteral(" here"),
           QStringLiteral("Three")},
          {n, n, h, p, n},
@@ -71,14 +73,14 @@ TEST_F(CommandTest, ApplyFormatCases)
 TEST_F(CommandTest, HeadingParagraphAndQuotationCommandsUseTheirStyles)
 {
     auto doc = documentWith(QStringLiteral("a\rb\rc\rd\re\rf"));
-    const char* commands[] = {"ApplyHeading1Format", "ApplyHeading2Format", "ApplyHeading3Format",
+    const char* commands[] = {"ApplyHeading1Format", "ApplyHeading2Format",  "ApplyHeading3Format",
                               "ApplyHeading4Format", "ApplyParagraphFormat", "ApplyQuotationFormat"};
     for (int i = 0; i < 6; ++i) {
         selection()->SetRange(i * 2, i * 2);
         main->Execute(QString::fromLatin1(commands[i]));
     }
-    EXPECT_EQ(paragraphStyles(doc), (QStringList{"Heading 1", "Heading 2", "Heading 3", "Heading 4", "Paragraph",
-                                                 "Quotation"}));
+    EXPECT_EQ(paragraphStyles(doc),
+              (QStringList{"Heading 1", "Heading 2", "Heading 3", "Heading 4", "Paragraph", "Quotation"}));
 }
 
 TEST_F(CommandTest, ResettingToAStyleThatIsNotInstalledKeepsThePapersStyle)
@@ -150,8 +152,8 @@ TEST_F(CommandTest, QuickBookmarkIsMovedAndFound)
     main->Execute(QStringLiteral("GoToQuickBookmark"));
     EXPECT_EQ(selection()->Start(), 5);
     EXPECT_EQ(selection()->End(), 9);
-    EXPECT_EQ(signaller->calls,
-              (QStringList{QStringLiteral("EnableGotoQuickBookmark=true"), QStringLiteral("EnableGotoQuickBookmark=true")}));
+    EXPECT_EQ(signaller->calls, (QStringList{QStringLiteral("EnableGotoQuickBookmark=true"),
+                                             QStringLiteral("EnableGotoQuickBookmark=true")}));
 
     documentWith(QStringLiteral("Another"));
     selection()->SetRange(3, 3);

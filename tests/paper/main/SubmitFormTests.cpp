@@ -33,8 +33,8 @@ void moveOver(QWidget* w, QPoint at)
 
 TEST(SubmitPrices, PagesFromWords)
 {
-    const std::pair<qint32, qint16> cases[] = {{0, 1},     {1, 1},     {300, 1},   {301, 2},     {601, 3},
-                                               {1234, 5},  {3000, 10}, {3001, 11}, {45000, 150}, {45001, 151}};
+    const std::pair<qint32, qint16> cases[] = {{0, 1},    {1, 1},     {300, 1},   {301, 2},     {601, 3},
+                                               {1234, 5}, {3000, 10}, {3001, 11}, {45000, 150}, {45001, 151}};
     for (auto [words, pages] : cases)
         EXPECT_EQ(SubmitForGradingOrEditingForm::pages(words), pages) << words;
 }
@@ -46,11 +46,15 @@ TEST(SubmitPrices, PriceTable)
         const char* prices[4];  // turnaround 1, 2, 3, 4
     };
     const Case cases[] = {
-        {1, {"15.00", "12.50", "10.00", "6.00"}},       {5, {"75.00", "62.50", "50.00", "30.00"}},
-        {11, {"162.00", "135.00", "108.00", "64.80"}},  {21, {"276.00", "230.00", "184.00", "110.40"}},
-        {71, {"573.00", "477.50", "382.00", "229.20"}}, {150, {"810.00", "675.00", "540.00", "324.00"}},
+        {1, {"15.00", "12.50", "10.00", "6.00"}},
+        {5, {"75.00", "62.50", "50.00", "30.00"}},
+        {11, {"162.00", "135.00", "108.00", "64.80"}},
+        {21, {"276.00", "230.00", "184.00", "110.40"}},
+        {71, {"573.00", "477.50", "382.00", "229.20"}},
+        {150, {"810.00", "675.00", "540.00", "324.00"}},
         // Beyond 150 pages the base grows by 1 a page.
-        {151, {"811.50", "676.25", "541.00", "324.60"}}, {200, {"885.00", "737.50", "590.00", "354.00"}},
+        {151, {"811.50", "676.25", "541.00", "324.60"}},
+        {200, {"885.00", "737.50", "590.00", "354.00"}},
     };
     for (const Case& c : cases) {
         for (qint16 t = 1; t <= 4; ++t)
@@ -91,8 +95,7 @@ protected:
     void SetUp() override
     {
         MainFixture::SetUp();
-        ObjectFactory::instance().registerClass(QString::fromLatin1(kErrorReportProgId), {},
-                                                [this] { return report; });
+        ObjectFactory::instance().registerClass(QString::fromLatin1(kErrorReportProgId), {}, [this] { return report; });
         errors::setSettingsReader([this](errors::SettingsRoot root, const QString& name) {
             return root == errors::SettingsRoot::LocalMachine && name == QStringLiteral("ServiceAddress")
                        ? service.url(QStringLiteral("/"))
@@ -193,7 +196,7 @@ TEST_F(SubmitFormTest, ARefusedUploadSendsTheUserToTheSupportPage)
     form.BuyButton_Click();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].prompt.startsWith(QStringLiteral("QuilloPaper could not submit your paper for the following "
-                                                           "reason:\r\nOK\r\n")));
+                                                          "reason:\r\nOK\r\n")));
     ASSERT_EQ(RecordingHttp::browsed().size(), 1);
     EXPECT_TRUE(RecordingHttp::browsed()[0].startsWith(
         QStringLiteral("https://service.test/support.cfm?name=&emailAddress=&moduleName=Grading estimate, 1 page "

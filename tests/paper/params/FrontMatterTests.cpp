@@ -95,8 +95,8 @@ TEST_F(ChapterPrefixes, AMissingTitleStopsTheLaterPrefixes)
     const Paper paper = makePaper(doc,
                                   {QStringLiteral("Contents"), QStringLiteral("Introduction\t1"),
                                    QStringLiteral("Results\t9"), QStringLiteral("Discussion\t12")},
-                                  {QStringLiteral("Introduction"), QStringLiteral("Methods"),
-                                   QStringLiteral("Results"), QStringLiteral("Discussion")});
+                                  {QStringLiteral("Introduction"), QStringLiteral("Methods"), QStringLiteral("Results"),
+                                   QStringLiteral("Discussion")});
     StringArray chapters;
     paper::getChapterNames(chapters);
     paper::prefixChapterNames(doc->Range(0, paper.tocEnd), chapters);
@@ -151,8 +151,8 @@ TEST_F(FrontMatter, ChapterPrefixesInTheFirstTableOfContentsOnly)
 {
     const word::DocumentPtr doc =
         paperWithContents(newDocument(), {QStringLiteral("Introduction"), QStringLiteral("Methods")}, 2);
-    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
-                       false, false, false, false, true, kStandInStyle, QStringLiteral("footnote"), 0);
+    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()), false,
+                       false, false, false, true, kStandInStyle, QStringLiteral("footnote"), 0);
     params->updateFrontMatter();
     const QString first = tocText(doc);
     EXPECT_TRUE(first.contains(QStringLiteral("Chapter 1. Introduction"))) << first.toStdString();
@@ -167,8 +167,8 @@ TEST_F(FrontMatter, ChapterPrefixesInTheFirstTableOfContentsOnly)
 TEST_F(FrontMatter, WithoutChapterPrefixesTheTableIsOnlyUpdated)
 {
     const word::DocumentPtr doc = paperWithContents(newDocument(), {QStringLiteral("Introduction")});
-    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
-                       false, false, false, false, false, kStandInStyle, QStringLiteral("footnote"), 0);
+    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()), false,
+                       false, false, false, false, kStandInStyle, QStringLiteral("footnote"), 0);
     params->updateFrontMatter();
     EXPECT_TRUE(tocText(doc).contains(QStringLiteral("Introduction")));
     EXPECT_FALSE(tocText(doc).contains(QStringLiteral("Chapter 1.")));
@@ -177,16 +177,16 @@ TEST_F(FrontMatter, WithoutChapterPrefixesTheTableIsOnlyUpdated)
 TEST_F(FrontMatter, ChangedMarginsBringTheFrontMatterUpToDate)
 {
     const word::DocumentPtr doc = paperWithContents(newDocument(), {QStringLiteral("Introduction")});
-    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
-                       false, false, false, false, true, kStandInStyle, QStringLiteral("footnote"), 0);
+    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()), false,
+                       false, false, false, true, kStandInStyle, QStringLiteral("footnote"), 0);
     doc->PageSetup()->setLeftMargin(72);
     doc->PageSetup()->setRightMargin(72);
     doc->PageSetup()->setBottomMargin(72);
     doc->PageSetup()->setTopMargin(72);
     params->UpdateMargins();  // nothing changed
     EXPECT_FALSE(tocText(doc).contains(QStringLiteral("Chapter 1.")));
-    params->Initialize(72, 90, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
-                       false, false, false, false, true, kStandInStyle, QStringLiteral("footnote"), 0);
+    params->Initialize(72, 90, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()), false,
+                       false, false, false, true, kStandInStyle, QStringLiteral("footnote"), 0);
     params->UpdateMargins();
     EXPECT_DOUBLE_EQ(doc->PageSetup()->LeftMargin(), 90);
     EXPECT_TRUE(tocText(doc).contains(QStringLiteral("Chapter 1. Introduction")));

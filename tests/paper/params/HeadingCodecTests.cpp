@@ -23,8 +23,8 @@ TEST(HeadingCodec, RoundTripsEachFlagInItsOwnPlace)
 {
     for (int k = 0; k < 7; ++k) {
         HeadingFlags in;
-        bool* fields[] = {&in.center, &in.indented, &in.bold, &in.italic, &in.underline, &in.doubleSpace,
-                          &in.extraLineBefore};
+        bool* fields[] = {&in.center,    &in.indented,    &in.bold,           &in.italic,
+                          &in.underline, &in.doubleSpace, &in.extraLineBefore};
         *fields[k] = true;
         HeadingFlags out{true, true, true, true, true, true, true};
         decodeHeading(encodeHeading(in), out);

@@ -161,8 +161,8 @@ TEST_F(Margins, AHeaderWithTwoShapesKeepsThem)
 TEST_F(Margins, PostgraduateLeftMarginAndNoWritesWhenNothingChanged)
 {
     const word::DocumentPtr doc = newDocument();
-    params->Initialize(72, 72, 72, 72, 72, 108, false, false, false, false, false, false, Variant(StringArray()),
-                       false, false, false, false, false, kStandInStyle, QString(), 2);
+    params->Initialize(72, 72, 72, 72, 72, 108, false, false, false, false, false, false, Variant(StringArray()), false,
+                       false, false, false, false, kStandInStyle, QString(), 2);
     params->UpdateMargins();
     EXPECT_DOUBLE_EQ(doc->PageSetup()->LeftMargin(), 108);
     params->setPaperType(0);
@@ -182,8 +182,8 @@ TEST_F(Margins, SectionsThatDifferAreComparedWithTheStoredMargins)
     doc->Sections()->Item(2)->PageSetup()->setTopMargin(144);
     setValue(QStringLiteral("MarginTop"), QStringLiteral("72"));
     setValue(QStringLiteral("MarginTopStart"), QStringLiteral("144"));
-    params->Initialize(72, 72, 72, 72, 144, 72, false, false, false, false, false, false, Variant(StringArray()),
-                       false, false, false, false, false, kStandInStyle, QString(), 0);
+    params->Initialize(72, 72, 72, 72, 144, 72, false, false, false, false, false, false, Variant(StringArray()), false,
+                       false, false, false, false, kStandInStyle, QString(), 0);
     EXPECT_FLOAT_EQ(params->MarginValue(0), 72);
     EXPECT_FLOAT_EQ(params->MarginValue(4), 144);
     doc->setSaved(true);

@@ -34,10 +34,7 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE
 
 namespace quillo::test {
@@ -104,8 +101,8 @@ inline void fillDefaultMetadata(Dictionary& m)
     m.Add(QStringLiteral("MarginRight"), QStringLiteral("72"));
     m.Add(QStringLiteral("MarginTopStart"), QStringLiteral("144"));
     m.Add(QStringLiteral("MarginLeftPostgrad"), QStringLiteral("108"));
-    const char* flags[][2] = {{"0", "True"},  {"1", "False"},  {"2", "False"}, {"3", "False"}, {"4", "True"},
-                              {"5", "True"},  {"8", "True"},   {"9", "False"}, {"10", "True"}, {"11", "False"},
+    const char* flags[][2] = {{"0", "True"},   {"1", "False"}, {"2", "False"},  {"3", "False"},  {"4", "True"},
+                              {"5", "True"},   {"8", "True"},  {"9", "False"},  {"10", "True"},  {"11", "False"},
                               {"12", "False"}, {"13", "True"}, {"14", "False"}, {"15", "False"}, {"16", "True"}};
     for (const auto& f : flags)
         m.Add(qint32(QString::fromLatin1(f[0]).toInt()), QString::fromLatin1(f[1]));
@@ -115,7 +112,8 @@ inline void fillDefaultMetadata(Dictionary& m)
     const QString h2 = QStringList{"False", "True", "False", "True", "False", "True", "False"}.join(b);
     m.Add(QStringLiteral("headings"), StringArray::fromList({chapter, h1, h2, h1, h2}));
     m.Add(QStringLiteral("defaultOutputType"), QStringLiteral("footnote"));
-    m.Add(QStringLiteral("outputTypes"), StringArray::fromList({QStringLiteral("footnote"), QStringLiteral("endnote")}));
+    m.Add(QStringLiteral("outputTypes"),
+          StringArray::fromList({QStringLiteral("footnote"), QStringLiteral("endnote")}));
 }
 
 class ParamsFixture : public ::testing::Test {
@@ -170,8 +168,8 @@ protected:
     // headings.
     void initialize(const StringArray& headings, qint16 paperType = 0, const QString& format = kStandInStyle)
     {
-        params->Initialize(72, 72, 72, 72, 72, 108, false, false, false, false, false, false, Variant(headings),
-                           false, false, false, false, false, format, QStringLiteral("footnote"), paperType);
+        params->Initialize(72, 72, 72, 72, 72, 108, false, false, false, false, false, false, Variant(headings), false,
+                           false, false, false, false, format, QStringLiteral("footnote"), paperType);
     }
 
     FakeErrorReport::Installation errors;

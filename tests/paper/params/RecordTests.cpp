@@ -40,7 +40,8 @@ TEST_F(Record, UndefinedMarginsTakeTheStoredMarginOrZero)
     const float u = paper::kUndefinedMargin;
     Array<float> m = params->buildMargins(72, 72, 72, 72, u, 108);
     EXPECT_FLOAT_EQ(m(4), 0.f);
-    CommonPropertyFunctions::setDocumentValue(paper::context(), QStringLiteral("MarginTopStart"), QStringLiteral("144"));
+    CommonPropertyFunctions::setDocumentValue(paper::context(), QStringLiteral("MarginTopStart"),
+                                              QStringLiteral("144"));
     // As a locale with a decimal comma stored it.
     CommonPropertyFunctions::setDocumentValue(paper::context(), QStringLiteral("MarginTop"), QStringLiteral("90,5"));
     m = params->buildMargins(u, 72, 72, 72, u, 108);

@@ -30,8 +30,8 @@ TEST_F(Reading, FromTheStylesMetadata)
     const float expected[] = {72, 72, 72, 72, 144, 108};
     for (qint16 i = 0; i < 6; ++i)
         EXPECT_FLOAT_EQ(params->Margin(i), expected[i]) << i;
-    EXPECT_TRUE(params->PageAtRight());     // key 1 "False"
-    EXPECT_FALSE(params->PageAtBottom());   // key 13 "True"
+    EXPECT_TRUE(params->PageAtRight());    // key 1 "False"
+    EXPECT_FALSE(params->PageAtBottom());  // key 13 "True"
     EXPECT_FALSE(params->pageNumberCanBeCentered());
     EXPECT_FALSE(params->DoubleSpaceReferences());
     EXPECT_FALSE(params->NumberReferences());
@@ -122,7 +122,8 @@ int notInstalledBoxes(const std::vector<host::MessageBoxRequest>& boxes, const Q
 {
     int n = 0;
     for (const auto& b : boxes)
-        n += b.prompt.contains(QLatin1Char('"') + style + QLatin1Char('"')) && b.prompt.contains(QStringLiteral("not installed"));
+        n += b.prompt.contains(QLatin1Char('"') + style + QLatin1Char('"')) &&
+             b.prompt.contains(QStringLiteral("not installed"));
     return n;
 }
 

@@ -106,7 +106,8 @@ TEST_F(Sweep, ResettingFirstReadsTheStyleGuide)
     EXPECT_TRUE(params->isInitialized());
     EXPECT_TRUE(params->IsCentered(QStringLiteral("Front Matter")));
     EXPECT_EQ(wordStyle(QStringLiteral("Table Note"))->ParagraphFormat()->LineSpacingRule(), word::wdLineSpaceAtLeast);
-    EXPECT_EQ(params->getHeadingSettings(QStringLiteral("Chapter")), modules->metadata->Item(QStringLiteral("headings")).toArray<QString>()(0));
+    EXPECT_EQ(params->getHeadingSettings(QStringLiteral("Chapter")),
+              modules->metadata->Item(QStringLiteral("headings")).toArray<QString>()(0));
 }
 
 TEST_F(Sweep, TableNotesBeforeWord2002OnlyGetTheirSpacing)
@@ -151,8 +152,8 @@ TEST_F(Sweep, FlagsReachTheirStyles)
 TEST_F(Sweep, BibliographyOnlyTouchesReferencesAndFootnotes)
 {
     newDocument();
-    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
-                       true, false, true, false, false, kStandInStyle, QStringLiteral("footnote"), 0);
+    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()), true,
+                       false, true, false, false, kStandInStyle, QStringLiteral("footnote"), 0);
     params->UpdateBibliographyStyle();
     const auto reference = wordStyle(QStringLiteral("Bibliographic Reference"))->ParagraphFormat();
     EXPECT_DOUBLE_EQ(reference->LeftIndent(), 36);
@@ -167,8 +168,8 @@ TEST_F(Sweep, BibliographyOnlyTouchesReferencesAndFootnotes)
 TEST_F(Sweep, NumberedReferencesAreAListOfTheirOwn)
 {
     newDocument();
-    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()),
-                       false, true, false, true, false, kStandInStyle, QStringLiteral("numbered reference"), 0);
+    params->Initialize(72, 72, 72, 72, 72, 72, false, false, false, false, false, false, Variant(StringArray()), false,
+                       true, false, true, false, kStandInStyle, QStringLiteral("numbered reference"), 0);
     params->UpdateBibliographyStyle();
     const word::StylePtr reference = wordStyle(QStringLiteral("Bibliographic Reference"));
     EXPECT_NEAR(reference->ParagraphFormat()->LeftIndent(), 12.24, 0.05);

@@ -8,7 +8,10 @@ TEST(CommandTable, DispatchesByNameWithoutRegardToCase)
 {
     CommandTable t("QuilloPaper.Main2");
     int applied = 0;
-    t.add("ApplyFormat", [&](const QVariantList&) { ++applied; return QVariant(); });
+    t.add("ApplyFormat", [&](const QVariantList&) {
+        ++applied;
+        return QVariant();
+    });
     t.add("GoToPage", [](const QVariantList& a) { return QVariant(a.value(0).toInt() + 1); });
     t.run("applyformat");
     t.run("APPLYFORMAT");

@@ -80,7 +80,7 @@ TEST(Dictionary, KeepsInsertionOrderThroughChanges)
     d.setItem(QStringLiteral("a"), QStringLiteral("A2"));  // an existing key keeps its place
     d.Remove(QStringLiteral("b"));
     d.setItem(QStringLiteral("e"), QStringLiteral("E"));  // a new key goes last
-    d.Add(QStringLiteral("b"), QStringLiteral("B2"));      // and so does one added again
+    d.Add(QStringLiteral("b"), QStringLiteral("B2"));     // and so does one added again
     EXPECT_EQ(texts(d.Keys()), (QStringList{"c", "a", "d", "e", "b"}));
     EXPECT_EQ(texts(d.Items()), (QStringList{"C", "A2", "D", "E", "B2"}));
     EXPECT_EQ(d.Keys().lBound(), 0);
@@ -135,7 +135,11 @@ TEST(Dictionary, VbErrors)
         {"Add of a key already there", [&] { d.Add(1.0, QString()); }, 457},
         {"Remove of a missing key", [&] { d.Remove(QStringLiteral("1")); }, 32811},
         {"CompareMode of a dictionary with items", [&] { d.setCompareMode(Dictionary::TextCompare); }, 5},
-        {"an array as a key", [&] { d.Add(vb::MakeArray({1, 2}), QString()); }, 13},
+        {"an array as a key",
+         [&] {
+             d.Add(vb::MakeArray({1, 2}), QString());
+         },
+         13},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorNumberOf(c.call), c.number) << c.label;

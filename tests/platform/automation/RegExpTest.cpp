@@ -175,7 +175,8 @@ TEST(RegExp, PositionsCountUtf16UnitsAndEmptyMatchesMoveOn)
     auto across = make(QStringLiteral("a.b"), false, true).Execute(broken);
     ASSERT_EQ(across.size(), 1);
     EXPECT_EQ(across[0].Value, broken.left(3));
-    EXPECT_EQ(make(QStringLiteral("c"), false, true).Replace(broken, QStringLiteral("$`")), broken.left(3) + broken.left(3));
+    EXPECT_EQ(make(QStringLiteral("c"), false, true).Replace(broken, QStringLiteral("$`")),
+              broken.left(3) + broken.left(3));
     EXPECT_TRUE(make(QStringLiteral("bc$")).Test(broken));
 
     auto lines = make(QStringLiteral("^\\w"), false, true, true).Execute(QStringLiteral("ab\r\ncd\ref"));
@@ -195,7 +196,8 @@ TEST(RegExp, ReplaceWithTokens)
     };
     const std::vector<Case> cases{
         // Runs of CR LF, lone CR and blanks become one space; LF and tab stay.
-        {"(\r\n|\r| )+", true, QStringLiteral("a\r\n\r  b\nc\td \r"), QStringLiteral(" "), QStringLiteral("a b\nc\td ")},
+        {"(\r\n|\r| )+", true, QStringLiteral("a\r\n\r  b\nc\td \r"), QStringLiteral(" "),
+         QStringLiteral("a b\nc\td ")},
         {"o", false, QStringLiteral("foo boo"), QStringLiteral("0"), QStringLiteral("f0o boo")},
         {"o", true, QStringLiteral("foo boo"), QStringLiteral("0"), QStringLiteral("f00 b00")},
         {"(\\w+) (\\w+)", false, QStringLiteral("hello world"), QStringLiteral("$2 $1"), QStringLiteral("world hello")},
@@ -207,13 +209,15 @@ TEST(RegExp, ReplaceWithTokens)
         {"(b)", false, QStringLiteral("abc"), QStringLiteral("$10"), QStringLiteral("ab0c")},
         {"(b)", false, QStringLiteral("abc"), QStringLiteral("$2"), QStringLiteral("a$2c")},
         {"(x)?b", false, QStringLiteral("abc"), QStringLiteral("<$1>"), QStringLiteral("a<>c")},
-        {"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)", false, QStringLiteral("abcdefghij"), QStringLiteral("$10$1"), QStringLiteral("ja")},
+        {"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)", false, QStringLiteral("abcdefghij"), QStringLiteral("$10$1"),
+         QStringLiteral("ja")},
         {"x*", true, QStringLiteral("ab"), QStringLiteral("-"), QStringLiteral("-a-b-")},
         {"z", true, QStringLiteral("abc"), QStringLiteral("-"), QStringLiteral("abc")},
         {"", false, QString(), QStringLiteral("x"), QStringLiteral("x")},
     };
     for (const auto& c : cases) {
         const RegExp re = make(QString::fromLatin1(c.pattern), false, c.global);
-        EXPECT_EQ(re.Replace(c.text, c.replacement), c.expected) << c.pattern << " with " << c.replacement.toStdString();
+        EXPECT_EQ(re.Replace(c.text, c.replacement), c.expected)
+            << c.pattern << " with " << c.replacement.toStdString();
     }
 }

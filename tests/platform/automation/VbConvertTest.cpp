@@ -18,11 +18,25 @@ TEST(VbConvert, CIntAndCLngRoundHalfToEven)
         qint32 expected;
     };
     const std::vector<Case> cases = {
-        {Variant(0.5), 0},     {Variant(1.5), 2},       {Variant(2.5), 2},      {Variant(-0.5), 0},
-        {Variant(-1.5), -2},   {Variant(-2.5), -2},     {Variant(2.51), 3},     {Variant(2.49), 2},
-        {Variant("3.5"), 4},   {Variant(" 12 "), 12},   {Variant("1,000"), 1000}, {Variant("&H10"), 16},
-        {Variant("&HFFFF"), -1}, {Variant("-7"), -7},   {Variant("1e2"), 100},  {Variant(true), -1},
-        {Variant(false), 0},   {Variant(), 0},          {Variant(Currency{25000}), 2},
+        {Variant(0.5), 0},
+        {Variant(1.5), 2},
+        {Variant(2.5), 2},
+        {Variant(-0.5), 0},
+        {Variant(-1.5), -2},
+        {Variant(-2.5), -2},
+        {Variant(2.51), 3},
+        {Variant(2.49), 2},
+        {Variant("3.5"), 4},
+        {Variant(" 12 "), 12},
+        {Variant("1,000"), 1000},
+        {Variant("&H10"), 16},
+        {Variant("&HFFFF"), -1},
+        {Variant("-7"), -7},
+        {Variant("1e2"), 100},
+        {Variant(true), -1},
+        {Variant(false), 0},
+        {Variant(), 0},
+        {Variant(Currency{25000}), 2},
         {Variant(DateValue{2.5}), 2},
     };
     for (const Case& c : cases) {
@@ -124,10 +138,9 @@ TEST(VbConvert, ValReadsTheLeadingNumber)
         double value;
     };
     const std::vector<Case> cases = {
-        {"", 0},          {"abc", 0},       {"12abc", 12},   {"  1 2 3", 123}, {"1,000", 1},
-        {"-3.5e2x", -350}, {".5", 0.5},      {"-", 0},        {"&HFF", 255},    {"&HFFFF", -1},
-        {"&H10000", 65536}, {"&O17", 15},    {"1e", 1},       {"2d3", 2000},    {"1.2.3", 1.2},
-        {"\t4\n2", 42},   {"+7", 7},        {"1 e 2", 100},
+        {"", 0},     {"abc", 0},    {"12abc", 12},  {"  1 2 3", 123}, {"1,000", 1},       {"-3.5e2x", -350},
+        {".5", 0.5}, {"-", 0},      {"&HFF", 255},  {"&HFFFF", -1},   {"&H10000", 65536}, {"&O17", 15},
+        {"1e", 1},   {"2d3", 2000}, {"1.2.3", 1.2}, {"\t4\n2", 42},   {"+7", 7},          {"1 e 2", 100},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text.toStdString();
@@ -140,14 +153,14 @@ TEST(VbConvert, IsNumeric)
         bool numeric;
     };
     const std::vector<Case> cases = {
-        {Variant("2008"), true},     {Variant(" 12 "), true},   {Variant("-1.5"), true},
-        {Variant("1,234.5"), true},  {Variant("1e5"), true},    {Variant("&HFF"), true},
-        {Variant(".5"), true},       {Variant("5."), true},     {Variant(""), false},
-        {Variant(" "), false},       {Variant("."), false},     {Variant("12a"), false},
-        {Variant("1 2"), false},     {Variant("1,"), false},    {Variant("e5"), false},
-        {Variant("1e"), false},      {Variant("n.d."), false},  {Variant("January 2001"), false},
-        {Variant(5), true},          {Variant(true), true},     {Variant(), true},
-        {Variant::null(), false},    {Variant(DateValue{1}), false}, {Variant(StringArray(1)), false},
+        {Variant("2008"), true},    {Variant(" 12 "), true},        {Variant("-1.5"), true},
+        {Variant("1,234.5"), true}, {Variant("1e5"), true},         {Variant("&HFF"), true},
+        {Variant(".5"), true},      {Variant("5."), true},          {Variant(""), false},
+        {Variant(" "), false},      {Variant("."), false},          {Variant("12a"), false},
+        {Variant("1 2"), false},    {Variant("1,"), false},         {Variant("e5"), false},
+        {Variant("1e"), false},     {Variant("n.d."), false},       {Variant("January 2001"), false},
+        {Variant(5), true},         {Variant(true), true},          {Variant(), true},
+        {Variant::null(), false},   {Variant(DateValue{1}), false}, {Variant(StringArray(1)), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsNumeric(c.value), c.numeric) << TypeName(c.value).toStdString() << " "
@@ -193,8 +206,8 @@ TEST(VbConvert, FormatNumbers)
         {Variant(3.14159), "0.00", "3.14"},
         {Variant(2.5), "0.00", "2.50"},
         {Variant(-2.5), "0.00", "-2.50"},
-        {Variant(0.125), "0.00", "0.13"},   // halves away from zero
-        {Variant(2.675), "0.00", "2.68"},   // from the 15-digit decimal form
+        {Variant(0.125), "0.00", "0.13"},  // halves away from zero
+        {Variant(2.675), "0.00", "2.68"},  // from the 15-digit decimal form
         {Variant(-0.001), "0.00", "0.00"},
         {Variant(2.5), "0", "3"},
         {Variant(1234567.891), "#,##0.00", "1,234,567.89"},
@@ -240,6 +253,6 @@ TEST(VbConvert, FormatNumbers)
         {Variant("ABC"), "<", "abc"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Format(c.value, c.pattern), c.text) << CStr(c.value.isNull() ? Variant() : c.value).toStdString()
-                                                      << " with " << c.pattern.toStdString();
+        EXPECT_EQ(Format(c.value, c.pattern), c.text)
+            << CStr(c.value.isNull() ? Variant() : c.value).toStdString() << " with " << c.pattern.toStdString();
 }

@@ -17,7 +17,10 @@ const QDateTime FixedNow(QDate(2024, 6, 15), QTime(10, 30, 0));
 QString ymd(DateValue d)
 {
     const DateParts p = dateParts(d);
-    return QStringLiteral("%1-%2-%3").arg(p.year).arg(p.month, 2, 10, QLatin1Char('0')).arg(p.day, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-%2-%3")
+        .arg(p.year)
+        .arg(p.month, 2, 10, QLatin1Char('0'))
+        .arg(p.day, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ TEST(VbDate, DateSerialCarriesAndReadsTwoDigitYears)
         QString expected;
     };
     const std::vector<Case> cases = {
-        {2001, 13, 1, "2002-01-01"}, {2001, 1, 0, "2000-12-31"}, {2001, 0, 1, "2000-12-01"},
+        {2001, 13, 1, "2002-01-01"}, {2001, 1, 0, "2000-12-31"},   {2001, 0, 1, "2000-12-01"},
         {2001, 2, 29, "2001-03-01"}, {2001, -11, 1, "2000-01-01"}, {2000, 3, -1, "2000-02-28"},
         {5, 1, 1, "2005-01-01"},     {29, 1, 1, "2029-01-01"},     {30, 1, 1, "1930-01-01"},
         {99, 12, 31, "1999-12-31"},  {2001, 1, 365, "2001-12-31"},

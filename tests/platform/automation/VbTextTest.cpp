@@ -65,15 +65,11 @@ TEST(VbText, InStrAndInStrRev)
         qsizetype expected;
     };
     const std::vector<Case> inStr = {
-        {1, "abcabc", "c", Compare::Binary, 3},
-        {4, "abcabc", "c", Compare::Binary, 6},
+        {1, "abcabc", "c", Compare::Binary, 3}, {4, "abcabc", "c", Compare::Binary, 6},
         {7, "abcabc", "c", Compare::Binary, 0},  // past the end
-        {1, "abcabc", "C", Compare::Binary, 0},
-        {1, "abcabc", "C", Compare::Text, 3},
-        {1, "abc", "", Compare::Binary, 1},
-        {3, "abc", "", Compare::Binary, 3},
-        {4, "abc", "", Compare::Binary, 0},
-        {1, "", "", Compare::Binary, 0},
+        {1, "abcabc", "C", Compare::Binary, 0}, {1, "abcabc", "C", Compare::Text, 3},
+        {1, "abc", "", Compare::Binary, 1},     {3, "abc", "", Compare::Binary, 3},
+        {4, "abc", "", Compare::Binary, 0},     {1, "", "", Compare::Binary, 0},
         {1, "", "a", Compare::Binary, 0},
     };
     for (const Case& c : inStr)
@@ -132,14 +128,9 @@ TEST(VbText, SplitAndJoin)
         QStringList parts;
     };
     const std::vector<Case> cases = {
-        {"a b c", " ", -1, {"a", "b", "c"}},
-        {"a,,b", ",", -1, {"a", "", "b"}},
-        {",a,", ",", -1, {"", "a", ""}},
-        {"a b c", " ", 2, {"a", "b c"}},
-        {"a b c", " ", 1, {"a b c"}},
-        {"abc", "", -1, {"abc"}},
-        {"abc", ";", -1, {"abc"}},
-        {"a||b", "||", -1, {"a", "b"}},
+        {"a b c", " ", -1, {"a", "b", "c"}}, {"a,,b", ",", -1, {"a", "", "b"}}, {",a,", ",", -1, {"", "a", ""}},
+        {"a b c", " ", 2, {"a", "b c"}},     {"a b c", " ", 1, {"a b c"}},      {"abc", "", -1, {"abc"}},
+        {"abc", ";", -1, {"abc"}},           {"a||b", "||", -1, {"a", "b"}},
     };
     for (const Case& c : cases) {
         const StringArray parts = Split(c.text, c.delimiter, c.limit);

@@ -80,7 +80,7 @@ TEST(Options, SettingFalseClearsTheOptionEvenInsideItsGroup)
         setValue(a, false);  // Qt alone refuses this
         EXPECT_FALSE(a->isChecked());
         EXPECT_FALSE(b->isChecked());
-        setValue(b, true);   // the group is still exclusive afterwards
+        setValue(b, true);  // the group is still exclusive afterwards
         setValue(a, true);
         EXPECT_FALSE(b->isChecked());
     }
@@ -155,8 +155,7 @@ TEST(MouseMove, ReportsButtonsShiftAndTwipsPosition)
     QList<QList<int>> moves;
     onMouseMove(&link, [&](int button, int shift, int x, int y) { moves.append({button, shift, x, y}); });
     EXPECT_TRUE(link.hasMouseTracking());
-    QMouseEvent plain(QEvent::MouseMove, QPointF(3, 4), QPointF(23, 24), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
+    QMouseEvent plain(QEvent::MouseMove, QPointF(3, 4), QPointF(23, 24), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&link, &plain);
     QMouseEvent held(QEvent::MouseMove, QPointF(10, 2), QPointF(30, 22), Qt::NoButton, Qt::LeftButton,
                      Qt::ShiftModifier | Qt::ControlModifier);
@@ -187,10 +186,10 @@ TEST(Drops, ReachTheFormsHandlerInsteadOfBeingTypedIntoAField)
     QMimeData reference;
     reference.setText(QStringLiteral("Smith, John. A Book. 2001."));
     reference.setHtml(QStringLiteral("<i>A Book</i>"));
-    dropOn(&form, QPoint(20, 20), &reference);   // on the title field
-    dropOn(&form, QPoint(20, 60), &reference);   // on the combo box's edit field
-    dropOn(&form, QPoint(250, 150), &reference); // on the bare form
-    dropOn(&form, QPoint(50, 120), &reference);  // on the preview, which has its own handler
+    dropOn(&form, QPoint(20, 20), &reference);    // on the title field
+    dropOn(&form, QPoint(20, 60), &reference);    // on the combo box's edit field
+    dropOn(&form, QPoint(250, 150), &reference);  // on the bare form
+    dropOn(&form, QPoint(50, 120), &reference);   // on the preview, which has its own handler
 
     EXPECT_EQ(formDrops.size(), 3);
     EXPECT_EQ(formDrops.value(0), QStringLiteral("Smith, John. A Book. 2001."));

@@ -21,7 +21,10 @@ using namespace quillo::forms;
 
 TEST(Twips, ConvertAtFifteenTwipsPerPixelRoundingToNearest)
 {
-    struct Case { int twips; int pixels; };
+    struct Case {
+        int twips;
+        int pixels;
+    };
     for (Case c : {Case{0, 0}, {15, 1}, {885, 59}, {195, 13}, {400, 27}, {7, 0}, {8, 1}, {-10000, -667}, {-7, 0}})
         EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips;
     EXPECT_EQ(pixelsToTwips(59), 885);
@@ -56,7 +59,7 @@ TEST(ControlEvents, ClickAndChangeRunWhenCodeSetsValuesAsVbDid)
     QCheckBox box;
     onClick(&box, count);
     setValue(&box, true);
-    setValue(&box, true);   // no change, no Click
+    setValue(&box, true);  // no change, no Click
     setValue(&box, false);
     EXPECT_EQ(runs, 2);
 
@@ -65,7 +68,7 @@ TEST(ControlEvents, ClickAndChangeRunWhenCodeSetsValuesAsVbDid)
     QRadioButton a(&group), b(&group);
     onClick(&a, count);
     setValue(&a, true);
-    setValue(&b, true);     // a is deselected: no Click for a
+    setValue(&b, true);  // a is deselected: no Click for a
     EXPECT_EQ(runs, 1);
 
     runs = 0;
@@ -104,10 +107,10 @@ TEST(ControlEvents, ListsSelectOnlyWhenToldAndReportIndexChanges)
     EXPECT_EQ(runs, 1);
     setListIndex(&list, 1);
     EXPECT_EQ(runs, 1);
-    removeItem(&list, 0);             // the selection moves down with its item
+    removeItem(&list, 0);  // the selection moves down with its item
     EXPECT_EQ(listIndex(&list), 0);
     EXPECT_EQ(list.currentText(), "c");
-    removeItem(&list, 0);             // the selected item itself: nothing selected
+    removeItem(&list, 0);  // the selected item itself: nothing selected
     EXPECT_EQ(listIndex(&list), -1);
     addItem(&list, "d");
     clear(&list);

@@ -44,8 +44,7 @@ protected:
 
 void press(QWidget* w, QPoint at = {3, 4})
 {
-    QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                  Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
 
@@ -73,21 +72,21 @@ TEST(WindowMessages, QtEventsReadAsWindowsMessages)
     QWidget w;
     w.resize(50, 50);
     {
-        QMouseEvent e(QEvent::MouseMove, QPointF(7, -2), QPointF(7, -2), Qt::NoButton,
-                      Qt::LeftButton, Qt::ControlModifier);
+        QMouseEvent e(QEvent::MouseMove, QPointF(7, -2), QPointF(7, -2), Qt::NoButton, Qt::LeftButton,
+                      Qt::ControlModifier);
         EXPECT_EQ(messageForEvent(&w, &e),
                   (WindowMessage{wm::MouseMove, mk::LButton | mk::Control, makeLParam(7, -2)}));
         EXPECT_EQ(loWordSigned(makeLParam(7, -2)), 7);
         EXPECT_EQ(hiWordSigned(makeLParam(7, -2)), -2);
     }
     {
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(1, 2), QPointF(1, 2), Qt::RightButton,
-                      Qt::NoButton, Qt::ShiftModifier);
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(1, 2), QPointF(1, 2), Qt::RightButton, Qt::NoButton,
+                      Qt::ShiftModifier);
         EXPECT_EQ(messageForEvent(&w, &e), (WindowMessage{wm::RButtonUp, mk::Shift, 0x00020001}));
     }
     {
-        QWheelEvent e(QPointF(1, 1), QPointF(100, 200), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(1, 1), QPointF(100, 200), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
         const auto m = messageForEvent(&w, &e);
         ASSERT_TRUE(m);
         EXPECT_EQ(m->uMsg, wm::MouseWheel);
@@ -140,9 +139,7 @@ TEST(WindowMessages, ProceduresRunNewestFirstAndCanStopAMessage)
     EXPECT_FALSE(removeWindowSubclass(h, 2));
     press(&w);
     EXPECT_EQ(w.presses, 2);
-    EXPECT_FALSE(setWindowSubclass(123456789, 1, [](Hwnd, const WindowMessage&, const auto& n) {
-        return n();
-    }));
+    EXPECT_FALSE(setWindowSubclass(123456789, 1, [](Hwnd, const WindowMessage&, const auto& n) { return n(); }));
 }
 
 TEST(WindowMessages, DefaultProcessingInsideAMessageRunsTheWidgetOnce)
@@ -236,10 +233,7 @@ void hookPassingThrough(QWidget* w, After afterClick, std::vector<qint32>* seen 
     });
 }
 
-QImage grabbed(QWidget* w)
-{
-    return w->grab().toImage();
-}
+QImage grabbed(QWidget* w) { return w->grab().toImage(); }
 
 }  // namespace
 
@@ -253,7 +247,8 @@ TEST(WindowMessages, HookedListViewportStillSelectsAndPaints)
     list.show();
     const QImage before = grabbed(&list);
 
-    hookPassingThrough(list.viewport(), [&] { rowAfterClick = list.currentRow(); }, &seen);
+    hookPassingThrough(
+        list.viewport(), [&] { rowAfterClick = list.currentRow(); }, &seen);
     const QPoint second = list.visualItemRect(list.item(1)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(list.currentRow(), 1);
@@ -297,12 +292,13 @@ TEST(WindowMessages, IgnoredInputReachesTheParentOnce)
 {
     std::vector<qint32> seen;
     CountingWidget parent;
-    parent.takes = false;  // nobody takes them: each goes up as far as it can, once
+    parent.takes = false;                // nobody takes them: each goes up as far as it can, once
     auto* child = new QWidget(&parent);  // QWidget ignores presses and keys
     child->setGeometry(10, 10, 40, 40);
     parent.resize(80, 80);
     parent.show();
-    hookPassingThrough(child, [] {}, &seen);
+    hookPassingThrough(
+        child, [] {}, &seen);
     QTest::mousePress(child, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(parent.presses, 1);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), wm::LButtonDown), 1);

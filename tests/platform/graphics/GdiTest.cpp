@@ -25,9 +25,8 @@ TEST(Gdi, RasterOperationsCombineSourceAndDestination)
         qint32 rop;
         QRgb expected;
     } cases[] = {
-        {SRCCOPY, 0xF0F0F0F0}, {SRCAND, 0xC0C0C0C0},
-        {SRCPAINT, 0xFCFCFCFC}, {SRCINVERT, 0x3C3C3C3C},
-        {NOTSRCCOPY, 0x0F0F0F0F}, {BLACKNESS, 0}, {WHITENESS, 0xFFFFFFFF},
+        {SRCCOPY, 0xF0F0F0F0},    {SRCAND, 0xC0C0C0C0}, {SRCPAINT, 0xFCFCFCFC},  {SRCINVERT, 0x3C3C3C3C},
+        {NOTSRCCOPY, 0x0F0F0F0F}, {BLACKNESS, 0},       {WHITENESS, 0xFFFFFFFF},
     };
     for (const auto& c : cases) {
         const Handle src = dcWith(filled(1, 1, 0xF0F0F0F0));

@@ -116,7 +116,8 @@ TEST(CommandBarsTest, ExecuteRunsTheActionWithActionControlSetOnlyMeanwhile)
         if (macro == QLatin1String("Fail"))
             throw Error(5, QStringLiteral("failed"));
     });
-    CommandBarControlPtr c = bars->Add(QStringLiteral("Bar"))->Controls()->Add(msoControlButton, QStringLiteral("KeyvantClick"));
+    CommandBarControlPtr c =
+        bars->Add(QStringLiteral("Bar"))->Controls()->Add(msoControlButton, QStringLiteral("KeyvantClick"));
     c->setOnAction(QStringLiteral("ExecuteKwP"));
     c->Execute();
     EXPECT_EQ(seenParameter, QStringLiteral("KeyvantClick"));
@@ -222,14 +223,17 @@ TEST_F(TemplateTest, DocumentsOpenedBeforeTheStartReachTheGlueOnce)
 
 TEST_F(TemplateTest, ExecuteKwPRunsTheActionControlsParameterAndTheSignallerPassesValues)
 {
-    CommandBarControlPtr c = host->CommandBars()->Add(QStringLiteral("Popup"), msoBarPopup)->Controls()->Add(
-        msoControlButton, QStringLiteral("KeyvantClick"));
+    CommandBarControlPtr c = host->CommandBars()
+                                 ->Add(QStringLiteral("Popup"), msoBarPopup)
+                                 ->Controls()
+                                 ->Add(msoControlButton, QStringLiteral("KeyvantClick"));
     c->setOnAction(QStringLiteral("ExecuteKwP"));
     c->Execute();
     EXPECT_EQ(FakeGlue::calls, QStringList{QStringLiteral("KeyvantClick")});
     EXPECT_THROW(host->Run(QStringLiteral("ExecuteKwP")), Error);  // outside an action
 
-    EXPECT_EQ(host->templateModule().ExecuteKwPCommand(QStringLiteral("Style"), Variant(QStringLiteral("Chapter")))
+    EXPECT_EQ(host->templateModule()
+                  .ExecuteKwPCommand(QStringLiteral("Style"), Variant(QStringLiteral("Chapter")))
                   .toString(),
               QStringLiteral("with"));
     host->templateModule().ExecuteKwPCommand(QStringLiteral("InsertReference"));

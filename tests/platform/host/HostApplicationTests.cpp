@@ -54,12 +54,10 @@ protected:
 TEST_F(HostTest, EachDocumentGetsItsWindowAndActiveDocumentFollowsActivation)
 {
     QStringList events;
-    QObject::connect(host.get(), &HostApplication::NewDocument, [&](word::DocumentPtr d) {
-        events << QStringLiteral("new %1").arg(d->Name());
-    });
-    QObject::connect(host.get(), &HostApplication::DocumentChange, [&] {
-        events << QStringLiteral("change %1").arg(host->ActiveDocument()->Name());
-    });
+    QObject::connect(host.get(), &HostApplication::NewDocument,
+                     [&](word::DocumentPtr d) { events << QStringLiteral("new %1").arg(d->Name()); });
+    QObject::connect(host.get(), &HostApplication::DocumentChange,
+                     [&] { events << QStringLiteral("change %1").arg(host->ActiveDocument()->Name()); });
     EXPECT_EQ(HostApplication::running(), host.get());
 
     word::DocumentPtr first = host->Documents()->Add();

@@ -31,12 +31,11 @@ using quillo::test::pdfPageCount;
 
 TEST(CommandLineTest, OptionsAndWordSwitches)
 {
-    const ProgramOptions o = parseCommandLine({QStringLiteral("new.docx"), QStringLiteral("--macro"),
-                                               QStringLiteral("ApplyQuilloPaper"), QStringLiteral("--macro=GotoPage"),
-                                               QStringLiteral("--save-as"), QStringLiteral("out.docx"),
-                                               QStringLiteral("--print-pdf=out.pdf"), QStringLiteral("--exit"),
-                                               QStringLiteral("--answer-dialogs=default"),
-                                               QStringLiteral("/restartWord=1"), QStringLiteral("/traceLines")});
+    const ProgramOptions o = parseCommandLine(
+        {QStringLiteral("new.docx"), QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
+         QStringLiteral("--macro=GotoPage"), QStringLiteral("--save-as"), QStringLiteral("out.docx"),
+         QStringLiteral("--print-pdf=out.pdf"), QStringLiteral("--exit"), QStringLiteral("--answer-dialogs=default"),
+         QStringLiteral("/restartWord=1"), QStringLiteral("/traceLines")});
     EXPECT_TRUE(o.error.isEmpty()) << o.error.toStdString();
     EXPECT_EQ(o.document, QStringLiteral("new.docx"));
     EXPECT_EQ(o.macros, (QStringList{QStringLiteral("ApplyQuilloPaper"), QStringLiteral("GotoPage")}));
@@ -86,9 +85,8 @@ TEST(ProgramTest, UnsavedWorkIsSavedToTheNamedFileOnExit)
     test::TempDir dir;
     HostApplication host;
     // A "macro" of the test's own: types into the document after start-up.
-    QObject::connect(&host, &HostApplication::NewDocument, [](word::DocumentPtr d) {
-        d->Content()->InsertAfter(QStringLiteral("Typed before exit"));
-    });
+    QObject::connect(&host, &HostApplication::NewDocument,
+                     [](word::DocumentPtr d) { d->Content()->InsertAfter(QStringLiteral("Typed before exit")); });
     ProgramOptions o;
     o.document = dir.file(QStringLiteral("paper.docx"));
     o.exitAfter = true;
@@ -97,7 +95,8 @@ TEST(ProgramTest, UnsavedWorkIsSavedToTheNamedFileOnExit)
     setAnswerDialogsWithDefaults(false);
     ASSERT_TRUE(QFileInfo::exists(o.document));
     HostApplication reader;
-    EXPECT_TRUE(reader.Documents()->Open(o.document)->Content()->Text().startsWith(QStringLiteral("Typed before exit")));
+    EXPECT_TRUE(
+        reader.Documents()->Open(o.document)->Content()->Text().startsWith(QStringLiteral("Typed before exit")));
 }
 
 TEST(ProgramTest, PagesBreakWhenTheBodyIsFullAndAtPageBreaks)
@@ -205,7 +204,6 @@ TEST(ProgramTest, DrainWaitsForPendingWorkAndAnswersModelessForms)
     EXPECT_TRUE(log.contains(QStringLiteral("\"Other\": Close"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("\"Stubborn\": would not close; hidden"))) << log.toStdString();
 }
-
 
 // Under --answer-dialogs=default a form a macro runs modally is answered with
 // its default button, one whose default button leaves it open is closed, and

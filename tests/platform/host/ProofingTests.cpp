@@ -19,10 +19,7 @@ QStringList toList(const Array<QString>& a)
 
 }  // namespace
 
-TEST(ProofingTest, DataOfThisMachineIsInstalled)
-{
-    EXPECT_TRUE(proofing::installed());
-}
+TEST(ProofingTest, DataOfThisMachineIsInstalled) { EXPECT_TRUE(proofing::installed()); }
 
 TEST(ProofingTest, SynonymInfoOfAKnownWordHasMeaningsSynonymsAntonymsAndPartsOfSpeech)
 {

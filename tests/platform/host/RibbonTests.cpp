@@ -18,7 +18,8 @@ using namespace quillo::host;
 
 namespace {
 
-const char* const kCustomUi = R"(<customUI xmlns="http://schemas.microsoft.com/office/2006/01/customui" onLoad="ribbonLoaded" loadImage="loadImage">
+const char* const kCustomUi =
+    R"(<customUI xmlns="http://schemas.microsoft.com/office/2006/01/customui" onLoad="ribbonLoaded" loadImage="loadImage">
   <ribbon>
     <tabs>
       <tab id="KwPTab" label="QuilloPaper">
@@ -151,7 +152,8 @@ TEST(RibbonTest, CustomUiThroughCallbacks)
 
         // The accessibility walk from Word's command bar "Ribbon" finds the
         // product's tab and its default action brings it to the front.
-        auto root = std::dynamic_pointer_cast<Accessible>(host.CommandBars()->Item(QStringLiteral("Ribbon"))->accessible());
+        auto root =
+            std::dynamic_pointer_cast<Accessible>(host.CommandBars()->Item(QStringLiteral("Ribbon"))->accessible());
         ASSERT_NE(root, nullptr);
         AccessiblePtr page38 = find(root, ROLE_SYSTEM_PROPERTYPAGE, QStringLiteral("Ribbon"));
         ASSERT_NE(page38, nullptr);

@@ -75,8 +75,9 @@ TEST_F(FollowUpTest, InsertCrossReferenceImplRefersToTheNumberedItem)
     EXPECT_EQ(ref->Result()->Text(), QStringLiteral("2"));
     EXPECT_TRUE(ref->Code()->Text().split(QLatin1Char(' ')).value(2).startsWith(QLatin1String("_Ref")));
     EXPECT_EQ(doc->selection()->Start(), ref->Result()->End() + 1);
-    EXPECT_THROW(host->templateModule().ExecuteKwPCommand(QStringLiteral("InsertCrossReferenceImpl"), Variant(qint16(0))),
-                 Error);
+    EXPECT_THROW(
+        host->templateModule().ExecuteKwPCommand(QStringLiteral("InsertCrossReferenceImpl"), Variant(qint16(0))),
+        Error);
 }
 
 // "FilePrintPreview" opens the preview once the glue has prepared the paper;

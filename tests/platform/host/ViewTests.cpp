@@ -91,7 +91,8 @@ TEST(ViewTest, TypeReadingLayoutBoundariesAndZoom)
 {
     HostApplication host;
     word::DocumentPtr doc = host.Documents()->Add();
-    doc->Content()->InsertAfter(QStringLiteral("One") + QChar(12) + QStringLiteral("Two") + QChar(12) + QStringLiteral("Three"));
+    doc->Content()->InsertAfter(QStringLiteral("One") + QChar(12) + QStringLiteral("Two") + QChar(12) +
+                                QStringLiteral("Three"));
     DocumentWindow* window = host.windowOf(doc);
     ViewPtr view = window->View();
     DocumentView* pages = window->view();
@@ -156,7 +157,10 @@ TEST(ViewTest, PagesOfALongDocumentStandInTheirPlaces)
     window->refresh();
     EXPECT_EQ(view->height(), view->sizeHint().height());
     const double x = view->pageOrigin(0).x() + 10;
-    const struct { double y; int page; } hits[] = {
+    const struct {
+        double y;
+        int page;
+    } hits[] = {
         {0, 0},
         {top(1000) + 5, 1000},
         {top(1000) + height + gap / 2 - 1, 1000},  // the upper half of the gap: the page above
@@ -181,7 +185,7 @@ TEST(ViewTest, PagesOfALongDocumentStandInTheirPlaces)
     const double y = view->pageOrigin(700).y() - 20;
     view->render(&screen, QPoint(), QRegion(int(x) - 10, int(y), 400, 300));
     EXPECT_EQ(screen.pixelColor(200, 10), QColor(0x80, 0x80, 0x80));  // the desk above page 701
-    EXPECT_EQ(screen.pixelColor(200, 100), QColor(Qt::white));      // the page
+    EXPECT_EQ(screen.pixelColor(200, 100), QColor(Qt::white));        // the page
 }
 
 // The document map lists the headings, nested by level; a click on one

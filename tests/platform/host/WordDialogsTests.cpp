@@ -112,11 +112,9 @@ TEST(WordDialogsTest, SaveAsSavesDocxAndRefusesOtherFormats)
         bool saves;
     };
     const Case cases[] = {
-        {QStringLiteral("plain"), 0, true},          // no extension: .docx added
-        {QStringLiteral("explicit.docx"), 16, true},
-        {QStringLiteral("old.doc"), 0, false},
-        {QStringLiteral("text.txt"), 2, false},
-        {QStringLiteral("paper.docx"), 6, false},    // rich text format
+        {QStringLiteral("plain"), 0, true},  // no extension: .docx added
+        {QStringLiteral("explicit.docx"), 16, true}, {QStringLiteral("old.doc"), 0, false},
+        {QStringLiteral("text.txt"), 2, false},      {QStringLiteral("paper.docx"), 6, false},  // rich text format
     };
     for (const Case& c : cases) {
         WordDialogPtr saveAs = host.Dialogs()->Item(wdDialogFileSaveAs);
@@ -124,7 +122,8 @@ TEST(WordDialogsTest, SaveAsSavesDocxAndRefusesOtherFormats)
         saveAs->setValue(QStringLiteral("Format"), qint32(c.format));
         if (c.saves) {
             saveAs->Execute();
-            const QString expected = dir.file(c.name.endsWith(QLatin1String(".docx")) ? c.name : c.name + QStringLiteral(".docx"));
+            const QString expected =
+                dir.file(c.name.endsWith(QLatin1String(".docx")) ? c.name : c.name + QStringLiteral(".docx"));
             EXPECT_TRUE(QFileInfo::exists(expected)) << c.name.toStdString();
             EXPECT_EQ(doc->FullName(), expected);
             EXPECT_TRUE(doc->Saved());
@@ -174,7 +173,8 @@ TEST(WordDialogsTest, GoToAndFindMoveTheSelection)
 {
     HostApplication host;
     word::DocumentPtr doc = host.Documents()->Add();
-    doc->Content()->InsertAfter(QStringLiteral("First page text") + QChar(12) + QStringLiteral("Second page, the word apple.\rMore apple."));
+    doc->Content()->InsertAfter(QStringLiteral("First page text") + QChar(12) +
+                                QStringLiteral("Second page, the word apple.\rMore apple."));
     doc->Bookmarks()->Add(QStringLiteral("fruit"), doc->Range(38, 43));
     WordDialogPtr go = host.Dialogs()->Item(wdDialogEditGoTo);
     go->setValue(QStringLiteral("Count"), qint32(2));
@@ -287,7 +287,8 @@ TEST(WordDialogsTest, PrintToFileAndToAMissingPrinter)
     test::TempDir dir;
     HostApplication host;
     word::DocumentPtr doc = host.Documents()->Add();
-    doc->Content()->InsertAfter(QStringLiteral("One") + QChar(12) + QStringLiteral("Two") + QChar(12) + QStringLiteral("Three"));
+    doc->Content()->InsertAfter(QStringLiteral("One") + QChar(12) + QStringLiteral("Two") + QChar(12) +
+                                QStringLiteral("Three"));
     WordDialogPtr print = host.Dialogs()->Item(wdDialogFilePrint);
     print->setValue(QStringLiteral("PrintToFile"), true);
     print->setValue(QStringLiteral("OutputFileName"), dir.file(QStringLiteral("some.pdf")));

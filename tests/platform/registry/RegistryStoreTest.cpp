@@ -135,11 +135,13 @@ TEST(RegistryStore, HiveFileIsReadableJson)
     EXPECT_EQ(QJsonDocument::fromJson(text).object().value(QStringLiteral("hive")).toString(),
               QStringLiteral("HKEY_CURRENT_USER"));
     // The user's hive is the user's alone.
-    EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+    EXPECT_EQ(QFileInfo(path).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     // Only the hive and its lock are left: no temporary file.
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
-    EXPECT_EQ(files, (QStringList{QStringLiteral("HKEY_CURRENT_USER.json"), QStringLiteral("HKEY_CURRENT_USER.json.lock")}));
+    EXPECT_EQ(files,
+              (QStringList{QStringLiteral("HKEY_CURRENT_USER.json"), QStringLiteral("HKEY_CURRENT_USER.json.lock")}));
 }
 
 TEST(RegistryStore, NamesCompareWithoutCaseAndKeepTheirFirstSpelling)
@@ -153,7 +155,8 @@ TEST(RegistryStore, NamesCompareWithoutCaseAndKeepTheirFirstSpelling)
                              Value::fromString(QStringLiteral("2"))),
               Status::Ok);
     EXPECT_EQ(store.subkeyNames(Hive::CurrentUser, QString()), QStringList{QStringLiteral("Software")});
-    EXPECT_EQ(store.subkeyNames(Hive::CurrentUser, QStringLiteral("software")), QStringList{QStringLiteral("QuilloPaper")});
+    EXPECT_EQ(store.subkeyNames(Hive::CurrentUser, QStringLiteral("software")),
+              QStringList{QStringLiteral("QuilloPaper")});
     const auto values = store.values(Hive::CurrentUser, QStringLiteral("Software\\QuilloPaper"));
     ASSERT_EQ(values.size(), 1);
     EXPECT_EQ(values[0].name, QStringLiteral("FormatType"));
@@ -169,10 +172,12 @@ TEST(RegistryStore, PathsAndDefaultValue)
     EXPECT_FALSE(store.keyExists(Hive::CurrentUser, QStringLiteral("Software")));
     EXPECT_FALSE(store.value(Hive::CurrentUser, QStringLiteral("Software"), QStringLiteral("x")).has_value());
 
-    ASSERT_EQ(store.setValue(Hive::CurrentUser, QStringLiteral("A\\B\\C"), QString(), Value::fromString(QStringLiteral("default"))),
+    ASSERT_EQ(store.setValue(Hive::CurrentUser, QStringLiteral("A\\B\\C"), QString(),
+                             Value::fromString(QStringLiteral("default"))),
               Status::Ok);
     EXPECT_TRUE(store.keyExists(Hive::CurrentUser, QStringLiteral("A\\B")));  // the whole path was created
-    EXPECT_EQ(store.value(Hive::CurrentUser, QStringLiteral("A\\B\\C"), QString())->toString(), QStringLiteral("default"));
+    EXPECT_EQ(store.value(Hive::CurrentUser, QStringLiteral("A\\B\\C"), QString())->toString(),
+              QStringLiteral("default"));
     EXPECT_FALSE(store.value(Hive::CurrentUser, QStringLiteral("A\\B"), QString()).has_value());
     // A value at the root, and a value name holding a backslash.
     ASSERT_EQ(store.setValue(Hive::CurrentUser, QString(), QStringLiteral("x\\y"), Value::fromDWord(1)), Status::Ok);
@@ -187,7 +192,8 @@ TEST(RegistryStore, EnumeratesByIndex)
     RegistryStore store(optionsIn(dir));
     const QString key = QStringLiteral("Software\\Enum");
     for (const char* name : {"zeta", "Alpha", "mid"}) {
-        ASSERT_EQ(store.setValue(Hive::CurrentUser, key, QString::fromLatin1(name), Value::fromString(QString::fromLatin1(name).toUpper())),
+        ASSERT_EQ(store.setValue(Hive::CurrentUser, key, QString::fromLatin1(name),
+                                 Value::fromString(QString::fromLatin1(name).toUpper())),
                   Status::Ok);
         ASSERT_EQ(store.createKey(Hive::CurrentUser, key + QLatin1Char('\\') + QString::fromLatin1(name)), Status::Ok);
     }
@@ -223,8 +229,10 @@ TEST(RegistryStore, DeleteRules)
         Status expected;
     };
     const std::vector<Case> cases{
-        {"value that is not there", [&] { return store.deleteValue(hkcu, QStringLiteral("P"), QStringLiteral("none")); }, Status::NotFound},
-        {"value of a missing key", [&] { return store.deleteValue(hkcu, QStringLiteral("Q"), QStringLiteral("w")); }, Status::NotFound},
+        {"value that is not there",
+         [&] { return store.deleteValue(hkcu, QStringLiteral("P"), QStringLiteral("none")); }, Status::NotFound},
+        {"value of a missing key", [&] { return store.deleteValue(hkcu, QStringLiteral("Q"), QStringLiteral("w")); },
+         Status::NotFound},
         {"key with subkeys", [&] { return store.deleteKey(hkcu, QStringLiteral("P")); }, Status::HasSubkeys},
         {"missing key", [&] { return store.deleteKey(hkcu, QStringLiteral("P\\None")); }, Status::NotFound},
         {"the root", [&] { return store.deleteKey(hkcu, QString()); }, Status::InvalidName},
@@ -263,10 +271,12 @@ TEST(RegistryStore, MachineHiveIsReadOnlyForTheProgram)
               Status::Ok);
     EXPECT_EQ(installer.hiveFile(Hive::LocalMachine), dir.file(QStringLiteral("machine/HKEY_LOCAL_MACHINE.json")));
     EXPECT_TRUE(QFileInfo(installer.hiveFile(Hive::LocalMachine)).permissions() & QFileDevice::ReadOther);
-    EXPECT_EQ(program.value(Hive::LocalMachine, QStringLiteral("software\\quillopaper"), QStringLiteral("VERSION"))->toString(),
+    EXPECT_EQ(program.value(Hive::LocalMachine, QStringLiteral("software\\quillopaper"), QStringLiteral("VERSION"))
+                  ->toString(),
               QStringLiteral("5.1"));
-    EXPECT_EQ(program.deleteValue(Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"), QStringLiteral("version")),
-              Status::AccessDenied);
+    EXPECT_EQ(
+        program.deleteValue(Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"), QStringLiteral("version")),
+        Status::AccessDenied);
 }
 
 TEST(RegistryStore, DefaultFoldersComeFromTheEnvironment)
@@ -308,11 +318,13 @@ TEST(RegistryStore, CorruptHiveIsReportedOnceKeptAsideAndReadAsEmpty)
 {
     const std::vector<std::pair<const char*, QByteArray>> damaged{
         {"truncated JSON", QByteArray("{\"format\": \"Quillo registry hive\", \"version\": 1, \"hive\": \"HKEY_CU")},
-        {"another hive", QByteArray("{\"format\": \"Quillo registry hive\", \"version\": 1, \"hive\": \"HKEY_LOCAL_MACHINE\"}")},
+        {"another hive",
+         QByteArray("{\"format\": \"Quillo registry hive\", \"version\": 1, \"hive\": \"HKEY_LOCAL_MACHINE\"}")},
         {"bad hex", QByteArray("{\"format\": \"Quillo registry hive\", \"version\": 1, \"hive\": \"HKEY_CURRENT_USER\","
                                "\"values\": [{\"name\": \"a\", \"type\": \"REG_BINARY\", \"hex\": \"0G\"}]}")},
-        {"duplicate key", QByteArray("{\"format\": \"Quillo registry hive\", \"version\": 1, \"hive\": \"HKEY_CURRENT_USER\","
-                                     "\"keys\": [{\"name\": \"A\"}, {\"name\": \"a\"}]}")},
+        {"duplicate key",
+         QByteArray("{\"format\": \"Quillo registry hive\", \"version\": 1, \"hive\": \"HKEY_CURRENT_USER\","
+                    "\"keys\": [{\"name\": \"A\"}, {\"name\": \"a\"}]}")},
     };
     for (const auto& [label, bytes] : damaged) {
         SCOPED_TRACE(label);
@@ -332,7 +344,8 @@ TEST(RegistryStore, CorruptHiveIsReportedOnceKeptAsideAndReadAsEmpty)
         EXPECT_EQ(WarningCounter::count(), 1);
 
         // Writing afterwards makes a new hive and leaves the copy alone.
-        ASSERT_EQ(store.setValue(Hive::CurrentUser, QStringLiteral("A"), QStringLiteral("v"), Value::fromDWord(1)), Status::Ok);
+        ASSERT_EQ(store.setValue(Hive::CurrentUser, QStringLiteral("A"), QStringLiteral("v"), Value::fromDWord(1)),
+                  Status::Ok);
         EXPECT_EQ(readAll(health.keptAsidePath), bytes);
         EXPECT_EQ(store.value(Hive::CurrentUser, QStringLiteral("A"), QStringLiteral("v"))->toDWord(), 1u);
         EXPECT_EQ(WarningCounter::count(), 1);
@@ -348,7 +361,8 @@ TEST(RegistryStore, CorruptHiveFoundByAWriteIsKeptAside)
     const QString path = store.hiveFile(Hive::CurrentUser);
     writeFile(path, "not json");
     WarningCounter warnings;
-    ASSERT_EQ(store.setValue(Hive::CurrentUser, QStringLiteral("A"), QStringLiteral("v"), Value::fromDWord(1)), Status::Ok);
+    ASSERT_EQ(store.setValue(Hive::CurrentUser, QStringLiteral("A"), QStringLiteral("v"), Value::fromDWord(1)),
+              Status::Ok);
     const HiveHealth health = store.health(Hive::CurrentUser);
     EXPECT_EQ(health.state, HiveHealth::Corrupt);
     EXPECT_EQ(readAll(health.keptAsidePath), QByteArray("not json"));
@@ -393,11 +407,14 @@ TEST(RegistryStore, StoresSeeEachOthersWritesAndLoseNone)
     TempDir dir;
     RegistryStore a(optionsIn(dir));
     RegistryStore b(optionsIn(dir));
-    ASSERT_EQ(a.setValue(Hive::CurrentUser, QStringLiteral("K"), QStringLiteral("fromA"), Value::fromDWord(1)), Status::Ok);
+    ASSERT_EQ(a.setValue(Hive::CurrentUser, QStringLiteral("K"), QStringLiteral("fromA"), Value::fromDWord(1)),
+              Status::Ok);
     EXPECT_EQ(b.value(Hive::CurrentUser, QStringLiteral("K"), QStringLiteral("fromA"))->toDWord(), 1u);  // b caches now
-    ASSERT_EQ(b.setValue(Hive::CurrentUser, QStringLiteral("K"), QStringLiteral("fromB"), Value::fromDWord(2)), Status::Ok);
+    ASSERT_EQ(b.setValue(Hive::CurrentUser, QStringLiteral("K"), QStringLiteral("fromB"), Value::fromDWord(2)),
+              Status::Ok);
     // a still holds the hive as it wrote it; its next write must keep b's.
-    ASSERT_EQ(a.setValue(Hive::CurrentUser, QStringLiteral("K"), QStringLiteral("fromA"), Value::fromDWord(3)), Status::Ok);
+    ASSERT_EQ(a.setValue(Hive::CurrentUser, QStringLiteral("K"), QStringLiteral("fromA"), Value::fromDWord(3)),
+              Status::Ok);
     EXPECT_EQ(b.value(Hive::CurrentUser, QStringLiteral("K"), QStringLiteral("fromA"))->toDWord(), 3u);
     EXPECT_EQ(a.value(Hive::CurrentUser, QStringLiteral("K"), QStringLiteral("fromB"))->toDWord(), 2u);
 }
@@ -411,7 +428,8 @@ TEST(RegistryStore, ThreadsWritingThroughTwoStoresLoseNothing)
     std::atomic<int> failures{0};
     auto writer = [&](RegistryStore& store, const QString& prefix) {
         for (int n = 0; n < kCount; ++n)
-            if (store.setValue(Hive::CurrentUser, QStringLiteral("T"), prefix + QString::number(n), Value::fromDWord(n)) != Status::Ok)
+            if (store.setValue(Hive::CurrentUser, QStringLiteral("T"), prefix + QString::number(n),
+                               Value::fromDWord(n)) != Status::Ok)
                 ++failures;
     };
     std::thread ta(writer, std::ref(a), QStringLiteral("a"));
@@ -440,8 +458,9 @@ TEST(RegistryStore, TwoProcessesWritingAtOnceLoseNothing)
     ASSERT_EQ(values.size(), 2 * kCount);
     for (const char* prefix : {"one", "two"})
         for (int n = 0; n < kCount; ++n)
-            EXPECT_EQ(store.value(Hive::CurrentUser, QStringLiteral("Shared"),
-                                  QString::fromLatin1(prefix) + QLatin1Char('-') + QString::number(n))
+            EXPECT_EQ(store
+                          .value(Hive::CurrentUser, QStringLiteral("Shared"),
+                                 QString::fromLatin1(prefix) + QLatin1Char('-') + QString::number(n))
                           ->toDWord(),
                       quint32(n));
     EXPECT_EQ(store.subkeyNames(Hive::CurrentUser, QStringLiteral("Shared")).size(), 2 * (kCount / 10));

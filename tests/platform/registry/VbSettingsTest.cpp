@@ -29,14 +29,17 @@ TEST(VbSettings, SaveGetAndListInTheVbArea)
     RegistryStore store(RegistryStore::Options{dir.path(), dir.path(), false});
     const QString app = QStringLiteral("KwPaper");
     EXPECT_EQ(getSetting(store, app, QStringLiteral("Init"), QStringLiteral("rirTrace")), QString());
-    EXPECT_EQ(getSetting(store, app, QStringLiteral("Init"), QStringLiteral("rirTrace"), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(getSetting(store, app, QStringLiteral("Init"), QStringLiteral("rirTrace"), QStringLiteral("0")),
+              QStringLiteral("0"));
 
     saveSetting(store, app, QStringLiteral("Init"), QStringLiteral("rirTrace"), QStringLiteral("1"));
     saveSetting(store, app, QStringLiteral("Init"), QStringLiteral("Other"), QStringLiteral(""));
-    EXPECT_EQ(getSetting(store, app, QStringLiteral("INIT"), QStringLiteral("RIRTRACE"), QStringLiteral("0")), QStringLiteral("1"));
+    EXPECT_EQ(getSetting(store, app, QStringLiteral("INIT"), QStringLiteral("RIRTRACE"), QStringLiteral("0")),
+              QStringLiteral("1"));
     EXPECT_EQ(getSetting(store, app, QStringLiteral("Init"), QStringLiteral("Other"), QStringLiteral("x")), QString());
-    EXPECT_EQ(store.value(Hive::CurrentUser, QStringLiteral("Software\\VB and VBA Program Settings\\KwPaper\\Init"),
-                          QStringLiteral("rirTrace"))
+    EXPECT_EQ(store
+                  .value(Hive::CurrentUser, QStringLiteral("Software\\VB and VBA Program Settings\\KwPaper\\Init"),
+                         QStringLiteral("rirTrace"))
                   ->toString(),
               QStringLiteral("1"));
 
@@ -57,7 +60,8 @@ TEST(VbSettings, DeleteSettingByKeySectionAndApplication)
     saveSetting(store, app, QStringLiteral("S2"), QStringLiteral("c"), QStringLiteral("3"));
 
     deleteSetting(store, app, QStringLiteral("S1"), QStringLiteral("a"));
-    EXPECT_EQ(getSetting(store, app, QStringLiteral("S1"), QStringLiteral("a"), QStringLiteral("gone")), QStringLiteral("gone"));
+    EXPECT_EQ(getSetting(store, app, QStringLiteral("S1"), QStringLiteral("a"), QStringLiteral("gone")),
+              QStringLiteral("gone"));
     EXPECT_EQ(getSetting(store, app, QStringLiteral("S1"), QStringLiteral("b")), QStringLiteral("2"));
 
     deleteSetting(store, app, QStringLiteral("S1"));
@@ -79,11 +83,14 @@ TEST(VbSettings, VbErrorsForMissingOrEmptyNames)
         std::function<void()> call;
     };
     const std::vector<Case> cases{
-        {"delete missing key", [&] { deleteSetting(store, QStringLiteral("App"), QStringLiteral("S"), QStringLiteral("none")); }},
+        {"delete missing key",
+         [&] { deleteSetting(store, QStringLiteral("App"), QStringLiteral("S"), QStringLiteral("none")); }},
         {"delete missing section", [&] { deleteSetting(store, QStringLiteral("App"), QStringLiteral("None")); }},
         {"delete missing application", [&] { deleteSetting(store, QStringLiteral("None")); }},
-        {"save with empty application", [&] { saveSetting(store, QString(), QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")); }},
-        {"save with empty section", [&] { saveSetting(store, QStringLiteral("App"), QString(), QStringLiteral("k"), QStringLiteral("v")); }},
+        {"save with empty application",
+         [&] { saveSetting(store, QString(), QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")); }},
+        {"save with empty section",
+         [&] { saveSetting(store, QStringLiteral("App"), QString(), QStringLiteral("k"), QStringLiteral("v")); }},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorNumberOf(c.call), 5) << c.label;

@@ -31,7 +31,8 @@ TEST(Clipboard, PastedRtfKeepsItalicUnderlineFontsAndTheParagraphStyle)
     QGuiApplication::clipboard()->setMimeData(mime);
     RangePtr at = doc->Range(4, 4);
     at->Paste();
-    const QString pasted = QStringLiteral("Smith, Title of Work, Journal ") + QChar(0x2013) + QStringLiteral(" x") + QChar(0x0394) + QStringLiteral(".");
+    const QString pasted = QStringLiteral("Smith, Title of Work, Journal ") + QChar(0x2013) + QStringLiteral(" x") +
+                           QChar(0x0394) + QStringLiteral(".");
     EXPECT_EQ(at->Text(), pasted);  // the range covers the inserted text
     EXPECT_EQ(at->Start(), 4);
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("See ") + pasted + QStringLiteral(" here.\r"));
@@ -69,7 +70,8 @@ TEST(Clipboard, RtfHeaderBlanksAreNoTextAndTheDefaultFontApplies)
         const char* font;
     };
     const Case cases[] = {
-        {R"({\rtf1\ansi\deff0{\fonttbl{\f0\froman Times New Roman;}} \fs24 Smith, \i Title\i0 .})", "Smith, Title.", "Times New Roman"},
+        {R"({\rtf1\ansi\deff0{\fonttbl{\f0\froman Times New Roman;}} \fs24 Smith, \i Title\i0 .})", "Smith, Title.",
+         "Times New Roman"},
         {R"({\rtf1\ansi\deff1{\fonttbl{\f0 Times New Roman;}{\f1 Arial;}}  \fs24 Text})", "Text", "Arial"},
         // Blanks in front of text are text.
         {R"({\rtf1\ansi\deff0{\fonttbl{\f0 Courier New;}}\fs24   two})", "  two", "Courier New"},
@@ -92,10 +94,11 @@ TEST(Clipboard, ControlCharactersInPastedTextMakeNoStructure)
 {
     auto [app, doc] = test::newDocument();
     RangePtr at = doc->Range(0, 0);
-    richtext::insertRtf(*at, QStringLiteral("{\\rtf1 a") + QChar(7) + QStringLiteral("b\\u19?c\\u21?d") + QChar(10) + QStringLiteral("e\\tab f}"));
+    richtext::insertRtf(*at, QStringLiteral("{\\rtf1 a") + QChar(7) + QStringLiteral("b\\u19?c\\u21?d") + QChar(10) +
+                                 QStringLiteral("e\\tab f}"));
     const QChar bad = QChar::ReplacementCharacter;
-    EXPECT_EQ(at->Text(), QStringLiteral("a") + bad + QStringLiteral("b") + bad + QStringLiteral("c") + bad + QStringLiteral("d") +
-                              QStringLiteral("e\tf"));
+    EXPECT_EQ(at->Text(), QStringLiteral("a") + bad + QStringLiteral("b") + bad + QStringLiteral("c") + bad +
+                              QStringLiteral("d") + QStringLiteral("e\tf"));
     EXPECT_EQ(doc->Fields()->Count(), 0);
     EXPECT_EQ(doc->Tables()->Count(), 0);
     RangePtr all = doc->Range(0, doc->Content()->End() - 1);
@@ -154,7 +157,8 @@ TEST(Clipboard, MovingAParagraphKeepsBookmarksFieldsNotesAndNumbering)
     doc->Bookmarks()->Add(QStringLiteral("_Ref123"), doc->Range(beta->Start(), beta->Start() + 4));
     doc->Fields()->Add(doc->Range(beta->Start() + 5, beta->Start() + 5), wdFieldSequence, QStringLiteral("Ref"), false);
     RangePtr betaNow = doc->Paragraphs()->Item(2)->Range();
-    doc->Footnotes()->Add(doc->Range(betaNow->End() - 1, betaNow->End() - 1), QString(), QStringLiteral("Beta's note."));
+    doc->Footnotes()->Add(doc->Range(betaNow->End() - 1, betaNow->End() - 1), QString(),
+                          QStringLiteral("Beta's note."));
     doc->Footnotes()->Add(doc->Range(5, 5), QString(), QStringLiteral("Alpha's note."));
     const QString betaText = doc->Paragraphs()->Item(2)->Range()->textWithFieldCodes();
 

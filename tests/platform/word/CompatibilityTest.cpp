@@ -22,10 +22,12 @@ TEST(Compatibility, OpensAnotherWritersDocument)
     auto app = Application::create();
     DocumentPtr doc = app->Documents()->Open(kSample);
     const QString text = visible(doc->Content()->Text());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Introduction<13>Centred line with italic and bold.<13>A claim<2> and marked text.<13>")))
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("Introduction<13>Centred line with italic and bold.<13>A claim<2> and marked text.<13>")))
         << text.toStdString();
     // A table's cells end in Chr(13) Chr(7), its rows too.
-    EXPECT_TRUE(text.contains(QStringLiteral("a1<13><7>b1<13><7><13><7>a2<13><7>b2<13>b2 second<13><7><13><7>After the table<2>.<13>")))
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("a1<13><7>b1<13><7><13><7>a2<13><7>b2<13>b2 second<13><7><13><7>After the table<2>.<13>")))
         << text.toStdString();
     EXPECT_EQ(doc->Paragraphs()->Item(1)->Style()->NameLocal(), QStringLiteral("Heading 1"));
     EXPECT_EQ(doc->Paragraphs()->Item(2)->Alignment(), wdAlignParagraphCenter);
@@ -80,7 +82,7 @@ TEST(Compatibility, DeletingAcrossCellsKeepsTheTable)
     RangePtr r = doc->Content();
     ASSERT_TRUE(r->Find()->Execute(QStringLiteral("1")));  // "a1"'s digit
     const int start = r->Start();
-    RangePtr across = doc->Range(start, start + 4);        // "1", cell end, "b1" and more
+    RangePtr across = doc->Range(start, start + 4);  // "1", cell end, "b1" and more
     across->Delete();
     const QString text = visible(doc->Content()->Text());
     EXPECT_TRUE(text.contains(QStringLiteral("a<13><7><13><7><13><7>a2"))) << text.toStdString();

@@ -110,7 +110,8 @@ TEST(Hyperlinks, InEveryStorySavedAgainstTheirOwnPart)
         bool found = false;
         for (const auto& [part, list] : targets) {
             for (const QString& t : list)
-                EXPECT_FALSE(t.startsWith(QLatin1String("unresolved"))) << part.toStdString() << ": " << t.toStdString();
+                EXPECT_FALSE(t.startsWith(QLatin1String("unresolved")))
+                    << part.toStdString() << ": " << t.toStdString();
             if (part.startsWith(QLatin1String(c.part)) && list.contains(address))
                 found = true;
         }
@@ -119,7 +120,8 @@ TEST(Hyperlinks, InEveryStorySavedAgainstTheirOwnPart)
 
         DocumentPtr back = Application::create()->Documents()->Open(file);
         RangePtr again = c.text(*back);
-        EXPECT_TRUE(again->Text().startsWith(QStringLiteral("Hint from Professor Marlow"))) << again->Text().toStdString();
+        EXPECT_TRUE(again->Text().startsWith(QStringLiteral("Hint from Professor Marlow")))
+            << again->Text().toStdString();
         // The main text holds the body's link behind the new one.
         HyperlinksPtr links = again->Hyperlinks();
         ASSERT_EQ(links->Count(), c.storyType == wdMainTextStory ? 2 : 1);
@@ -145,8 +147,10 @@ TEST(Hyperlinks, AnotherWritersLinksReadAndSavedInEachStory)
         {"main", [](Document& d) { return d.Content(); }, "Body link", "https://example.org/body"},
         {"header", [](Document& d) { return headerFooter(d, false, 1); }, "Header link", "https://example.org/header"},
         {"footer", [](Document& d) { return headerFooter(d, true, 1); }, "Footer link", "https://example.org/footer"},
-        {"footnote", [](Document& d) { return d.Footnotes()->Item(1)->Range(); }, "Footnote link", "https://example.org/footnote"},
-        {"endnote", [](Document& d) { return d.Endnotes()->Item(1)->Range(); }, "Endnote link", "https://example.org/endnote"},
+        {"footnote", [](Document& d) { return d.Footnotes()->Item(1)->Range(); }, "Footnote link",
+         "https://example.org/footnote"},
+        {"endnote", [](Document& d) { return d.Endnotes()->Item(1)->Range(); }, "Endnote link",
+         "https://example.org/endnote"},
     };
     auto check = [&](Document& doc) {
         for (const Expected& e : expected) {
@@ -208,7 +212,8 @@ TEST(Hyperlinks, MovedBetweenStoriesFollowsItsStory)
     doc->SaveAs(file);
     const auto targets = linkTargetsByPart(file);
     EXPECT_EQ(targets.count(QStringLiteral("word/document.xml")), 0u);
-    EXPECT_EQ(targets.at(QStringLiteral("word/footnotes.xml")), QStringList{QStringLiteral("https://example.org/marlow")});
+    EXPECT_EQ(targets.at(QStringLiteral("word/footnotes.xml")),
+              QStringList{QStringLiteral("https://example.org/marlow")});
     bool inHeaderPart = false;
     for (const auto& [part, list] : targets)
         if (part.startsWith(QLatin1String("word/header")))
@@ -218,7 +223,8 @@ TEST(Hyperlinks, MovedBetweenStoriesFollowsItsStory)
     DocumentPtr back = Application::create()->Documents()->Open(file);
     EXPECT_EQ(back->Hyperlinks()->Count(), 0);
     ASSERT_EQ(back->Footnotes()->Item(1)->Range()->Hyperlinks()->Count(), 1);
-    EXPECT_EQ(back->Footnotes()->Item(1)->Range()->Hyperlinks()->Item(1)->Address(), QStringLiteral("https://example.org/marlow"));
+    EXPECT_EQ(back->Footnotes()->Item(1)->Range()->Hyperlinks()->Item(1)->Address(),
+              QStringLiteral("https://example.org/marlow"));
     ASSERT_EQ(headerFooter(*back, false, 1)->Hyperlinks()->Count(), 1);
     EXPECT_EQ(headerFooter(*back, false, 1)->Hyperlinks()->Item(1)->TextToDisplay(), QStringLiteral("Marlow"));
 }
@@ -247,7 +253,8 @@ TEST(Hyperlinks, AddedToAPartThatNeverDeclaredTheRelationshipsPrefix)
     ASSERT_EQ(text->Hyperlinks()->Count(), 0);
     RangePtr anchor = text->Duplicate();
     anchor->Collapse(wdCollapseStart);
-    text->Hyperlinks()->Add(anchor, QStringLiteral("https://example.org/new"), QString(), QString(), QStringLiteral("New link"));
+    text->Hyperlinks()->Add(anchor, QStringLiteral("https://example.org/new"), QString(), QString(),
+                            QStringLiteral("New link"));
     const QString file = dir.file(QStringLiteral("saved.docx"));
     doc->SaveAs(file);
 
@@ -260,7 +267,8 @@ TEST(Hyperlinks, AddedToAPartThatNeverDeclaredTheRelationshipsPrefix)
     EXPECT_EQ(linkTargetsByPart(file).at(footerPart), QStringList{QStringLiteral("https://example.org/new")});
     DocumentPtr back = Application::create()->Documents()->Open(file);
     ASSERT_EQ(headerFooter(*back, true, 1)->Hyperlinks()->Count(), 1);
-    EXPECT_EQ(headerFooter(*back, true, 1)->Hyperlinks()->Item(1)->Address(), QStringLiteral("https://example.org/new"));
+    EXPECT_EQ(headerFooter(*back, true, 1)->Hyperlinks()->Item(1)->Address(),
+              QStringLiteral("https://example.org/new"));
 }
 
 // Bookmark ids are unique across the whole document, as Word wants them:

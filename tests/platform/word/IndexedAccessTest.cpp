@@ -63,7 +63,8 @@ void expectIndexesMatchText(Document& doc, const char* after)
     SCOPED_TRACE(after);
     const Scanned s = scan(doc);
     ParagraphsPtr paragraphs = doc.Paragraphs();
-    ASSERT_EQ(paragraphs->Count(), int(s.paragraphs.size())) << visible(doc.Content()->textWithFieldCodes()).toStdString();
+    ASSERT_EQ(paragraphs->Count(), int(s.paragraphs.size()))
+        << visible(doc.Content()->textWithFieldCodes()).toStdString();
     for (size_t i = 0; i < s.paragraphs.size(); ++i) {
         RangePtr r = paragraphs->Item(int(i + 1))->Range();
         EXPECT_EQ(std::make_pair(r->Start(), r->End()), s.paragraphs[i]) << "paragraph " << i + 1;
@@ -131,32 +132,42 @@ TEST(IndexedAccess, CollectionsFollowEveryKindOfEdit)
         const char* name;
         std::function<void(Document&)> edit;
     } edits[] = {
-        {"text typed inside a paragraph", [](Document& d) { d.Paragraphs()->Item(2)->Range()->Characters()->First()->InsertAfter(QStringLiteral("xyz")); }},
+        {"text typed inside a paragraph",
+         [](Document& d) {
+             d.Paragraphs()->Item(2)->Range()->Characters()->First()->InsertAfter(QStringLiteral("xyz"));
+         }},
         {"paragraphs inserted", [](Document& d) { d.Range(3, 3)->InsertBefore(QStringLiteral("new one\rnew two\r")); }},
         {"a paragraph deleted", [](Document& d) { d.Paragraphs()->Item(4)->Range()->Delete(); }},
-        {"a deletion across paragraph marks", [](Document& d) {
+        {"a deletion across paragraph marks",
+         [](Document& d) {
              RangePtr r = d.Paragraphs()->Item(2)->Range();
              r->setStart(r->Start() + 3);
              r->setEnd(d.Paragraphs()->Item(3)->Range()->Start() + 4);
              r->Delete();
          }},
-        {"a paragraph mark replaced by text", [](Document& d) {
+        {"a paragraph mark replaced by text",
+         [](Document& d) {
              const int mark = d.Paragraphs()->Item(1)->Range()->End() - 1;
              d.Range(mark, mark + 1)->setText(QStringLiteral(" joined "));
          }},
-        {"a field added", [](Document& d) { d.Fields()->Add(d.Paragraphs()->Item(3)->Range()->Characters()->First(), wdFieldDate); }},
+        {"a field added",
+         [](Document& d) { d.Fields()->Add(d.Paragraphs()->Item(3)->Range()->Characters()->First(), wdFieldDate); }},
         {"the first field deleted", [](Document& d) { d.Fields()->Item(1)->Delete(); }},
-        {"a footnote added before the others", [](Document& d) { d.Footnotes()->Add(d.Range(2, 2), QString(), QStringLiteral("First.")); }},
-        {"a paragraph holding a note deleted", [](Document& d) {
+        {"a footnote added before the others",
+         [](Document& d) { d.Footnotes()->Add(d.Range(2, 2), QString(), QStringLiteral("First.")); }},
+        {"a paragraph holding a note deleted",
+         [](Document& d) {
              const int ref = d.Footnotes()->Item(2)->Reference()->Start();
              d.Range(d.model().main().paragraphStart(ref), d.model().main().paragraphEnd(ref) + 1)->Delete();
          }},
-        {"paragraphs formatted", [](Document& d) {
+        {"paragraphs formatted",
+         [](Document& d) {
              ParagraphsPtr ps = d.Paragraphs();
              for (int i = 1; i <= ps->Count(); ++i)
                  ps->Item(i)->Range()->setStyle(i % 2 ? wdStyleHeading1 : wdStyleNormal);
          }},
-        {"a section break inserted", [](Document& d) {
+        {"a section break inserted",
+         [](Document& d) {
              d.Paragraphs()->Item(2)->Range()->Select();
              d.selection()->Collapse(wdCollapseEnd);
              d.selection()->InsertBreak(wdSectionBreakNextPage);
@@ -216,7 +227,8 @@ TEST(IndexedAccess, BookmarksByIndexStayInNameOrderAcrossChanges)
     };
     EXPECT_EQ(names(), (QStringList{QStringLiteral("alpha"), QStringLiteral("Charlie"), QStringLiteral("Delta")}));
     doc->Bookmarks()->setShowHidden(true);
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("_Hidden"), QStringLiteral("alpha"), QStringLiteral("Charlie"), QStringLiteral("Delta")}));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("_Hidden"), QStringLiteral("alpha"), QStringLiteral("Charlie"),
+                                    QStringLiteral("Delta")}));
     doc->Bookmarks()->setShowHidden(false);
 
     doc->Bookmarks()->Item(QStringLiteral("CHARLIE"))->Delete();

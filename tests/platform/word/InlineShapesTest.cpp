@@ -113,7 +113,8 @@ TEST(InlineShapes, PicturesFromFilesAreEmbedded)
     EXPECT_EQ(doc->Range(0, 7)->InlineShapes()->Count(), 0);
     EXPECT_EQ(doc->Range(0, 8)->InlineShapes()->Count(), 1);
     pic->setHeight(72);
-    EXPECT_EQ(errorOf([&] { doc->Content()->InlineShapes()->AddPicture(dir.file(QStringLiteral("none.png"))); }), wdErrFileNotFound);
+    EXPECT_EQ(errorOf([&] { doc->Content()->InlineShapes()->AddPicture(dir.file(QStringLiteral("none.png"))); }),
+              wdErrFileNotFound);
     EXPECT_EQ(errorOf([&] { doc->Content()->InlineShapes()->AddPicture(bad.fileName()); }), wdErrBadFile);
     EXPECT_EQ(doc->Content()->InlineShapes()->Count(), 1);  // nothing added by the failures
     EXPECT_EQ(errorOf([&] { pic->HorizontalLineFormat(); }), wdErrCommandFailed);

@@ -87,23 +87,29 @@ QByteArray savedBytes(const test::TempDir& dir, Document& doc)
     return f.readAll();
 }
 
-const QString kIns = QStringLiteral("<w:ins w:id=\"7\" w:author=\"Teacher\" w:date=\"2024-03-01T10:00:00Z\">%1</w:ins>");
-const QString kDel = QStringLiteral("<w:del w:id=\"8\" w:author=\"Teacher\"><w:r><w:delText xml:space=\"preserve\">%1</w:delText></w:r></w:del>");
-const QString kControl = QStringLiteral("<w:sdt><w:sdtPr><w:alias w:val=\"Name\"/><w:id w:val=\"42\"/></w:sdtPr><w:sdtContent>%1</w:sdtContent></w:sdt>");
+const QString kIns =
+    QStringLiteral("<w:ins w:id=\"7\" w:author=\"Teacher\" w:date=\"2024-03-01T10:00:00Z\">%1</w:ins>");
+const QString kDel = QStringLiteral(
+    "<w:del w:id=\"8\" w:author=\"Teacher\"><w:r><w:delText xml:space=\"preserve\">%1</w:delText></w:r></w:del>");
+const QString kControl = QStringLiteral(
+    "<w:sdt><w:sdtPr><w:alias w:val=\"Name\"/><w:id w:val=\"42\"/></w:sdtPr><w:sdtContent>%1</w:sdtContent></w:sdt>");
 
 // A paper as a teacher returns it: tracked insertions and deletions, a
 // content control, a smart tag, and Word's own table of contents in a block
 // content control.
 QString markedUpPaper()
 {
-    return QStringLiteral("<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/></w:docPartObj></w:sdtPr>"
-                          "<w:sdtContent><w:p>") +
+    return QStringLiteral(
+               "<w:sdt><w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/></w:docPartObj></w:sdtPr>"
+               "<w:sdtContent><w:p>") +
            test::field(QStringLiteral(" TOC \\o \"1-3\" "), QStringLiteral("Contents")) +
            QStringLiteral("</w:p></w:sdtContent></w:sdt>"
-                          "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>") + run(QStringLiteral("Intro")) + QStringLiteral("</w:p><w:p>") +
-           run(QStringLiteral("Plain ")) + kIns.arg(run(QStringLiteral("inserted "))) + kDel.arg(QStringLiteral("deleted ")) +
-           kControl.arg(run(QStringLiteral("control "))) + QStringLiteral("<w:smartTag w:uri=\"urn:x\" w:element=\"place\">") +
-           run(QStringLiteral("Boston")) + QStringLiteral("</w:smartTag>") + run(QStringLiteral(".")) + QStringLiteral("</w:p>");
+                          "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>") +
+           run(QStringLiteral("Intro")) + QStringLiteral("</w:p><w:p>") + run(QStringLiteral("Plain ")) +
+           kIns.arg(run(QStringLiteral("inserted "))) + kDel.arg(QStringLiteral("deleted ")) +
+           kControl.arg(run(QStringLiteral("control "))) +
+           QStringLiteral("<w:smartTag w:uri=\"urn:x\" w:element=\"place\">") + run(QStringLiteral("Boston")) +
+           QStringLiteral("</w:smartTag>") + run(QStringLiteral(".")) + QStringLiteral("</w:p>");
 }
 
 }  // namespace
@@ -114,7 +120,8 @@ TEST(KeptMarkup, InsertionsAndContentControlsAreTextAsWordShowsIt)
     auto m = test::makeDocument({markedUpPaper()});
     DocumentPtr doc = openAsDocument(dir, *m);
     const QString text = doc->Content()->Text();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("Intro\rPlain inserted control Boston.\r"))) << test::visible(text).toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Intro\rPlain inserted control Boston.\r")))
+        << test::visible(text).toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("deleted")));
     EXPECT_EQ(doc->Paragraphs()->Count(), 3);
     // Word's table of contents in its content control is a table of contents.
@@ -193,23 +200,27 @@ TEST(KeptMarkup, NotesReferredToInsideMarkupAreKeptAndNumberedConsistently)
         const char* name;
         QString wrapped;  // %1 is the run with the note reference
     } cases[] = {
-        {"tracked insertion", QStringLiteral("<w:ins w:id=\"90\" w:author=\"T\" w:date=\"2024-01-01T00:00:00Z\">%1</w:ins>")},
+        {"tracked insertion",
+         QStringLiteral("<w:ins w:id=\"90\" w:author=\"T\" w:date=\"2024-01-01T00:00:00Z\">%1</w:ins>")},
         {"tracked move", QStringLiteral("<w:moveTo w:id=\"91\" w:author=\"T\">%1</w:moveTo>")},
         {"tracked deletion", QStringLiteral("<w:del w:id=\"92\" w:author=\"T\">%1</w:del>")},
-        {"inline content control", QStringLiteral("<w:sdt><w:sdtPr><w:id w:val=\"5\"/></w:sdtPr><w:sdtContent>%1</w:sdtContent></w:sdt>")},
+        {"inline content control",
+         QStringLiteral("<w:sdt><w:sdtPr><w:id w:val=\"5\"/></w:sdtPr><w:sdtContent>%1</w:sdtContent></w:sdt>")},
         {"smart tag", QStringLiteral("<w:smartTag w:uri=\"urn:x\" w:element=\"place\">%1</w:smartTag>")},
         {"unknown element", QStringLiteral("<w:customXml w:element=\"cite\">%1</w:customXml>")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString ref2 = c.wrapped.arg(test::noteRef(2));
-        auto m = test::makeDocument({QStringLiteral("<w:p>") + run(QStringLiteral("One")) + test::noteRef(1) + ref2 +
-                                         run(QStringLiteral(" three")) + test::noteRef(3) + QStringLiteral("</w:p><w:p>") +
-                                         run(QStringLiteral("Four")) + test::noteRef(4) + QStringLiteral("</w:p>"),
-                                     {test::para(QStringLiteral("one")), test::para(QStringLiteral("two")),
-                                      test::para(QStringLiteral("three")), test::para(QStringLiteral("four"))}});
+        auto m =
+            test::makeDocument({QStringLiteral("<w:p>") + run(QStringLiteral("One")) + test::noteRef(1) + ref2 +
+                                    run(QStringLiteral(" three")) + test::noteRef(3) + QStringLiteral("</w:p><w:p>") +
+                                    run(QStringLiteral("Four")) + test::noteRef(4) + QStringLiteral("</w:p>"),
+                                {test::para(QStringLiteral("one")), test::para(QStringLiteral("two")),
+                                 test::para(QStringLiteral("three")), test::para(QStringLiteral("four"))}});
         const QByteArray first = m->toBytes();
-        const QStringList want = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four")};
+        const QStringList want = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
+                                  QStringLiteral("four")};
         EXPECT_EQ(noteTextsByReference(first), want);
         // Saved again from what was saved, the notes are still where they were.
         auto again = model::DocumentModel::fromBytes(first, QStringLiteral("again.docx"));
@@ -227,7 +238,8 @@ TEST(KeptMarkup, BookmarksInsideMarkupKeepIdsOfTheirOwn)
                        "<w:del w:id=\"50\" w:author=\"T\"><w:bookmarkStart w:id=\"1\" w:name=\"deleted\"/>"
                        "<w:r><w:delText>gone</w:delText></w:r><w:bookmarkEnd w:id=\"1\"/>"
                        "<w:bookmarkStart w:id=\"2\" w:name=\"across\"/><w:r><w:delText>x</w:delText></w:r></w:del>") +
-        run(QStringLiteral("Beta")) + QStringLiteral("<w:bookmarkEnd w:id=\"2\"/></w:p><w:p><w:bookmarkStart w:id=\"3\" w:name=\"second\"/>") +
+        run(QStringLiteral("Beta")) +
+        QStringLiteral("<w:bookmarkEnd w:id=\"2\"/></w:p><w:p><w:bookmarkStart w:id=\"3\" w:name=\"second\"/>") +
         run(QStringLiteral("Gamma")) + QStringLiteral("<w:bookmarkEnd w:id=\"3\"/></w:p>");
     auto m = test::makeDocument({body});
     const QByteArray saved = model::DocumentModel::fromBytes(m->toBytes(), QStringLiteral("a.docx"))->toBytes();
@@ -260,18 +272,19 @@ TEST(KeptMarkup, BlockContentAfterACellsLastParagraphStaysInItsCell)
         QString after;  // what follows each cell's paragraph
     } cases[] = {
         {"unmodelled block", QStringLiteral("<w:altChunk r:id=\"rIdX%1\"/>")},
-        {"content control", QStringLiteral("<w:sdt><w:sdtPr><w:tag w:val=\"t%1\"/></w:sdtPr><w:sdtContent><w:p>") + run(QStringLiteral("cc%1")) +
-                                QStringLiteral("</w:p></w:sdtContent></w:sdt>")},
+        {"content control", QStringLiteral("<w:sdt><w:sdtPr><w:tag w:val=\"t%1\"/></w:sdtPr><w:sdtContent><w:p>") +
+                                run(QStringLiteral("cc%1")) + QStringLiteral("</w:p></w:sdtContent></w:sdt>")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QString row;
         for (int i = 1; i <= 2; ++i)
-            row += QStringLiteral("<w:tc><w:p>") + run(QStringLiteral("cell%1").arg(i)) + QStringLiteral("</w:p>") + c.after.arg(i) +
-                   QStringLiteral("</w:tc>");
-        auto m = test::makeDocument({QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/><w:gridCol/></w:tblGrid><w:tr>") + row +
-                                     QStringLiteral("</w:tr></w:tbl><w:p/>")});
-        const SavedPart part(model::DocumentModel::fromBytes(m->toBytes(), QStringLiteral("a.docx"))->toBytes(), "word/document.xml");
+            row += QStringLiteral("<w:tc><w:p>") + run(QStringLiteral("cell%1").arg(i)) + QStringLiteral("</w:p>") +
+                   c.after.arg(i) + QStringLiteral("</w:tc>");
+        auto m = test::makeDocument({QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/><w:gridCol/></w:tblGrid><w:tr>") +
+                                     row + QStringLiteral("</w:tr></w:tbl><w:p/>")});
+        const SavedPart part(model::DocumentModel::fromBytes(m->toBytes(), QStringLiteral("a.docx"))->toBytes(),
+                             "word/document.xml");
         const std::vector<pugi::xml_node> cells = part.all("w:tc");
         ASSERT_EQ(cells.size(), 2u);
         for (int i = 1; i <= 2; ++i) {
@@ -295,11 +308,14 @@ TEST(KeptMarkup, BlockContentAfterACellsLastParagraphStaysInItsCell)
 TEST(KeptMarkup, CellsInsideRowLevelMarkupStayInTheirRow)
 {
     // A content control around a row's last cell, as repeating forms write it.
-    const QString body = QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/><w:gridCol/></w:tblGrid><w:tr><w:tc><w:p>") + run(QStringLiteral("A")) +
-                         QStringLiteral("</w:p></w:tc><w:sdt><w:sdtPr><w:tag w:val=\"row\"/></w:sdtPr><w:sdtContent><w:tc><w:p>") +
-                         run(QStringLiteral("B")) + QStringLiteral("</w:p></w:tc></w:sdtContent></w:sdt></w:tr></w:tbl><w:p/>");
+    const QString body =
+        QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/><w:gridCol/></w:tblGrid><w:tr><w:tc><w:p>") +
+        run(QStringLiteral("A")) +
+        QStringLiteral("</w:p></w:tc><w:sdt><w:sdtPr><w:tag w:val=\"row\"/></w:sdtPr><w:sdtContent><w:tc><w:p>") +
+        run(QStringLiteral("B")) + QStringLiteral("</w:p></w:tc></w:sdtContent></w:sdt></w:tr></w:tbl><w:p/>");
     auto m = test::makeDocument({body});
-    const SavedPart part(model::DocumentModel::fromBytes(m->toBytes(), QStringLiteral("a.docx"))->toBytes(), "word/document.xml");
+    const SavedPart part(model::DocumentModel::fromBytes(m->toBytes(), QStringLiteral("a.docx"))->toBytes(),
+                         "word/document.xml");
     const auto rows = part.all("w:tr");
     ASSERT_EQ(rows.size(), 1u);
     std::vector<std::string> kids;
@@ -321,30 +337,31 @@ TEST(KeptMarkup, NestedWrappersReadAsTextAndWrittenBackAsTheyStood)
         QString text;
     } cases[] = {
         {"insertion in a content control",
-         QStringLiteral("<w:p><w:sdt><w:sdtPr><w:tag w:val=\"a\"/></w:sdtPr><w:sdtContent>") + run(QStringLiteral("x")) +
-             QStringLiteral("<w:ins w:id=\"1\" w:author=\"T\">") + run(QStringLiteral("y")) + QStringLiteral("</w:ins>") + run(QStringLiteral("z")) +
-             QStringLiteral("</w:sdtContent></w:sdt></w:p>"),
+         QStringLiteral("<w:p><w:sdt><w:sdtPr><w:tag w:val=\"a\"/></w:sdtPr><w:sdtContent>") +
+             run(QStringLiteral("x")) + QStringLiteral("<w:ins w:id=\"1\" w:author=\"T\">") + run(QStringLiteral("y")) +
+             QStringLiteral("</w:ins>") + run(QStringLiteral("z")) + QStringLiteral("</w:sdtContent></w:sdt></w:p>"),
          QStringLiteral("xyz\r")},
         {"link in an insertion",
-         QStringLiteral("<w:p><w:ins w:id=\"1\" w:author=\"T\"><w:hyperlink w:anchor=\"top\">") + run(QStringLiteral("link")) +
-             QStringLiteral("</w:hyperlink>") + run(QStringLiteral(" after")) + QStringLiteral("</w:ins></w:p>"),
+         QStringLiteral("<w:p><w:ins w:id=\"1\" w:author=\"T\"><w:hyperlink w:anchor=\"top\">") +
+             run(QStringLiteral("link")) + QStringLiteral("</w:hyperlink>") + run(QStringLiteral(" after")) +
+             QStringLiteral("</w:ins></w:p>"),
          QStringLiteral("link after\r")},
         {"field in an insertion",
-         QStringLiteral("<w:p><w:ins w:id=\"1\" w:author=\"T\">") + test::field(QStringLiteral(" SEQ Table "), QStringLiteral("1")) +
-             QStringLiteral("</w:ins></w:p>"),
+         QStringLiteral("<w:p><w:ins w:id=\"1\" w:author=\"T\">") +
+             test::field(QStringLiteral(" SEQ Table "), QStringLiteral("1")) + QStringLiteral("</w:ins></w:p>"),
          QStringLiteral("<19> SEQ Table <20>1<21><13>")},
         {"table in a block content control",
-         QStringLiteral("<w:sdt><w:sdtContent><w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc><w:p>") + run(QStringLiteral("c")) +
-             QStringLiteral("</w:p></w:tc></w:tr></w:tbl></w:sdtContent></w:sdt><w:p/>"),
+         QStringLiteral("<w:sdt><w:sdtContent><w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc><w:p>") +
+             run(QStringLiteral("c")) + QStringLiteral("</w:p></w:tc></w:tr></w:tbl></w:sdtContent></w:sdt><w:p/>"),
          QStringLiteral("c<7><7><13>")},
         {"content control around a cell's paragraph",
-         QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc><w:sdt><w:sdtContent><w:p>") + run(QStringLiteral("c")) +
-             QStringLiteral("</w:p></w:sdtContent></w:sdt></w:tc></w:tr></w:tbl><w:p/>"),
+         QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc><w:sdt><w:sdtContent><w:p>") +
+             run(QStringLiteral("c")) + QStringLiteral("</w:p></w:sdtContent></w:sdt></w:tc></w:tr></w:tbl><w:p/>"),
          QStringLiteral("c<7><7><13>")},
         {"deletion inside an insertion",
          QStringLiteral("<w:p><w:ins w:id=\"1\" w:author=\"T\">") + run(QStringLiteral("kept")) +
-             QStringLiteral("<w:del w:id=\"2\" w:author=\"U\"><w:r><w:delText>gone</w:delText></w:r></w:del></w:ins>") + run(QStringLiteral("!")) +
-             QStringLiteral("</w:p>"),
+             QStringLiteral("<w:del w:id=\"2\" w:author=\"U\"><w:r><w:delText>gone</w:delText></w:r></w:del></w:ins>") +
+             run(QStringLiteral("!")) + QStringLiteral("</w:p>"),
          QStringLiteral("kept!\r")},
     };
     for (const auto& c : cases) {
@@ -355,13 +372,15 @@ TEST(KeptMarkup, NestedWrappersReadAsTextAndWrittenBackAsTheyStood)
         auto again = model::DocumentModel::fromBytes(first, QStringLiteral("again.docx"));
         EXPECT_EQ(test::visible(again->main().text()), test::visible(c.text));
         const QByteArray second = again->toBytes();
-        const Package a = Package::fromBytes(first, QStringLiteral("a.docx")), b = Package::fromBytes(second, QStringLiteral("b.docx"));
+        const Package a = Package::fromBytes(first, QStringLiteral("a.docx")),
+                      b = Package::fromBytes(second, QStringLiteral("b.docx"));
         EXPECT_EQ(a.part(QStringLiteral("word/document.xml")), b.part(QStringLiteral("word/document.xml")));
         // The first save keeps every element the file had.
         const SavedPart saved(first, "word/document.xml");
         for (const char* name : {"w:sdt", "w:ins", "w:del", "w:hyperlink", "w:tbl"})
-            EXPECT_EQ(saved.all(name).size(), size_t(c.body.count(QLatin1String("<") + QLatin1String(name) + QLatin1String(">")) +
-                                                      c.body.count(QLatin1String("<") + QLatin1String(name) + QLatin1String(" "))))
+            EXPECT_EQ(saved.all(name).size(),
+                      size_t(c.body.count(QLatin1String("<") + QLatin1String(name) + QLatin1String(">")) +
+                             c.body.count(QLatin1String("<") + QLatin1String(name) + QLatin1String(" "))))
                 << name;
     }
     // Inside the insertion the deletion still follows the kept text.

@@ -29,7 +29,7 @@ StylePtr numberBibliography(Application& app, Document& doc)
 {
     const QString name = QStringLiteral("Bibliographic Reference");
     StylePtr style = test::errorOf([&] { doc.Styles()->Item(name); }) ? doc.Styles()->Add(name, wdStyleTypeParagraph)
-                                                                       : doc.Styles()->Item(name);
+                                                                      : doc.Styles()->Item(name);
     ListLevelPtr level = app.ListGalleries()->Item(wdNumberGallery)->ListTemplates()->Item(1)->ListLevels()->Item(1);
     level->setNumberFormat(QStringLiteral("%1."));
     level->setTrailingCharacter(wdTrailingSpace);
@@ -73,11 +73,16 @@ private:
 
 TEST(Lists, NumberFormatsAsWordShowsThem)
 {
-    struct Case { int n; const char* fmt; const char* text; };
-    const Case cases[] = {{4, "decimal", "4"},          {14, "upperRoman", "XIV"},   {9, "lowerRoman", "ix"},
-                          {1, "upperLetter", "A"},      {28, "lowerLetter", "bb"},   {3, "decimalZero", "03"},
-                          {12, "ordinal", "12th"},      {22, "ordinal", "22nd"},     {21, "cardinalText", "Twenty-one"},
-                          {3, "ordinalText", "Third"},  {20, "ordinalText", "Twentieth"}, {5, "bullet", ""}};
+    struct Case {
+        int n;
+        const char* fmt;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4, "decimal", "4"},         {14, "upperRoman", "XIV"},        {9, "lowerRoman", "ix"},
+        {1, "upperLetter", "A"},     {28, "lowerLetter", "bb"},        {3, "decimalZero", "03"},
+        {12, "ordinal", "12th"},     {22, "ordinal", "22nd"},          {21, "cardinalText", "Twenty-one"},
+        {3, "ordinalText", "Third"}, {20, "ordinalText", "Twentieth"}, {5, "bullet", ""}};
     for (const Case& c : cases)
         EXPECT_EQ(model::Numbering::formatNumber(c.n, QString::fromLatin1(c.fmt)), QString::fromUtf8(c.text)) << c.fmt;
 }
@@ -128,7 +133,12 @@ TEST(Lists, StyleLinkedToGalleryTemplateNumbersItsParagraphs)
     auto app2 = Application::create();
     DocumentPtr back = app2->Documents()->Open(dir.file(QStringLiteral("list.docx")));
     EXPECT_EQ(back->Paragraphs()->Item(5)->Range()->ListFormat()->ListString(), QStringLiteral("4."));
-    EXPECT_EQ(back->Styles()->Item(QStringLiteral("Bibliographic Reference"))->ListTemplate()->ListLevels()->Item(1)->LinkedStyle(),
+    EXPECT_EQ(back->Styles()
+                  ->Item(QStringLiteral("Bibliographic Reference"))
+                  ->ListTemplate()
+                  ->ListLevels()
+                  ->Item(1)
+                  ->LinkedStyle(),
               QStringLiteral("Bibliographic Reference"));
 
     // Unlinking takes the style and its paragraphs out of the list.
@@ -160,7 +170,8 @@ TEST(Lists, ListsOfAnotherWordProcessorOpenNumberedAndSurviveASave)
 
     // Untouched, the numbering part is written back byte for byte.
     test::TempDir dir;
-    const QByteArray before = Package::open(QStringLiteral(QUILLO_WORD_TESTDATA "/lo-list.docx")).part(QStringLiteral("word/numbering.xml"));
+    const QByteArray before =
+        Package::open(QStringLiteral(QUILLO_WORD_TESTDATA "/lo-list.docx")).part(QStringLiteral("word/numbering.xml"));
     doc->SaveAs(dir.file(QStringLiteral("again.docx")));
     EXPECT_EQ(Package::open(dir.file(QStringLiteral("again.docx"))).part(QStringLiteral("word/numbering.xml")), before);
     DocumentPtr back = Application::create()->Documents()->Open(dir.file(QStringLiteral("again.docx")));
@@ -219,7 +230,8 @@ TEST(Lists, GalleryChangesStayInTheGalleryAndSurviveAState)
     EXPECT_EQ(other->ListGalleries()->Item(2)->ListTemplates()->Item(3)->ListLevels()->Item(1)->NumberFormat(),
               QStringLiteral("(%1)"));
     g->Item(wdNumberGallery)->Reset(3);
-    EXPECT_EQ(g->Item(wdNumberGallery)->ListTemplates()->Item(3)->ListLevels()->Item(1)->NumberFormat(), QStringLiteral("%1."));
+    EXPECT_EQ(g->Item(wdNumberGallery)->ListTemplates()->Item(3)->ListLevels()->Item(1)->NumberFormat(),
+              QStringLiteral("%1."));
     EXPECT_EQ(g->Item(wdBulletGallery)->ListTemplates()->Count(), 7);
 
     // A bulleted paragraph shows its bullet but is no numbered item.
@@ -254,7 +266,7 @@ TEST(CrossReferences, NumberedItemsAndParagraphNumberFields)
     EXPECT_TRUE(pieces[2].startsWith(QLatin1String("_Ref")));
     EXPECT_EQ(pieces[3], QStringLiteral("\\r"));
     EXPECT_EQ(ref->Result()->Text(), QStringLiteral("3"));  // without the trailing period
-    EXPECT_EQ(sel->Start(), ref->end() + 1);                 // the caret behind the field
+    EXPECT_EQ(sel->Start(), ref->end() + 1);                // the caret behind the field
     // The hidden bookmark shows only while ShowHidden is set.
     EXPECT_EQ(f.doc->Bookmarks()->Count(), 0);
     f.doc->Bookmarks()->setShowHidden(true);
@@ -314,7 +326,8 @@ TEST(TablesOfContents, HeadingsWithPagesFromBreaksWithoutALayout)
     // Each entry links to a hidden bookmark on its heading.
     EXPECT_EQ(r->Hyperlinks()->Count(), 3);
     f.doc->Bookmarks()->setShowHidden(true);
-    EXPECT_EQ(f.doc->Bookmarks()->Item(r->Hyperlinks()->Item(2)->SubAddress())->Range()->Text(), QStringLiteral("Method"));
+    EXPECT_EQ(f.doc->Bookmarks()->Item(r->Hyperlinks()->Item(2)->SubAddress())->Range()->Text(),
+              QStringLiteral("Method"));
 
     // Updating again gives the same entries (nothing piles up); the leader stays.
     toc->setTabLeader(wdTabLeaderSpaces);
@@ -364,14 +377,16 @@ TEST(TablesOfContents, BlanksInFrontOfAnOpeningBreakBelongToThePageBefore)
               QStringLiteral("Figures<9>2<13>Text. Tables<9>2<13>"));
     f.doc->Bookmarks()->setShowHidden(true);
     const RangePtr links = f.doc->TablesOfContents()->Item(1)->Range();
-    EXPECT_EQ(f.doc->Bookmarks()->Item(links->Hyperlinks()->Item(1)->SubAddress())->Range()->Text(), QStringLiteral("Figures"));
+    EXPECT_EQ(f.doc->Bookmarks()->Item(links->Hyperlinks()->Item(1)->SubAddress())->Range()->Text(),
+              QStringLiteral("Figures"));
 }
 
 TEST(TablesOfContents, PagesFromTheLayoutAndListsOfFigures)
 {
     setPaginationFactory([](model::DocumentModel& d) { return std::make_shared<FakePagination>(d); });
     Fixture f;
-    f.doc->Content()->setText(QStringLiteral("List of Figures Page\r\rA\rB\rFigure : Map\rC\rFigure : Chart\rTable : Data"));
+    f.doc->Content()->setText(
+        QStringLiteral("List of Figures Page\r\rA\rB\rFigure : Map\rC\rFigure : Chart\rTable : Data"));
     auto addSeq = [&](int paragraph, const QString& label) {
         const int at = f.doc->Paragraphs()->Item(paragraph)->Range()->Start() + int(label.size()) + 1;
         f.doc->Fields()->Add(f.doc->Range(at, at), wdFieldSequence, label, false);
@@ -474,10 +489,12 @@ TEST(Hyperlinks, AddedOverTypedTextAndKeptOnSave)
     sel->TypeText(QStringLiteral("Hint from "));
     const int start = sel->Start();
     sel->TypeText(QStringLiteral("Professor Marlow"));
-    HyperlinkPtr link = f.doc->Hyperlinks()->Add(f.doc->Range(start, sel->Start()), QStringLiteral("https://example.org/help"));
+    HyperlinkPtr link =
+        f.doc->Hyperlinks()->Add(f.doc->Range(start, sel->Start()), QStringLiteral("https://example.org/help"));
     sel->TypeText(QStringLiteral(": write here."));
     ASSERT_EQ(f.doc->Hyperlinks()->Count(), 1);
-    EXPECT_EQ(f.doc->Hyperlinks()->Item(1)->TextToDisplay(), QStringLiteral("Professor Marlow"));  // typing behind it stays out
+    EXPECT_EQ(f.doc->Hyperlinks()->Item(1)->TextToDisplay(),
+              QStringLiteral("Professor Marlow"));  // typing behind it stays out
     EXPECT_EQ(link->Address(), QStringLiteral("https://example.org/help"));
     EXPECT_EQ(link->Range()->Font()->Underline(), wdUnderlineSingle);
     // What is typed behind the link does not look like a link.

@@ -29,8 +29,9 @@ const char* const kRels =
 
 QByteArray documentWith(const QByteArray& body)
 {
-    return QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:x="urn:example:unknown"><w:body>)") +
+    return QByteArray(
+               R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+               R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:x="urn:example:unknown"><w:body>)") +
            body + "</w:body></w:document>";
 }
 
@@ -61,16 +62,23 @@ TEST(Model, BlankDocumentIsOneFinalParagraphMark)
 
 TEST(Model, CharactersAreCountedAsWordCountsThem)
 {
-    struct Case { const char* body; const char* text; };
+    struct Case {
+        const char* body;
+        const char* text;
+    };
     const Case cases[] = {
         {"<w:p><w:r><w:t>Hello</w:t></w:r></w:p>", "Hello<13>"},
         {"<w:p><w:r><w:t>a</w:t><w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t></w:r></w:p>", "a<9>b<11>c<13>"},
         {"<w:p><w:r><w:t>a</w:t><w:br w:type=\"page\"/></w:r></w:p><w:p/>", "a<12><13><13>"},
-        {"<w:p><w:r><w:t>a</w:t></w:r><w:pPr><w:sectPr/></w:pPr></w:p><w:p><w:r><w:t>b</w:t></w:r></w:p>", "a<12>b<13>"},
-        {"<w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText></w:r>"
-         "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>3</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>",
+        {"<w:p><w:r><w:t>a</w:t></w:r><w:pPr><w:sectPr/></w:pPr></w:p><w:p><w:r><w:t>b</w:t></w:r></w:p>",
+         "a<12>b<13>"},
+        {"<w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> PAGE "
+         "</w:instrText></w:r>"
+         "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>3</w:t></w:r><w:r><w:fldChar "
+         "w:fldCharType=\"end\"/></w:r></w:p>",
          "<19> PAGE <20>3<21><13>"},
-        {"<w:p><w:fldSimple w:instr=\" SEQ Table \"><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>", "<19> SEQ Table <20>1<21><13>"},
+        {"<w:p><w:fldSimple w:instr=\" SEQ Table \"><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>",
+         "<19> SEQ Table <20>1<21><13>"},
         {"<w:p><w:r><w:t xml:space=\"preserve\"> </w:t></w:r></w:p>", " <13>"},
         {"<w:p><w:r><w:t>x</w:t><w:footnoteReference w:id=\"5\"/></w:r></w:p>", "x<2><13>"},
         {"<w:p><w:hyperlink w:anchor=\"b\"><w:r><w:t>link</w:t></w:r></w:hyperlink></w:p>", "link<13>"},
@@ -88,11 +96,14 @@ TEST(Model, SavedAndReopenedKeepsTextFormattingAndUnknownContent)
         "<x:block>kept block</x:block>"
         "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:x-unknown w:a=\"1\"/><w:jc w:val=\"center\"/></w:pPr>"
         "<w:bookmarkStart w:id=\"0\" w:name=\"start\"/><w:r><w:rPr><w:b/><w:i/></w:rPr><w:t>Bold</w:t></w:r>"
-        "<w:bookmarkEnd w:id=\"0\"/><w:proofErr w:type=\"spellStart\"/><w:r><w:t xml:space=\"preserve\"> plain</w:t></w:r>"
+        "<w:bookmarkEnd w:id=\"0\"/><w:proofErr w:type=\"spellStart\"/><w:r><w:t xml:space=\"preserve\"> "
+        "plain</w:t></w:r>"
         "<w:hyperlink w:anchor=\"start\" w:history=\"1\"><w:r><w:t>go</w:t></w:r></w:hyperlink></w:p>"
         "<w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> DATE </w:instrText></w:r>"
-        "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>2026</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>"
-        "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" w:bottom=\"1440\" w:left=\"1800\"/></w:sectPr>";
+        "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>2026</w:t></w:r><w:r><w:fldChar "
+        "w:fldCharType=\"end\"/></w:r></w:p>"
+        "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" w:bottom=\"1440\" "
+        "w:left=\"1800\"/></w:sectPr>";
     auto m = modelOf(body);
     const QString before = m->main().text();
     test::TempDir dir;
@@ -124,7 +135,10 @@ TEST(Model, SavedAndReopenedKeepsTextFormattingAndUnknownContent)
 
 TEST(Model, DocumentsWithoutAMainPartAreRefused)
 {
-    const struct { std::vector<std::pair<const char*, QByteArray>> entries; const char* why; } cases[] = {
+    const struct {
+        std::vector<std::pair<const char*, QByteArray>> entries;
+        const char* why;
+    } cases[] = {
         {{{"[Content_Types].xml", kTypes}, {"word/document.xml", documentWith("")}}, "no main document part"},
         {{{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels}}, "word/document.xml is missing"},
         {{{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels}, {"word/document.xml", "<w:document><w:body>"}},
@@ -144,7 +158,10 @@ TEST(Model, DocumentsWithoutAMainPartAreRefused)
 
 TEST(Model, ControlCharactersInValuesAreEscapedAsWordWritesThem)
 {
-    const struct { QString raw; QString escaped; } cases[] = {
+    const struct {
+        QString raw;
+        QString escaped;
+    } cases[] = {
         {QStringLiteral("plain"), QStringLiteral("plain")},
         {QStringLiteral("a\rb"), QStringLiteral("a_x000D_b")},
         {QString(QChar(1)) + QStringLiteral("x"), QStringLiteral("_x0001_x")},
@@ -187,8 +204,13 @@ TEST(Model, BrokenMarksAreDroppedAndEveryCharacterOfTextKept)
     const QByteArray separate = "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>";
     const QByteArray end = "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
     auto t = [](const char* s) { return "<w:r><w:t>" + QByteArray(s) + "</w:t></w:r>"; };
-    auto code = [](const char* s) { return "<w:r><w:instrText xml:space=\"preserve\">" + QByteArray(s) + "</w:instrText></w:r>"; };
-    struct Case { QByteArray body; const char* text; };
+    auto code = [](const char* s) {
+        return "<w:r><w:instrText xml:space=\"preserve\">" + QByteArray(s) + "</w:instrText></w:r>";
+    };
+    struct Case {
+        QByteArray body;
+        const char* text;
+    };
     const Case cases[] = {
         // Marks out of order: an end and a separator with no field open, then a begin that never ends.
         {"<w:p>" + t("a") + end + t("x") + separate + t("y") + begin + t("z") + "</w:p><w:p>" + t("next") + "</w:p>",
@@ -228,7 +250,10 @@ TEST(Model, BookmarksSharingAnIdAllKeepTheirText)
                      "<w:r><w:t>after</w:t></w:r></w:p>");
     auto r = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"));
     EXPECT_EQ(visible(r->main().text()), QStringLiteral("b0b1b2after<13>"));
-    const struct { const char* name; int start, end; } expected[] = {{"m0", 0, 6}, {"m1", 2, 6}, {"m2", 4, 6}};
+    const struct {
+        const char* name;
+        int start, end;
+    } expected[] = {{"m0", 0, 6}, {"m1", 2, 6}, {"m2", 4, 6}};
     ASSERT_EQ(r->main().bookmarks().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         const Bookmark& b = r->main().bookmarks()[i];
@@ -244,7 +269,10 @@ TEST(Model, ControlCharactersInTextNeverBecomeStructure)
     // any other control character as U+FFFD: no field, cell mark, page break
     // or paragraph comes out of text, and what is saved reads the same.
     const QString r = QString(QChar(QChar::ReplacementCharacter));
-    struct Case { QByteArray body; QString text; };
+    struct Case {
+        QByteArray body;
+        QString text;
+    };
     const Case cases[] = {
         {"<w:p><w:r><w:t>a&#19;b&#20;c&#21;d</w:t></w:r></w:p>", "a" + r + "b" + r + "c" + r + "d<13>"},
         {"<w:p><w:r><w:t>a&#7;b&#12;c&#13;d&#11;e</w:t></w:r></w:p>", "a" + r + "b" + r + "c d" + r + "e<13>"},
@@ -260,14 +288,18 @@ TEST(Model, ControlCharactersInTextNeverBecomeStructure)
         auto m = modelOf(c.body);
         EXPECT_EQ(visible(m->main().text()), c.text) << c.body.constData();
         const QByteArray bytes = m->toBytes();
-        const QByteArray xml = DocumentModel::fromBytes(bytes, QStringLiteral("r.docx"))->package().part(QStringLiteral("word/document.xml"));
+        const QByteArray xml = DocumentModel::fromBytes(bytes, QStringLiteral("r.docx"))
+                                   ->package()
+                                   .part(QStringLiteral("word/document.xml"));
         EXPECT_FALSE(std::any_of(xml.begin(), xml.end(), [](char b) { return uchar(b) < 0x20; })) << xml.constData();
         EXPECT_EQ(visible(DocumentModel::fromBytes(bytes, QStringLiteral("r.docx"))->main().text()), c.text);
     }
     // A non-character the program put in the text is no XML character either.
     auto m = modelOf("<w:p/>");
     m->main().insert(0, QString(QChar(0xFFFF)), CharAttr{});
-    const QByteArray xml = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"))->package().part(QStringLiteral("word/document.xml"));
+    const QByteArray xml = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"))
+                               ->package()
+                               .part(QStringLiteral("word/document.xml"));
     EXPECT_FALSE(xml.contains("\xEF\xBF\xBF"));
     EXPECT_TRUE(xml.contains(r.toUtf8()));
 }
@@ -279,14 +311,18 @@ TEST(Model, PropertiesAreWrittenInTheSchemasOrder)
     auto m = modelOf("<w:p><w:pPr><w:pStyle w:val=\"Body\"/><w:jc w:val=\"left\"/>"
                      "<w:rPr><w:b/><w:ins w:id=\"4\" w:author=\"A\" w:date=\"2026-01-01T00:00:00Z\"/></w:rPr>"
                      "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr>"
-                     "<w:pPrChange w:id=\"3\" w:author=\"A\" w:date=\"2026-01-01T00:00:00Z\"><w:pPr><w:jc w:val=\"right\"/></w:pPr></w:pPrChange>"
+                     "<w:pPrChange w:id=\"3\" w:author=\"A\" w:date=\"2026-01-01T00:00:00Z\"><w:pPr><w:jc "
+                     "w:val=\"right\"/></w:pPr></w:pPrChange>"
                      "</w:pPr></w:p><w:p><w:r><w:t>next</w:t></w:r></w:p>");
     // Text typed into the empty paragraph takes its mark's formatting, but
     // not the mark's tracked insertion, which a run's w:rPr cannot hold.
     insertText(*m, m->main(), 0, QStringLiteral("typed"));
-    const QByteArray xml = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"))->package().part(QStringLiteral("word/document.xml"));
+    const QByteArray xml = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"))
+                               ->package()
+                               .part(QStringLiteral("word/document.xml"));
     const qsizetype pPr = xml.indexOf("<w:pPr>");
-    const char* const order[] = {"<w:pStyle", "<w:jc w:val=\"left\"", "<w:rPr><w:ins ", "<w:b/></w:rPr>", "<w:sectPr>", "<w:pPrChange"};
+    const char* const order[] = {"<w:pStyle",      "<w:jc w:val=\"left\"", "<w:rPr><w:ins ",
+                                 "<w:b/></w:rPr>", "<w:sectPr>",           "<w:pPrChange"};
     qsizetype at = pPr;
     for (const char* e : order) {
         const qsizetype next = xml.indexOf(e, at);
@@ -294,7 +330,8 @@ TEST(Model, PropertiesAreWrittenInTheSchemasOrder)
         at = std::max(at, next);
     }
     EXPECT_LT(at, xml.indexOf("</w:pPr>"));
-    EXPECT_TRUE(xml.contains("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">typed</w:t></w:r>")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">typed</w:t></w:r>"))
+        << xml.constData();
 }
 
 TEST(Model, SimpleFieldsKeepTheirDirtyAndLockFlags)
@@ -302,8 +339,11 @@ TEST(Model, SimpleFieldsKeepTheirDirtyAndLockFlags)
     auto m = modelOf("<w:p><w:fldSimple w:instr=\" DATE \" w:dirty=\"true\" w:fldLock=\"1\"><w:fldData>AQID</w:fldData>"
                      "<w:r><w:t>today</w:t></w:r></w:fldSimple></w:p>");
     EXPECT_EQ(visible(m->main().text()), QStringLiteral("<19> DATE <20>today<21><13>"));
-    const QByteArray xml = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"))->package().part(QStringLiteral("word/document.xml"));
-    EXPECT_TRUE(xml.contains("<w:fldChar w:fldCharType=\"begin\" w:dirty=\"true\" w:fldLock=\"1\"><w:fldData>AQID</w:fldData></w:fldChar>"))
+    const QByteArray xml = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("r.docx"))
+                               ->package()
+                               .part(QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(xml.contains(
+        "<w:fldChar w:fldCharType=\"begin\" w:dirty=\"true\" w:fldLock=\"1\"><w:fldData>AQID</w:fldData></w:fldChar>"))
         << xml.constData();
     EXPECT_EQ(xml.count("w:fldData"), 2);  // once, in the begin mark
 }
@@ -313,10 +353,12 @@ TEST(Model, TextOutsideTheBasicPlaneSurvivesSavingAndSavingAgain)
     // U+1F600 and U+1D11E are two UTF-16 units each; they must reach the file
     // as one four-byte UTF-8 character, not as two broken halves.
     const QString text = QStringLiteral("Smile \U0001F600 clef \U0001D11E end");
-    auto m = modelOf("<w:p><w:r><w:t xml:space=\"preserve\">" + text.toUtf8() + "</w:t></w:r></w:p>"
+    auto m = modelOf("<w:p><w:r><w:t xml:space=\"preserve\">" + text.toUtf8() +
+                     "</w:t></w:r></w:p>"
                      "<w:p><w:r><w:t>second</w:t></w:r></w:p>");
     const QByteArray first = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("a.docx"))
-                                 ->package().part(QStringLiteral("word/document.xml"));
+                                 ->package()
+                                 .part(QStringLiteral("word/document.xml"));
     EXPECT_TRUE(first.contains(text.toUtf8())) << first.constData();
     auto r = DocumentModel::fromBytes(m->toBytes(), QStringLiteral("b.docx"));
     EXPECT_EQ(r->main().text(), text + QChar(ch::ParagraphMark) + QStringLiteral("second") + QChar(ch::ParagraphMark));
@@ -347,15 +389,16 @@ TEST(Model, StylesInheritAlongTheirBasedOnChain)
 {
     auto m = DocumentModel::blank();
     StyleSheet sheet(*m);
-    xml::appendRaw(sheet.root(),
-                   R"(<w:style w:type="paragraph" w:styleId="Base"><w:name w:val="Base"/>)"
-                   R"(<w:pPr><w:jc w:val="center"/><w:keepNext/></w:pPr><w:rPr><w:b/><w:sz w:val="30"/></w:rPr></w:style>)"
-                   R"(<w:style w:type="paragraph" w:styleId="Middle"><w:name w:val="Middle"/><w:basedOn w:val="Base"/>)"
-                   R"(<w:pPr><w:jc w:val="right"/></w:pPr><w:rPr><w:i/></w:rPr></w:style>)"
-                   R"(<w:style w:type="paragraph" w:styleId="Top"><w:name w:val="Top"/><w:basedOn w:val="Middle"/>)"
-                   R"(<w:rPr><w:sz w:val="40"/></w:rPr></w:style>)"
-                   R"(<w:style w:type="paragraph" w:styleId="Ping"><w:name w:val="Ping"/><w:basedOn w:val="Pong"/></w:style>)"
-                   R"(<w:style w:type="paragraph" w:styleId="Pong"><w:name w:val="Pong"/><w:basedOn w:val="Ping"/></w:style>)");
+    xml::appendRaw(
+        sheet.root(),
+        R"(<w:style w:type="paragraph" w:styleId="Base"><w:name w:val="Base"/>)"
+        R"(<w:pPr><w:jc w:val="center"/><w:keepNext/></w:pPr><w:rPr><w:b/><w:sz w:val="30"/></w:rPr></w:style>)"
+        R"(<w:style w:type="paragraph" w:styleId="Middle"><w:name w:val="Middle"/><w:basedOn w:val="Base"/>)"
+        R"(<w:pPr><w:jc w:val="right"/></w:pPr><w:rPr><w:i/></w:rPr></w:style>)"
+        R"(<w:style w:type="paragraph" w:styleId="Top"><w:name w:val="Top"/><w:basedOn w:val="Middle"/>)"
+        R"(<w:rPr><w:sz w:val="40"/></w:rPr></w:style>)"
+        R"(<w:style w:type="paragraph" w:styleId="Ping"><w:name w:val="Ping"/><w:basedOn w:val="Pong"/></w:style>)"
+        R"(<w:style w:type="paragraph" w:styleId="Pong"><w:name w:val="Pong"/><w:basedOn w:val="Ping"/></w:style>)");
     m->stylesChanged();
 
     QStringList ids;

@@ -44,7 +44,8 @@ TEST(Fields, AddComposesCodesAsWordDoesAndComputesResults)
     EXPECT_EQ(f.doc->Fields()->Item(2)->Index(), 2);
 
     // A raw code is taken as given, after Word's leading blank.
-    FieldPtr mb = fields->Add(f.doc->Range(0, 0), wdFieldEmpty, QStringLiteral("MACROBUTTON  NoMacro [Click here]"), false);
+    FieldPtr mb =
+        fields->Add(f.doc->Range(0, 0), wdFieldEmpty, QStringLiteral("MACROBUTTON  NoMacro [Click here]"), false);
     EXPECT_EQ(mb->Code()->Text(), QStringLiteral(" MACROBUTTON  NoMacro [Click here] "));
     EXPECT_EQ(mb->Type(), wdFieldMacroButton);
     EXPECT_EQ(mb->Result()->Text(), QStringLiteral("[Click here]"));
@@ -72,9 +73,9 @@ TEST(Fields, SequenceNumbersCountPerLabelWithRestartsAndRepeats)
     Fixture f;
     // Codes as typed, then every result spoiled: Update gives each its number.
     const QString codes[] = {
-        QStringLiteral("SEQ Figure"),       QStringLiteral("SEQ Table"),          QStringLiteral("SEQ figure"),
-        QStringLiteral("SEQ Figure \\r 7"), QStringLiteral("SEQ Figure \\c"),    QStringLiteral("SEQ Table"),
-        QStringLiteral("SEQ Figure \\h"),  QStringLiteral("SEQ Figure"),
+        QStringLiteral("SEQ Figure"),       QStringLiteral("SEQ Table"),      QStringLiteral("SEQ figure"),
+        QStringLiteral("SEQ Figure \\r 7"), QStringLiteral("SEQ Figure \\c"), QStringLiteral("SEQ Table"),
+        QStringLiteral("SEQ Figure \\h"),   QStringLiteral("SEQ Figure"),
     };
     const QString expected = QStringLiteral("1|1|2|7|7|2||9|");
     for (const QString& code : codes) {
@@ -128,7 +129,9 @@ TEST(Fields, RefShowsTheBookmarkedText)
 TEST(Fields, ASavedFileAsksWordToUpdateOnlyFieldsTheProgramCouldNotUpdate)
 {
     auto asksForUpdate = [](const QString& file) {
-        return Package::open(file).part(QStringLiteral("word/settings.xml")).contains("<w:updateFields w:val=\"true\"/>");
+        return Package::open(file)
+            .part(QStringLiteral("word/settings.xml"))
+            .contains("<w:updateFields w:val=\"true\"/>");
     };
     test::TempDir dir;
     const QString untouched = dir.file(QStringLiteral("untouched.docx"));
@@ -138,10 +141,10 @@ TEST(Fields, ASavedFileAsksWordToUpdateOnlyFieldsTheProgramCouldNotUpdate)
         Fixture f;
         f.doc->Content()->setText(QStringLiteral("See page "));
         model::Story& story = f.doc->model().main();
-        const QString fields = QChar(model::ch::FieldBegin) + QStringLiteral(" PAGEREF _Ref1 \\h ") + QChar(model::ch::FieldSeparator) +
-                               QStringLiteral("3") + QChar(model::ch::FieldEnd) + QChar(model::ch::FieldBegin) +
-                               QStringLiteral(" NOTEREF _Ref2 ") + QChar(model::ch::FieldSeparator) + QStringLiteral("1") +
-                               QChar(model::ch::FieldEnd);
+        const QString fields = QChar(model::ch::FieldBegin) + QStringLiteral(" PAGEREF _Ref1 \\h ") +
+                               QChar(model::ch::FieldSeparator) + QStringLiteral("3") + QChar(model::ch::FieldEnd) +
+                               QChar(model::ch::FieldBegin) + QStringLiteral(" NOTEREF _Ref2 ") +
+                               QChar(model::ch::FieldSeparator) + QStringLiteral("1") + QChar(model::ch::FieldEnd);
         story.insert(story.length() - 1, fields, model::CharAttr{});
         f.doc->SaveAs(untouched);
     }
@@ -163,13 +166,16 @@ TEST(Find, FindsForwardWithWordsOptionsAndReplaces)
 {
     Fixture f;
     f.doc->Content()->setText(QStringLiteral("The cat scattered the Cat food."));
-    struct Case { const char* text; bool matchCase; bool whole; int start; int end; };
+    struct Case {
+        const char* text;
+        bool matchCase;
+        bool whole;
+        int start;
+        int end;
+    };
     const Case cases[] = {
-        {"cat", false, false, 4, 7},
-        {"Cat", true, false, 22, 25},
-        {"cat", false, true, 4, 7},
-        {"catt", false, false, 9, 13},
-        {"dog", false, false, -1, -1},
+        {"cat", false, false, 4, 7},   {"Cat", true, false, 22, 25},  {"cat", false, true, 4, 7},
+        {"catt", false, false, 9, 13}, {"dog", false, false, -1, -1},
     };
     for (const Case& c : cases) {
         RangePtr r = f.doc->Content();
@@ -232,7 +238,8 @@ TEST(Variables, AreKeptInSettingsInAlphabeticalOrder)
     vars->Add(QStringLiteral("FormatType"), QStringLiteral("APA"));
     vars->Item(QStringLiteral("OutputType"))->setValue(QStringLiteral("citation"));  // a set creates it
     EXPECT_EQ(vars->Count(), 3);
-    EXPECT_EQ(vars->names(), (QStringList{QStringLiteral("FormatType"), QStringLiteral("OutputType"), QStringLiteral("PaperType")}));
+    EXPECT_EQ(vars->names(),
+              (QStringList{QStringLiteral("FormatType"), QStringLiteral("OutputType"), QStringLiteral("PaperType")}));
     EXPECT_EQ(vars->Item(1)->Value(), QStringLiteral("APA"));
     EXPECT_EQ(vars->Item(QStringLiteral("papertype"))->Value(), QStringLiteral("Essay"));
     EXPECT_EQ(errorOf([&] { vars->Item(QStringLiteral("Missing"))->Value(); }), wdErrObjectDeleted);
@@ -256,9 +263,12 @@ TEST(Styles, ByNumberAndByName)
 {
     Fixture f;
     StylesPtr styles = f.doc->Styles();
-    struct Case { int number; const char* name; };
-    const Case cases[] = {{-1, "Normal"}, {-2, "Heading 1"}, {-4, "Heading 3"}, {-20, "TOC 1"}, {-28, "TOC 9"},
-                          {-30, "Footnote Text"}, {-35, "Caption"}};
+    struct Case {
+        int number;
+        const char* name;
+    };
+    const Case cases[] = {{-1, "Normal"}, {-2, "Heading 1"},      {-4, "Heading 3"}, {-20, "TOC 1"},
+                          {-28, "TOC 9"}, {-30, "Footnote Text"}, {-35, "Caption"}};
     for (const Case& c : cases) {
         EXPECT_EQ(styles->builtin(c.number)->NameLocal(), QString::fromUtf8(c.name));
         EXPECT_EQ(styles->Item(QString::number(c.number))->NameLocal(), QString::fromUtf8(c.name));
@@ -299,7 +309,7 @@ TEST(Sections, MarginsInPointsPerSectionAndForTheDocument)
     ps->setLeftMargin(108);
     EXPECT_DOUBLE_EQ(f.doc->Sections()->Item(1)->PageSetup()->LeftMargin(), 108.0);
     EXPECT_EQ(errorOf([&] { ps->setRightMargin(520); }), wdErrValueOutOfRange);  // no room for text
-    EXPECT_DOUBLE_EQ(ps->RightMargin(), 72.0);                                    // nothing changed
+    EXPECT_DOUBLE_EQ(ps->RightMargin(), 72.0);                                   // nothing changed
     EXPECT_EQ(f.doc->Sections()->Count(), 1);
     SectionPtr s1 = f.doc->Sections()->Item(1);
     EXPECT_EQ(s1, f.doc->Sections()->Item(1));  // the same object each time

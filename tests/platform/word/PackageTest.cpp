@@ -27,13 +27,15 @@ namespace {
 Package samplePackage()
 {
     Package p;
-    p.setDefaultContentType(QStringLiteral("rels"), QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
+    p.setDefaultContentType(QStringLiteral("rels"),
+                            QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
     p.setDefaultContentType(QStringLiteral("xml"), QStringLiteral("application/xml"));
     p.setPart(QStringLiteral("word/document.xml"), "<w:document/>",
               QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"));
     p.setPart(QStringLiteral("custom/unknown.bin"), QByteArray("\x00\x01\x02 raw", 8));
     p.addRelationship(QString(), reltype::officeDocument, QStringLiteral("word/document.xml"));
-    p.addRelationship(QStringLiteral("word/document.xml"), reltype::hyperlink, QStringLiteral("http://example.org/"), true);
+    p.addRelationship(QStringLiteral("word/document.xml"), reltype::hyperlink, QStringLiteral("http://example.org/"),
+                      true);
     return p;
 }
 
@@ -129,7 +131,11 @@ TEST(Package, RoundTripKeepsPartsRelationshipsAndContentTypes)
 
 TEST(Package, RelativeTargetsResolveAgainstTheSourceFolder)
 {
-    struct Case { const char* source; const char* target; const char* part; };
+    struct Case {
+        const char* source;
+        const char* target;
+        const char* part;
+    };
     const Case cases[] = {
         {"word/document.xml", "media/image1.png", "word/media/image1.png"},
         {"word/document.xml", "../customXml/item1.xml", "customXml/item1.xml"},
@@ -138,8 +144,10 @@ TEST(Package, RelativeTargetsResolveAgainstTheSourceFolder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Package::resolveTarget(QString::fromUtf8(c.source), QString::fromUtf8(c.target)),
-                  QString::fromUtf8(c.part)) << c.target;
-    EXPECT_EQ(Package::relsPartName(QStringLiteral("word/document.xml")), QStringLiteral("word/_rels/document.xml.rels"));
+                  QString::fromUtf8(c.part))
+            << c.target;
+    EXPECT_EQ(Package::relsPartName(QStringLiteral("word/document.xml")),
+              QStringLiteral("word/_rels/document.xml.rels"));
     EXPECT_EQ(Package::relsPartName(QString()), QStringLiteral("_rels/.rels"));
 }
 
@@ -161,14 +169,18 @@ TEST(Package, BadFilesAreRefusedWithTheFileNamed)
 
     // A truncated package.
     QByteArray bytes = samplePackage().toBytes();
-    EXPECT_EQ(errorNumberOf([&] { Package::fromBytes(bytes.left(bytes.size() / 2), QStringLiteral("cut.docx")); }, &why),
-              wdErrBadFile);
+    EXPECT_EQ(
+        errorNumberOf([&] { Package::fromBytes(bytes.left(bytes.size() / 2), QStringLiteral("cut.docx")); }, &why),
+        wdErrBadFile);
     EXPECT_TRUE(why.contains(QStringLiteral("cut.docx")));
 
     // A zip without [Content_Types].xml is no package.
     QString missingWhy;
-    EXPECT_EQ(errorNumberOf([&] { Package::fromBytes(test::zipOf({{"readme.txt", "hello"}}), QStringLiteral("plain.zip")); },
-                            &missingWhy),
+    EXPECT_EQ(errorNumberOf(
+                  [&] {
+                      Package::fromBytes(test::zipOf({{"readme.txt", "hello"}}), QStringLiteral("plain.zip"));
+                  },
+                  &missingWhy),
               wdErrBadFile);
     EXPECT_TRUE(missingWhy.contains(QStringLiteral("[Content_Types].xml is missing")));
 }
@@ -182,7 +194,8 @@ TEST(Package, PartsThatExpandBeyondTheLimitAreRefused)
     Package::Limits limits;
     limits.maxPartBytes = 1024 * 1024;
     QString why;
-    EXPECT_EQ(errorNumberOf([&] { Package::fromBytes(bytes, QStringLiteral("bomb.docx"), limits); }, &why), wdErrBadFile);
+    EXPECT_EQ(errorNumberOf([&] { Package::fromBytes(bytes, QStringLiteral("bomb.docx"), limits); }, &why),
+              wdErrBadFile);
     EXPECT_TRUE(why.contains(QStringLiteral("word/bomb.xml")));
     limits = Package::Limits();
     limits.maxTotalBytes = 2 * 1024 * 1024;
@@ -200,7 +213,8 @@ TEST(Package, FailedSaveLeavesTheTargetAsItWas)
     const QByteArray before = f.readAll();
     f.close();
     // Saving into a folder that does not exist fails and writes nothing.
-    EXPECT_EQ(errorNumberOf([&] { samplePackage().save(dir.file(QStringLiteral("no/such/dir/x.docx"))); }), wdErrCommandFailed);
+    EXPECT_EQ(errorNumberOf([&] { samplePackage().save(dir.file(QStringLiteral("no/such/dir/x.docx"))); }),
+              wdErrCommandFailed);
     Package p = samplePackage();
     p.setPart(QStringLiteral("word/extra.xml"), "<x/>");
     p.save(path);
@@ -227,7 +241,10 @@ TEST(Package, SaveThatFailsPartWayKeepsTheOldFileAndSaysWhy)
     big.setPart(QStringLiteral("word/media/noise.bin"), noise);
     const QByteArray small = samplePackage().toBytes();
     const QByteArray large = big.toBytes();
-    struct Case { const QByteArray* bytes; rlim_t limit; };
+    struct Case {
+        const QByteArray* bytes;
+        rlim_t limit;
+    };
     const Case cases[] = {
         {&small, rlim_t(small.size() / 2)},
         {&large, 4096},
@@ -236,9 +253,11 @@ TEST(Package, SaveThatFailsPartWayKeepsTheOldFileAndSaysWhy)
     for (const Case& c : cases) {
         const auto [code, why] = saveWithFileSizeLimit(path, *c.bytes, c.limit);
         EXPECT_EQ(code, 3) << "limit " << c.limit;
-        EXPECT_TRUE(why.startsWith(QStringLiteral("The document cannot be saved as ")) && why.contains(QStringLiteral("keep.docx")))
+        EXPECT_TRUE(why.startsWith(QStringLiteral("The document cannot be saved as ")) &&
+                    why.contains(QStringLiteral("keep.docx")))
             << why.toStdString();
-        EXPECT_TRUE(why.contains(QStringLiteral("larger than this device or this user may write"))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("larger than this device or this user may write")))
+            << why.toStdString();
         EXPECT_EQ(fileBytes(path), before) << "limit " << c.limit;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.docx")});
     }
@@ -257,33 +276,42 @@ TEST(Package, DocmSavedAsDocxBecomesAPlainDocument)
         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
         "<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>"
-        "<Override PartName=\"/word/document.xml\" ContentType=\"" + macroType + "\"/>"
+        "<Override PartName=\"/word/document.xml\" ContentType=\"" +
+        macroType +
+        "\"/>"
         "<Override PartName=\"/word/vbaData.xml\" ContentType=\"application/vnd.ms-word.vbaData+xml\"/>"
-        "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+        "<Override PartName=\"/word/styles.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
         "</Types>";
-    const QByteArray rootRels =
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
-        "</Relationships>";
+    const QByteArray rootRels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                "<Relationship Id=\"rId1\" "
+                                "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                                "officeDocument\" Target=\"word/document.xml\"/>"
+                                "</Relationships>";
     const QByteArray docRels =
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.microsoft.com/office/2006/relationships/vbaProject\" Target=\"vbaProject.bin\"/>"
-        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.microsoft.com/office/2006/relationships/vbaProject\" "
+        "Target=\"vbaProject.bin\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+        "Target=\"styles.xml\"/>"
         "</Relationships>";
     const QByteArray vbaRels =
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.microsoft.com/office/2006/relationships/wordVbaData\" Target=\"vbaData.xml\"/>"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.microsoft.com/office/2006/relationships/wordVbaData\" "
+        "Target=\"vbaData.xml\"/>"
         "</Relationships>";
-    const QByteArray document = QByteArray("<w:document xmlns:w=\"") + kMainNs + "\"><w:body><w:p><w:r><w:t>Macro text</w:t></w:r></w:p></w:body></w:document>";
+    const QByteArray document = QByteArray("<w:document xmlns:w=\"") + kMainNs +
+                                "\"><w:body><w:p><w:r><w:t>Macro text</w:t></w:r></w:p></w:body></w:document>";
     const QByteArray styles = QByteArray("<w:styles xmlns:w=\"") + kMainNs + "\"/>";
-    const QByteArray docm = test::zipOf({{"[Content_Types].xml", types},
-                                         {"_rels/.rels", rootRels},
-                                         {"word/document.xml", document},
-                                         {"word/_rels/document.xml.rels", docRels},
-                                         {"word/vbaProject.bin", QByteArray("\xd0\xcf\x11\xe0 macros", 10)},
-                                         {"word/_rels/vbaProject.bin.rels", vbaRels},
-                                         {"word/vbaData.xml", "<wne:vbaSuppData xmlns:wne=\"http://schemas.microsoft.com/office/word/2006/wordml\"/>"},
-                                         {"word/styles.xml", styles}});
+    const QByteArray docm = test::zipOf(
+        {{"[Content_Types].xml", types},
+         {"_rels/.rels", rootRels},
+         {"word/document.xml", document},
+         {"word/_rels/document.xml.rels", docRels},
+         {"word/vbaProject.bin", QByteArray("\xd0\xcf\x11\xe0 macros", 10)},
+         {"word/_rels/vbaProject.bin.rels", vbaRels},
+         {"word/vbaData.xml", "<wne:vbaSuppData xmlns:wne=\"http://schemas.microsoft.com/office/word/2006/wordml\"/>"},
+         {"word/styles.xml", styles}});
 
     test::TempDir dir;
     auto model = model::DocumentModel::fromBytes(docm, QStringLiteral("macros.docm"));
@@ -316,14 +344,13 @@ TEST(Package, DocmSavedAsDocxBecomesAPlainDocument)
 
 TEST(Package, EntriesThatAreNotPartNamesAreNeitherReadNorWritten)
 {
-    const QByteArray types =
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-        "<Default Extension=\"txt\" ContentType=\"text/plain\"/></Types>";
+    const QByteArray types = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                             "<Default Extension=\"txt\" ContentType=\"text/plain\"/></Types>";
     const char* const bad[] = {
-        "../../evil.txt", "word/../../evil.txt", "/etc/evil.txt", "word\\..\\..\\evil.txt", "C:/evil.txt",
-        "word//double.xml", "./word/dot.xml", "word/./dot.xml", "word/trailing.", "word/%2e%2e%2Fevil.txt",
-        "word/tab\tname.xml",
+        "../../evil.txt", "word/../../evil.txt",    "/etc/evil.txt",      "word\\..\\..\\evil.txt",
+        "C:/evil.txt",    "word//double.xml",       "./word/dot.xml",     "word/./dot.xml",
+        "word/trailing.", "word/%2e%2e%2Fevil.txt", "word/tab\tname.xml",
     };
     std::vector<std::pair<const char*, QByteArray>> entries{{"[Content_Types].xml", types}, {"word/good.xml", "<ok/>"}};
     for (const char* name : bad)
@@ -338,6 +365,7 @@ TEST(Package, EntriesThatAreNotPartNamesAreNeitherReadNorWritten)
         EXPECT_FALSE(Package::isValidPartName(QString::fromUtf8(name))) << name;
         EXPECT_EQ(errorNumberOf([&] { p.setPart(QString::fromUtf8(name), "x"); }), wdErrBadParameter) << name;
     }
-    for (const char* name : {"[Content_Types].xml", "word/_rels/document.xml.rels", "customXml/item1.xml", "word/media/image 1.png"})
+    for (const char* name :
+         {"[Content_Types].xml", "word/_rels/document.xml.rels", "customXml/item1.xml", "word/media/image 1.png"})
         EXPECT_TRUE(Package::isValidPartName(QString::fromUtf8(name))) << name;
 }

@@ -39,32 +39,36 @@ TEST(Range, EditsFollowWordsBoundaryRules)
         const char* wantDoc;
     };
     const Case cases[] = {
-        {"InsertBefore extends the range", 4, 7, [](Range& r) { r.InsertBefore(QStringLiteral("xy ")); }, 4, 10, "xy def",
-         "abc xy def<13>"},
-        {"InsertAfter extends the range", 0, 3, [](Range& r) { r.InsertAfter(QStringLiteral("!")); }, 0, 4, "abc!", "abc! def<13>"},
-        {"InsertAfter on an insertion point covers the text", 3, 3, [](Range& r) { r.InsertAfter(QStringLiteral("--")); }, 3, 5,
-         "--", "abc-- def<13>"},
+        {"InsertBefore extends the range", 4, 7, [](Range& r) { r.InsertBefore(QStringLiteral("xy ")); }, 4, 10,
+         "xy def", "abc xy def<13>"},
+        {"InsertAfter extends the range", 0, 3, [](Range& r) { r.InsertAfter(QStringLiteral("!")); }, 0, 4, "abc!",
+         "abc! def<13>"},
+        {"InsertAfter on an insertion point covers the text", 3, 3,
+         [](Range& r) { r.InsertAfter(QStringLiteral("--")); }, 3, 5, "--", "abc-- def<13>"},
         {"Text set covers the new text", 4, 7, [](Range& r) { r.setText(QStringLiteral("ghijk")); }, 4, 9, "ghijk",
          "abc ghijk<13>"},
         {"CR LF becomes one paragraph mark", 3, 3, [](Range& r) { r.setText(QStringLiteral("\r\nx")); }, 3, 5, "<13>x",
          "abc<13>x def<13>"},
         {"a lone CR becomes a paragraph mark", 3, 4, [](Range& r) { r.setText(QStringLiteral("\r")); }, 3, 4, "<13>",
          "abc<13>def<13>"},
-        {"Chr(11) is a line break", 3, 4, [](Range& r) { r.setText(QString(QChar(11))); }, 3, 4, "<11>", "abc<11>def<13>"},
+        {"Chr(11) is a line break", 3, 4, [](Range& r) { r.setText(QString(QChar(11))); }, 3, 4, "<11>",
+         "abc<11>def<13>"},
         {"Delete collapses", 1, 5, [](Range& r) { r.Delete(); }, 1, 1, "", "aef<13>"},
-        {"Delete on an insertion point takes the next character", 0, 0, [](Range& r) { r.Delete(); }, 0, 0, "", "bc def<13>"},
+        {"Delete on an insertion point takes the next character", 0, 0, [](Range& r) { r.Delete(); }, 0, 0, "",
+         "bc def<13>"},
         {"the final paragraph mark is never deleted", 0, 8, [](Range& r) { r.Delete(); }, 0, 0, "", "<13>"},
         {"Collapse start", 4, 7, [](Range& r) { r.Collapse(wdCollapseStart); }, 4, 4, "", "abc def<13>"},
         {"Collapse end", 4, 7, [](Range& r) { r.Collapse(wdCollapseEnd); }, 7, 7, "", "abc def<13>"},
-        {"Collapse end of the whole story stops before the final mark", 0, 8, [](Range& r) { r.Collapse(wdCollapseEnd); }, 7, 7,
-         "", "abc def<13>"},
-        {"text after the final mark goes before it", 8, 8, [](Range& r) { r.InsertAfter(QStringLiteral("!")); }, 7, 8, "!",
-         "abc def!<13>"},
+        {"Collapse end of the whole story stops before the final mark", 0, 8,
+         [](Range& r) { r.Collapse(wdCollapseEnd); }, 7, 7, "", "abc def<13>"},
+        {"text after the final mark goes before it", 8, 8, [](Range& r) { r.InsertAfter(QStringLiteral("!")); }, 7, 8,
+         "!", "abc def!<13>"},
         {"InsertParagraphAfter", 0, 3, [](Range& r) { r.InsertParagraphAfter(); }, 0, 4, "abc<13>", "abc<13> def<13>"},
         {"MoveEnd by a character", 0, 3, [](Range& r) { r.MoveEnd(wdCharacter, 1); }, 0, 4, "abc ", "abc def<13>"},
         {"MoveStart back", 4, 7, [](Range& r) { r.MoveStart(wdCharacter, -1); }, 3, 7, " def", "abc def<13>"},
         {"Start past End moves End", 2, 3, [](Range& r) { r.setStart(5); }, 5, 5, "", "abc def<13>"},
-        {"Expand by word takes the trailing blank", 1, 1, [](Range& r) { r.Expand(wdWord); }, 0, 4, "abc ", "abc def<13>"},
+        {"Expand by word takes the trailing blank", 1, 1, [](Range& r) { r.Expand(wdWord); }, 0, 4, "abc ",
+         "abc def<13>"},
         {"Expand by paragraph takes the mark", 5, 5, [](Range& r) { r.Expand(wdParagraph); }, 0, 8, "abc def<13>",
          "abc def<13>"},
         {"Move by word", 0, 0, [](Range& r) { r.Move(wdWord, 1); }, 4, 4, "", "abc def<13>"},
@@ -127,7 +131,11 @@ TEST(Range, ExpandsBySentenceAndParagraph)
 {
     Fixture f;
     f.doc->Content()->setText(QStringLiteral("One two. Three four? Five\rNext para."));
-    struct Case { int pos; int unit; const char* text; };
+    struct Case {
+        int pos;
+        int unit;
+        const char* text;
+    };
     const Case cases[] = {
         {2, wdSentence, "One two. "},
         {10, wdSentence, "Three four? "},

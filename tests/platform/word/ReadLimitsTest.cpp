@@ -33,11 +33,13 @@ QByteArray hyperlinks(int n)
 }
 QByteArray simpleFields(int n)
 {
-    return "<w:p>" + nested(n, "<w:fldSimple w:instr=\"QUOTE\">", "<w:r><w:t>x</w:t></w:r>", "</w:fldSimple>") + "</w:p>";
+    return "<w:p>" + nested(n, "<w:fldSimple w:instr=\"QUOTE\">", "<w:r><w:t>x</w:t></w:r>", "</w:fldSimple>") +
+           "</w:p>";
 }
 QByteArray tables(int n)
 {
-    return nested(n, "<w:tbl><w:tr><w:tc>", "<w:p><w:r><w:t>x</w:t></w:r></w:p>", "<w:p/></w:tc></w:tr></w:tbl>") + "<w:p/>";
+    return nested(n, "<w:tbl><w:tr><w:tc>", "<w:p><w:r><w:t>x</w:t></w:r></w:p>", "<w:p/></w:tc></w:tr></w:tbl>") +
+           "<w:p/>";
 }
 QByteArray unknownElements(int n)
 {
@@ -63,9 +65,13 @@ QString refusal(const std::function<void()>& read)
 
 TEST(ReadLimits, ElementsNestedPastTheLimitAreRefusedWithThePartNamed)
 {
-    const QString deep = QStringLiteral("The file deep.docx cannot be opened: the part %1 nests elements more than 1000 "
-                                        "levels deep.");
-    const struct { const char* what; QByteArray body; } cases[] = {
+    const QString deep =
+        QStringLiteral("The file deep.docx cannot be opened: the part %1 nests elements more than 1000 "
+                       "levels deep.");
+    const struct {
+        const char* what;
+        QByteArray body;
+    } cases[] = {
         {"hyperlinks", hyperlinks(30000)},
         {"simple fields", simpleFields(30000)},
         {"tables", tables(100000)},
@@ -88,7 +94,11 @@ TEST(ReadLimits, ElementsNestedPastTheLimitAreRefusedWithThePartNamed)
 
 TEST(ReadLimits, NestingWithinTheLimitReadsAndSavesAgain)
 {
-    const struct { const char* what; QByteArray body; int fieldBegins; } cases[] = {
+    const struct {
+        const char* what;
+        QByteArray body;
+        int fieldBegins;
+    } cases[] = {
         {"hyperlinks", hyperlinks(900), 0},
         {"simple fields", simpleFields(900), 900},
         {"tables", tables(300), 0},  // the outer table is read, the ones inside are kept as written
@@ -116,16 +126,21 @@ TEST(ReadLimits, DocumentsThatWouldTakeMoreMemoryThanTheBudgetAreRefused)
         emptyParagraphs += "<w:p/>";
     for (int i = 0; i < 10000; ++i)
         fields += "<w:p><w:fldSimple w:instr=\"PAGE\"/></w:p>";
-    const struct { const char* what; QByteArray body; } cases[] = {
+    const struct {
+        const char* what;
+        QByteArray body;
+    } cases[] = {
         {"empty paragraphs", emptyParagraphs},  // the parsed tree
         {"one long run", longRun},              // the story's characters
         {"fields", fields},                     // their marks' objects
     };
-    const QString refused = QStringLiteral("The file big.docx cannot be opened: the part word/document.xml expands beyond "
-                                           "the size a document may have.");
+    const QString refused =
+        QStringLiteral("The file big.docx cannot be opened: the part word/document.xml expands beyond "
+                       "the size a document may have.");
     for (const auto& c : cases) {
         const QByteArray docx = test::docxWithBody(c.body);
-        EXPECT_EQ(refusal([&] { DocumentModel::fromBytes(docx, QStringLiteral("big.docx"), small); }), refused) << c.what;
+        EXPECT_EQ(refusal([&] { DocumentModel::fromBytes(docx, QStringLiteral("big.docx"), small); }), refused)
+            << c.what;
         // Within the default budget the same file reads.
         EXPECT_GT(DocumentModel::fromBytes(docx, QStringLiteral("big.docx"))->main().length(), 1) << c.what;
     }

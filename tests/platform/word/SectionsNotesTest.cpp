@@ -42,8 +42,9 @@ TEST(HeadersFooters, EachKindIsAStoryOfItsOwnType)
         bool footer;
         int index;
         int storyType;
-    } cases[] = {{false, 1, wdPrimaryHeaderStory}, {true, 1, wdPrimaryFooterStory},   {false, 2, wdFirstPageHeaderStory},
-                 {true, 2, wdFirstPageFooterStory}, {false, 3, wdEvenPagesHeaderStory}, {true, 3, wdEvenPagesFooterStory}};
+    } cases[] = {{false, 1, wdPrimaryHeaderStory},   {true, 1, wdPrimaryFooterStory},
+                 {false, 2, wdFirstPageHeaderStory}, {true, 2, wdFirstPageFooterStory},
+                 {false, 3, wdEvenPagesHeaderStory}, {true, 3, wdEvenPagesFooterStory}};
     for (const Case& c : cases) {
         HeaderFooterPtr hf = (c.footer ? s1->Footers() : s1->Headers())->Item(c.index);
         EXPECT_EQ(hf->Index(), c.index);
@@ -76,7 +77,8 @@ TEST(HeadersFooters, EachKindIsAStoryOfItsOwnType)
     EXPECT_EQ(back->PageSetup()->OddAndEvenPagesHeaderFooter(), -1);
     EXPECT_EQ(back->Sections()->Item(1)->PageSetup()->DifferentFirstPageHeaderFooter(), -1);
     for (const Case& c : cases) {
-        HeaderFooterPtr hf = (c.footer ? back->Sections()->Item(1)->Footers() : back->Sections()->Item(1)->Headers())->Item(c.index);
+        HeaderFooterPtr hf =
+            (c.footer ? back->Sections()->Item(1)->Footers() : back->Sections()->Item(1)->Headers())->Item(c.index);
         EXPECT_EQ(hf->Range()->Text(), QStringLiteral("kind %1 %2\r").arg(c.footer).arg(c.index));
         EXPECT_EQ(hf->Range()->StoryType(), c.storyType);
     }

@@ -92,7 +92,11 @@ TEST(Selection, SavedDocumentsAskForAnUpdateOfFieldsNotComputedHere)
 {
     // Fields the engine computes need nothing; a kind it does not compute
     // (PAGEREF here) or a table of contents without pages asks Word.
-    struct Case { int type; const char* text; bool refresh; };
+    struct Case {
+        int type;
+        const char* text;
+        bool refresh;
+    };
     const Case cases[] = {{wdFieldSequence, "Figure", false},
                           {wdFieldEmpty, "PAGEREF _Ref1 \\h", true},
                           {wdFieldEmpty, "TOC \\o \"1-3\"", true}};
@@ -103,7 +107,8 @@ TEST(Selection, SavedDocumentsAskForAnUpdateOfFieldsNotComputedHere)
         doc->Fields()->Add(doc->Range(8, 8), c.type, QString::fromUtf8(c.text), false);
         test::TempDir dir;
         doc->SaveAs(dir.file(QStringLiteral("f.docx")));
-        const QByteArray settings = Package::open(dir.file(QStringLiteral("f.docx"))).part(QStringLiteral("word/settings.xml"));
+        const QByteArray settings =
+            Package::open(dir.file(QStringLiteral("f.docx"))).part(QStringLiteral("word/settings.xml"));
         EXPECT_EQ(settings.contains("<w:updateFields w:val=\"true\"/>"), c.refresh) << c.text;
         if (c.refresh) {
             EXPECT_LT(settings.indexOf("w:updateFields"), settings.indexOf("w:compat"));

@@ -35,8 +35,9 @@ TEST(Tables, AddBuildsRowsAndCellsBeforeTheParagraph)
     fill(t, 1, 1, QStringLiteral("Name"));
     fill(t, 1, 2, QStringLiteral("N"));
     fill(t, 2, 3, QStringLiteral("β = .42"));
-    EXPECT_EQ(visible(doc->Content()->Text()),
-              QStringLiteral("Before<13>Name<13><7>N<13><7><13><7><13><7><13><7><13><7>β = .42<13><7><13><7>After<13>"));
+    EXPECT_EQ(
+        visible(doc->Content()->Text()),
+        QStringLiteral("Before<13>Name<13><7>N<13><7><13><7><13><7><13><7><13><7>β = .42<13><7><13><7>After<13>"));
     EXPECT_EQ(t->Cell(1, 1)->Range()->Text(), QStringLiteral("Name\r\a"));
     EXPECT_EQ(t->Cell(1, 1)->Range()->End() - t->Cell(1, 1)->Range()->Start(), 5);
     EXPECT_EQ(t->Rows(2)->Range()->Start(), t->Rows(1)->Range()->End());

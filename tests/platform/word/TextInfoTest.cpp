@@ -153,7 +153,8 @@ TEST(KeptObjects, FramesEquationsAndContentControlsAreFoundByPosition)
     EXPECT_EQ(doc->OMaths()->Count(), 0);
     EXPECT_EQ(doc->ContentControls()->Count(), 0);
     // A framed paragraph, an equation and a content control as another writer keeps them.
-    doc->model().main().markers().push_back({13, model::Marker::Inline, QByteArray("<m:oMath><m:r><m:t>x</m:t></m:r></m:oMath>")});
+    doc->model().main().markers().push_back(
+        {13, model::Marker::Inline, QByteArray("<m:oMath><m:r><m:t>x</m:t></m:r></m:oMath>")});
     doc->model().main().markers().push_back({14, model::Marker::Block, QByteArray("<w:sdt><w:sdtContent/></w:sdt>")});
     model::ParaFormat framed;
     framed.setAttr("w:framePr", "w:w", QStringLiteral("2000"));

@@ -81,5 +81,6 @@ TEST(Undo, ACustomRecordUndoesACommandInOneStep)
     EXPECT_EQ(doc->Footnotes()->Item(1)->Range()->Text(), QStringLiteral(" A note."));
     EXPECT_EQ(doc->Tables()->Count(), 1);
     EXPECT_EQ(doc->Sections()->Item(1)->Headers()->Item(1)->Range()->Text(), QStringLiteral("Running head\r"));
-    EXPECT_EQ(doc->Range(0, 4)->Style()->NameLocal(), QStringLiteral("Heading 1"));  // the note mark has a character style
+    EXPECT_EQ(doc->Range(0, 4)->Style()->NameLocal(),
+              QStringLiteral("Heading 1"));  // the note mark has a character style
 }

@@ -133,13 +133,13 @@ TEST(BlendBitmap, SavePictureWritesTheBitmapFileByteForByte)
     EXPECT_EQ(qFromLittleEndian<quint32>(d + 2), 82u);
     EXPECT_EQ(qFromLittleEndian<quint32>(d + 6), 0u);
     EXPECT_EQ(qFromLittleEndian<quint32>(d + 10), 58u);
-    EXPECT_EQ(qFromLittleEndian<quint32>(d + 14), 40u);   // biSize
-    EXPECT_EQ(qFromLittleEndian<qint32>(d + 18), 3);      // biWidth
-    EXPECT_EQ(qFromLittleEndian<qint32>(d + 22), 2);      // biHeight, bottom-up
-    EXPECT_EQ(qFromLittleEndian<quint16>(d + 26), 1u);    // biPlanes
-    EXPECT_EQ(qFromLittleEndian<quint16>(d + 28), 32u);   // biBitCount
-    EXPECT_EQ(qFromLittleEndian<quint32>(d + 30), 0u);    // biCompression
-    EXPECT_EQ(qFromLittleEndian<quint32>(d + 34), 24u);   // biSizeImage
+    EXPECT_EQ(qFromLittleEndian<quint32>(d + 14), 40u);  // biSize
+    EXPECT_EQ(qFromLittleEndian<qint32>(d + 18), 3);     // biWidth
+    EXPECT_EQ(qFromLittleEndian<qint32>(d + 22), 2);     // biHeight, bottom-up
+    EXPECT_EQ(qFromLittleEndian<quint16>(d + 26), 1u);   // biPlanes
+    EXPECT_EQ(qFromLittleEndian<quint16>(d + 28), 32u);  // biBitCount
+    EXPECT_EQ(qFromLittleEndian<quint32>(d + 30), 0u);   // biCompression
+    EXPECT_EQ(qFromLittleEndian<quint32>(d + 34), 24u);  // biSizeImage
     for (int i = 38; i < 58; ++i)
         EXPECT_EQ(d[i], 0) << "byte " << i;  // pels per metre, colours, the colour entry
     EXPECT_EQ(bytes.mid(58), QByteArray(reinterpret_cast<const char*>(b.DIBSectionBitsPtr()), 24));

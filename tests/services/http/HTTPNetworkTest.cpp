@@ -93,7 +93,8 @@ TEST_F(HTTPNetwork, MultipartPostUploadsFieldsQueryAndFileUnderItsBaseName)
     }
     service.respond(FakeResponse::text("thanks"));
     Main2 http;
-    const FormFields fields{{QStringLiteral("user"), QStringLiteral("Zoë")}, {QStringLiteral("text"), QStringLiteral("a&b=c")}};
+    const FormFields fields{{QStringLiteral("user"), QStringLiteral("Zoë")},
+                            {QStringLiteral("text"), QStringLiteral("a&b=c")}};
     EXPECT_EQ(http.postFields(service.url(QStringLiteral("/report.php?v=1 2")), nullptr, fields, path),
               QStringLiteral("thanks"));
     ASSERT_EQ(service.requestCount(), 1);
@@ -285,7 +286,8 @@ TEST_F(HTTPNetwork, BrowseOpensAddressesAsUrlsNeverThroughACommandLine)
         {QStringLiteral("http://h/page#top"), QStringLiteral("http://h/page#top"), QStringLiteral("http://h/page")},
         {QStringLiteral("/home/ann/paper guide.pdf"), QStringLiteral("/home/ann/paper guide.pdf"),
          QStringLiteral("file:///home/ann/paper guide.pdf")},
-        {QStringLiteral("file:///tmp/a.html"), QStringLiteral("file:///tmp/a.html"), QStringLiteral("file:///tmp/a.html")},
+        {QStringLiteral("file:///tmp/a.html"), QStringLiteral("file:///tmp/a.html"),
+         QStringLiteral("file:///tmp/a.html")},
         {QStringLiteral("h/$(rm -rf x);`y`"), QStringLiteral("http://h/$(rm -rf x);`y`"),
          QStringLiteral("http://h/$(rm -rf x);%60y%60")},
     };
@@ -317,8 +319,7 @@ TEST_F(HTTPNetwork, PostTakesFormFieldsFromADictionaryAndRefusesOtherObjects)
     EXPECT_EQ(fields->Count(), 2) << "the caller's dictionary is not changed";
 
     quillo::test::FakeErrorReport::Installation report;
-    EXPECT_EQ(http.post(service.url(QStringLiteral("/db.php?op=add")), nullptr, std::make_shared<Caller>()),
-              QString());
+    EXPECT_EQ(http.post(service.url(QStringLiteral("/db.php?op=add")), nullptr, std::make_shared<Caller>()), QString());
     ASSERT_EQ(report->questions.size(), 1);
     EXPECT_EQ(report->questions[0].number, 13);
     EXPECT_EQ(service.requestCount(), 1);

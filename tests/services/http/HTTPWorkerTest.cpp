@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace quillo::http;
-using quillo::http::test::ScriptedNet;
 using quillo::http::test::Script;
+using quillo::http::test::ScriptedNet;
 
 namespace {
 const QString kBoundary = QStringLiteral("---------------------------0123456789abcdef");
@@ -58,19 +58,31 @@ TEST(HTTPWorker, MultipartBodyByteForByte)
     ASSERT_TRUE(body);
 
     const QByteArray b = kBoundary.toLatin1();
-    const QByteArray expected = "--" + b + "\r\n"
-                                "Content-Disposition: form-data; name=\"user\"\r\n\r\nZo\xEB\r\n"
-                                "--" + b + "\r\n"
-                                "Content-Disposition: form-data; name=\"empty\"\r\n\r\n\r\n"
-                                "--" + b + "\r\n"
-                                "Content-Disposition: form-data; name=\"v\"\r\n\r\n1%2B2\r\n"
-                                "--" + b + "\r\n"
-                                "Content-Disposition: form-data; name=\"id\"\r\n\r\n7\r\n"
-                                "--" + b + "\r\n"
-                                "Content-Disposition: form-data; name=\"fileToUpload\"; filename=\"report \xE9.zip\"\r\n"
-                                "Content-Type: application/octet-stream\r\n\r\n"
-                                + QByteArray("PK\x03\x04\r\n\0end", 11) + "\r\n"
-                                "--" + b + "--\r\n";
+    const QByteArray expected =
+        "--" + b +
+        "\r\n"
+        "Content-Disposition: form-data; name=\"user\"\r\n\r\nZo\xEB\r\n"
+        "--" +
+        b +
+        "\r\n"
+        "Content-Disposition: form-data; name=\"empty\"\r\n\r\n\r\n"
+        "--" +
+        b +
+        "\r\n"
+        "Content-Disposition: form-data; name=\"v\"\r\n\r\n1%2B2\r\n"
+        "--" +
+        b +
+        "\r\n"
+        "Content-Disposition: form-data; name=\"id\"\r\n\r\n7\r\n"
+        "--" +
+        b +
+        "\r\n"
+        "Content-Disposition: form-data; name=\"fileToUpload\"; filename=\"report \xE9.zip\"\r\n"
+        "Content-Type: application/octet-stream\r\n\r\n" +
+        QByteArray("PK\x03\x04\r\n\0end", 11) +
+        "\r\n"
+        "--" +
+        b + "--\r\n";
     EXPECT_EQ(*body, expected);
     ASSERT_EQ(headers.size(), 1);
     EXPECT_EQ(headers[0].first, QByteArray("Content-Type"));

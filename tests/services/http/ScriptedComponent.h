@@ -81,10 +81,10 @@ private:
 // What the scripted components do with a request.
 struct Script {
     enum Kind {
-        Reply,         // connected, sent, then ended with `reply`
-        Hold,          // connected and sent; ends when the test calls finish()
-        FailUnsent,    // ends at once without being sent, empty answer
-        Stubborn,      // like Hold, and an abort does not end it at once
+        Reply,       // connected, sent, then ended with `reply`
+        Hold,        // connected and sent; ends when the test calls finish()
+        FailUnsent,  // ends at once without being sent, empty answer
+        Stubborn,    // like Hold, and an abort does not end it at once
     };
     Kind kind = Reply;
     QString reply;
@@ -101,8 +101,8 @@ public:
     QList<QPointer<ScriptedComponent>> started;
     QList<QString> startedUrls;
     QList<QByteArray> startedBodies;
-    int aborts = 0;          // abort calls on busy components
-    int lateEndings = 0;     // stubborn requests that ended after their abort
+    int aborts = 0;       // abort calls on busy components
+    int lateEndings = 0;  // stubborn requests that ended after their abort
 
     // The request has ended (or its component is gone with its worker).
     bool ended(int i) const { return !started.value(i) || started.value(i)->state() == 0; }
@@ -124,10 +124,7 @@ private:
     }
 };
 
-inline ScriptedComponent::~ScriptedComponent()
-{
-    onState = nullptr;
-}
+inline ScriptedComponent::~ScriptedComponent() { onState = nullptr; }
 
 inline void ScriptedComponent::start(const QByteArray& v, const QByteArray& b, const HeaderList& h)
 {

@@ -37,7 +37,8 @@ TEST(URLEncoder, EncodesQueryValuesOnly)
     };
     URLEncoder encoder;
     for (const auto& c : cases)
-        EXPECT_EQ(encoder.encode(QString::fromUtf16(c.in)), QString::fromUtf16(c.out)) << QString::fromUtf16(c.in).toStdString();
+        EXPECT_EQ(encoder.encode(QString::fromUtf16(c.in)), QString::fromUtf16(c.out))
+            << QString::fromUtf16(c.in).toStdString();
 }
 
 TEST(URLEncoder, QueryWhoseFirstPieceHasNoEqualsSignIsAClearError)

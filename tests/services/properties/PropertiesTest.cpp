@@ -147,8 +147,7 @@ TEST_F(PropertiesTest, KeyNameFollowsTheProductName)
     Main2 other;
     other.Initialize(QStringLiteral("Other"), nullptr, nullptr, nullptr);
     other.setGlobalUserValue(QStringLiteral("A"), QStringLiteral("2"));
-    EXPECT_EQ(userValue(QStringLiteral("SOFTWARE\\Vendrake\\Other"), QStringLiteral("A")),
-              QStringLiteral("2"));
+    EXPECT_EQ(userValue(QStringLiteral("SOFTWARE\\Vendrake\\Other"), QStringLiteral("A")), QStringLiteral("2"));
     EXPECT_TRUE(other.InstallPath().endsWith(QStringLiteral("/Vendrake/Other/")));
 }
 
@@ -194,7 +193,7 @@ TEST_F(PropertiesTest, KeysDifferingInCaseShareTheRegistryValueButNotTheCache)
 {
     listener(QStringLiteral("L"), QStringLiteral("key"));
     store.setGlobalUserValue(QStringLiteral("Key"), QStringLiteral("1"));
-    EXPECT_TRUE(calls.empty());  // another key for the listeners
+    EXPECT_TRUE(calls.empty());                                                    // another key for the listeners
     EXPECT_EQ(store.GlobalUserValue(QStringLiteral("KEY")), QStringLiteral("1"));  // same registry value
     store.setGlobalUserValue(QStringLiteral("Key"), QStringLiteral("2"));
     EXPECT_EQ(store.GlobalUserValue(QStringLiteral("KEY")), QStringLiteral("1"));  // its own cache
@@ -243,8 +242,7 @@ TEST_F(PropertiesTest, NestedChangeRunsItsPassFirst)
             store.setGlobalUserValue(QStringLiteral("K"), QStringLiteral("V2"));
     };
     store.setGlobalUserValue(QStringLiteral("K"), QStringLiteral("V1"));
-    EXPECT_EQ(calls, (std::vector<Call>{{"A", "K", "V1"}, {"A", "K", "V2"}, {"B", "K", "V2"},
-                                        {"B", "K", "V1"}}));
+    EXPECT_EQ(calls, (std::vector<Call>{{"A", "K", "V1"}, {"A", "K", "V2"}, {"B", "K", "V2"}, {"B", "K", "V1"}}));
 }
 
 TEST_F(PropertiesTest, ListenerChangesDuringAPassWaitForTheNext)
@@ -269,9 +267,7 @@ TEST_F(PropertiesTest, AFailingListenerDoesNotStopTheOthers)
     test::FakeErrorReport::Installation fake;
     fake->answers = {rirIgnoreLine, rirIgnoreLine};
     auto failing = listener(QStringLiteral("F"), QStringLiteral("K"));
-    failing->onCall = [](const QString&, const QString&) {
-        throw Error(5, QStringLiteral("listener failed"));
-    };
+    failing->onCall = [](const QString&, const QString&) { throw Error(5, QStringLiteral("listener failed")); };
     store.AddListener(QStringLiteral("K"), std::make_shared<Object>());  // answers no ValueChanged
     listener(QStringLiteral("B"), QStringLiteral("K"));
     store.setGlobalUserValue(QStringLiteral("K"), QStringLiteral("1"));

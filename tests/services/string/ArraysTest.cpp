@@ -47,8 +47,7 @@ TEST(ParseString, Tokens)
     Main2 kw;
     for (const Case& c : cases)
         EXPECT_EQ(zeroBased(kw.parseString(c.str, c.tokenizer, c.maxMinTimes)), c.expected)
-            << '"' << c.str.toStdString() << "\" at \"" << c.tokenizer.toStdString() << "\" limit "
-            << c.maxMinTimes;
+            << '"' << c.str.toStdString() << "\" at \"" << c.tokenizer.toStdString() << "\" limit " << c.maxMinTimes;
 }
 
 TEST(ParseString, DefaultLimitSplitsEverywhere)
@@ -100,8 +99,8 @@ TEST(StringArray, FailuresReachTheLayerAndKeepWhatWasConverted)
 {
     Main2 kw;
     quillo::StringArray words = arrayOf({"keep"});
-    EXPECT_TRUE(askedOnce(failuresOf([&] { kw.StringArray(words, quillo::VariantArray()); }), 9, "Main2",
-                          "StringArray"));
+    EXPECT_TRUE(
+        askedOnce(failuresOf([&] { kw.StringArray(words, quillo::VariantArray()); }), 9, "Main2", "StringArray"));
     EXPECT_EQ(zeroBased(words), QStringList{"keep"});
 
     // Null has no text form: the elements before it stay.
@@ -140,8 +139,7 @@ TEST(RemoveElementsAndRejoin, Cases)
     Main2 kw;
     for (const Case& c : cases) {
         quillo::StringArray words = arrayOf(c.words);
-        EXPECT_EQ(kw.removeElementsAndRejoinAsString(words, c.numElements, c.tokenizer,
-                                                     c.fromBeginning, c.addSpace),
+        EXPECT_EQ(kw.removeElementsAndRejoinAsString(words, c.numElements, c.tokenizer, c.fromBeginning, c.addSpace),
                   c.expected)
             << c.words.join('|').toStdString() << " remove " << c.numElements;
         EXPECT_EQ(zeroBased(words), c.wordsAfter);

@@ -30,11 +30,10 @@ TEST(CharacterTests, Examples)
         bool delimiter, letter;
     };
     const Case cases[] = {
-        {" ", true, false},         {",", true, false},          {"-", true, false},
-        {"_", true, false},         {"'", true, false},          {"\t", true, false},
-        {U(u"\u00A0"), true, false}, {U(u"\u00E9"), true, false}, {"a", false, true},
-        {"Z", false, true},         {"5", false, false},         {U(u"\u0101"), false, false},
-        {"ab", false, true},        {"1a", false, false},        {U(u"\uFFFF"), false, false},
+        {" ", true, false},  {",", true, false},   {"-", true, false},           {"_", true, false},
+        {"'", true, false},  {"\t", true, false},  {U(u"\u00A0"), true, false},  {U(u"\u00E9"), true, false},
+        {"a", false, true},  {"Z", false, true},   {"5", false, false},          {U(u"\u0101"), false, false},
+        {"ab", false, true}, {"1a", false, false}, {U(u"\uFFFF"), false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kw.isDelimiter(c.text), c.delimiter) << c.text.toStdString();
@@ -56,8 +55,8 @@ TEST(CharacterTests, IsDelimiterOfAnEmptyTextFails)
     EXPECT_FALSE(result);  // ended: the result held so far
     // Going on after the failure looks up code 0, a delimiter.
     result = false;
-    EXPECT_TRUE(askedOnce(failuresOf([&] { result = kw.isDelimiter(""); }, {quillo::rirIgnoreLine}), 5,
-                          "Main2", "isDelimiter"));
+    EXPECT_TRUE(askedOnce(failuresOf([&] { result = kw.isDelimiter(""); }, {quillo::rirIgnoreLine}), 5, "Main2",
+                          "isDelimiter"));
     EXPECT_TRUE(result);
 }
 
@@ -82,7 +81,7 @@ TEST(CharacterTests, IsStandAloneWord)
         {"the cat", -4, 3, false},
         {"the cat", 5, 0, false},
         {"the cat", 5, -9, false},
-        {U(u"x\u8000cat"), 3, 3, false},   // a unit from 0x8000 up is not blank
+        {U(u"x\u8000cat"), 3, 3, false},  // a unit from 0x8000 up is not blank
         {U(u"cat\u8000"), 1, 3, false},
     };
     Main2 kw;
@@ -115,15 +114,13 @@ TEST(WrapSteps, SkipFindStartFindEnd)
         qint32 result, indexAfter;
     };
     const SkipCase skips[] = {
-        {"<p>text", 1, 7, 3, 4},  {"<br>text", 1, 8, 0, 5}, {"<P>text", 1, 7, 0, 1},
-        {"<BR>text", 1, 8, 0, 1}, {"<b>text", 1, 7, 0, 1},  {"text", 1, 4, 0, 1},
-        {"<p", 1, 2, 0, 1},       {"<b", 1, 2, 0, 1},       {"<br", 1, 3, 0, 1},
-        {"ab", 3, 2, 0, 3},       {"x<br>", 2, 5, 0, 6},
+        {"<p>text", 1, 7, 3, 4}, {"<br>text", 1, 8, 0, 5}, {"<P>text", 1, 7, 0, 1}, {"<BR>text", 1, 8, 0, 1},
+        {"<b>text", 1, 7, 0, 1}, {"text", 1, 4, 0, 1},     {"<p", 1, 2, 0, 1},      {"<b", 1, 2, 0, 1},
+        {"<br", 1, 3, 0, 1},     {"ab", 3, 2, 0, 3},       {"x<br>", 2, 5, 0, 6},
     };
     for (const SkipCase& c : skips) {
         qint32 index = c.index;
-        EXPECT_EQ(wrap::skipBeginsWithLineSpace(c.text, index, c.length), c.result)
-            << c.text.toStdString();
+        EXPECT_EQ(wrap::skipBeginsWithLineSpace(c.text, index, c.length), c.result) << c.text.toStdString();
         EXPECT_EQ(index, c.indexAfter) << c.text.toStdString();
     }
 

@@ -19,17 +19,21 @@ TEST(Cuts, RemovePrefixAndPostfix)
 {
     Main2 kw;
     const CutCase prefixes[] = {
-        {"p. 12", "p.", "12"},  {"xy 12", "p.", "12"}, {"abc", "abc", ""},
-        {"ab", "abc", ""},      {"", "p.", ""},        {"  abc", "", "abc"},
-        {"p.\t\r\n 12 ", "p.", "12 "},                 {U(u"p.\u9000"), "p.", U(u"\u9000")},
+        {"p. 12", "p.", "12"},
+        {"xy 12", "p.", "12"},
+        {"abc", "abc", ""},
+        {"ab", "abc", ""},
+        {"", "p.", ""},
+        {"  abc", "", "abc"},
+        {"p.\t\r\n 12 ", "p.", "12 "},
+        {U(u"p.\u9000"), "p.", U(u"\u9000")},
     };
     for (const CutCase& c : prefixes)
         EXPECT_EQ(kw.removePrefix(c.str, c.other), c.expected) << c.str.toStdString();
 
     const CutCase postfixes[] = {
-        {"12 ed.", "ed.", "12"}, {"abc", "abcd", ""}, {"abc", "abc", ""},
-        {"abc  ", "", "abc"},    {"x", "", "x"},      {"", "ed.", ""},
-        {" 12 \t ed.", "ed.", " 12"},                 {"   ed.", "ed.", ""},
+        {"12 ed.", "ed.", "12"}, {"abc", "abcd", ""}, {"abc", "abc", ""},           {"abc  ", "", "abc"},
+        {"x", "", "x"},          {"", "ed.", ""},     {" 12 \t ed.", "ed.", " 12"}, {"   ed.", "ed.", ""},
     };
     for (const CutCase& c : postfixes)
         EXPECT_EQ(kw.removePostfix(c.str, c.other), c.expected) << c.str.toStdString();
@@ -44,8 +48,9 @@ TEST(Cuts, RemovePrefix2AndPostfix2CutOnlyWhenPresent)
     };
     Main2 kw;
     const Case prefixes[] = {
-        {"p. 12", "p.", true, "12"}, {"P. 12", "p.", false, "P. 12"}, {"abc", "abc", true, ""},
-        {"  abc", "", true, "abc"},  {"", "", true, ""},              {"ab", "abc", false, "ab"},
+        {"p. 12", "p.", true, "12"}, {"P. 12", "p.", false, "P. 12"},
+        {"abc", "abc", true, ""},    {"  abc", "", true, "abc"},
+        {"", "", true, ""},          {"ab", "abc", false, "ab"},
     };
     for (const Case& c : prefixes) {
         QString str = c.str;
@@ -53,9 +58,12 @@ TEST(Cuts, RemovePrefix2AndPostfix2CutOnlyWhenPresent)
         EXPECT_EQ(str, c.after) << c.str.toStdString();
     }
     const Case postfixes[] = {
-        {"12 ed.", "ed.", true, "12"}, {"12 Ed.", "ed.", false, "12 Ed."},
-        {"abc  ", "", true, "abc"},    {"ed.", "ed.", true, "ed."},  // equal: left as it is
-        {"", "", true, ""},            {"d.", "ed.", false, "d."},
+        {"12 ed.", "ed.", true, "12"},
+        {"12 Ed.", "ed.", false, "12 Ed."},
+        {"abc  ", "", true, "abc"},
+        {"ed.", "ed.", true, "ed."},  // equal: left as it is
+        {"", "", true, ""},
+        {"d.", "ed.", false, "d."},
         {"  ed.", "ed.", true, ""},
     };
     for (const Case& c : postfixes) {
@@ -101,12 +109,8 @@ TEST(Cuts, RemoveAfterAndBefore)
     EXPECT_EQ(defaulted, "a; b");
 
     const Case befores[] = {
-        {"vol. 2", "vol.", false, true, "2"},
-        {"abc", "abc", false, true, ""},
-        {"abc", "x", false, false, "abc"},
-        {"  abc", "", false, true, "abc"},
-        {"", "", false, false, ""},
-        {"a, b, c", ",", false, true, "b, c"},
+        {"vol. 2", "vol.", false, true, "2"}, {"abc", "abc", false, true, ""}, {"abc", "x", false, false, "abc"},
+        {"  abc", "", false, true, "abc"},    {"", "", false, false, ""},      {"a, b, c", ",", false, true, "b, c"},
     };
     for (const Case& c : befores) {
         QString str = c.str;
@@ -129,18 +133,24 @@ TEST(Cuts, RemoveDelimiters)
         QString expected;
     };
     const Case cases[] = {
-        {", abc.", All, "abc"},          {"abc..", All, "abc."},
-        {"abc., ", All, "abc."},         {"..., abc .. ,", All, "abc .."},
-        {" .,. ,", All, ""},             {".abc.", prefixOnly, "abc."},
-        {".abc.", postFixOnly, ".abc"},  {".abc.", 7, "abc"},
-        {"", All, ""},                   {"abc", All, "abc"},
-        {",", postFixOnly, ""},          {". , a", All, "a"},
-        {"a . ", All, "a"},              {U(u"\u9000."), All, U(u"\u9000")},
+        {", abc.", All, "abc"},
+        {"abc..", All, "abc."},
+        {"abc., ", All, "abc."},
+        {"..., abc .. ,", All, "abc .."},
+        {" .,. ,", All, ""},
+        {".abc.", prefixOnly, "abc."},
+        {".abc.", postFixOnly, ".abc"},
+        {".abc.", 7, "abc"},
+        {"", All, ""},
+        {"abc", All, "abc"},
+        {",", postFixOnly, ""},
+        {". , a", All, "a"},
+        {"a . ", All, "a"},
+        {U(u"\u9000."), All, U(u"\u9000")},
     };
     Main2 kw;
     for (const Case& c : cases)
-        EXPECT_EQ(kw.removeDelimiters(c.str, c.command), c.expected)
-            << c.str.toStdString() << " command " << c.command;
+        EXPECT_EQ(kw.removeDelimiters(c.str, c.command), c.expected) << c.str.toStdString() << " command " << c.command;
     EXPECT_EQ(kw.removeDelimiters(" a, "), "a");  // the default cuts both ends
 }
 

@@ -45,9 +45,8 @@ TEST(FastReplace, Cases)
     for (const Case& c : cases) {
         const QString text = c.text, find = c.find, replacement = c.replacement;
         EXPECT_EQ(kw.FastReplace(text, find, replacement, c.start, c.count, c.compare), c.expected)
-            << c.text.toStdString() << " / " << c.find.toStdString() << " -> "
-            << c.replacement.toStdString() << " start " << c.start << " count " << c.count
-            << " compare " << c.compare;
+            << c.text.toStdString() << " / " << c.find.toStdString() << " -> " << c.replacement.toStdString()
+            << " start " << c.start << " count " << c.count << " compare " << c.compare;
         EXPECT_EQ(text, c.text);  // arguments are never changed
         EXPECT_EQ(find, c.find);
     }

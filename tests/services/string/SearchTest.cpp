@@ -17,11 +17,21 @@ struct SearchCase {
 TEST(FastInstr, InStr01)
 {
     const SearchCase cases[] = {
-        {"abcabc", "BC", 1, 1, 2},   {"abcabc", "BC", 1, 0, 0},   {"abcabc", "BC", 3, 1, 5},
-        {"abc", "", 5, 0, 5},        {"abc", "", -3, 0, 1},       {"abc", "", 0, 0, 1},
-        {"", "a", 1, 0, 0},          {"", "", 1, 0, 0},           {"abc", "c", 4, 0, 0},
-        {"abc", "c", 3, 0, 3},       {"abc", "c", -1, 0, 3},      {"abc", "abcd", 1, 0, 0},
-        {"aXa", "x", 1, 1, 2},       {"aXa", "x", 1, 0, 0},       {"abcabc", "bc", 1, 0, 2},
+        {"abcabc", "BC", 1, 1, 2},
+        {"abcabc", "BC", 1, 0, 0},
+        {"abcabc", "BC", 3, 1, 5},
+        {"abc", "", 5, 0, 5},
+        {"abc", "", -3, 0, 1},
+        {"abc", "", 0, 0, 1},
+        {"", "a", 1, 0, 0},
+        {"", "", 1, 0, 0},
+        {"abc", "c", 4, 0, 0},
+        {"abc", "c", 3, 0, 3},
+        {"abc", "c", -1, 0, 3},
+        {"abc", "abcd", 1, 0, 0},
+        {"aXa", "x", 1, 1, 2},
+        {"aXa", "x", 1, 0, 0},
+        {"abcabc", "bc", 1, 0, 2},
         {U(u"Stra\u00DFe"), U(u"STRA\u00DF"), 1, 1, 1},
         {U(u"x\u0161"), U(u"\u0160"), 1, 1, 2},
         {U(u"x\u00FF"), U(u"\u0178"), 1, 1, 2},
@@ -32,8 +42,8 @@ TEST(FastInstr, InStr01)
     FastInstr engine;
     for (const SearchCase& c : cases)
         EXPECT_EQ(engine.InStr01(c.text, c.match, c.start, c.compare), c.expected)
-            << c.text.toStdString() << " / " << c.match.toStdString() << " start " << c.start
-            << " compare " << c.compare;
+            << c.text.toStdString() << " / " << c.match.toStdString() << " start " << c.start << " compare "
+            << c.compare;
 }
 
 TEST(FastInstr, LongAndShortTextsAgree)
@@ -56,10 +66,9 @@ TEST(FastInstr, LongAndShortTextsAgree)
 TEST(FastInstr, InStrRev08)
 {
     const SearchCase cases[] = {
-        {"abcabc", "bc", -1, 0, 5}, {"abcabc", "bc", 0, 0, 5}, {"abcabc", "bc", 4, 0, 2},
-        {"abcabc", "bc", 1, 0, 0},  {"abc", "", 2, 0, 2},      {"abc", "", -1, 0, -1},
-        {"abc", "", 4, 0, 0},       {"abca", "a", -1, 0, 4},   {"abca", "a", 3, 0, 1},
-        {"", "a", 1, 0, 0},         {"abcABC", "bc", -1, 1, 5}, {"abcABC", "bc", -1, 0, 2},
+        {"abcabc", "bc", -1, 0, 5}, {"abcabc", "bc", 0, 0, 5}, {"abcabc", "bc", 4, 0, 2},  {"abcabc", "bc", 1, 0, 0},
+        {"abc", "", 2, 0, 2},       {"abc", "", -1, 0, -1},    {"abc", "", 4, 0, 0},       {"abca", "a", -1, 0, 4},
+        {"abca", "a", 3, 0, 1},     {"", "a", 1, 0, 0},        {"abcABC", "bc", -1, 1, 5}, {"abcABC", "bc", -1, 0, 2},
         {"abc", "abc", 3, 0, 1},    {"abc", "abc", -1, 1, 1},
     };
     FastInstr engine;
@@ -72,19 +81,21 @@ TEST(FastInstr, InStrRev08RefusesAStartPastTheEnd)
 {
     FastInstr engine;
     qint32 result = -7;
-    EXPECT_TRUE(askedOnce(failuresOf([&] { result = engine.InStrRev08("abc", "b", 4, 0); }), 5, "FastInstr",
-                          "InStrRev08"));
+    EXPECT_TRUE(
+        askedOnce(failuresOf([&] { result = engine.InStrRev08("abc", "b", 4, 0); }), 5, "FastInstr", "InStrRev08"));
     EXPECT_EQ(result, 0);
 }
 
 TEST(FastInstr, CountsAgreeAndNeverOverlap)
 {
     const SearchCase cases[] = {
-        {"aaaa", "aa", 1, 0, 2},  {"aaaa", "aa", 2, 0, 1},   {"aAaA", "aa", 1, 1, 2},
-        {"aAaA", "aa", 1, 0, 0},  {"aba", "a", 1, 0, 2},     {"", "a", 1, 0, 0},
-        {"abc", "", 1, 0, 0},     {"abc", "c", 4, 0, 0},     {"abc", "c", -2, 0, 1},
-        {"ab", QString(QChar(0)), 1, 0, 0},                  {"xAbyaBz", "ab", 1, 1, 2},
-        {"abab", "ABAB", 1, 1, 1}, {"ab", "abc", 1, 0, 0},
+        {"aaaa", "aa", 1, 0, 2},    {"aaaa", "aa", 2, 0, 1},
+        {"aAaA", "aa", 1, 1, 2},    {"aAaA", "aa", 1, 0, 0},
+        {"aba", "a", 1, 0, 2},      {"", "a", 1, 0, 0},
+        {"abc", "", 1, 0, 0},       {"abc", "c", 4, 0, 0},
+        {"abc", "c", -2, 0, 1},     {"ab", QString(QChar(0)), 1, 0, 0},
+        {"xAbyaBz", "ab", 1, 1, 2}, {"abab", "ABAB", 1, 1, 1},
+        {"ab", "abc", 1, 0, 0},
     };
     FastInstr engine;
     for (const SearchCase& c : cases) {
@@ -127,7 +138,7 @@ TEST(FindPattern, MovesToTheNextQualifyingToken)
         {"a,b,", 1, 44, 98, 4},
         {"a,b,c", 3, 44, 0, 4},
         {"a,b,", 1, 44, 1, 2},
-        {"ab  ", 1, 32, 0, 5},      // a run of spaces to the end
+        {"ab  ", 1, 32, 0, 5},  // a run of spaces to the end
         {QString("a") + QChar(0xFFFF), 1, -1, 1, 2},
     };
     Main2 kw;
@@ -149,8 +160,7 @@ TEST(FindPattern, NoMatchOrBadIndexFailsAndLeavesTheIndex)
     Main2 kw;
     for (const Case& c : cases) {
         qint32 index = c.index;
-        EXPECT_TRUE(askedOnce(failuresOf([&] { kw.FindPattern(index, c.text, 44, 0); }), 5, "Main2",
-                              "FindPattern"))
+        EXPECT_TRUE(askedOnce(failuresOf([&] { kw.FindPattern(index, c.text, 44, 0); }), 5, "Main2", "FindPattern"))
             << c.text.toStdString() << " from " << c.index;
         EXPECT_EQ(index, c.index);
     }

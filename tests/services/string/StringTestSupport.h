@@ -12,10 +12,7 @@
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << '[';
@@ -26,10 +23,7 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
 QT_END_NAMESPACE
 
 // A QString from a UTF-16 literal, for texts with characters beyond ASCII.
-inline QString U(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
+inline QString U(const char16_t* s) { return QString::fromUtf16(s); }
 
 // The elements of a one-dimension array that must start at index 0.
 inline QStringList zeroBased(const quillo::StringArray& a)
@@ -43,10 +37,7 @@ inline QStringList zeroBased(const quillo::StringArray& a)
     return a.values();
 }
 
-inline quillo::StringArray arrayOf(const QStringList& values)
-{
-    return quillo::StringArray::fromList(values);
-}
+inline quillo::StringArray arrayOf(const QStringList& values) { return quillo::StringArray::fromList(values); }
 
 using Asked = quillo::test::FakeErrorReport::Question;
 
@@ -70,9 +61,9 @@ inline ::testing::AssertionResult askedOnce(const QList<Asked>& asked, qint32 nu
     if (asked.size() != 1)
         return ::testing::AssertionFailure() << asked.size() << " failures reached the layer";
     const Asked& a = asked.first();
-    if (a.number != number || a.project != "KwString" || a.source != QLatin1String(module)
-        || a.procedure != QLatin1String(procedure))
-        return ::testing::AssertionFailure() << "asked about " << a.number << " from " << a.project.toStdString()
-                                             << "/" << a.source.toStdString() << "." << a.procedure.toStdString();
+    if (a.number != number || a.project != "KwString" || a.source != QLatin1String(module) ||
+        a.procedure != QLatin1String(procedure))
+        return ::testing::AssertionFailure() << "asked about " << a.number << " from " << a.project.toStdString() << "/"
+                                             << a.source.toStdString() << "." << a.procedure.toStdString();
     return ::testing::AssertionSuccess();
 }

@@ -36,16 +36,15 @@ TEST(FastEquals, Commands)
         bool expected;
     };
     const Case cases[] = {
-        {u"abc", u"ab", 1, true},   {u"ab", u"abc", 1, false}, {u"abc", u"bc", 2, true},
-        {u"abc", u"", 1, true},     {u"abc", u"", 2, true},    {u"", u"", 0, true},
-        {u"Abc", u"abc", 0, false}, {u"abc", u"abc", 0, true}, {u"abc", u"abd", 2, false},
-        {u"", u"", 1, true},        {u"", u"", 2, true},       {u"abc", u"abc", 3, false},
+        {u"abc", u"ab", 1, true},   {u"ab", u"abc", 1, false},  {u"abc", u"bc", 2, true},   {u"abc", u"", 1, true},
+        {u"abc", u"", 2, true},     {u"", u"", 0, true},        {u"Abc", u"abc", 0, false}, {u"abc", u"abc", 0, true},
+        {u"abc", u"abd", 2, false}, {u"", u"", 1, true},        {u"", u"", 2, true},        {u"abc", u"abc", 3, false},
         {u"abc", u"ab", 0, false},  {u"abc", u"ABC", 1, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fastEquals(QString::fromUtf16(c.a), QString::fromUtf16(c.b), c.command), c.expected)
-            << QString::fromUtf16(c.a).toStdString() << " / " << QString::fromUtf16(c.b).toStdString()
-            << " command " << c.command;
+            << QString::fromUtf16(c.a).toStdString() << " / " << QString::fromUtf16(c.b).toStdString() << " command "
+            << c.command;
 }
 
 TEST(SplitB05, Pieces)

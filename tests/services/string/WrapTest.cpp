@@ -17,9 +17,8 @@ TEST(Replicate, Cases)
         QString pattern, expected;
     };
     const Case cases[] = {
-        {3, "ab", "ababab"},      {1, "ab", "ab"},          {4, "abc", "abcabcabcabc"},
-        {5, "ab", "ababababab"},  {0, "ab", ""},            {-2, "ab", ""},
-        {3, "", ""},              {4, "x", "xxxx"},         {7, "xy", "xyxyxyxyxyxyxy"},
+        {3, "ab", "ababab"}, {1, "ab", "ab"}, {4, "abc", "abcabcabcabc"}, {5, "ab", "ababababab"},     {0, "ab", ""},
+        {-2, "ab", ""},      {3, "", ""},     {4, "x", "xxxx"},           {7, "xy", "xyxyxyxyxyxyxy"},
     };
     Main2 kw;
     for (const Case& c : cases)
@@ -33,8 +32,7 @@ TEST(Replicate, RefusesResultsBeyondTheLargestLength)
 {
     Main2 kw;
     QString result = "unset";
-    EXPECT_TRUE(askedOnce(failuresOf([&] { result = kw.Replicate(0x7FFFFFFF, "ab"); }), 6, "Main2",
-                          "Replicate"));
+    EXPECT_TRUE(askedOnce(failuresOf([&] { result = kw.Replicate(0x7FFFFFFF, "ab"); }), 6, "Main2", "Replicate"));
     EXPECT_EQ(result, "");
 }
 
@@ -125,8 +123,8 @@ TEST(HtmlWordWrap, Cases)
         // The space before the tag stays at the end of its line.
         {QString("a").repeated(68) + " <br>" + tenWords, QString("a").repeated(68) + "  <br>" + tenWords},
         // A "<p>" at the break is stepped over and stays in its line.
-        {QString("b").repeated(68) + " <p>" + words(3), QString("b").repeated(68) + " <p>" + words(1)
-             + " <br>" + words(2)},
+        {QString("b").repeated(68) + " <p>" + words(3),
+         QString("b").repeated(68) + " <p>" + words(1) + " <br>" + words(2)},
     };
     Main2 kw;
     for (const Case& c : cases)
@@ -157,8 +155,19 @@ TEST(HtmlWordWrap, MatchesTheStepByStepWrapOnMixedTexts)
 {
     // Texts made of words, blank runs, tags, tags cut in two and long runs
     // without blanks, so that tags fall before, on and after the breaks.
-    const QString pieces[] = {"word", "a", " ", "   ", "\t", "<br>", "<br><br>", "<p>", "<b", "r>",
-                              QString("x").repeated(75), QString("<br>").repeated(30), QString(" ").repeated(80)};
+    const QString pieces[] = {"word",
+                              "a",
+                              " ",
+                              "   ",
+                              "\t",
+                              "<br>",
+                              "<br><br>",
+                              "<p>",
+                              "<b",
+                              "r>",
+                              QString("x").repeated(75),
+                              QString("<br>").repeated(30),
+                              QString(" ").repeated(80)};
     std::mt19937 random(20261217);
     std::uniform_int_distribution<int> pick(0, int(std::size(pieces)) - 1);
     std::uniform_int_distribution<int> count(1, 60);

@@ -36,8 +36,7 @@ protected:
 
 void moveMouse(QWidget* w, QPoint at = {5, 5})
 {
-    QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
 
@@ -58,12 +57,24 @@ TEST(Subclasser, MessageConstantsKeepWindowsNumbers)
     struct Case {
         qint32 value, expected;
     } cases[] = {
-        {WM_NULL, 0},           {WM_MOVE, 3},           {WM_SETTINGCHANGE, 0x1A},
-        {WM_WININICHANGE, 0x1A}, {WM_GETMINMAXINFO, 0x24}, {WM_KEYLAST, 0x108},
-        {WM_CONVERTREQUESTEX, 0x108}, {WM_MOUSEMOVE, 512}, {WM_MOUSELAST, 0x209},
-        {WM_MOUSEWHEEL, 0x20A}, {WM_MOUSEHOVER, 0x2A1}, {WM_MOUSELEAVE, 675},
-        {WM_DDE_LAST, 0x3E8},   {WM_USER, 0x400},       {WM_CHOOSEFONT_GETLOGFONT, 0x401},
-        {WM_PSD_YAFULLPAGERECT, 0x406}, {WM_CHOOSEFONT_SETFLAGS, 0x466}, {WM_APP, 0x8000},
+        {WM_NULL, 0},
+        {WM_MOVE, 3},
+        {WM_SETTINGCHANGE, 0x1A},
+        {WM_WININICHANGE, 0x1A},
+        {WM_GETMINMAXINFO, 0x24},
+        {WM_KEYLAST, 0x108},
+        {WM_CONVERTREQUESTEX, 0x108},
+        {WM_MOUSEMOVE, 512},
+        {WM_MOUSELAST, 0x209},
+        {WM_MOUSEWHEEL, 0x20A},
+        {WM_MOUSEHOVER, 0x2A1},
+        {WM_MOUSELEAVE, 675},
+        {WM_DDE_LAST, 0x3E8},
+        {WM_USER, 0x400},
+        {WM_CHOOSEFONT_GETLOGFONT, 0x401},
+        {WM_PSD_YAFULLPAGERECT, 0x406},
+        {WM_CHOOSEFONT_SETFLAGS, 0x466},
+        {WM_APP, 0x8000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.value, c.expected);

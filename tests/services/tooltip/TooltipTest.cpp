@@ -279,8 +279,8 @@ TEST_F(ActiveWindow, PopupRendersTheFramedMarkup)
     Main2 shown;
     shown.Initialize(QStringLiteral("QuilloPaper"), dir.path() + QLatin1Char('/'), QStringLiteral("Icons.dll"));
     shown.setTooltipIconIndex(7);
-    shown.Show(hwnd, QStringLiteral("<b>Smith, John.</b> <i>A Book Title</i>. Chicago: Press, 2001."), true,
-               false, false, 200, 200);
+    shown.Show(hwnd, QStringLiteral("<b>Smith, John.</b> <i>A Book Title</i>. Chicago: Press, 2001."), true, false,
+               false, 200, 200);
     ASSERT_EQ(shown.popup()->state(), TooltipPopup::Shown);
     const QImage image = shown.popup()->grab().toImage();
     if (const QByteArray out = qgetenv("QUILLO_TOOLTIP_PNG"); !out.isEmpty())

@@ -36,8 +36,8 @@ TEST(StyleEncodings, InstructionsCarryTheirCodeAndCaptionReadsBack)
 
 TEST(StyleEncodings, KindTwoCaptionShowsTheAlternativeOfTheCitationOption)
 {
-    const SectionInstruction s = parseInstruction(
-        buildInstruction(QStringLiteral("References") + BS + QStringLiteral("Bibliography") + BS + QStringLiteral("Notes"), 2));
+    const SectionInstruction s = parseInstruction(buildInstruction(
+        QStringLiteral("References") + BS + QStringLiteral("Bibliography") + BS + QStringLiteral("Notes"), 2));
     EXPECT_EQ(s.captionFor(0), QStringLiteral("References"));
     EXPECT_EQ(s.captionFor(2), QStringLiteral("Notes"));
     const SectionInstruction plain = parseInstruction(QStringLiteral("0Abstract"));
@@ -64,7 +64,8 @@ TEST(StyleEncodings, DefaultMetadataKeepsTextAndIntegerKeysApart)
     Dictionary d;
     setDefaultMetadataSettings(d);
     EXPECT_EQ(d.Count(), 15);
-    for (const char* k : {"MarginTopStart", "MarginTop", "MarginBottom", "MarginLeft", "MarginLeftPostgrad", "MarginRight"})
+    for (const char* k :
+         {"MarginTopStart", "MarginTop", "MarginBottom", "MarginLeft", "MarginLeftPostgrad", "MarginRight"})
         EXPECT_EQ(d.Item(Variant(k)).toString(), QStringLiteral("72")) << k;
     const VariantArray keys = d.Keys();
     QList<qint32> intKeys;

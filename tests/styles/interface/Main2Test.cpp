@@ -69,7 +69,10 @@ struct Template : Object, ITitleTemplateClone, IAuthorTemplateClone {
     }
     void CloneForEditorsNotReversed(const ObjectPtr& target, bool noComma) override
     {
-        *log << QStringLiteral("author%1->%2:%3").arg(index).arg(std::dynamic_pointer_cast<Template>(target)->index).arg(noComma);
+        *log << QStringLiteral("author%1->%2:%3")
+                    .arg(index)
+                    .arg(std::dynamic_pointer_cast<Template>(target)->index)
+                    .arg(noComma);
     }
     int index;
     QStringList* log;
@@ -203,7 +206,8 @@ TEST_F(StyleEntry, ExecuteRunsOnlyTheTwoCommandsAndReleasesTheParameter)
         main->Execute(QString::fromLatin1(name), Variant(ObjectPtr(skeleton)));
         ASSERT_EQ(boxes.size(), 1) << name;
         EXPECT_TRUE(boxes[0].prompt.endsWith(QStringLiteral(". Object doesn't support this property or method")));
-        EXPECT_TRUE(boxes[0].prompt.startsWith(QStringLiteral("Error in QuilloFormatStandIn"))) << boxes[0].prompt.toStdString();
+        EXPECT_TRUE(boxes[0].prompt.startsWith(QStringLiteral("Error in QuilloFormatStandIn")))
+            << boxes[0].prompt.toStdString();
         EXPECT_EQ(boxes[0].title, QStringLiteral("QuilloFormatStandIn"));
         EXPECT_EQ(boxes[0].buttons, int(host::vbOKOnly));
     }
@@ -305,7 +309,8 @@ TEST_F(StyleEntry, ReferenceBuilderAppliesKindThenStyleThenCopiesTemplates)
     ASSERT_TRUE(std::dynamic_pointer_cast<Kind>(kind));
     EXPECT_EQ(std::dynamic_pointer_cast<Kind>(kind)->type, 4);
     EXPECT_EQ(modules->log, (QStringList{QStringLiteral("kind4"), QStringLiteral("style")}));
-    EXPECT_EQ(log, (QStringList{QStringLiteral("title2->2"), QStringLiteral("title1->3"), QStringLiteral("author0->8:1")}));
+    EXPECT_EQ(log,
+              (QStringList{QStringLiteral("title2->2"), QStringLiteral("title1->3"), QStringLiteral("author0->8:1")}));
 
     // A kind outside 0 to 4: the error goes to the layer; going on, the
     // style-wide settings are still made and nothing is returned.
@@ -319,7 +324,8 @@ TEST_F(StyleEntry, ReferenceBuilderAppliesKindThenStyleThenCopiesTemplates)
 TEST_F(StyleEntry, ForwardersReturnTheStylesAnswers)
 {
     EXPECT_TRUE(main->UpdateFrontMatter());
-    EXPECT_EQ(main->titlePageEntryPostProcessing(QStringLiteral("Title"), QStringLiteral(": x")), QStringLiteral("Title: x"));
+    EXPECT_EQ(main->titlePageEntryPostProcessing(QStringLiteral("Title"), QStringLiteral(": x")),
+              QStringLiteral("Title: x"));
     EXPECT_FALSE(main->firstItalicizedInBookIsTitle(QStringLiteral("x")));
     qint16 kind = 3;
     EXPECT_TRUE(main->ReferenceIsInFormatType(QStringLiteral("a"), kind, {}));

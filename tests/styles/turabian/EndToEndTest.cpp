@@ -81,12 +81,15 @@ struct Paper : TurabianFixture {
         for (auto it = values.begin(); it != values.end(); ++it)
             config->Add(Variant(it.key()), Variant(entry->titlePageEntryPostProcessing(it.key(), it.value())));
 
-        auto builderEntry = ObjectFactory::instance().createAs<builder::Main2>(QStringLiteral("QuilloPaperBuilder.Main2"));
+        auto builderEntry =
+            ObjectFactory::instance().createAs<builder::Main2>(QStringLiteral("QuilloPaperBuilder.Main2"));
         EXPECT_TRUE(builderEntry);
-        auto skeleton = std::dynamic_pointer_cast<builder::KwPDocument>(builderEntry->Create(QStringLiteral("KwPDocument")));
+        auto skeleton =
+            std::dynamic_pointer_cast<builder::KwPDocument>(builderEntry->Create(QStringLiteral("KwPDocument")));
         EXPECT_TRUE(skeleton);
-        skeleton->Initialize(word.get(), paperType, parts, hints, config, Array<float>::fromList({72, 72, 72, 72, 72, 108}),
-                             true, true, false, outputType, store, QStringLiteral("https://edit.example/hints"));
+        skeleton->Initialize(word.get(), paperType, parts, hints, config,
+                             Array<float>::fromList({72, 72, 72, 72, 72, 108}), true, true, false, outputType, store,
+                             QStringLiteral("https://edit.example/hints"));
         entry->Execute(QStringLiteral("InitializeBuilder"), Variant(ObjectPtr(skeleton)));
         skeleton->buildDocument(true, paperParams, QStringLiteral("Quillo"));
         paperParams->writeToPermanentStorage(true);
@@ -132,7 +135,8 @@ TEST_F(Paper, ATermPaperIsBuiltSavedAndReadBack)
 
     ASSERT_EQ(again->Sections()->Count(), 4);
     const QString all = again->Content()->Text();
-    EXPECT_TRUE(all.contains(QStringLiteral("ON RIVERS\r\r\r\r\r\r\rAnn Lee\rHIS 101\rMarch 5, 2026"))) << shown(all).toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("ON RIVERS\r\r\r\r\r\r\rAnn Lee\rHIS 101\rMarch 5, 2026")))
+        << shown(all).toStdString();
 
     // Page numbers: none shown on the title and blank pages, lower Roman in
     // the contents, Arabic from 1 in the introduction, the bibliography's
@@ -172,7 +176,8 @@ TEST_F(Paper, ATermPaperIsBuiltSavedAndReadBack)
     // The paper's settings went into the document.
     const QStringList variables = again->Variables()->names();
     EXPECT_FALSE(variables.isEmpty());
-    EXPECT_TRUE(variables.contains(QStringLiteral("PageUpperRight"), Qt::CaseInsensitive)) << variables.join(u'|').toStdString();
+    EXPECT_TRUE(variables.contains(QStringLiteral("PageUpperRight"), Qt::CaseInsensitive))
+        << variables.join(u'|').toStdString();
 }
 
 TEST_F(Paper, EveryPaperTypeBuildsWithItsTitlePageAndFrontMatter)

@@ -60,8 +60,15 @@ struct MultiVolT : Object, styles::IOutputTemplateMultiVol {
                 out << (b ? "T" : "F");
             return QString::number(a.lBound()) + ":" + out.join("");
         };
-        calls << QStringList{SEPAR, bools(series), bools(multi), titlePrefix, QString::number(titleFontType),
-                             numberPrefix, volumeFootnotePrefix, authorFootnotePrefix, authorBibliographyPrefix,
+        calls << QStringList{SEPAR,
+                             bools(series),
+                             bools(multi),
+                             titlePrefix,
+                             QString::number(titleFontType),
+                             numberPrefix,
+                             volumeFootnotePrefix,
+                             authorFootnotePrefix,
+                             authorBibliographyPrefix,
                              prefixedVols ? "True" : "False"}
                      .join("|");
     }
@@ -93,15 +100,24 @@ struct Settings : Object, styles::IKwRefFormatterSettings, styles::IKwRefStyleSw
     {
         asked << index;
         switch (index) {
-        case 0: return author;
-        case 1: return title;
-        case 4: return publisher;
-        case 5: return year;
-        case 6: return page;
-        case 7: return edition;
-        case 9: return multiVol;
-        case 10: return series;
-        default: return std::make_shared<Untouched>();
+        case 0:
+            return author;
+        case 1:
+            return title;
+        case 4:
+            return publisher;
+        case 5:
+            return year;
+        case 6:
+            return page;
+        case 7:
+            return edition;
+        case 9:
+            return multiVol;
+        case 10:
+            return series;
+        default:
+            return std::make_shared<Untouched>();
         }
     }
     bool twoEditorsIsOnlyCaseHaveNoComma() const override { return false; }
@@ -147,9 +163,10 @@ void expectTurabianOptions(const Settings& s)
     EXPECT_FALSE(t.squareBracketsForTranslation);
     EXPECT_FALSE(t.sentenceCapitalization);
     EXPECT_TRUE(t.capitalizeHyphenatedWord);
-    EXPECT_EQ(t.BookAndArticleRule,
-              QStringLiteral("Capitalize most titles and subtitles headline style; that is, capitalize the first letter "
-                             "of the first and last words of the title and subtitle and all major words. (Turabian 17.1.2)"));
+    EXPECT_EQ(
+        t.BookAndArticleRule,
+        QStringLiteral("Capitalize most titles and subtitles headline style; that is, capitalize the first letter "
+                       "of the first and last words of the title and subtitle and all major words. (Turabian 17.1.2)"));
     EXPECT_FALSE(t.SupportPeriodicalTypes);
     EXPECT_FALSE(t.supportBookTypes);
 
@@ -212,7 +229,12 @@ struct Generator : Object, styles::ITableGenerator {
     }
     void AddSpanner(const QString& title, qint16 columns, bool underline, bool addSpaceBeforeAfter, bool bold) override
     {
-        calls << QStringLiteral("spanner %1 %2 %3 %4 %5").arg(title).arg(columns).arg(underline).arg(addSpaceBeforeAfter).arg(bold);
+        calls << QStringLiteral("spanner %1 %2 %3 %4 %5")
+                     .arg(title)
+                     .arg(columns)
+                     .arg(underline)
+                     .arg(addSpaceBeforeAfter)
+                     .arg(bold);
     }
     void TypeIntoSelectedCell(const QStringList& texts) override { calls << "type [" + texts.join("][") + "]"; }
     void AddTableNote(const QString& note, bool generalNote, bool hangingIndent) override
@@ -295,8 +317,10 @@ TEST_F(Metadata, TheChooserOffersOneComprehensiveExample)
     StringArray names, tips;
     EXPECT_EQ(style->TableFormMetaData(names, tips), 0);
     EXPECT_EQ(listOf(names), QList<QString>{QStringLiteral("Comprehensive &Example")});
-    EXPECT_EQ(listOf(tips), QList<QString>{QStringLiteral(
-                                "Insert an example that demonstrates all the Turabian rules for tables found in Turabian 26.2, pg 363.")});
+    EXPECT_EQ(
+        listOf(tips),
+        QList<QString>{QStringLiteral(
+            "Insert an example that demonstrates all the Turabian rules for tables found in Turabian 26.2, pg 363.")});
     for (qint16 index : {1, -2, 5}) {
         StringArray metadata(0, 12);
         auto t = style->TableTemplate(index, metadata);
@@ -329,15 +353,16 @@ TEST_F(Metadata, TheComprehensiveTableHandsTheGeneratorItsRowsAndNotes)
     };
     EXPECT_EQ(rowCalls(1), (QStringList{"right 1", "spanner 1950 2 1 0 0", "right 1", "spanner 1956 2 1 0 0", "right 1",
                                         "spanner 1960 2 1 0 0"}));
-    EXPECT_EQ(rowCalls(2), QStringList{"underline 9 1 0"} +
-                               threeCells({"Party", "% of vote", "Seats won", "% of vote", "Seats won", "% of vote", "Seats won"}));
+    EXPECT_EQ(rowCalls(2), QStringList{"underline 9 1 0"} + threeCells({"Party", "% of vote", "Seats won", "% of vote",
+                                                                        "Seats won", "% of vote", "Seats won"}));
     EXPECT_EQ(rowCalls(3), (QStringList{"right 1", "spanner Provincial Assembly 8 0 1 0"}));
     EXPECT_EQ(rowCalls(4), threeCells({"Conservative", "  35.5", "  47", "  26.0", "  37", "  30.9", "  52"}));
     EXPECT_EQ(rowCalls(7), QStringList{"underline 9 0 0"} +
                                threeCells({"Other", "    2.9", "    0", "    5.7", "   1|a", "    5.1", "    0"}));
     EXPECT_EQ(rowCalls(8), threeCells({"  Total", "100.0", "150", "100.0", "150", "100.0", "150"}));
     EXPECT_EQ(rowCalls(9), (QStringList{"right 1", "spanner National Assembly 8 0 1 0"}));
-    EXPECT_EQ(rowCalls(12), threeCells({"Christian Democrat", "  52.1", "    7", "  42.8", "    6", "  46.4", "    8"}));
+    EXPECT_EQ(rowCalls(12),
+              threeCells({"Christian Democrat", "  52.1", "    7", "  42.8", "    6", "  46.4", "    8"}));
     EXPECT_EQ(rowCalls(14), QStringList{"underline 9 0 0"} +
                                 threeCells({"  Total", "100.0", "  12", "100.0", "  12", "100.0", " 13|b"}));
     // Every body row does something; rows outside 1 to 14 nothing.
@@ -348,9 +373,11 @@ TEST_F(Metadata, TheComprehensiveTableHandsTheGeneratorItsRowsAndNotes)
 
     g->calls.clear();
     t->AddTableNotes(g);
-    EXPECT_EQ(g->calls,
-              (QStringList{"note This table example is from Turabian 26.2, pg. 363. 1 0",
-                           "note |a|This seat was won by a Radical Socialist, who became a member of the Conservative coalition. 0 0",
-                           "note |b|Reappointment in 1960 gave Gotefrith an additional seat in the National Assembly. 0 0"}));
+    EXPECT_EQ(
+        g->calls,
+        (QStringList{
+            "note This table example is from Turabian 26.2, pg. 363. 1 0",
+            "note |a|This seat was won by a Radical Socialist, who became a member of the Conservative coalition. 0 0",
+            "note |b|Reappointment in 1960 gave Gotefrith an additional seat in the National Assembly. 0 0"}));
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
 }

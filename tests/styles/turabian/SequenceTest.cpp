@@ -23,12 +23,25 @@ TEST_F(Sequence, StartupSettingsListNineteenSectionsAndTheDefaultTicks)
     style->getStartupFormSettings(sections, titles, postGrad, pro, alwaysOn, postgradDefaults, defaultPro,
                                   defaultPaperType);
 
-    const QStringList expected = {
-        "0Title Page",        "0Blank Page",      "1Generate \u00A9 notice", "0Dedication",
-        "0Epigraph",          "0Table of Contents", "0List of Figures",       "0List of Tables",
-        "0Preface",           "0Acknowledgements",  "0List of Abbreviations", "0Glossary",
-        "0Editorial Method",  "0Abstract",          "0Introduction",          "0Illustrations",
-        "0Appendix",          "2References\u0008Bibliography\u0008Bibliography", "0Endnotes"};
+    const QStringList expected = {"0Title Page",
+                                  "0Blank Page",
+                                  "1Generate \u00A9 notice",
+                                  "0Dedication",
+                                  "0Epigraph",
+                                  "0Table of Contents",
+                                  "0List of Figures",
+                                  "0List of Tables",
+                                  "0Preface",
+                                  "0Acknowledgements",
+                                  "0List of Abbreviations",
+                                  "0Glossary",
+                                  "0Editorial Method",
+                                  "0Abstract",
+                                  "0Introduction",
+                                  "0Illustrations",
+                                  "0Appendix",
+                                  "2References\u0008Bibliography\u0008Bibliography",
+                                  "0Endnotes"};
     ASSERT_EQ(sections.lBound(), 0);
     ASSERT_EQ(sections.uBound(), 18);
     for (int i = 0; i <= 18; ++i)
@@ -64,7 +77,8 @@ TEST_F(Sequence, StartupSettingsListNineteenSectionsAndTheDefaultTicks)
 TEST_F(Sequence, TitleEntriesPassUnchangedAndFrontMatterIsUpdated)
 {
     for (const char* key : {"Title", "Author", "Anything"})
-        EXPECT_EQ(style->titlePageEntryPostProcessing(QString::fromLatin1(key), QStringLiteral(" x ")), QStringLiteral(" x "));
+        EXPECT_EQ(style->titlePageEntryPostProcessing(QString::fromLatin1(key), QStringLiteral(" x ")),
+                  QStringLiteral(" x "));
     EXPECT_TRUE(style->UpdateFrontMatter());
     EXPECT_TRUE(style->subTitleImpliesBookType());
     EXPECT_TRUE(style->firstItalicizedInBookIsTitle(QStringLiteral("A Book")));

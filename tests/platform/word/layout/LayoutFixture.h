@@ -21,13 +21,15 @@ inline QString para(const QString& text, const QString& pPr = {}, const QString&
     QString chunk;
     auto flush = [&] {
         if (!chunk.isEmpty())
-            runs += QStringLiteral("<w:r><w:rPr>%1</w:rPr><w:t xml:space=\"preserve\">%2</w:t></w:r>").arg(rPr, chunk.toHtmlEscaped());
+            runs += QStringLiteral("<w:r><w:rPr>%1</w:rPr><w:t xml:space=\"preserve\">%2</w:t></w:r>")
+                        .arg(rPr, chunk.toHtmlEscaped());
         chunk.clear();
     };
     for (QChar c : text) {
         if (c == QLatin1Char('\f') || c == QLatin1Char('\t')) {
             flush();
-            runs += c == QLatin1Char('\f') ? QStringLiteral("<w:r><w:br w:type=\"page\"/></w:r>") : QStringLiteral("<w:r><w:rPr>%1</w:rPr><w:tab/></w:r>").arg(rPr);
+            runs += c == QLatin1Char('\f') ? QStringLiteral("<w:r><w:br w:type=\"page\"/></w:r>")
+                                           : QStringLiteral("<w:r><w:rPr>%1</w:rPr><w:tab/></w:r>").arg(rPr);
         } else {
             chunk += c;
         }
@@ -39,36 +41,44 @@ inline QString para(const QString& text, const QString& pPr = {}, const QString&
 // A footnote reference run for note id.
 inline QString noteRef(int id)
 {
-    return QStringLiteral("<w:r><w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr><w:footnoteReference w:id=\"%1\"/></w:r>").arg(id);
+    return QStringLiteral(
+               "<w:r><w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr><w:footnoteReference w:id=\"%1\"/></w:r>")
+        .arg(id);
 }
 
 // A field run sequence: begin, code, separator, result, end.
 inline QString field(const QString& code, const QString& result)
 {
-    return QStringLiteral("<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\">%1</w:instrText></w:r>"
-                          "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>%2</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>")
+    return QStringLiteral("<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText "
+                          "xml:space=\"preserve\">%1</w:instrText></w:r>"
+                          "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>%2</w:t></w:r><w:r><w:fldChar "
+                          "w:fldCharType=\"end\"/></w:r>")
         .arg(code, result);
 }
 
 inline QString letterSection(const QString& extra = {})
 {
-    return QStringLiteral("<w:sectPr>%1<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+    return QStringLiteral("<w:sectPr>%1<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+                          "w:bottom=\"1440\" "
                           "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>")
         .arg(extra);
 }
 
 struct DocSpec {
     DocSpec(QString b, std::vector<QString> n = {}, std::vector<std::pair<QString, QString>> h = {})
-        : body(std::move(b)), notes(std::move(n)), headerParts(std::move(h)) {}
-    QString body;                 // paragraphs; the last section's w:sectPr is added when missing
-    std::vector<QString> notes;   // footnote bodies (paragraphs) with ids 1, 2, ...
+        : body(std::move(b)), notes(std::move(n)), headerParts(std::move(h))
+    {
+    }
+    QString body;                // paragraphs; the last section's w:sectPr is added when missing
+    std::vector<QString> notes;  // footnote bodies (paragraphs) with ids 1, 2, ...
     std::vector<std::pair<QString, QString>> headerParts;  // (relationship id, w:hdr or w:ftr XML body)
 };
 
 inline QByteArray documentXml(const DocSpec& spec)
 {
     QString body = spec.body;
-    if (!body.contains(QLatin1String("<w:sectPr>")) || body.lastIndexOf(QLatin1String("<w:sectPr>")) < body.lastIndexOf(QLatin1String("</w:p>")))
+    if (!body.contains(QLatin1String("<w:sectPr>")) ||
+        body.lastIndexOf(QLatin1String("<w:sectPr>")) < body.lastIndexOf(QLatin1String("</w:p>")))
         body += letterSection();
     return QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") + "<w:document" +
            word::model::blank::wordNamespaces + "><w:body>" + body.toUtf8() + "</w:body></w:document>";
@@ -82,11 +92,13 @@ inline std::unique_ptr<word::model::DocumentModel> makeDocument(const DocSpec& s
     pkg.setPart(main, documentXml(spec));
     const QByteArray ns = word::model::blank::wordNamespaces;
     if (!spec.notes.empty()) {
-        QByteArray xml = QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") + "<w:footnotes" + ns + ">" +
-                         R"(<w:footnote w:type="separator" w:id="-1"><w:p><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:r><w:separator/></w:r></w:p></w:footnote>)"
-                         R"(<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>)";
+        QByteArray xml =
+            QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") + "<w:footnotes" + ns + ">" +
+            R"(<w:footnote w:type="separator" w:id="-1"><w:p><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:r><w:separator/></w:r></w:p></w:footnote>)"
+            R"(<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>)";
         for (size_t i = 0; i < spec.notes.size(); ++i)
-            xml += "<w:footnote w:id=\"" + QByteArray::number(qulonglong(i + 1)) + "\">" + spec.notes[i].toUtf8() + "</w:footnote>";
+            xml += "<w:footnote w:id=\"" + QByteArray::number(qulonglong(i + 1)) + "\">" + spec.notes[i].toUtf8() +
+                   "</w:footnote>";
         xml += "</w:footnotes>";
         pkg.setPart(QStringLiteral("word/footnotes.xml"), xml,
                     QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"));
@@ -94,19 +106,22 @@ inline std::unique_ptr<word::model::DocumentModel> makeDocument(const DocSpec& s
     }
     // Header and footer parts get the relationship ids the body names: the
     // relationships part is written whole.
-    QByteArray rels = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    QByteArray rels =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
     for (const Relationship& r : pkg.relationships(main))
-        rels += "<Relationship Id=\"" + r.id.toUtf8() + "\" Type=\"" + r.type.toUtf8() + "\" Target=\"" + r.target.toUtf8() + "\"/>";
+        rels += "<Relationship Id=\"" + r.id.toUtf8() + "\" Type=\"" + r.type.toUtf8() + "\" Target=\"" +
+                r.target.toUtf8() + "\"/>";
     for (const auto& [id, xmlBody] : spec.headerParts) {
         const bool footer = xmlBody.startsWith(QLatin1String("<w:ftr"));
         const QString part = QStringLiteral("word/%1.xml").arg(id);
         QByteArray x = xmlBody.toUtf8();
         x.insert(footer ? 6 : 6, ns);
         pkg.setPart(part, QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)") + x,
-                    footer ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml")
-                           : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"));
-        rels += "<Relationship Id=\"" + id.toUtf8() + "\" Type=\"" + (footer ? reltype::footer : reltype::header).toUtf8() +
-                "\" Target=\"" + id.toUtf8() + ".xml\"/>";
+                    footer
+                        ? QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml")
+                        : QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"));
+        rels += "<Relationship Id=\"" + id.toUtf8() + "\" Type=\"" +
+                (footer ? reltype::footer : reltype::header).toUtf8() + "\" Target=\"" + id.toUtf8() + ".xml\"/>";
     }
     rels += "</Relationships>";
     pkg.setPart(QStringLiteral("word/_rels/document.xml.rels"), rels);

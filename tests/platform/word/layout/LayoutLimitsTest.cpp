@@ -96,17 +96,27 @@ TEST(LayoutLimits, PagesWithoutRoomForTextKeepHalfAnInch)
         QSizeF page;
         QSizeF text;  // the body's size; empty: only at least half an inch each way
     } cases[] = {
-        {"no size", "<w:pgSz w:w=\"0\" w:h=\"0\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\"/>",
-         {612, 792}, {468, 648}},
+        {"no size",
+         "<w:pgSz w:w=\"0\" w:h=\"0\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" "
+         "w:header=\"720\" w:footer=\"720\"/>",
+         {612, 792},
+         {468, 648}},
         {"negative size", "<w:pgSz w:w=\"-12240\" w:h=\"-15840\"/>", {612, 792}, {468, 648}},
         {"margins wider than the page",
-         "<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"20000\" w:right=\"20000\" w:bottom=\"20000\" w:left=\"20000\" w:header=\"720\" w:footer=\"720\"/>",
-         {612, 792}, {36, 36}},
+         "<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"20000\" w:right=\"20000\" w:bottom=\"20000\" "
+         "w:left=\"20000\" w:header=\"720\" w:footer=\"720\"/>",
+         {612, 792},
+         {36, 36}},
         {"a header below the page",
-         "<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"99999\" w:footer=\"99999\"/>",
-         {612, 792}, {}},
-        {"a page of a twip", "<w:pgSz w:w=\"1\" w:h=\"1\"/><w:pgMar w:top=\"0\" w:right=\"0\" w:bottom=\"0\" w:left=\"0\" w:header=\"0\" w:footer=\"0\"/>",
-         {72, 72}, {72, 72}},
+         "<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+         "w:left=\"1440\" w:header=\"99999\" w:footer=\"99999\"/>",
+         {612, 792},
+         {}},
+        {"a page of a twip",
+         "<w:pgSz w:w=\"1\" w:h=\"1\"/><w:pgMar w:top=\"0\" w:right=\"0\" w:bottom=\"0\" w:left=\"0\" w:header=\"0\" "
+         "w:footer=\"0\"/>",
+         {72, 72},
+         {72, 72}},
     };
     const QString sentence = QStringLiteral("The committee examined the records with care.");
     for (const auto& c : cases) {

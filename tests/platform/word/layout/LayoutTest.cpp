@@ -23,22 +23,27 @@ const QString kDouble = QStringLiteral("<w:spacing w:line=\"480\" w:lineRule=\"a
 
 TEST(LayoutFonts, MissingFamiliesUseTheirMetricCompatibleStandIns)
 {
-    const struct { const char* asked; const char* shown; } cases[] = {
-        {"Times New Roman", "Liberation Serif"},
-        {"Arial", "Liberation Sans"},
-        {"Courier New", "Liberation Mono"},
-        {"Liberation Sans", "Liberation Sans"},
-        {"No Such Font 123", "Liberation Serif"},
-        {"", "Liberation Serif"},
+    const struct {
+        const char* asked;
+        const char* shown;
+    } cases[] = {
+        {"Times New Roman", "Liberation Serif"},  {"Arial", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},       {"Liberation Sans", "Liberation Sans"},
+        {"No Such Font 123", "Liberation Serif"}, {"", "Liberation Serif"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(word::layout::substituteFamily(QString::fromLatin1(c.asked)), QString::fromLatin1(c.shown)) << c.asked;
+        EXPECT_EQ(word::layout::substituteFamily(QString::fromLatin1(c.asked)), QString::fromLatin1(c.shown))
+            << c.asked;
 }
 
 TEST(LayoutNumbers, PageNumbersInEachNumberStyle)
 {
-    const struct { int n; const char* fmt; const char* text; } cases[] = {
-        {1, "decimal", "1"},    {4, "lowerRoman", "iv"}, {1999, "upperRoman", "MCMXCIX"},
+    const struct {
+        int n;
+        const char* fmt;
+        const char* text;
+    } cases[] = {
+        {1, "decimal", "1"},     {4, "lowerRoman", "iv"},   {1999, "upperRoman", "MCMXCIX"},
         {3, "lowerLetter", "c"}, {28, "upperLetter", "BB"}, {7, "", "7"},
     };
     for (const auto& c : cases)
@@ -49,7 +54,12 @@ TEST(LayoutNumbers, PageNumbersInEachNumberStyle)
 // single-spaced lines a page and 23 double-spaced ones.
 TEST(LayoutPages, PageCountsOfGeneratedDocuments)
 {
-    const struct { const char* name; int paragraphs; QString pPr; int pages; } cases[] = {
+    const struct {
+        const char* name;
+        int paragraphs;
+        QString pPr;
+        int pages;
+    } cases[] = {
         {"one line", 1, {}, 1},
         {"a full page", 46, {}, 1},
         {"one line over", 47, {}, 2},
@@ -71,7 +81,10 @@ TEST(LayoutPages, PageOfPositions)
     auto doc = makeDocument({lines(100)});
     DocumentLayout layout(*doc);
     ASSERT_EQ(layout.pageCount(), 3);
-    const struct { const char* text; int page; } cases[] = {
+    const struct {
+        const char* text;
+        int page;
+    } cases[] = {
         {"Line 1\r", 1}, {"Line 46\r", 1}, {"Line 47\r", 2}, {"Line 92\r", 2}, {"Line 93\r", 3}, {"Line 100\r", 3},
     };
     for (const auto& c : cases) {
@@ -94,7 +107,8 @@ TEST(LayoutPages, PageBreakStartsANewPageInsideItsParagraph)
     EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("after"))), 2);
     EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("next"))), 2);
     // The text after the break starts at the top of the body.
-    const auto r = layout.rectsOf(doc->main(), positionOf(*doc, QStringLiteral("after")), positionOf(*doc, QStringLiteral("after")) + 5);
+    const auto r = layout.rectsOf(doc->main(), positionOf(*doc, QStringLiteral("after")),
+                                  positionOf(*doc, QStringLiteral("after")) + 5);
     ASSERT_EQ(r.size(), 1);
     EXPECT_NEAR(r[0].rect.top(), 72.0, 0.01);
     EXPECT_NEAR(r[0].rect.left(), 72.0, 0.01);
@@ -104,10 +118,13 @@ TEST(LayoutPages, SectionBreaksNumberingAndPageSize)
 {
     // Section 1: two pages, lower-case roman; section 2: landscape-sized page,
     // restarting at 1; section 3 continuous: no new page.
-    const QString s1 = QStringLiteral("<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
-                                      "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/><w:pgNumType w:fmt=\"lowerRoman\" w:start=\"1\"/></w:sectPr>");
-    const QString s2 = QStringLiteral("<w:sectPr><w:pgSz w:w=\"15840\" w:h=\"12240\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
-                                      "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/><w:pgNumType w:start=\"1\"/></w:sectPr>");
+    const QString s1 = QStringLiteral(
+        "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+        "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/><w:pgNumType w:fmt=\"lowerRoman\" "
+        "w:start=\"1\"/></w:sectPr>");
+    const QString s2 = QStringLiteral(
+        "<w:sectPr><w:pgSz w:w=\"15840\" w:h=\"12240\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+        "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/><w:pgNumType w:start=\"1\"/></w:sectPr>");
     QString body = lines(50) + para(QStringLiteral("end of one"), s1) + para(QStringLiteral("section two"), s2) +
                    para(QStringLiteral("section three")) +
                    letterSection(QStringLiteral("<w:type w:val=\"continuous\"/>"));
@@ -127,7 +144,8 @@ TEST(LayoutPages, SectionBreaksNumberingAndPageSize)
 TEST(LayoutPages, KeepWithNextAndPageBreakBefore)
 {
     // A heading kept with the next paragraph does not stay alone at the foot of a page.
-    auto doc = makeDocument({lines(45) + para(QStringLiteral("Heading"), QStringLiteral("<w:keepNext/>")) + lines(3, {}, 100)});
+    auto doc = makeDocument(
+        {lines(45) + para(QStringLiteral("Heading"), QStringLiteral("<w:keepNext/>")) + lines(3, {}, 100)});
     DocumentLayout layout(*doc);
     EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Heading"))), 2);
     EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Line 45\r"))), 1);
@@ -143,7 +161,9 @@ TEST(LayoutPages, WidowControlMovesTwoLinesOver)
     // 45 one-line paragraphs, then one of three lines: with widow control the
     // page keeps its first line only if two follow, so the whole paragraph moves.
     const QString longText = QString(QStringLiteral("word ")).repeated(40);
-    auto make = [&](const QString& pPr) { return makeDocument({lines(45) + para(longText.trimmed(), pPr) + para(QStringLiteral("tail"))}); };
+    auto make = [&](const QString& pPr) {
+        return makeDocument({lines(45) + para(longText.trimmed(), pPr) + para(QStringLiteral("tail"))});
+    };
     auto plain = make(QStringLiteral("<w:widowControl w:val=\"0\"/>"));
     auto guarded = make({});  // on unless turned off
     DocumentLayout a(*plain), b(*guarded);
@@ -167,7 +187,8 @@ TEST(LayoutNotes, FootnoteSitsOnThePageOfItsReference)
 {
     // The reference is on page 2; its note is at the foot of page 2.
     const QString withRef = QStringLiteral("<w:p><w:r><w:t>cited</w:t></w:r>%1</w:p>").arg(noteRef(1));
-    const QString note = QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"FootnoteText\"/></w:pPr><w:r><w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr><w:footnoteRef/></w:r>"
+    const QString note = QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"FootnoteText\"/></w:pPr><w:r><w:rPr><w:rStyle "
+                                        "w:val=\"FootnoteReference\"/></w:rPr><w:footnoteRef/></w:r>"
                                         "<w:r><w:t xml:space=\"preserve\"> The note.</w:t></w:r></w:p>");
     auto doc = makeDocument({lines(50) + withRef, {note}});
     DocumentLayout layout(*doc);
@@ -179,7 +200,7 @@ TEST(LayoutNotes, FootnoteSitsOnThePageOfItsReference)
     EXPECT_EQ(layout.pageOf(notes, notePos), 2);
     const auto rects = layout.rectsOf(notes, notePos, notePos + 8);
     ASSERT_EQ(rects.size(), 1);
-    EXPECT_GT(rects[0].rect.top(), 600.0);     // at the foot of the page
+    EXPECT_GT(rects[0].rect.top(), 600.0);      // at the foot of the page
     EXPECT_LT(rects[0].rect.bottom(), 720.01);  // above the bottom margin
 }
 
@@ -205,20 +226,26 @@ TEST(LayoutHeaders, HeaderPushesTheBodyDownAndFirstPageHeaderDiffers)
     QString tall;
     for (int i = 0; i < 5; ++i)
         tall += para(QStringLiteral("Header %1").arg(i));
-    const QString sect = letterSection(QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdH1\"/>"
-                                                      "<w:headerReference w:type=\"first\" r:id=\"rIdH2\"/><w:titlePg/>"));
-    auto doc = makeDocument({lines(60) + sect, {}, {{QStringLiteral("rIdH1"), QStringLiteral("<w:hdr>") + tall + QStringLiteral("</w:hdr>")},
-                                                    {QStringLiteral("rIdH2"), QStringLiteral("<w:hdr>") + para(QStringLiteral("first")) + QStringLiteral("</w:hdr>")}}});
+    const QString sect =
+        letterSection(QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdH1\"/>"
+                                     "<w:headerReference w:type=\"first\" r:id=\"rIdH2\"/><w:titlePg/>"));
+    auto doc = makeDocument({lines(60) + sect,
+                             {},
+                             {{QStringLiteral("rIdH1"), QStringLiteral("<w:hdr>") + tall + QStringLiteral("</w:hdr>")},
+                              {QStringLiteral("rIdH2"), QStringLiteral("<w:hdr>") + para(QStringLiteral("first")) +
+                                                            QStringLiteral("</w:hdr>")}}});
     DocumentLayout layout(*doc);
     ASSERT_GE(layout.pageCount(), 2);
-    EXPECT_NEAR(layout.bodyRect(1).top(), 72.0, 0.01);         // the first page's header is one line
+    EXPECT_NEAR(layout.bodyRect(1).top(), 72.0, 0.01);            // the first page's header is one line
     EXPECT_NEAR(layout.bodyRect(2).top(), 36.0 + 5 * 13.8, 0.2);  // the others' header is five
 }
 
 TEST(LayoutHeaders, PageFieldsInAFooterShowTheirPage)
 {
-    const QString footer = QStringLiteral("<w:ftr><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>%1<w:r><w:t xml:space=\"preserve\"> of </w:t></w:r>%2</w:p></w:ftr>")
-                               .arg(field(QStringLiteral(" PAGE "), QStringLiteral("9")), field(QStringLiteral(" NUMPAGES "), QStringLiteral("9")));
+    const QString footer = QStringLiteral("<w:ftr><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>%1<w:r><w:t "
+                                          "xml:space=\"preserve\"> of </w:t></w:r>%2</w:p></w:ftr>")
+                               .arg(field(QStringLiteral(" PAGE "), QStringLiteral("9")),
+                                    field(QStringLiteral(" NUMPAGES "), QStringLiteral("9")));
     const QString sect = letterSection(QStringLiteral("<w:footerReference w:type=\"default\" r:id=\"rIdF1\"/>"));
     auto doc = makeDocument({lines(60) + sect, {}, {{QStringLiteral("rIdF1"), footer}}});
     DocumentLayout layout(*doc);
@@ -262,10 +289,12 @@ TEST(LayoutHeaders, APageFieldIsReadAsTheFieldsReadItsCode)
 
 TEST(LayoutGeometry, AlignmentIndentsAndTabs)
 {
-    const QString body = para(QStringLiteral("Centred"), QStringLiteral("<w:jc w:val=\"center\"/>")) +
-                         para(QStringLiteral("Right"), QStringLiteral("<w:jc w:val=\"right\"/>")) +
-                         para(QStringLiteral("Indented"), QStringLiteral("<w:ind w:left=\"720\" w:firstLine=\"720\"/>")) +
-                         para(QStringLiteral("Title\tPage"), QStringLiteral("<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"9360\"/></w:tabs>"));
+    const QString body =
+        para(QStringLiteral("Centred"), QStringLiteral("<w:jc w:val=\"center\"/>")) +
+        para(QStringLiteral("Right"), QStringLiteral("<w:jc w:val=\"right\"/>")) +
+        para(QStringLiteral("Indented"), QStringLiteral("<w:ind w:left=\"720\" w:firstLine=\"720\"/>")) +
+        para(QStringLiteral("Title\tPage"),
+             QStringLiteral("<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"9360\"/></w:tabs>"));
     auto doc = makeDocument({body});
     DocumentLayout layout(*doc);
     auto rectOf = [&](const QString& text) {
@@ -287,7 +316,8 @@ TEST(LayoutGeometry, AlignmentIndentsAndTabs)
 TEST(LayoutGeometry, ARightTabAtTheMarginKeepsWideNumbersOnTheLine)
 {
     const QString tab = QStringLiteral("<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"9360\"/></w:tabs>");
-    const QStringList numbers = {QStringLiteral("v"), QStringLiteral("viii"), QStringLiteral("xxviii"), QStringLiteral("1234")};
+    const QStringList numbers = {QStringLiteral("v"), QStringLiteral("viii"), QStringLiteral("xxviii"),
+                                 QStringLiteral("1234")};
     QString body;
     for (const QString& n : numbers)
         body += para(QStringLiteral("ABSTRACT") + QChar(u'\t') + n, tab);
@@ -322,10 +352,15 @@ TEST(LayoutGeometry, HitTestFindsThePositionUnderAPoint)
 
 TEST(LayoutPaint, RendersTextInsideTheBody)
 {
-    QString body = para(QStringLiteral("A Paper Title"), QStringLiteral("<w:jc w:val=\"center\"/>"), QStringLiteral("<w:b/><w:sz w:val=\"32\"/>"));
+    QString body = para(QStringLiteral("A Paper Title"), QStringLiteral("<w:jc w:val=\"center\"/>"),
+                        QStringLiteral("<w:b/><w:sz w:val=\"32\"/>"));
     body += QStringLiteral("<w:p><w:r><w:t>Body text with a note.</w:t></w:r>%1</w:p>").arg(noteRef(1));
     body += lines(10, kDouble);
-    auto doc = makeDocument({body, {QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"FootnoteText\"/></w:pPr><w:r><w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr><w:footnoteRef/></w:r><w:r><w:t xml:space=\"preserve\"> The note text.</w:t></w:r></w:p>")}});
+    auto doc =
+        makeDocument({body,
+                      {QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"FootnoteText\"/></w:pPr><w:r><w:rPr><w:rStyle "
+                                      "w:val=\"FootnoteReference\"/></w:rPr><w:footnoteRef/></w:r><w:r><w:t "
+                                      "xml:space=\"preserve\"> The note text.</w:t></w:r></w:p>")}});
     DocumentLayout layout(*doc);
     const QImage img = layout.renderPage(1, 72.0);
     ASSERT_EQ(img.size(), QSize(612, 792));
@@ -336,10 +371,10 @@ TEST(LayoutPaint, RendersTextInsideTheBody)
                 n += qGray(img.pixel(x, y)) < 128;
         return n;
     };
-    EXPECT_GT(inked(QRect(72, 72, 468, 30)), 50);     // the title
-    EXPECT_EQ(inked(QRect(0, 0, 612, 60)), 0);        // nothing above the body
-    EXPECT_EQ(inked(QRect(0, 0, 60, 792)), 0);        // nothing in the left margin
-    EXPECT_GT(inked(QRect(72, 650, 200, 70)), 20);    // the separator and the note
+    EXPECT_GT(inked(QRect(72, 72, 468, 30)), 50);   // the title
+    EXPECT_EQ(inked(QRect(0, 0, 612, 60)), 0);      // nothing above the body
+    EXPECT_EQ(inked(QRect(0, 0, 60, 792)), 0);      // nothing in the left margin
+    EXPECT_GT(inked(QRect(72, 650, 200, 70)), 20);  // the separator and the note
     if (qEnvironmentVariableIsSet("QUILLO_LAYOUT_PNG"))
         layout.renderPage(1, 150.0).save(qEnvironmentVariable("QUILLO_LAYOUT_PNG"));
 }
@@ -347,13 +382,20 @@ TEST(LayoutPaint, RendersTextInsideTheBody)
 TEST(LayoutTables, RowsSitSideBySideAndHeadingRowsRepeat)
 {
     // A two-column table (2 and 4.5 inches) of 60 rows whose first row repeats on every page.
-    auto cell = [](const QString& text) { return QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"0\" w:type=\"auto\"/></w:tcPr>%1</w:tc>").arg(para(text)); };
-    QString rows = QStringLiteral("<w:tr><w:trPr><w:tblHeader/></w:trPr>%1%2</w:tr>").arg(cell(QStringLiteral("Head A")), cell(QStringLiteral("Head B")));
+    auto cell = [](const QString& text) {
+        return QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"0\" w:type=\"auto\"/></w:tcPr>%1</w:tc>").arg(para(text));
+    };
+    QString rows = QStringLiteral("<w:tr><w:trPr><w:tblHeader/></w:trPr>%1%2</w:tr>")
+                       .arg(cell(QStringLiteral("Head A")), cell(QStringLiteral("Head B")));
     for (int i = 1; i <= 60; ++i)
-        rows += QStringLiteral("<w:tr>%1%2</w:tr>").arg(cell(QStringLiteral("A%1").arg(i)), cell(QStringLiteral("B%1").arg(i)));
-    const QString tbl = QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/>"
-                                       "<w:insideH w:val=\"single\" w:sz=\"4\"/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"2880\"/><w:gridCol w:w=\"6480\"/></w:tblGrid>%1</w:tbl>")
-                            .arg(rows);
+        rows += QStringLiteral("<w:tr>%1%2</w:tr>")
+                    .arg(cell(QStringLiteral("A%1").arg(i)), cell(QStringLiteral("B%1").arg(i)));
+    const QString tbl =
+        QStringLiteral(
+            "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/>"
+            "<w:insideH w:val=\"single\" w:sz=\"4\"/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol "
+            "w:w=\"2880\"/><w:gridCol w:w=\"6480\"/></w:tblGrid>%1</w:tbl>")
+            .arg(rows);
     auto doc = makeDocument({para(QStringLiteral("Before")) + tbl + para(QStringLiteral("After"))});
     DocumentLayout layout(*doc);
     ASSERT_EQ(layout.pageCount(), 2);
@@ -361,9 +403,9 @@ TEST(LayoutTables, RowsSitSideBySideAndHeadingRowsRepeat)
     const auto ra = layout.rectsOf(doc->main(), a1, a1 + 2), rb = layout.rectsOf(doc->main(), b1, b1 + 2);
     ASSERT_EQ(ra.size(), 1);
     ASSERT_EQ(rb.size(), 1);
-    EXPECT_NEAR(ra[0].rect.top(), rb[0].rect.top(), 0.01);          // one row
-    EXPECT_NEAR(ra[0].rect.left(), 72.0 + 5.4, 0.01);               // inside the cell margin
-    EXPECT_NEAR(rb[0].rect.left(), 72.0 + 144.0 + 5.4, 0.01);       // the second column
+    EXPECT_NEAR(ra[0].rect.top(), rb[0].rect.top(), 0.01);     // one row
+    EXPECT_NEAR(ra[0].rect.left(), 72.0 + 5.4, 0.01);          // inside the cell margin
+    EXPECT_NEAR(rb[0].rect.left(), 72.0 + 144.0 + 5.4, 0.01);  // the second column
     // The heading row shows on both pages, at the top of the second.
     const int head = positionOf(*doc, QStringLiteral("Head A"));
     const auto heads = layout.rectsOf(doc->main(), head, head + 6);
@@ -382,22 +424,30 @@ TEST(LayoutTables, RowsSitSideBySideAndHeadingRowsRepeat)
 // with for the same file.
 TEST(LayoutPages, PageBreaksAgreeWithAnotherWordProcessor)
 {
-    const QString text = QStringLiteral("The quick brown fox jumps over the lazy dog while students write research papers about the history of typography and the arrangement of words on a page. ");
+    const QString text =
+        QStringLiteral("The quick brown fox jumps over the lazy dog while students write research papers about the "
+                       "history of typography and the arrangement of words on a page. ");
     QString body;
     for (int i = 0; i < 60; ++i) {
-        const QString pPr = i % 5 == 0 ? QStringLiteral("<w:spacing w:before=\"240\" w:after=\"120\"/><w:jc w:val=\"both\"/>")
-                          : i % 5 == 1 ? QStringLiteral("<w:ind w:left=\"720\" w:hanging=\"360\"/><w:spacing w:line=\"360\" w:lineRule=\"auto\"/>")
-                          : i % 5 == 2 ? QStringLiteral("<w:pStyle w:val=\"Heading2\"/>")
-                                       : QStringLiteral("<w:spacing w:after=\"200\"/><w:ind w:firstLine=\"720\"/>");
-        const QString rPr = i % 7 == 3 ? QStringLiteral("<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/><w:sz w:val=\"20\"/>")
-                          : i % 7 == 4 ? QStringLiteral("<w:i/><w:sz w:val=\"26\"/>")
-                                       : QString();
-        body += para(QStringLiteral("P%1 ").arg(i) + (i % 5 == 2 ? QStringLiteral("Heading") : text.repeated(1 + i % 4)), pPr, rPr);
+        const QString pPr =
+            i % 5 == 0 ? QStringLiteral("<w:spacing w:before=\"240\" w:after=\"120\"/><w:jc w:val=\"both\"/>")
+            : i % 5 == 1
+                ? QStringLiteral(
+                      "<w:ind w:left=\"720\" w:hanging=\"360\"/><w:spacing w:line=\"360\" w:lineRule=\"auto\"/>")
+            : i % 5 == 2 ? QStringLiteral("<w:pStyle w:val=\"Heading2\"/>")
+                         : QStringLiteral("<w:spacing w:after=\"200\"/><w:ind w:firstLine=\"720\"/>");
+        const QString rPr = i % 7 == 3
+                                ? QStringLiteral("<w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/><w:sz w:val=\"20\"/>")
+                            : i % 7 == 4 ? QStringLiteral("<w:i/><w:sz w:val=\"26\"/>")
+                                         : QString();
+        body +=
+            para(QStringLiteral("P%1 ").arg(i) + (i % 5 == 2 ? QStringLiteral("Heading") : text.repeated(1 + i % 4)),
+                 pPr, rPr);
     }
     auto doc = makeDocument({body});
     DocumentLayout layout(*doc);
-    const char* starts[] = {"P0 The quick", "page. The quick", "jumps over the lazy", "P27 Heading", "P37 Heading",
-                            "quick brown fox jumps", "the lazy dog while"};
+    const char* starts[] = {"P0 The quick", "page. The quick",       "jumps over the lazy", "P27 Heading",
+                            "P37 Heading",  "quick brown fox jumps", "the lazy dog while"};
     ASSERT_EQ(layout.pageCount(), 7);
     for (int page = 1; page <= 7; ++page) {
         const int from = layout.mainSpan(page).first;
