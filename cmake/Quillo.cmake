@@ -31,11 +31,17 @@ function(quillo_library name)
 endfunction()
 
 # quillo_test(NAME SOURCES ... [DEPS ...])
-# A GoogleTest program whose cases CTest discovers. Widget tests run on the
-# offscreen platform, and every test gets a private registry folder.
+# A GoogleTest program whose cases CTest discovers, built as a unity build.
+# Widget tests run on the offscreen platform, and every test gets a private
+# registry folder.
 function(quillo_test name)
   cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${Q_SOURCES})
+  # Test files compile eight to a unit: loading the shared precompiled header
+  # costs a test file more than its own code does. Names at file scope of a
+  # test file (anonymous namespaces included) must therefore differ between
+  # the files of one test program.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_link_libraries(${name} PRIVATE ${Q_DEPS} QuilloTestSupport GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

@@ -26,6 +26,9 @@
 
 namespace quillo::test {
 
+// The editing-hints page the builder's hint links point at.
+inline const QString kUrl = QStringLiteral("https://edit.example/page");
+
 // The paper parameters as far as the build reads them: styles by name, or
 // by built-in number when the name is a number; a missing style is added.
 class StandInParams : public Object, public builder::IStyleSource {

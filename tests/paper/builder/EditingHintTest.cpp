@@ -5,11 +5,11 @@
 using namespace quillo;
 using namespace quillo::builder;
 using quillo::test::instr;
+using quillo::test::kUrl;
 using quillo::test::recorded;
 
 namespace {
 
-const QString kUrl = QStringLiteral("https://edit.example/page");
 const QString kText6 = QStringLiteral(
     "Make sure you describe your sampling procedures with enough detail so that others can replicate your study.");
 const QString kReminder = QStringLiteral(

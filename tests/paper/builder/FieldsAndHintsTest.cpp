@@ -7,11 +7,8 @@
 
 using namespace quillo;
 using namespace quillo::builder;
+using quillo::test::kUrl;
 using quillo::test::shown;
-
-namespace {
-const QString kUrl = QStringLiteral("https://edit.example/page");
-}
 
 using FieldsAndHints = quillo::test::BuilderFixture;
 

@@ -10,12 +10,11 @@
 
 using namespace quillo;
 using namespace quillo::builder;
+using quillo::test::kUrl;
 using quillo::test::shown;
 using quillo::test::withFieldMarks;
 
 namespace {
-
-const QString kUrl = QStringLiteral("https://edit.example/page");
 
 std::shared_ptr<KwPSection> section(const QString& header, bool restart = false, bool arabic = true,
                                     bool footer = false)

@@ -5,11 +5,8 @@
 
 using namespace quillo;
 using namespace quillo::builder;
+using quillo::test::kUrl;
 using quillo::test::shown;
-
-namespace {
-const QString kUrl = QStringLiteral("https://edit.example/page");
-}
 
 using PageBuild = quillo::test::BuilderFixture;
 

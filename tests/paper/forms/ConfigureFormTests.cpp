@@ -38,7 +38,7 @@ using paper::ConfigureForm;
 const QString kMark = QStringLiteral("\"");
 
 // The shared tooltip: records what it is asked to show and hide.
-class RecordingTooltip : public tooltip::IMain2 {
+class ConfigureFormTooltip : public tooltip::IMain2 {
 public:
     void Initialize(const QString&, const QString&, const QString&) override {}
     std::shared_ptr<tooltip::IMain2> Clone() override { return {}; }
@@ -145,7 +145,7 @@ protected:
 
     // The margin texts' cases hold for a "." locale.
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    std::shared_ptr<RecordingTooltip> tip = std::make_shared<RecordingTooltip>();
+    std::shared_ptr<ConfigureFormTooltip> tip = std::make_shared<ConfigureFormTooltip>();
     std::shared_ptr<FakeProductInfo> info = std::make_shared<FakeProductInfo>();
     std::shared_ptr<paper::Callback> callback = std::make_shared<paper::Callback>();
     std::shared_ptr<ConfigureForm> form = std::make_shared<ConfigureForm>();

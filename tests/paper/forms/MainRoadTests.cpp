@@ -5,6 +5,7 @@
 // dialog opened from it, OK; then the document is looked at. Any failure
 // that reaches the error-trapping layer and any message box fails the test.
 #include "platform/host/Dialogs.h"
+#include "tests/paper/params/ParamsFixture.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
@@ -44,8 +45,6 @@
 
 namespace quillo::test {
 namespace {
-
-const QString kTurabian = QStringLiteral("Turabian / Chicago Manual of Style");
 
 // ---- Finding controls as a person sees them ----------------------------------
 

@@ -22,7 +22,6 @@ namespace {
 
 using paper::StartupForm;
 
-const QString kTurabian = QStringLiteral("Turabian / Chicago Manual of Style");
 const QString kOther = QStringLiteral("Stand-in Style");
 const QChar BS(8);
 

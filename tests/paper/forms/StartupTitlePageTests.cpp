@@ -39,7 +39,7 @@ const QChar kBackspace(8);
 // The shared tooltip as Part of the settings store: it records what it
 // shows and, like the real one, leaves a tip on screen alone unless the
 // redraw is forced.
-class RecordingTooltip : public tooltip::IMain2 {
+class TitlePageTooltip : public tooltip::IMain2 {
 public:
     struct Shown {
         qint32 parent;
@@ -246,7 +246,7 @@ protected:
         QApplication::sendEvent(w, &release);
     }
 
-    std::shared_ptr<RecordingTooltip> tip = std::make_shared<RecordingTooltip>();
+    std::shared_ptr<TitlePageTooltip> tip = std::make_shared<TitlePageTooltip>();
     std::shared_ptr<paper::Callback> callback = std::make_shared<paper::Callback>();
     std::shared_ptr<StartupForm> form = std::make_shared<StartupForm>();
     std::shared_ptr<builder::KwPDocument> builder;

@@ -12,11 +12,6 @@ namespace {
 using PageNumbers = ParamsFixture;
 using Margins = ParamsFixture;
 
-void setValue(const QString& key, const QString& value)
-{
-    CommonPropertyFunctions::setDocumentValue(paper::context(), key, value);
-}
-
 // The record with the page number where asked and plain margins.
 void place(paper::PaperParams& params, bool atRight, bool atBottom)
 {

@@ -39,6 +39,15 @@ QT_END_NAMESPACE
 
 namespace quillo::test {
 
+// The Turabian style's display name.
+inline const QString kTurabian = QStringLiteral("Turabian / Chicago Manual of Style");
+
+// Sets a value of the active document, as the paper library stores it.
+inline void setValue(const QString& key, const QString& value)
+{
+    CommonPropertyFunctions::setDocumentValue(paper::context(), key, value);
+}
+
 inline const QString kStandInStyle = QStringLiteral("Turabian / Chicago Manual of Style");
 
 // The style library's modules behind a real entry object: its metadata is

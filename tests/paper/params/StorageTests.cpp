@@ -8,11 +8,6 @@ namespace {
 using Reading = ParamsFixture;
 using Storing = ParamsFixture;
 
-void setValue(const QString& key, const QString& value)
-{
-    CommonPropertyFunctions::setDocumentValue(paper::context(), key, value);
-}
-
 TEST_F(Reading, NothingHappensWithoutADocument)
 {
     QString format = kStandInStyle;

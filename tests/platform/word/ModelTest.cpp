@@ -6,6 +6,7 @@
 #include "platform/word/model/StyleSheet.h"
 #include "platform/word/model/Xml.h"
 #include "platform/word/WordError.h"
+#include "tests/platform/word/WordTestSupport.h"
 #include "tests/platform/word/ZipFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -14,6 +15,7 @@
 using namespace quillo;
 using namespace quillo::word;
 using namespace quillo::word::model;
+using quillo::test::visible;
 
 namespace {
 
@@ -42,14 +44,6 @@ std::unique_ptr<DocumentModel> modelOf(const QByteArray& body)
                                                  {"word/document.xml", documentWith(body)},
                                                  {"custom/data.bin", QByteArray("\x01\x02\x03", 3)}}),
                                     QStringLiteral("t.docx"));
-}
-
-QString visible(const QString& s)
-{
-    QString out;
-    for (QChar c : s)
-        out += c.unicode() < 32 ? QStringLiteral("<%1>").arg(c.unicode()) : QString(c);
-    return out;
 }
 
 }  // namespace
@@ -256,7 +250,7 @@ TEST(Model, BookmarksSharingAnIdAllKeepTheirText)
     } expected[] = {{"m0", 0, 6}, {"m1", 2, 6}, {"m2", 4, 6}};
     ASSERT_EQ(r->main().bookmarks().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
-        const Bookmark& b = r->main().bookmarks()[i];
+        const model::Bookmark& b = r->main().bookmarks()[i];
         EXPECT_EQ(b.name, QString::fromUtf8(expected[i].name));
         EXPECT_EQ(b.start, expected[i].start) << expected[i].name;
         EXPECT_EQ(b.end, expected[i].end) << expected[i].name;

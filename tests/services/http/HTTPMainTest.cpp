@@ -15,6 +15,7 @@
 #include <utility>
 
 using namespace quillo::http;
+using quillo::http::test::Caller;
 using quillo::http::test::pumpFor;
 using quillo::http::test::pumpUntil;
 using quillo::http::test::Script;
@@ -23,11 +24,6 @@ using quillo::http::test::ScriptedNet;
 using quillo::test::FakeErrorReport;
 
 namespace {
-
-struct Caller : quillo::Object, IPostComplete {
-    QStringList replies;
-    void PostComplete(QString& str) override { replies << str; }
-};
 
 // A caller that does one thing more when its reply comes.
 struct ActingCaller : Caller {

@@ -29,12 +29,9 @@ using quillo::http::test::pumpUntil;
 using quillo::test::FakeResponse;
 using quillo::test::FakeService;
 
-namespace {
+using quillo::http::test::Caller;
 
-struct Caller : quillo::Object, IPostComplete {
-    QStringList replies;
-    void PostComplete(QString& str) override { replies << str; }
-};
+namespace {
 
 // A port on 127.0.0.1 where nobody listens.
 quint16 closedPort()

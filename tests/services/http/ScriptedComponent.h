@@ -3,6 +3,8 @@
 // every request it is given and moves through the states as the test says,
 // always from the event loop, like the real one.
 #include "services/http/HttpComponent.h"
+#include "services/http/IHttp.h"
+#include "platform/automation/Object.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,6 +16,12 @@
 #include <memory>
 
 namespace quillo::http::test {
+
+// A caller of the client that keeps every reply it is handed.
+struct Caller : quillo::Object, IPostComplete {
+    QStringList replies;
+    void PostComplete(QString& str) override { replies << str; }
+};
 
 // Runs the event loop until `done` holds; false after `timeoutMs`.
 inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000)
