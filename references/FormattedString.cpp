@@ -152,33 +152,37 @@ QString FormattedString::toString() const
     return result;
 }
 
+QString FormattedString::rendered(QString (*escape)(const QString&), const Template& italic,
+                                  const Template& underline) const
+{
+    if (mIndex == 0)
+        return QString();
+    QStringList pieces;
+    pieces.reserve(mIndex);
+    for (int i = 1; i <= mIndex; ++i) {
+        const Phrase& p = slot(i);
+        switch (p.format) {
+        case 0:
+            pieces.append(escape(p.Text));
+            break;
+        case 1:
+            pieces.append(italic[0] + escape(p.Text) + italic[2]);
+            break;
+        case 2:
+            pieces.append(underline[0] + escape(p.Text) + underline[2]);
+            break;
+        default:
+            break;  // other codes show in the plain text only
+        }
+    }
+    return pieces.join(QString());
+}
+
 QString FormattedString::toRTFString() const
 {
     Frame f(context(), kModule, "toRTFString", {}, this);
     QString result;
-    f.run([&] {
-        if (mIndex == 0)
-            return;
-        QStringList pieces;
-        pieces.reserve(mIndex);
-        for (int i = 1; i <= mIndex; ++i) {
-            const Phrase& p = slot(i);
-            switch (p.format) {
-            case 0:
-                pieces.append(rtfEscaped(p.Text));
-                break;
-            case 1:
-                pieces.append(mItalicsRTF[0] + rtfEscaped(p.Text) + mItalicsRTF[2]);
-                break;
-            case 2:
-                pieces.append(mUnderlineRTF[0] + rtfEscaped(p.Text) + mUnderlineRTF[2]);
-                break;
-            default:
-                break;  // other codes show in the plain text only
-            }
-        }
-        result = pieces.join(QString());
-    });
+    f.run([&] { result = rendered(rtfEscaped, mItalicsRTF, mUnderlineRTF); });
     return result;
 }
 
@@ -186,29 +190,7 @@ QString FormattedString::toHTMLString() const
 {
     Frame f(context(), kModule, "toHTMLString", {}, this);
     QString result;
-    f.run([&] {
-        if (mIndex == 0)
-            return;
-        QStringList pieces;
-        pieces.reserve(mIndex);
-        for (int i = 1; i <= mIndex; ++i) {
-            const Phrase& p = slot(i);
-            switch (p.format) {
-            case 0:
-                pieces.append(htmlFriendly(p.Text));
-                break;
-            case 1:
-                pieces.append(mItalics[0] + htmlFriendly(p.Text) + mItalics[2]);
-                break;
-            case 2:
-                pieces.append(mUnderline[0] + htmlFriendly(p.Text) + mUnderline[2]);
-                break;
-            default:
-                break;
-            }
-        }
-        result = pieces.join(QString());
-    });
+    f.run([&] { result = rendered(htmlFriendly, mItalics, mUnderline); });
     return result;
 }
 

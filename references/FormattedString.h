@@ -81,14 +81,16 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // Opening code, the slot a renderer fills, closing code.
+    using Template = std::array<QString, 3>;
+    // One piece per phrase of code 0, 1 or 2, escaped, joined once.
+    QString rendered(QString (*escape)(const QString&), const Template& italic, const Template& underline) const;
     Phrase& slotRef(int i);
     void appendPhrase(const QString& Text, qint16 format);
 
     std::vector<Phrase> mPhrases;  // slot i is mPhrases[i - 1]
     qint16 mIndex = 0;
     qint16 mPageIndex = 0;
-    // Opening code, the slot a renderer fills, closing code.
-    using Template = std::array<QString, 3>;
     Template mItalics;
     Template mUnderline;
     Template mItalicsRTF;
