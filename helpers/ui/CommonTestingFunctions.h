@@ -1,0 +1,32 @@
+#pragma once
+// CommonTestingFunctions, for the template library (QuilloTemplate) and the
+// style libraries, which parse and render references with them: tests on
+// the shape of one word or name part. Plain functions: they keep no state,
+// never trim their argument, and give false for "".
+//
+//     isInitial(QStringLiteral("J.-P."));       // true
+//     isRomanNumeral(QStringLiteral("xiv"));    // true
+//     isCapitalized(QStringLiteral("Émile"));   // false: see below
+#include <QString>
+
+namespace quillo::CommonTestingFunctions {
+
+// An initial or a run of initials. Without a final ".": at most two
+// characters, all upper case (characters without case count as upper case:
+// "J", "JR", "12"). With one: split at "." (pieces trimmed, empty pieces
+// dropped), every piece of two or more characters must begin with "-"
+// ("J.", "J. R.", "J.-P.", and "." itself; not "Jr.", "Ph.D.").
+bool isInitial(const QString& str);
+
+// Made only of the letters I, V, X, L, C, D and M in either case, in any
+// order ("xiv", "IIII", "mix" and "civil" pass; "IX." and "I V" do not).
+bool isRomanNumeral(QString roman);
+
+// The first UTF-16 unit, read as a signed 16-bit number, is below 97 ("a"):
+// upper-case ASCII letters, digits, blanks and punctuation count as
+// capitalised, and so does every unit from 0x8000; lower-case ASCII letters
+// and every unit from 97 to 0x7FFF (all accented Latin letters, either
+// case) do not. The style libraries share this rule.
+bool isCapitalized(const QString& str);
+
+}  // namespace quillo::CommonTestingFunctions
