@@ -24,6 +24,11 @@ namespace quillo::reference {
 class IOutputTemplateImplementor {
 public:
     virtual ~IOutputTemplateImplementor() = default;
+    // Sets the checking flags (indices 0 to the number of elements added) of
+    // the elements whose check rows it wants; the whole-reference template
+    // calls it when an element was added with the callback key. Doing
+    // nothing is the default.
+    virtual void initChecking(QList<bool>& checkingArray) { Q_UNUSED(checkingArray); }
     // True tells the engine that nothing is to be rendered.
     virtual bool ToFormattedStringImpl(bool isFootnote, QStringList& items, QList<IFormattedStringPtr>& formattedItems,
                                        bool shortenedVersion) = 0;
