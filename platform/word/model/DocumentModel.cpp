@@ -6,6 +6,10 @@
 #include "platform/word/model/Blank.h"
 #include "platform/word/model/Xml.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 namespace quillo::word::model {
 
 quint64 DocumentModel::changeCount() const
@@ -83,6 +87,43 @@ pugi::xml_document& DocumentModel::settingsXml()
     return xmlPart(settings_, settingsLoaded_, settingsPart_, reltype::settings, QStringLiteral("word/settings.xml"),
                    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"),
                    blank::settings(), false);
+}
+
+pugi::xml_node DocumentModel::settingsChild(const char* name)
+{
+    // The settings schema's elements from w:updateFields on, in their order.
+    static const char* const order[] = {"w:updateFields",
+                                        "w:hdrShapeDefaults",
+                                        "w:footnotePr",
+                                        "w:endnotePr",
+                                        "w:compat",
+                                        "w:docVars",
+                                        "w:rsids",
+                                        "m:mathPr",
+                                        "w:attachedSchema",
+                                        "w:themeFontLang",
+                                        "w:clrSchemeMapping",
+                                        "w:doNotIncludeSubdocsInStats",
+                                        "w:doNotAutoCompressPictures",
+                                        "w:forceUpgrade",
+                                        "w:captions",
+                                        "w:readModeInkLockDown",
+                                        "w:smartTagType",
+                                        "sl:schemaLibrary",
+                                        "w:shapeDefaults",
+                                        "w:doNotEmbedSmartTags",
+                                        "w:decimalSymbol",
+                                        "w:listSeparator"};
+    pugi::xml_node settings = settingsXml().document_element();
+    if (pugi::xml_node existing = settings.child(name))
+        return existing;
+    const auto* self =
+        std::find_if(std::begin(order), std::end(order), [&](const char* s) { return std::strcmp(s, name) == 0; });
+    Q_ASSERT(self != std::end(order));
+    for (const auto* s = self + 1; s < std::end(order); ++s)
+        if (pugi::xml_node next = settings.child(*s))
+            return settings.insert_child_before(name, next);
+    return settings.append_child(name);
 }
 
 pugi::xml_document& DocumentModel::stylesXml()

@@ -186,6 +186,10 @@ public:
 
     // XML parts kept as XML; each is created when first needed.
     pugi::xml_document& settingsXml();
+    // The settings element `name` (w:updateFields, w:footnotePr, w:endnotePr
+    // or w:docVars), made at its place in the settings schema's order when
+    // the part has none.
+    pugi::xml_node settingsChild(const char* name);
     pugi::xml_document& stylesXml();
     pugi::xml_document& coreXml();
     pugi::xml_document& appXml();

@@ -745,32 +745,7 @@ QByteArray DocumentModel::toBytes()
         pugi::xml_node settings = settingsXml().document_element();
         if (!settings.child("w:updateFields")) {
             addedUpdateFields_ = true;
-            const char* successors[] = {"w:hdrShapeDefaults",
-                                        "w:footnotePr",
-                                        "w:endnotePr",
-                                        "w:compat",
-                                        "w:docVars",
-                                        "w:rsids",
-                                        "m:mathPr",
-                                        "w:attachedSchema",
-                                        "w:themeFontLang",
-                                        "w:clrSchemeMapping",
-                                        "w:doNotIncludeSubdocsInStats",
-                                        "w:doNotAutoCompressPictures",
-                                        "w:forceUpgrade",
-                                        "w:captions",
-                                        "w:readModeInkLockDown",
-                                        "w:smartTagType",
-                                        "w:shapeDefaults",
-                                        "w:doNotEmbedSmartTags",
-                                        "w:decimalSymbol",
-                                        "w:listSeparator"};
-            pugi::xml_node next;
-            for (const char* s : successors)
-                if ((next = settings.child(s)))
-                    break;
-            pugi::xml_node u =
-                next ? settings.insert_child_before("w:updateFields", next) : settings.append_child("w:updateFields");
+            pugi::xml_node u = settingsChild("w:updateFields");
             u.append_attribute("w:val") = "true";
         }
     }

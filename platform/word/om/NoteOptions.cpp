@@ -156,18 +156,7 @@ void Footnotes::setOption(const char* name, const QString& value)
     doc_->ensureOpen();
     model::DocumentModel& m = doc_->model();
     if (wholeDocument_) {
-        pugi::xml_node settings = m.settingsXml().document_element();
-        pugi::xml_node pr = settings.child(prName(endnote_));
-        if (!pr) {
-            // w:footnotePr and w:endnotePr sit before w:compat in the settings schema.
-            const char* successors[] = {endnote_ ? "w:compat" : "w:endnotePr", "w:compat", "w:docVars", "w:rsids"};
-            pugi::xml_node next;
-            for (const char* s : successors)
-                if ((next = settings.child(s)))
-                    break;
-            pr = next ? settings.insert_child_before(prName(endnote_), next) : settings.append_child(prName(endnote_));
-        }
-        setChildVal(pr, name, value);
+        setChildVal(m.settingsChild(prName(endnote_)), name, value);
     }
     word::Sections sections(doc_, wholeDocument_ ? 0 : span_->start, wholeDocument_ ? m.main().length() : span_->end);
     const int n = sections.Count();

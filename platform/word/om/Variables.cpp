@@ -14,31 +14,9 @@ namespace {
 
 pugi::xml_node docVarsNode(Document& doc, bool create)
 {
-    pugi::xml_node settings = doc.model().settingsXml().document_element();
-    pugi::xml_node vars = settings.child("w:docVars");
-    if (vars || !create)
-        return vars;
-    // w:docVars follows w:compat and precedes w:rsids in the settings schema.
-    const char* successors[] = {"w:rsids",
-                                "m:mathPr",
-                                "w:attachedSchema",
-                                "w:themeFontLang",
-                                "w:clrSchemeMapping",
-                                "w:doNotIncludeSubdocsInStats",
-                                "w:doNotAutoCompressPictures",
-                                "w:forceUpgrade",
-                                "w:captions",
-                                "w:readModeInkLockDown",
-                                "w:smartTagType",
-                                "sl:schemaLibrary",
-                                "w:shapeDefaults",
-                                "w:doNotEmbedSmartTags",
-                                "w:decimalSymbol",
-                                "w:listSeparator"};
-    for (const char* s : successors)
-        if (pugi::xml_node next = settings.child(s))
-            return settings.insert_child_before("w:docVars", next);
-    return settings.append_child("w:docVars");
+    if (!create)
+        return doc.model().settingsXml().document_element().child("w:docVars");
+    return doc.model().settingsChild("w:docVars");
 }
 
 int compareNames(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); }
