@@ -1,6 +1,7 @@
 #include "helpers/ui/CommonModelProcessingFunctions.h"
 
 #include "platform/automation/Error.h"
+#include "tests/support/ErrorOf.h"
 
 #include <QStringList>
 
@@ -9,6 +10,7 @@
 using namespace quillo;
 using namespace quillo::CommonModelProcessingFunctions;
 
+using quillo::test::errorOf;
 namespace {
 
 // A reference record as the rule test reads it: value slots by number.
@@ -21,16 +23,6 @@ struct Record {
         return values[index];
     }
 };
-
-long errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/automation/Dictionary.h"
 
 #include "platform/automation/Error.h"
+#include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,8 @@
 
 using namespace quillo;
 
+using quillo::test::errorOf;
 namespace {
-
-long errorNumberOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QStringList texts(const VariantArray& list)
 {
@@ -66,7 +58,7 @@ TEST(Dictionary, WhichKeysAreTheSame)
             const bool expected = mode == Dictionary::BinaryCompare ? c.sameBinary : c.sameText;
             EXPECT_EQ(d.Exists(c.second), expected) << c.label << " mode " << mode;
             EXPECT_EQ(d.Item(c.second), expected ? Variant(QStringLiteral("first")) : Variant()) << c.label;
-            EXPECT_EQ(errorNumberOf([&] { d.Add(c.second, QStringLiteral("second")); }), expected ? 457 : 0) << c.label;
+            EXPECT_EQ(errorOf([&] { d.Add(c.second, QStringLiteral("second")); }), expected ? 457 : 0) << c.label;
             EXPECT_EQ(d.Count(), expected ? 1 : 2) << c.label;
         }
     }
@@ -142,7 +134,7 @@ TEST(Dictionary, VbErrors)
          13},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(errorNumberOf(c.call), c.number) << c.label;
+        EXPECT_EQ(errorOf(c.call), c.number) << c.label;
     EXPECT_EQ(d.Count(), 1);
     EXPECT_EQ(d.CompareMode(), Dictionary::BinaryCompare);
     try {

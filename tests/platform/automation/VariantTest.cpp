@@ -1,12 +1,12 @@
 #include "platform/automation/Variant.h"
 #include "platform/automation/VbDate.h"
 
-#include "tests/platform/automation/VbTestSupport.h"
+#include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillo;
-using quillo::test::vbErrorOf;
+using quillo::test::errorOf;
 
 namespace {
 
@@ -77,9 +77,9 @@ TEST(Array, BoundsNoStorageAndErase)
 {
     StringArray never;
     EXPECT_FALSE(never.hasStorage());
-    EXPECT_EQ(vbErrorOf([&] { never.lBound(); }), 9);
-    EXPECT_EQ(vbErrorOf([&] { never.uBound(); }), 9);
-    EXPECT_EQ(vbErrorOf([&] { vb::UBound(Variant(never)); }), 9);
+    EXPECT_EQ(errorOf([&] { never.lBound(); }), 9);
+    EXPECT_EQ(errorOf([&] { never.uBound(); }), 9);
+    EXPECT_EQ(errorOf([&] { vb::UBound(Variant(never)); }), 9);
 
     StringArray names(1, 3);
     EXPECT_TRUE(names.hasStorage());
@@ -89,18 +89,18 @@ TEST(Array, BoundsNoStorageAndErase)
     EXPECT_EQ(names(1), "");
     names(3) = "c";
     EXPECT_EQ(names.values().last(), "c");
-    EXPECT_EQ(vbErrorOf([&] { names(0); }), 9);
-    EXPECT_EQ(vbErrorOf([&] { names(4); }), 9);
-    EXPECT_EQ(vbErrorOf([&] { names(1, 1); }), 9);  // wrong number of indices
-    EXPECT_EQ(vbErrorOf([&] { names.uBound(2); }), 9);
+    EXPECT_EQ(errorOf([&] { names(0); }), 9);
+    EXPECT_EQ(errorOf([&] { names(4); }), 9);
+    EXPECT_EQ(errorOf([&] { names(1, 1); }), 9);  // wrong number of indices
+    EXPECT_EQ(errorOf([&] { names.uBound(2); }), 9);
 
     names.erase();
     EXPECT_FALSE(names.hasStorage());
-    EXPECT_EQ(vbErrorOf([&] { names.uBound(); }), 9);
+    EXPECT_EQ(errorOf([&] { names.uBound(); }), 9);
 
     // Dim and ReDim need at least one element.
-    EXPECT_EQ(vbErrorOf([] { StringArray(-1); }), 9);
-    EXPECT_EQ(vbErrorOf([] { StringArray(3, 2); }), 9);
+    EXPECT_EQ(errorOf([] { StringArray(-1); }), 9);
+    EXPECT_EQ(errorOf([] { StringArray(3, 2); }), 9);
 }
 
 TEST(Array, ElementsRunFirstIndexFastest)
@@ -130,7 +130,7 @@ TEST(Array, ReDimPreserveChangesOnlyTheLastUpperBound)
     EXPECT_EQ(list.values(), (QStringList{"a", "b", "", ""}));
     list.reDimPreserve(1, 1);
     EXPECT_EQ(list.values(), (QStringList{"a"}));
-    EXPECT_EQ(vbErrorOf([&] { list.reDimPreserve(0, 1); }), 9);  // lower bound
+    EXPECT_EQ(errorOf([&] { list.reDimPreserve(0, 1); }), 9);  // lower bound
     list.reDim(5);
     EXPECT_EQ(list.lBound(), 0);
     EXPECT_EQ(list(0), "");  // ReDim without Preserve clears
@@ -142,8 +142,8 @@ TEST(Array, ReDimPreserveChangesOnlyTheLastUpperBound)
     EXPECT_EQ(grid(0, 0), 1);
     EXPECT_EQ(grid(1, 0), 2);
     EXPECT_EQ(grid(1, 1), 0);
-    EXPECT_EQ(vbErrorOf([&] { grid.reDimPreserve({Bound{0, 2}, Bound{0, 1}}); }), 9);  // not the last
-    EXPECT_EQ(vbErrorOf([&] { grid.reDimPreserve({Bound{0, 1}}); }), 9);               // dimension count
+    EXPECT_EQ(errorOf([&] { grid.reDimPreserve({Bound{0, 2}, Bound{0, 1}}); }), 9);  // not the last
+    EXPECT_EQ(errorOf([&] { grid.reDimPreserve({Bound{0, 1}}); }), 9);               // dimension count
 
     StringArray never;
     never.reDimPreserve(2);  // no storage yet: simply dimensioned
@@ -156,7 +156,7 @@ TEST(Array, EmptyListHasStorageButNoElement)
     EXPECT_TRUE(none.hasStorage());
     EXPECT_EQ(none.lBound(), 0);
     EXPECT_EQ(none.uBound(), -1);
-    EXPECT_EQ(vbErrorOf([&] { none(0); }), 9);
+    EXPECT_EQ(errorOf([&] { none(0); }), 9);
 }
 
 TEST(Variant, ArraysInsideVariantsAreValuesAndConvertOnStore)
@@ -174,19 +174,19 @@ TEST(Variant, ArraysInsideVariantsAreValuesAndConvertOnStore)
     EXPECT_EQ(c.mutableArrayOf<qint32>(), nullptr);
 
     Variant longs(Array<qint32>(0, 1));
-    EXPECT_EQ(vbErrorOf([&] { longs.mutableArray()->setElement(0, Variant("abc")); }), 13);
+    EXPECT_EQ(errorOf([&] { longs.mutableArray()->setElement(0, Variant("abc")); }), 13);
     Variant ints(Array<qint16>(0, 1));
-    EXPECT_EQ(vbErrorOf([&] { ints.mutableArray()->setElement(0, Variant(40000)); }), 6);
+    EXPECT_EQ(errorOf([&] { ints.mutableArray()->setElement(0, Variant(40000)); }), 6);
     ints.mutableArray()->setElement(1, Variant(2.5));
     EXPECT_EQ(ints.array()->element(1), Variant(qint16(2)));
     EXPECT_EQ(ints.array()->element({1}), Variant(qint16(2)));
 
     const Variant mixed(vb::MakeArray({Variant(1), Variant("two"), Variant(true)}));
     EXPECT_EQ(mixed.toArray<QString>().values(), (QStringList{"1", "two", "True"}));
-    EXPECT_EQ(vbErrorOf([] { Variant(1).toArray<QString>(); }), 13);
+    EXPECT_EQ(errorOf([] { Variant(1).toArray<QString>(); }), 13);
     EXPECT_EQ(vb::LBound(mixed), 0);
     EXPECT_EQ(vb::UBound(mixed), 2);
-    EXPECT_EQ(vbErrorOf([] { vb::UBound(Variant("x")); }), 13);
+    EXPECT_EQ(errorOf([] { vb::UBound(Variant("x")); }), 13);
 }
 
 TEST(Variant, QVariantBridge)

@@ -1,7 +1,7 @@
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/VbDate.h"
 
-#include "tests/platform/automation/VbTestSupport.h"
+#include "tests/support/ErrorOf.h"
 
 #include <QLocale>
 
@@ -9,7 +9,7 @@
 
 using namespace quillo;
 using namespace quillo::vb;
-using quillo::test::vbErrorOf;
+using quillo::test::errorOf;
 
 TEST(VbConvert, CIntAndCLngRoundHalfToEven)
 {
@@ -78,7 +78,7 @@ TEST(VbConvert, OverflowTypeMismatchAndNull)
         {"Val of huge hex", [] { Val("&H123456789"); }, 6},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(vbErrorOf(c.call), c.error) << c.what;
+        EXPECT_EQ(errorOf(c.call), c.error) << c.what;
 }
 
 TEST(VbConvert, CStrWritesNumbersAsVbDoes)
@@ -114,7 +114,7 @@ TEST(VbConvert, CStrWritesNumbersAsVbDoes)
     for (const Case& c : cases)
         EXPECT_EQ(CStr(c.value), c.text) << c.text.toStdString();
     EXPECT_EQ(Variant(2.5).toString(), "2.5");
-    EXPECT_EQ(vbErrorOf([] { Variant::null().toString(); }), 94);
+    EXPECT_EQ(errorOf([] { Variant::null().toString(); }), 94);
     EXPECT_EQ(Str(Variant(5)), " 5");
     EXPECT_EQ(Str(Variant(-5)), "-5");
     EXPECT_EQ(Str(Variant(0.5)), " 0.5");

@@ -1,13 +1,13 @@
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/VbDate.h"
 
-#include "tests/platform/automation/VbTestSupport.h"
+#include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillo;
 using namespace quillo::vb;
-using quillo::test::vbErrorOf;
+using quillo::test::errorOf;
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(VbDate, SerialsCountDaysFrom18991230)
     EXPECT_EQ(p.hour, 6);
     EXPECT_EQ(dateFromParts({1899, 12, 29, 6, 0, 0}).serial, -1.25);
     EXPECT_EQ(dateFromParts({2001, 1, 5, 12, 0, 0}).serial, 36896.5);
-    EXPECT_EQ(vbErrorOf([] { dateFromParts({2001, 2, 29, 0, 0, 0}); }), 5);
+    EXPECT_EQ(errorOf([] { dateFromParts({2001, 2, 29, 0, 0, 0}); }), 5);
 }
 
 TEST(VbDate, DateSerialCarriesAndReadsTwoDigitYears)
@@ -57,8 +57,8 @@ TEST(VbDate, DateSerialCarriesAndReadsTwoDigitYears)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ymd(DateSerial(c.y, c.m, c.d)), c.expected) << c.y << "/" << c.m << "/" << c.d;
-    EXPECT_EQ(vbErrorOf([] { DateSerial(10000, 1, 1); }), 5);
-    EXPECT_EQ(vbErrorOf([] { DateSerial(100, 1, 0); }), 5);
+    EXPECT_EQ(errorOf([] { DateSerial(10000, 1, 1); }), 5);
+    EXPECT_EQ(errorOf([] { DateSerial(100, 1, 0); }), 5);
 
     EXPECT_DOUBLE_EQ(TimeSerial(12, 0, 0).serial, 0.5);
     EXPECT_DOUBLE_EQ(TimeSerial(0, 90, 0).serial, 1.5 / 24);
@@ -82,9 +82,9 @@ TEST(VbDate, PartsAndNames)
     EXPECT_EQ(MonthName(9, true), "Sep");
     EXPECT_EQ(WeekdayName(1), "Sunday");
     EXPECT_EQ(WeekdayName(1, true, 2), "Mon");
-    EXPECT_EQ(vbErrorOf([] { MonthName(13); }), 5);
-    EXPECT_EQ(vbErrorOf([] { Year(Variant("Spring")); }), 13);
-    EXPECT_EQ(vbErrorOf([] { Year(Variant::null()); }), 94);
+    EXPECT_EQ(errorOf([] { MonthName(13); }), 5);
+    EXPECT_EQ(errorOf([] { Year(Variant("Spring")); }), 13);
+    EXPECT_EQ(errorOf([] { Year(Variant::null()); }), 94);
 }
 
 TEST(VbDate, ReadsTheDateFormsOfReferences)
@@ -208,9 +208,9 @@ TEST(VbDate, CDateAndIsDateOfOtherTypes)
     EXPECT_EQ(CDate(Variant("36896.5")).serial, 36896.5);
     EXPECT_EQ(CDate(Variant()).serial, 0);
     EXPECT_EQ(CDate(Variant(true)).serial, -1);
-    EXPECT_EQ(vbErrorOf([] { CDate(Variant("Spring")); }), 13);
-    EXPECT_EQ(vbErrorOf([] { CDate(Variant(3e6)); }), 6);
-    EXPECT_EQ(vbErrorOf([] { CDate(Variant::null()); }), 94);
+    EXPECT_EQ(errorOf([] { CDate(Variant("Spring")); }), 13);
+    EXPECT_EQ(errorOf([] { CDate(Variant(3e6)); }), 6);
+    EXPECT_EQ(errorOf([] { CDate(Variant::null()); }), 94);
 }
 
 TEST(VbDate, TextOfDates)

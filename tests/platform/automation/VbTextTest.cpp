@@ -1,12 +1,12 @@
 #include "platform/automation/VbText.h"
 
-#include "tests/platform/automation/VbTestSupport.h"
+#include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillo;
 using namespace quillo::vb;
-using quillo::test::vbErrorOf;
+using quillo::test::errorOf;
 
 TEST(VbText, MidLeftRightCountFromOne)
 {
@@ -41,7 +41,7 @@ TEST(VbText, MidLeftRightCountFromOne)
              [] { Replace("a", "a", "b", 0); },
              [] { Split("a", " ", -2); },
          })
-        EXPECT_EQ(vbErrorOf(call), 5);
+        EXPECT_EQ(errorOf(call), 5);
 }
 
 TEST(VbText, MidStatementOverwritesWithoutChangingLength)
@@ -53,7 +53,7 @@ TEST(VbText, MidStatementOverwritesWithoutChangingLength)
     EXPECT_EQ(s, "aXYZ12");
     MidAssign(s, 1, "QQQ", 1);
     EXPECT_EQ(s, "QXYZ12");
-    EXPECT_EQ(vbErrorOf([&] { MidAssign(s, 7, "x"); }), 5);
+    EXPECT_EQ(errorOf([&] { MidAssign(s, 7, "x"); }), 5);
 }
 
 TEST(VbText, InStrAndInStrRev)
@@ -150,8 +150,8 @@ TEST(VbText, SplitAndJoin)
     EXPECT_EQ(Join(StringArray::fromList({})), "");
     EXPECT_EQ(Join(StringArray()), "");
     EXPECT_EQ(Join(Variant(MakeArray({Variant(1), Variant("b")})), "-"), "1-b");
-    EXPECT_EQ(vbErrorOf([] { Join(Variant("x")); }), 13);
-    EXPECT_EQ(vbErrorOf([] { Join(StringArray({Bound{0, 1}, Bound{0, 1}})); }), 5);
+    EXPECT_EQ(errorOf([] { Join(Variant("x")); }), 13);
+    EXPECT_EQ(errorOf([] { Join(StringArray({Bound{0, 1}, Bound{0, 1}})); }), 5);
 }
 
 TEST(VbText, StrCompSpaceStringReverse)
@@ -214,6 +214,6 @@ TEST(VbText, Like)
     for (const Case& c : cases)
         EXPECT_EQ(Like(c.text, c.pattern, c.compare), c.expected)
             << c.text.toStdString() << " Like " << c.pattern.toStdString();
-    EXPECT_EQ(vbErrorOf([] { Like("a", "[a"); }), 93);
-    EXPECT_EQ(vbErrorOf([] { Like("b", "a[b"); }), 93);
+    EXPECT_EQ(errorOf([] { Like("a", "[a"); }), 93);
+    EXPECT_EQ(errorOf([] { Like("b", "a[b"); }), 93);
 }

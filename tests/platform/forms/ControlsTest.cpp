@@ -10,6 +10,7 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/UpDown.h"
+#include "tests/support/ErrorOf.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -33,17 +34,8 @@
 using namespace quillo;
 using namespace quillo::forms;
 
+using quillo::test::errorOf;
 namespace {
-
-long errorNumberOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // Drags data over a shown window to a point and drops it there, the way the
 // window system delivers a drop: enter, move, drop, all to the window.
@@ -143,8 +135,8 @@ TEST(TextControls, RichTextBoxAndTheTextOfAnyControl)
         EXPECT_EQ(controlText(control), QStringLiteral("Écrit 日本"));
     }
     QLabel label;
-    EXPECT_EQ(errorNumberOf([&] { controlText(&label); }), 438);
-    EXPECT_EQ(errorNumberOf([&] { setControlText(&label, "x"); }), 438);
+    EXPECT_EQ(errorOf([&] { controlText(&label); }), 438);
+    EXPECT_EQ(errorOf([&] { setControlText(&label, "x"); }), 438);
 }
 
 TEST(MouseMove, ReportsButtonsShiftAndTwipsPosition)
@@ -258,8 +250,8 @@ TEST(ListViews, RowsCountFromOneAndSortByTextWithoutCase)
     EXPECT_EQ(list.row(3)->text(1), QStringLiteral("10"));
     EXPECT_EQ(list.row(4), nullptr);
     EXPECT_EQ(list.positionOf(list.row(2)), 2);
-    EXPECT_EQ(errorNumberOf([&] { list.insertRow(5, {QStringLiteral("x")}); }), 35600);
-    EXPECT_EQ(errorNumberOf([&] { list.removeRow(0); }), 35600);
+    EXPECT_EQ(errorOf([&] { list.insertRow(5, {QStringLiteral("x")}); }), 35600);
+    EXPECT_EQ(errorOf([&] { list.removeRow(0); }), 35600);
 
     auto column = [&list](int c) {
         QStringList out;

@@ -2,6 +2,7 @@
 
 #include "platform/automation/Error.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,8 @@ using namespace quillo::registry;
 using quillo::Error;
 using quillo::test::TempDir;
 
+using quillo::test::errorOf;
 namespace {
-
-long errorNumberOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -93,6 +85,6 @@ TEST(VbSettings, VbErrorsForMissingOrEmptyNames)
          [&] { saveSetting(store, QStringLiteral("App"), QString(), QStringLiteral("k"), QStringLiteral("v")); }},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(errorNumberOf(c.call), 5) << c.label;
+        EXPECT_EQ(errorOf(c.call), 5) << c.label;
     EXPECT_EQ(getSetting(store, QStringLiteral("App"), QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("v"));
 }

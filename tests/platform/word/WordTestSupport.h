@@ -12,6 +12,7 @@
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/WordError.h"
+#include "tests/support/ErrorOf.h"
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/Styles.h"
 #include "platform/word/om/Variables.h"
@@ -50,15 +51,5 @@ struct NewDocument {
 };
 
 inline NewDocument newDocument() { return {}; }
-
-inline long errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace quillo::test
