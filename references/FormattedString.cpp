@@ -143,11 +143,16 @@ QString FormattedString::toString() const
     f.run([&] {
         if (mIndex == 0)
             return;
-        QStringList pieces;
-        pieces.reserve(mIndex);
+        qsizetype size = 0;
         for (int i = 1; i <= mIndex; ++i)
-            pieces.append(slot(i).Text);
-        result = pieces.join(QString());
+            size += slot(i).Text.size();
+        result = QString(size, Qt::Uninitialized);
+        QChar* out = result.data();
+        for (int i = 1; i <= mIndex; ++i) {
+            const QString& text = mPhrases[size_t(i - 1)].Text;
+            std::copy(text.cbegin(), text.cend(), out);
+            out += text.size();
+        }
     });
     return result;
 }

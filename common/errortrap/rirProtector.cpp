@@ -24,6 +24,11 @@ struct CachedState {
     ProtectorState* state;
 };
 thread_local std::vector<CachedState> stateCache;
+// The context this thread met last: most frames follow a frame of the same
+// library, so the list is searched only when the library changes. Plain
+// values, so that reading them needs no initialisation check.
+thread_local quint64 lastId = 0;
+thread_local ProtectorState* lastState = nullptr;
 
 QString userTraceSetting(LibraryContext& ctx);
 
@@ -50,12 +55,19 @@ QStringList ProtectorState::stackNames() const
 ProtectorState& rirState(LibraryContext& ctx)
 {
     const quint64 id = ctx.id();
+    if (id == lastId)
+        return *lastState;
+    ProtectorState* found = nullptr;
     for (const CachedState& c : stateCache)
         if (c.id == id)
-            return *c.state;
-    ProtectorState& st = ctx.threadState<ProtectorState>();
-    stateCache.push_back({id, &st});
-    return st;
+            found = c.state;
+    if (!found) {
+        found = &ctx.threadState<ProtectorState>();
+        stateCache.push_back({id, found});
+    }
+    lastId = id;
+    lastState = found;
+    return *found;
 }
 
 ProtectorConfig& rirConfig(LibraryContext& ctx) { return ctx.state<ProtectorConfig>(); }
@@ -63,6 +75,8 @@ ProtectorConfig& rirConfig(LibraryContext& ctx) { return ctx.state<ProtectorConf
 void rirResetProtector(LibraryContext& ctx)
 {
     std::erase_if(stateCache, [&](const CachedState& c) { return c.id == ctx.id(); });
+    if (lastId == ctx.id())
+        lastId = 0;
     ctx.reset<ProtectorState>();
 }
 
@@ -413,12 +427,32 @@ Frame::Frame(LibraryContext& ctx, const Module& module, const char* procedure, s
              const ModuleVariables* self, Kind kind)
     : ctx_(ctx), st_(rirState(ctx)), module_(module), procedure_(procedure), self_(self), kind_(kind)
 {
-    params_.append(params.begin(), qsizetype(params.size()));
+    static_assert(std::is_trivially_copyable_v<Var>);
+    paramCount_ = params.size();
+    if (paramCount_ <= kFewParams) {
+        // One Var at a time: a call to memcpy costs more than the few copies.
+        Var* to = reinterpret_cast<Var*>(fewParams_);
+        for (const Var& v : params)
+            new (to++) Var(v);
+        params_ = reinterpret_cast<const Var*>(fewParams_);
+    } else {
+        manyParams_ = std::make_unique<Var[]>(paramCount_);
+        std::copy(params.begin(), params.end(), manyParams_.get());
+        params_ = manyParams_.get();
+    }
     if (kind_ != Kind::Traced)
         return;
     if (!st_.started)
         rirInitializeProtector(ctx_);
-    if (st_.rirTraceProc) {
+    if (st_.rirTraceProc && !st_.rirTraceParameters && st_.mStackCalls < kCallStackSize) {
+        // The usual entry, written here: the next entry of the call stack.
+        StackEntry& e = st_.mStack[st_.mStackCalls++];
+        e.module = &module_;
+        e.procedure = procedure_;
+        if (!e.fullName.isNull())
+            e.fullName = QString();
+        traced_ = true;
+    } else if (st_.rirTraceProc) {
         QString text;
         if (st_.rirTraceParameters)
             text = rirParameterText(ctx_, params);
@@ -480,8 +514,8 @@ void Frame::writeDump(const Failure& failure)
     rirOpenDumpFile(ctx_);
     rirReportToFile(ctx_, rirLocalBanner());
     DumpVariables locals;
-    for (const Var& v : params_)
-        v.write(locals);
+    for (size_t i = 0; i < paramCount_; ++i)
+        params_[i].write(locals);
     for (const Var& v : locals_)
         v.write(locals);
     locals.write(ctx_);

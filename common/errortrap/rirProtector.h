@@ -59,6 +59,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <source_location>
 #include <utility>
@@ -279,7 +280,14 @@ private:
     Kind kind_;
     bool traced_ = false;
     bool left_ = false;
-    QVarLengthArray<Var, 6> params_;
+    // The parameters, copied from the caller's list (which ends with the
+    // statement that made the frame): up to kFewParams in place, more on the
+    // heap. Var is a few pointers, so a copy is a memcpy.
+    static constexpr size_t kFewParams = 6;
+    alignas(Var) unsigned char fewParams_[kFewParams * sizeof(Var)];
+    std::unique_ptr<Var[]> manyParams_;
+    const Var* params_ = nullptr;
+    size_t paramCount_ = 0;
     QVarLengthArray<Var, 6> locals_;
 };
 

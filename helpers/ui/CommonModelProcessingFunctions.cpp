@@ -19,7 +19,9 @@ QString removeDoublePeriods(const QString& phrase, const QString& separator)
 {
     if (separator.isEmpty())
         return separator;
-    if (separator.front() == QLatin1Char('.') && !phrase.isEmpty() && isPunctuation(phrase.right(1)))
+    const QChar last = phrase.isEmpty() ? QChar() : phrase.back();
+    if (separator.front() == QLatin1Char('.') &&
+        (last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?')))
         return separator.mid(1);
     return separator;
 }

@@ -6,6 +6,8 @@
 //     if (record.value(7) == QStringLiteral("True")) notes = record.value(4);
 #include <QString>
 
+#include <memory>
+
 namespace quillo::reference {
 
 class IReferenceRecord {
@@ -13,5 +15,7 @@ public:
     virtual ~IReferenceRecord() = default;
     virtual QString value(qint16 slot) const = 0;
 };
+
+using IReferenceRecordPtr = std::shared_ptr<IReferenceRecord>;
 
 }  // namespace quillo::reference

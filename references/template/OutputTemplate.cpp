@@ -134,7 +134,13 @@ void OutputTemplate::ResetReferenceItems()
             }
             mFormattedItems[i]->Reset();
         }
-        mItems = QStringList(count);
+        // Emptied in place: the list keeps its storage between renders.
+        if (mItems.size() == count) {
+            for (QString& item : mItems)
+                item = QString();
+        } else {
+            mItems = QStringList(count);
+        }
     });
 }
 
@@ -143,12 +149,7 @@ bool OutputTemplate::isBlank(int index) const
     return item(index).isFormatted ? formattedItem(index)->isEmpty() : itemString(index).isEmpty();
 }
 
-QString OutputTemplate::itemText(int index) const
-{
-    return item(index).isFormatted ? formattedItem(index)->toString() : itemString(index);
-}
-
-QStringList OutputTemplate::getSeparators(int index, const CheckingArray& checkingArray, bool isFootnote) const
+const QStringList& OutputTemplate::getSeparators(int index, const CheckingArray& checkingArray, bool isFootnote) const
 {
     bool checking = false;
     if (checkingArray) {
@@ -167,7 +168,9 @@ QString OutputTemplate::getSeparator(const QStringList& separators, int i, int j
     const int entry = j - i;
     if (entry < 0 || entry >= separators.size())
         throw subscript();
-    return CommonModelProcessingFunctions::removeDoublePeriods(itemText(i), separators[entry]);
+    if (item(i).isFormatted)
+        return CommonModelProcessingFunctions::removeDoublePeriods(formattedItem(i)->toString(), separators[entry]);
+    return CommonModelProcessingFunctions::removeDoublePeriods(itemString(i), separators[entry]);
 }
 
 void OutputTemplate::buildReferenceStringFirst(int index, IFormattedString& formattedStr, const QString& prefix)
@@ -213,19 +216,21 @@ void OutputTemplate::ToFormattedString(IFormattedString& formattedStr, IOutputTe
     int i = nextNonBlank(0);
     if (i < 0)
         return;
-    QStringList row;
-    f.run([&] { row = getSeparators(i, checkingArray, isFootnote); });
-    f.run([&] { buildReferenceStringFirst(i, formattedStr, getSeparator(row, i, i)); });
+    // The row of item i; an item whose row could not be read has none.
+    static const QStringList kNoRow;
+    const QStringList* row = &kNoRow;
+    f.run([&] { row = &getSeparators(i, checkingArray, isFootnote); });
+    f.run([&] { buildReferenceStringFirst(i, formattedStr, getSeparator(*row, i, i)); });
     while (!f.left()) {
         const int j = nextNonBlank(i + 1);
         if (j < 0) {
-            f.run([&] { formattedStr.add(getSeparator(row, i, last + 1), mSeparatorFonts.value(last + 1)); });
+            f.run([&] { formattedStr.add(getSeparator(*row, i, last + 1), mSeparatorFonts.value(last + 1)); });
             return;
         }
-        f.run([&] { formattedStr.add(getSeparator(row, i, j), mSeparatorFonts.value(j)); });
+        f.run([&] { formattedStr.add(getSeparator(*row, i, j), mSeparatorFonts.value(j)); });
         i = j;
-        row.clear();
-        f.run([&] { row = getSeparators(i, checkingArray, isFootnote); });
+        row = &kNoRow;
+        f.run([&] { row = &getSeparators(i, checkingArray, isFootnote); });
         f.run([&] { buildReferenceString(i, formattedStr); });
     }
 }

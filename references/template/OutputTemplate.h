@@ -64,7 +64,7 @@ public:
     // The steps of a render.
     static QStringList ParamToStringArray(int index, int divisor, const QStringList& separators);
     void ResetReferenceItems();
-    QStringList getSeparators(int index, const CheckingArray& checkingArray, bool isFootnote) const;
+    const QStringList& getSeparators(int index, const CheckingArray& checkingArray, bool isFootnote) const;
     QString getSeparator(const QStringList& separators, int i, int j) const;
     void buildReferenceStringFirst(int index, IFormattedString& formattedStr, const QString& prefix);
     void buildReferenceString(int index, IFormattedString& formattedStr);
@@ -76,7 +76,6 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
-    QString itemText(int index) const;
     const QString& itemString(int index) const;
     const IFormattedStringPtr& formattedItem(int index) const;
 

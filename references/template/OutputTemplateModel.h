@@ -14,30 +14,18 @@
 //     t.Add(1, true, QStringLiteral("SubWorkComboBox=Chapter title"), {...});
 //     t.ToFormattedString(*out, referenceClass, record, false, true);
 #include "common/errortrap/rirProtector.h"
-#include "references/interfaces/IOutputTemplateImplementor.h"
-#include "references/interfaces/IReferenceRecord.h"
+#include "references/interfaces/IOutputTemplateModel.h"
 #include "references/template/OutputTemplate.h"
 
 #include <memory>
 #include <vector>
 
-namespace quillo {
-class Dictionary;
-}
-
 namespace quillo::template_ {
 
 using reference::IReferenceRecord;
+using reference::ModelResetOptions;
 
-// Reset's arguments by name, with their defaults.
-struct ModelResetOptions {
-    int maxElementIndex = 0;
-    QString blankFootnote;
-    QString blankBibliography;
-    int pageKey = -1;
-};
-
-class OutputTemplateModel : public ModuleVariables {
+class OutputTemplateModel : public reference::IOutputTemplateModel, public ModuleVariables {
 public:
     struct CheckingEntry {
         qint16 key = 0;  // the record's value slot
@@ -46,12 +34,12 @@ public:
     // The value that leaves the decision to the reference class.
     static inline const QString kCallback = QStringLiteral("__CALLBACK_FOR_CHECKING__");
 
-    void Initialize(IFormattedStringPtr formattedStr, std::shared_ptr<Dictionary> keyToInternalIndex);
-    void Reset(const ModelResetOptions& options);
+    void Initialize(IFormattedStringPtr formattedStr, std::shared_ptr<Dictionary> keyToInternalIndex) override;
+    void Reset(const ModelResetOptions& options) override;
     // checkingKey: "" (none), a field key "=" a value, or "=__CALLBACK_FOR_CHECKING__".
-    void Add(int index, bool isFormatted, const QString& checkingKey, const QStringList& separators);
+    void Add(int index, bool isFormatted, const QString& checkingKey, const QStringList& separators) override;
     void ToFormattedString(IFormattedString& formattedStr, IOutputTemplateImplementor& implementor,
-                           const IReferenceRecord& model, bool shortenedVersion, bool isFootnote);
+                           const IReferenceRecord& model, bool shortenedVersion, bool isFootnote) override;
 
     const std::vector<CheckingEntry>& checkingValues() const { return mCheckingValues; }
     void dumpModuleVariables(DumpVariables& d) const override;

@@ -4,6 +4,7 @@
 // prepares a reference kind. The reference and template libraries implement
 // these; the entry class reaches them only through them.
 #include "platform/automation/Object.h"
+#include "references/interfaces/IReferenceKind.h"
 
 #include <QtGlobal>
 
@@ -34,12 +35,8 @@ public:
     virtual void CloneForEditorsNotReversed(const ObjectPtr& target, bool twoEditorsIsOnlyCaseHaveNoComma) = 0;
 };
 
-// One reference kind of a style (book, periodical, reference work, web
-// page, e-mail message): it sets its own switches in the settings.
-class IReferenceKind {
-public:
-    virtual ~IReferenceKind() = default;
-    virtual void getMetaData(const ObjectPtr& formatterSettings) = 0;
-};
+// One reference kind of a style: declared with the reference library's
+// interfaces, whose reference builder extends it.
+using reference::IReferenceKind;
 
 }  // namespace quillo::styles

@@ -32,14 +32,16 @@ const std::vector<LayerRow>& layerTable()
         {"helpers/", kBelowLibraries},
         {"errors/", kBelowLibraries},
         {"addin/", kBelowLibraries},
-        {"styles/interface/", kBelowLibraries},
+        // The style interface and the styles reach the reference and template
+        // libraries through their interfaces.
+        {"styles/interface/", QStringList{"references/interfaces/"} + kBelowLibraries},
         // The paper library's parts call each other, the glue's product
         // information and implementors, and the styles through their
         // interface.
         {"paper/", QStringList{"paper/", "addin/", "styles/interface/"} + kBelowLibraries},
         // A style library fills the paper builder's skeletons and pages
         // through the style interface.
-        {"styles/", QStringList{"styles/interface/"} + kBelowLibraries},
+        {"styles/", QStringList{"styles/interface/", "references/interfaces/"} + kBelowLibraries},
         // The reference library; other libraries call it through references/interfaces/.
         {"references/", kBelowLibraries},
         {"app/", {""}},
