@@ -1,147 +1,26 @@
 #pragma once
-// What a style's reference settings write into the reference library's
-// formatter settings and the template library's part templates: the
-// style-wide switches and the `Reset` options of each part template. The
-// reference and template libraries implement these; a style reaches them
-// only through them.
-//
-// Every option of a template is required: a style passes all of them in one
-// `Reset` call, by name (designated initialisers of the option structures).
-#include "platform/automation/Variant.h"
-
-#include <QString>
+// The part templates' Reset options and the formatter settings' style
+// switches, as a style writes them: declared with the reference library's
+// interfaces (references/interfaces/PartTemplates.h), which the template
+// and reference libraries implement.
+#include "references/interfaces/PartTemplates.h"
 
 namespace quillo::styles {
 
-// The four style-wide switches of the formatter settings.
-class IKwRefStyleSwitches {
-public:
-    virtual ~IKwRefStyleSwitches() = default;
-    virtual void setIsSeasonFirst(bool value) = 0;
-    virtual void setSameAuthorPrefixInReferenceList(const QString& value) = 0;
-    virtual void setUsesIbid(bool value) = 0;
-    virtual void setRestartingFootnoteNumberingAtEachChapter(bool value) = 0;
-};
-
-struct AuthorTemplateOptions {
-    bool supportAnonAndPseudoAuthors;
-    QString editorTags;
-    QString andSeparator;
-    bool twoAuthorsIsOnlyCaseHaveNoComma;
-    bool twoAuthorsInCitationIsOnlyCaseHaveNoComma;
-    bool ReverseFirstOnFootnote;
-    bool reverseSecondaryAuthors;
-    bool reversedAuthorUsesComma;
-    qint16 numAuthorsToTriggerEtAl;
-    qint16 numAuthorsToTriggerEtAlCitation;
-    qint16 numAuthorsToTriggerEtAlMinimalString;
-    qint16 numAuthorsInEtAl;
-    qint16 numAuthorsInEtAlMinimalString;
-    bool etAlInReferenceList;
-    QString etAlSeparator;
-    QString editorSeparator;
-    bool initialsOnly;
-    bool initialsUsePeriods;
-    bool forceAndBetweenGroupAuthors;
-    bool supportsSeparateSeriesVolumeEditor;
-};
-
-struct TitleTemplateOptions {
-    bool useItalicFont;
-    bool squareBracketsForTranslation;
-    bool sentenceCapitalization;
-    bool capitalizeHyphenatedWord;
-    QString BookAndArticleRule;
-    bool SupportPeriodicalTypes;
-    bool supportBookTypes;
-};
-
-struct PublisherTemplateOptions {
-    bool useAdvancedOptions;
-    bool usePublisherUnknown;
-    bool repeatLocationIfInPublisherName;
-    bool expandAbbreviations;
-    bool shortenUniversityAndPress;
-};
-
-struct YearTemplateOptions {
-    bool supportForthcoming;
-    bool supportYearGuess;
-    QString circa;
-    bool supportYearForSure;
-    bool useDefaultNoDate;
-};
-
-struct PageTemplateOptions {
-    bool shortenedPage;
-    bool supportsDOI;
-    bool supportsNotes;
-    bool usePagePrefix;
-    bool usePagePrefixInCitations;
-    QString chapterPrefix;
-    QString chapterPluralPrefix;
-    QString paraPrefix;
-    QString paraPluralPrefix;
-    bool addDotToAdvancedPrefix;
-};
-
-struct EditionTemplateOptions {
-    bool yearFirst;
-    QString yearPrefix;
-    QString newTag;
-    QString enlargedTag;
-    QString revisedTag;
-    bool shortenedNumericSuffix;
-    bool EdHasPeriod;
-    bool SupportReprint;
-    bool SupportReprintTitleAndPage;
-    bool UseReprintedFromPrefix;
-};
-
-class IOutputTemplateAuthor {
-public:
-    virtual ~IOutputTemplateAuthor() = default;
-    virtual void Reset(const AuthorTemplateOptions& options) = 0;
-};
-class IOutputTemplateTitle {
-public:
-    virtual ~IOutputTemplateTitle() = default;
-    virtual void Reset(const TitleTemplateOptions& options) = 0;
-};
-class IOutputTemplatePublisher {
-public:
-    virtual ~IOutputTemplatePublisher() = default;
-    virtual void Reset(const PublisherTemplateOptions& options) = 0;
-};
-class IOutputTemplateYear {
-public:
-    virtual ~IOutputTemplateYear() = default;
-    virtual void Reset(const YearTemplateOptions& options) = 0;
-};
-class IOutputTemplatePage {
-public:
-    virtual ~IOutputTemplatePage() = default;
-    virtual void Reset(const PageTemplateOptions& options) = 0;
-};
-class IOutputTemplateEdition {
-public:
-    virtual ~IOutputTemplateEdition() = default;
-    virtual void Reset(const EditionTemplateOptions& options) = 0;
-};
-// The multi-part work template takes its arguments by position.
-class IOutputTemplateMultiVol {
-public:
-    virtual ~IOutputTemplateMultiVol() = default;
-    virtual void Reset(const QString& SEPAR, const Array<bool>& theSupportSeriesOptions,
-                       const Array<bool>& theSupportMultiVolumeOptions, const QString& titlePrefix,
-                       qint16 titleFontType, const QString& numberPrefix, const QString& volumeFootnotePrefix,
-                       const QString& authorFootnotePrefix, const QString& authorBibliographyPrefix,
-                       bool prefixedVols) = 0;
-};
-class IOutputTemplateSeries {
-public:
-    virtual ~IOutputTemplateSeries() = default;
-    virtual void Reset(bool useDots, bool shortenedNumericSuffix) = 0;
-};
+using reference::AuthorTemplateOptions;
+using reference::EditionTemplateOptions;
+using reference::IKwRefStyleSwitches;
+using reference::IOutputTemplateAuthor;
+using reference::IOutputTemplateEdition;
+using reference::IOutputTemplateMultiVol;
+using reference::IOutputTemplatePage;
+using reference::IOutputTemplatePublisher;
+using reference::IOutputTemplateSeries;
+using reference::IOutputTemplateTitle;
+using reference::IOutputTemplateYear;
+using reference::PageTemplateOptions;
+using reference::PublisherTemplateOptions;
+using reference::TitleTemplateOptions;
+using reference::YearTemplateOptions;
 
 }  // namespace quillo::styles

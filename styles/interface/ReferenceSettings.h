@@ -1,42 +1,14 @@
 #pragma once
-// What a style's entry class needs of the reference library's per-style
-// formatter settings and of the template library's part templates when it
-// prepares a reference kind. The reference and template libraries implement
-// these; the entry class reaches them only through them.
-#include "platform/automation/Object.h"
-#include "references/interfaces/IReferenceKind.h"
-
-#include <QtGlobal>
+// What a style's entry class reads of the formatter settings and the part
+// templates when it prepares a reference kind: declared with the reference
+// library's interfaces (references/interfaces/ReferenceSettings.h).
+#include "references/interfaces/ReferenceSettings.h"
 
 namespace quillo::styles {
 
-// The reference library's `KwRefFormatterSettings`, as far as the entry
-// class reads it.
-class IKwRefFormatterSettings {
-public:
-    virtual ~IKwRefFormatterSettings() = default;
-    // The part template kept at a field type code (0 to 12).
-    virtual ObjectPtr OutputTemplates(qint16 index) = 0;
-    virtual bool twoEditorsIsOnlyCaseHaveNoComma() const = 0;
-};
-
-// A title template that can hand its capitalisation settings to another.
-class ITitleTemplateClone {
-public:
-    virtual ~ITitleTemplateClone() = default;
-    virtual void CloneForHeadingCapitalization(const ObjectPtr& targetObj) = 0;
-};
-
-// An author template that can reset an editor template with its options,
-// names not reversed.
-class IAuthorTemplateClone {
-public:
-    virtual ~IAuthorTemplateClone() = default;
-    virtual void CloneForEditorsNotReversed(const ObjectPtr& target, bool twoEditorsIsOnlyCaseHaveNoComma) = 0;
-};
-
-// One reference kind of a style: declared with the reference library's
-// interfaces, whose reference builder extends it.
+using reference::IAuthorTemplateClone;
+using reference::IKwRefFormatterSettings;
 using reference::IReferenceKind;
+using reference::ITitleTemplateClone;
 
 }  // namespace quillo::styles
