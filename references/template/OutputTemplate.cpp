@@ -14,6 +14,22 @@ Error subscript() { return Error::subscriptOutOfRange(QStringLiteral("OutputTemp
 
 }  // namespace
 
+QString& plainItem(QStringList& items, int index)
+{
+    if (index < 0 || index >= items.size())
+        throw subscript();
+    return items[index];
+}
+
+IFormattedString& formattedItem(QList<IFormattedStringPtr>& formattedItems, int index)
+{
+    if (index < 0 || index >= formattedItems.size())
+        throw subscript();
+    if (!formattedItems[index])
+        throw Error::objectNotSet(QStringLiteral("OutputTemplate"));
+    return *formattedItems[index];
+}
+
 void OutputTemplate::Initialize(IFormattedStringPtr formattedStr)
 {
     Frame f(context(), kModule, "Initialize", {}, this);
@@ -125,7 +141,7 @@ void OutputTemplate::ResetReferenceItems()
         }
         // Formatted items keep their objects between renders and are emptied.
         for (int i = 0; i < count; ++i) {
-            if (!mReferenceItems[size_t(i)].isFormatted)
+            if (!item(i).isFormatted)
                 continue;
             if (!mFormattedItems[i]) {
                 if (!mFormattedStr)

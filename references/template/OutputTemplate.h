@@ -40,6 +40,11 @@ using reference::IFormattedString;
 using reference::IFormattedStringPtr;
 using reference::IOutputTemplateImplementor;
 
+// The item an implementor fills: the subscript error 9 for an index the
+// arrays do not hold (a render of a template that was never reset).
+QString& plainItem(QStringList& items, int index);
+IFormattedString& formattedItem(QList<IFormattedStringPtr>& formattedItems, int index);
+
 class OutputTemplate : public ModuleVariables {
 public:
     struct ItemRecord {

@@ -36,7 +36,19 @@ Main2& instance()
     return object;
 }
 
-Main2& instanceFor(quillo::LibraryContext& callerContext) { return callerContext.threadState<CallerSlot>().object; }
+Main2& instanceFor(quillo::LibraryContext& callerContext)
+{
+    // Callers ask on nearly every text step, mostly from one library in a
+    // row: the last answer of this thread is kept. Context ids are never
+    // reused, so a kept answer never serves another context.
+    thread_local quint64 lastId = 0;
+    thread_local Main2* last = nullptr;
+    if (callerContext.id() != lastId) {
+        last = &callerContext.threadState<CallerSlot>().object;
+        lastId = callerContext.id();
+    }
+    return *last;
+}
 
 }  // namespace kwstring
 

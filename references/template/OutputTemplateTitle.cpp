@@ -1,0 +1,500 @@
+#include "references/template/OutputTemplateTitle.h"
+
+#include "common/runtime/LanguageExtensions.h"
+#include "helpers/ui/CommonTestingFunctions.h"
+#include "platform/automation/Error.h"
+#include "references/template/Library.h"
+#include "services/string/KwString.h"
+
+#include <algorithm>
+
+namespace quillo::template_ {
+
+namespace {
+
+const Module kModule("OutputTemplateTitle");
+
+kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+
+// Per UTF-16 unit, so that one character stays one character ("ß" stays
+// "ß"); surrogate halves have no case and stay as they are.
+QString lowerUnits(const QString& str)
+{
+    // A word already in lower case is shared, not copied.
+    const auto first = std::find_if(str.cbegin(), str.cend(), [](QChar c) { return c.toLower() != c; });
+    if (first == str.cend())
+        return str;
+    QString out = str;
+    for (qsizetype i = first - str.cbegin(); i < out.size(); ++i)
+        out[i] = out.at(i).toLower();
+    return out;
+}
+
+bool isBlank(QChar c) { return c.unicode() <= 32; }
+
+}  // namespace
+
+const QStringList& OutputTemplateTitle::periodicalTitleTypes()
+{
+    static const QStringList types{QStringLiteral("Abstract"),
+                                   QStringLiteral("Editorial"),
+                                   QStringLiteral("Electronic version"),
+                                   kEnglishTranslation,
+                                   QStringLiteral("Letter to the editor"),
+                                   QStringLiteral("Monograph"),
+                                   QStringLiteral("Special issue"),
+                                   QStringLiteral("Special section"),
+                                   QStringLiteral("Supplemental material")};
+    return types;
+}
+
+QStringList OutputTemplateTitle::words(const QString& str)
+{
+    // A single word without blanks splits into itself (most calls test one
+    // word); anything else goes through the string library's splitter.
+    if (!str.isEmpty() && std::none_of(str.cbegin(), str.cend(), isBlank))
+        return {str};
+    return strings().parseString(str, QStringLiteral(" "), -1).values();
+}
+
+void OutputTemplateTitle::Initialize(IFormattedStringPtr formattedStr)
+{
+    Frame f(context(), kModule, "Initialize", {}, this);
+    f.run([&] {
+        mOutputTemplate = std::make_unique<OutputTemplate>();
+        mOutputTemplate->Initialize(std::move(formattedStr));
+    });
+}
+
+void OutputTemplateTitle::Add(int index, bool isFormatted, const QStringList& separators)
+{
+    if (!mOutputTemplate)
+        throw Error::objectNotSet(QStringLiteral("OutputTemplateTitle"));
+    mOutputTemplate->Add(index, isFormatted, false, separators);
+}
+
+void OutputTemplateTitle::Reset(const TitleTemplateOptions& options)
+{
+    QString TR_ST;
+    QString TRANS;
+    QString TR_ND;
+    QList<qint16> separatorFonts;
+    Frame f(context(), kModule, "Reset",
+            {{"useItalicFont", options.useItalicFont},
+             {"squareBracketsForTranslation", options.squareBracketsForTranslation},
+             {"sentenceCapitalization", options.sentenceCapitalization},
+             {"capitalizeHyphenatedWord", options.capitalizeHyphenatedWord},
+             {"BookAndArticleRule", options.BookAndArticleRule},
+             {"SupportPeriodicalTypes", options.SupportPeriodicalTypes},
+             {"supportBookTypes", options.supportBookTypes}},
+            this);
+    f.locals({{"TR_ST", TR_ST}, {"TRANS", TRANS}, {"TR_ND", TR_ND}});
+    f.run([&] {
+        mFontType = options.useItalicFont ? 1 : 2;
+        mSentenceCapitalization = options.sentenceCapitalization;
+        mCapitalizeHyphenatedWord = options.capitalizeHyphenatedWord;
+        mBookAndArticleRule = options.BookAndArticleRule;
+        mSupportPeriodicalTypes = options.SupportPeriodicalTypes;
+        mSupportBookTypes = options.supportBookTypes;
+        const bool square = options.squareBracketsForTranslation;
+        TR_ST = square ? QStringLiteral("[") : QStringLiteral("(");
+        TRANS = square ? QStringLiteral(" [") : QStringLiteral(" (");
+        TR_ND = square ? QStringLiteral("]") : QStringLiteral(")");
+        mSquareBracketsForTranslation = square;
+        // The colon before the subtitle takes the title's format; the
+        // bracket before the addition and the closing text are plain.
+        separatorFonts = {0, qint16(mFontType), 0, 0};
+        if (!mOutputTemplate)
+            throw Error::objectNotSet(QStringLiteral("OutputTemplateTitle"));
+        mOutputTemplate->Reset(2, separatorFonts);
+        Add(0, true, {QString(), QStringLiteral(": "), TRANS, QString()});
+        Add(1, true, {QString(), TRANS, QString()});
+        Add(2, false, {TR_ST, TR_ND});
+    });
+}
+
+void OutputTemplateTitle::ToFormattedString(IFormattedString& formattedStr, bool isFootnote, bool shortenedVersion)
+{
+    Frame f(context(), kModule, "ToFormattedString",
+            {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+    f.run([&] {
+        if (!mOutputTemplate)
+            throw Error::objectNotSet(QStringLiteral("OutputTemplateTitle"));
+        mOutputTemplate->ToFormattedString(formattedStr, *this, shortenedVersion, isFootnote);
+    });
+}
+
+QString OutputTemplateTitle::toString(bool isFootnote, bool shortenedVersion)
+{
+    Frame f(context(), kModule, "toString", {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+    QString result;
+    f.run([&] {
+        if (!mOutputTemplate)
+            throw Error::objectNotSet(QStringLiteral("OutputTemplateTitle"));
+        result = mOutputTemplate->toString(*this, shortenedVersion, isFootnote);
+    });
+    return result;
+}
+
+bool OutputTemplateTitle::ToFormattedStringImpl(bool isFootnote, QStringList& items,
+                                                QList<IFormattedStringPtr>& formattedItems, bool shortenedVersion)
+{
+    Frame f(context(), kModule, "ToFormattedStringImpl",
+            {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+    f.run([&] {
+        // One language answer for all three parts.
+        const bool englishTitle =
+            isEnglishTitle(mTitle + QLatin1Char(' ') + mSubTitle + QLatin1Char(' ') + mTranslation);
+        formattedItem(formattedItems, 0).add(formatRule(mTitle, englishTitle), qint16(mFontType));
+        formattedItem(formattedItems, 1).add(formatRule(mSubTitle, englishTitle), qint16(mFontType));
+        plainItem(items, 2) = formatRule(mTranslation, englishTitle);
+    });
+    return false;
+}
+
+void OutputTemplateTitle::parseAndRemoveTranslation(QString& text)
+{
+    Frame f(context(), kModule, "parseAndRemoveTranslation", {{"text", text}}, this);
+    f.run([&] {
+        // ")" is tried first; only one closing bracket is removed.
+        qsizetype open = -1;
+        if (strings().removePostfix2(text, QStringLiteral(")")))
+            open = text.lastIndexOf(QLatin1Char('('));
+        else if (strings().removePostfix2(text, QStringLiteral("]")))
+            open = text.lastIndexOf(QLatin1Char('['));
+        if (open < 0) {
+            mTranslation = QString();
+            return;
+        }
+        mTranslation = text.mid(open + 1);
+        qsizetype end = open;
+        while (end > 0 && isBlank(text.at(end - 1)))
+            --end;
+        text.truncate(end);
+    });
+}
+
+void OutputTemplateTitle::Parse(QString& str, const QString& previousStr)
+{
+    Frame f(context(), kModule, "Parse", {{"str", str}, {"previousStr", previousStr}}, this);
+    f.run([&] { str = strings().trimSpaces(str); });
+    f.run([&] { parseAndRemoveTranslation(str); });
+    f.run([&] {
+        const StringArray parts = strings().parseString(str, QStringLiteral(": "), 2);
+        mTitle = parts.values().value(0);
+        mSubTitle = parts.values().value(1);
+    });
+}
+
+QStringList OutputTemplateTitle::SupportedTitleTypes(bool supportBookTypes)
+{
+    Frame f(context(), kModule, "SupportedTitleTypes", {{"supportBookTypes", supportBookTypes}}, this);
+    QStringList result;
+    f.run([&] {
+        if (isEmptyArrayString(context(), mWords)) {
+            QStringList list;
+            if (mSupportPeriodicalTypes) {
+                list = periodicalTitleTypes();
+            } else if (supportBookTypes) {
+                mSupportBookTypes = true;
+                list = {kEnglishTranslation, QStringLiteral("Monograph")};
+            } else {
+                list = {kEnglishTranslation};
+            }
+            mWords = StringArray::fromList(list);
+        }
+        result = mWords.values();
+    });
+    return result;
+}
+
+std::optional<QString> OutputTemplateTitle::listedTitleType(const QString& text)
+{
+    const QString wanted = lowerUnits(text);
+    for (const QString& type : SupportedTitleTypes(mSupportBookTypes))
+        if (lowerUnits(type) == wanted)
+            return type;
+    return std::nullopt;
+}
+
+QString OutputTemplateTitle::TitleType()
+{
+    Frame f(context(), kModule, "TitleType", {}, this);
+    QString result = kEnglishTranslation;
+    f.run([&] {
+        if (const auto type = listedTitleType(mTranslation))
+            result = *type;
+    });
+    return result;
+}
+
+void OutputTemplateTitle::setTitleType(const QString& value)
+{
+    Frame f(context(), kModule, "TitleType", {{"value", value}}, this);
+    f.run([&] {
+        if (const auto type = listedTitleType(value))
+            mTranslation = *type;
+    });
+}
+
+// ---- Capitalisation -----------------------------------------------------
+
+bool OutputTemplateTitle::isAcronym(const QString& str)
+{
+    if (str.size() < 2)
+        return false;
+    return str.at(0).toUpper() == str.at(0) && str.at(1).toUpper() == str.at(1);
+}
+
+QString OutputTemplateTitle::capitalize(QString& str, bool doCapitalization)
+{
+    Frame f(context(), kModule, "capitalize", {{"str", str}, {"doCapitalization", doCapitalization}}, this);
+    f.run([&] {
+        if (str.isEmpty())
+            return;
+        const QChar first = doCapitalization ? str.at(0).toUpper() : str.at(0).toLower();
+        if (first != str.at(0))
+            str[0] = first;
+    });
+    return str;
+}
+
+bool OutputTemplateTitle::isEnglishTitle(const QString& str)
+{
+    QStringList list;
+    Frame f(context(), kModule, "isEnglishTitle", {{"str", str}}, this);
+    f.locals({{"words", list}});
+    bool result = true;
+    f.run([&] {
+        if (!mTwoLetterLookup) {
+            mTwoLetterLookup = QSet<QString>{QStringLiteral("da"), QStringLiteral("de"), QStringLiteral("di"),
+                                             QStringLiteral("id"), QStringLiteral("la"), QStringLiteral("le")};
+            mThreeLetterLookup = QSet<QString>{QStringLiteral("del"), QStringLiteral("dem"), QStringLiteral("des"),
+                                               QStringLiteral("die"), QStringLiteral("ein"), QStringLiteral("est"),
+                                               QStringLiteral("mit"), QStringLiteral("nur"), QStringLiteral("und")};
+        }
+        list = words(str);
+        for (const QString& word : list) {
+            const QString lower = lowerUnits(word);
+            // The apostrophe is U+0027 only.
+            const bool foreign = strings().startsWith(lower, QStringLiteral("l'")) ||
+                                 strings().startsWith(lower, QStringLiteral("d'")) ||
+                                 (lower.size() == 2 && mTwoLetterLookup->contains(lower)) ||
+                                 (lower.size() == 3 && mThreeLetterLookup->contains(lower)) ||
+                                 (lower.size() == 5 && lower == QLatin1String("della"));
+            if (foreign) {
+                result = false;
+                return;
+            }
+        }
+    });
+    return result;
+}
+
+bool OutputTemplateTitle::isMinorWord(const QString& str)
+{
+    // By length first, then by the first letter, then the whole word.
+    auto is = [&](std::initializer_list<const char*> list) {
+        for (const char* w : list)
+            if (str == QLatin1String(w))
+                return true;
+        return false;
+    };
+    switch (str.size()) {
+    case 1:
+        return str == QLatin1String("a");
+    case 2:
+        switch (str.at(0).unicode()) {
+        case 'a':
+            return is({"an", "as", "at"});
+        case 'i':
+            return str == QLatin1String("in");
+        case 'o':
+            return is({"of", "or"});
+        case 's':
+            return str == QLatin1String("so");
+        case 't':
+            return str == QLatin1String("to");
+        default:
+            return false;
+        }
+    case 3:
+        switch (str.at(0).unicode()) {
+        case 'a':
+            return str == QLatin1String("and");
+        case 'b':
+            return str == QLatin1String("but");
+        case 'f':
+            return str == QLatin1String("for");
+        case 'n':
+            return str == QLatin1String("nor");
+        case 't':
+            return str == QLatin1String("the");
+        case 'y':
+            return str == QLatin1String("yet");
+        default:
+            return false;
+        }
+    case 5:
+        return is({"above", "below", "under"});
+    case 6:
+        return str == QLatin1String("beside");
+    case 7:
+        return is({"against", "between"});
+    default:
+        return false;
+    }
+}
+
+bool OutputTemplateTitle::shouldBeCapitalized(QString& str, bool ignoreFormatCapitalizationRule)
+{
+    int length = int(str.size());
+    Frame f(context(), kModule, "shouldBeCapitalized",
+            {{"str", str}, {"ignoreFormatCapitalizationRule", ignoreFormatCapitalizationRule}}, this);
+    f.locals({{"length", length}});
+    bool result = true;
+    f.run([&] {
+        if (!ignoreFormatCapitalizationRule && (!isEnglishTitle(str) || mSentenceCapitalization)) {
+            // The word keeps the capitalisation it was typed with.
+            result = CommonTestingFunctions::isCapitalized(str);
+            return;
+        }
+        str = lowerUnits(str);
+        result = !isMinorWord(str);
+    });
+    return result;
+}
+
+QString OutputTemplateTitle::headingCapitalization(const QString& str)
+{
+    Frame f(context(), kModule, "headingCapitalization", {{"str", str}}, this);
+    QString word = str;
+    f.run([&] {
+        if (shouldBeCapitalized(word, false))
+            capitalize(word, true);
+    });
+    return word;
+}
+
+void OutputTemplateTitle::hyphenate(QString& str)
+{
+    QStringList parts;
+    Frame f(context(), kModule, "hyphenate", {{"str", str}}, this);
+    f.locals({{"words", parts}});
+    f.run([&] {
+        if (!str.contains(QLatin1Char('-')))
+            return;
+        parts = str.split(QLatin1Char('-'));
+        if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty() || isAcronym(parts[1]))
+            return;
+        capitalize(parts[1], mCapitalizeHyphenatedWord);
+        str = parts[0] + QLatin1Char('-') + parts[1];
+    });
+}
+
+QString OutputTemplateTitle::formatRule(const QString& str, bool isEnglishTitle)
+{
+    QStringList list;
+    Frame f(context(), kModule, "formatRule", {{"str", str}, {"isEnglishTitle", isEnglishTitle}}, this);
+    f.locals({{"words", list}});
+    QString result;
+    f.run([&] {
+        list = words(str);
+        if (list.isEmpty() || list[0].isEmpty())
+            return;
+        const qsizetype last = list.size() - 1;
+        capitalize(list[0], true);
+        if (isEnglishTitle && !mSentenceCapitalization) {
+            for (qsizetype i = 1; i < last; ++i)
+                if (!isAcronym(list[i]))
+                    list[i] = headingCapitalization(list[i]);
+            capitalize(list[last], true);
+        }
+        for (QString& word : list)
+            if (!isAcronym(word))
+                hyphenate(word);
+        result = list.join(QLatin1Char(' '));
+    });
+    return result;
+}
+
+bool OutputTemplateTitle::IsInHeadingCapitalization(const QString& str)
+{
+    QStringList list;
+    int acronymCount = 0;
+    Frame f(context(), kModule, "IsInHeadingCapitalization", {{"str", str}}, this);
+    f.locals({{"words", list}, {"acronymCount", acronymCount}});
+    bool result = false;
+    f.run([&] {
+        if (str.isEmpty())
+            return;
+        list = words(str);
+        if (list.size() < 2)
+            return;
+        // Word 0 is never examined.
+        for (qsizetype i = 1; i < list.size(); ++i) {
+            QString word = list[i];
+            if (isAcronym(word))
+                ++acronymCount;
+            else if (!CommonTestingFunctions::isCapitalized(word) && shouldBeCapitalized(word, true))
+                return;  // a lower-case major word
+        }
+        result = acronymCount < list.size() - 1;
+    });
+    return result;
+}
+
+bool OutputTemplateTitle::InHeadingCapitalization()
+{
+    Frame f(context(), kModule, "InHeadingCapitalization", {}, this);
+    bool result = false;
+    f.run([&] {
+        if (mTitle.isEmpty() && mSubTitle.isEmpty() && mTranslation.isEmpty())
+            return;
+        const bool inTitle = IsInHeadingCapitalization(mTitle);
+        const bool inSubTitle = IsInHeadingCapitalization(mSubTitle);
+        const bool inTranslation = IsInHeadingCapitalization(mTranslation);
+        result = inTitle || inSubTitle || inTranslation;
+    });
+    return result;
+}
+
+void OutputTemplateTitle::CloneForHeadingCapitalization(const ObjectPtr& targetObj)
+{
+    std::shared_ptr<reference::IOutputTemplateTitle> target;
+    Frame f(context(), kModule, "CloneForHeadingCapitalization", {{"targetObj", targetObj}}, this);
+    f.locals({{"target", target}});
+    f.run([&] {
+        if (!targetObj)
+            throw Error::objectNotSet(QStringLiteral("OutputTemplateTitle"));
+        target = std::dynamic_pointer_cast<OutputTemplateTitle>(targetObj);
+        if (!target)
+            throw Error::typeMismatch(QStringLiteral("OutputTemplateTitle"));
+        // Read every option first: the target may be this template.
+        target->Reset({.useItalicFont = mFontType == 1,
+                       .squareBracketsForTranslation = mSquareBracketsForTranslation,
+                       .sentenceCapitalization = mSentenceCapitalization,
+                       .capitalizeHyphenatedWord = mCapitalizeHyphenatedWord,
+                       .BookAndArticleRule = mBookAndArticleRule,
+                       .SupportPeriodicalTypes = mSupportPeriodicalTypes,
+                       .supportBookTypes = mSupportBookTypes});
+    });
+}
+
+void OutputTemplateTitle::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("title"), mTitle);
+    d(QStringLiteral("subTitle"), mSubTitle);
+    d(QStringLiteral("translation"), mTranslation);
+    d(QStringLiteral("mSupportBookTypes"), mSupportBookTypes);
+    d(QStringLiteral("mSupportPeriodicalTypes"), mSupportPeriodicalTypes);
+    d(QStringLiteral("mSentenceCapitalization"), mSentenceCapitalization);
+    d(QStringLiteral("mCapitalizeHyphenatedWord"), mCapitalizeHyphenatedWord);
+    d(QStringLiteral("mBookAndArticleRule"), mBookAndArticleRule);
+    d(QStringLiteral("mFontType"), mFontType);
+    d(QStringLiteral("mSquareBracketsForTranslation"), mSquareBracketsForTranslation);
+    d(QStringLiteral("mOutputTemplate"),
+      mOutputTemplate ? QStringLiteral("OutputTemplate") : QStringLiteral("Nothing"));
+}
+
+}  // namespace quillo::template_
