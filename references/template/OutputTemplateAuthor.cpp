@@ -60,7 +60,7 @@ QStringList nameRow(int i, bool shortened, const AuthorSeparators& s)
 OutputTemplateAuthor::OutputTemplateAuthor() = default;
 OutputTemplateAuthor::~OutputTemplateAuthor() = default;
 
-OutputTemplate& OutputTemplateAuthor::engine()
+OutputTemplate& OutputTemplateAuthor::outputTemplate()
 {
     if (!mOutputTemplate)
         throw Error::objectNotSet(kSource);
@@ -107,6 +107,9 @@ void OutputTemplateAuthor::Reset(const styles::AuthorTemplateOptions& o)
                 throw Error(
                     9, QStringLiteral("The editor tags \"%1\" need three tags separated by commas.").arg(o.editorTags),
                     kSource);
+            // Checked here, so that Reset itself reports it and stops.
+            if (!tags[i].contains(QLatin1Char('.')))
+                throw Error(5, QStringLiteral("The role tag \"%1\" has no period.").arg(tags[i]), kSource);
             mEditorTagsSingular[size_t(i)] = generateTag(tags[i], false);
             mEditorTagsPlural[size_t(i)] = generateTag(tags[i], true);
         }
@@ -144,7 +147,7 @@ void OutputTemplateAuthor::Reset(const styles::AuthorTemplateOptions& o)
         s.ETASP = mEtAlSeparator;
         s.EDSEP = mEditorSeparator;
 
-        engine().Reset(kMaxItem);
+        outputTemplate().Reset(kMaxItem);
         for (qint16 i = 0; i <= kFinalNameItem; ++i)
             Add(i, true, nameRow(i, false, s) + nameRow(i, true, s));
         Add(kEtAlItem, false, {QString(), s.EDSEP, QString()});
@@ -316,7 +319,7 @@ void OutputTemplateAuthor::setResidue(const QString& value)
 void OutputTemplateAuthor::Add(qint16 Index, bool isChecking, const QStringList& separators)
 {
     Frame f(context(), kModule, "Add", {{"Index", Index}, {"isChecking", isChecking}}, this);
-    f.run([&] { engine().Add(Index, false, isChecking, separators); });
+    f.run([&] { outputTemplate().Add(Index, false, isChecking, separators); });
 }
 
 QString OutputTemplateAuthor::generateTag(const QString& templ, bool isPlural)

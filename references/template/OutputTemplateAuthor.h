@@ -194,12 +194,12 @@ public:
     // parse (read by the first-name recovery).
     void setPreviousStr(const QString& value) { mPreviousStr = value; }
     // The engine (error 91 before Initialize).
+    OutputTemplate& outputTemplate();
     const OutputTemplate& outputTemplate() const;
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
-    OutputTemplate& engine();
     AuthorRecord& slot(qint16 index);
     // One cut of parseAndRemoveAuthor: stores the first name of text at
     // index and puts what follows it into theRest; false when the whole
