@@ -86,7 +86,7 @@ void OutputTemplateAuthor::Initialize(IFormattedStringPtr formattedStr)
     });
 }
 
-void OutputTemplateAuthor::Reset(const styles::AuthorTemplateOptions& o)
+void OutputTemplateAuthor::Reset(const reference::AuthorTemplateOptions& o)
 {
     Frame f(context(), kModule, "Reset",
             {{"editorTags", o.editorTags},
@@ -162,7 +162,7 @@ void OutputTemplateAuthor::CloneForEditorsNotReversed(const ObjectPtr& target, b
     f.run([&] {
         if (!target)
             throw Error::objectNotSet(kSource);
-        auto editors = std::dynamic_pointer_cast<styles::IOutputTemplateAuthor>(target);
+        auto editors = std::dynamic_pointer_cast<reference::IOutputTemplateAuthor>(target);
         if (!editors)
             throw Error::notSupported(QStringLiteral("Reset"), kSource);
         editors->Reset({

@@ -50,7 +50,8 @@
 // Every member runs under the error-trapping frame.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Variant.h"
-#include "references/interfaces/IOutputTemplateAuthor.h"
+#include "platform/automation/Object.h"
+#include "references/interfaces/IAuthorTemplate.h"
 #include "references/template/OutputTemplate.h"
 
 #include <QList>
@@ -70,7 +71,7 @@ using reference::AnthologyEnum;
 using reference::AuthorRecord;
 using AuthorArray = Array<AuthorRecord>;
 
-class OutputTemplateAuthor : public reference::IOutputTemplateAuthor, public ModuleVariables {
+class OutputTemplateAuthor : public Object, public reference::IAuthorTemplate, public ModuleVariables {
 public:
     // Slots of the name list: 0 to kMaxAuthorIndex.
     static constexpr qint16 kMaxAuthorIndex = 6;
@@ -93,7 +94,7 @@ public:
     // Stores the options and installs the nine items' rows (above). Leaves
     // the names, role flags, parse state and public fields other than
     // ReverseFirstOnFootnote and supportsSeparateSeriesVolumeEditor alone.
-    void Reset(const styles::AuthorTemplateOptions& options) override;
+    void Reset(const reference::AuthorTemplateOptions& options) override;
     // Resets target (another author template, the editor template) from
     // this one's options: no reversal, the et-al threshold 99, no et-al in
     // the reference list, twoEditorsIsOnlyCaseHaveNoComma for the two-name

@@ -44,9 +44,6 @@ const std::vector<LayerRow>& layerTable()
         {"styles/", QStringList{"styles/interface/", "references/interfaces/"} + kBelowLibraries},
         // The reference library; other libraries call it through references/interfaces/.
         {"references/", kBelowLibraries},
-        // Those interfaces extend what the style interface asks of the part
-        // templates (the author template's Reset and clone).
-        {"references/interfaces/", QStringList{"styles/interface/"} + kBelowLibraries},
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},
@@ -151,8 +148,6 @@ TEST(Layers, AnIncludeAgainstTheArrowsIsReported)
         {"services/http/Main2.cpp", "services/string/KwString.h", true},
         {"paper/forms/X.cpp", "styles/interface/Encodings.h", true},
         {"styles/turabian/X.cpp", "styles/turabian/Y.h", true},
-        {"references/interfaces/X.h", "styles/interface/PartTemplates.h", true},
-        {"references/template/X.cpp", "styles/interface/PartTemplates.h", false},
         {"app/Startup.cpp", "paper/main/Library.h", true},
         {"platform/host/X.cpp", "ui_X.h", true},
     };

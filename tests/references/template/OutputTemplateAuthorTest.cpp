@@ -14,15 +14,15 @@
 using namespace quillo;
 using namespace quillo::template_;
 using quillo::reference::FormattedString;
-using quillo::test::FakeErrorReport;
 using quillo::test::errorOf;
+using quillo::test::FakeErrorReport;
 using quillo::test::moduleState;
 
 namespace {
 
 // Turabian's author options: "and" without a comma before the second of
 // two names in citations, et al. from four names, role tags with periods.
-styles::AuthorTemplateOptions turabianAuthorOptions()
+reference::AuthorTemplateOptions turabianAuthorOptions()
 {
     return {
         .supportAnonAndPseudoAuthors = true,
@@ -57,7 +57,7 @@ std::shared_ptr<OutputTemplateAuthor> initializedAuthorTemplate()
     return t;
 }
 
-std::shared_ptr<OutputTemplateAuthor> authorTemplateWith(const styles::AuthorTemplateOptions& options)
+std::shared_ptr<OutputTemplateAuthor> authorTemplateWith(const reference::AuthorTemplateOptions& options)
 {
     auto t = initializedAuthorTemplate();
     t->Reset(options);
@@ -421,7 +421,7 @@ TEST(OutputTemplateAuthor, PublicFieldsReadBackAndMinMaxCompareTwoNumbers)
     EXPECT_EQ(t->max(-1, 3), 3);
 
     // Reached as the style libraries reach it.
-    std::shared_ptr<styles::IOutputTemplateAuthor> asStyleSees = t;
+    std::shared_ptr<reference::IOutputTemplateAuthor> asStyleSees = t;  // styles::IOutputTemplateAuthor
     asStyleSees->Reset(turabianAuthorOptions());
     EXPECT_EQ(t->getEditorTags(), QStringLiteral("comp.,ed.,trans."));
 }

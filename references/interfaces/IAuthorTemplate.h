@@ -1,20 +1,19 @@
 #pragma once
-// IOutputTemplateAuthor: the author template as the other libraries reach it.
+// IAuthorTemplate: the author template as the other libraries reach it.
 // One template holds the names of one reference field, the authors (field
 // type code 0) or the editors (code 8), up to seven of them; a style resets
-// it with its twenty options (styles::IOutputTemplateAuthor) and configures
-// its editor template from its author template (styles::IAuthorTemplateClone).
+// it with its twenty options (IOutputTemplateAuthor) and configures its
+// editor template from its author template (IAuthorTemplateClone).
 // The author entry form writes the public fields; the citation template
 // turns ReverseFirstOnFootnote off around its own rendering.
 //
-//     auto authors = std::dynamic_pointer_cast<reference::IOutputTemplateAuthor>(templates->OutputTemplates(0));
+//     auto authors = std::dynamic_pointer_cast<reference::IAuthorTemplate>(templates->OutputTemplates(0));
 //     authors->Reset({.supportAnonAndPseudoAuthors = true, .editorTags = "comp.,ed.,trans.", ...});
 //     authors->CloneForEditorsNotReversed(templates->OutputTemplates(8), false);
 //     authors->setAuthorType(reference::kPseudonym);
-#include "platform/automation/Object.h"
 #include "references/interfaces/IFormattedString.h"
-#include "styles/interface/PartTemplates.h"
-#include "styles/interface/ReferenceSettings.h"
+#include "references/interfaces/PartTemplates.h"
+#include "references/interfaces/ReferenceSettings.h"
 
 #include <QString>
 
@@ -43,7 +42,7 @@ enum AuthorTypeValue : qint16 {
     kPseudonym = 2,                // a pseudonym; Pseudoname holds the person's own name
 };
 
-class IOutputTemplateAuthor : public Object, public styles::IOutputTemplateAuthor, public styles::IAuthorTemplateClone {
+class IAuthorTemplate : public IOutputTemplateAuthor, public IAuthorTemplateClone {
 public:
     // Keeps formattedStr as the engine's formatted text and empties the
     // names; called once, before anything else.
