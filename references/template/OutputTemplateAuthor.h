@@ -49,8 +49,8 @@
 //
 // Every member runs under the error-trapping frame.
 #include "common/errortrap/rirProtector.h"
-#include "platform/automation/Variant.h"
 #include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
 #include "references/interfaces/IAuthorTemplate.h"
 #include "references/template/OutputTemplate.h"
 
