@@ -1,0 +1,424 @@
+// The author template's object: its options, the separator rows they make,
+// the clone onto the editor template and the small helpers of the class.
+// The single-name parser is in OutputTemplateAuthorNameParser.cpp.
+#include "references/template/OutputTemplateAuthor.h"
+
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/Error.h"
+#include "references/template/Library.h"
+#include "services/string/KwString.h"
+
+namespace quillo::template_ {
+
+using reference::AnthologyCompiler;
+using reference::AnthologyEditor;
+using reference::MAX_ANTHOLOGY;
+
+namespace {
+
+const Module kModule("OutputTemplateAuthor");
+
+const QString kSource = QStringLiteral("OutputTemplateAuthor");
+
+// The engine's highest item: 0 to 5 the names, 6 the final name, 7 et al.,
+// 8 the role tag.
+constexpr int kMaxItem = 8;
+constexpr int kFinalNameItem = 6;
+constexpr int kEtAlItem = 7;
+constexpr int kRoleTagItem = 8;
+
+// The six separator strings Reset builds from the options.
+struct AuthorSeparators {
+    QString ANDSP, ANDSC, ANDS2, ANDS3, ETASP, EDSEP;
+};
+
+// The row of name item i (0 to 6), normal or shortened: entry 0 before it
+// when it comes first, entry k when item i + k is the next non-blank one,
+// the last entry when none follows.
+QStringList nameRow(int i, bool shortened, const AuthorSeparators& s)
+{
+    const QString& beforeFinal = i == 0 ? (shortened ? s.ANDSC : s.ANDS2) : (shortened ? s.ANDS3 : s.ANDSP);
+    QStringList row;
+    row.reserve(kMaxItem + 2 - i);
+    row << (i == kFinalNameItem ? (shortened ? s.ANDS3 : s.ANDSP) : QString());
+    for (int next = i + 1; next <= kMaxItem; ++next) {
+        if (next < kFinalNameItem)
+            row << QStringLiteral(", ");
+        else if (next == kFinalNameItem)
+            row << beforeFinal;
+        else if (next == kEtAlItem)
+            row << s.ETASP;
+        else
+            row << s.EDSEP;
+    }
+    row << QString();
+    return row;
+}
+
+}  // namespace
+
+OutputTemplateAuthor::OutputTemplateAuthor() = default;
+OutputTemplateAuthor::~OutputTemplateAuthor() = default;
+
+OutputTemplate& OutputTemplateAuthor::outputTemplate()
+{
+    if (!mOutputTemplate)
+        throw Error::objectNotSet(kSource);
+    return *mOutputTemplate;
+}
+
+const OutputTemplate& OutputTemplateAuthor::outputTemplate() const
+{
+    if (!mOutputTemplate)
+        throw Error::objectNotSet(kSource);
+    return *mOutputTemplate;
+}
+
+void OutputTemplateAuthor::Initialize(IFormattedStringPtr formattedStr)
+{
+    Frame f(context(), kModule, "Initialize", {}, this);
+    f.run([&] {
+        // The role-word lists are constants of the class. The year template
+        // stays empty (see mYearTemplate).
+        mOutputTemplate = std::make_unique<OutputTemplate>();
+        mOutputTemplate->Initialize(std::move(formattedStr));
+        ClearAuthors();
+    });
+}
+
+void OutputTemplateAuthor::Reset(const reference::AuthorTemplateOptions& o)
+{
+    Frame f(context(), kModule, "Reset",
+            {{"editorTags", o.editorTags},
+             {"andSeparator", o.andSeparator},
+             {"etAlSeparator", o.etAlSeparator},
+             {"editorSeparator", o.editorSeparator}},
+            this);
+    // One step: a failure (bad editor tags) leaves what was set before it.
+    f.run([&] {
+        kwstring::Main2& strings = kwstring::instanceFor(context());
+        mSupportAnonAndPseudoAuthors = o.supportAnonAndPseudoAuthors;
+
+        mEditorTagsSingular.fill(QString());
+        mEditorTagsPlural.fill(QString());
+        const QStringList tags = o.editorTags.split(QLatin1Char(','));
+        for (int i = 0; i < MAX_ANTHOLOGY; ++i) {
+            if (i >= tags.size())
+                throw Error(
+                    9, QStringLiteral("The editor tags \"%1\" need three tags separated by commas.").arg(o.editorTags),
+                    kSource);
+            // Checked here, so that Reset itself reports it and stops.
+            if (!tags[i].contains(QLatin1Char('.')))
+                throw Error(5, QStringLiteral("The role tag \"%1\" has no period.").arg(tags[i]), kSource);
+            mEditorTagsSingular[size_t(i)] = generateTag(tags[i], false);
+            mEditorTagsPlural[size_t(i)] = generateTag(tags[i], true);
+        }
+
+        mSupportsSeparateSeriesVolumeEditor = o.supportsSeparateSeriesVolumeEditor;
+        if (o.andSeparator.isEmpty())
+            mAndSeparator = QStringLiteral(" ");
+        else if (strings.startsWith(o.andSeparator, QStringLiteral(" ")))
+            mAndSeparator = o.andSeparator;
+        else
+            mAndSeparator = QLatin1Char(' ') + o.andSeparator + QLatin1Char(' ');
+
+        mReverseFirstOnFootnote = o.ReverseFirstOnFootnote;
+        mReverseSecondaryAuthors = o.reverseSecondaryAuthors;
+        mReversedAuthorUsesComma = o.reversedAuthorUsesComma;
+        mNumAuthorsToTriggerEtAl = o.numAuthorsToTriggerEtAl;
+        mNumAuthorsToTriggerEtAlCitation = o.numAuthorsToTriggerEtAlCitation;
+        mNumAuthorsToTriggerEtAlMinimalString = o.numAuthorsToTriggerEtAlMinimalString;
+        mNumAuthorsInEtAl = o.numAuthorsInEtAl;
+        mNumAuthorsInEtAlMinimalString = o.numAuthorsInEtAlMinimalString;
+        mEtAlInReferenceList = o.etAlInReferenceList;
+        mInitialsOnly = o.initialsOnly;
+        mInitialsUsePeriods = o.initialsUsePeriods;
+        mForceAndBetweenGroupAuthors = o.forceAndBetweenGroupAuthors;
+        mTwoAuthorsInCitationIsOnlyCaseHaveNoComma = o.twoAuthorsInCitationIsOnlyCaseHaveNoComma;
+
+        AuthorSeparators s;
+        s.ANDSP = QLatin1Char(',') + mAndSeparator;
+        s.ANDSC = mAndSeparator;
+        s.ANDS2 = o.twoAuthorsIsOnlyCaseHaveNoComma ? s.ANDSC : s.ANDSP;
+        s.ANDS3 =
+            (o.twoAuthorsIsOnlyCaseHaveNoComma || o.twoAuthorsInCitationIsOnlyCaseHaveNoComma) ? s.ANDSP : s.ANDSC;
+        mEtAlSeparator = o.etAlSeparator;
+        mEditorSeparator = o.editorSeparator;
+        s.ETASP = mEtAlSeparator;
+        s.EDSEP = mEditorSeparator;
+
+        outputTemplate().Reset(kMaxItem);
+        for (qint16 i = 0; i <= kFinalNameItem; ++i)
+            Add(i, true, nameRow(i, false, s) + nameRow(i, true, s));
+        Add(kEtAlItem, false, {QString(), s.EDSEP, QString()});
+        Add(kRoleTagItem, false, {s.EDSEP, QString()});
+    });
+}
+
+void OutputTemplateAuthor::CloneForEditorsNotReversed(const ObjectPtr& target, bool twoEditorsIsOnlyCaseHaveNoComma)
+{
+    Frame f(context(), kModule, "CloneForEditorsNotReversed",
+            {{"twoEditorsIsOnlyCaseHaveNoComma", twoEditorsIsOnlyCaseHaveNoComma}}, this);
+    f.run([&] {
+        if (!target)
+            throw Error::objectNotSet(kSource);
+        auto editors = std::dynamic_pointer_cast<reference::IOutputTemplateAuthor>(target);
+        if (!editors)
+            throw Error::notSupported(QStringLiteral("Reset"), kSource);
+        editors->Reset({
+            .supportAnonAndPseudoAuthors = mSupportAnonAndPseudoAuthors,
+            .editorTags = getEditorTags(),
+            .andSeparator = mAndSeparator,
+            .twoAuthorsIsOnlyCaseHaveNoComma = twoEditorsIsOnlyCaseHaveNoComma,
+            .twoAuthorsInCitationIsOnlyCaseHaveNoComma = mTwoAuthorsInCitationIsOnlyCaseHaveNoComma,
+            .ReverseFirstOnFootnote = false,
+            .reverseSecondaryAuthors = false,
+            .reversedAuthorUsesComma = mReversedAuthorUsesComma,
+            .numAuthorsToTriggerEtAl = 99,
+            .numAuthorsToTriggerEtAlCitation = mNumAuthorsToTriggerEtAlCitation,
+            .numAuthorsToTriggerEtAlMinimalString = mNumAuthorsToTriggerEtAlMinimalString,
+            .numAuthorsInEtAl = mNumAuthorsInEtAl,
+            .numAuthorsInEtAlMinimalString = mNumAuthorsInEtAlMinimalString,
+            .etAlInReferenceList = false,
+            .etAlSeparator = mEtAlSeparator,
+            .editorSeparator = mEditorSeparator,
+            .initialsOnly = mInitialsOnly,
+            .initialsUsePeriods = mInitialsUsePeriods,
+            .forceAndBetweenGroupAuthors = mForceAndBetweenGroupAuthors,
+            .supportsSeparateSeriesVolumeEditor = mSupportsSeparateSeriesVolumeEditor,
+        });
+    });
+}
+
+QString OutputTemplateAuthor::getEditorTags()
+{
+    return trap(context(), kModule, "getEditorTags", {}, this, [&] {
+        return mEditorTagsSingular[AnthologyCompiler] + QLatin1Char(',') + mEditorTagsSingular[AnthologyEditor] +
+               QLatin1Char(',') + mEditorTagsSingular[reference::AnthologyTranslator];
+    });
+}
+
+// ---- Public fields ----
+
+bool OutputTemplateAuthor::supportsSeparateSeriesVolumeEditor() const
+{
+    return trap(context(), kModule, "supportsSeparateSeriesVolumeEditor", {}, this,
+                [&] { return mSupportsSeparateSeriesVolumeEditor; });
+}
+
+void OutputTemplateAuthor::setSupportsSeparateSeriesVolumeEditor(bool value)
+{
+    trap(context(), kModule, "supportsSeparateSeriesVolumeEditor", {{"value", value}}, this,
+         [&] { mSupportsSeparateSeriesVolumeEditor = value; });
+}
+
+QString OutputTemplateAuthor::Pseudoname() const
+{
+    return trap(context(), kModule, "Pseudoname", {}, this, [&] { return mPseudoname; });
+}
+
+void OutputTemplateAuthor::setPseudoname(const QString& value)
+{
+    trap(context(), kModule, "Pseudoname", {{"value", value}}, this, [&] { mPseudoname = value; });
+}
+
+qint16 OutputTemplateAuthor::AuthorType() const
+{
+    return trap(context(), kModule, "AuthorType", {}, this, [&] { return mAuthorType; });
+}
+
+void OutputTemplateAuthor::setAuthorType(qint16 value)
+{
+    trap(context(), kModule, "AuthorType", {{"value", value}}, this, [&] { mAuthorType = value; });
+}
+
+bool OutputTemplateAuthor::LastNameFirstForAuthor1() const
+{
+    return trap(context(), kModule, "LastNameFirstForAuthor1", {}, this, [&] { return mLastNameFirstForAuthor1; });
+}
+
+void OutputTemplateAuthor::setLastNameFirstForAuthor1(bool value)
+{
+    trap(context(), kModule, "LastNameFirstForAuthor1", {{"value", value}}, this,
+         [&] { mLastNameFirstForAuthor1 = value; });
+}
+
+bool OutputTemplateAuthor::ReverseFirstOnFootnote() const
+{
+    return trap(context(), kModule, "ReverseFirstOnFootnote", {}, this, [&] { return mReverseFirstOnFootnote; });
+}
+
+void OutputTemplateAuthor::setReverseFirstOnFootnote(bool value)
+{
+    trap(context(), kModule, "ReverseFirstOnFootnote", {{"value", value}}, this,
+         [&] { mReverseFirstOnFootnote = value; });
+}
+
+bool OutputTemplateAuthor::MoreThanSevenAuthors() const
+{
+    return trap(context(), kModule, "MoreThanSevenAuthors", {}, this, [&] { return mMoreThanSevenAuthors; });
+}
+
+void OutputTemplateAuthor::setMoreThanSevenAuthors(bool value)
+{
+    trap(context(), kModule, "MoreThanSevenAuthors", {{"value", value}}, this, [&] { mMoreThanSevenAuthors = value; });
+}
+
+bool OutputTemplateAuthor::HasSeparateSeriesVolumeEditor() const
+{
+    return trap(context(), kModule, "HasSeparateSeriesVolumeEditor", {}, this,
+                [&] { return mHasSeparateSeriesVolumeEditor; });
+}
+
+void OutputTemplateAuthor::setHasSeparateSeriesVolumeEditor(bool value)
+{
+    trap(context(), kModule, "HasSeparateSeriesVolumeEditor", {{"value", value}}, this, [&] {
+        mHasSeparateSeriesVolumeEditor = value;
+        if (value)
+            mAnthologies[AnthologyEditor] = true;
+    });
+}
+
+// ---- Helpers ----
+
+QList<bool> OutputTemplateAuthor::checkingArray(bool shortenedVersion)
+{
+    return trap(context(), kModule, "checkingArray", {{"shortenedVersion", shortenedVersion}}, this, [&] {
+        QList<bool> flags(kMaxItem + 1, false);
+        for (int i = 0; i <= kFinalNameItem; ++i)
+            flags[i] = shortenedVersion;
+        return flags;
+    });
+}
+
+void OutputTemplateAuthor::ClearAuthors()
+{
+    trap(context(), kModule, "ClearAuthors", {}, this, [&] {
+        // The slots are emptied in place once they exist.
+        if (!mAuthors.hasStorage() || mAuthors.uBound() != kMaxAuthorIndex)
+            mAuthors.reDim(0, kMaxAuthorIndex);
+        for (AuthorRecord& record : mAuthors)
+            record = AuthorRecord{};
+        mAnthologies.fill(false);
+    });
+}
+
+bool OutputTemplateAuthor::isEmptyArrayAuthor(const AuthorArray& testArray)
+{
+    return trap(context(), kModule, "isEmptyArrayAuthor", {}, this, [&] { return !testArray.hasStorage(); });
+}
+
+void OutputTemplateAuthor::setResidue(const QString& value)
+{
+    trap(context(), kModule, "residue", {{"value", value}}, this, [&] {
+        if (mResidue.isEmpty())
+            mResidue = value;
+    });
+}
+
+void OutputTemplateAuthor::Add(qint16 Index, bool isChecking, const QStringList& separators)
+{
+    Frame f(context(), kModule, "Add", {{"Index", Index}, {"isChecking", isChecking}}, this);
+    f.run([&] { outputTemplate().Add(Index, false, isChecking, separators); });
+}
+
+QString OutputTemplateAuthor::generateTag(const QString& templ, bool isPlural)
+{
+    return trap(context(), kModule, "generateTag", {{"template", templ}, {"isPlural", isPlural}}, this,
+                [&]() -> QString {
+                    if (!isPlural)
+                        return templ;
+                    const qsizetype period = templ.indexOf(QLatin1Char('.'));
+                    if (period < 0)
+                        throw Error(5, QStringLiteral("The role tag \"%1\" has no period.").arg(templ), kSource);
+                    if (period == 0 || templ.at(period - 1) == QLatin1Char('s'))
+                        return templ;
+                    return templ.left(period) + QLatin1Char('s') + templ.mid(period);
+                });
+}
+
+qint32 OutputTemplateAuthor::Min(qint32 a, qint32 b)
+{
+    return trap(context(), kModule, "Min", {{"a", a}, {"b", b}}, this, [&] { return b < a ? b : a; });
+}
+
+qint32 OutputTemplateAuthor::max(qint32 a, qint32 b)
+{
+    return trap(context(), kModule, "max", {{"a", a}, {"b", b}}, this, [&] { return b > a ? b : a; });
+}
+
+// ---- State ----
+
+AuthorRecord& OutputTemplateAuthor::slot(qint16 index)
+{
+    if (!mAuthors.hasStorage() || index < 0 || index > kMaxAuthorIndex)
+        throw Error::subscriptOutOfRange(kSource);
+    return mAuthors(index);
+}
+
+const AuthorRecord& OutputTemplateAuthor::author(int index) const
+{
+    if (!mAuthors.hasStorage() || index < 0 || index > kMaxAuthorIndex)
+        throw Error::subscriptOutOfRange(kSource);
+    return mAuthors(index);
+}
+
+bool OutputTemplateAuthor::anthology(AnthologyEnum role) const
+{
+    if (role < 0 || role >= MAX_ANTHOLOGY)
+        throw Error::subscriptOutOfRange(kSource);
+    return mAnthologies[size_t(role)];
+}
+
+void OutputTemplateAuthor::dumpModuleVariables(DumpVariables& d) const
+{
+    if (mAuthors.hasStorage()) {
+        for (qint32 i = mAuthors.lBound(); i <= mAuthors.uBound(); ++i) {
+            const QString name = QStringLiteral("mAuthors(%1)").arg(i);
+            d(name + QStringLiteral(".first"), mAuthors(i).first);
+            d(name + QStringLiteral(".last"), mAuthors(i).last);
+            d(name + QStringLiteral(".postFix"), mAuthors(i).postFix);
+        }
+    }
+    d(QStringLiteral("mNumAuthors"), mNumAuthors);
+    for (size_t i = 0; i < mAnthologies.size(); ++i)
+        d(QStringLiteral("mAnthologies(%1)").arg(i), mAnthologies[i]);
+    d(QStringLiteral("mHasSeparateSeriesVolumeEditor"), mHasSeparateSeriesVolumeEditor);
+    d(QStringLiteral("AuthorType"), mAuthorType);
+    d(QStringLiteral("Pseudoname"), mPseudoname);
+    d(QStringLiteral("LastNameFirstForAuthor1"), mLastNameFirstForAuthor1);
+    d(QStringLiteral("MoreThanSevenAuthors"), mMoreThanSevenAuthors);
+    d(QStringLiteral("mSupportAnonAndPseudoAuthors"), mSupportAnonAndPseudoAuthors);
+    for (size_t i = 0; i < mEditorTagsSingular.size(); ++i)
+        d(QStringLiteral("mEditorTagsSingular(%1)").arg(i), mEditorTagsSingular[i]);
+    for (size_t i = 0; i < mEditorTagsPlural.size(); ++i)
+        d(QStringLiteral("mEditorTagsPlural(%1)").arg(i), mEditorTagsPlural[i]);
+    d(QStringLiteral("mAndSeparator"), mAndSeparator);
+    d(QStringLiteral("mTwoAuthorsInCitationIsOnlyCaseHaveNoComma"), mTwoAuthorsInCitationIsOnlyCaseHaveNoComma);
+    d(QStringLiteral("ReverseFirstOnFootnote"), mReverseFirstOnFootnote);
+    d(QStringLiteral("mReverseSecondaryAuthors"), mReverseSecondaryAuthors);
+    d(QStringLiteral("mReversedAuthorUsesComma"), mReversedAuthorUsesComma);
+    d(QStringLiteral("mNumAuthorsToTriggerEtAl"), mNumAuthorsToTriggerEtAl);
+    d(QStringLiteral("mNumAuthorsToTriggerEtAlCitation"), mNumAuthorsToTriggerEtAlCitation);
+    d(QStringLiteral("mNumAuthorsToTriggerEtAlMinimalString"), mNumAuthorsToTriggerEtAlMinimalString);
+    d(QStringLiteral("mNumAuthorsInEtAl"), mNumAuthorsInEtAl);
+    d(QStringLiteral("mNumAuthorsInEtAlMinimalString"), mNumAuthorsInEtAlMinimalString);
+    d(QStringLiteral("mEtAlInReferenceList"), mEtAlInReferenceList);
+    d(QStringLiteral("mEtAlSeparator"), mEtAlSeparator);
+    d(QStringLiteral("mEditorSeparator"), mEditorSeparator);
+    d(QStringLiteral("mInitialsOnly"), mInitialsOnly);
+    d(QStringLiteral("mInitialsUsePeriods"), mInitialsUsePeriods);
+    d(QStringLiteral("mForceAndBetweenGroupAuthors"), mForceAndBetweenGroupAuthors);
+    d(QStringLiteral("supportsSeparateSeriesVolumeEditor"), mSupportsSeparateSeriesVolumeEditor);
+    d(QStringLiteral("mEditorTokens"), mEditorTokens);
+    d(QStringLiteral("mCompStrings"), mCompStrings);
+    d(QStringLiteral("mEditorStrings"), mEditorStrings);
+    d(QStringLiteral("mTranslatorStrings"), mTranslatorStrings);
+    d(QStringLiteral("mParsedAnEtAl"), mParsedAnEtAl);
+    d(QStringLiteral("mResidue"), mResidue);
+    d(QStringLiteral("mPreviousStr"), mPreviousStr);
+    d(QStringLiteral("mYearTemplate"), mYearTemplate);
+    d(QStringLiteral("partialLastNames"), partialLastNames ? partialLastNames->Count() : 0);
+}
+
+}  // namespace quillo::template_

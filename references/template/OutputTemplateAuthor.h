@@ -1,0 +1,262 @@
+#pragma once
+// OutputTemplateAuthor: the author template. It holds the list of names of
+// one reference field (the authors, or the editors), up to seven, with their
+// role (compilers, editors, translators), and renders it through its own
+// output template engine with the separators a style's options give; its
+// single-name parser cuts a typed list into names and each name into first
+// name, last name and suffix.
+//
+//     OutputTemplateAuthor authors;
+//     authors.Initialize(scratch);                   // a FormattedString
+//     authors.Reset({.supportAnonAndPseudoAuthors = true, .editorTags = "comp.,ed.,trans.",
+//                    .andSeparator = "and", ...});   // all twenty options
+//     QString name = QStringLiteral("Berg, A. M.");
+//     authors.parseAuthor(name, 0);                  // last "Berg", first "A. M."
+//
+// The engine's nine items: 0 to 5 the first to the sixth name, 6 the final
+// name, 7 the et-al marker, 8 the role tag. Reset builds six separator
+// strings from the options:
+//
+//     ANDSC  the and-separator: "" gives " ", a value starting with a space
+//            stays as it is (" and"), any other gets a space on each side
+//            ("and" gives " and ", "&" gives " & ")
+//     ANDSP  "," + ANDSC                       (", and ")
+//     ANDS2  ANDSC with twoAuthorsIsOnlyCaseHaveNoComma, else ANDSP
+//     ANDS3  ANDSP with either comma option, else ANDSC
+//     ETASP  etAlSeparator, EDSEP editorSeparator, unchanged
+//
+// and gives items 0 to 6 a normal row and a shortened row (used where the
+// rendering's checking flag of the item is set), items 7 and 8 one row.
+// Entry k of item i's row follows it when the next non-blank item is i + k:
+//
+//     next item          1 to 5   6                       7       8       none
+//     normal row         ", "     ANDS2 after item 0,     ETASP   EDSEP   ""
+//                                 ANDSP after the others
+//     shortened row      ", "     ANDSC after item 0,     ETASP   EDSEP   ""
+//                                 ANDS3 after the others
+//
+// Entry 0 (before the first non-blank item) is "" except for item 6 (ANDSP,
+// shortened ANDS3) and item 8 (EDSEP). Item 7's row is "", EDSEP, "" and
+// item 8's EDSEP, "".
+//
+// Role tags: editorTags holds three tags separated by "," (compiler, editor,
+// translator; not trimmed, so a space after a comma stays); each is the
+// singular, and the plural inserts "s" before its first period unless an "s"
+// stands there already ("ed." gives "eds.", "(Comp.)" gives "(Comps.)",
+// "trans." stays). Fewer than three tags, or a tag without a period, is the
+// caller's error, reported through the error-trapping layer; Reset then
+// keeps what it had set up before.
+//
+// Every member runs under the error-trapping frame.
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
+#include "references/interfaces/IAuthorTemplate.h"
+#include "references/template/OutputTemplate.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+namespace quillo {
+class Dictionary;
+}
+
+namespace quillo::template_ {
+
+using reference::AnthologyEnum;
+using reference::AuthorRecord;
+using AuthorArray = Array<AuthorRecord>;
+
+class OutputTemplateAuthor : public Object, public reference::IAuthorTemplate, public ModuleVariables {
+public:
+    // Slots of the name list: 0 to kMaxAuthorIndex.
+    static constexpr qint16 kMaxAuthorIndex = 6;
+
+    // Role words the list parser looks for, in this order.
+    static inline const QStringList mEditorTokens{QStringLiteral("ed"), QStringLiteral("comp"), QStringLiteral("trans"),
+                                                  QStringLiteral("eds"), QStringLiteral("comps")};
+    static inline const QStringList mCompStrings{QStringLiteral("comp."), QStringLiteral("comps."),
+                                                 QStringLiteral("(Comp.)"), QStringLiteral("(Comps.)")};
+    static inline const QStringList mEditorStrings{QStringLiteral("ed."), QStringLiteral("eds."),
+                                                   QStringLiteral("(Ed.)"), QStringLiteral("(Eds.)")};
+    static inline const QStringList mTranslatorStrings{QStringLiteral("trans."), QStringLiteral("(Trans.)")};
+
+    OutputTemplateAuthor();
+    ~OutputTemplateAuthor() override;
+
+    // Creates the engine and hands it formattedStr, then empties the names.
+    // Sets no option and installs no rows: Reset must follow.
+    void Initialize(IFormattedStringPtr formattedStr) override;
+    // Stores the options and installs the nine items' rows (above). Leaves
+    // the names, role flags, parse state and public fields other than
+    // ReverseFirstOnFootnote and supportsSeparateSeriesVolumeEditor alone.
+    void Reset(const reference::AuthorTemplateOptions& options) override;
+    // Resets target (another author template, the editor template) from
+    // this one's options: no reversal, the et-al threshold 99, no et-al in
+    // the reference list, twoEditorsIsOnlyCaseHaveNoComma for the two-name
+    // comma. No target raises 91; a target that is no author template 438.
+    void CloneForEditorsNotReversed(const ObjectPtr& target, bool twoEditorsIsOnlyCaseHaveNoComma) override;
+    // The three singular role tags joined with "," ("comp.,ed.,trans.").
+    QString getEditorTags();
+
+    bool supportsSeparateSeriesVolumeEditor() const override;
+    void setSupportsSeparateSeriesVolumeEditor(bool value) override;
+    QString Pseudoname() const override;
+    void setPseudoname(const QString& value) override;
+    qint16 AuthorType() const override;
+    void setAuthorType(qint16 value) override;
+    bool LastNameFirstForAuthor1() const override;
+    void setLastNameFirstForAuthor1(bool value) override;
+    bool ReverseFirstOnFootnote() const override;
+    void setReverseFirstOnFootnote(bool value) override;
+    bool MoreThanSevenAuthors() const override;
+    void setMoreThanSevenAuthors(bool value) override;
+    bool HasSeparateSeriesVolumeEditor() const override;
+    // True also sets the editor role flag; false leaves the role flags.
+    void setHasSeparateSeriesVolumeEditor(bool value) override;
+
+    // ---- Helpers of the rendering and the parsers ----
+
+    // Nine flags for a rendering: the name items 0 to 6 use their shortened
+    // rows when shortenedVersion, the et-al marker and role tag never do.
+    QList<bool> checkingArray(bool shortenedVersion);
+    // Empties the seven name slots and the three role flags (the count is
+    // the caller's).
+    void ClearAuthors();
+    // Whether the list was never dimensioned (empty slots still count as a list).
+    bool isEmptyArrayAuthor(const AuthorArray& testArray);
+    // Keeps value as the parse's residue unless one is held already.
+    void setResidue(const QString& value);
+    // Installs one item's rows in the engine (never formatted).
+    void Add(qint16 Index, bool isChecking, const QStringList& separators);
+    // The role tag, or its plural (rule above). A tag whose only period is
+    // its first character is its own plural.
+    QString generateTag(const QString& templ, bool isPlural);
+    qint32 Min(qint32 a, qint32 b);
+    qint32 max(qint32 a, qint32 b);
+
+    // ---- The single-name parser ----
+    //
+    // A list is cut at ", " into names: a name spans one element (first name
+    // first: "Anna Berg"), two (last name first, "Berg, Anna", or with a
+    // suffix element, "Anna Berg, Jr.") or three ("Berg, Anna, Jr."); a text
+    // holding " and " is one name. Each name goes into the slot of its
+    // position; positions above 6 store nothing.
+
+    // Cuts the first name off the list str and stores it at Index; then
+    // either hands the rest to the residue (treatTheRestAsResidue) or cuts
+    // the rest into the following slots. A one-name list, or one holding
+    // " and ", is parsed in str itself, which keeps parseAuthor's edits.
+    void parseAndRemoveAuthor(QString& str, qint16 Index, bool treatTheRestAsResidue);
+    // Splits one name into the slot at Index and counts it. str loses what
+    // the steps take off: brackets and pseudonym, suffix, a final period
+    // (unless after an initial), a trailing comma.
+    //
+    //     "Berg, A. M."          last "Berg", first "A. M."      (last name first)
+    //     "Berg AM"              last "Berg", first "AM"         (initials after the last name)
+    //     "Paul van Dam"         last "van Dam", first "Paul"
+    //     "Tom Kale Jr."         last "Kale", first "Tom", suffix "Jr."
+    //     "Anna Lena Berg"       last "Anna Lena Berg"           (three plain words: a group name)
+    //     "Wren, Lena [Ada Holt]"  AuthorType 2, Pseudoname "Ada Holt"
+    //     "[Wren, Lena?]"        AuthorType 1
+    void parseAuthor(QString& str, qint16 Index);
+    // Takes a suffix ("Jr.", "Sr.", a Roman numeral of two letters or more
+    // after a surname) off str into the slot's postFix, or clears postFix.
+    void parseAndRemovePostfix(QString& str, qint16 authorIndex);
+    // Stores last = words[0] and first = words[1]; an abbreviated first name
+    // ("A.") is completed from the previous entry's text when it names the
+    // same person there ("Berg, Anna R., ..." gives "Anna R.").
+    void parseAndRecoverFirstName(qint16 Index, const QStringList& words);
+    // One word, or a particle and one word ("van Dam").
+    bool isLastName(const QString& str);
+    // "Jr", "Jr.", "Sr", "Sr.", or a text whose last word is a Roman numeral.
+    bool isPostFix(const QString& str);
+    // "van", "von", "de", "du", "di" or "le", in any case.
+    bool isPartialLastName(const QString& str);
+    // "group", "foundation" or "association", in any case.
+    bool isInstitutionWord(const QString& str);
+    // Not empty, and none of its words is an initial.
+    bool isGroupAuthor(const QString& str);
+    bool endsWithAnInitial(const QString& str);
+    // words[Lower] to words[Upper] joined with single spaces.
+    QString createString(qint16 Lower, qint16 Upper, const QStringList& words);
+
+    // ---- State, as the rendering and the entry forms read it ----
+
+    // The name in slot index (0 to 6).
+    const AuthorRecord& author(int index) const;
+    qint16 numAuthors() const { return mNumAuthors; }
+    bool anthology(AnthologyEnum role) const;
+    // The previous entry's text, which the parse driver hands over before a
+    // parse (read by the first-name recovery).
+    void setPreviousStr(const QString& value) { mPreviousStr = value; }
+    // The engine (error 91 before Initialize).
+    OutputTemplate& outputTemplate();
+    const OutputTemplate& outputTemplate() const;
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+
+private:
+    AuthorRecord& slot(qint16 index);
+    // One cut of parseAndRemoveAuthor: stores the first name of text at
+    // index and puts what follows it into theRest; false when the whole
+    // text was one name.
+    bool cutFirstAuthor(QString& text, qint16 index, QString& theRest);
+    // Whether a surname stands before a Roman numeral that ends a name.
+    bool surnameBeforeNumeral(const QString& before);
+    // Where the last word of str begins (0-based): after the later of its
+    // last space (trailing spaces disregarded) and its last comma.
+    qsizetype lastWordStart(const QString& str);
+    void storeGroupName(const QString& str, qint16 Index);
+
+    // Names.
+    AuthorArray mAuthors;
+    qint16 mNumAuthors = 0;
+    std::array<bool, reference::MAX_ANTHOLOGY> mAnthologies{};
+    bool mHasSeparateSeriesVolumeEditor = false;
+    qint16 mAuthorType = 0;
+    QString mPseudoname;
+    bool mLastNameFirstForAuthor1 = false;
+    bool mMoreThanSevenAuthors = false;
+
+    // Options.
+    bool mSupportAnonAndPseudoAuthors = false;
+    std::array<QString, reference::MAX_ANTHOLOGY> mEditorTagsSingular;
+    std::array<QString, reference::MAX_ANTHOLOGY> mEditorTagsPlural;
+    QString mAndSeparator;
+    bool mTwoAuthorsInCitationIsOnlyCaseHaveNoComma = false;
+    bool mReverseFirstOnFootnote = false;
+    bool mReverseSecondaryAuthors = false;
+    bool mReversedAuthorUsesComma = false;
+    qint16 mNumAuthorsToTriggerEtAl = 0;
+    qint16 mNumAuthorsToTriggerEtAlCitation = 0;
+    qint16 mNumAuthorsToTriggerEtAlMinimalString = 0;
+    qint16 mNumAuthorsInEtAl = 0;
+    qint16 mNumAuthorsInEtAlMinimalString = 0;
+    bool mEtAlInReferenceList = false;
+    QString mEtAlSeparator;
+    QString mEditorSeparator;
+    bool mInitialsOnly = false;
+    bool mInitialsUsePeriods = false;
+    bool mForceAndBetweenGroupAuthors = false;
+    bool mSupportsSeparateSeriesVolumeEditor = false;
+
+    // Parse state.
+    bool mParsedAnEtAl = false;
+    QString mResidue;
+    QString mPreviousStr;
+
+    // Owned objects.
+    std::unique_ptr<OutputTemplate> mOutputTemplate;
+    // The year template that recognises a year in brackets in the residue;
+    // empty until the library has a year template to put here.
+    ObjectPtr mYearTemplate;
+    // The name particles, made on the first call of isPartialLastName.
+    std::unique_ptr<Dictionary> partialLastNames;
+};
+
+}  // namespace quillo::template_

@@ -1,0 +1,382 @@
+// The author template's single-name parser: cutting the first name off a
+// typed list, splitting one name into first name, last name and suffix, and
+// the word tests it uses.
+#include "helpers/ui/CommonTestingFunctions.h"
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/Error.h"
+#include "references/template/Library.h"
+#include "references/template/OutputTemplateAuthor.h"
+#include "services/string/KwString.h"
+
+#include <algorithm>
+
+namespace quillo::template_ {
+
+using CommonTestingFunctions::isInitial;
+using CommonTestingFunctions::isRomanNumeral;
+
+namespace {
+
+const Module kModule("OutputTemplateAuthor");
+
+const QString kListSeparator = QStringLiteral(", ");
+const QString kAnd = QStringLiteral(" and ");
+const QString kOf = QStringLiteral(" of ");
+const QString kSpace = QStringLiteral(" ");
+const QString kComma = QStringLiteral(",");
+
+kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+
+QStringList split(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1)
+{
+    return strings().parseString(str, tokenizer, maxMinTimes).values();
+}
+
+// No lower-case letters: "AM", "A.M.", "KALE".
+bool hasNoLowerCase(const QString& word) { return word == word.toUpper(); }
+
+QStringView trimmedEndOfSpaces(QStringView str)
+{
+    while (str.endsWith(QLatin1Char(' ')))
+        str.chop(1);
+    return str;
+}
+
+QString trimmedOfSpaces(QStringView str)
+{
+    while (str.startsWith(QLatin1Char(' ')))
+        str = str.mid(1);
+    return trimmedEndOfSpaces(str).toString();
+}
+
+void chopTrailingBlanks(QString& str)
+{
+    while (!str.isEmpty() && str.back().unicode() < 33)
+        str.chop(1);
+}
+
+}  // namespace
+
+// ---- A. Cutting the first name off a list ----
+
+void OutputTemplateAuthor::parseAndRemoveAuthor(QString& str, qint16 Index, bool treatTheRestAsResidue)
+{
+    Frame f(context(), kModule, "parseAndRemoveAuthor",
+            {{"str", str}, {"Index", Index}, {"treatTheRestAsResidue", treatTheRestAsResidue}}, this);
+    f.run([&] {
+        QString theRest;
+        if (!cutFirstAuthor(str, Index, theRest))
+            return;
+        if (treatTheRestAsResidue) {
+            setResidue(theRest);
+            return;
+        }
+        // The following names, one cut each. A cut past the last slot would
+        // store nothing and hand nothing on, so cutting stops there: a pasted
+        // list of thousands of names costs seven cuts.
+        qint16 index = Index;
+        while (!theRest.isEmpty() && index < kMaxAuthorIndex) {
+            ++index;
+            QString text = std::move(theRest);
+            theRest.clear();
+            if (!cutFirstAuthor(text, index, theRest))
+                return;
+        }
+    });
+}
+
+bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& theRest)
+{
+    QStringList words = split(text, kListSeparator);
+    if (words.size() == 1 || text.contains(kAnd)) {
+        parseAuthor(text, index);
+        return false;
+    }
+    qsizetype numElements = 1;
+    if (isLastName(words[0])) {
+        if (words.size() == 2) {
+            QString name = words[0] + kListSeparator + words[1];
+            parseAuthor(name, index);
+            return false;
+        }
+        // The third element goes on into the rest without its trailing comma.
+        strings().removePostfix2(words[2], kComma);
+        numElements = isPostFix(words[2]) ? 3 : 2;
+    } else if (isPostFix(words[1])) {
+        numElements = 2;
+    }
+    QString name = words.mid(0, numElements).join(kListSeparator);
+    parseAuthor(name, index);
+    theRest = words.mid(numElements).join(kListSeparator);
+    return true;
+}
+
+// ---- B. Splitting one name ----
+
+void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
+{
+    Frame f(context(), kModule, "parseAuthor", {{"str", str}, {"Index", Index}}, this);
+    f.run([&] {
+        if (str.isEmpty() || Index > kMaxAuthorIndex)
+            return;
+        AuthorRecord& record = slot(Index);
+        kwstring::Main2& s = strings();
+
+        // Bracket forms: "[Wren, Lena?]" is a name supplied for an anonymous
+        // author, "Wren, Lena [Ada Holt]" a pseudonym and the person's name.
+        if (s.endsWith(str, QStringLiteral("]"))) {
+            s.removePostfix2(str, QStringLiteral("]"));
+            if (s.removePrefix2(str, QStringLiteral("["))) {
+                s.removePostfix2(str, QStringLiteral("?"));
+                mAuthorType = reference::kAnonymousAuthorSupplied;
+            } else {
+                mAuthorType = reference::kPseudonym;
+                const QStringList parts = split(str, QStringLiteral("["), 2);
+                str = parts.value(0);
+                mPseudoname = parts.value(1);
+            }
+        }
+
+        parseAndRemovePostfix(str, Index);
+        if (!endsWithAnInitial(str))
+            s.removePostfix2(str, QStringLiteral("."));
+        s.removePostfix2(str, kComma);
+
+        // Last name first: "Berg, Anna", or "Berg AM" (initials after the name).
+        QStringList words;
+        if (str.contains(QLatin1Char(','))) {
+            words = split(str, kComma, 2);
+        } else {
+            const QStringList spaced = split(str, kSpace);
+            if (spaced.size() == 2 && hasNoLowerCase(spaced[1]))
+                words = spaced;
+        }
+        if (words.size() == 2 && !words[1].isEmpty()) {
+            if (words[1].contains(kAnd)) {
+                storeGroupName(str, Index);
+                return;
+            }
+            parseAndRecoverFirstName(Index, words);
+            if (Index == 0)
+                mLastNameFirstForAuthor1 = true;
+            ++mNumAuthors;
+            return;
+        }
+
+        words = split(str, kSpace);
+        const qsizetype count = words.size();
+        if (count == 1) {
+            record.first.clear();
+            record.last = words[0];
+            if (Index == 0)
+                mLastNameFirstForAuthor1 = true;
+        } else if (count == 2) {
+            if (isInstitutionWord(words[1])) {
+                storeGroupName(str, Index);
+                return;
+            }
+            if (hasNoLowerCase(words[1])) {
+                parseAndRecoverFirstName(Index, words);
+                if (Index == 0)
+                    mLastNameFirstForAuthor1 = true;
+            } else {
+                record.first = words[0];
+                record.last = words[1];
+                if (Index == 0)
+                    mLastNameFirstForAuthor1 = false;
+            }
+        } else {
+            // The first name ends before a particle that opens the last name,
+            // or before the last word after an initial.
+            const QString& secondLastWord = words[count - 2];
+            qsizetype firstNameUbound = -1;
+            if (!str.contains(kOf)) {
+                if (isPartialLastName(secondLastWord))
+                    firstNameUbound = count - 3;
+                else if (isInitial(secondLastWord) || isInitial(words[0]))
+                    firstNameUbound = count - 2;
+            }
+            if (firstNameUbound < 0) {
+                storeGroupName(str, Index);
+                return;
+            }
+            record.first = createString(0, qint16(firstNameUbound), words);
+            record.last = createString(qint16(firstNameUbound + 1), qint16(count - 1), words);
+            if (Index == 0)
+                mLastNameFirstForAuthor1 = false;
+        }
+        ++mNumAuthors;
+    });
+}
+
+void OutputTemplateAuthor::storeGroupName(const QString& str, qint16 Index)
+{
+    AuthorRecord& record = slot(Index);
+    record.first.clear();
+    record.last = str;
+    ++mNumAuthors;
+    if (Index == 0)
+        mLastNameFirstForAuthor1 = true;
+}
+
+// ---- C. Suffix ----
+
+void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorIndex)
+{
+    Frame f(context(), kModule, "parseAndRemovePostfix", {{"str", str}, {"authorIndex", authorIndex}}, this);
+    f.run([&] {
+        AuthorRecord& record = slot(authorIndex);
+        kwstring::Main2& s = strings();
+        struct Ending {
+            QString withPeriod, bare;
+        };
+        static const Ending kEndings[] = {{QStringLiteral("Jr."), QStringLiteral("Jr")},
+                                          {QStringLiteral("Sr."), QStringLiteral("Sr")}};
+        for (const Ending& ending : kEndings) {
+            // Both endings are tried: "Jr." and then "Jr".
+            const bool withPeriod = s.removePostfix2(str, ending.withPeriod);
+            const bool bare = s.removePostfix2(str, ending.bare);
+            if (withPeriod || bare) {
+                record.postFix = ending.withPeriod;
+                s.removePostfix2(str, kComma);
+                return;
+            }
+        }
+        const qsizetype start = lastWordStart(str);
+        const QString suffix = trimmedOfSpaces(QStringView(str).mid(start));
+        // A Roman numeral is a suffix only after a surname: "Henry Ford II",
+        // "Ford, Henry II", but not the surname of "Wei Li" or "J. S. Mill".
+        if (suffix.size() >= 2 && isRomanNumeral(suffix) && surnameBeforeNumeral(str.left(start))) {
+            record.postFix = suffix;
+            str = trimmedEndOfSpaces(QStringView(str).left(start)).toString();
+            s.removePostfix2(str, kComma);
+            return;
+        }
+        record.postFix.clear();
+    });
+}
+
+bool OutputTemplateAuthor::surnameBeforeNumeral(const QString& before)
+{
+    QString text = before;
+    chopTrailingBlanks(text);
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    // A comma with text on both sides: "Smith, John" of "Smith, John, III".
+    for (qsizetype comma = text.indexOf(QLatin1Char(',')); comma >= 0;
+         comma = text.indexOf(QLatin1Char(','), comma + 1)) {
+        if (!text.left(comma).trimmed().isEmpty() && !text.mid(comma + 1).trimmed().isEmpty())
+            return true;
+    }
+    // Two words or more, the last no initial: "Henry Ford" of "Henry Ford II".
+    const QStringList words = split(text, kSpace);
+    return words.size() >= 2 && !isInitial(words.last());
+}
+
+qsizetype OutputTemplateAuthor::lastWordStart(const QString& str)
+{
+    const QStringView text = trimmedEndOfSpaces(str);
+    return max(qint32(text.lastIndexOf(QLatin1Char(' '))), qint32(str.lastIndexOf(QLatin1Char(',')))) + 1;
+}
+
+// ---- D. First-name recovery ----
+
+void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringList& words)
+{
+    Frame f(context(), kModule, "parseAndRecoverFirstName", {{"Index", Index}, {"words", words}}, this);
+    f.run([&] {
+        if (words.size() < 2)
+            throw Error::subscriptOutOfRange(QStringLiteral("OutputTemplateAuthor"));
+        AuthorRecord& record = slot(Index);
+        record.last = words[0];
+        record.first = words[1];
+        if (mPreviousStr.isEmpty() || !strings().endsWith(record.first, QStringLiteral(".")))
+            return;
+        const qsizetype found = mPreviousStr.indexOf(record.last);
+        if (found < 0)
+            return;
+        // The first name after the last name and ", " in the previous text.
+        const qsizetype start = found + record.last.size() + 2;
+        if (start >= mPreviousStr.size() || mPreviousStr.at(start) != record.first.at(0))
+            return;
+        const qsizetype end = mPreviousStr.indexOf(kListSeparator, start);
+        record.first = end < 0 ? mPreviousStr.mid(start) : mPreviousStr.mid(start, end - start);
+    });
+}
+
+// ---- E. Word tests ----
+
+bool OutputTemplateAuthor::isLastName(const QString& str)
+{
+    return trap(context(), kModule, "isLastName", {{"str", str}}, this, [&] {
+        const QStringList words = split(str, kSpace);
+        return words.size() == 1 || (words.size() == 2 && isPartialLastName(words[0]));
+    });
+}
+
+bool OutputTemplateAuthor::isPostFix(const QString& str)
+{
+    return trap(context(), kModule, "isPostFix", {{"str", str}}, this, [&] {
+        static const QStringList kSuffixes{QStringLiteral("Jr"), QStringLiteral("Jr."), QStringLiteral("Sr"),
+                                           QStringLiteral("Sr.")};
+        return kSuffixes.contains(str) || isRomanNumeral(trimmedOfSpaces(QStringView(str).mid(lastWordStart(str))));
+    });
+}
+
+bool OutputTemplateAuthor::isPartialLastName(const QString& str)
+{
+    return trap(context(), kModule, "isPartialLastName", {{"str", str}}, this, [&] {
+        if (!partialLastNames) {
+            auto particles = std::make_unique<Dictionary>();
+            for (const char* particle : {"van", "von", "de", "du", "di", "le"})
+                particles->Add(QString::fromLatin1(particle), qint16(0));
+            partialLastNames = std::move(particles);
+        }
+        return partialLastNames->Exists(str.toLower());
+    });
+}
+
+bool OutputTemplateAuthor::isInstitutionWord(const QString& str)
+{
+    return trap(context(), kModule, "isInstitutionWord", {{"str", str}}, this, [&] {
+        static const QStringList kWords{QStringLiteral("group"), QStringLiteral("foundation"),
+                                        QStringLiteral("association")};
+        return kWords.contains(str.toLower());
+    });
+}
+
+bool OutputTemplateAuthor::isGroupAuthor(const QString& str)
+{
+    return trap(context(), kModule, "isGroupAuthor", {{"str", str}}, this, [&] {
+        if (str.isEmpty())
+            return false;
+        const QStringList words = split(str, kSpace);
+        return std::none_of(words.begin(), words.end(), [](const QString& word) { return isInitial(word); });
+    });
+}
+
+bool OutputTemplateAuthor::endsWithAnInitial(const QString& str)
+{
+    return trap(context(), kModule, "endsWithAnInitial", {{"str", str}}, this, [&] {
+        const QStringList words = split(str, kSpace);
+        return !words.isEmpty() && isInitial(words.last());
+    });
+}
+
+// ---- F. Joining words ----
+
+QString OutputTemplateAuthor::createString(qint16 Lower, qint16 Upper, const QStringList& words)
+{
+    return trap(context(), kModule, "createString", {{"Lower", Lower}, {"Upper", Upper}, {"words", words}}, this,
+                [&]() -> QString {
+                    if (Lower < 0 || Upper >= words.size())
+                        throw Error::subscriptOutOfRange(QStringLiteral("OutputTemplateAuthor"));
+                    if (Upper == 0)
+                        return Lower == 0 ? words[0] : QString();
+                    if (Lower > Upper)
+                        return QString();
+                    return words.mid(Lower, Upper - Lower + 1).join(kSpace);
+                });
+}
+
+}  // namespace quillo::template_

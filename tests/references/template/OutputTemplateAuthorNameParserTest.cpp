@@ -1,0 +1,268 @@
+// The author template's single-name parser: the worked names and lists,
+// the edge cases, the Roman-numeral surnames it keeps, the word tests and a
+// pasted list of thousands of names.
+#include "references/FormattedString.h"
+#include "references/template/OutputTemplateAuthor.h"
+#include "tests/support/ModuleState.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using namespace quillo::template_;
+
+namespace {
+
+std::shared_ptr<OutputTemplateAuthor> nameParserUnderTest(const QString& previousStr = {})
+{
+    auto t = std::make_shared<OutputTemplateAuthor>();
+    auto scratch = std::make_shared<reference::FormattedString>();
+    scratch->Reset();
+    t->Initialize(scratch);
+    t->setPreviousStr(previousStr);
+    return t;
+}
+
+// The stored names as "last|first|postFix", slot 0 first.
+QStringList storedNames(const OutputTemplateAuthor& t)
+{
+    QStringList names;
+    for (int i = 0; i < std::min<int>(t.numAuthors(), 7); ++i)
+        names << t.author(i).last + QLatin1Char('|') + t.author(i).first + QLatin1Char('|') + t.author(i).postFix;
+    return names;
+}
+
+struct ParsedName {
+    const char* typed;
+    const char* last;
+    const char* first;
+    const char* postFix;
+    bool lastNameFirst;
+    const char* textAfterwards;  // nullptr: unchanged
+    const char* previousStr = "";
+    qint16 authorType = 0;
+    const char* pseudoname = "";
+};
+
+void expectParsedName(const ParsedName& c)
+{
+    auto t = nameParserUnderTest(QString::fromUtf8(c.previousStr));
+    QString text = QString::fromUtf8(c.typed);
+    t->parseAuthor(text, 0);
+    EXPECT_EQ(t->numAuthors(), 1) << c.typed;
+    EXPECT_EQ(t->author(0).last, QString::fromUtf8(c.last)) << c.typed;
+    EXPECT_EQ(t->author(0).first, QString::fromUtf8(c.first)) << c.typed;
+    EXPECT_EQ(t->author(0).postFix, QString::fromUtf8(c.postFix)) << c.typed;
+    EXPECT_EQ(t->LastNameFirstForAuthor1(), c.lastNameFirst) << c.typed;
+    EXPECT_EQ(text, QString::fromUtf8(c.textAfterwards ? c.textAfterwards : c.typed)) << c.typed;
+    EXPECT_EQ(t->AuthorType(), c.authorType) << c.typed;
+    EXPECT_EQ(t->Pseudoname(), QString::fromUtf8(c.pseudoname)) << c.typed;
+}
+
+}  // namespace
+
+TEST(OutputTemplateAuthorNameParser, SplitsTheWorkedNames)
+{
+    const ParsedName cases[] = {
+        {"Berg, A. M.", "Berg", "A. M.", "", true, nullptr},
+        {"A. M. Berg", "Berg", "A. M.", "", false, nullptr},
+        {"Berg AM", "Berg", "AM", "", true, nullptr},
+        {"Anna Berg", "Berg", "Anna", "", false, nullptr},
+        {"Anna M. Berg", "Berg", "Anna M.", "", false, nullptr},
+        {"Paul van Dam", "van Dam", "Paul", "", false, nullptr},
+        {"van Dam, Paul", "van Dam", "Paul", "", true, nullptr},
+        {"Tom Kale Jr.", "Kale", "Tom", "Jr.", false, "Tom Kale"},
+        {"Kale, Tom, III", "Kale", "Tom", "III", true, "Kale, Tom"},
+        {"Kale, Tom.", "Kale", "Tom", "", true, "Kale, Tom"},
+        {"Anna Lena Berg", "Anna Lena Berg", "", "", true, nullptr},
+        {"Reed Foundation", "Reed Foundation", "", "", true, nullptr},
+        {"Institute of Optics", "Institute of Optics", "", "", true, nullptr},
+        {"Wren, Lena [Ada Holt]", "Wren", "Lena", "", true, "Wren, Lena", "", 2, "Ada Holt"},
+        {"[Wren, Lena?]", "Wren", "Lena", "", true, "Wren, Lena", "", 1},
+        {"Berg, A.", "Berg", "Anna R.", "", true, nullptr, "Berg, Anna R., Kale, T."},
+    };
+    for (const ParsedName& c : cases)
+        expectParsedName(c);
+}
+
+TEST(OutputTemplateAuthorNameParser, CutsTheWorkedLists)
+{
+    struct Case {
+        const char* list;
+        bool treatTheRestAsResidue;
+        QStringList names;
+        const char* residue;
+    };
+    const Case cases[] = {
+        {"Berg, A., Kale, T.", false, {"Berg|A.|", "Kale|T.|"}, ""},
+        {"Anna Berg, Tom Kale, Lena Wren", false, {"Berg|Anna|", "Kale|Tom|", "Wren|Lena|"}, ""},
+        {"Berg, Anna, Jr., Kale, Tom", false, {"Berg|Anna|Jr.", "Kale|Tom|"}, ""},
+        {"Anna Berg, Jr., Tom Kale", false, {"Berg|Anna|Jr.", "Kale|Tom|"}, ""},
+        {"Berg, A. and T. Kale", false, {"Berg, A. and T. Kale||"}, ""},
+        {"Berg, A., Kale, T., Wren, L.", true, {"Berg|A.|"}, "Kale, T., Wren, L."},
+    };
+    for (const Case& c : cases) {
+        auto t = nameParserUnderTest();
+        QString list = QString::fromUtf8(c.list);
+        t->parseAndRemoveAuthor(list, 0, c.treatTheRestAsResidue);
+        EXPECT_EQ(storedNames(*t), c.names) << c.list;
+        EXPECT_EQ(t->numAuthors(), c.names.size()) << c.list;
+        EXPECT_EQ(test::moduleState(*t)["mResidue"], QString::fromUtf8(c.residue)) << c.list;
+    }
+}
+
+TEST(OutputTemplateAuthorNameParser, EdgeCasesOfNames)
+{
+    const ParsedName cases[] = {
+        {"Tom KALE", "Tom", "KALE", "", true, nullptr},                 // capitals after one word: last name first
+        {"Berg V", "Berg", "V", "", true, nullptr},                     // one letter is no numeral
+        {"Rosa de la Vega", "Rosa de la Vega", "", "", true, nullptr},  // "la" is no particle: a group
+        {"de la Vega, Rosa", "de la Vega", "Rosa", "", true, nullptr},
+        {"Tom Kale jr.", "Tom Kale jr", "", "", true, "Tom Kale jr"},  // lower-case jr.: a group
+        {"Tom Kale Jr", "Kale", "Tom", "Jr.", false, "Tom Kale"},
+        {"Anna Berg, Sr.", "Berg", "Anna", "Sr.", false, "Anna Berg"},
+        {"Berg A M", "M", "Berg A", "", false, nullptr},
+        {"Berg, A.", "Berg", "A.", "", true, nullptr, "Berg, Tom"},         // recovery needs the same first letter
+        {"Berg, A.", "Berg", "A.", "", true, nullptr, "Wren, Lena, Berg"},  // and the name inside the text
+    };
+    for (const ParsedName& c : cases)
+        expectParsedName(c);
+}
+
+TEST(OutputTemplateAuthorNameParser, EdgeCasesOfLists)
+{
+    struct Case {
+        const char* what;
+        const char* list;
+        qint16 position;
+        bool treatTheRestAsResidue;
+        QStringList names;  // slots from `position` on
+        qint16 count;
+        const char* residue = "";
+    };
+    const Case cases[] = {
+        {"empty text", "", 0, false, {}, 0},
+        {"eight names give seven",
+         "Berg, A., Kale, T., Wren, L., Holt, A., Dam, P., Vega, R., Lund, J., Ford, H.",
+         0,
+         false,
+         {"Berg|A.|", "Kale|T.|", "Wren|L.|", "Holt|A.|", "Dam|P.|", "Vega|R.|", "Lund|J.|"},
+         7},
+        {"two elements, last name first: no residue", "Berg, Anna", 0, true, {"Berg|Anna|"}, 1},
+        {"a third element loses its comma", "Berg, Anna, Kale,, Tom", 0, false, {"Berg|Anna|", "Kale|Tom|"}, 2},
+        {"position 7 stores nothing, its rest is residue", "Berg, A., Kale, T.", 7, true, {}, 0, "Kale, T."},
+        {"position 6 is the last", "Berg, A., Kale, T.", 6, false, {"Berg|A.|"}, 1},
+    };
+    for (const Case& c : cases) {
+        auto t = nameParserUnderTest();
+        QString list = QString::fromUtf8(c.list);
+        t->parseAndRemoveAuthor(list, c.position, c.treatTheRestAsResidue);
+        QStringList names;
+        for (int i = c.position; i < c.position + c.names.size(); ++i)
+            names << t->author(i).last + QLatin1Char('|') + t->author(i).first + QLatin1Char('|') +
+                         t->author(i).postFix;
+        EXPECT_EQ(names, c.names) << c.what;
+        EXPECT_EQ(t->numAuthors(), c.count) << c.what;
+        EXPECT_EQ(test::moduleState(*t)["mResidue"], QString::fromUtf8(c.residue)) << c.what;
+    }
+}
+
+TEST(OutputTemplateAuthorNameParser, RomanNumeralIsASuffixOnlyAfterASurname)
+{
+    const ParsedName cases[] = {
+        // Surnames made of numeral letters stay surnames.
+        {"Kale Li", "Li", "Kale", "", false, nullptr},
+        {"Wei Li", "Li", "Wei", "", false, nullptr},
+        {"J. S. Mill", "Mill", "J. S.", "", false, nullptr},
+        {"Kale, Li", "Kale", "Li", "", true, nullptr},
+        {"Berg CD", "Berg", "CD", "", true, nullptr},
+        // A surname before the numeral: it is the suffix.
+        {"Henry Ford II", "Ford", "Henry", "II", false, "Henry Ford"},
+        {"William H. Gates III", "Gates", "William H.", "III", false, "William H. Gates"},
+        {"Smith, John, III", "Smith", "John", "III", true, "Smith, John"},
+        {"Ford, Henry II", "Ford", "Henry", "II", true, "Ford, Henry"},
+        // Known limit: after two given names the surname is taken for a suffix.
+        {"John Stuart Mill", "Stuart", "John", "Mill", false, "John Stuart"},
+    };
+    for (const ParsedName& c : cases)
+        expectParsedName(c);
+}
+
+TEST(OutputTemplateAuthorNameParser, FlagsAreWrittenOnlyWhereTheParserSetsThem)
+{
+    auto t = nameParserUnderTest();
+    QString first = QStringLiteral("[Anna Berg]");
+    t->parseAuthor(first, 0);
+    EXPECT_FALSE(t->LastNameFirstForAuthor1());
+    EXPECT_EQ(t->AuthorType(), 1);
+    QString second = QStringLiteral("Kale, Tom");  // last name first, but not at position 0
+    t->parseAuthor(second, 1);
+    EXPECT_FALSE(t->LastNameFirstForAuthor1());
+    EXPECT_EQ(t->AuthorType(), 1);  // a plain name never resets it
+    QString plain = QStringLiteral("Lena Wren");
+    t->parseAuthor(plain, 2);
+    EXPECT_EQ(t->AuthorType(), 1);
+    EXPECT_EQ(t->numAuthors(), 3);
+
+    // A postfix left from an earlier parse of the slot is cleared.
+    QString suffixed = QStringLiteral("Tom Kale Jr.");
+    t->parseAuthor(suffixed, 1);
+    QString bare = QStringLiteral("Tom Kale");
+    t->parseAuthor(bare, 1);
+    EXPECT_EQ(t->author(1).postFix, QString());
+}
+
+TEST(OutputTemplateAuthorNameParser, WordTests)
+{
+    auto t = nameParserUnderTest();
+    struct Case {
+        const char* text;
+        bool lastName, postFix, groupAuthor, endsWithInitial;
+    };
+    const Case cases[] = {
+        {"Berg", true, false, true, false},        {"van Dam", true, false, true, false},
+        {"de la Vega", false, false, true, false}, {"Anna Berg", false, false, true, false},
+        {"Jr", true, true, true, false},  // a lower-case letter: no initial
+        {"Jr.", true, true, true, false},          {"Sr", true, true, true, false},
+        {"jr.", true, false, true, false},         {"V", true, true, false, true},
+        {"Tom III", false, true, true, false},     {"Berg, A.", false, false, false, true},
+        {"", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(t->isLastName(text), c.lastName) << c.text;
+        EXPECT_EQ(t->isPostFix(text), c.postFix) << c.text;
+        EXPECT_EQ(t->isGroupAuthor(text), c.groupAuthor) << c.text;
+        EXPECT_EQ(t->endsWithAnInitial(text), c.endsWithInitial) << c.text;
+    }
+    for (const char* particle : {"van", "VON", "De", "du", "di", "le"})
+        EXPECT_TRUE(t->isPartialLastName(QString::fromUtf8(particle))) << particle;
+    EXPECT_FALSE(t->isPartialLastName(QStringLiteral("la")));
+    EXPECT_FALSE(t->isPartialLastName(QStringLiteral("van Dam")));
+    for (const char* word : {"group", "Foundation", "ASSOCIATION"})
+        EXPECT_TRUE(t->isInstitutionWord(QString::fromUtf8(word))) << word;
+    EXPECT_FALSE(t->isInstitutionWord(QStringLiteral("Institute")));
+
+    const QStringList words{"a", "b", "c"};
+    EXPECT_EQ(t->createString(0, 0, words), QStringLiteral("a"));
+    EXPECT_EQ(t->createString(1, 0, words), QString());
+    EXPECT_EQ(t->createString(0, 2, words), QStringLiteral("a b c"));
+    EXPECT_EQ(t->createString(1, 2, words), QStringLiteral("b c"));
+}
+
+TEST(OutputTemplateAuthorNameParser, APastedListOfThousandsOfNamesStoresSeven)
+{
+    QStringList names;
+    for (int i = 0; i < 5000; ++i)
+        names << QStringLiteral("Berg%1, A.").arg(i);
+    for (bool residue : {false, true}) {
+        auto t = nameParserUnderTest();
+        QString list = names.join(QStringLiteral(", "));
+        t->parseAndRemoveAuthor(list, 0, residue);
+        EXPECT_EQ(t->numAuthors(), residue ? 1 : 7);
+        EXPECT_EQ(t->author(0).last, QStringLiteral("Berg0"));
+        if (!residue)
+            EXPECT_EQ(t->author(6).last, QStringLiteral("Berg6"));
+        else
+            EXPECT_EQ(test::moduleState(*t)["mResidue"], names.mid(1).join(QStringLiteral(", ")));
+    }
+}
