@@ -84,6 +84,13 @@ TEST_F(DecoratedTitle, TakesTheFirstRunOfTheTagThatDecoratesTheTitle)
          QStringLiteral("A Title"), noSubTitle},
         {"a repeated second run", QStringLiteral("<i>A Title</i>, <i>A Title</i>."), kHtmlFormat, 1,
          QStringLiteral("A Title"), noSubTitle},
+        // The search for the second run starts one character past the end
+        // tag, here on the "I" of "<I>".
+        {"the character after the end tag is skipped", QStringLiteral("<i>Title</i><I>Sub</I>"), kHtmlFormat, 1,
+         QStringLiteral("Title"), QStringLiteral("I>Sub")},
+        // Capitals are joined only when the lower-case tags joined nothing.
+        {"capitals not joined after lower case", QStringLiteral("<i>A</i><i>B</i>, <I>X</I> <I>Y</I>"), kHtmlFormat, 1,
+         QStringLiteral("AB"), QStringLiteral("X")},
         {"ampersand", QStringLiteral("<i>Pride &amp; Prejudice &lt;1&gt;</i>"), kHtmlFormat, 1,
          QStringLiteral("Pride & Prejudice &lt;1&gt;"), noSubTitle},
         {"ampersand in the subtitle", QStringLiteral("<i>War</i>: <i>Arms &amp; Men</i>"), kHtmlFormat, 1,
@@ -107,6 +114,31 @@ TEST_F(DecoratedTitle, TakesTheFirstRunOfTheTagThatDecoratesTheTitle)
     };
     for (const DecoratedTitleCase& c : cases)
         expectTitle(c);
+}
+
+TEST_F(DecoratedTitle, ARunEndsAtItsEndTagWhateverTheStartTagLooksLike)
+{
+    struct Case {
+        QString str, findStr;
+        qint32 after;
+        QString run;
+    };
+    const Case cases[] = {
+        {QStringLiteral("a <i>T</i> b"), QStringLiteral("i"), 11, QStringLiteral("T")},
+        {QStringLiteral("A </I> b"), QStringLiteral("i"), 7, QStringLiteral("A")},
+        {QStringLiteral("<i c>T</i>"), QStringLiteral("i"), 11, QStringLiteral("<i c>T")},
+        {QStringLiteral("<i>T</I>"), QStringLiteral("i"), 9, QStringLiteral("<i>T")},
+        {QStringLiteral("no end tag <i>T"), QStringLiteral("i"), 0, QStringLiteral("no end tag <i>T")},
+    };
+    for (const Case& c : cases) {
+        QString str = c.str;
+        EXPECT_EQ(handler.setDecoratedHTMLComponent(str, c.findStr), c.after) << qPrintable(c.str);
+        EXPECT_EQ(str, c.run);
+    }
+    EXPECT_TRUE(handler.titleConfusedWithAnotherField(QStringLiteral(" 1,200.5 "), QStringLiteral("T")));
+    EXPECT_TRUE(handler.titleConfusedWithAnotherField(QStringLiteral("T"), QStringLiteral("T")));
+    EXPECT_FALSE(handler.titleConfusedWithAnotherField(QStringLiteral("t"), QStringLiteral("T")));
+    EXPECT_FALSE(handler.titleConfusedWithAnotherField(QStringLiteral("12a"), QStringLiteral("T")));
 }
 
 TEST_F(DecoratedTitle, WritesTheApostropheAsThePlainTextHasIt)
