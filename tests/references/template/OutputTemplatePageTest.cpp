@@ -3,6 +3,7 @@
 // the errors that reach the trap.
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplatePage.h"
+#include "styles/interface/PartTemplates.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,14 @@ PageTemplateOptions turabianPageOptions(bool addDot = true, bool shortened = tru
             .addDotToAdvancedPrefix = addDot};
 }
 
-std::unique_ptr<OutputTemplatePage> pageTemplate(const PageTemplateOptions& options = turabianPageOptions())
+// Made and reset as the factory and a style do: through the object and the
+// style's reset interface.
+std::shared_ptr<OutputTemplatePage> pageTemplate(const PageTemplateOptions& options = turabianPageOptions())
 {
-    auto t = std::make_unique<OutputTemplatePage>();
-    t->Initialize();
-    t->Reset(options);
+    const ObjectPtr made = std::make_shared<OutputTemplatePage>();
+    auto t = std::dynamic_pointer_cast<OutputTemplatePage>(made);
+    t->Initialize(std::make_shared<FormattedString>());
+    std::dynamic_pointer_cast<styles::IOutputTemplatePage>(made)->Reset(options);
     return t;
 }
 

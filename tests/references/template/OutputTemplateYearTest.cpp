@@ -2,6 +2,7 @@
 // and its promise to leave the template as it was, and the support table.
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplateYear.h"
+#include "styles/interface/PartTemplates.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,18 @@ using quillo::test::FakeErrorReport;
 namespace {
 
 // A year template as a style with every year type and "c." configures it.
-std::unique_ptr<OutputTemplateYear> yearTemplateWithCirca(const QString& circa = QStringLiteral("c."))
+// Made and reset as the factory and a style do: through the object and the
+// style's reset interface.
+std::shared_ptr<OutputTemplateYear> yearTemplateWithCirca(const QString& circa = QStringLiteral("c."))
 {
-    auto t = std::make_unique<OutputTemplateYear>();
-    t->Initialize();
-    t->Reset({.supportForthcoming = true,
-              .supportYearGuess = true,
-              .circa = circa,
-              .supportYearForSure = true,
-              .useDefaultNoDate = false});
+    const ObjectPtr made = std::make_shared<OutputTemplateYear>();
+    auto t = std::dynamic_pointer_cast<OutputTemplateYear>(made);
+    t->Initialize(std::make_shared<FormattedString>());
+    std::dynamic_pointer_cast<styles::IOutputTemplateYear>(made)->Reset({.supportForthcoming = true,
+                                                                         .supportYearGuess = true,
+                                                                         .circa = circa,
+                                                                         .supportYearForSure = true,
+                                                                         .useDefaultNoDate = false});
     return t;
 }
 
