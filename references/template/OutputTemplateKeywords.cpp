@@ -3,6 +3,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "references/template/Library.h"
+#include "references/template/TemplateText.h"
 #include "services/string/KwString.h"
 
 #include <algorithm>
@@ -114,16 +115,7 @@ void OutputTemplateKeywords::Parse(QString& str, const QString& previousStr)
     f.run([&] { Reset(); });
     f.run([&] {
         // The caller's text stays as it was.
-        QString text = str;
-        qsizetype from = 0;
-        qsizetype to = text.size();
-        while (from < to && text.at(from) == QLatin1Char(' '))
-            ++from;
-        while (to > from && text.at(to - 1) == QLatin1Char(' '))
-            --to;
-        text = text.mid(from, to - from);
-        for (QChar& c : text)
-            c = c.toLower();
+        const QString text = lowerUnits(withoutSpaces(str));
         if (text.isEmpty())
             return;
         const bool keepOrder = previousStr == QLatin1String("KEEP_ORDER");

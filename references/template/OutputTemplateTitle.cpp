@@ -4,6 +4,7 @@
 #include "helpers/ui/CommonTestingFunctions.h"
 #include "platform/automation/Error.h"
 #include "references/template/Library.h"
+#include "references/template/TemplateText.h"
 #include "services/string/KwString.h"
 
 #include <algorithm>
@@ -15,20 +16,6 @@ namespace {
 const Module kModule("OutputTemplateTitle");
 
 kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
-
-// Per UTF-16 unit, so that one character stays one character ("ß" stays
-// "ß"); surrogate halves have no case and stay as they are.
-QString lowerUnits(const QString& str)
-{
-    // A word already in lower case is shared, not copied.
-    const auto first = std::find_if(str.cbegin(), str.cend(), [](QChar c) { return c.toLower() != c; });
-    if (first == str.cend())
-        return str;
-    QString out = str;
-    for (qsizetype i = first - str.cbegin(); i < out.size(); ++i)
-        out[i] = out.at(i).toLower();
-    return out;
-}
 
 bool isBlank(QChar c) { return c.unicode() <= 32; }
 

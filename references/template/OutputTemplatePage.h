@@ -1,0 +1,98 @@
+#pragma once
+// OutputTemplatePage: the page template (field type 6), the locator of a
+// reference: a page or a range, or a chapter, paragraph, line, folio,
+// section, book, part, figure, table, map or plate, with the note cited on
+// that page. It writes the locator with the style's prefixes (singular or
+// plural), shortened ranges and a note suffix, reads typed or stored text
+// back into kind, pages and note, and tells the parsers whether a text is a
+// page locator (isPage) or a DOI (isDOI).
+//
+//     OutputTemplatePage page;
+//     page.Initialize();
+//     page.Reset({.shortenedPage = true, .supportsDOI = true, .supportsNotes = true, .usePagePrefix = false,
+//                 .usePagePrefixInCitations = false, .chapterPrefix = QStringLiteral("chap."),
+//                 .chapterPluralPrefix = QStringLiteral("chaps."), .paraPrefix = QStringLiteral("par."),
+//                 .paraPluralPrefix = QStringLiteral("pars."), .addDotToAdvancedPrefix = true});
+//     QString typed = QStringLiteral("1536-8n2");
+//     page.Parse(typed);                        // pages 1536 and 1538, note 2
+//     page.toString();                          // "1536-38nn2"
+//
+// Shortened ranges (joinPages), with shortenedPage: a first page of three
+// or more characters and a last page of the same length lose the leading
+// characters they share, but at least two characters of the last page stay:
+// 321-28, 100-04, 1100-13, 1496-504; equal pages collapse (321); 12-15,
+// 99-102 and xii-xv stay whole.
+//
+// Every member but the two fields needs Initialize first (error 9 without
+// it); every member runs under the error-trapping frame.
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
+#include "references/interfaces/IPageTemplate.h"
+
+namespace quillo::template_ {
+
+using reference::IPageTemplate;
+using reference::PageTemplateOptions;
+using reference::PageTypeEnum;
+
+class OutputTemplatePage : public Object, public IPageTemplate, public ModuleVariables {
+public:
+    PageTypeEnum pageType() const override { return mPageType; }
+    void setPageType(PageTypeEnum value) override { mPageType = value; }
+    QString Note() const override { return mNote; }
+    void setNote(const QString& value) override { mNote = value; }
+
+    void Initialize(reference::IFormattedStringPtr formattedStr = nullptr) override;
+    void Reset(const PageTemplateOptions& options) override;
+    std::shared_ptr<IPageTemplate> Clone() override;
+    void setPage(const QString& str) override;
+    QString Page() override;
+    bool supportsDOI() override;
+    bool supportsNotes() override;
+    // Reads a copy of str: the caller's text is not changed.
+    void Parse(QString& str, const QString& previousStr = QString()) override;
+    void parseImpl(QString& str) override;
+    void ToFormattedString(reference::IFormattedString& formattedStr, bool isFootnote,
+                           bool shortenedVersion = false) override;
+    void setInCitation(bool value) override;
+    QString toString(bool isFootnote = true, bool shortenedVersion = false) override;
+    bool isPage(const QString& str) override;
+    bool isDOI(QString& str) override;
+
+    // Inside the template library: Clone's second half, on the new copy
+    // (Initialize, then every value copied element by element; the saved
+    // citation prefixes stay empty).
+    void CloneImpl(PageTypeEnum pageType, const StringArray& PAGES, const QString& Note, bool supportsDOI,
+                   bool supportsNotes, bool shortenedPage, bool usePagePrefixInCitations, const StringArray& prefixes,
+                   const StringArray& pluralPrefixes);
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+
+private:
+    void addAdvancedPrefix(PageTypeEnum type, const QString& prefix, bool addDotToAdvancedPrefix);
+    void parsePage(const QString& str);
+    void parseAndRemovePageType(QString& str);
+    void parseAndRemoveNotes(QString& str);
+    bool isPlural(const QString& str);
+    QString joinPages();
+
+    PageTypeEnum mPageType = reference::PAGE_NORMAL;
+    QString mNote;
+    // First and last page (the last empty for a single locator), stored in
+    // full: 321-28 is held as 321 and 328.
+    StringArray mPages;
+    bool mSupportsDOI = false;
+    bool mSupportsNotes = false;
+    // Prefixes by kind, 0 to MAX_PAGE_TYPE, each with its trailing blank;
+    // empty means none.
+    StringArray mPrefixes;
+    StringArray mPluralPrefixes;
+    bool mShortenedPage = false;
+    bool mUsePagePrefixInCitations = false;
+    // The page prefixes waiting while the citation prefixes are in force.
+    QString oldPrefix;
+    QString oldPluralPrefix;
+};
+
+}  // namespace quillo::template_
