@@ -11,6 +11,14 @@
 //     authors->Reset({.supportAnonAndPseudoAuthors = true, .editorTags = "comp.,ed.,trans.", ...});
 //     authors->CloneForEditorsNotReversed(templates->OutputTemplates(8), false);
 //     authors->setAuthorType(reference::kPseudonym);
+//     authors->setAuthors(StringArray::fromList({"Smith, John Adam", "Mary Jones"}));
+//     authors->toString(false);                 // "Smith, John Adam, and Mary Jones"
+//     authors->toString(true, true);            // "Smith and Jones"
+//
+// The author template takes no part in IPartTemplate: its toString takes
+// two more flags, and its Parse (which cuts a typed list off the front of a
+// reference) is reached separately.
+#include "platform/automation/Variant.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/interfaces/PartTemplates.h"
 #include "references/interfaces/ReferenceSettings.h"
@@ -71,6 +79,46 @@ public:
     // setting it true also marks the names as editors.
     virtual bool HasSeparateSeriesVolumeEditor() const = 0;
     virtual void setHasSeparateSeriesVolumeEditor(bool value) = 0;
+
+    // ---- The names ----
+
+    // The names as display strings, positions 0 to n - 1: the first reversed
+    // with its anonymous or pseudonym mark (never " (Series Ed.)"), the
+    // others as the options say. With no names, an array without storage.
+    virtual StringArray authors() = 0;
+    // Replaces the list: empties it and its role flags, then parses the
+    // elements from index 0 up to the first empty one or the seventh, each
+    // as one name. An array without elements or storage empties the list.
+    virtual void setAuthors(const StringArray& values) = 0;
+    // The role flag of Index (an AnthologyEnum); an index outside 0 to 2
+    // is error 9.
+    virtual bool Anthologies(qint16 Index) = 0;
+    virtual void setAnthologies(qint16 Index, bool value) = 0;
+
+    // ---- The string forms ----
+    //
+    // isFootnote: a note rather than a bibliography entry (name order and
+    // the et-al rule); shortenedVersion: last names only, no role tag.
+
+    // Appends the rendered list to formattedStr (nothing for an empty list).
+    virtual void ToFormattedString(IFormattedString& formattedStr, bool isFootnote, bool shortenedVersion = false) = 0;
+    // The rendered list as text, made in the formatted text given to
+    // Initialize (emptied first). isMinimal and isCitation use the style's
+    // minimal or citation et-al threshold for this rendering (minimal wins);
+    // with MoreThanSevenAuthors the first and-separator becomes " . . . ".
+    virtual QString toString(bool isFootnote, bool shortenedVersion = false, bool isMinimal = false,
+                             bool isCitation = false) = 0;
+    // The search keywords: last and first names joined by "," ("Smith,John,Doe,Jane").
+    virtual QString toKeywordList() = 0;
+    // form1 the shortened bibliography form ("Smith, Doe, & Lee"), form2
+    // the same with every "&" written "and".
+    virtual void toCitationFormat(QString& form1, QString& form2) = 0;
+    // Writes the last names of an edited short author text ("Smyth, Doe &
+    // Lee") into the name slots and returns the full rendering.
+    virtual QString toMergedString(const QString& str) = 0;
+    // Whether the shorter text stands in the longer one as a whole word
+    // (first occurrence only; exact case).
+    virtual bool isSameAuthor(const QString& str1, const QString& str2) = 0;
 };
 
 }  // namespace quillo::reference

@@ -47,11 +47,25 @@
 // caller's error, reported through the error-trapping layer; Reset then
 // keeps what it had set up before.
 //
+// Rendering (OutputTemplateAuthorRender.cpp) fills the nine items: the
+// role tag (item 8) unless shortened; then either the et-al form, when (a
+// note, or et al. in the reference list) and n reaches the threshold T, or
+// the last parse met "et al.": with K names in et al. of 1 or more the first
+// min(n, K) names and "et al." (item 7), with K below 1 the whole list and
+// "et al."; or the whole list, the last of two to six names moved to item 6.
+// With Turabian's options and the names John Adam Smith and Mary Jones:
+//
+//     toString(false)            "Smith, John Adam, and Mary Jones"   bibliography entry
+//     toString(true)             "John Adam Smith, and Mary Jones"    full note
+//     toString(true, true)       "Smith and Jones"                    short note
+//     four names, toString(true) "John Adam Smith et al."
+//
 // Every member runs under the error-trapping frame.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "references/interfaces/IAuthorTemplate.h"
+#include "references/interfaces/IOutputTemplateImplementor.h"
 #include "references/template/OutputTemplate.h"
 
 #include <QList>
@@ -71,7 +85,10 @@ using reference::AnthologyEnum;
 using reference::AuthorRecord;
 using AuthorArray = Array<AuthorRecord>;
 
-class OutputTemplateAuthor : public Object, public reference::IAuthorTemplate, public ModuleVariables {
+class OutputTemplateAuthor : public Object,
+                             public reference::IAuthorTemplate,
+                             public IOutputTemplateImplementor,
+                             public ModuleVariables {
 public:
     // Slots of the name list: 0 to kMaxAuthorIndex.
     static constexpr qint16 kMaxAuthorIndex = 6;
@@ -118,6 +135,73 @@ public:
     bool HasSeparateSeriesVolumeEditor() const override;
     // True also sets the editor role flag; false leaves the role flags.
     void setHasSeparateSeriesVolumeEditor(bool value) override;
+
+    // ---- The names and the string forms (IAuthorTemplate) ----
+
+    StringArray authors() override;
+    void setAuthors(const StringArray& values) override;
+    bool Anthologies(qint16 Index) override;
+    void setAnthologies(qint16 Index, bool value) override;
+    void ToFormattedString(IFormattedString& formattedStr, bool isFootnote, bool shortenedVersion = false) override;
+    QString toString(bool isFootnote, bool shortenedVersion = false, bool isMinimal = false,
+                     bool isCitation = false) override;
+    // Two words per name, last then first: a first name ending in an
+    // initial gives its text before the last space unless that is itself
+    // an initial ("Anna R." gives "Anna", "J. Q." nothing). One word alone
+    // is cut into words at blanks, " & " and " and ", without brackets:
+    // "American Psychological Association (APA)" gives
+    // "American,Psychological,Association,APA".
+    QString toKeywordList() override;
+    void toCitationFormat(QString& form1, QString& form2) override;
+    // str is cut at its first "&", or else at its first " and " (a word,
+    // so "Brandt" stays whole), into the names before it (split at commas)
+    // and the last author's name. The names go into the last fields of slots
+    // 0, 1, ..., the last author's name (empty without a conjunction) into
+    // the slot after them unless seven were written; first names, suffixes
+    // and the count stay. More than seven names, or slots never set up
+    // (no Initialize), return str unchanged.
+    QString toMergedString(const QString& str) override;
+    // A delimiter is a character of code 255 or below that is no ASCII
+    // letter or digit ("Doe" and "Doe-Smith" are the same author).
+    bool isSameAuthor(const QString& str1, const QString& str2) override;
+
+    // The engine's callback: fills items 0 to 8 (above) and writes no
+    // formatted item; never asks to render nothing.
+    bool ToFormattedStringImpl(bool isFootnote, QStringList& items, QList<IFormattedStringPtr>& formattedItems,
+                               bool shortenedVersion) override;
+
+    // ---- Steps of the rendering ----
+
+    // The role tag: "(Vol. Ed.)" with separate series and volume editors;
+    // else the tags of the set role flags (compiler, editor, translator),
+    // plural for two names or more, joined "A and b" or "A, b, and c".
+    QString Editor();
+    // On the final name (item 6) of exactly two: with the forced "and" on,
+    // a name that is a group (no initial) and does not begin with "for "
+    // becomes "and " and the name.
+    void HandleForceAndBetweenGroupAuthors(QString& str);
+    // Item 0 the first author, items 1 to n - 1 the others.
+    void ToArray(QStringList& items, bool isFootnote, bool shortenedVersion,
+                 bool overrideHasSeparateSeriesVolumeEditor);
+    // The first name, reversed in the bibliography (in notes only with
+    // ReverseFirstOnFootnote), with the anonymous ("[Smith, John?]") or
+    // pseudonym ("Quill, Ann [pseud.]") form when supported, and
+    // " (Series Ed.)" with separate series and volume editors unless
+    // overridden.
+    QString toStringFirstAuthor(bool isFootnote, bool shortenedVersion, bool overrideHasSeparateSeriesVolumeEditor);
+    // One name: Reverse "Smith, J. A." (or "Smith J. A." without the comma
+    // option), else "J. A. Smith"; without useFirst the last name alone.
+    QString toStringAuthor(qint16 Index, bool Reverse, bool useFirst);
+    // The first-name part: as stored unless initials only apply to a name
+    // with lower-case letters: "John Adam" gives "J. A." or "JA".
+    QString toStringAuthorFirst(const AuthorRecord& str);
+    // author, the joint (" ", or ", " when reversed with the comma option
+    // unless forceUseSpace) and postFix; without periods on initials "Jr."
+    // and "Sr." lose theirs.
+    QString addPostFix(const QString& author, const QString& postFix, bool forceUseSpace);
+    // "[" str "]", or "?]" with addQuestionMark unless str ends with "?";
+    // empty stays empty.
+    QString surroundWithBrackets(const QString& str, bool addQuestionMark);
 
     // ---- Helpers of the rendering and the parsers ----
 
@@ -246,7 +330,6 @@ private:
     bool mSupportsSeparateSeriesVolumeEditor = false;
 
     // Parse state.
-    bool mParsedAnEtAl = false;
     QString mResidue;
     QString mPreviousStr;
 
@@ -257,6 +340,11 @@ private:
     ObjectPtr mYearTemplate;
     // The name particles, made on the first call of isPartialLastName.
     std::unique_ptr<Dictionary> partialLastNames;
+
+protected:
+    // The last parse removed an "et al." from the typed list: every
+    // rendering then ends in "et al.". Set by the list parser.
+    bool mParsedAnEtAl = false;
 };
 
 }  // namespace quillo::template_

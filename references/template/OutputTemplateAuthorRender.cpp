@@ -1,0 +1,439 @@
+// The author template's rendering: each name in the style's form, the nine
+// items the engine joins, the list accessors, and the string forms built on
+// the rendering (plain text, citation pair, merged edit, keywords).
+#include "helpers/ui/CommonTestingFunctions.h"
+#include "platform/automation/Error.h"
+#include "references/template/Library.h"
+#include "references/template/OutputTemplateAuthor.h"
+#include "services/string/KwString.h"
+
+namespace quillo::template_ {
+
+using reference::AnthologyCompiler;
+using reference::AnthologyTranslator;
+using reference::kAnonymousAuthorSupplied;
+using reference::kPseudonym;
+using reference::MAX_ANTHOLOGY;
+
+namespace {
+
+const Module kModule("OutputTemplateAuthor");
+
+const QString kSource = QStringLiteral("OutputTemplateAuthor");
+
+// The engine's items (see OutputTemplateAuthor.h).
+constexpr int kFinalNameItem = 6;
+constexpr int kEtAlItem = 7;
+constexpr int kRoleTagItem = 8;
+// The number of name items: a list of seven keeps its seventh in item 6.
+constexpr int kNameItems = 7;
+
+const QString kSpace = QStringLiteral(" ");
+const QString kEtAl = QStringLiteral("et al.");
+const QString kSeriesEditor = QStringLiteral(" (Series Ed.)");
+const QString kVolumeEditor = QStringLiteral("(Vol. Ed.)");
+const QString kPseudonymTag = QStringLiteral("pseud.");
+const QString kSevenNamesEllipsis = QStringLiteral(" . . . ");
+
+kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+
+// Sets the et-al threshold and count for one rendering and puts the
+// previous values back when it ends, also when the rendering fails.
+class EtAlOverride {
+public:
+    EtAlOverride(qint16& trigger, qint16& inEtAl) : trigger_(trigger), inEtAl_(inEtAl) {}
+    EtAlOverride(const EtAlOverride&) = delete;
+    EtAlOverride& operator=(const EtAlOverride&) = delete;
+    ~EtAlOverride()
+    {
+        if (active_) {
+            trigger_ = savedTrigger_;
+            inEtAl_ = savedInEtAl_;
+        }
+    }
+    void set(qint16 trigger, qint16 inEtAl)
+    {
+        savedTrigger_ = trigger_;
+        savedInEtAl_ = inEtAl_;
+        active_ = true;
+        trigger_ = trigger;
+        inEtAl_ = inEtAl;
+    }
+
+private:
+    qint16& trigger_;
+    qint16& inEtAl_;
+    qint16 savedTrigger_ = 0;
+    qint16 savedInEtAl_ = 0;
+    bool active_ = false;
+};
+
+}  // namespace
+
+// ---- One name ----
+
+QString OutputTemplateAuthor::toStringAuthorFirst(const AuthorRecord& str)
+{
+    return trap(context(), kModule, "toStringAuthorFirst", {{"str.first", str.first}}, this, [&]() -> QString {
+        if (str.first.isEmpty())
+            return QString();
+        // Typed initials ("JA", "J. A.") have no lower-case letter and stay.
+        if (str.first == str.first.toUpper() || !mInitialsOnly)
+            return str.first;
+        QStringList initials;
+        for (const QString& word : strings().parseString(str.first, kSpace))
+            initials << word.left(1);
+        if (mInitialsUsePeriods)
+            return initials.join(QStringLiteral(". ")) + QLatin1Char('.');
+        return initials.join(QString());
+    });
+}
+
+QString OutputTemplateAuthor::addPostFix(const QString& author, const QString& postFix, bool forceUseSpace)
+{
+    return trap(context(), kModule, "addPostFix",
+                {{"author", author}, {"postFix", postFix}, {"forceUseSpace", forceUseSpace}}, this, [&] {
+                    const QString joint = (forceUseSpace || !mReversedAuthorUsesComma) ? kSpace : QStringLiteral(", ");
+                    QString suffix = postFix;
+                    if (!mInitialsUsePeriods) {
+                        suffix.replace(QStringLiteral("Jr."), QStringLiteral("Jr"));
+                        suffix.replace(QStringLiteral("Sr."), QStringLiteral("Sr"));
+                    }
+                    return author + joint + suffix;
+                });
+}
+
+QString OutputTemplateAuthor::toStringAuthor(qint16 Index, bool Reverse, bool useFirst)
+{
+    return trap(context(), kModule, "toStringAuthor", {{"Index", Index}, {"Reverse", Reverse}, {"useFirst", useFirst}},
+                this, [&] {
+                    const AuthorRecord& record = slot(Index);
+                    const QString first = toStringAuthorFirst(record);
+                    QString name;
+                    if (Reverse) {
+                        if (record.last.isEmpty())
+                            name = first;
+                        else if (!first.isEmpty() && useFirst)
+                            name = record.last + (mReversedAuthorUsesComma ? QStringLiteral(", ") : kSpace) + first;
+                        else
+                            name = record.last;
+                    } else if (useFirst) {
+                        name = strings().superTrim(first + kSpace + record.last);
+                    } else {
+                        name = record.last.isEmpty() ? first : record.last;
+                    }
+                    if (!record.postFix.isEmpty())
+                        name = addPostFix(name, record.postFix, !Reverse);
+                    return name;
+                });
+}
+
+QString OutputTemplateAuthor::surroundWithBrackets(const QString& str, bool addQuestionMark)
+{
+    return trap(context(), kModule, "surroundWithBrackets", {{"str", str}, {"addQuestionMark", addQuestionMark}}, this,
+                [&]() -> QString {
+                    if (str.isEmpty())
+                        return QString();
+                    const bool question = addQuestionMark && !strings().endsWith(str, QStringLiteral("?"));
+                    return QLatin1Char('[') + str + (question ? QStringLiteral("?]") : QStringLiteral("]"));
+                });
+}
+
+QString OutputTemplateAuthor::toStringFirstAuthor(bool isFootnote, bool shortenedVersion,
+                                                  bool overrideHasSeparateSeriesVolumeEditor)
+{
+    return trap(context(), kModule, "toStringFirstAuthor",
+                {{"isFootnote", isFootnote},
+                 {"shortenedVersion", shortenedVersion},
+                 {"overrideHasSeparateSeriesVolumeEditor", overrideHasSeparateSeriesVolumeEditor}},
+                this, [&] {
+                    // Bibliography entries always start last name first.
+                    QString name = toStringAuthor(0, !isFootnote || mReverseFirstOnFootnote, !shortenedVersion);
+                    if (mSupportAnonAndPseudoAuthors) {
+                        if (mAuthorType == kAnonymousAuthorSupplied) {
+                            name = surroundWithBrackets(name, true);
+                        } else if (mAuthorType == kPseudonym) {
+                            const QString tag = mPseudoname.isEmpty() ? kPseudonymTag : mPseudoname;
+                            name += kSpace + surroundWithBrackets(tag, false);
+                            while (!name.isEmpty() && name.back().unicode() < 33)
+                                name.chop(1);
+                        }
+                    }
+                    if (!overrideHasSeparateSeriesVolumeEditor && mHasSeparateSeriesVolumeEditor)
+                        name += kSeriesEditor;
+                    return name;
+                });
+}
+
+// ---- The items ----
+
+QString OutputTemplateAuthor::Editor()
+{
+    return trap(context(), kModule, "Editor", {}, this, [&]() -> QString {
+        if (mHasSeparateSeriesVolumeEditor)
+            return kVolumeEditor;
+        QStringList tags;
+        for (int role = AnthologyCompiler; role < MAX_ANTHOLOGY; ++role) {
+            if (mAnthologies[size_t(role)])
+                tags << (mNumAuthors > 1 ? mEditorTagsPlural[size_t(role)] : mEditorTagsSingular[size_t(role)]);
+        }
+        switch (tags.size()) {
+        case 0:
+            return QString();
+        case 1:
+            return tags[0];
+        case 2:
+            return tags[0] + QStringLiteral(" and ") + tags[1].toLower();
+        default:
+            return tags[0] + QStringLiteral(", ") + tags[1].toLower() + QStringLiteral(", and ") + tags[2].toLower();
+        }
+    });
+}
+
+void OutputTemplateAuthor::HandleForceAndBetweenGroupAuthors(QString& str)
+{
+    trap(context(), kModule, "HandleForceAndBetweenGroupAuthors", {{"str", str}}, this, [&] {
+        // The rendered text decides: "Jones M" is a person, "Jones" a group.
+        if (mForceAndBetweenGroupAuthors && mNumAuthors == 2 && !strings().startsWith(str, QStringLiteral("for ")) &&
+            isGroupAuthor(str))
+            str = QStringLiteral("and ") + str;
+    });
+}
+
+void OutputTemplateAuthor::ToArray(QStringList& items, bool isFootnote, bool shortenedVersion,
+                                   bool overrideHasSeparateSeriesVolumeEditor)
+{
+    Frame f(context(), kModule, "ToArray",
+            {{"isFootnote", isFootnote},
+             {"shortenedVersion", shortenedVersion},
+             {"overrideHasSeparateSeriesVolumeEditor", overrideHasSeparateSeriesVolumeEditor}},
+            this);
+    f.run([&] {
+        plainItem(items, 0) = toStringFirstAuthor(isFootnote, shortenedVersion, overrideHasSeparateSeriesVolumeEditor);
+        for (qint16 i = 1; i < mNumAuthors; ++i)
+            plainItem(items, i) = toStringAuthor(i, mReverseSecondaryAuthors, !shortenedVersion);
+    });
+}
+
+bool OutputTemplateAuthor::ToFormattedStringImpl(bool isFootnote, QStringList& items,
+                                                 QList<IFormattedStringPtr>& formattedItems, bool shortenedVersion)
+{
+    Q_UNUSED(formattedItems);
+    Frame f(context(), kModule, "ToFormattedStringImpl",
+            {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+    f.run([&] {
+        const qint16 n = mNumAuthors;
+        if (!shortenedVersion)
+            plainItem(items, kRoleTagItem) = Editor();
+
+        const bool etAl = ((isFootnote || mEtAlInReferenceList) && n >= mNumAuthorsToTriggerEtAl) || mParsedAnEtAl;
+        if (etAl) {
+            plainItem(items, kEtAlItem) = kEtAl;
+            if (mNumAuthorsInEtAl >= 1) {
+                // The first min(n, K) names joined by ", ": no final name.
+                plainItem(items, 0) = toStringFirstAuthor(isFootnote, shortenedVersion, false);
+                const qint32 m = Min(n - 1, mNumAuthorsInEtAl - 1);
+                for (qint16 i = 1; i <= m; ++i)
+                    plainItem(items, i) = toStringAuthor(i, mReverseSecondaryAuthors, !shortenedVersion);
+                return;
+            }
+            // With no names counted for et al. the whole list precedes it.
+        }
+
+        ToArray(items, isFootnote, shortenedVersion, false);
+        if (n > 1 && n < kNameItems) {
+            plainItem(items, kFinalNameItem) = plainItem(items, n - 1);
+            plainItem(items, n - 1).clear();
+        }
+        HandleForceAndBetweenGroupAuthors(plainItem(items, kFinalNameItem));
+    });
+    return false;
+}
+
+// ---- The names ----
+
+StringArray OutputTemplateAuthor::authors()
+{
+    return trap(context(), kModule, "authors", {}, this, [&] {
+        // No names: an array never dimensioned, which isEmptyArrayString
+        // recognises.
+        if (mNumAuthors <= 0)
+            return StringArray();
+        QStringList names(mNumAuthors);
+        ToArray(names, false, false, true);
+        return StringArray::fromList(names);
+    });
+}
+
+void OutputTemplateAuthor::setAuthors(const StringArray& values)
+{
+    Frame f(context(), kModule, "authors", {}, this);
+    f.run([&] {
+        ClearAuthors();
+        mNumAuthors = 0;
+        if (!values.hasStorage())
+            return;
+        // Index 0 onwards, up to the first empty element or the seventh name;
+        // every element taken counts as a name.
+        qint16 taken = 0;
+        for (; taken <= kMaxAuthorIndex; ++taken) {
+            if (taken < values.lBound() || taken > values.uBound() || values(taken).isEmpty())
+                break;
+            QString name = values(taken);
+            parseAuthor(name, taken);
+        }
+        mNumAuthors = taken;
+    });
+}
+
+bool OutputTemplateAuthor::Anthologies(qint16 Index)
+{
+    return trap(context(), kModule, "Anthologies", {{"Index", Index}}, this,
+                [&] { return anthology(AnthologyEnum(Index)); });
+}
+
+void OutputTemplateAuthor::setAnthologies(qint16 Index, bool value)
+{
+    trap(context(), kModule, "Anthologies", {{"Index", Index}, {"value", value}}, this, [&] {
+        if (Index < AnthologyCompiler || Index > AnthologyTranslator)
+            throw Error::subscriptOutOfRange(kSource);
+        mAnthologies[size_t(Index)] = value;
+    });
+}
+
+// ---- The string forms ----
+
+void OutputTemplateAuthor::ToFormattedString(IFormattedString& formattedStr, bool isFootnote, bool shortenedVersion)
+{
+    Frame f(context(), kModule, "ToFormattedString",
+            {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+    f.run([&] {
+        outputTemplate().ToFormattedString(formattedStr, *this, shortenedVersion, isFootnote,
+                                           checkingArray(shortenedVersion));
+    });
+}
+
+QString OutputTemplateAuthor::toString(bool isFootnote, bool shortenedVersion, bool isMinimal, bool isCitation)
+{
+    Frame f(context(), kModule, "toString",
+            {{"isFootnote", isFootnote},
+             {"shortenedVersion", shortenedVersion},
+             {"isMinimal", isMinimal},
+             {"isCitation", isCitation}},
+            this);
+    QString result;
+    f.run([&] {
+        EtAlOverride etAl(mNumAuthorsToTriggerEtAl, mNumAuthorsInEtAl);
+        // Citation and minimal forms share the minimal count of names.
+        if (isMinimal)
+            etAl.set(mNumAuthorsToTriggerEtAlMinimalString, mNumAuthorsInEtAlMinimalString);
+        else if (isCitation)
+            etAl.set(mNumAuthorsToTriggerEtAlCitation, mNumAuthorsInEtAlMinimalString);
+        QString text = outputTemplate().toString(*this, shortenedVersion, isFootnote, checkingArray(shortenedVersion));
+        if (mMoreThanSevenAuthors) {
+            const qsizetype at = text.indexOf(mAndSeparator);
+            if (at >= 0 && !mAndSeparator.isEmpty())
+                text.replace(at, mAndSeparator.size(), kSevenNamesEllipsis);
+        }
+        result = text;
+    });
+    return result;
+}
+
+void OutputTemplateAuthor::toCitationFormat(QString& form1, QString& form2)
+{
+    Frame f(context(), kModule, "toCitationFormat", {}, this);
+    f.run([&] {
+        form1 = toString(false, true, false, false);
+        form2 = form1;
+        form2.replace(QLatin1Char('&'), QStringLiteral("and"));
+    });
+}
+
+QString OutputTemplateAuthor::toMergedString(const QString& str)
+{
+    Frame f(context(), kModule, "toMergedString", {{"str", str}}, this);
+    QString result = str;
+    f.run([&] {
+        if (!mAuthors.hasStorage())
+            return;
+        kwstring::Main2& s = strings();
+        QStringList parts = s.parseString(str, QStringLiteral("&"), 2).values();
+        // "and" only as a word: a name such as "Brandt" stays whole.
+        if (parts.value(1).isEmpty())
+            parts = s.parseString(str, QStringLiteral(" and "), 2).values();
+        const QString lastAuthor = parts.value(1);
+        const QStringList names = s.parseString(parts.value(0), QStringLiteral(",")).values();
+        QStringList kept;
+        for (const QString& name : names) {
+            if (!name.isEmpty())
+                kept << name;
+        }
+        if (kept.size() > kNameItems)
+            return;
+        for (qint16 i = 0; i < kept.size(); ++i)
+            slot(i).last = kept[i];
+        if (kept.size() < kNameItems)
+            slot(qint16(kept.size())).last = lastAuthor;
+        result = toString(false, false, false, false);
+    });
+    return result;
+}
+
+QString OutputTemplateAuthor::toKeywordList()
+{
+    return trap(context(), kModule, "toKeywordList", {}, this, [&]() -> QString {
+        QStringList words;
+        words.reserve(2 * qMax<qint16>(mNumAuthors, 0));
+        for (qint16 i = 0; i < mNumAuthors; ++i) {
+            const AuthorRecord& record = slot(i);
+            if (!record.last.isEmpty())
+                words << record.last;
+            if (record.first.isEmpty())
+                continue;
+            if (!endsWithAnInitial(record.first)) {
+                words << record.first;
+                continue;
+            }
+            // The given names before the initials: "Anna R." gives "Anna".
+            const qsizetype space = record.first.lastIndexOf(QLatin1Char(' '));
+            if (space < 0)
+                continue;
+            const QString given = record.first.left(space);
+            if (!CommonTestingFunctions::isInitial(given))
+                words << given;
+        }
+        if (words.isEmpty())
+            return QString();
+        if (words.size() > 1)
+            return words.join(QLatin1Char(','));
+        QString word = words[0];
+        word.replace(QStringLiteral(" & "), kSpace);
+        word.replace(QStringLiteral(" and "), kSpace);
+        word.remove(QLatin1Char('('));
+        word.remove(QLatin1Char(')'));
+        word.replace(QLatin1Char(' '), QLatin1Char(','));
+        return word;
+    });
+}
+
+bool OutputTemplateAuthor::isSameAuthor(const QString& str1, const QString& str2)
+{
+    return trap(context(), kModule, "isSameAuthor", {{"str1", str1}, {"str2", str2}}, this, [&] {
+        if (str1.size() == str2.size())
+            return str1 == str2;
+        const QString& shorter = str1.size() < str2.size() ? str1 : str2;
+        const QString& longer = str1.size() < str2.size() ? str2 : str1;
+        // Only the first occurrence counts.
+        const qsizetype at = longer.indexOf(shorter);
+        if (at < 0)
+            return false;
+        kwstring::Main2& s = strings();
+        if (at > 0 && !s.isDelimiter(longer.mid(at - 1, 1)))
+            return false;
+        const qsizetype end = at + shorter.size();
+        return end == longer.size() || s.isDelimiter(longer.mid(end, 1));
+    });
+}
+
+}  // namespace quillo::template_
