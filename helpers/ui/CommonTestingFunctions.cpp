@@ -1,6 +1,10 @@
 #include "helpers/ui/CommonTestingFunctions.h"
 
+#include "platform/automation/VbConvert.h"
+#include "platform/automation/VbDate.h"
 #include "services/string/KwString.h"
+
+#include <QHash>
 
 namespace quillo::CommonTestingFunctions {
 
@@ -36,6 +40,91 @@ bool isCapitalized(const QString& str)
     if (str.isEmpty())
         return false;
     return qint16(str.at(0).unicode()) < 97;
+}
+
+// ---- Months, seasons and dates ---------------------------------------------
+
+bool isMonth(const QString& possibleMonth)
+{
+    if (vb::IsNumeric(Variant(possibleMonth)))
+        return false;
+    const auto date = vb::parseDate(possibleMonth + QStringLiteral(" 1"));
+    return date && vb::IsNumeric(Variant(vb::formatDate(*date, QStringLiteral("m"))));
+}
+
+bool isSeason(QString& possibleSeason)
+{
+    static const QStringList seasons[3] = {
+        {QStringLiteral("Spring"), QStringLiteral("Summer"), QStringLiteral("Fall"), QStringLiteral("Winter")},
+        {QStringLiteral("Spr"), QStringLiteral("Sum"), QStringLiteral("Fal"), QStringLiteral("Win")},
+        {QStringLiteral("Sp"), QStringLiteral("S"), QStringLiteral("F"), QStringLiteral("W")},
+    };
+    for (const QStringList& list : seasons) {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (list[i].compare(possibleSeason, Qt::CaseInsensitive) == 0) {
+                possibleSeason = seasons[0][i];
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QString convertToLongMonthNameIfNecessary(const QString& str)
+{
+    static const QHash<QString, QString> months = [] {
+        // Short form, full name.
+        static const std::pair<const char*, const char*> table[] = {
+            {"ja", "January"},     {"jan", "January"},  {"fe", "February"}, {"feb", "February"}, {"ma", "March"},
+            {"mar", "March"},      {"a", "April"},      {"ap", "April"},    {"apr", "April"},    {"m", "May"},
+            {"j", "June"},         {"jn", "June"},      {"jun", "June"},    {"jl", "July"},      {"ju", "July"},
+            {"jul", "July"},       {"au", "August"},    {"aug", "August"},  {"se", "September"}, {"sep", "September"},
+            {"sept", "September"}, {"o", "October"},    {"oc", "October"},  {"oct", "October"},  {"n", "November"},
+            {"no", "November"},    {"nov", "November"}, {"d", "December"},  {"de", "December"},  {"dec", "December"},
+        };
+        QHash<QString, QString> map;
+        for (auto [key, name] : table)
+            map.insert(QString::fromLatin1(key), QString::fromLatin1(name));
+        return map;
+    }();
+    return months.value(str.toLower(), str);
+}
+
+QString FormatDate(const QString& Text, const QString& formatString)
+{
+    QStringList words = kwstring::instance().parseString(Text, QStringLiteral(" "), -1).values();
+    QString pattern = formatString;
+    if (words.size() == 2) {
+        // A month and a year: the pattern loses its day, for this call only.
+        pattern.remove(QLatin1Char('d'), Qt::CaseInsensitive);
+        pattern.replace(QStringLiteral(" ,"), QStringLiteral(","));
+        pattern = pattern.trimmed();
+    }
+    for (QString& word : words)
+        word = convertToLongMonthNameIfNecessary(word);
+    const QString joined = words.join(QLatin1Char(' '));
+    // Only a date with a year of its own is formatted: a day and month alone
+    // would take this year, which the reference never said.
+    if (!vb::hasOwnYear(joined))
+        return joined;
+    const auto date = vb::parseDate(joined);
+    if (!date)
+        return joined;
+    QString formatted = vb::formatDate(*date, pattern);
+    FormatForMLA(formatted, pattern);
+    return formatted;
+}
+
+void FormatForMLA(QString& str, const QString& formatString)
+{
+    if (formatString.contains(QLatin1String("mmmm")) || !formatString.contains(QLatin1String("mmm")))
+        return;
+    static const std::pair<const char*, const char*> forms[] = {
+        {"Jan", "Jan."}, {"Feb", "Feb."},  {"Mar", "Mar."}, {"Apr", "Apr."}, {"Jun", "June"}, {"Jul", "July"},
+        {"Aug", "Aug."}, {"Sep", "Sept."}, {"Oct", "Oct."}, {"Nov", "Nov."}, {"Dec", "Dec."},
+    };
+    for (auto [abbreviation, form] : forms)
+        str.replace(QLatin1String(abbreviation), QLatin1String(form));
 }
 
 }  // namespace quillo::CommonTestingFunctions

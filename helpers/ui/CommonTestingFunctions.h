@@ -29,4 +29,31 @@ bool isRomanNumeral(QString roman);
 // case) do not. The style libraries share this rule.
 bool isCapitalized(const QString& str);
 
+// ---- Months, seasons and dates (the reference library's and the styles') ----
+// Dates are read and written in English whatever the machine's locale
+// (platform/automation/VbDate.h).
+
+// The word names a month: "<word> 1" reads as a date and the word is no
+// number ("May", "may", "Jan", "Sept." pass; "5", "Spring", "" do not).
+bool isMonth(const QString& possibleMonth);
+
+// The word is a season's name or short form ("Spring", "Spr", "Sp"; "Summer",
+// "Sum", "S"; "Fall", "Fal", "F"; "Winter", "Win", "W"), compared whole,
+// ignoring case; on true the caller's word becomes the full name.
+bool isSeason(QString& possibleSeason);
+
+// The full month name of a short form without a period ("sept", "j" June,
+// "ju" July, "o" October, 30 forms); anything else comes back as it is.
+QString convertToLongMonthNameIfNecessary(const QString& str);
+
+// The text formatted with a date pattern ("mmmm d, yyyy") when it is a date
+// with a year of its own (a month and year alone drop the day from the
+// pattern: "Jan 2005" gives "January, 2005"); otherwise the text with single
+// blanks and its month short forms written out. "" gives "".
+QString FormatDate(const QString& Text, const QString& formatString);
+
+// With a pattern that abbreviates the month ("mmm" but not "mmmm"), writes
+// the months in MLA's forms: "Sep" → "Sept.", "Jun" → "June", "Jan" → "Jan.", ...
+void FormatForMLA(QString& str, const QString& formatString);
+
 }  // namespace quillo::CommonTestingFunctions

@@ -394,6 +394,15 @@ std::optional<DateValue> parseDate(const QString& text, const QDateTime& now)
 
 std::optional<DateValue> parseDate(const QString& text) { return parseDate(text, currentDateTime()); }
 
+bool hasOwnYear(const QString& text)
+{
+    // Read at two different "now"s: a year taken from the clock follows it.
+    const QTime noon(12, 0);
+    const auto a = parseDate(text, QDateTime(QDate(2000, 6, 15), noon));
+    const auto b = parseDate(text, QDateTime(QDate(2001, 6, 15), noon));
+    return a && b && *a == *b;
+}
+
 bool IsDate(const Variant& v)
 {
     if (v.get<DateValue>())

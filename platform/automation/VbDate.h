@@ -93,6 +93,9 @@ QString WeekdayName(int weekday, bool abbreviate = false, int firstDayOfWeek = 1
 // exist ("February 30, 2001") give no date.
 std::optional<DateValue> parseDate(const QString& text, const QDateTime& now);
 std::optional<DateValue> parseDate(const QString& text);
+// Whether the text reads as a date whose year it gives itself ("May 5, 2001",
+// "5/2001"), not one that takes the current year ("May 5").
+bool hasOwnYear(const QString& text);
 
 // IsDate: a Date, or a text that parseDate reads. Numbers are no dates.
 bool IsDate(const Variant& v);

@@ -1,8 +1,10 @@
 // The word-shape tests: initials, roman numerals and capitalisation.
 #include "helpers/ui/CommonTestingFunctions.h"
+#include "platform/automation/VbDate.h"
 
 #include <gtest/gtest.h>
 
+using namespace quillo;
 using namespace quillo::CommonTestingFunctions;
 
 namespace {
@@ -55,4 +57,82 @@ TEST(WordShapes, CapitalisedMeansAFirstUnitBelowTheLetterA)
     };
     for (const ShapeCase& c : cases)
         EXPECT_EQ(isCapitalized(c.word), c.expected) << c.word.toStdString();
+}
+
+TEST(MonthsAndSeasons, MonthWordsAndTheirLongNames)
+{
+    const ShapeCase months[] = {
+        {"May", true},   {"may", true}, {"Jan", true},     {"Sept.", true}, {"december", true}, {"5", false},
+        {"2005", false}, {"", false},   {"Spring", false}, {"Ma", false},   {"Mayday", false},
+    };
+    for (const ShapeCase& c : months)
+        EXPECT_EQ(isMonth(c.word), c.expected) << c.word.toStdString();
+
+    const std::pair<const char*, const char*> longNames[] = {
+        {"SEPT", "September"}, {"j", "June"},    {"ju", "July"},   {"May", "May"},    {"m", "May"},
+        {"Jan.", "Jan."},      {"2005", "2005"}, {"o", "October"}, {"d", "December"}, {"March", "March"},
+    };
+    for (auto [word, name] : longNames)
+        EXPECT_EQ(convertToLongMonthNameIfNecessary(QString::fromLatin1(word)), QString::fromLatin1(name)) << word;
+
+    struct SeasonCase {
+        const char* word;
+        bool isSeason;
+        const char* after;
+    };
+    const SeasonCase seasons[] = {
+        {"sp", true, "Spring"},     {"s", true, "Summer"},   {"F", true, "Fall"},         {"win", true, "Winter"},
+        {"SUMMER", true, "Summer"}, {"Spr.", false, "Spr."}, {"Autumn", false, "Autumn"}, {"", false, ""},
+    };
+    for (const SeasonCase& c : seasons) {
+        QString word = QString::fromLatin1(c.word);
+        EXPECT_EQ(isSeason(word), c.isSeason) << c.word;
+        EXPECT_EQ(word, QString::fromLatin1(c.after)) << c.word;
+    }
+}
+
+TEST(MonthsAndSeasons, DatesInTheStylesPatterns)
+{
+    const vb::ScopedNow today(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    struct Row {
+        const char* text;
+        const char* pattern;
+        const char* formatted;
+    };
+    const Row rows[] = {
+        {"jan 5, 2005", "mmmm d, yyyy", "January 5, 2005"},
+        {"Jan 2005", "mmmm d, yyyy", "January, 2005"},
+        {"Jan 2005", "d mmm yyyy", "Jan. 2005"},
+        {"March 2005", "yyyy, mmmm d", "2005, March"},
+        {"5 sep 2005", "d mmm yyyy", "5 Sept. 2005"},
+        {"5 sep 2005", "d mmmm yyyy", "5 September 2005"},
+        {"5 jun 2005", "d mmm yyyy", "5 June 2005"},
+        {"may 5 2005", "d mmm yyyy", "5 May 2005"},
+        {"Spring  2005", "mmmm d, yyyy", "Spring 2005"},
+        {"n.d.", "mmmm d, yyyy", "n.d."},
+        {"", "mmmm d, yyyy", ""},
+        // A day and month alone are not given this year's date.
+        {"January 5", "mmmm d, yyyy", "January 5"},
+        {"jan 5", "mmmm d, yyyy", "January 5"},
+        {"sept 12", "d mmm yyyy", "September 12"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(FormatDate(QString::fromLatin1(r.text), QString::fromLatin1(r.pattern)),
+                  QString::fromLatin1(r.formatted))
+            << r.text << " / " << r.pattern;
+
+    for (const char* pattern : {"yyyy", "mmmm d, yyyy"}) {
+        QString text = QStringLiteral("5 Sep 2005");
+        FormatForMLA(text, QString::fromLatin1(pattern));
+        EXPECT_EQ(text, QStringLiteral("5 Sep 2005")) << pattern;
+    }
+    QString text = QStringLiteral("Sep and Jun and May");
+    FormatForMLA(text, QStringLiteral("mmm yyyy"));
+    EXPECT_EQ(text, QStringLiteral("Sept. and June and May"));
+
+    EXPECT_TRUE(vb::hasOwnYear(QStringLiteral("May 5, 2001")));
+    EXPECT_TRUE(vb::hasOwnYear(QStringLiteral("5/2001")));
+    EXPECT_FALSE(vb::hasOwnYear(QStringLiteral("May 5")));
+    EXPECT_FALSE(vb::hasOwnYear(QStringLiteral("5/6")));
+    EXPECT_FALSE(vb::hasOwnYear(QStringLiteral("Spring")));
 }
