@@ -377,7 +377,7 @@ bool OutputTemplateMultiVol::ToFormattedStringImpl(bool isFootnote, QStringList&
 {
     Array<bool> supportOptions;
     Frame f(context(), kModule, "ToFormattedStringImpl",
-            {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+            {{"isFootnote", isFootnote}, {"items", items}, {"shortenedVersion", shortenedVersion}}, this);
     f.locals({{"supportOptions", supportOptions}});
     f.run([&] {
         if (useMultiVol()) {

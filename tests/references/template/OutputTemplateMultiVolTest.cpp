@@ -5,6 +5,7 @@
 #include "common/errortrap/IErrorReport.h"
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplateMultiVol.h"
+#include "styles/interface/PartTemplates.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,8 @@ MultiVolStyle multiVolStyle(char set)
     }
 }
 
-void resetMultiVol(OutputTemplateMultiVol& t, const MultiVolStyle& s)
+// Reset as a style does, through its reset interface, by position.
+void resetMultiVol(styles::IOutputTemplateMultiVol& t, const MultiVolStyle& s)
 {
     t.Reset(s.separ, Array<bool>::fromList(s.series), Array<bool>::fromList(s.multiVolume), s.titlePrefix,
             s.titleFontType, s.numberPrefix, s.volumeFootnotePrefix, s.authorFootnotePrefix, s.authorBibliographyPrefix,
@@ -90,11 +92,13 @@ void resetMultiVol(OutputTemplateMultiVol& t, const MultiVolStyle& s)
 
 std::shared_ptr<OutputTemplateMultiVol> multiVolTemplate(char set = 'T')
 {
-    auto t = std::make_shared<OutputTemplateMultiVol>();
+    // Made as the factory makes it, then reset as a style reaches it.
+    const ObjectPtr made = std::make_shared<OutputTemplateMultiVol>();
+    auto t = std::dynamic_pointer_cast<OutputTemplateMultiVol>(made);
     auto scratch = std::make_shared<FormattedString>();
     scratch->Reset();
     t->Initialize(scratch);
-    resetMultiVol(*t, multiVolStyle(set));
+    resetMultiVol(*std::dynamic_pointer_cast<styles::IOutputTemplateMultiVol>(made), multiVolStyle(set));
     return t;
 }
 

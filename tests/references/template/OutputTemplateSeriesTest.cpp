@@ -2,6 +2,7 @@
 // without dots and short ordinal suffixes.
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplateSeries.h"
+#include "styles/interface/PartTemplates.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,11 @@ namespace {
 
 std::shared_ptr<OutputTemplateSeries> seriesTemplate(bool useDots, bool shortenedNumericSuffix)
 {
-    auto t = std::make_shared<OutputTemplateSeries>();
+    // Made as the factory makes it, then reset as a style reaches it.
+    const ObjectPtr made = std::make_shared<OutputTemplateSeries>();
+    auto t = std::dynamic_pointer_cast<OutputTemplateSeries>(made);
     t->Initialize(std::make_shared<FormattedString>());
-    t->Reset(useDots, shortenedNumericSuffix);
+    std::dynamic_pointer_cast<styles::IOutputTemplateSeries>(made)->Reset(useDots, shortenedNumericSuffix);
     return t;
 }
 
