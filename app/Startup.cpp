@@ -14,6 +14,7 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/WordDialogs.h"
+#include "references/template/Main2.h"
 #include "services/blend/Blend.h"
 #include "services/defer/QuilloDefer.h"
 #include "services/http/Main2.h"
@@ -121,6 +122,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
+        {QStringLiteral("QuilloTemplate"), [](ObjectFactory& f) { registerQuilloTemplate(f); }},
         {QStringLiteral("QuilloFormatTurabian"), [](ObjectFactory& f) { registerQuilloFormatTurabian(f); }},
         {QStringLiteral("QuilloPaper"),
          [](ObjectFactory& f) {

@@ -27,6 +27,7 @@ const QStringList kProgIds = {
     QStringLiteral("QuilloDefer.Main2"),    QStringLiteral("Kv_Subclasser.Subclasser"),
     QStringLiteral("QuilloBlend.Main2"),    QStringLiteral("Tooltip.Main2"),
     QStringLiteral("Properties.Main2"),     QStringLiteral("QuilloPaperError.Main2"),
+    QStringLiteral("QuilloTemplate.Main2"),
 };
 
 // Start-up and shut-down around one test.

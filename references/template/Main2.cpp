@@ -1,0 +1,103 @@
+#include "references/template/Main2.h"
+
+#include "platform/automation/Error.h"
+#include "platform/automation/ObjectFactory.h"
+#include "references/template/Library.h"
+#include "references/template/OutputTemplateAuthor.h"
+#include "references/template/OutputTemplateEdition.h"
+#include "references/template/OutputTemplateKeywords.h"
+#include "references/template/OutputTemplateModel.h"
+#include "references/template/OutputTemplateMultiVol.h"
+#include "references/template/OutputTemplatePage.h"
+#include "references/template/OutputTemplatePublisher.h"
+#include "references/template/OutputTemplateSeries.h"
+#include "references/template/OutputTemplateTitle.h"
+#include "references/template/OutputTemplateYear.h"
+
+namespace quillo {
+
+void registerQuilloTemplate(ObjectFactory& factory)
+{
+    factory.registerClass(QString::fromLatin1(reference::kTemplateFactoryProgId),
+                          QString::fromLatin1(template_::kClassId),
+                          [] { return std::make_shared<template_::Main2>(); });
+    factory.addLibrary(QString::fromLatin1(reference::kTemplateLibraryName), registerQuilloTemplate);
+}
+
+}  // namespace quillo
+
+namespace quillo::template_ {
+
+namespace {
+
+const Module kModule("Main2");
+
+Error notAvailableYet(const char* what)
+{
+    return Error(429, QStringLiteral("The %1 is not available yet.").arg(QLatin1String(what)),
+                 QStringLiteral("QuilloTemplate.Main2"));
+}
+
+template <class Template>
+ObjectPtr initialised(const reference::IFormattedStringPtr& formattedString)
+{
+    auto t = std::make_shared<Template>();
+    t->Initialize(formattedString);
+    return t;
+}
+
+}  // namespace
+
+ObjectPtr Main2::buildSubformProxy()
+{
+    return trap(context(), kModule, "buildSubformProxy", {}, this,
+                [&]() -> ObjectPtr { throw notAvailableYet("field-editor host"); });
+}
+
+ObjectPtr Main2::buildModelTemplate()
+{
+    return trap(context(), kModule, "buildModelTemplate", {}, this,
+                [&]() -> ObjectPtr { return std::make_shared<OutputTemplateModel>(); });
+}
+
+ObjectPtr Main2::buildCitationTemplate()
+{
+    return trap(context(), kModule, "buildCitationTemplate", {}, this,
+                [&]() -> ObjectPtr { throw notAvailableYet("in-text citation template"); });
+}
+
+ObjectPtr Main2::build(qint16 whichType, const reference::IFormattedStringPtr& formattedString)
+{
+    return trap(context(), kModule, "build", {{"whichType", whichType}}, this, [&]() -> ObjectPtr {
+        switch (whichType) {
+        case 0:
+        case 8:
+            return initialised<OutputTemplateAuthor>(formattedString);
+        case 1:
+        case 2:
+        case 3:
+            return initialised<OutputTemplateTitle>(formattedString);
+        case 4:
+            return initialised<OutputTemplatePublisher>(formattedString);
+        case 5:
+            return initialised<OutputTemplateYear>(formattedString);
+        case 6:
+            return initialised<OutputTemplatePage>(formattedString);
+        case 7:
+            return initialised<OutputTemplateEdition>(formattedString);
+        case 9:
+            return initialised<OutputTemplateMultiVol>(formattedString);
+        case 10:
+            return initialised<OutputTemplateSeries>(formattedString);
+        case 11:
+            return initialised<OutputTemplateKeywords>(formattedString);
+        default:
+            throw Error(91, QStringLiteral("There is no part template for field type %1.").arg(whichType),
+                        QStringLiteral("QuilloTemplate.Main2"));
+        }
+    });
+}
+
+void Main2::dumpModuleVariables(DumpVariables&) const {}  // the class keeps nothing
+
+}  // namespace quillo::template_
