@@ -4,6 +4,7 @@
 #include "platform/automation/Dictionary.h"
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplateModel.h"
+#include "tests/support/SlotRecord.h"
 
 #include <QStringBuilder>
 
@@ -16,7 +17,7 @@ namespace {
 const QString kTexts[10] = {"Smith, John", "A History of Things", "Jane Doe", "2nd ed", "3 vols",
                             "Chicago",     "University Press",    "2001",     "45-67",  "example.com"};
 
-struct Record : reference::IReferenceRecord {
+struct Record : test::SlotRecord {
     QString value(qint16 slot) const override { return slot == 12 ? QStringLiteral("Book") : QString(); }
 };
 

@@ -105,9 +105,7 @@ QString FormatDate(const QString& Text, const QString& formatString)
     const QString joined = words.join(QLatin1Char(' '));
     // Only a date with a year of its own is formatted: a day and month alone
     // would take this year, which the reference never said.
-    if (!vb::hasOwnYear(joined))
-        return joined;
-    const auto date = vb::parseDate(joined);
+    const auto date = vb::parseDateWithOwnYear(joined);
     if (!date)
         return joined;
     QString formatted = vb::formatDate(*date, pattern);

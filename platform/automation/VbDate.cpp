@@ -258,7 +258,9 @@ bool validDate(int y, int m, int d) { return validYear(y) && QDate(y, m, d).isVa
 
 std::optional<DateValue> parseDate(const QString& text, const QDateTime& now)
 {
+    // A date has a handful of tokens: room for them at once.
     QList<Token> all;
+    all.reserve(8);
     if (!tokenize(text, all) || all.isEmpty())
         return std::nullopt;
 
@@ -266,6 +268,7 @@ std::optional<DateValue> parseDate(const QString& text, const QDateTime& now)
     bool hasTime = false;
     int hour = 0, minute = 0, second = 0;
     QList<Token> dateTokens;
+    dateTokens.reserve(all.size());
     for (qsizetype i = 0; i < all.size(); ++i) {
         const Token& t = all[i];
         const bool colonNext = i + 1 < all.size() && all[i + 1].kind == Token::Colon;
@@ -394,14 +397,26 @@ std::optional<DateValue> parseDate(const QString& text, const QDateTime& now)
 
 std::optional<DateValue> parseDate(const QString& text) { return parseDate(text, currentDateTime()); }
 
-bool hasOwnYear(const QString& text)
+std::optional<DateValue> parseDateWithOwnYear(const QString& text)
 {
     // Read at two different "now"s: a year taken from the clock follows it.
-    const QTime noon(12, 0);
-    const auto a = parseDate(text, QDateTime(QDate(2000, 6, 15), noon));
-    const auto b = parseDate(text, QDateTime(QDate(2001, 6, 15), noon));
-    return a && b && *a == *b;
+    // Fixed UTC times, so that no time zone is looked up.
+    static const QDateTime first(QDate(2000, 6, 15), QTime(12, 0), Qt::UTC);
+    static const QDateTime second(QDate(2001, 6, 15), QTime(12, 0), Qt::UTC);
+    const auto a = parseDate(text, first);
+    if (!a)
+        return std::nullopt;
+    // A year other than the first clock's is the text's own; only 2000
+    // needs the second reading.
+    if (dateParts(*a).year != 2000)
+        return a;
+    const auto b = parseDate(text, second);
+    if (!b || *a != *b)
+        return std::nullopt;
+    return a;
 }
+
+bool hasOwnYear(const QString& text) { return parseDateWithOwnYear(text).has_value(); }
 
 bool IsDate(const Variant& v)
 {

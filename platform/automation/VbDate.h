@@ -93,8 +93,9 @@ QString WeekdayName(int weekday, bool abbreviate = false, int firstDayOfWeek = 1
 // exist ("February 30, 2001") give no date.
 std::optional<DateValue> parseDate(const QString& text, const QDateTime& now);
 std::optional<DateValue> parseDate(const QString& text);
-// Whether the text reads as a date whose year it gives itself ("May 5, 2001",
-// "5/2001"), not one that takes the current year ("May 5").
+// The date of a text that gives its own year ("May 5, 2001", "5/2001");
+// none for a text that is no date or takes the current year ("May 5").
+std::optional<DateValue> parseDateWithOwnYear(const QString& text);
 bool hasOwnYear(const QString& text);
 
 // IsDate: a Date, or a text that parseDate reads. Numbers are no dates.

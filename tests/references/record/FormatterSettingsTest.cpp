@@ -12,20 +12,16 @@
 #include "styles/turabian/References.h"
 #include "tests/helpers/word/WordFixture.h"
 #include "tests/support/ReferenceKinds.h"
+#include "tests/support/SlotRecord.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillo;
 using namespace quillo::reference;
 using quillo::test::FakeErrorReport;
+using quillo::test::SlotRecord;
 
 namespace {
-
-// A record of slot values, as the rules read it.
-struct SlotRecord : IReferenceRecord {
-    QStringList values;
-    QString value(qint16 slot) const override { return values.value(slot); }
-};
 
 std::shared_ptr<KwRefFormatterSettings> initialisedSettings(test::ReferenceKind kind = test::kPeriodical)
 {

@@ -3,6 +3,7 @@
 #include "platform/automation/Dictionary.h"
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplateModel.h"
+#include "tests/support/SlotRecord.h"
 
 #include <QMap>
 
@@ -14,7 +15,7 @@ using quillo::reference::FormattedString;
 
 namespace {
 
-struct Record : IReferenceRecord {
+struct Record : test::SlotRecord {
     QMap<qint16, QString> fields;
     QString value(qint16 slot) const override { return fields.value(slot); }
 };

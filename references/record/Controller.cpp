@@ -1,0 +1,178 @@
+#include "references/record/Controller.h"
+
+#include "platform/automation/Error.h"
+#include "platform/automation/ObjectFactory.h"
+#include "references/FormattedString.h"
+#include "references/Library.h"
+#include "references/interfaces/IPartTemplateFactory.h"
+#include "references/interfaces/PartTemplates.h"
+
+namespace quillo::reference {
+
+namespace {
+
+struct ControllerState {
+    std::shared_ptr<IKwRefController> controller;
+};
+
+const QString kDefaultTitleRule = QStringLiteral(
+    "In titles of books and articles in reference lists, capitalize only the first word, the first word after a "
+    "colon or dash, and proper nouns.  Do not capitalize the second word of a hyphenated compound. (APA 3.13)");
+
+template <class T>
+std::shared_ptr<T> as(const ObjectPtr& object)
+{
+    auto typed = std::dynamic_pointer_cast<T>(object);
+    if (!typed)
+        throw Error::notSupported(QStringLiteral("Reset"), QStringLiteral("KwRefController"));
+    return typed;
+}
+
+Array<bool> allSix()
+{
+    Array<bool> flags(0, 5);
+    for (qint32 i = 0; i <= 5; ++i)
+        flags(i) = true;
+    return flags;
+}
+
+void resetDefault(QList<ObjectPtr>& templates, qint16 i)
+{
+    switch (i) {
+    case 0:
+        as<IOutputTemplateAuthor>(templates[0])
+            ->Reset({.supportAnonAndPseudoAuthors = true,
+                     .editorTags = QStringLiteral("comp.,ed.,trans."),
+                     .andSeparator = QStringLiteral("and"),
+                     .twoAuthorsIsOnlyCaseHaveNoComma = false,
+                     .twoAuthorsInCitationIsOnlyCaseHaveNoComma = false,
+                     .ReverseFirstOnFootnote = true,
+                     .reverseSecondaryAuthors = true,
+                     .reversedAuthorUsesComma = true,
+                     .numAuthorsToTriggerEtAl = 99,
+                     .numAuthorsToTriggerEtAlCitation = 99,
+                     .numAuthorsToTriggerEtAlMinimalString = 99,
+                     .numAuthorsInEtAl = 0,
+                     .numAuthorsInEtAlMinimalString = 0,
+                     .etAlInReferenceList = false,
+                     .etAlSeparator = QStringLiteral(", "),
+                     .editorSeparator = QStringLiteral(", "),
+                     .initialsOnly = false,
+                     .initialsUsePeriods = true,
+                     .forceAndBetweenGroupAuthors = false,
+                     .supportsSeparateSeriesVolumeEditor = false});
+        break;
+    case 1:
+    case 2:
+    case 3: {
+        const bool forceHeadingCapitalization = i == 3;
+        as<IOutputTemplateTitle>(templates[i])
+            ->Reset({.useItalicFont = true,
+                     .squareBracketsForTranslation = true,
+                     .sentenceCapitalization = !forceHeadingCapitalization,
+                     .capitalizeHyphenatedWord = false,
+                     .BookAndArticleRule = kDefaultTitleRule,
+                     .SupportPeriodicalTypes = i == 2,
+                     .supportBookTypes = false});
+        break;
+    }
+    case 4:
+        as<IOutputTemplatePublisher>(templates[4])
+            ->Reset({.useAdvancedOptions = true,
+                     .usePublisherUnknown = false,
+                     .repeatLocationIfInPublisherName = true,
+                     .expandAbbreviations = true,
+                     .shortenUniversityAndPress = false});
+        break;
+    case 5:
+        as<IOutputTemplateYear>(templates[5])
+            ->Reset({.supportForthcoming = true,
+                     .supportYearGuess = true,
+                     .circa = QStringLiteral("c."),
+                     .supportYearForSure = true,
+                     .useDefaultNoDate = true});
+        break;
+    case 6:
+        as<IOutputTemplatePage>(templates[6])
+            ->Reset({.shortenedPage = false,
+                     .supportsDOI = true,
+                     .supportsNotes = true,
+                     .usePagePrefix = false,
+                     .usePagePrefixInCitations = false,
+                     .chapterPrefix = QStringLiteral("chap"),
+                     .chapterPluralPrefix = QStringLiteral("chap"),
+                     .paraPrefix = QStringLiteral("para"),
+                     .paraPluralPrefix = QStringLiteral("para"),
+                     .addDotToAdvancedPrefix = false});
+        break;
+    case 7:
+        as<IOutputTemplateEdition>(templates[7])
+            ->Reset({.yearFirst = true,
+                     .yearPrefix = QString(),
+                     .newTag = QStringLiteral("New"),
+                     .enlargedTag = QStringLiteral("Enl."),
+                     .revisedTag = QStringLiteral("Rev."),
+                     .shortenedNumericSuffix = false,
+                     .EdHasPeriod = true,
+                     .SupportReprint = true,
+                     .SupportReprintTitleAndPage = true,
+                     .UseReprintedFromPrefix = true});
+        break;
+    case 8:
+        templates[8] = templates[0];  // the editor template is the author template
+        break;
+    case 9:
+        as<IOutputTemplateMultiVol>(templates[9])
+            ->Reset(QStringLiteral(". "), allSix(), allSix(), QStringLiteral(". "), 1, QStringLiteral("no."),
+                    QStringLiteral("vol."), QStringLiteral("by"), QStringLiteral("by"), false);
+        break;
+    case 10:
+        as<IOutputTemplateSeries>(templates[10])->Reset(true, false);
+        break;
+    default:
+        break;  // the keywords template keeps its own defaults
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<IKwRefController> controller() { return context().state<ControllerState>().controller; }
+
+void setController(std::shared_ptr<IKwRefController> value)
+{
+    context().state<ControllerState>().controller = std::move(value);
+}
+
+std::shared_ptr<IKwRefModel> currentModel()
+{
+    const std::shared_ptr<IKwRefController> c = controller();
+    std::shared_ptr<IKwRefModel> model = c ? c->model() : nullptr;
+    if (!model)
+        throw Error::objectNotSet(QStringLiteral("KwRefController"));
+    return model;
+}
+
+ObjectPtr defaultTemplate(qint16 whichType)
+{
+    const std::shared_ptr<IKwRefController> c = controller();
+    if (!c)
+        throw Error::objectNotSet(QStringLiteral("KwRefController"));
+    return c->DefaultOutputTemplate(whichType);
+}
+
+QList<ObjectPtr> buildDefaultTemplates()
+{
+    auto factory = ObjectFactory::instance().require<IPartTemplateFactory>(QString::fromLatin1(kTemplateFactoryProgId),
+                                                                           QString::fromLatin1(kTemplateLibraryName),
+                                                                           QStringLiteral("KwRefController"));
+    QList<ObjectPtr> templates(12);
+    // Each template is reset before the next is built, so the editor
+    // template (8) can become the author template (0).
+    for (qint16 i = 0; i < 12; ++i) {
+        templates[i] = factory->build(i, std::make_shared<FormattedString>());
+        resetDefault(templates, i);
+    }
+    return templates;
+}
+
+}  // namespace quillo::reference

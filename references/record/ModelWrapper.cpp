@@ -1,0 +1,398 @@
+#include "references/record/ModelWrapper.h"
+
+#include "helpers/ui/CommonTestingFunctions.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
+#include "references/Library.h"
+#include "references/interfaces/IAuthorTemplate.h"
+#include "references/interfaces/IMultiVolTemplate.h"
+#include "references/interfaces/IPageTemplate.h"
+#include "references/interfaces/IPartTemplate.h"
+#include "references/interfaces/ITitleTemplate.h"
+#include "references/interfaces/IYearTemplate.h"
+#include "references/record/Controller.h"
+#include "services/string/KwString.h"
+
+#include <QStringList>
+
+namespace quillo::reference {
+
+namespace {
+
+const Module kModule("ModelWrapper");
+
+// Slots read by the display strings and parsers, as every kind numbers them.
+constexpr qint16 kTitleSlot = 0;
+constexpr qint16 kAuthorSlot = 1;
+constexpr qint16 kLocationSlot = 3;
+constexpr qint16 kEditorSlot = 11;
+constexpr qint16 kSubWorkSlot = 14;
+constexpr qint16 kTranslatorSlot = 20;
+
+kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+
+template <class T>
+std::shared_ptr<T> as(const ObjectPtr& object, const char* member)
+{
+    auto typed = std::dynamic_pointer_cast<T>(object);
+    if (!typed)
+        throw Error::notSupported(QString::fromLatin1(member), QStringLiteral("ModelWrapper"));
+    return typed;
+}
+
+// The current style's part template; a missing model fails in the caller's
+// frame, so the failure is reported once.
+ObjectPtr styleTemplate(qint16 key) { return currentModel()->outputTemplate(key); }
+
+QStringList pieces(const QString& str, const QString& tokenizer, qint16 limit = -1)
+{
+    return strings().parseString(str, tokenizer, limit).values();
+}
+
+}  // namespace
+
+ModelWrapper::ModelWrapper()
+{
+    mArticles = StringArray::fromList({QStringLiteral(" the "), QStringLiteral(" a "), QStringLiteral(" of "),
+                                       QStringLiteral(" to "), QStringLiteral(" on "), QStringLiteral(" with "),
+                                       QStringLiteral(" is "), QStringLiteral(" for "), QStringLiteral(" an ")});
+    mTrimmedArticles =
+        StringArray::fromList({QStringLiteral("the"), QStringLiteral("a"), QStringLiteral("of"), QStringLiteral("to"),
+                               QStringLiteral("on"), QStringLiteral("with"), QStringLiteral("is"),
+                               QStringLiteral("for"), QStringLiteral("an"), QStringLiteral("in")});
+}
+
+// ---- Slots and cache ---------------------------------------------------------
+
+void ModelWrapper::Initialize(const StringArray& values)
+{
+    trap(context(), kModule, "Initialize", {}, this, [&] { mValues = values; });
+}
+
+void ModelWrapper::InitializeFromInitString(const QString& initString, qint16 Upperbound)
+{
+    Frame f(context(), kModule, "InitializeFromInitString", {{"initString", initString}, {"Upperbound", Upperbound}},
+            this);
+    f.run([&] {
+        StringArray values(0, Upperbound);
+        const QStringList items = initString.isEmpty() ? QStringList() : initString.split(QLatin1Char(','));
+        for (qsizetype i = 0; i < items.size(); i += 2) {
+            try {
+                const qint16 slot = vb::CInt(Variant(items[i]));
+                if (i + 1 >= items.size() || slot < 0 || slot > Upperbound)
+                    throw Error::subscriptOutOfRange();
+                values(slot) = items[i + 1];
+            } catch (const Error& e) {
+                throw Error(e.number(),
+                            QStringLiteral("Item %1 (\"%2\") of the initialisation string: %3")
+                                .arg(i + 1)
+                                .arg(items[i], e.description()),
+                            QStringLiteral("ModelWrapper"));
+            }
+        }
+        Initialize(values);
+    });
+}
+
+IReferenceRecordPtr ModelWrapper::clone() const
+{
+    return trap(context(), kModule, "clone", {}, this, [&]() -> IReferenceRecordPtr {
+        auto copy = std::make_shared<ModelWrapper>();
+        copy->Initialize(mValues);
+        return copy;
+    });
+}
+
+bool ModelWrapper::isInPaper() const
+{
+    return trap(context(), kModule, "isInPaper", {}, this,
+                [&] { return value(kLocationSlot) != kOwnDatabaseLocation; });
+}
+
+QString ModelWrapper::value(qint16 slot) const
+{
+    return trap(context(), kModule, "value", {{"index", slot}}, this, [&] {
+        if (!mValues.hasStorage() || slot < mValues.lBound() || slot > mValues.uBound())
+            throw Error::subscriptOutOfRange(QStringLiteral("ModelWrapper"));
+        return mValues(slot);
+    });
+}
+
+void ModelWrapper::setValue(qint16 slot, const QString& newValue)
+{
+    trap(context(), kModule, "value", {{"index", slot}, {"newValue", newValue}}, this, [&] {
+        if (!mValues.hasStorage() || slot < mValues.lBound() || slot > mValues.uBound())
+            throw Error::subscriptOutOfRange(QStringLiteral("ModelWrapper"));
+        mValues(slot) = newValue;
+        ClearCachedStrings();
+    });
+}
+
+void ModelWrapper::getValues(StringArray& values) const
+{
+    trap(context(), kModule, "getValues", {}, this, [&] { values = mValues; });
+}
+
+void ModelWrapper::setValues(const StringArray& values)
+{
+    trap(context(), kModule, "setValues", {}, this, [&] {
+        if (!values.hasStorage())
+            return;
+        for (qint32 i = 0; i <= values.uBound(); ++i) {
+            const QString& v = values(i);
+            if (v.isEmpty())
+                continue;
+            if (!mValues.hasStorage() || i > mValues.uBound())
+                throw Error::subscriptOutOfRange(QStringLiteral("ModelWrapper"));
+            mValues(i) = v;
+        }
+    });
+}
+
+IFormattedStringPtr ModelWrapper::cachedString(bool isFootnote) const
+{
+    return trap(context(), kModule, "cachedString", {{"isFootnote", isFootnote}}, this, [&]() -> IFormattedStringPtr {
+        const int i = cacheIndex(isFootnote);
+        return mClean[i] && mCachedString[i] ? mCachedString[i]->clone() : nullptr;
+    });
+}
+
+void ModelWrapper::setCachedString(bool isFootnote, const IFormattedStringPtr& str)
+{
+    trap(context(), kModule, "cachedString", {{"isFootnote", isFootnote}}, this, [&] {
+        if (!str)
+            throw Error::objectNotSet(QStringLiteral("ModelWrapper"));
+        const int i = cacheIndex(isFootnote);
+        if (str->isEmpty()) {
+            mClean[i] = false;
+            return;
+        }
+        // A copy both ways: no holder can change the cached rendering.
+        mCachedString[i] = str->clone();
+        mClean[i] = true;
+    });
+}
+
+void ModelWrapper::ClearCachedStrings() { mClean = {false, false}; }
+
+// ---- Display strings ---------------------------------------------------------
+
+QString ModelWrapper::authorStr(bool isFootnote, bool shortenedVersion)
+{
+    return trap(context(), kModule, "authorStr", {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}},
+                this, [&] {
+                    QString author = value(kAuthorSlot);
+                    return currentModel()->formatStr(0, author, isFootnote, QString(), shortenedVersion);
+                });
+}
+
+QString ModelWrapper::editorStr(bool isEditor, bool* HasSeparateSeriesVolumeEditor)
+{
+    return trap(context(), kModule, "editorStr", {{"isEditor", isEditor}}, this, [&] {
+        QString text = value(isEditor ? kEditorSlot : kTranslatorSlot);
+        const ObjectPtr object = styleTemplate(8);
+        as<IPartTemplate>(object, "Parse")->Parse(text, QString());
+        auto editors = as<IAuthorTemplate>(object, "toString");
+        // Editors and translators are always written as in a note.
+        const QString result = editors->toString(true, false);
+        if (HasSeparateSeriesVolumeEditor)
+            *HasSeparateSeriesVolumeEditor = editors->HasSeparateSeriesVolumeEditor();
+        return result;
+    });
+}
+
+QString ModelWrapper::subWorkStr(bool isFootnote)
+{
+    return trap(context(), kModule, "subWorkStr", {{"isFootnote", isFootnote}}, this, [&] {
+        QString text = value(kSubWorkSlot);
+        auto title = as<ITitleTemplate>(styleTemplate(1), "Parse");
+        title->Parse(text);
+        return title->toString(isFootnote);
+    });
+}
+
+QString ModelWrapper::titleStr(bool isFootnote, IFormattedString* formattedStr)
+{
+    return trap(context(), kModule, "titleStr", {{"isFootnote", isFootnote}}, this, [&] {
+        QString text = value(kTitleSlot);
+        auto title = as<ITitleTemplate>(styleTemplate(1), "Parse");
+        title->Parse(text);
+        if (!formattedStr)
+            return title->toString(isFootnote);
+        title->ToFormattedString(*formattedStr, isFootnote);
+        return QString();
+    });
+}
+
+QString ModelWrapper::pageFullStr(const QString& str)
+{
+    return trap(context(), kModule, "pageFullStr", {{"str", str}}, this, [&] {
+        QString text = str;
+        auto page = as<IPageTemplate>(styleTemplate(6), "Parse");
+        page->Parse(text);
+        return page->Page();
+    });
+}
+
+// ---- Parsing -------------------------------------------------------------------
+
+QString ModelWrapper::parseCommon(qint16 whichType, QString& str, QString* secondaryOutput)
+{
+    return trap(context(), kModule, "parseCommon", {{"whichType", whichType}, {"str", str}}, this, [&] {
+        if (whichType == 0)
+            return parseAuthorCommon(str, true);
+        const std::shared_ptr<IKwRefModel> model = currentModel();
+        const QString result = model->formatStr(whichType, str, false, QString(), false);
+        // Only the multi-part work template has a secondary output.
+        if (secondaryOutput)
+            *secondaryOutput =
+                as<IMultiVolTemplate>(model->outputTemplate(whichType), "secondaryOutput")->secondaryOutput();
+        return result;
+    });
+}
+
+QString ModelWrapper::parseAuthorCommon(QString& str, bool setAuthor)
+{
+    return trap(context(), kModule, "parseAuthorCommon", {{"str", str}, {"setAuthor", setAuthor}}, this, [&] {
+        // The controller's default author template, not the style's.
+        const ObjectPtr object = defaultTemplate(0);
+        as<IPartTemplate>(object, "Parse")->Parse(str, value(kAuthorSlot));
+        const QString result = as<IAuthorTemplate>(object, "toString")->toString(false, false);
+        if (setAuthor)
+            setValue(kAuthorSlot, result);
+        return result;
+    });
+}
+
+QString ModelWrapper::formatStr(qint16 whichType, QString& str, bool isFootnote)
+{
+    return trap(context(), kModule, "formatStr", {{"whichType", whichType}, {"str", str}, {"isFootnote", isFootnote}},
+                this, [&] { return currentModel()->formatStr(whichType, str, isFootnote, QString(), false); });
+}
+
+ObjectPtr ModelWrapper::outputTemplate(qint16 key)
+{
+    return trap(context(), kModule, "outputTemplate", {{"key", key}}, this,
+                [&] { return currentModel()->outputTemplate(key); });
+}
+
+QString ModelWrapper::guessTitle(const QString& str, bool isFootnote)
+{
+    return trap(context(), kModule, "guessTitle", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        if (!isFootnote) {
+            // A bibliography entry: the second sentence.
+            const QStringList sentences = pieces(str, QStringLiteral("."));
+            return sentences.size() >= 2 ? sentences[1] : sentences.value(0);
+        }
+        if (!str.contains(QLatin1Char(',')))
+            return strings().endsWith(str, QStringLiteral(".")) ? strings().removePostfix(str, QStringLiteral("."))
+                                                                : str;
+        // A note: the first comma piece that holds a function word.
+        const QStringList parts = pieces(str, QStringLiteral(","));
+        QString title;
+        bool found = false;
+        for (const QString& part : parts) {
+            for (const QString& article : mArticles) {
+                if (strings().hasString(part, article)) {
+                    found = true;
+                    break;
+                }
+            }
+            if (!found && !part.isEmpty())
+                found = isArticle(part.section(QLatin1Char(' '), 0, 0));
+            if (found) {
+                title = part;
+                break;
+            }
+        }
+        if (!found)
+            title = parts.size() >= 2 ? parts[1] : parts.value(0);
+        // Place and publisher in parentheses fall away.
+        const qsizetype bracket = title.indexOf(QLatin1Char('('));
+        if (bracket >= 0) {
+            title.truncate(bracket);
+            while (!title.isEmpty() && title.back().unicode() <= 32)
+                title.chop(1);
+        }
+        return title;
+    });
+}
+
+bool ModelWrapper::isArticle(const QString& word) const
+{
+    for (const QString& article : mTrimmedArticles)
+        if (article.compare(word, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// ---- Dates ---------------------------------------------------------------------
+
+bool ModelWrapper::isYear(const QString& str)
+{
+    // The default year template, asked anew for every test.
+    return as<IYearTemplate>(defaultTemplate(5), "isYear")->isYear(str);
+}
+
+bool ModelWrapper::inDateFormat(const QString& str)
+{
+    return trap(context(), kModule, "inDateFormat", {{"str", str}}, this, [&] {
+        const bool atStart = isYear(str.left(4));
+        const bool atEnd = isYear(str.right(4));
+        return atStart || atEnd;
+    });
+}
+
+QString ModelWrapper::parseAndRemoveDate(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveDate", {{"str", str}}, this, [&]() -> QString {
+        if (str.isEmpty())
+            return QString();
+        // A date before the first period (or the whole text without one).
+        const qsizetype period = str.indexOf(QLatin1Char('.'));
+        const QString beforePeriod = period < 0 ? str : str.left(period);
+        if (inDateFormat(beforePeriod)) {
+            str = period < 0 ? QString() : str.mid(period + 1);
+            return beforePeriod;
+        }
+        const QStringList parts = pieces(str, QStringLiteral(","));
+        if (parts.size() < 2)
+            return QString();
+        auto from = [&](qsizetype first) { return parts.mid(first).join(QStringLiteral(", ")); };
+        // Day and month, then the year at the start of the next piece.
+        if (!parts[0].contains(QLatin1String("http:")) && isYear(parts[1].left(4))) {
+            const QString date = parts[0] + QStringLiteral(", ") + parts[1].left(4);
+            const QString rest = parts[1].mid(4);
+            const QString further = from(2);
+            str = rest.isEmpty() ? further : further.isEmpty() ? rest : rest + QStringLiteral(", ") + further;
+            return date;
+        }
+        // The year first, perhaps followed by a month.
+        if (!isYear(parts[0]))
+            return QString();
+        QString date = parts[0];
+        str = from(1);
+        for (const QString& separator : {QStringLiteral(","), QStringLiteral(".")}) {
+            const QStringList halves = pieces(str, separator, 2);
+            if (CommonTestingFunctions::isMonth(halves.value(0))) {
+                date += QStringLiteral(", ") + halves.value(0);
+                str = halves.value(1);
+                return date;
+            }
+        }
+        return date;
+    });
+}
+
+void ModelWrapper::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("mValues"), mValues);
+    d(QStringLiteral("mArticles"), mArticles);
+    d(QStringLiteral("mTrimmedArticles"), mTrimmedArticles);
+    d(QStringLiteral("mClean(False)"), mClean[0]);
+    d(QStringLiteral("mClean(True)"), mClean[1]);
+    d(QStringLiteral("mCachedString(False)"), mCachedString[0]);
+    d(QStringLiteral("mCachedString(True)"), mCachedString[1]);
+}
+
+}  // namespace quillo::reference
