@@ -209,13 +209,17 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
 
         // Positions count from 1: index is the period under test.
         qint32 index = qint32(str.indexOf(QLatin1Char('.'))) + 1;
+        // The period of the first "et al." does not move during the walk:
+        // found once, so that a long list of initials is walked in linear time.
+        const qsizetype etAlAt = str.indexOf(kEtAl);
+        const qint32 etAlEnd = etAlAt < 0 ? -1 : qint32(etAlAt + kEtAl.size());
         qint32 lastIndex = 0;
         qint32 lastSuffixIndex = 0;
         bool residueFound = false;
         while (index > 0) {
             if (isAtInitialOrPostfixIndex(str, index)) {
                 lastSuffixIndex = 0;
-            } else if (isAtEtAlIndex(str, index)) {
+            } else if (index == etAlEnd && isAtEtAlIndex(str, index)) {
                 lastIndex = index;
                 residueFound = true;
                 break;
@@ -229,7 +233,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
                 }
                 // The word that ends at this period: a role word or "vol."
                 // lets the walk go on.
-                const qint32 startOfWord = qint32(str.left(index - 1).lastIndexOf(QLatin1Char(' '))) + 1;
+                const qint32 startOfWord = qint32(QStringView(str).left(index - 1).lastIndexOf(QLatin1Char(' '))) + 1;
                 QString word = str.mid(startOfWord, index - startOfWord);
                 if (!isEditor(word) && !word.toLower().endsWith(QStringLiteral("vol."))) {
                     lastIndex = index;
@@ -434,11 +438,12 @@ bool OutputTemplateAuthor::isAtInitialOrPostfixIndex(const QString& str, qint32 
 {
     return trap(context(), kModule, "isAtInitialOrPostfixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
         // One character between the last space and the period: "J.".
-        const qint32 startOfWordIndex = qint32(str.left(Index).lastIndexOf(QLatin1Char(' '))) + 1;
+        const QStringView text(str);
+        const qint32 startOfWordIndex = qint32(text.left(Index).lastIndexOf(QLatin1Char(' '))) + 1;
         if (Index - startOfWordIndex <= 2)
             return true;
         // A run of initials: the "K." of "J.K.".
-        const qint32 previousPeriod = qint32(str.left(Index - 1).lastIndexOf(QLatin1Char('.'))) + 1;
+        const qint32 previousPeriod = qint32(text.left(Index - 1).lastIndexOf(QLatin1Char('.'))) + 1;
         if (previousPeriod > 0 && Index - previousPeriod <= 2)
             return true;
         const QString postFix = str.mid(Index - 3, 2).toLower();
