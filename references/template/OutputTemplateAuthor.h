@@ -3,8 +3,8 @@
 // one reference field (the authors, or the editors), up to seven, with their
 // role (compilers, editors, translators), and renders it through its own
 // output template engine with the separators a style's options give; its
-// single-name parser cuts a typed list into names and each name into first
-// name, last name and suffix.
+// list parser takes the names off the front of a typed reference, and its
+// single-name parser cuts each name into first name, last name and suffix.
 //
 //     OutputTemplateAuthor authors;
 //     authors.Initialize(scratch);                   // a FormattedString
@@ -12,6 +12,8 @@
 //                    .andSeparator = "and", ...});   // all twenty options
 //     QString name = QStringLiteral("Berg, A. M.");
 //     authors.parseAuthor(name, 0);                  // last "Berg", first "A. M."
+//     QString typed = QStringLiteral("Berg, Anna, ed. The Book. Boston, 2001.");
+//     authors.Parse(typed);                          // "Berg" "Anna", editor; typed "The Book. Boston, 2001."
 //
 // The engine's nine items: 0 to 5 the first to the sixth name, 6 the final
 // name, 7 the et-al marker, 8 the role tag. Reset builds six separator
