@@ -15,7 +15,6 @@
 //     authors->toString(false);                 // "Smith, John Adam, and Mary Jones"
 //     authors->toString(true, true);            // "Smith and Jones"
 //
-//
 // As a part template (field type codes 0, 8 and 12 of the formatter
 // settings) it parses a typed list off the front of a reference, leaving the
 // rest in the caller's text, and renders it:
@@ -126,6 +125,7 @@ public:
     // Writes the last names of an edited short author text ("Smyth, Doe &
     // Lee") into the name slots and returns the full rendering.
     virtual QString toMergedString(const QString& str) = 0;
+
     // ---- Parsing ----
 
     // Parse(str, previousStr) of the part template reads the names at the
