@@ -15,11 +15,16 @@
 //     authors->toString(false);                 // "Smith, John Adam, and Mary Jones"
 //     authors->toString(true, true);            // "Smith and Jones"
 //
-// The author template takes no part in IPartTemplate: its toString takes
-// two more flags, and its Parse (which cuts a typed list off the front of a
-// reference) is reached separately.
+// As a part template (field type codes 0, 8 and 12 of the formatter
+// settings) it parses a typed list off the front of a reference, leaving the
+// rest in the caller's text, and renders it:
+//
+//     QString typed = QStringLiteral("Smith, John, and Mary Jones. The Title. 2001.");
+//     authors->Parse(typed, previousAuthorText);  // typed is "The Title. 2001."
+//     authors->toString(false);                 // "Smith, John, and Mary Jones"
 #include "platform/automation/Variant.h"
 #include "references/interfaces/IFormattedString.h"
+#include "references/interfaces/IPartTemplate.h"
 #include "references/interfaces/PartTemplates.h"
 #include "references/interfaces/ReferenceSettings.h"
 
@@ -50,11 +55,14 @@ enum AuthorTypeValue : qint16 {
     kPseudonym = 2,                // a pseudonym; Pseudoname holds the person's own name
 };
 
-class IAuthorTemplate : public IOutputTemplateAuthor, public IAuthorTemplateClone {
+class IAuthorTemplate : public IPartTemplate, public IOutputTemplateAuthor, public IAuthorTemplateClone {
 public:
+    using IPartTemplate::Parse;
+    using IPartTemplate::toString;
+
     // Keeps formattedStr as the engine's formatted text and empties the
     // names; called once, before anything else.
-    virtual void Initialize(IFormattedStringPtr formattedStr) = 0;
+    void Initialize(IFormattedStringPtr formattedStr) override = 0;
 
     // The style lets the user mark the first two editors as the series
     // editor and the volume editor.
@@ -101,13 +109,14 @@ public:
     // the et-al rule); shortenedVersion: last names only, no role tag.
 
     // Appends the rendered list to formattedStr (nothing for an empty list).
-    virtual void ToFormattedString(IFormattedString& formattedStr, bool isFootnote, bool shortenedVersion = false) = 0;
+    void ToFormattedString(IFormattedString& formattedStr, bool isFootnote, bool shortenedVersion = false) override = 0;
     // The rendered list as text, made in the formatted text given to
     // Initialize (emptied first). isMinimal and isCitation use the style's
     // minimal or citation et-al threshold for this rendering (minimal wins);
     // with MoreThanSevenAuthors the first and-separator becomes " . . . ".
-    virtual QString toString(bool isFootnote, bool shortenedVersion = false, bool isMinimal = false,
-                             bool isCitation = false) = 0;
+    // toString(isFootnote) and toString(isFootnote, shortenedVersion) are
+    // the part template's, with isMinimal and isCitation false.
+    virtual QString toString(bool isFootnote, bool shortenedVersion, bool isMinimal, bool isCitation = false) = 0;
     // The search keywords: last and first names joined by "," ("Smith,John,Doe,Jane").
     virtual QString toKeywordList() = 0;
     // form1 the shortened bibliography form ("Smith, Doe, & Lee"), form2
@@ -116,6 +125,21 @@ public:
     // Writes the last names of an edited short author text ("Smyth, Doe &
     // Lee") into the name slots and returns the full rendering.
     virtual QString toMergedString(const QString& str) = 0;
+
+    // ---- Parsing ----
+
+    // Parse(str, previousStr) of the part template reads the names at the
+    // front of str and leaves the residue (date, title, ...) in str;
+    // previousStr is the author text of the previous reference, from which
+    // an abbreviated first name or a list cut short by "et al." is filled
+    // in. With residueAlreadyRemoved the whole of str is the list: "Smith,
+    // John, Mary Jones" gives two names, not one name and the residue
+    // "Mary Jones".
+    virtual void Parse(QString& str, const QString& previousStr, bool residueAlreadyRemoved) = 0;
+    // The author part of a shortened note or citation, cut off the front of
+    // str; "" when str starts with a locator. No names are stored.
+    virtual QString parseAndRemoveShortenedReference(QString& str) = 0;
+
     // Whether the shorter text stands in the longer one as a whole word
     // (first occurrence only; exact case).
     virtual bool isSameAuthor(const QString& str1, const QString& str2) = 0;

@@ -6,6 +6,7 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Error.h"
 #include "references/template/Library.h"
+#include "references/template/OutputTemplateYear.h"
 #include "services/string/KwString.h"
 
 namespace quillo::template_ {
@@ -79,7 +80,8 @@ void OutputTemplateAuthor::Initialize(IFormattedStringPtr formattedStr)
     Frame f(context(), kModule, "Initialize", {}, this);
     f.run([&] {
         // The role-word lists are constants of the class. The year template
-        // stays empty (see mYearTemplate).
+        // is used for its year test only: never initialised.
+        mYearTemplate = std::make_shared<OutputTemplateYear>();
         mOutputTemplate = std::make_unique<OutputTemplate>();
         mOutputTemplate->Initialize(std::move(formattedStr));
         ClearAuthors();
@@ -417,7 +419,8 @@ void OutputTemplateAuthor::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mParsedAnEtAl"), mParsedAnEtAl);
     d(QStringLiteral("mResidue"), mResidue);
     d(QStringLiteral("mPreviousStr"), mPreviousStr);
-    d(QStringLiteral("mYearTemplate"), mYearTemplate);
+    d(QStringLiteral("mYearTemplate"),
+      mYearTemplate ? QStringLiteral("OutputTemplateYear") : QStringLiteral("Nothing"));
     d(QStringLiteral("partialLastNames"), partialLastNames ? partialLastNames->Count() : 0);
 }
 

@@ -3,8 +3,8 @@
 // one reference field (the authors, or the editors), up to seven, with their
 // role (compilers, editors, translators), and renders it through its own
 // output template engine with the separators a style's options give; its
-// single-name parser cuts a typed list into names and each name into first
-// name, last name and suffix.
+// list parser takes the names off the front of a typed reference, and its
+// single-name parser cuts each name into first name, last name and suffix.
 //
 //     OutputTemplateAuthor authors;
 //     authors.Initialize(scratch);                   // a FormattedString
@@ -12,6 +12,8 @@
 //                    .andSeparator = "and", ...});   // all twenty options
 //     QString name = QStringLiteral("Berg, A. M.");
 //     authors.parseAuthor(name, 0);                  // last "Berg", first "A. M."
+//     QString typed = QStringLiteral("Berg, Anna, ed. The Book. Boston, 2001.");
+//     authors.Parse(typed);                          // "Berg" "Anna", editor; typed "The Book. Boston, 2001."
 //
 // The engine's nine items: 0 to 5 the first to the sixth name, 6 the final
 // name, 7 the et-al marker, 8 the role tag. Reset builds six separator
@@ -81,6 +83,8 @@ class Dictionary;
 
 namespace quillo::template_ {
 
+class OutputTemplateYear;
+
 using reference::AnthologyEnum;
 using reference::AuthorRecord;
 using AuthorArray = Array<AuthorRecord>;
@@ -143,8 +147,9 @@ public:
     bool Anthologies(qint16 Index) override;
     void setAnthologies(qint16 Index, bool value) override;
     void ToFormattedString(IFormattedString& formattedStr, bool isFootnote, bool shortenedVersion = false) override;
-    QString toString(bool isFootnote, bool shortenedVersion = false, bool isMinimal = false,
-                     bool isCitation = false) override;
+    // The part template's form: toString(isFootnote, shortenedVersion, false, false).
+    QString toString(bool isFootnote, bool shortenedVersion = false) override;
+    QString toString(bool isFootnote, bool shortenedVersion, bool isMinimal, bool isCitation = false) override;
     // Two words per name, last then first: a first name ending in an
     // initial gives its text before the last space unless that is itself
     // an initial ("Anna R." gives "Anna", "J. Q." nothing). One word alone
@@ -269,6 +274,110 @@ public:
     // words[Lower] to words[Upper] joined with single spaces.
     QString createString(qint16 Lower, qint16 Upper, const QStringList& words);
 
+    // ---- The list parser (OutputTemplateAuthorListParser.cpp) ----
+    //
+    // Parse cuts the names off the front of a typed reference and hands the
+    // rest back in str:
+    //
+    //     "Smith, J. A., & Jones, M. (2001). Title."
+    //         names  "Smith" "J. A." and "Jones" "M."     str  "(2001). Title."
+    //     "Smith, John, ed. The Book. Boston, 2001."
+    //         names  "Smith" "John", editor flag           str  "The Book. Boston, 2001."
+    //
+    // Its steps: trim; take the residue off (the chain below); clear the list
+    // and the flags (LastNameFirstForAuthor1 becomes true, what a text
+    // without names gives); role tags; "et al."; ", for " becomes
+    // ", and for "; the final name cut at " and ", " & " or the AMA last
+    // comma; the names; a group name holding " and " put back together.
+
+    // residueAlreadyRemoved: the text after the first name is a name too,
+    // not residue (the residue chain runs either way).
+    void Parse(QString& str, const QString& previousStr, bool residueAlreadyRemoved) override;
+    void Parse(QString& str, const QString& previousStr = QString()) override;
+    // Two names of which the first is a group name without a given name
+    // and the second has no suffix: one group name that holds "and".
+    bool isOneAuthorWithAnAndInIt();
+
+    // The residue chain: the first of eight marks of the end of the list
+    // decides; each step cuts str before its mark and returns the residue,
+    // "" when its mark is absent.
+    QString parseAndRemoveResidue(QString& str);
+    // "Aaa, A., . . . Hhh, H. (2010). Title." gives "Aaa, A., & Hhh, H." and
+    // "(2010). Title."; sets MoreThanSevenAuthors on every call.
+    QString parseAndRemoveElipses(QString& str);
+    // "Smith, J. (n.d.). Title." gives "Smith, J." and "(n.d.). Title.".
+    QString parseAndRemoveResidueNoDate(QString& str);
+    // The first "(" when it holds a year or "in press".
+    QString parseAndRemoveResidueBracket(QString& str);
+    // A left double quotation mark: "Smith, John. \u201CTitle.\u201D" gives "Smith, John".
+    QString parseAndRemoveResidueQuote(QString& str);
+    // A role word ending a piece cut at "." and then at ","; kNoRoleWord
+    // when there is none.
+    QString parseAndRemoveResidueEditor(QString& str);
+    // The only period of the text, after an initial, followed by more than
+    // one word and no comma: "Smith, John Q. The Title" gives "Smith, John Q".
+    QString parseAndRemoveResidueSinglePeriod(QString& str);
+    // The first period that ends neither an initial, "et al.", a suffix, an
+    // edition, a role word nor "vol.".
+    QString parseAndRemoveResidueByInitials(QString& str);
+    // The first comma-separated piece that begins with a digit; str keeps
+    // the pieces before it.
+    QString parseAndRemoveResidueByNumeral(QString& str);
+
+    // ---- Role words and editions ----
+
+    // The residue after the last of the first run of role pieces of str cut
+    // at separator; "" for an empty str; kNoRoleWord when no piece is one.
+    QString processEditor(QString& str, const QString& separator);
+    // An edition statement taken for a role word ("Smith, J. 2nd ed.") goes
+    // from author to the front of residue.
+    void editionMisinterpretedAsEditor(QString& author, QString& residue);
+    // A role word ("ed", "comp", "trans", "eds", "comps") in a piece; when
+    // true, strIn may be completed with ".", ")" or ".)": " (Ed" gives " (Ed.)".
+    bool isEditor(QString& strIn);
+    // "2nd ed", "rev. ed.", "New ed.": the word before suffix (exactly "ed")
+    // begins with a digit or is "new", "enl", "rev" or "in".
+    bool isEdition(const QString& str, const QString& suffix);
+    // Index (1-based) is the period of " jr." or " sr." (any case).
+    bool isAtSuffixIndex(const QString& str, qint32 Index);
+    // Index (1-based) is the period of the first "et al." of str.
+    bool isAtEtAlIndex(const QString& str, qint32 targetIndex);
+    // Index (1-based) is the period of an initial ("J.", "J.K."), "-P.",
+    // "Dr." or "St.".
+    bool isAtInitialOrPostfixIndex(const QString& str, qint32 Index);
+
+    // ---- Role tags, "et al." and the final name ----
+
+    // Takes the role tags off str and sets the role flags.
+    void parseAndRemoveAnthology(QString& str);
+    // The tags of one role, at the end of str or once inside it.
+    bool parseAnthologyTag(QString& str, qint32 anthology);
+    // Cuts str before " " + tag and offers what follows as residue.
+    bool removeWithResidue(QString& str, const QString& tag);
+    // Takes " (Series Ed.)" and " (Vol. Ed.)" off str; true when both were there.
+    bool parseSeparateSeriesAndVolumeEditors(QString& str);
+    // Takes " et al." off str; true when the whole list was read from the
+    // previous author text (Parse then stops).
+    bool parseAndRemoveEtAl(QString& str);
+    // "Smith, J., Jones, K., Lee, M." gives "Smith, J., Jones, K., & Lee, M.".
+    void insertAndForFinalAuthor(QString& str);
+    // The final name, cut off at " and ", " & " or the AMA last comma; "".
+    QString parseAndRemoveAndSeparator(QString& str);
+    // "Lee M", "Brown LK": a surname and at most two capitals without periods.
+    bool handleAMAException(const QString& str);
+
+    // ---- Shortened references ----
+
+    // The author part of a shortened note or citation, cut off the front of
+    // str: "Smith et al., Short Title, 45." gives "Smith" and leaves
+    // "Short Title, 45."; "" when str starts with a locator ("45.", "pp. 4").
+    QString parseAndRemoveShortenedReference(QString& str) override;
+    bool parseAndRemoveShortenedEtAl(QString& str, QString& authorStr);
+    bool parseAndRemoveShortenedAnd(QString& str, QString& authorStr);
+
+    // What processEditor answers when no piece is a role word.
+    static inline const QString kNoRoleWord = QStringLiteral("__UNINITIALIZED__");
+
     // ---- State, as the rendering and the entry forms read it ----
 
     // The name in slot index (0 to 6).
@@ -278,6 +387,8 @@ public:
     // The previous entry's text, which the parse driver hands over before a
     // parse (read by the first-name recovery).
     void setPreviousStr(const QString& value) { mPreviousStr = value; }
+    bool parsedAnEtAl() const { return mParsedAnEtAl; }
+    const QString& residue() const { return mResidue; }
     // The engine (error 91 before Initialize).
     OutputTemplate& outputTemplate();
     const OutputTemplate& outputTemplate() const;
@@ -335,9 +446,9 @@ private:
 
     // Owned objects.
     std::unique_ptr<OutputTemplate> mOutputTemplate;
-    // The year template that recognises a year in brackets in the residue;
-    // empty until the library has a year template to put here.
-    ObjectPtr mYearTemplate;
+    // The year template that recognises a year in brackets in the residue
+    // (made by Initialize, used for its year test only).
+    std::shared_ptr<OutputTemplateYear> mYearTemplate;
     // The name particles, made on the first call of isPartialLastName.
     std::unique_ptr<Dictionary> partialLastNames;
 

@@ -313,6 +313,11 @@ void OutputTemplateAuthor::ToFormattedString(IFormattedString& formattedStr, boo
     });
 }
 
+QString OutputTemplateAuthor::toString(bool isFootnote, bool shortenedVersion)
+{
+    return toString(isFootnote, shortenedVersion, false, false);
+}
+
 QString OutputTemplateAuthor::toString(bool isFootnote, bool shortenedVersion, bool isMinimal, bool isCitation)
 {
     Frame f(context(), kModule, "toString",

@@ -1,0 +1,123 @@
+// Typed author lists as the reference parsers read them:
+// - AuthorParse: a reference with 1, 3 and 7 names and a residue, parsed by
+//   the author template with Turabian's options and rendered as a
+//   bibliography entry (Parse, then toString(false, false)), against
+//   splitting the same text at ", " and joining it again;
+// - AuthorParseLong: a pasted list of names of 1,500, 15,000 and 150,000
+//   characters (the import's paste limit is 15,000) parsed as a typed list,
+//   against splitting it at ", ". The cost must grow with the length alone.
+#include "references/FormattedString.h"
+#include "references/template/OutputTemplateAuthor.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace quillo;
+
+namespace {
+
+const QStringList kTypedNames{QStringLiteral("Smith, John A."),  QStringLiteral("Mary Jones"),
+                              QStringLiteral("Peter Brown Jr."), QStringLiteral("Lisa White"),
+                              QStringLiteral("Karl Green"),      QStringLiteral("Anna Black"),
+                              QStringLiteral("Omar Gray")};
+
+// "Smith, John A., Mary Jones, and Peter Brown Jr. The Title of the Book.
+// New York: Press, 2001."
+QString typedReference(int names)
+{
+    QStringList list = kTypedNames.mid(0, names);
+    if (names > 1)
+        list.last().prepend(QStringLiteral("and "));
+    return list.join(QStringLiteral(", ")) + QStringLiteral(". The Title of the Book. New York: Press, 2001.");
+}
+
+// "Smith, J. A., Jones, M., Brown, P., ..." up to `length` characters.
+QString pastedList(int length)
+{
+    static const QStringList kNames{QStringLiteral("Smith, J. A."), QStringLiteral("Jones, M."),
+                                    QStringLiteral("Brown, P."), QStringLiteral("White, L. K."),
+                                    QStringLiteral("Green, K.")};
+    QString list;
+    list.reserve(length + 16);
+    for (int i = 0; list.size() < length; ++i) {
+        if (i > 0)
+            list += QStringLiteral(", ");
+        list += kNames.at(i % kNames.size());
+    }
+    return list;
+}
+
+std::unique_ptr<template_::OutputTemplateAuthor> turabianParser()
+{
+    auto t = std::make_unique<template_::OutputTemplateAuthor>();
+    auto scratch = std::make_shared<reference::FormattedString>();
+    scratch->Reset();
+    t->Initialize(scratch);
+    t->Reset({
+        .supportAnonAndPseudoAuthors = true,
+        .editorTags = QStringLiteral("comp.,ed.,trans."),
+        .andSeparator = QStringLiteral("and"),
+        .twoAuthorsIsOnlyCaseHaveNoComma = false,
+        .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
+        .ReverseFirstOnFootnote = false,
+        .reverseSecondaryAuthors = false,
+        .reversedAuthorUsesComma = true,
+        .numAuthorsToTriggerEtAl = 4,
+        .numAuthorsToTriggerEtAlCitation = 4,
+        .numAuthorsToTriggerEtAlMinimalString = 4,
+        .numAuthorsInEtAl = 1,
+        .numAuthorsInEtAlMinimalString = 1,
+        .etAlInReferenceList = false,
+        .etAlSeparator = QStringLiteral(" "),
+        .editorSeparator = QStringLiteral(", "),
+        .initialsOnly = false,
+        .initialsUsePeriods = true,
+        .forceAndBetweenGroupAuthors = false,
+        .supportsSeparateSeriesVolumeEditor = false,
+    });
+    return t;
+}
+
+void splitAndJoin(benchmark::State& state)
+{
+    const QString text = typedReference(int(state.range(0)));
+    for (auto _ : state) {
+        QString joined = text.split(QStringLiteral(", ")).join(QStringLiteral(", "));
+        benchmark::DoNotOptimize(joined);
+    }
+}
+
+void parseAndRender(benchmark::State& state)
+{
+    const QString text = typedReference(int(state.range(0)));
+    auto t = turabianParser();
+    for (auto _ : state) {
+        QString str = text;
+        t->Parse(str);
+        benchmark::DoNotOptimize(t->toString(false, false));
+    }
+}
+
+void splitLong(benchmark::State& state)
+{
+    const QString text = pastedList(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text.split(QStringLiteral(", ")));
+}
+
+void parseLong(benchmark::State& state)
+{
+    const QString text = pastedList(int(state.range(0)));
+    auto t = turabianParser();
+    for (auto _ : state) {
+        QString str = text;
+        t->Parse(str);
+        benchmark::DoNotOptimize(str);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(splitAndJoin)->Name("AuthorParse/QString_split_join")->Arg(1)->Arg(3)->Arg(7);
+BENCHMARK(parseAndRender)->Name("AuthorParse/Parse_toString_false_false")->Arg(1)->Arg(3)->Arg(7);
+BENCHMARK(splitLong)->Name("AuthorParseLong/QString_split")->Arg(1500)->Arg(15000)->Arg(150000);
+BENCHMARK(parseLong)->Name("AuthorParseLong/Parse")->Arg(1500)->Arg(15000)->Arg(150000);

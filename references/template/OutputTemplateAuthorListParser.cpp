@@ -1,0 +1,369 @@
+// The author list parser's driver and the steps around the names: role
+// tags, "et al.", the final-name separator, and the author part of a
+// shortened reference. The residue removal is in
+// OutputTemplateAuthorResidue.cpp, the single names in
+// OutputTemplateAuthorNameParser.cpp.
+#include "helpers/ui/CommonTestingFunctions.h"
+#include "references/template/Library.h"
+#include "references/template/OutputTemplateAuthor.h"
+#include "services/string/KwString.h"
+
+namespace quillo::template_ {
+
+using CommonTestingFunctions::isInitial;
+using reference::AnthologyCompiler;
+using reference::AnthologyEditor;
+using reference::MAX_ANTHOLOGY;
+
+namespace {
+
+const Module kModule("OutputTemplateAuthor");
+
+const QString kComma = QStringLiteral(",");
+const QString kSpace = QStringLiteral(" ");
+const QString kEtAlTag = QStringLiteral("et al.");
+const QString kSeriesEditorTag = QStringLiteral(" (Series Ed.)");
+const QString kVolumeEditorTag = QStringLiteral(" (Vol. Ed.)");
+
+kwstring::Main2& listStrings() { return kwstring::instanceFor(context()); }
+
+QStringList splitPieces(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
+{
+    return listStrings().parseString(str, tokenizer, maxMinTimes).values();
+}
+
+bool isBlankChar(QChar c) { return c.unicode() < 33; }
+
+QString trimmedLeft(const QString& str)
+{
+    qsizetype i = 0;
+    while (i < str.size() && isBlankChar(str.at(i)))
+        ++i;
+    return str.mid(i);
+}
+
+QString trimmedRight(const QString& str)
+{
+    qsizetype n = str.size();
+    while (n > 0 && isBlankChar(str.at(n - 1)))
+        --n;
+    return str.left(n);
+}
+
+// A tag or conjunction at position `at` of str stands as a word of its own:
+// no letter or digit directly before it ("Ted." holds no "ed." tag).
+bool standsAlone(const QString& str, qsizetype at) { return at <= 0 || !str.at(at - 1).isLetterOrNumber(); }
+
+// str ends with the word `ending` (see standsAlone).
+bool endsWithWord(const QString& str, const QString& ending)
+{
+    return str.endsWith(ending) && standsAlone(str, str.size() - ending.size());
+}
+
+}  // namespace
+
+// ---- The driver ----
+
+void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr) { Parse(str, previousStr, false); }
+
+void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool residueAlreadyRemoved)
+{
+    Frame f(context(), kModule, "Parse",
+            {{"str", str}, {"previousStr", previousStr}, {"residueAlreadyRemoved", residueAlreadyRemoved}}, this);
+    f.run([&] {
+        kwstring::Main2& s = listStrings();
+        str = s.trimSpaces(str);
+        const QString originalStr = str;
+        mResidue = parseAndRemoveResidue(str);
+        mPreviousStr = previousStr;
+        s.removePostfix2(str, kComma);
+
+        mNumAuthors = 0;
+        mAuthorType = reference::kNormalAuthor;
+        ClearAuthors();
+        // A text without names answers as a one-word or group name does, not
+        // with what an earlier parse left.
+        mLastNameFirstForAuthor1 = true;
+
+        parseAndRemoveAnthology(str);
+        if (parseAndRemoveEtAl(str))
+            return;  // the list came from the previous author text
+
+        // "Jones K, Lee M, for the Heart Study Group": the group attribution
+        // becomes the final name.
+        const qsizetype forAt = str.indexOf(QStringLiteral(", for "));
+        if (forAt >= 0)
+            str.insert(forAt + 1, QStringLiteral(" and"));
+
+        QString lastAuthor = parseAndRemoveAndSeparator(str);
+        parseAndRemoveAuthor(str, 0, lastAuthor.isEmpty() && !residueAlreadyRemoved);
+        parseAndRemoveAuthor(lastAuthor, mNumAuthors, true);
+
+        if (isOneAuthorWithAnAndInIt()) {
+            // "Department of Health and Human Services": one group name.
+            const QString& secondLast = mAuthors(1).last;
+            const qsizetype end = originalStr.indexOf(secondLast) + secondLast.size();
+            mAuthors(0).last = originalStr.left(end);
+            mAuthors(1).last.clear();
+            mAuthors(1).first.clear();
+        }
+        str = mResidue;
+    });
+}
+
+bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
+{
+    return trap(context(), kModule, "isOneAuthorWithAnAndInIt", {}, this, [&] {
+        return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty();
+    });
+}
+
+// ---- Role tags ----
+
+void OutputTemplateAuthor::parseAndRemoveAnthology(QString& str)
+{
+    Frame f(context(), kModule, "parseAndRemoveAnthology", {{"str", str}}, this);
+    f.run([&] {
+        if (parseSeparateSeriesAndVolumeEditors(str)) {
+            mAnthologies[AnthologyEditor] = true;
+            mHasSeparateSeriesVolumeEditor = true;
+            return;
+        }
+        mHasSeparateSeriesVolumeEditor = false;
+        for (qint32 anthology = AnthologyCompiler; anthology < MAX_ANTHOLOGY; ++anthology)
+            mAnthologies[size_t(anthology)] = parseAnthologyTag(str, anthology);
+    });
+}
+
+bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
+{
+    return trap(context(), kModule, "parseAnthologyTag", {{"str", str}, {"anthology", anthology}}, this, [&] {
+        kwstring::Main2& s = listStrings();
+        const QStringList& tags = anthology == AnthologyCompiler ? mCompStrings
+                                  : anthology == AnthologyEditor ? mEditorStrings
+                                                                 : mTranslatorStrings;
+        for (const QString& tag : tags) {
+            // At the end: "Smith, John, ed." and "Lee, Ann, trans. and ed.".
+            if (endsWithWord(str, tag)) {
+                s.removePostfix2(str, tag);
+                if (endsWithWord(str, QStringLiteral("and")))
+                    s.removePostfix2(str, QStringLiteral("and"));
+                s.removePostfix2(str, kComma);
+                return true;
+            }
+            // Once inside: "Jane Doe, comp. and trans.", "Smith (Ed.) Jones".
+            const QStringList pieces = splitPieces(str, tag, -1);
+            if (pieces.size() != 2)
+                continue;
+            bool everyOccurrenceAlone = true;
+            for (qsizetype at = str.indexOf(tag); at >= 0; at = str.indexOf(tag, at + 1))
+                everyOccurrenceAlone = everyOccurrenceAlone && standsAlone(str, at);
+            if (!everyOccurrenceAlone)
+                continue;
+            QString second = pieces[1];
+            if (s.removePrefix2(second, QStringLiteral("and "))) {
+                str = pieces[0] + kSpace + second;
+            } else {
+                s.removePrefix2(second, kComma);
+                str = pieces[0] + second;
+            }
+            return true;
+        }
+        return false;
+    });
+}
+
+bool OutputTemplateAuthor::parseSeparateSeriesAndVolumeEditors(QString& str)
+{
+    return trap(context(), kModule, "parseSeparateSeriesAndVolumeEditors", {{"str", str}}, this, [&] {
+        const bool series = str.contains(kSeriesEditorTag);
+        const bool volume = str.contains(kVolumeEditorTag);
+        if (series)
+            str.remove(kSeriesEditorTag);
+        if (!volume)
+            return false;
+        str.remove(kVolumeEditorTag);
+        listStrings().removePostfix2(str, kComma);
+        return series;
+    });
+}
+
+// ---- "et al." ----
+
+bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
+{
+    return trap(context(), kModule, "removeWithResidue", {{"str", str}, {"tag", tag}}, this, [&] {
+        const qsizetype at = str.indexOf(kSpace + tag);
+        if (at < 0)
+            return false;
+        const QString after = str.mid(at + 1 + tag.size());
+        setResidue(trimmedLeft(listStrings().removeDelimiters(after, kwstring::prefixOnly)));
+        str = trimmedRight(str.left(at));
+        return true;
+    });
+}
+
+bool OutputTemplateAuthor::parseAndRemoveEtAl(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveEtAl", {{"str", str}}, this, [&] {
+        if (!removeWithResidue(str, kEtAlTag)) {
+            mParsedAnEtAl = false;
+            return false;
+        }
+        mParsedAnEtAl = true;
+        listStrings().removePostfix2(str, kComma);
+        if (mNumAuthorsInEtAl < 1) {
+            insertAndForFinalAuthor(str);
+            return false;
+        }
+        if (mPreviousStr.isEmpty())
+            return false;
+        // The whole list is the previous reference's; only this text's role
+        // flags (and, should no name come of it, its residue) are kept.
+        const auto roles = mAnthologies;
+        const QString residue = mResidue;
+        QString previous = mPreviousStr;
+        Parse(previous, QString(), false);
+        mAnthologies = roles;
+        if (mNumAuthors == 0) {
+            mResidue = residue;
+            return false;
+        }
+        // The typed name takes the first place; the count stays the list's.
+        --mNumAuthors;
+        parseAndRemoveAuthor(str, 0, true);
+        return true;
+    });
+}
+
+void OutputTemplateAuthor::insertAndForFinalAuthor(QString& str)
+{
+    Frame f(context(), kModule, "insertAndForFinalAuthor", {{"str", str}}, this);
+    f.run([&] {
+        const QString separator = QStringLiteral(", ");
+        const qsizetype last = str.lastIndexOf(separator);
+        if (last < 0)
+            return;
+        const QString tail = str.mid(last);
+        if (tail == QStringLiteral(", and") || tail == QStringLiteral(", &"))
+            return;
+        const qsizetype before = QStringView(str).left(last).lastIndexOf(separator);
+        if (before < 0)
+            return;
+        const QStringView fromBefore = QStringView(str).mid(before);
+        if (fromBefore.startsWith(QStringLiteral(", and")) || fromBefore.startsWith(QStringLiteral(", &")))
+            return;
+        str.insert(before + 1, QStringLiteral(" &"));
+    });
+}
+
+// ---- The final name ----
+
+QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveAndSeparator", {{"str", str}}, this, [&]() -> QString {
+        if (str.isEmpty() || str.contains(QLatin1Char('(')))
+            return QString();
+        for (const QString& separator : {QStringLiteral(" and "), QStringLiteral(" & ")}) {
+            const QStringList words = splitPieces(str, separator, 2);
+            if (!words.value(1).isEmpty()) {
+                str = words.value(0);
+                return words.value(1);
+            }
+        }
+        // The AMA form: "Smith J, Jones K, Lee M".
+        const QStringList pieces = splitPieces(str, kComma, -1);
+        if (pieces.size() < 2 || !handleAMAException(pieces.last()))
+            return QString();
+        StringArray words = StringArray::fromList(pieces);
+        str = listStrings().removeElementsAndRejoinAsString(words, 1, kComma, false, true);
+        return pieces.last();
+    });
+}
+
+bool OutputTemplateAuthor::handleAMAException(const QString& str)
+{
+    return trap(context(), kModule, "handleAMAException", {{"str", str}}, this, [&] {
+        const QStringList lastWords = splitPieces(str, kSpace, 2);
+        if (isInitial(lastWords.value(0)))
+            return false;
+        if (lastWords.value(1).endsWith(QLatin1Char('.')))
+            return false;
+        return isInitial(lastWords.value(1));
+    });
+}
+
+// ---- Shortened references ----
+
+QString OutputTemplateAuthor::parseAndRemoveShortenedReference(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveShortenedReference", {{"str", str}}, this, [&]() -> QString {
+        kwstring::Main2& s = listStrings();
+        QString result;
+        if (parseAndRemoveShortenedEtAl(str, result))
+            return result;
+        if (parseAndRemoveShortenedAnd(str, result))
+            return result;
+        // A page number or other locator: no author part.
+        if (!str.isEmpty() && str.at(0) >= QLatin1Char('0') && str.at(0) <= QLatin1Char('9'))
+            return QString();
+        if (s.startsWith(str, QStringLiteral("pp.")) || s.startsWith(str, QStringLiteral("p.")))
+            return QString();
+        const QStringList words = splitPieces(str, kSpace, 2);
+        result = words.value(0);
+        s.removePostfix2(result, kComma);
+        str = words.value(1);
+        return result;
+    });
+}
+
+bool OutputTemplateAuthor::parseAndRemoveShortenedEtAl(QString& str, QString& authorStr)
+{
+    return trap(context(), kModule, "parseAndRemoveShortenedEtAl", {{"str", str}}, this, [&] {
+        const QStringList words = splitPieces(str, kEtAlTag, 2);
+        if (words.value(1).isEmpty())
+            return false;
+        authorStr = words.value(0);
+        QString rest = words.value(1);
+        listStrings().removePrefix2(rest, kComma);
+        str = rest;
+        return true;
+    });
+}
+
+bool OutputTemplateAuthor::parseAndRemoveShortenedAnd(QString& str, QString& authorStr)
+{
+    return trap(context(), kModule, "parseAndRemoveShortenedAnd", {{"str", str}}, this, [&] {
+        // "and " is found anywhere, also at the end of a word ("Ferdinand").
+        qsizetype index = str.indexOf(QLatin1Char('&'));
+        if (index < 0)
+            index = str.indexOf(QStringLiteral("and "));
+        if (index < 0)
+            return false;
+        auto takeAll = [&] {
+            authorStr = str;
+            str.clear();
+            return true;
+        };
+        // The author part runs to the end of the word after the conjunction,
+        // or of the surname after one particle ("and de Vries").
+        index = str.indexOf(QLatin1Char(' '), index);
+        if (index < 0)
+            return takeAll();
+        const qsizetype prevIndex = index + 1;
+        index = str.indexOf(QLatin1Char(' '), prevIndex);
+        if (index < 0)
+            return takeAll();
+        if (isPartialLastName(str.mid(prevIndex, index - prevIndex))) {
+            index = str.indexOf(QLatin1Char(' '), index + 1);
+            if (index < 0)
+                return takeAll();
+        }
+        authorStr = trimmedRight(str.left(index));
+        listStrings().removePostfix2(authorStr, kComma);
+        str = trimmedLeft(str.mid(index));
+        return true;
+    });
+}
+
+}  // namespace quillo::template_

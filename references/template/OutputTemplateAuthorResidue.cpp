@@ -1,0 +1,455 @@
+// The author list parser's residue removal: where a typed name list ends and
+// the rest of the reference (date, title, publication) begins, and the role
+// word, edition and period tests it relies on.
+#include "helpers/ui/CommonTestingFunctions.h"
+#include "helpers/word/CommonConstants.h"
+#include "references/template/Library.h"
+#include "references/template/OutputTemplateAuthor.h"
+#include "references/template/OutputTemplateYear.h"
+#include "services/string/KwString.h"
+
+namespace quillo::template_ {
+
+using CommonTestingFunctions::isInitial;
+
+namespace {
+
+const Module kModule("OutputTemplateAuthor");
+
+const QString kPeriod = QStringLiteral(".");
+const QString kComma = QStringLiteral(",");
+const QString kSpace = QStringLiteral(" ");
+const QString kEllipsis = QStringLiteral(", . . . ");
+const QString kNoDate = QStringLiteral("n.d.");
+const QString kInPress = QStringLiteral("in press");
+const QString kEtAl = QStringLiteral("et al.");
+
+kwstring::Main2& residueStrings() { return kwstring::instanceFor(context()); }
+
+QStringList splitInTwo(const QString& str, const QString& tokenizer)
+{
+    return residueStrings().parseString(str, tokenizer, 2).values();
+}
+
+bool isBlank(QChar c) { return c.unicode() < 33; }
+
+QString leftTrimmed(const QString& str)
+{
+    qsizetype i = 0;
+    while (i < str.size() && isBlank(str.at(i)))
+        ++i;
+    return str.mid(i);
+}
+
+QString rightTrimmed(const QString& str)
+{
+    qsizetype n = str.size();
+    while (n > 0 && isBlank(str.at(n - 1)))
+        --n;
+    return str.left(n);
+}
+
+bool startsWithADigit(const QString& str)
+{
+    return !str.isEmpty() && str.at(0) >= QLatin1Char('0') && str.at(0) <= QLatin1Char('9');
+}
+
+}  // namespace
+
+// ---- The chain ----
+
+QString OutputTemplateAuthor::parseAndRemoveResidue(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveResidue", {{"str", str}}, this, [&]() -> QString {
+        if (str.isEmpty())
+            return QString();
+        QString result = parseAndRemoveElipses(str);
+        if (!result.isEmpty())
+            return result;
+        result = parseAndRemoveResidueNoDate(str);
+        if (!result.isEmpty())
+            return result;
+        result = parseAndRemoveResidueBracket(str);
+        if (!result.isEmpty())
+            return result;
+        result = parseAndRemoveResidueQuote(str);
+        if (!result.isEmpty())
+            return result;
+        // A role word ends the chain even when nothing follows it.
+        result = parseAndRemoveResidueEditor(str);
+        if (result != kNoRoleWord)
+            return result;
+        result = parseAndRemoveResidueSinglePeriod(str);
+        if (!result.isEmpty())
+            return result;
+        result = parseAndRemoveResidueByInitials(str);
+        if (!result.isEmpty())
+            return result;
+        return parseAndRemoveResidueByNumeral(str);
+    });
+}
+
+QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveElipses", {{"str", str}}, this, [&]() -> QString {
+        const QStringList words = splitInTwo(str, kEllipsis);
+        if (words.value(1).isEmpty()) {
+            mMoreThanSevenAuthors = false;
+            return QString();
+        }
+        mMoreThanSevenAuthors = true;
+        // The ellipsis stands for the names left out before the last one,
+        // which the and-separator step then cuts off at the "&".
+        const QStringList afterEllipsis = splitInTwo(words.value(1), QStringLiteral("("));
+        str = words.value(0) + QStringLiteral(", & ") + afterEllipsis.value(0);
+        // Without a bracket after the last name there is no residue here:
+        // the whole remainder is the last name (and later steps may cut it).
+        if (!words.value(1).contains(QLatin1Char('(')))
+            return QString();
+        return QLatin1Char('(') + afterEllipsis.value(1);
+    });
+}
+
+QString OutputTemplateAuthor::parseAndRemoveResidueNoDate(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveResidueNoDate", {{"str", str}}, this, [&]() -> QString {
+        const qsizetype at = str.indexOf(kNoDate);
+        if (at < 0)
+            return QString();
+        if (at == 0) {
+            QString residue = str;
+            str.clear();
+            return residue;
+        }
+        // The character before "n.d." (a bracket or a space) goes with it.
+        QString residue = leftTrimmed(str.mid(at - 1));
+        str = rightTrimmed(str.left(at - 1));
+        return residue;
+    });
+}
+
+QString OutputTemplateAuthor::parseAndRemoveResidueBracket(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveResidueBracket", {{"str", str}}, this, [&]() -> QString {
+        const qsizetype at = str.indexOf(QLatin1Char('('));
+        if (at < 0)
+            return QString();
+        QString bracketContents = str.mid(at + 1);
+        residueStrings().removeAfterForwards(bracketContents, QStringLiteral(")"));
+        if (!mYearTemplate)
+            mYearTemplate = std::make_shared<OutputTemplateYear>();
+        if (!mYearTemplate->isYear(bracketContents) && bracketContents != kInPress)
+            return QString();
+        QString residue = str.mid(at);
+        str = rightTrimmed(str.left(at));
+        return residue;
+    });
+}
+
+QString OutputTemplateAuthor::parseAndRemoveResidueQuote(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveResidueQuote", {{"str", str}}, this, [&]() -> QString {
+        if (str.isEmpty())
+            return QString();
+        const QString mark = CommonConstants::leftQuote();
+        const qsizetype at = str.indexOf(mark);
+        if (at < 0)
+            return QString();
+        QString residue = str.mid(at);
+        str = residueStrings().removeDelimiters(str.left(at), kwstring::postFixOnly);
+        return residue;
+    });
+}
+
+QString OutputTemplateAuthor::parseAndRemoveResidueEditor(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveResidueEditor", {{"str", str}}, this, [&]() -> QString {
+        QString result = processEditor(str, kPeriod);
+        if (result == kNoRoleWord)
+            result = processEditor(str, kComma);
+        return result;
+    });
+}
+
+QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveResidueSinglePeriod", {{"str", str}}, this, [&]() -> QString {
+        if (str.isEmpty())
+            return QString();
+        const QStringList words = str.split(kPeriod);
+        if (words.size() != 2)
+            return QString();
+        if (words[0].isEmpty()) {
+            // The text begins with its only period: the chain goes on without it.
+            str = leftTrimmed(words[1]);
+            return QString();
+        }
+        if (words[0].size() == 1)
+            return QString();
+        if (!isInitial(words[0].split(kSpace).last()))
+            return QString();
+        if (words[1].contains(kComma))
+            return QString();
+        if (!words[1].trimmed().contains(kSpace))
+            return QString();
+        QString residue = leftTrimmed(words[1]);
+        str = words[0];
+        return residue;
+    });
+}
+
+QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveResidueByInitials", {{"str", str}}, this, [&]() -> QString {
+        kwstring::Main2& s = residueStrings();
+        const QString originalStr = str;
+        // The periods are looked for before the last "<" and the last ":".
+        s.removeAfter(str, QStringLiteral("<"), true);
+        s.removeAfter(str, QStringLiteral(":"), true);
+
+        // Positions count from 1: index is the period under test.
+        qint32 index = qint32(str.indexOf(QLatin1Char('.'))) + 1;
+        // The period of the first "et al." does not move during the walk:
+        // found once, so that a long list of initials is walked in linear time.
+        const qsizetype etAlAt = str.indexOf(kEtAl);
+        const qint32 etAlEnd = etAlAt < 0 ? -1 : qint32(etAlAt + kEtAl.size());
+        qint32 lastIndex = 0;
+        qint32 lastSuffixIndex = 0;
+        bool residueFound = false;
+        while (index > 0) {
+            if (isAtInitialOrPostfixIndex(str, index)) {
+                lastSuffixIndex = 0;
+            } else if (index == etAlEnd && isAtEtAlIndex(str, index)) {
+                lastIndex = index;
+                residueFound = true;
+                break;
+            } else if (isAtSuffixIndex(str, index)) {
+                lastSuffixIndex = index;
+            } else {
+                if (isEdition(str.mid(lastIndex, index - lastIndex).trimmed(), QStringLiteral("ed"))) {
+                    lastIndex = index;
+                    residueFound = true;
+                    break;
+                }
+                // The word that ends at this period: a role word or "vol."
+                // lets the walk go on.
+                const qint32 startOfWord = qint32(QStringView(str).left(index - 1).lastIndexOf(QLatin1Char(' '))) + 1;
+                QString word = str.mid(startOfWord, index - startOfWord);
+                if (!isEditor(word) && !word.toLower().endsWith(QStringLiteral("vol."))) {
+                    lastIndex = index;
+                    residueFound = true;
+                    break;
+                }
+            }
+            lastIndex = index;
+            index = qint32(str.indexOf(QLatin1Char('.'), index)) + 1;
+        }
+        // A suffix period ends the list when it is the last period passed.
+        if (lastSuffixIndex == lastIndex && lastIndex > 0)
+            residueFound = true;
+        if (!residueFound) {
+            str = originalStr;
+            return QString();
+        }
+        // The list ends at the first space after that period; without one,
+        // nothing follows the list and the text is given back whole.
+        const qint32 spaceAt = qint32(str.indexOf(QLatin1Char(' '), lastIndex - 1)) + 1;
+        if (spaceAt == 0) {
+            str = originalStr;
+            return QString();
+        }
+        QString residue = leftTrimmed(originalStr.mid(spaceAt - 1));
+        str = rightTrimmed(str.left(spaceAt));
+        // A bracket inside the author text goes to the front of the residue.
+        const QStringList words = splitInTwo(str, QStringLiteral("("));
+        if (!words.value(1).isEmpty()) {
+            str = words.value(0);
+            residue = QLatin1Char('(') + words.value(1) + kSpace + residue;
+        }
+        if (!s.endsWith(str, QStringLiteral(" ") + kEtAl) && !endsWithAnInitial(str))
+            s.removePostfix2(str, kPeriod);
+        return residue;
+    });
+}
+
+QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveResidueByNumeral", {{"str", str}}, this, [&]() -> QString {
+        if (str.isEmpty())
+            return QString();
+        const QStringList pieces = str.split(kComma);
+        qsizetype before = 0;  // where piece i begins in str
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (startsWithADigit(leftTrimmed(pieces[i]))) {
+                StringArray words = StringArray::fromList(pieces);
+                QString residue =
+                    leftTrimmed(residueStrings().removeElementsAndRejoinAsString(words, qint16(i), kComma, true, true));
+                // The names are read from the pieces before it only.
+                str = rightTrimmed(str.left(before > 0 ? before - 1 : 0));
+                return residue;
+            }
+            before += pieces[i].size() + 1;
+        }
+        return QString();
+    });
+}
+
+// ---- Role words and editions ----
+
+QString OutputTemplateAuthor::processEditor(QString& str, const QString& separator)
+{
+    return trap(context(), kModule, "processEditor", {{"str", str}, {"separator", separator}}, this, [&]() -> QString {
+        if (str.isEmpty())
+            return QString();
+        QStringList words = str.split(separator);
+        // Pieces that a completion ended with the separator itself ("ed"
+        // completed to "ed." when cutting at "."): joined without doubling it.
+        QList<bool> completedWithSeparator(words.size(), false);
+        auto testPiece = [&](qsizetype k) {
+            const QString before = words[k];
+            const bool isRole = isEditor(words[k]);
+            if (words[k] != before && words[k].endsWith(separator))
+                completedWithSeparator[k] = true;
+            return isRole;
+        };
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (!testPiece(i))
+                continue;
+            // Of a run of role pieces the last one counts.
+            if (i + 1 < words.size() && testPiece(i + 1))
+                continue;
+            QString author;
+            for (qsizetype k = 0; k <= i; ++k) {
+                author += words[k];
+                if (k < i && !completedWithSeparator[k])
+                    author += separator;
+            }
+            str = author;
+            qsizetype last = i;
+            if (last + 1 < words.size() && words[last + 1] == QStringLiteral(")"))
+                ++last;
+            QString residue = leftTrimmed(words.mid(last + 1).join(separator));
+            editionMisinterpretedAsEditor(str, residue);
+            return residue;
+        }
+        return kNoRoleWord;
+    });
+}
+
+void OutputTemplateAuthor::editionMisinterpretedAsEditor(QString& author, QString& residue)
+{
+    Frame f(context(), kModule, "editionMisinterpretedAsEditor", {{"author", author}, {"residue", residue}}, this);
+    f.run([&] {
+        const QStringList words = splitInTwo(author, kPeriod);
+        if (!isEdition(words.value(1), QStringLiteral("ed")))
+            return;
+        author = words.value(0);
+        QString edition = words.value(1);
+        residueStrings().removePostfix2(edition, QStringLiteral(")"));
+        residue = edition + kSpace + residue;
+    });
+}
+
+bool OutputTemplateAuthor::isEditor(QString& strIn)
+{
+    return trap(context(), kModule, "isEditor", {{"strIn", strIn}}, this, [&]() -> bool {
+        kwstring::Main2& s = residueStrings();
+        QString str = leftTrimmed(strIn.toLower());
+        bool hadOpenBracket = false;
+        bool hadCloseBracket = false;
+        if (s.startsWith(str, QStringLiteral("("))) {
+            s.removePrefix2(str, QStringLiteral("("));
+            hadOpenBracket = true;
+            hadCloseBracket = str.contains(QLatin1Char(')'));
+            if (hadCloseBracket)
+                s.removeAfter(str, QStringLiteral(")"), true);
+        }
+        const bool bracketLeftOpen = hadOpenBracket && !hadCloseBracket;
+        for (const QString& token : mEditorTokens) {
+            if (str == token) {
+                if (bracketLeftOpen)
+                    strIn += QStringLiteral(".)");
+                return true;
+            }
+            if (str.contains(token + kPeriod)) {
+                if (bracketLeftOpen)
+                    strIn += QStringLiteral(")");
+                return true;
+            }
+            if (!s.endsWith(str, token))
+                continue;
+            if (s.endsWith(str, kSpace + token)) {
+                if (isEdition(str, token) || str == QStringLiteral("series ed"))
+                    return false;
+                strIn += kPeriod;
+                return true;
+            }
+            if (s.endsWith(str, QStringLiteral("(") + token)) {
+                strIn += QStringLiteral(".)");
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
+{
+    return trap(context(), kModule, "isEdition", {{"str", str}, {"suffix", suffix}}, this, [&]() -> bool {
+        if (suffix != QStringLiteral("ed"))
+            return false;
+        kwstring::Main2& s = residueStrings();
+        const QStringList words = s.parseString(str, kSpace, -1).values();
+        if (words.size() < 2)
+            return false;
+        QString word = words[words.size() - 2];
+        if (word.contains(QLatin1Char('(')))
+            s.removeBefore(word, QStringLiteral("("));
+        if (word.endsWith(kPeriod))
+            word.chop(1);
+        word = word.toLower();
+        static const QStringList kEditionWords{QStringLiteral("new"), QStringLiteral("enl"), QStringLiteral("rev"),
+                                               QStringLiteral("in")};
+        return startsWithADigit(word) || kEditionWords.contains(word);
+    });
+}
+
+bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
+{
+    return trap(context(), kModule, "isAtSuffixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
+        if (Index <= 3)
+            return false;
+        // Three characters only when Index is one past the end.
+        const QString possibleSuffix = str.mid(Index - 4, 4).toLower();
+        return possibleSuffix == QStringLiteral(" jr.") || possibleSuffix == QStringLiteral(" sr.") ||
+               possibleSuffix == QStringLiteral(" jr") || possibleSuffix == QStringLiteral(" sr");
+    });
+}
+
+bool OutputTemplateAuthor::isAtEtAlIndex(const QString& str, qint32 targetIndex)
+{
+    return trap(context(), kModule, "isAtEtAlIndex", {{"str", str}, {"targetIndex", targetIndex}}, this, [&]() -> bool {
+        const qsizetype at = str.indexOf(kEtAl);
+        return at >= 0 && at + kEtAl.size() == targetIndex;
+    });
+}
+
+bool OutputTemplateAuthor::isAtInitialOrPostfixIndex(const QString& str, qint32 Index)
+{
+    return trap(context(), kModule, "isAtInitialOrPostfixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
+        // One character between the last space and the period: "J.".
+        const QStringView text(str);
+        const qint32 startOfWordIndex = qint32(text.left(Index).lastIndexOf(QLatin1Char(' '))) + 1;
+        if (Index - startOfWordIndex <= 2)
+            return true;
+        // A run of initials: the "K." of "J.K.".
+        const qint32 previousPeriod = qint32(text.left(Index - 1).lastIndexOf(QLatin1Char('.'))) + 1;
+        if (previousPeriod > 0 && Index - previousPeriod <= 2)
+            return true;
+        const QString postFix = str.mid(Index - 3, 2).toLower();
+        return postFix.startsWith(QLatin1Char('-')) || postFix == QStringLiteral("dr") ||
+               postFix == QStringLiteral("st");
+    });
+}
+
+}  // namespace quillo::template_

@@ -1,0 +1,275 @@
+// The author list parser's driver: the worked references, its edge cases,
+// the flag a text without names leaves, the calls its callers make (as a
+// part template too) and round trips with Turabian's options.
+#include "references/FormattedString.h"
+#include "references/interfaces/IPartTemplate.h"
+#include "references/template/OutputTemplateAuthor.h"
+
+#include <gtest/gtest.h>
+
+namespace quillo::template_::author_parse_tests {
+
+using reference::FormattedString;
+
+std::shared_ptr<OutputTemplateAuthor> parserUnderTest()
+{
+    auto t = std::make_shared<OutputTemplateAuthor>();
+    auto scratch = std::make_shared<FormattedString>();
+    scratch->Reset();
+    t->Initialize(scratch);
+    return t;
+}
+
+// Turabian's author options, as its getKwRefMetaData passes them.
+std::shared_ptr<OutputTemplateAuthor> turabianParser()
+{
+    auto t = parserUnderTest();
+    t->Reset({
+        .supportAnonAndPseudoAuthors = true,
+        .editorTags = QStringLiteral("comp.,ed.,trans."),
+        .andSeparator = QStringLiteral("and"),
+        .twoAuthorsIsOnlyCaseHaveNoComma = false,
+        .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
+        .ReverseFirstOnFootnote = false,
+        .reverseSecondaryAuthors = false,
+        .reversedAuthorUsesComma = true,
+        .numAuthorsToTriggerEtAl = 4,
+        .numAuthorsToTriggerEtAlCitation = 4,
+        .numAuthorsToTriggerEtAlMinimalString = 4,
+        .numAuthorsInEtAl = 1,
+        .numAuthorsInEtAlMinimalString = 1,
+        .etAlInReferenceList = false,
+        .etAlSeparator = QStringLiteral(" "),
+        .editorSeparator = QStringLiteral(", "),
+        .initialsOnly = false,
+        .initialsUsePeriods = true,
+        .forceAndBetweenGroupAuthors = false,
+        .supportsSeparateSeriesVolumeEditor = false,
+    });
+    return t;
+}
+
+// The stored names as "last|first", slot 0 first.
+QStringList parsedNames(const OutputTemplateAuthor& t)
+{
+    QStringList names;
+    for (int i = 0; i < std::min<int>(t.numAuthors(), 7); ++i)
+        names << t.author(i).last + QLatin1Char('|') + t.author(i).first;
+    return names;
+}
+
+struct ParseCase {
+    const char* typed;
+    QStringList names;
+    const char* left;
+    bool residueAlreadyRemoved = false;
+};
+
+void expectParsed(OutputTemplateAuthor& t, const ParseCase& c)
+{
+    QString str = QString::fromUtf8(c.typed);
+    t.Parse(str, QString(), c.residueAlreadyRemoved);
+    EXPECT_EQ(parsedNames(t).join(QStringLiteral("; ")).toStdString(), c.names.join(QStringLiteral("; ")).toStdString())
+        << c.typed;
+    EXPECT_EQ(str, QString::fromUtf8(c.left)) << c.typed;
+}
+
+TEST(OutputTemplateAuthorParse, WorkedReferences)
+{
+    const ParseCase cases[] = {
+        {"Smith, John, and Mary Jones. The Title of the Book. New York: Press, 2001.",
+         {"Smith|John", "Jones|Mary"},
+         "The Title of the Book. New York: Press, 2001."},
+        {"Smith, J. A., & Jones, M. (2001). Title of article. Journal, 3, 45-67.",
+         {"Smith|J. A.", "Jones|M."},
+         "(2001). Title of article. Journal, 3, 45-67."},
+        {"Smith, John, ed. The Book. Boston, 2001.", {"Smith|John"}, "The Book. Boston, 2001."},
+        {"Department of Health and Human Services. Annual Report. 2001.",
+         {"Department of Health and Human Services|", "|"},
+         "Annual Report. 2001."},
+        {"Jones K, Lee M, for the Heart Study Group", {"Jones|K", "Lee|M", "for the Heart Study Group|"}, ""},
+        // (Surnames that are no Roman numerals: the name step reads "Ccc" as a suffix.)
+        {"Adams, A., Brown, B., Clark, C., Davis, D., Evans, E., Fox, F., . . . Hill, H. (2010). Title.",
+         {"Adams|A.", "Brown|B.", "Clark|C.", "Davis|D.", "Evans|E.", "Fox|F.", "Hill|H."},
+         "(2010). Title."},
+        {"Smith, John, Mary Jones", {"Smith|John", "Jones|Mary"}, "", true},
+        {"Smith, John, Mary Jones", {"Smith|John"}, "Mary Jones", false},
+        {"Smith, J., et al. (2001). Title.", {"Smith|J."}, "(2001). Title."},
+        {"\u201CAnonymous Article.\u201D Journal, 2001.", {}, "\u201CAnonymous Article.\u201D Journal, 2001."},
+    };
+    for (const ParseCase& c : cases)
+        expectParsed(*parserUnderTest(), c);
+
+    auto t = parserUnderTest();
+    QString edited = QStringLiteral("Smith, John, ed. The Book. Boston, 2001.");
+    t->Parse(edited);
+    EXPECT_TRUE(t->anthology(reference::AnthologyEditor));
+    QString elided =
+        QStringLiteral("Adams, A., Brown, B., Clark, C., Davis, D., Evans, E., Fox, F., . . . Hill, H. (2010). T.");
+    t->Parse(elided);
+    EXPECT_TRUE(t->MoreThanSevenAuthors());
+    EXPECT_FALSE(t->anthology(reference::AnthologyEditor));
+    QString etAl = QStringLiteral("Smith, J., et al. (2001). Title.");
+    t->Parse(etAl);
+    EXPECT_TRUE(t->parsedAnEtAl());
+    EXPECT_FALSE(t->MoreThanSevenAuthors());
+}
+
+TEST(OutputTemplateAuthorParse, EdgeCases)
+{
+    // An empty or blank text: no names, no residue, flags off, the
+    // more-than-seven flag kept.
+    for (const char* blank : {"", "   "}) {
+        auto t = parserUnderTest();
+        QString etAl = QStringLiteral("Smith, J., et al.");
+        t->Parse(etAl);
+        ASSERT_TRUE(t->parsedAnEtAl());
+        t->setAnthologies(reference::AnthologyEditor, true);
+        t->setMoreThanSevenAuthors(true);
+        QString str = QString::fromUtf8(blank);
+        t->Parse(str);
+        EXPECT_EQ(t->numAuthors(), 0);
+        EXPECT_EQ(str, QString());
+        EXPECT_EQ(t->residue(), QString());
+        EXPECT_FALSE(t->parsedAnEtAl());
+        EXPECT_FALSE(t->anthology(reference::AnthologyEditor));
+        EXPECT_TRUE(t->MoreThanSevenAuthors());
+    }
+
+    const ParseCase cases[] = {
+        // The residue comes from the trimmed text.
+        {"Smith, John. The\tTitle  of\x01"
+         "Book.",
+         {"Smith|John"},
+         "The Title of Book."},
+        {"Smith, John,", {"Smith|John"}, ""},
+        // Only the first ", for " is rewritten, and only with its comma and space.
+        {"Jones K, for the Heart Study Group, for the Lung Study Group",
+         {"Jones|K", "for the Heart Study Group|"},
+         "for the Lung Study Group"},
+        {"Jones K, Lee M,for the Heart Study Group", {"Jones|K"}, "Lee M,for the Heart Study Group"},
+        {"Jones K, Lee M for the Heart Study Group", {"Jones|K", "Lee M for the Heart Study Group|"}, "", true},
+        // Not one group name: a given name, or a suffix on the second name.
+        {"Smith, John, and Mary Jones", {"Smith|John", "Jones|Mary"}, ""},
+        {"Reed Foundation and Tom Kale Jr.", {"Reed Foundation|", "Kale|Tom"}, ""},
+        // Names after the seventh are dropped.
+        {"Adams, A., Brown, B., Clark, C., Davis, D., Evans, E., Fox, F., Green, G., Hill, H., Irwin, I.",
+         {"Adams|A.", "Brown|B.", "Clark|C.", "Davis|D.", "Evans|E.", "Fox|F.", "Green|G."},
+         "",
+         true},
+    };
+    for (const ParseCase& c : cases)
+        expectParsed(*parserUnderTest(), c);
+}
+
+TEST(OutputTemplateAuthorParse, ATextWithoutNamesAnswersLastNameFirstWhateverCameBefore)
+{
+    const QString authorless[] = {QStringLiteral("\u201CAnonymous Article.\u201D Journal, 2001."), QString()};
+    for (const QString& typed : authorless) {
+        for (const char* before : {"John Smith", "Smith, John"}) {
+            auto t = parserUnderTest();
+            QString earlier = QString::fromUtf8(before);
+            t->Parse(earlier);
+            QString str = typed;
+            t->Parse(str);
+            EXPECT_EQ(t->numAuthors(), 0);
+            EXPECT_TRUE(t->LastNameFirstForAuthor1()) << before << " then " << typed.toStdString();
+        }
+        auto fresh = parserUnderTest();
+        QString str = typed;
+        fresh->Parse(str);
+        EXPECT_TRUE(fresh->LastNameFirstForAuthor1());
+    }
+    // A name read first name first still says so.
+    auto t = parserUnderTest();
+    QString name = QStringLiteral("John Smith");
+    t->Parse(name);
+    EXPECT_FALSE(t->LastNameFirstForAuthor1());
+}
+
+TEST(OutputTemplateAuthorParse, CallsOfItsCallers)
+{
+    // The reference record and the formatter settings: Parse(str, previousStr)
+    // then the bibliography form; an abbreviated first name is completed.
+    auto record = turabianParser();
+    QString typed = QStringLiteral("Berg, A., and Tom Kale. The Title. Boston, 2001.");
+    record->Parse(typed, QStringLiteral("Berg, Anna R., Kale, T."));
+    EXPECT_EQ(typed, QStringLiteral("The Title. Boston, 2001."));
+    EXPECT_EQ(record->toString(false, false), QStringLiteral("Berg, Anna R., and Tom Kale"));
+
+    // The same through the part template's interface, as the formatter
+    // settings hold it.
+    std::shared_ptr<reference::IPartTemplate> part = turabianParser();
+    QString viaPart = QStringLiteral("Smith, John, and Mary Jones. The Title. Boston, 2001.");
+    part->Parse(viaPart, QString());
+    EXPECT_EQ(viaPart, QStringLiteral("The Title. Boston, 2001."));
+    EXPECT_EQ(part->toString(false, false), QStringLiteral("Smith, John, and Mary Jones"));
+
+    // The reference form's field: the whole text is the list.
+    auto field = turabianParser();
+    QString fieldText = QStringLiteral("Smith, John, Mary Jones");
+    field->Parse(fieldText, QString(), true);
+    EXPECT_EQ(fieldText, QString());
+    EXPECT_EQ(field->toString(false, false), QStringLiteral("Smith, John, and Mary Jones"));
+
+    // The citation inserter: the entry text alone, then the citation forms.
+    auto citation = turabianParser();
+    QString entry = QStringLiteral("Smith, John, and Mary Jones. The Title. Boston, 2001.");
+    citation->Parse(entry);
+    QString form1, form2;
+    citation->toCitationFormat(form1, form2);
+    EXPECT_EQ(form1, QStringLiteral("Smith and Jones"));
+    EXPECT_EQ(form2, QStringLiteral("Smith and Jones"));
+}
+
+TEST(OutputTemplateAuthorParse, EtAlTakesTheListFromThePreviousAuthorText)
+{
+    // Three names read from the previous text (whose role tag is not kept),
+    // the typed name first.
+    auto t = turabianParser();
+    QString typed = QStringLiteral("Jones et al.");
+    t->Parse(typed, QStringLiteral("Smith, John, Mary Lee, and Ann Roe, eds."));
+    EXPECT_EQ(parsedNames(*t), (QStringList{"Jones|", "Lee|Mary", "Roe|Ann"}));
+    EXPECT_EQ(typed, QStringLiteral("Jones"));
+    EXPECT_FALSE(t->anthology(reference::AnthologyEditor));
+    auto direct = turabianParser();
+    direct->setPreviousStr(QStringLiteral("Smith, John, Mary Lee, and Ann Roe"));
+    QString directText = QStringLiteral("Jones et al.");
+    EXPECT_TRUE(direct->parseAndRemoveEtAl(directText));
+    EXPECT_EQ(direct->numAuthors(), 3);
+
+    // Four previous names: the note form cuts the list at et al.
+    auto note = turabianParser();
+    QString noteText = QStringLiteral("John Smith et al.");
+    note->Parse(noteText, QStringLiteral("Smith, John, Mary Lee, Ann Roe, and Tom Kale"));
+    EXPECT_EQ(note->numAuthors(), 4);
+    EXPECT_EQ(note->toString(true, false), QStringLiteral("John Smith et al."));
+
+    // No previous text: the names before et al.
+    auto alone = turabianParser();
+    QString aloneText = QStringLiteral("Smith, J., et al. Title of Work. Boston, 2001.");
+    alone->Parse(aloneText);
+    EXPECT_EQ(parsedNames(*alone), QStringList{"Smith|J."});
+    EXPECT_EQ(aloneText, QStringLiteral("Title of Work. Boston, 2001."));
+
+    // A previous text without names: the current text keeps its own residue.
+    auto nameless = turabianParser();
+    QString namelessText = QStringLiteral("Smith et al. 2004");
+    nameless->Parse(namelessText, QStringLiteral("\u201CA Title.\u201D Journal"));
+    EXPECT_EQ(parsedNames(*nameless), QStringList{"Smith|"});
+    EXPECT_EQ(namelessText, QStringLiteral("2004"));
+}
+
+TEST(OutputTemplateAuthorParse, TurabianRoundTrips)
+{
+    auto t = turabianParser();
+    QString typed = QStringLiteral("Smith, John, and Mary Jones");
+    t->Parse(typed);
+    EXPECT_EQ(t->toString(false), QStringLiteral("Smith, John, and Mary Jones"));
+
+    QString group = QStringLiteral("Department of Health and Human Services. Annual Report. 2001.");
+    t->Parse(group);
+    EXPECT_EQ(t->toString(false), QStringLiteral("Department of Health and Human Services"));
+}
+
+}  // namespace quillo::template_::author_parse_tests
