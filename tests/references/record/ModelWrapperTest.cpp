@@ -257,3 +257,46 @@ TEST(ReferenceRecord, DisplayStringsUseTheCurrentStylesTemplates)
     EXPECT_EQ(fake->questions[0].number, 438);
     EXPECT_EQ(fake->questions[1].number, 91);
 }
+
+TEST(ReferenceRecord, AuthorsAndEditorsThroughTheAuthorTemplates)
+{
+    test::InstalledController installed(test::kBook);
+    const auto settings = installed.controller->currentModel->settings;
+    turabian::FormatterImplementation::getKwRefMetaData(settings);
+    // The editor template is the author template's clone, as a style's builder makes it.
+    std::dynamic_pointer_cast<IAuthorTemplateClone>(settings->OutputTemplates(0))
+        ->CloneForEditorsNotReversed(settings->OutputTemplates(8), settings->twoEditorsIsOnlyCaseHaveNoComma());
+    FakeErrorReport::Installation fake;
+    auto record = bookRecord();
+    record->setValue(1, QStringLiteral("Smith, John"));
+    record->setValue(11, QStringLiteral("Jane Doe and Tom Kale"));
+    record->setValue(20, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(record->authorStr(false, false), QStringLiteral("Smith, John"));
+    EXPECT_EQ(record->authorStr(true, false), QStringLiteral("John Smith"));
+    EXPECT_EQ(record->authorStr(true, true), QStringLiteral("Smith"));
+    bool separate = true;
+    // Without the two-editor rule of the kind, a pair takes the comma too.
+    EXPECT_EQ(record->editorStr(true, &separate), QStringLiteral("Jane Doe, and Tom Kale"));
+    EXPECT_FALSE(separate);
+    EXPECT_EQ(record->editorStr(false), QStringLiteral("Ann Lee"));
+    EXPECT_TRUE(fake->questions.isEmpty());
+
+    // The default author template parses and renders in the bibliography form.
+    QString typed = QStringLiteral("john smith and jane doe");
+    const QString parsed = record->parseAuthorCommon(typed, false);
+    // Every name reversed, with the comma before "and", as the controller's options say.
+    EXPECT_EQ(parsed, QStringLiteral("smith, john, and doe, jane"));
+    EXPECT_EQ(record->value(1), QStringLiteral("Smith, John")) << "not stored";
+    QString again = QStringLiteral("john smith and jane doe");
+    EXPECT_EQ(record->parseCommon(0, again), parsed);
+    EXPECT_EQ(record->value(1), parsed) << "stored as the author";
+    EXPECT_TRUE(fake->questions.isEmpty());
+
+    // A translator exists only on books.
+    fake->answers = {rirIgnoreLine};
+    auto web = std::make_shared<ModelWrapper>();
+    web->InitializeFromInitString(QStringLiteral("12,True,13,False,14,False,7,False"), 14);
+    EXPECT_EQ(web->editorStr(false), QString());
+    ASSERT_EQ(fake->questions.size(), 1);
+    EXPECT_EQ(fake->questions[0].number, 9);
+}
