@@ -13,8 +13,15 @@
 //     entry->authorStr(true, false);        // the author in the current style's note form
 //
 // Display strings and parsers reach the current style through the
-// library's controller (record/Controller.h). Every member runs under the
-// reference library's error-trapping frame.
+// library's controller (record/Controller.h). The field properties
+// (ModelWrapperFields*.cpp) are named views on the slots; those that
+// normalise store the controller's template form and read back in the
+// current style's:
+//
+//     entry->setPublisher(QStringLiteral("Harvard UP"));   // slot 19
+//     entry->Publisher();                                  // "Harvard University Press"
+//
+// Every member runs under the reference library's error-trapping frame.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
