@@ -332,3 +332,28 @@ TEST(ReferenceRecordPublicationFields, PublicationDateAndYearShareSlot8)
     EXPECT_TRUE(book->isYear());
     EXPECT_TRUE(fake->questions.isEmpty());
 }
+
+TEST(ReferenceRecordPublicationFields, TemplatesComeFromTheCurrentKindEveryTime)
+{
+    TurabianFieldsController turabianStyle(test::kBook);
+    FakeErrorReport::Installation fake;
+    auto periodical = kindRecord(test::kPeriodical);
+    periodical->setValue(10, QStringLiteral("123-125"));
+    EXPECT_EQ(periodical->Page(), QStringLiteral("123-25")) << "the book kind's page template";
+
+    // Another kind becomes current: its (unconfigured) template renders.
+    auto& controller = *turabianStyle.installed.controller;
+    controller.currentModel = std::make_shared<test::TestModel>(test::kPeriodical);
+    EXPECT_EQ(periodical->Page(), QStringLiteral("123-125"));
+
+    // No current kind: the object-not-set error, nothing rendered or stored.
+    controller.currentModel = nullptr;
+    fake->answers = QList<qint16>(3, rirIgnoreLine);
+    EXPECT_EQ(periodical->Page(), QString());
+    EXPECT_FALSE(periodical->isYear(QStringLiteral("1990")));
+    periodical->setPublishDate(QStringLiteral("2004"));
+    EXPECT_EQ(periodical->value(8), QString());
+    ASSERT_EQ(fake->questions.size(), 3);
+    for (const auto& question : fake->questions)
+        EXPECT_EQ(question.number, 91);
+}
