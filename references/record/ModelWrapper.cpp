@@ -328,7 +328,7 @@ bool ModelWrapper::isArticle(const QString& word) const
 
 // ---- Dates ---------------------------------------------------------------------
 
-bool ModelWrapper::isYear(const QString& str)
+bool ModelWrapper::isDefaultYear(const QString& str)
 {
     // The default year template, asked anew for every test.
     return as<IYearTemplate>(defaultTemplate(5), "isYear")->isYear(str);
@@ -337,8 +337,8 @@ bool ModelWrapper::isYear(const QString& str)
 bool ModelWrapper::inDateFormat(const QString& str)
 {
     return trap(context(), kModule, "inDateFormat", {{"str", str}}, this, [&] {
-        const bool atStart = isYear(str.left(4));
-        const bool atEnd = isYear(str.right(4));
+        const bool atStart = isDefaultYear(str.left(4));
+        const bool atEnd = isDefaultYear(str.right(4));
         return atStart || atEnd;
     });
 }
@@ -360,7 +360,7 @@ QString ModelWrapper::parseAndRemoveDate(QString& str)
             return QString();
         auto from = [&](qsizetype first) { return parts.mid(first).join(QStringLiteral(", ")); };
         // Day and month, then the year at the start of the next piece.
-        if (!parts[0].contains(QLatin1String("http:")) && isYear(parts[1].left(4))) {
+        if (!parts[0].contains(QLatin1String("http:")) && isDefaultYear(parts[1].left(4))) {
             const QString date = parts[0] + QStringLiteral(", ") + parts[1].left(4);
             const QString rest = parts[1].mid(4);
             const QString further = from(2);
@@ -368,7 +368,7 @@ QString ModelWrapper::parseAndRemoveDate(QString& str)
             return date;
         }
         // The year first, perhaps followed by a month.
-        if (!isYear(parts[0]))
+        if (!isDefaultYear(parts[0]))
             return QString();
         QString date = parts[0];
         str = from(1);

@@ -13,8 +13,15 @@
 //     entry->authorStr(true, false);        // the author in the current style's note form
 //
 // Display strings and parsers reach the current style through the
-// library's controller (record/Controller.h). Every member runs under the
-// reference library's error-trapping frame.
+// library's controller (record/Controller.h). The field properties
+// (ModelWrapperFields*.cpp) are named views on the slots; those that
+// normalise store the controller's template form and read back in the
+// current style's:
+//
+//     entry->setPublisher(QStringLiteral("Harvard UP"));   // slot 19
+//     entry->Publisher();                                  // "Harvard University Press"
+//
+// Every member runs under the reference library's error-trapping frame.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
@@ -53,6 +60,99 @@ public:
     bool isArticle(const QString& word) const override;
     QString parseAndRemoveDate(QString& str) override;
 
+    // Field properties (ModelWrapperFields*.cpp).
+    QString AccessDate() override;
+    void setAccessDate(const QString& val) override;
+    QString author() const override;
+    void setAuthor(const QString& val) override;
+    QString CompilerOrEditor() const override;
+    void setCompilerOrEditor(const QString& val) override;
+    QString CompilerOrEditorComboBox() const override;
+    void setCompilerOrEditorComboBox(const QString& val) override;
+    void ReprintFormatted(IFormattedString& formattedString) override;
+    QString Reprint() override;
+    QString EditionBook() override;
+    void setEditionBook(const QString& val) override;
+    QString EditionReference() override;
+    void setEditionReference(const QString& val) override;
+    bool isEditionType() const override;
+    void setIsEditionType(bool val) override;
+    bool IncludeInFootnotes() const override;
+    bool isChapter() const override;
+    void setIsChapter(bool val) override;
+    bool isEditor() const override;
+    void setIsEditor(bool val) override;
+    bool isJournal() const override;
+    bool isNewspaper() const override;
+    bool IsMultiVol() const override;
+    void setIsMultiVol(bool value) override;
+    QString keywords() const override;
+    void setKeywords(const QString& val) override;
+    QString location() const override;
+    void setLocation(const QString& val) override;
+    QString MessageNumber() const override;
+    void setMessageNumber(const QString& val) override;
+    QString MultiPartComboBox() const override;
+    void setMultiPartComboBox(const QString& val) override;
+    QString MultiPartWork() override;
+    void setMultiPartWork(const QString& val) override;
+    QString Notes() const override;
+    void setNotes(const QString& val) override;
+    QString Number() const override;
+    void setNumber(const QString& val) override;
+    QString ReferenceOwner() const override;
+    void setReferenceOwner(const QString& val) override;
+    QString WebOwner() const override;
+    void setWebOwner(const QString& val) override;
+    bool isDOI(QString& str) override;
+    bool isPage(const QString& str = QStringLiteral("__UNINITIALIZED__")) override;
+    QString Page() override;
+    QString PageCitation() override;
+    void setPage(const QString& val) override;
+    void setPageRange(const QString& val) override;
+    QString PageRange() override;
+    QString Periodical() const override;
+    void setPeriodical(const QString& val) override;
+    QString PeriodicalIsSupplemental() const override;
+    void setPeriodicalIsSupplemental(const QString& val) override;
+    void setPeriodicalType(const QString& val) override;
+    QString PeriodicalType() const override;
+    QString Place() override;
+    void setPlace(const QString& val) override;
+    QString Protocol() const override;
+    void setProtocol(const QString& val) override;
+    QString PublishDate() override;
+    void setPublishDate(const QString& val) override;
+    QString Publisher() override;
+    void setPublisher(const QString& val) override;
+    qint16 RecipientType() const override;
+    void setRecipientType(qint16 val) override;
+    QString ReferenceWork() const override;
+    void setReferenceWork(const QString& val) override;
+    QString Series() override;
+    void setSeries(const QString& val) override;
+    QString Subject() const override;
+    void setSubject(const QString& val) override;
+    QString SubWork() const override;
+    void setSubWork(const QString& val) override;
+    QString title() const override;
+    void setTitle(const QString& val) override;
+    QString Translator() const override;
+    void setTranslator(const QString& val) override;
+    QString version() const override;
+    void setVersion(const QString& val) override;
+    QString Volume() const override;
+    void setVolume(const QString& val) override;
+    qint16 Votes() const override;
+    void setVotes(qint16 val) override;
+    bool WebPageDiscontinued() const override;
+    void setWebPageDiscontinued(bool val) override;
+    QString WebSite() const override;
+    void setWebSite(const QString& val) override;
+    bool isYear(const QString& str = QStringLiteral("__UNINITIALIZED__")) override;
+    QString Year() override;
+    void setYear(const QString& val) override;
+
     // Inside the reference library.
     void Initialize(const StringArray& values);
     // Pairs of slot number and value, separated by commas ("15,Chapter
@@ -68,7 +168,23 @@ public:
 
 private:
     static int cacheIndex(bool isFootnote) { return isFootnote ? 1 : 0; }
-    bool isYear(const QString& str);
+    // The controller's default year template's test.
+    bool isDefaultYear(const QString& str);
+    // Plain slot views under the error-trapping frame of the property.
+    QString slotText(const char* property, qint16 slot) const;
+    void setSlotText(const char* property, qint16 slot, const QString& val);
+    bool slotFlag(const char* property, qint16 slot) const;
+    void setSlotFlag(const char* property, qint16 slot, bool val);
+    // Slot 7, written with the notes.
+    void setIncludeInFootnotes(bool val);
+    // Whether book slot 13 holds an edition statement (rather than a
+    // reprint statement); edition receives the current style's rendering.
+    bool isNumberedOrNamedEdition(QString& edition);
+    // False only when slot 11 is exactly "False".
+    bool PageOption() const;
+    // A page text as the current page template renders it, with the
+    // citation prefixes when forcePagePrefix is set.
+    QString shortenedPage(const QString& pageText, bool forcePagePrefix);
 
     StringArray mValues;
     StringArray mArticles;

@@ -2,6 +2,7 @@
 // clones, the rendering cache, the display strings and parsers that work
 // with the current style's templates, and dates at the front of a text.
 #include "references/FormattedString.h"
+#include "references/interfaces/ITitleTemplate.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/turabian/References.h"
 #include "tests/support/FakeErrorReport.h"
