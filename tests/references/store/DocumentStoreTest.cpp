@@ -17,14 +17,6 @@ namespace {
 
 const QString kStoreKey = QStringLiteral("B_1234567");
 
-QString storeCtl(std::initializer_list<char16_t> codes)
-{
-    QString s;
-    for (char16_t c : codes)
-        s += QChar(c);
-    return s;
-}
-
 // The document's variable names, control characters shown as <n>.
 QStringList visibleNames(const StoreDocument& d)
 {
@@ -213,6 +205,11 @@ TEST(DocumentStore, ReadingMissesAContinuationAndDeletesNothing)
     EXPECT_EQ(d.variables(), before);
     EXPECT_EQ(before.keys(), (QStringList{QStringLiteral("@|1B_1234567"), kStoreKey}));
     EXPECT_EQ(entry->value(0), QString());
+
+    // A failure of the document itself makes the read fail, without asking.
+    d.doc->Close();
+    EXPECT_FALSE(d.store->Read(QStringLiteral("@|1B_1234567"), *entry, kCurrentFileVersion));
+    EXPECT_FALSE(d.store->Read(kStoreKey, *entry, kCurrentFileVersion));
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
