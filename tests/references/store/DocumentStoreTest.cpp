@@ -74,6 +74,7 @@ TEST(DocumentStore, BindingAndRefusals)
     EXPECT_TRUE(d.store->serialize(key252, QStringLiteral("kw"), values, QStringLiteral("Old"), QStringLiteral("k"), 0,
                                    kCurrentFileVersion));
     EXPECT_TRUE(d.store->exists(key252));
+    EXPECT_FALSE(d.store->exists(key252.toLower())) << "the name index compares case";
     EXPECT_EQ(adapter->calls.size(), 1);
     const auto before = d.variables();
 
