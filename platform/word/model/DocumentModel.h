@@ -178,6 +178,9 @@ public:
     quint64 formatEdits = 0;
     // The list numbers last computed (see Numbering.cpp).
     std::shared_ptr<void> numberingCache;
+    // The document variables as last read, sorted and indexed (see
+    // om/Variables.cpp).
+    std::shared_ptr<void> variablesCache;
     // Set when a field result was computed without the pages it needs (a
     // table of contents without a layout): the saved file asks Word to
     // refresh its fields.
