@@ -17,7 +17,6 @@ const Module kModule("Serializer");
 const QString kSeparator = QStringLiteral("@|");
 const QChar kVersion2Separator(0x0008);
 const QChar kContinueMarker(0x0006);
-const QChar kLocationSeparator(0x0008);
 const QString kNoReferenceHeader = QStringLiteral("__");
 
 constexpr qsizetype kMaxPayload = 8000;
@@ -28,42 +27,6 @@ constexpr qsizetype kMaxKeyLength = 252;
 constexpr qint32 kVersion2Radix = 96;
 constexpr qint16 kLocationSlot = 3;
 constexpr qint16 kVotesSlot = 9;
-
-// The record's vote count (slot 9): 0 for an empty slot, and for a text that
-// is no 16-bit number (it comes from the shared database).
-qint16 recordVotes(const ModelWrapper& entry)
-{
-    const QString text = entry.value(kVotesSlot);
-    if (text.isEmpty())
-        return 0;
-    try {
-        return vb::CInt(Variant(text));
-    } catch (const Error&) {
-        return 0;
-    }
-}
-
-// The record's location (slot 3): the text before the last U+0008, the
-// blanks before that separator cut as the string library's removeAfter does.
-QString recordLocation(const ModelWrapper& entry)
-{
-    QString text = entry.value(kLocationSlot);
-    kwstring::instanceFor(context()).removeAfter(text, QString(kLocationSeparator), true);
-    return text;
-}
-
-// Writing the location replaces the first U+0008-separated part of slot 3.
-void setRecordLocation(ModelWrapper& entry, const QString& location)
-{
-    const QString text = entry.value(kLocationSlot);
-    if (text.isEmpty()) {
-        entry.setValue(kLocationSlot, location);
-        return;
-    }
-    QStringList parts = text.split(kLocationSeparator);
-    parts[0] = location;
-    entry.setValue(kLocationSlot, parts.join(kLocationSeparator));
-}
 
 bool isDecimalHeader(const QString& header)
 {
@@ -350,7 +313,7 @@ bool Serializer::populateEntry(const QString& payload, ModelWrapper& entry, floa
             return false;
         for (qint32 i = 0; i < qint32(words.size()); ++i)
             entry.setValue(mAttrs(mAttrs.lBound() + i), words(i));
-        if (needToAddVotes && recordVotes(entry) == 0)
+        if (needToAddVotes && entry.Votes() == 0)
             entry.setValue(kVotesSlot, QStringLiteral("1"));
         return true;
     });
@@ -370,9 +333,9 @@ void Serializer::RevizeRodeziroUpdateLocation(ModelWrapper& entry, QString& payl
 {
     trap(context(), kModule, "RevizeRodeziroUpdateLocation", {{"payload", payload}, {"location", location}}, this, [&] {
         populateEntry(payload, entry, kDatabaseFileVersion);
-        if (location == recordLocation(entry))
+        if (location == entry.location())
             return;
-        setRecordLocation(entry, location);
+        entry.setLocation(location);
         StringArray values;
         entry.getValues(values);
         payload = valuesToSerializationString(values);
