@@ -1,0 +1,360 @@
+// The in-text citation template with the Turabian style's part templates, as
+// the formatter settings of a reference kind hand them over: the option rows
+// of the four styles, rendering, the minimal form, parsing and merging.
+#include "references/FormattedString.h"
+#include "references/template/OutputTemplateCitation.h"
+#include "styles/turabian/References.h"
+#include "tests/support/FakeErrorReport.h"
+#include "tests/support/KindRecords.h"
+#include "tests/support/TestController.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillo;
+using quillo::reference::CitationResetOptions;
+using quillo::reference::FormattedString;
+using quillo::template_::OutputTemplateCitation;
+using quillo::test::FakeErrorReport;
+
+namespace {
+
+// The style table's option rows.
+const CitationResetOptions kTurabianCitation{
+    .SEPAR = " ", .useNoDate = true, .volPrefix = "vol.", .useAuthorOrPeriodicalTitle = true, .PSEPR = ", "};
+const CitationResetOptions kMlaCitation{
+    .SEPAR = " ", .volPrefix = "vol.", .useAuthorOrPeriodicalTitle = true, .useTitle = true};
+const CitationResetOptions kMlaReferenceWorkCitation{
+    .SEPAR = " ", .volPrefix = "vol.", .useTitle = true, .titleIsQuoted = true};
+const CitationResetOptions kMlaWebCitation{.SEPAR = " ", .volPrefix = "vol.", .useTitle = true};
+const CitationResetOptions kApaCitation{.SEPAR = ", ", .useAuthorOrPeriodicalTitle = true};
+const CitationResetOptions kApaEmailCitation{.SEPAR = ", ",
+                                             .useAuthorOrPeriodicalTitle = true,
+                                             .useEmailKey =
+                                                 "EmailListArchived=False||EmailPersonalCommunicationOption=True"};
+const CitationResetOptions kApaWebCitation{
+    .SEPAR = ", ", .useAuthorOrPeriodicalTitle = true, .useWebsiteWhenNoAuthorAndDate = true};
+const CitationResetOptions kAmaCitation{.useAuthorOrPeriodicalTitle = true, .journalCentric = true};
+
+// A current kind whose formatter settings the Turabian style configured,
+// their citation template, and a record of the kind.
+struct CitationSetup {
+    explicit CitationSetup(test::ReferenceKind kind, const CitationResetOptions& options)
+        : installed(kind), record(test::kindRecord(kind))
+    {
+        settings = installed.controller->currentModel->settings;
+        turabian::FormatterImplementation::getKwRefMetaData(settings);
+        citation = std::dynamic_pointer_cast<OutputTemplateCitation>(settings->CitationOutputTemplate());
+        if (citation)
+            citation->Reset(options);
+    }
+    QString render(bool hasOtherTitles = false, bool isWebsite = false)
+    {
+        FormattedString out;
+        citation->ToFormattedString(out, record.get(), hasOtherTitles, isWebsite);
+        return out.toString();
+    }
+    test::InstalledController installed;
+    std::shared_ptr<reference::KwRefFormatterSettings> settings;
+    std::shared_ptr<OutputTemplateCitation> citation;
+    std::shared_ptr<reference::ModelWrapper> record;
+};
+
+}  // namespace
+
+// The format of the phrase with exactly this text; -1 when there is none.
+qint16 citationPhraseFormat(const FormattedString& out, const QString& text)
+{
+    for (int i = 1; i <= out.count(); ++i)
+        if (out.slot(i).Text == text)
+            return out.slot(i).format;
+    return -1;
+}
+
+const QString kLq = QString(QChar(0x201C));
+const QString kRq = QString(QChar(0x201D));
+
+TEST(OutputTemplateCitation, RendersEachStylesFormFromARecord)
+{
+    struct Row {
+        const char* name;
+        test::ReferenceKind kind;
+        CitationResetOptions options;
+        QString author, title, year, page, webSite;
+        bool hasOtherTitles, isWebsite;
+        QString expected;
+    };
+    const QString smith = QStringLiteral("Smith, John");
+    const QString title = QStringLiteral("Long Title");
+    const QString none;
+    const Row rows[] = {
+        {"Turabian", test::kBook, kTurabianCitation, smith, title, "1999", "23", none, false, false,
+         "(Smith 1999, 23)"},
+        {"MLA without PSEPR", test::kBook, kMlaCitation, smith, title, "1999", "23", none, false, false, "(Smith 23)"},
+        {"MLA, other titles: author then title, unquoted", test::kBook, kMlaCitation, smith, title, "1999", "23", none,
+         true, false, "(Smith Long Title 23)"},
+        {"APA", test::kBook, kApaCitation, smith, title, "1999", "23", none, false, false, "(Smith, 1999, 23)"},
+        {"APA, year with a date cut at its comma", test::kBook, kApaCitation, smith, title, "1998, May 3", "23", none,
+         false, false, "(Smith, 1998, 23)"},
+        {"Turabian, title for the author", test::kBook, kTurabianCitation, none, title, "1999", "23", none, false,
+         false, "(" + kLq + "Long Title" + kRq + " 1999, 23)"},
+        {"APA, title for the author", test::kBook, kApaCitation, none, title, "1999", none, none, false, false,
+         "(" + kLq + "Long Title," + kRq + " 1999)"},
+        {"Turabian, no year", test::kBook, kTurabianCitation, smith, title, none, "23", none, false, false,
+         "(Smith n.d., 23)"},
+        {"APA, no year: item skipped", test::kBook, kApaCitation, smith, title, none, "23", none, false, false,
+         "(Smith, 23)"},
+        {"Turabian, nothing but n.d.", test::kBook, kTurabianCitation, none, none, none, none, none, false, false, ""},
+        {"MLA reference work: quoted title", test::kReferenceWork, kMlaReferenceWorkCitation, smith, title, "1999",
+         "23", none, false, false, "(" + kLq + "Long Title" + kRq + " 23)"},
+        {"MLA reference work: empty title adds nothing", test::kReferenceWork, kMlaReferenceWorkCitation, smith, none,
+         "1999", "23", none, false, false, "(23)"},
+        {"MLA web page: no page", test::kWebPage, kMlaWebCitation, smith, title, "1999", "23", none, false, true,
+         "(Long Title)"},
+        {"APA web page without author and date: the site", test::kWebPage, kApaWebCitation, none, none, none, none,
+         "example.org", false, true, "(example.org)"},
+    };
+    for (const Row& row : rows) {
+        FakeErrorReport::Installation fake;
+        CitationSetup s(row.kind, row.options);
+        ASSERT_TRUE(s.citation) << row.name;
+        s.record->setAuthor(row.author);
+        s.record->setTitle(row.title);
+        s.record->setYear(row.year);
+        s.record->setPage(row.page);
+        if (!row.webSite.isEmpty())
+            s.record->setWebSite(row.webSite);
+        EXPECT_EQ(s.render(row.hasOtherTitles, row.isWebsite), row.expected) << row.name;
+        EXPECT_EQ(s.citation->toString(s.record.get(), row.hasOtherTitles, row.isWebsite), row.expected) << row.name;
+        EXPECT_TRUE(fake->questions.isEmpty()) << row.name;
+    }
+}
+
+TEST(OutputTemplateCitation, TitleInTheAuthorsPlaceIsCapitalisedAndSetsOnlyTheFirstFlag)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kBook, kTurabianCitation);
+    s.record->setTitle(QStringLiteral("a history of the world"));
+    s.record->setYear(QStringLiteral("1999"));
+    const QString text = s.citation->toString(s.record.get(), false, false);
+    EXPECT_EQ(s.citation->needToCapitalizeElement(), 0);
+    EXPECT_EQ(s.citation->checkingArray(), (QList<bool>{true, false, false, false}));
+    EXPECT_EQ(text, "(" + kLq + "A History of the World" + kRq + " 1999)");
+
+    // An author followed by a title (MLA, other works cited) keeps the plain separators.
+    CitationSetup mla(test::kBook, kMlaCitation);
+    mla.record->setAuthor(QStringLiteral("Smith, John"));
+    mla.record->setTitle(QStringLiteral("Long Title"));
+    mla.citation->readFromModel(mla.record.get(), true, false, false);
+    EXPECT_EQ(mla.citation->needToCapitalizeElement(), 1);
+    EXPECT_EQ(mla.citation->checkingArray(), (QList<bool>{false, false, false, false}));
+}
+
+TEST(OutputTemplateCitation, JournalCentricCitationItalicisesThePeriodicalAndNeverQuotes)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kPeriodical, kAmaCitation);
+    s.record->setAuthor(QStringLiteral("Smith, John"));
+    s.record->setPeriodical(QStringLiteral("JAMA"));
+    s.record->setYear(QStringLiteral("2001"));
+    s.record->setVolume(QStringLiteral("285"));
+    s.record->setPage(QStringLiteral("123"));
+    FormattedString out;
+    s.citation->ToFormattedString(out, s.record.get(), false, false);
+    // AMA's empty volume prefix leaves the volume out.
+    EXPECT_EQ(out.toString(), QStringLiteral("(JAMA. 2001:123)"));
+    EXPECT_EQ(citationPhraseFormat(out, QStringLiteral("JAMA")), 1);
+    EXPECT_EQ(s.citation->checkingArray()[0], false);
+
+    // With a volume prefix the journal-centric volume is the record's own.
+    s.citation->Reset(
+        {.volPrefix = QStringLiteral("vol."), .useAuthorOrPeriodicalTitle = true, .journalCentric = true});
+    EXPECT_EQ(s.citation->toString(s.record.get(), false, false), QStringLiteral("(JAMA. 2001;285:123)"));
+    // The minimal form drops nothing here.
+    FormattedString minimal;
+    s.citation->ToMinimalFormattedString(minimal, s.record.get(), false, QStringLiteral("JAMA in 2001"), false);
+    EXPECT_EQ(minimal.toString(), QStringLiteral("(JAMA. 2001;285:123)"));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST(OutputTemplateCitation, VolumeTakesItsPrefixOnlyWithoutAPage)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kBook, kTurabianCitation);
+    // A template of a kind with multi-part works.
+    s.citation->Initialize(std::make_shared<FormattedString>(), true, test::keyToInternalIndex(test::kBook),
+                           std::dynamic_pointer_cast<reference::IAuthorTemplate>(s.settings->OutputTemplates(0)),
+                           std::dynamic_pointer_cast<reference::ITitleTemplate>(s.settings->OutputTemplates(1)),
+                           std::dynamic_pointer_cast<reference::IMultiVolTemplate>(s.settings->OutputTemplates(9)));
+    s.citation->Reset(kTurabianCitation);
+    s.record->setAuthor(QStringLiteral("Smith, John"));
+    s.record->setYear(QStringLiteral("1999"));
+    auto multiVol = std::dynamic_pointer_cast<reference::IMultiVolTemplate>(s.settings->OutputTemplates(9));
+    multiVol->setIsMultiVol(true);
+    s.record->setMultiPartWork(multiVol->toMergedString(QStringLiteral("2")));
+    EXPECT_EQ(s.citation->toString(s.record.get(), false, false), QStringLiteral("(Smith 1999 vol. 2)"));
+    s.record->setPage(QStringLiteral("23"));
+    EXPECT_EQ(s.citation->toString(s.record.get(), false, false), QStringLiteral("(Smith 1999 2:23)"));
+    // Item 1 takes SEPAR before the volume, PSEPR only before the page.
+    // An empty prefix: no volume at all.
+    s.citation->Reset(kApaCitation);
+    EXPECT_EQ(s.citation->toString(s.record.get(), false, false), QStringLiteral("(Smith, 1999, 23)"));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST(OutputTemplateCitation, YearWithItsLetterSurvivesOnlyWithOtherTitles)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kBook, kApaCitation);
+    s.record->setAuthor(QStringLiteral("Smith, John"));
+    s.record->setYear(QStringLiteral("1998"));
+    s.citation->setYear(QStringLiteral("1998a"));
+    EXPECT_EQ(s.citation->toString(s.record.get(), true, false), QStringLiteral("(Smith, 1998a)"));
+    s.citation->setYear(QStringLiteral("1998a"));
+    EXPECT_EQ(s.citation->toString(s.record.get(), false, false), QStringLiteral("(Smith, 1998)"));
+    // Another year is not kept.
+    s.citation->setYear(QStringLiteral("1997b"));
+    EXPECT_EQ(s.citation->toString(s.record.get(), true, false), QStringLiteral("(Smith, 1998)"));
+}
+
+TEST(OutputTemplateCitation, PersonalCommunicationForms)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kEmail, kApaEmailCitation);
+    EXPECT_EQ(s.citation->useEmailKey(), QStringLiteral("14=False||13=True"));
+    auto& authors = dynamic_cast<reference::IAuthorTemplate&>(*s.settings->OutputTemplates(0));
+    authors.setReverseFirstOnFootnote(true);
+    s.record->setAuthor(QStringLiteral("Smith, John"));
+    s.record->setValue(8, QStringLiteral("2001, May 3"));
+    // Archived list, not marked: the ordinary citation, year cut at the comma.
+    EXPECT_EQ(s.render(), QStringLiteral("(Smith, 2001)"));
+    EXPECT_FALSE(s.citation->EmailVersion());
+
+    s.record->setValue(14, QStringLiteral("False"));
+    struct Row {
+        QString author, date, expected;
+    };
+    const Row rows[] = {
+        {"Smith, John", "May 3, 2001", "John Smith (Personal communication, May 3, 2001)"},
+        {"Smith, John", "2001, May 3", "John Smith (Personal communication, May 3, 2001)"},
+        {"Smith, John", "", "John Smith (Personal communication)"},
+        {"", "May 3, 2001", "(Personal communication, May 3, 2001)"},
+        // No invented day, month or year.
+        {"Smith, John", "May 3", "John Smith (Personal communication, May 3)"},
+    };
+    for (const Row& row : rows) {
+        s.record->setAuthor(row.author);
+        s.record->setValue(8, row.date);
+        EXPECT_EQ(s.render(), row.expected) << row.date.toStdString();
+        EXPECT_TRUE(s.citation->EmailVersion());
+        // The shared author template is put back.
+        EXPECT_TRUE(authors.ReverseFirstOnFootnote());
+    }
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST(OutputTemplateCitation, ConvertToLookupKey)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kEmail, kApaCitation);
+    struct Row {
+        QString rule, expected;
+    };
+    const Row rows[] = {
+        {"", ""},
+        {"EmailListArchived=False||||EmailPersonalCommunicationOption=True", "14=False||||13=True"},
+        {"EmailListArchived", "14"},
+        {"EmailSubject=a=b", "10=a=b"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(s.citation->convertToLookupKey(row.rule), row.expected) << row.rule.toStdString();
+    EXPECT_TRUE(fake->questions.isEmpty());
+
+    // An unknown key is the style's mistake: reported at Reset, naming it; the map is not changed.
+    auto keys = test::keyToInternalIndex(test::kEmail);
+    const int before = keys->Count();
+    s.citation->Initialize(std::make_shared<FormattedString>(), false, keys,
+                           std::dynamic_pointer_cast<reference::IAuthorTemplate>(s.settings->OutputTemplates(0)),
+                           std::dynamic_pointer_cast<reference::ITitleTemplate>(s.settings->OutputTemplates(1)),
+                           std::dynamic_pointer_cast<reference::IMultiVolTemplate>(s.settings->OutputTemplates(9)));
+    CitationResetOptions options = kApaCitation;
+    options.useEmailKey = QStringLiteral("NoSuchField=True");
+    s.citation->Reset(options);
+    ASSERT_FALSE(fake->questions.isEmpty());
+    EXPECT_TRUE(fake->questions.front().description.contains(QStringLiteral("NoSuchField")));
+    EXPECT_EQ(keys->Count(), before);
+    EXPECT_FALSE(keys->Exists(QStringLiteral("NoSuchField")));
+    // The rows were still built.
+    s.record->setAuthor(QStringLiteral("Smith, John"));
+    s.record->setYear(QStringLiteral("2001"));
+    EXPECT_EQ(s.citation->toString(s.record.get(), false, false), QStringLiteral("(Smith, 2001)"));
+}
+
+TEST(OutputTemplateCitation, MinimalFormLeavesOutWhatTheSentenceNames)
+{
+    struct Row {
+        const char* name;
+        CitationResetOptions options;
+        QString sentence, expected;
+    };
+    const Row rows[] = {
+        {"author named", kTurabianCitation, "as Smith argues", "(1999, 23)"},
+        {"author only in parentheses stays", kTurabianCitation, "as (see Smith ) argues", "(Smith 1999, 23)"},
+        {"year dropped even in parentheses", kTurabianCitation, "in (1999) Smith argues", "(23)"},
+        {"page named", kApaCitation, "on page 23 we read", "(Smith, 1999)"},
+        {"nothing named", kApaCitation, "we read", "(Smith, 1999, 23)"},
+    };
+    for (const Row& row : rows) {
+        FakeErrorReport::Installation fake;
+        CitationSetup s(test::kBook, row.options);
+        s.record->setAuthor(QStringLiteral("Smith, John"));
+        s.record->setYear(QStringLiteral("1999"));
+        s.record->setPage(QStringLiteral("23"));
+        FormattedString out;
+        s.citation->ToMinimalFormattedString(out, s.record.get(), false, row.sentence, false);
+        EXPECT_EQ(out.toString(), row.expected) << row.name;
+        // The four parts are as the full reading left them.
+        EXPECT_EQ(s.citation->AuthorOrPeriodicalTitle(), QStringLiteral("Smith")) << row.name;
+        EXPECT_EQ(s.citation->TitleOrYear(), QStringLiteral("1999")) << row.name;
+        EXPECT_EQ(s.citation->Page(), QStringLiteral("23")) << row.name;
+        EXPECT_TRUE(fake->questions.isEmpty()) << row.name;
+    }
+}
+
+// An implementor that renders a fixed element, for the model form.
+class CitationModelFiller : public reference::IOutputTemplateImplementor {
+public:
+    bool ToFormattedStringImpl(bool, QStringList& items, QList<reference::IFormattedStringPtr>&, bool) override
+    {
+        items[0] = QStringLiteral("Encyclopedia entry");
+        return false;
+    }
+};
+
+TEST(OutputTemplateCitation, ModelFormLastsUntilTheNextReset)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kBook, kTurabianCitation);
+    s.record->setAuthor(QStringLiteral("Smith, John"));
+    s.record->setYear(QStringLiteral("1999"));
+    auto model = s.citation->ResetLikeModelTemplate(0, std::make_shared<CitationModelFiller>());
+    ASSERT_TRUE(model);
+    model->Add(0, false, QString(), {QStringLiteral("["), QStringLiteral("]")});
+    EXPECT_EQ(s.render(), QStringLiteral("[Encyclopedia entry]"));
+    EXPECT_EQ(s.citation->toString(s.record.get(), false, false), QStringLiteral("(Smith 1999)"));
+    s.citation->Reset(kTurabianCitation);
+    EXPECT_EQ(s.render(), QStringLiteral("(Smith 1999)"));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST(OutputTemplateCitation, MissingRecordRendersThePartsAsTheyStand)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kBook, kTurabianCitation);
+    s.citation->setAuthorOrPeriodicalTitle(QStringLiteral("Jones"));
+    s.citation->setYear(QStringLiteral("2004"));
+    s.citation->setPage(QStringLiteral("7"));
+    s.record = nullptr;
+    EXPECT_EQ(s.render(), QStringLiteral("(Jones 2004, 7)"));
+    EXPECT_EQ(s.citation->needToCapitalizeElement(), -1);
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
