@@ -358,3 +358,111 @@ TEST(OutputTemplateCitation, MissingRecordRendersThePartsAsTheyStand)
     EXPECT_EQ(s.citation->needToCapitalizeElement(), -1);
     EXPECT_TRUE(fake->questions.isEmpty());
 }
+
+TEST(OutputTemplateCitation, NormalFormParseSteps)
+{
+    struct Row {
+        QString text, author, titleOrYear, volume, page;
+    };
+    const Row rows[] = {
+        {"Writer 1998, 23", "Writer", "1998", "", "23"},
+        {"Writer 1998, 2:23", "Writer", "1998", "2", "23"},
+        {"Writer 1998, vol. 2", "Writer", "1998", "2", ""},
+        {"Writer 1998, Vol. 2 pt. 1", "Writer", "1998", "2 pt. 1", ""},
+        {"Writer 1998, pp. 23-25", "Writer", "1998", "", "23-25"},
+        {"Writer, Short Title 23", "Writer", "Short Title", "", "23"},
+        {kLq + "Short Title," + kRq + " 1998", "Short Title", "1998", "", ""},
+        {kLq + "Short Title 23", "Short Title 23", "", "", ""},
+        {"Writer " + kLq + "Short Title," + kRq + " 23", "Writer", "Short Title", "", "23"},
+        {"23", "", "", "", "23"},
+    };
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kBook, kTurabianCitation);
+    for (const Row& row : rows) {
+        QString text = row.text;
+        s.citation->parseAndRemoveAuthor(text);
+        s.citation->parseAndRemoveTitleOrYear(text);
+        s.citation->parseAndRemoveVolume(text);
+        s.citation->ParseAndRemovePage(text);
+        const std::string name = row.text.toStdString();
+        EXPECT_EQ(s.citation->AuthorOrPeriodicalTitle(), row.author) << name;
+        EXPECT_EQ(s.citation->TitleOrYear(), row.titleOrYear) << name;
+        EXPECT_EQ(s.citation->Volume(), row.volume) << name;
+        EXPECT_EQ(s.citation->Page(), row.page) << name;
+    }
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST(OutputTemplateCitation, IsDuplicatedAndBrackets)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kBook, kTurabianCitation);
+    OutputTemplateCitation& c = *s.citation;
+    EXPECT_TRUE(c.isDuplicated(QStringLiteral("Writer"), QStringLiteral("as Writer argues")));
+    EXPECT_FALSE(c.isDuplicated(QStringLiteral("Writer"), QStringLiteral("as Writers argues")));
+    EXPECT_FALSE(c.isDuplicated(QStringLiteral("Writer"), QStringLiteral("Writer, as he argues")));
+    EXPECT_TRUE(c.isDuplicated(QStringLiteral("Writer"), QStringLiteral("as Writer ) argues (")));
+    EXPECT_FALSE(c.isDuplicated(QStringLiteral("Writer"), QStringLiteral("a (see Writer ) b")));
+    // A later stand-alone occurrence outside brackets counts.
+    EXPECT_TRUE(c.isDuplicated(QStringLiteral("Writer"), QStringLiteral("(Writer ) and Writer said")));
+    EXPECT_TRUE(c.isDuplicated(QStringLiteral("1998"), QStringLiteral("in 1998a")));
+    EXPECT_TRUE(c.isDuplicated(QStringLiteral("1998"), QStringLiteral("in (1998)")));
+    EXPECT_FALSE(c.isDuplicated(QString(), QStringLiteral("anything")));
+    EXPECT_FALSE(c.leftSideHasLeftBracket(QStringLiteral("(Writer"), 1));
+    EXPECT_TRUE(c.leftSideHasLeftBracket(QStringLiteral("(Writer"), 2));
+    EXPECT_FALSE(c.leftSideHasLeftBracket(QStringLiteral("( ) Writer"), 5));
+    EXPECT_FALSE(c.rightSideHasRightBracket(QStringLiteral("a Writer"), 3, 6));
+    EXPECT_TRUE(c.rightSideHasRightBracket(QStringLiteral("a Writer)"), 3, 6));
+    EXPECT_FALSE(c.rightSideHasRightBracket(QStringLiteral("a Writer ( )"), 3, 6));
+    EXPECT_FALSE(c.inBrackets(QStringLiteral("Writer )"), 1, 6));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST(OutputTemplateCitation, ParseTellsTheFormsApart)
+{
+    struct Row {
+        const char* name;
+        CitationResetOptions options;
+        QString text;
+        bool email;
+        QString author, titleOrYear, volume, page;
+    };
+    const Row rows[] = {
+        {"normal", kTurabianCitation, "(Smith 1999, 23)", false, "Smith", "1999", "", "23"},
+        {"volume and page", kMlaCitation, "(Smith 2:23)", false, "Smith", "", "2", "23"},
+        {"journal", kAmaCitation, "(JAMA. 2001;285:123)", false, "JAMA", "2001", "285", "123"},
+        {"journal without ':'", kAmaCitation, "(JAMA. 2001;285)", false, "JAMA", "2001", "285", ""},
+        {"journal without ';'", kAmaCitation, "(JAMA. 2001:123)", false, "JAMA", "2001", "", "123"},
+        {"journal without a year", kAmaCitation, "(J Am Med Assoc;285:123)", false, "J Am Med Assoc", "", "285", "123"},
+        {"journal, no year after the period", kAmaCitation, "(N. Engl. J. Med;5:1)", false, "N. Engl. J. Med", "", "5",
+         "1"},
+        {"personal communication", kApaEmailCitation, "J. Smith (Personal communication, May 3, 2001)", true,
+         "J. Smith", "May 3, 2001", "", ""},
+        {"personal communication, author alone", kApaEmailCitation, "J. Smith (Personal communication)", true,
+         "J. Smith", "", "", ""},
+        {"personal communication, date alone", kApaEmailCitation, "(Personal communication, May 3, 2001)", true, "",
+         "May 3, 2001", "", ""},
+        {"no opening bracket", kApaCitation, "Smith 1999, 23", true, "Smith 1999, 23", "", "", ""},
+        {"lower-case marker", kApaCitation, "J. Smith (personal communication, May 3)", true,
+         "J. Smith (personal communication, May 3", "", "", ""},
+        {"lower-case leading marker", kApaCitation, "(personal 1999)", false, "personal", "1999", "", ""},
+        {"inner parentheses stay", kTurabianCitation, "((Smith) 1999, 23))", false, "(Smith)", "1999", "", "23)"},
+    };
+    for (const Row& row : rows) {
+        FakeErrorReport::Installation fake;
+        const test::ReferenceKind kind = row.options.journalCentric          ? test::kPeriodical
+                                         : row.options.useEmailKey.isEmpty() ? test::kBook
+                                                                             : test::kEmail;
+        CitationSetup s(kind, row.options);
+        s.citation->setVolume(QStringLiteral("old"));
+        s.citation->setPage(QStringLiteral("old"));
+        QString text = row.text;
+        s.citation->Parse(text);
+        EXPECT_EQ(s.citation->EmailVersion(), row.email) << row.name;
+        EXPECT_EQ(s.citation->AuthorOrPeriodicalTitle(), row.author) << row.name;
+        EXPECT_EQ(s.citation->TitleOrYear(), row.titleOrYear) << row.name;
+        EXPECT_EQ(s.citation->Volume(), row.volume) << row.name;
+        EXPECT_EQ(s.citation->Page(), row.page) << row.name;
+        EXPECT_TRUE(fake->questions.isEmpty()) << row.name;
+    }
+}
