@@ -466,3 +466,100 @@ TEST(OutputTemplateCitation, ParseTellsTheFormsApart)
         EXPECT_TRUE(fake->questions.isEmpty()) << row.name;
     }
 }
+
+TEST(OutputTemplateCitation, MergeWritesThePartsByStyleAndKind)
+{
+    struct Row {
+        const char* name;
+        test::ReferenceKind kind;
+        CitationResetOptions options;
+        QString typed;
+        QString author, title, year, page, periodical, volume;
+    };
+    // The record starts with title "Old Title", year "1990", periodical "Old" and volume "9".
+    const Row rows[] = {
+        {"book without titles", test::kBook, kTurabianCitation, "(Smith 1999, 23)", "Smith", "Old Title", "1999", "23",
+         "", ""},
+        {"no title: empty year written", test::kBook, kTurabianCitation, "(Smith 23)", "Smith", "Old Title", "", "23",
+         "", ""},
+        {"titles: empty part 1 keeps the title", test::kBook, kMlaCitation, "(Smith 23)", "Smith", "Old Title", "1990",
+         "23", "", ""},
+        {"titles: part 1 is the title", test::kBook, kMlaCitation, "(Smith, New Title 23)", "Smith", "New Title",
+         "1990", "23", "", ""},
+        {"journal-centric periodical", test::kPeriodical, kAmaCitation, "(JAMA. 2001;285:123)", "", "Old Title", "2001",
+         "123", "JAMA", "285"},
+        {"journal-centric, other kind", test::kWebPage, kAmaCitation, "(JAMA. 2001;285:123)", "", "Old Title", "2001",
+         "123", "", ""},
+    };
+    for (const Row& row : rows) {
+        FakeErrorReport::Installation fake;
+        CitationSetup s(row.kind, row.options);
+        s.record->setTitle(QStringLiteral("Old Title"));
+        s.record->setYear(QStringLiteral("1990"));
+        if (row.kind == test::kPeriodical) {
+            s.record->setPeriodical(QStringLiteral("Old"));
+            s.record->setVolume(QStringLiteral("9"));
+        }
+        QString typed = row.typed;
+        s.citation->Parse(typed);
+        auto& authors = dynamic_cast<reference::IAuthorTemplate&>(*s.settings->OutputTemplates(0));
+        auto& multiVol = dynamic_cast<reference::IMultiVolTemplate&>(*s.settings->OutputTemplates(9));
+        s.citation->MergeFieldsWithModel(*s.record, qint16(row.kind), authors, multiVol);
+        EXPECT_EQ(s.record->author(), row.author) << row.name;
+        EXPECT_EQ(s.record->title(), row.title) << row.name;
+        EXPECT_EQ(s.record->value(8), row.year) << row.name;
+        EXPECT_EQ(s.record->PageCitation(), row.page) << row.name;
+        if (row.kind == test::kPeriodical) {
+            EXPECT_EQ(s.record->Periodical(), row.periodical) << row.name;
+            EXPECT_EQ(s.record->Volume(), row.volume) << row.name;
+        }
+        EXPECT_TRUE(fake->questions.isEmpty()) << row.name;
+    }
+}
+
+TEST(OutputTemplateCitation, BookVolumeIsMergedIntoTheMultiPartWork)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kBook, kMlaCitation);
+    QString typed = QStringLiteral("(Smith 2:23)");
+    s.citation->Parse(typed);
+    auto& authors = dynamic_cast<reference::IAuthorTemplate&>(*s.settings->OutputTemplates(0));
+    auto& multiVol = dynamic_cast<reference::IMultiVolTemplate&>(*s.settings->OutputTemplates(9));
+    s.citation->MergeFieldsWithModel(*s.record, 0, authors, multiVol);
+    QString work = s.record->MultiPartWork();
+    multiVol.Parse(work);
+    EXPECT_EQ(multiVol.Volume(), QStringLiteral("2"));
+    EXPECT_EQ(s.record->PageCitation(), QStringLiteral("23"));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST(OutputTemplateCitation, RoundTripThroughTheFormatterSettings)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kBook, kTurabianCitation);
+    s.record->setAuthor(QStringLiteral("Smith, John Adam"));
+    s.record->setTitle(QStringLiteral("A Title"));
+    s.record->setYear(QStringLiteral("1999"));
+    s.record->setPage(QStringLiteral("23"));
+    FormattedString out;
+    s.citation->ToFormattedString(out, s.record.get(), false, false);
+    QString typed = out.toString();
+    EXPECT_EQ(typed, QStringLiteral("(Smith 1999, 23)"));
+
+    s.citation->Parse(typed);
+    auto fresh = test::kindRecord(test::kBook);
+    auto authors =
+        std::dynamic_pointer_cast<reference::IAuthorTemplate>(s.installed.controller->DefaultOutputTemplate(0));
+    auto multiVol =
+        std::dynamic_pointer_cast<reference::IMultiVolTemplate>(s.installed.controller->DefaultOutputTemplate(9));
+    ASSERT_TRUE(authors && multiVol);
+    s.citation->MergeFieldsWithModel(*fresh, 0, *authors, *multiVol);
+    EXPECT_EQ(fresh->Year(), QStringLiteral("1999"));
+    EXPECT_EQ(fresh->PageCitation(), QStringLiteral("23"));
+    QString merged = fresh->author();
+    authors->Parse(merged, QString(), true);
+    const StringArray names = authors->authors();
+    ASSERT_GT(names.size(), 0);
+    EXPECT_TRUE(names(0).startsWith(QStringLiteral("Smith"))) << names(0).toStdString();
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
