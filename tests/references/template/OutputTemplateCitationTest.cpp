@@ -249,6 +249,31 @@ TEST(OutputTemplateCitation, PersonalCommunicationForms)
         // The shared author template is put back.
         EXPECT_TRUE(authors.ReverseFirstOnFootnote());
     }
+    // Without the author option only the date shows.
+    CitationResetOptions dateOnly = kApaEmailCitation;
+    dateOnly.useAuthorOrPeriodicalTitle = false;
+    s.citation->Reset(dateOnly);
+    s.record->setAuthor(QStringLiteral("Smith, John"));
+    s.record->setValue(8, QStringLiteral("May 3, 2001"));
+    EXPECT_EQ(s.render(), QStringLiteral("(Personal communication, May 3, 2001)"));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST(OutputTemplateCitation, MinimalFormReadsAndAsAmpersand)
+{
+    FakeErrorReport::Installation fake;
+    CitationSetup s(test::kBook, kApaCitation);
+    s.record->setAuthor(QStringLiteral("Smith, John, and Mary Jones"));
+    s.record->setYear(QStringLiteral("1999"));
+    const QString full = s.citation->toString(s.record.get(), false, false);
+    const QString author = s.citation->AuthorOrPeriodicalTitle();
+    ASSERT_TRUE(author.contains(QStringLiteral("Jones"))) << author.toStdString();
+    QString spoken = author;
+    spoken.replace(QStringLiteral("&"), QStringLiteral("and"));
+    FormattedString out;
+    s.citation->ToMinimalFormattedString(out, s.record.get(), false, QStringLiteral("as ") + spoken + " argue", false);
+    EXPECT_EQ(out.toString(), QStringLiteral("(1999)"));
+    EXPECT_EQ(full, "(" + author + ", 1999)");
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
