@@ -139,6 +139,8 @@ void OutputTemplateCitation::Reset(const CitationResetOptions& options)
         mJournalCentric = options.journalCentric;
         mTitleIsQuoted = options.titleIsQuoted ? QStringLiteral("True") : QStringLiteral("False");
         mNeedToCapitalizeElement = -1;
+        // A rule that cannot be read never holds.
+        mUseEmailKey.clear();
     });
     f.run([&] { mUseEmailKey = convertToLookupKey(options.useEmailKey); });
     f.run([&] {

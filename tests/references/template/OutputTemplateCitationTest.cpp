@@ -301,6 +301,7 @@ TEST(OutputTemplateCitation, ConvertToLookupKey)
                            std::dynamic_pointer_cast<reference::IAuthorTemplate>(s.settings->OutputTemplates(0)),
                            std::dynamic_pointer_cast<reference::ITitleTemplate>(s.settings->OutputTemplates(1)),
                            std::dynamic_pointer_cast<reference::IMultiVolTemplate>(s.settings->OutputTemplates(9)));
+    s.citation->Reset(kApaEmailCitation);
     CitationResetOptions options = kApaCitation;
     options.useEmailKey = QStringLiteral("NoSuchField=True");
     s.citation->Reset(options);
@@ -308,6 +309,8 @@ TEST(OutputTemplateCitation, ConvertToLookupKey)
     EXPECT_TRUE(fake->questions.front().description.contains(QStringLiteral("NoSuchField")));
     EXPECT_EQ(keys->Count(), before);
     EXPECT_FALSE(keys->Exists(QStringLiteral("NoSuchField")));
+    // The earlier rule does not linger.
+    EXPECT_EQ(s.citation->useEmailKey(), QString());
     // The rows were still built.
     s.record->setAuthor(QStringLiteral("Smith, John"));
     s.record->setYear(QStringLiteral("2001"));
