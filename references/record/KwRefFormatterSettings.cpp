@@ -9,6 +9,7 @@
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/interfaces/IEditionTemplate.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IPartTemplate.h"
 #include "references/interfaces/IPartTemplateFactory.h"
@@ -95,10 +96,19 @@ ObjectPtr KwRefFormatterSettings::OutputTemplates(qint16 index)
 ObjectPtr KwRefFormatterSettings::CitationOutputTemplate()
 {
     return trap(context(), kModule, "CitationOutputTemplate", {}, this, [&] {
-        // Made once, on first read; the template library reports that it
-        // cannot make one yet, and nothing is kept.
-        if (!mCitationOutputTemplate)
-            mCitationOutputTemplate = templateFactory()->buildCitationTemplate();
+        // Made once, on first read, and initialised with this kind's author,
+        // title and multi-volume templates and key map, which it shares.
+        if (!mCitationOutputTemplate) {
+            ObjectPtr object = templateFactory()->buildCitationTemplate();
+            auto citation = std::dynamic_pointer_cast<IOutputTemplateCitation>(object);
+            if (!citation || mOutputTemplates.size() < 10)
+                throw Error::cannotCreateObject(QStringLiteral("KwRefFormatterSettings"));
+            citation->Initialize(std::make_shared<FormattedString>(), mUseMultiPartWork, mKeyToInternalIndex,
+                                 std::dynamic_pointer_cast<IAuthorTemplate>(mOutputTemplates[0]),
+                                 std::dynamic_pointer_cast<ITitleTemplate>(mOutputTemplates[1]),
+                                 std::dynamic_pointer_cast<IMultiVolTemplate>(mOutputTemplates[9]));
+            mCitationOutputTemplate = object;
+        }
         return mCitationOutputTemplate;
     });
 }
@@ -118,14 +128,17 @@ bool KwRefFormatterSettings::ToMinimalFormattedString(IFormattedString& formatte
                                                       const std::shared_ptr<IReferenceRecord>& currentItem,
                                                       bool hasOtherTitlesByAuthor, bool isWebsite)
 {
-    Q_UNUSED(formattedStr);
-    Q_UNUSED(currentItem);
     Frame f(context(), kModule, "ToMinimalFormattedString",
             {{"str", str}, {"hasOtherTitlesByAuthor", hasOtherTitlesByAuthor}, {"isWebsite", isWebsite}}, this);
     if (m_UseDefaultTemplate)
         return false;
     // A failure reaches the layer once, and the answer is true all the same.
-    f.run([&] { CitationOutputTemplate(); });
+    f.run([&] {
+        auto citation = std::dynamic_pointer_cast<IOutputTemplateCitation>(CitationOutputTemplate());
+        if (!citation)
+            throw Error::objectNotSet(QStringLiteral("KwRefFormatterSettings"));
+        citation->ToMinimalFormattedString(formattedStr, currentItem.get(), hasOtherTitlesByAuthor, str, isWebsite);
+    });
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/automation/ObjectFactory.h"
 #include "references/template/Library.h"
 #include "references/template/OutputTemplateAuthor.h"
+#include "references/template/OutputTemplateCitation.h"
 #include "references/template/OutputTemplateEdition.h"
 #include "references/template/OutputTemplateKeywords.h"
 #include "references/template/OutputTemplateModel.h"
@@ -63,7 +64,7 @@ ObjectPtr Main2::buildModelTemplate()
 ObjectPtr Main2::buildCitationTemplate()
 {
     return trap(context(), kModule, "buildCitationTemplate", {}, this,
-                [&]() -> ObjectPtr { throw notAvailableYet("in-text citation template"); });
+                [&]() -> ObjectPtr { return std::make_shared<OutputTemplateCitation>(); });
 }
 
 ObjectPtr Main2::build(qint16 whichType, const reference::IFormattedStringPtr& formattedString)

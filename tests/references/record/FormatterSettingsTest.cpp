@@ -4,6 +4,7 @@
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/interfaces/IEditionTemplate.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/record/KwRefFormatterSettings.h"
 #include "references/template/Main2.h"
 #include "references/template/OutputTemplateAuthor.h"
@@ -306,4 +307,54 @@ TEST(FormatterSettings, TurabianSettingsFillRealSettingsAndTemplates)
     ASSERT_NE(title, nullptr);
     title->setTitle(QStringLiteral("the war of the worlds"));
     EXPECT_EQ(title->toString(), QStringLiteral("The War of the Worlds"));
+}
+
+TEST(FormatterSettings, CitationTemplateIsMadeOnceAndSharesTheKindsTemplates)
+{
+    FakeErrorReport::Installation fake;
+    auto s = initialisedSettings(test::kBook);
+    turabian::FormatterImplementation::getKwRefMetaData(s);
+    const ObjectPtr first = s->CitationOutputTemplate();
+    auto citation = std::dynamic_pointer_cast<IOutputTemplateCitation>(first);
+    ASSERT_NE(citation, nullptr);
+    EXPECT_EQ(s->CitationOutputTemplate(), first);
+    EXPECT_TRUE(s->hasCitationTemplate());
+    citation->Reset({.SEPAR = QStringLiteral(" "),
+                     .useNoDate = true,
+                     .volPrefix = QStringLiteral("vol."),
+                     .useAuthorOrPeriodicalTitle = true,
+                     .PSEPR = QStringLiteral(", ")});
+
+    // A parsed personal communication renders its author through the
+    // kind's own author template (none handed over would fail).
+    QString typed = QStringLiteral("J. Smith (Personal communication, May 3, 2001)");
+    citation->Parse(typed);
+    FormattedString out;
+    citation->ToFormattedString(out, nullptr, false, false);
+    EXPECT_EQ(out.toString(), QStringLiteral("J. Smith (Personal communication, May 3, 2001)"));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST(FormatterSettings, MinimalCitationGoesThroughTheCitationTemplate)
+{
+    FakeErrorReport::Installation fake;
+    auto s = initialisedSettings(test::kBook);
+    auto citation = std::dynamic_pointer_cast<IOutputTemplateCitation>(s->CitationOutputTemplate());
+    ASSERT_NE(citation, nullptr);
+    citation->Reset({.SEPAR = QStringLiteral(", "), .useAuthorOrPeriodicalTitle = true});
+    citation->setAuthorOrPeriodicalTitle(QStringLiteral("Smith"));
+    citation->setYear(QStringLiteral("1999"));
+    citation->setPage(QStringLiteral("23"));
+    // Without a record the parts are rendered as they stand, less what the sentence names.
+    FormattedString out;
+    EXPECT_TRUE(s->ToMinimalFormattedString(out, QStringLiteral("as Smith argues"), nullptr, false, false));
+    EXPECT_EQ(out.toString(), QStringLiteral("(1999, 23)"));
+    EXPECT_EQ(citation->AuthorOrPeriodicalTitle(), QStringLiteral("Smith"));
+
+    // The default template: nothing rendered, false.
+    s->setUseDefaultTemplate(true);
+    FormattedString none;
+    EXPECT_FALSE(s->ToMinimalFormattedString(none, QStringLiteral("as Smith argues"), nullptr, false, false));
+    EXPECT_EQ(none.toString(), QString());
+    EXPECT_TRUE(fake->questions.isEmpty());
 }

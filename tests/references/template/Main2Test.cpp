@@ -5,6 +5,7 @@
 #include "references/FormattedString.h"
 #include "references/template/Main2.h"
 #include "references/template/OutputTemplateAuthor.h"
+#include "references/template/OutputTemplateCitation.h"
 #include "references/template/OutputTemplateEdition.h"
 #include "references/template/OutputTemplateKeywords.h"
 #include "references/template/OutputTemplateModel.h"
@@ -97,4 +98,18 @@ TEST(TemplateFactory, FieldTypeTableNamesTheTemplateOfEachCode)
     for (qint16 code : {12, 13, 14, 15, 16})
         EXPECT_EQ(table[size_t(code)].partTemplate, nullptr) << code;
     EXPECT_STREQ(table[14].editor, "NewspaperTitleForm");
+}
+
+TEST(TemplateFactory, CitationTemplateIsMadeUninitialised)
+{
+    FakeErrorReport::Installation fake;
+    template_::Main2 factory;
+    const ObjectPtr made = factory.buildCitationTemplate();
+    auto citation = std::dynamic_pointer_cast<template_::OutputTemplateCitation>(made);
+    ASSERT_NE(citation, nullptr);
+    EXPECT_NE(factory.buildCitationTemplate(), made);
+    // Not initialised: a render has no engine, reported through the layer.
+    EXPECT_EQ(citation->toString(nullptr, false, false), QString());
+    ASSERT_FALSE(fake->questions.isEmpty());
+    EXPECT_EQ(fake->questions.front().number, 91);
 }

@@ -1,0 +1,95 @@
+#pragma once
+// IOutputTemplateCitation: the in-text citation template as the other
+// libraries reach it. One exists per formatter settings object (a style and a
+// reference kind); the settings make it through the template library and
+// initialise it with their author, title and multi-volume templates, the
+// style resets it with its options, and the reference model renders records
+// with it or takes typed citations apart with it.
+//
+//     auto c = std::dynamic_pointer_cast<IOutputTemplateCitation>(settings->CitationOutputTemplate());
+//     c->Reset({.SEPAR = " ", .useNoDate = true, .volPrefix = "vol.", .useAuthorOrPeriodicalTitle = true,
+//               .PSEPR = ", "});
+//     c->ToFormattedString(*out, record.get(), false, false);   // (Smith 1999, 23)
+//     QString typed = QStringLiteral("(Smith 1999, 23)");
+//     c->Parse(typed);
+//     c->MergeFieldsWithModel(*fresh, 0, *authors, *multiVol);
+#include "platform/automation/Object.h"
+#include "references/interfaces/IAuthorTemplate.h"
+#include "references/interfaces/IFormattedString.h"
+#include "references/interfaces/IMultiVolTemplate.h"
+#include "references/interfaces/IOutputTemplateImplementor.h"
+#include "references/interfaces/IOutputTemplateModel.h"
+#include "references/interfaces/IReferenceRecord.h"
+#include "references/interfaces/ITitleTemplate.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace quillo {
+class Dictionary;
+}
+
+namespace quillo::reference {
+
+// Reset's options by name. SEPAR stands between the parts, PSEPR before the
+// page (empty: SEPAR); volPrefix empty shows no volume; useEmailKey is a rule
+// of key=value conditions joined by "||" that marks a personal communication.
+struct CitationResetOptions {
+    QString SEPAR;
+    bool useNoDate = false;
+    QString volPrefix;
+    bool useAuthorOrPeriodicalTitle = false;
+    bool useTitle = false;
+    bool titleIsQuoted = false;
+    QString useEmailKey;
+    bool useWebsiteWhenNoAuthorAndDate = false;
+    bool journalCentric = false;
+    QString PSEPR;
+};
+
+class IOutputTemplateCitation : public Object {
+public:
+    // The four parts as last read or parsed, and the personal-communication form.
+    virtual QString AuthorOrPeriodicalTitle() const = 0;
+    virtual void setAuthorOrPeriodicalTitle(const QString& value) = 0;
+    virtual QString Volume() const = 0;
+    virtual void setVolume(const QString& value) = 0;
+    virtual QString Page() const = 0;
+    virtual void setPage(const QString& value) = 0;
+    virtual bool EmailVersion() const = 0;
+    virtual void setEmailVersion(bool value) = 0;
+
+    // Once, right after creation; the key map and the three templates are the
+    // formatter settings' own and stay shared.
+    virtual void Initialize(IFormattedStringPtr formattedStr, bool useMultiPartWork,
+                            std::shared_ptr<Dictionary> keyToInternalIndex,
+                            std::shared_ptr<IAuthorTemplate> authorModelOutputTemplate,
+                            std::shared_ptr<ITitleTemplate> titleModelOutputTemplate,
+                            std::shared_ptr<IMultiVolTemplate> multiVolModelOutputTemplate) = 0;
+    // Renders ToFormattedString like a whole reference through Callback until
+    // the next Reset; the style fills the returned template with Add rows.
+    virtual IOutputTemplateModelPtr ResetLikeModelTemplate(int maxIndex,
+                                                           std::shared_ptr<IOutputTemplateImplementor> Callback) = 0;
+    virtual void Reset(const CitationResetOptions& options) = 0;
+
+    // model may be null: the parts are rendered as they stand.
+    virtual void ToFormattedString(IFormattedString& formattedStr, IReferenceRecord* model, bool hasOtherTitlesByAuthor,
+                                   bool isWebsite, bool shouldReadFromModel = true) = 0;
+    virtual QString toString(IReferenceRecord* model, bool hasOtherTitlesByAuthor, bool isWebsite) = 0;
+    // Part 1, such as a year with its same-author letter ("1999a").
+    virtual void setYear(const QString& value) = 0;
+    // The citation less the parts that str (the text before it) already names.
+    virtual void ToMinimalFormattedString(IFormattedString& formattedStr, IReferenceRecord* model,
+                                          bool hasOtherTitlesByAuthor, QString str, bool isWebsite) = 0;
+
+    // Takes a typed citation apart into the four parts; str is consumed.
+    virtual void Parse(QString& str, const QString& previousStr = QString()) = 0;
+    // Writes the parsed parts into model; modelType 0 book to 4 e-mail.
+    virtual void MergeFieldsWithModel(IReferenceRecord& model, qint16 modelType, IAuthorTemplate& authorTemplate,
+                                      IMultiVolTemplate& multiVolTemplate) = 0;
+};
+
+using IOutputTemplateCitationPtr = std::shared_ptr<IOutputTemplateCitation>;
+
+}  // namespace quillo::reference

@@ -1,0 +1,759 @@
+#include "references/template/OutputTemplateCitation.h"
+
+#include "helpers/ui/CommonModelProcessingFunctions.h"
+#include "helpers/word/CommonConstants.h"
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
+#include "platform/automation/VbDate.h"
+#include "references/template/Library.h"
+#include "services/string/KwString.h"
+
+#include <QScopeGuard>
+
+namespace quillo::template_ {
+
+namespace {
+
+const Module kModule("OutputTemplateCitation");
+const QString kSource = QStringLiteral("OutputTemplateCitation");
+const QString kNoDateCitation = QStringLiteral("(n.d.)");
+
+// Runs a step whose failure leaves the value reached so far.
+template <class F>
+void ignoringFailure(F&& step)
+{
+    try {
+        step();
+    } catch (const Error&) {
+    }
+}
+
+QString withoutTrailingBlanks(QString str)
+{
+    while (!str.isEmpty() && str.back().unicode() < 33)
+        str.chop(1);
+    return str;
+}
+
+QString withoutLeadingBlanks(QString str)
+{
+    qsizetype i = 0;
+    while (i < str.size() && str[i].unicode() < 33)
+        ++i;
+    return str.mid(i);
+}
+
+}  // namespace
+
+// ---- Set-up ----
+
+void OutputTemplateCitation::Initialize(IFormattedStringPtr formattedStr, bool useMultiPartWork,
+                                        std::shared_ptr<Dictionary> keyToInternalIndex,
+                                        std::shared_ptr<IAuthorTemplate> authorModelOutputTemplate,
+                                        std::shared_ptr<ITitleTemplate> titleModelOutputTemplate,
+                                        std::shared_ptr<IMultiVolTemplate> multiVolModelOutputTemplate)
+{
+    Frame f(context(), kModule, "Initialize", {{"useMultiPartWork", useMultiPartWork}}, this);
+    f.run([&] {
+        if (!formattedStr)
+            throw Error::objectNotSet(kSource);
+        mYearTemplate = std::make_unique<OutputTemplateYear>();
+        mOutputTemplate = std::make_unique<OutputTemplate>();
+        mOutputTemplate->Initialize(formattedStr);
+        mModelTemplate = std::make_shared<OutputTemplateModel>();
+        mModelTemplate->Initialize(formattedStr->BuildNewFormattedString(), keyToInternalIndex);
+        mUseMultiPartWork = useMultiPartWork;
+        mKeyToInternalIndex = std::move(keyToInternalIndex);
+        mAuthorModelOutputTemplate = std::move(authorModelOutputTemplate);
+        mTitleModelOutputTemplate = std::move(titleModelOutputTemplate);
+        mMultiVolModelOutputTemplate = std::move(multiVolModelOutputTemplate);
+        mEmailTemplate = std::make_unique<OutputTemplate>();
+        mEmailTemplate->Initialize(formattedStr->BuildNewFormattedString());
+        mEmailTemplate->Reset(1);
+        EmailAdd(
+            0, {QString(), QStringLiteral(" (Personal communication, "), QStringLiteral(" (Personal communication)")});
+        EmailAdd(1, {QStringLiteral("(Personal communication, "), QStringLiteral(")")});
+    });
+}
+
+reference::IOutputTemplateModelPtr
+OutputTemplateCitation::ResetLikeModelTemplate(int maxIndex, std::shared_ptr<IOutputTemplateImplementor> Callback)
+{
+    return trap(context(), kModule, "ResetLikeModelTemplate", {{"maxIndex", maxIndex}}, this,
+                [&]() -> reference::IOutputTemplateModelPtr {
+                    if (!mModelTemplate)
+                        throw Error::objectNotSet(kSource);
+                    mModelTemplate->Reset({.maxElementIndex = maxIndex, .pageKey = -1});
+                    mCallback = std::move(Callback);
+                    return mModelTemplate;
+                });
+}
+
+QString OutputTemplateCitation::convertToLookupKey(const QString& str)
+{
+    return trap(context(), kModule, "convertToLookupKey", {{"str", str}}, this, [&] {
+        if (str.isEmpty())
+            return QString();
+        QStringList words = str.split(QStringLiteral("||"));
+        for (QString& word : words) {
+            if (word.isEmpty())
+                continue;
+            QStringList elements = word.split(QLatin1Char('='));
+            // A key the map lacks is a mistake in the style's rule: say which
+            // one, and leave the shared map as it is.
+            if (!mKeyToInternalIndex || !mKeyToInternalIndex->Exists(elements[0]))
+                throw Error(5,
+                            QStringLiteral("The citation's e-mail rule names the field \"%1\", which this kind of "
+                                           "reference does not have.")
+                                .arg(elements[0]),
+                            kSource);
+            elements[0] = vb::CStr(mKeyToInternalIndex->Item(elements[0]));
+            word = elements.join(QLatin1Char('='));
+        }
+        return words.join(QStringLiteral("||"));
+    });
+}
+
+void OutputTemplateCitation::Reset(const CitationResetOptions& options)
+{
+    Frame f(context(), kModule, "Reset",
+            {{"SEPAR", options.SEPAR},
+             {"useNoDate", options.useNoDate},
+             {"volPrefix", options.volPrefix},
+             {"useAuthorOrPeriodicalTitle", options.useAuthorOrPeriodicalTitle},
+             {"useTitle", options.useTitle},
+             {"titleIsQuoted", options.titleIsQuoted},
+             {"useEmailKey", options.useEmailKey},
+             {"useWebsiteWhenNoAuthorAndDate", options.useWebsiteWhenNoAuthorAndDate},
+             {"journalCentric", options.journalCentric},
+             {"PSEPR", options.PSEPR}},
+            this);
+    f.run([&] {
+        mCallback.reset();
+        mUseNoDate = options.useNoDate;
+        mUseAuthorOrPeriodicalTitle = options.useAuthorOrPeriodicalTitle;
+        mVolPrefix = options.volPrefix;
+        mUseTitle = options.useTitle;
+        mUseWebsiteWhenNoAuthorAndDate = options.useWebsiteWhenNoAuthorAndDate;
+        mJournalCentric = options.journalCentric;
+        mTitleIsQuoted = options.titleIsQuoted ? QStringLiteral("True") : QStringLiteral("False");
+        mNeedToCapitalizeElement = -1;
+        // A rule that cannot be read never holds.
+        mUseEmailKey.clear();
+    });
+    f.run([&] { mUseEmailKey = convertToLookupKey(options.useEmailKey); });
+    f.run([&] {
+        const QString& SEPAR = options.SEPAR;
+        const QString PSEPR = options.PSEPR.isEmpty() ? SEPAR : options.PSEPR;
+        const QString SPAGE = QStringLiteral(":");
+        const QString BR_QU = QStringLiteral("(") + CommonConstants::leftQuote();
+        const QString SE_QU = withoutTrailingBlanks(SEPAR) + CommonConstants::rightQuote() + QStringLiteral(" ");
+        const QString QU_BR = CommonConstants::rightQuote() + QStringLiteral(")");
+        const QString open = QStringLiteral("(");
+        const QString close = QStringLiteral(")");
+        citationEngine().Reset(3);
+        if (mJournalCentric) {
+            Add(0, true, false, {open, QStringLiteral(". "), QStringLiteral(";"), QStringLiteral(":"), close});
+            Add(1, false, false, {open, QStringLiteral(";"), QStringLiteral(":"), close});
+            Add(2, false, false, {open, QStringLiteral(":"), close});
+            Add(3, false, false, {open, close});
+        } else {
+            Add(0, false, true, {open, SEPAR, SEPAR, PSEPR, close, BR_QU, SE_QU, SE_QU, SE_QU, QU_BR});
+            Add(1, true, false, {open, SEPAR, PSEPR, close});
+            Add(2, false, false, {open, SPAGE, close});
+            Add(3, false, false, {open, close});
+        }
+    });
+}
+
+void OutputTemplateCitation::Add(int Index, bool isFormatted, bool isChecking, const QStringList& separators)
+{
+    citationEngine().Add(Index, isFormatted, isChecking, separators);
+}
+
+void OutputTemplateCitation::EmailAdd(int Index, const QStringList& separators)
+{
+    emailEngine().Add(Index, false, false, separators);
+}
+
+// ---- Rendering ----
+
+void OutputTemplateCitation::ToFormattedString(IFormattedString& formattedStr, IReferenceRecord* model,
+                                               bool hasOtherTitlesByAuthor, bool isWebsite, bool shouldReadFromModel)
+{
+    Frame f(context(), kModule, "ToFormattedString",
+            {{"hasOtherTitlesByAuthor", hasOtherTitlesByAuthor},
+             {"isWebsite", isWebsite},
+             {"shouldReadFromModel", shouldReadFromModel}},
+            this);
+    if (mCallback) {
+        f.run([&] {
+            if (!model || !mModelTemplate)
+                throw Error::objectNotSet(kSource);
+            mModelTemplate->ToFormattedString(formattedStr, *mCallback, *model, false, true);
+        });
+        return;
+    }
+    if (shouldReadFromModel)
+        f.run([&] { readFromModel(model, hasOtherTitlesByAuthor, isWebsite, false); });
+    f.run([&] {
+        if (mEmailVersion)
+            emailEngine().ToFormattedString(formattedStr, *this, true, false);
+        else
+            citationEngine().ToFormattedString(formattedStr, *this, true, false, checkingArray());
+    });
+    f.run([&] {
+        if (formattedStr.toString() == kNoDateCitation)
+            formattedStr.Reset();
+    });
+}
+
+QString OutputTemplateCitation::toString(IReferenceRecord* model, bool hasOtherTitlesByAuthor, bool isWebsite)
+{
+    Frame f(context(), kModule, "toString",
+            {{"hasOtherTitlesByAuthor", hasOtherTitlesByAuthor}, {"isWebsite", isWebsite}}, this);
+    QString result;
+    f.run([&] { readFromModel(model, hasOtherTitlesByAuthor, isWebsite, false); });
+    f.run([&] {
+        result = mEmailVersion ? emailEngine().toString(*this, true, false)
+                               : citationEngine().toString(*this, true, false, checkingArray());
+        if (result == kNoDateCitation)
+            result.clear();
+    });
+    return result;
+}
+
+void OutputTemplateCitation::setYear(const QString& value)
+{
+    Frame f(context(), kModule, "Year", {{"value", value}}, this);
+    f.run([&] { mTitleOrYear = value; });
+}
+
+void OutputTemplateCitation::ToMinimalFormattedString(IFormattedString& formattedStr, IReferenceRecord* model,
+                                                      bool hasOtherTitlesByAuthor, QString str, bool isWebsite)
+{
+    Frame f(context(), kModule, "ToMinimalFormattedString",
+            {{"hasOtherTitlesByAuthor", hasOtherTitlesByAuthor}, {"str", str}, {"isWebsite", isWebsite}}, this);
+    if (mJournalCentric) {
+        f.run([&] { ToFormattedString(formattedStr, model, hasOtherTitlesByAuthor, isWebsite, true); });
+        return;
+    }
+    f.run([&] { readFromModel(model, hasOtherTitlesByAuthor, isWebsite, false); });
+    const QString keptAuthor = mAuthorOrPeriodicalTitle;
+    const QString keptTitleOrYear = mTitleOrYear;
+    const QString keptVolume = mVolume;
+    const QString keptPage = mPage;
+    const auto restore = qScopeGuard([&] {
+        mAuthorOrPeriodicalTitle = keptAuthor;
+        mTitleOrYear = keptTitleOrYear;
+        mVolume = keptVolume;
+        mPage = keptPage;
+    });
+    f.run([&] {
+        QString author = mAuthorOrPeriodicalTitle;
+        author.replace(QStringLiteral("&"), QStringLiteral("and"));
+        if (isDuplicated(author, str)) {
+            mAuthorOrPeriodicalTitle.clear();
+            return;
+        }
+        QString temp = mAuthorOrPeriodicalTitle;
+        temp.replace(QStringLiteral(" and "), QStringLiteral(" & "));
+        str.replace(QStringLiteral(", and "), QStringLiteral(" & "));
+        str.replace(QStringLiteral(" and "), QStringLiteral(" & "));
+        if (str.contains(temp))
+            readFromModel(model, hasOtherTitlesByAuthor, isWebsite, true);
+    });
+    f.run([&] {
+        if (isDuplicated(mTitleOrYear, str))
+            mTitleOrYear.clear();
+    });
+    f.run([&] {
+        if (isDuplicated(mVolume, str))
+            mVolume.clear();
+    });
+    f.run([&] {
+        if (isDuplicated(mPage, str))
+            mPage.clear();
+    });
+    f.run([&] { ToFormattedString(formattedStr, model, hasOtherTitlesByAuthor, isWebsite, false); });
+}
+
+void OutputTemplateCitation::readFromModel(IReferenceRecord* model, bool hasOtherTitlesByAuthor, bool isWebsite,
+                                           bool isMinimal)
+{
+    mNeedToCapitalizeElement = -1;
+    if (!model)
+        return;
+    mEmailVersion = CommonModelProcessingFunctions::KeyInstructionsIsTriggered(mUseEmailKey, model, QString()) != 1;
+    mAuthorOrPeriodicalTitle = mJournalCentric ? model->Periodical() : getAuthorString(*model, isMinimal);
+    mTitleOrYear = getTitleOrYearString(*model, hasOtherTitlesByAuthor);
+    if (!mJournalCentric && mTitleOrYear == mAuthorOrPeriodicalTitle) {
+        // A title shows once: in the author's place or as the title.
+        if (mTitleOrYear.isEmpty() && mUseWebsiteWhenNoAuthorAndDate)
+            mTitleOrYear = model->WebSite();
+        else if (mUseTitle)
+            mAuthorOrPeriodicalTitle.clear();
+        else
+            mTitleOrYear.clear();
+    }
+    mVolume = getVolumeString(*model);
+    mPage = isWebsite ? QString() : model->PageCitation();
+}
+
+QString OutputTemplateCitation::getAuthorString(IReferenceRecord& model, bool isMinimal)
+{
+    IAuthorTemplate& authors = authorTemplate();
+    QString text = model.author();
+    authors.Parse(text, QString());
+    QString result = authors.toString(true, !mEmailVersion, isMinimal, true);
+    if (result.isEmpty()) {
+        result = model.title();
+        mNeedToCapitalizeElement = 0;
+    }
+    return result;
+}
+
+QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bool hasOtherTitlesByAuthor)
+{
+    QString result;
+    if (mUseTitle) {
+        if (hasOtherTitlesByAuthor || !mUseAuthorOrPeriodicalTitle) {
+            ignoringFailure([&] { result = model.title(); });
+            mNeedToCapitalizeElement = 1;
+        }
+        return result;
+    }
+    auto& ks = kwstring::instanceFor(context());
+    QString year;
+    ignoringFailure([&] { year = model.Year(); });
+    if (!mEmailVersion)
+        ignoringFailure([&] { ks.removeAfter(year, QStringLiteral(",")); });
+    if (year.isEmpty() && mUseNoDate)
+        year = QStringLiteral("n.d.");
+    result = year;
+    // A year with its same-author letter, set through Year, stays.
+    if (hasOtherTitlesByAuthor)
+        ignoringFailure([&] {
+            if (ks.startsWith(mTitleOrYear, year))
+                result = mTitleOrYear;
+        });
+    return result;
+}
+
+QString OutputTemplateCitation::getVolumeString(IReferenceRecord& model)
+{
+    QString volume;
+    if (mVolPrefix.isEmpty())
+        return volume;
+    if (mJournalCentric) {
+        ignoringFailure([&] { volume = model.Volume(); });
+        return volume;
+    }
+    if (mUseMultiPartWork)
+        ignoringFailure([&] {
+            IMultiVolTemplate& multiVol = multiVolTemplate();
+            QString text = model.MultiPartWork();
+            multiVol.Parse(text);
+            volume = multiVol.Volume();
+        });
+    ignoringFailure([&] {
+        if (model.Page().isEmpty() && !volume.isEmpty())
+            volume = mVolPrefix + QStringLiteral(" ") + volume;
+    });
+    return volume;
+}
+
+bool OutputTemplateCitation::ToFormattedStringImpl(bool isFootnote, QStringList& items,
+                                                   QList<IFormattedStringPtr>& formattedItems, bool shortenedVersion)
+{
+    Q_UNUSED(isFootnote);
+    Q_UNUSED(shortenedVersion);
+    Frame f(context(), kModule, "ToFormattedStringImpl", {}, this);
+    f.run([&] {
+        if (mEmailVersion) {
+            if (mUseAuthorOrPeriodicalTitle) {
+                // The first author in natural order, for this call only.
+                IAuthorTemplate& authors = authorTemplate();
+                const bool reverseFirst = authors.ReverseFirstOnFootnote();
+                authors.setReverseFirstOnFootnote(false);
+                const auto restore = qScopeGuard([&] { authors.setReverseFirstOnFootnote(reverseFirst); });
+                QString text = mAuthorOrPeriodicalTitle;
+                authors.Parse(text, QString());
+                plainItem(items, 0) = authors.toString(true, false);
+            }
+            plainItem(items, 1) = personalCommunicationDate(mTitleOrYear);
+            return;
+        }
+        const QString capitalizedAuthorOrPeriodicalTitle = capitalized(mAuthorOrPeriodicalTitle, 0);
+        const QString capitalizedTitle = capitalized(mTitleOrYear, 1);
+        if (mUseAuthorOrPeriodicalTitle && mJournalCentric) {
+            formattedItem(formattedItems, 0).add(capitalizedAuthorOrPeriodicalTitle, 1);
+            plainItem(items, 1) = capitalizedTitle;
+        } else {
+            if (mUseAuthorOrPeriodicalTitle)
+                plainItem(items, 0) = capitalizedAuthorOrPeriodicalTitle;
+            getFormattedTitleString(formattedItem(formattedItems, 1), capitalizedTitle);
+        }
+        plainItem(items, 2) = mVolume;
+        plainItem(items, 3) = mPage;
+    });
+    return false;
+}
+
+QString OutputTemplateCitation::personalCommunicationDate(const QString& date) const
+{
+    // Only a text that gives a whole date of its own is rewritten; a bare
+    // number, "n.d." or a day without a year stays as typed.
+    const std::optional<DateValue> value = vb::parseDateWithOwnYear(date);
+    if (!value)
+        return date;
+    return vb::formatDate(*value, QStringLiteral("mmmm d, yyyy"));
+}
+
+QString OutputTemplateCitation::capitalized(const QString& str, qint32 element)
+{
+    if (mNeedToCapitalizeElement != element || element == -1)
+        return str;
+    ITitleTemplate& titles = titleTemplate();
+    QString text = str;
+    titles.Parse(text);
+    return titles.toString();
+}
+
+void OutputTemplateCitation::getFormattedTitleString(IFormattedString& formattedStr, const QString& capitalizedTitle)
+{
+    if (mUseTitle && mTitleIsQuoted == QStringLiteral("True")) {
+        if (!mTitleOrYear.isEmpty())
+            formattedStr.add(CommonConstants::leftQuote() + capitalizedTitle + CommonConstants::rightQuote(), 0);
+    } else if (mUseTitle) {
+        formattedStr.add(capitalizedTitle, 1);
+    } else {
+        formattedStr.add(capitalizedTitle, 0);
+    }
+}
+
+QList<bool> OutputTemplateCitation::checkingArray() const
+{
+    // The quoted separators of item 0 serve a title standing in the
+    // author's place, not an author followed by a title.
+    const bool titleInAuthorsPlace =
+        !mAuthorOrPeriodicalTitle.isEmpty() && !mJournalCentric && mNeedToCapitalizeElement == 0;
+    return {titleInAuthorsPlace, false, false, false};
+}
+
+// ---- Duplicate test ----
+
+bool OutputTemplateCitation::isDuplicated(const QString& findStr, const QString& str)
+{
+    if (findStr.isEmpty())
+        return false;
+    if (yearTemplate().isYear(findStr))
+        return str.contains(findStr);
+    auto& ks = kwstring::instanceFor(context());
+    const qint16 length = qint16(qMin<qsizetype>(findStr.size(), 32767));
+    qsizetype index = str.indexOf(findStr);
+    while (index >= 0 && index < 32767) {
+        const qint16 position = qint16(index + 1);
+        if (ks.isStandAloneWord(str, position, length) && !inBrackets(str, position, length))
+            return true;
+        index = str.indexOf(findStr, index + 1);
+    }
+    return false;
+}
+
+bool OutputTemplateCitation::inBrackets(const QString& str, qint16 Index, qint16 length) const
+{
+    return leftSideHasLeftBracket(str, Index) && rightSideHasRightBracket(str, Index, length);
+}
+
+bool OutputTemplateCitation::leftSideHasLeftBracket(const QString& str, qint16 Index) const
+{
+    for (qsizetype i = qMin<qsizetype>(Index - 1, str.size()); i >= 1; --i) {
+        const QChar c = str[i - 1];
+        if (c == QLatin1Char('('))
+            return true;
+        if (c == QLatin1Char(')'))
+            return false;
+    }
+    return false;
+}
+
+bool OutputTemplateCitation::rightSideHasRightBracket(const QString& str, qint16 Index, qint16 length) const
+{
+    for (qsizetype i = qsizetype(Index) + length; i <= str.size(); ++i) {
+        if (i < 1)
+            continue;
+        const QChar c = str[i - 1];
+        if (c == QLatin1Char(')'))
+            return true;
+        if (c == QLatin1Char('('))
+            return false;
+    }
+    return false;
+}
+
+// ---- Parsing ----
+
+void OutputTemplateCitation::Parse(QString& str, const QString& previousStr)
+{
+    Q_UNUSED(previousStr);
+    Frame f(context(), kModule, "Parse", {{"str", str}}, this);
+    f.run([&] {
+        auto& ks = kwstring::instanceFor(context());
+        ks.removePostfix2(str, QStringLiteral(")"));
+        const bool opened = ks.removePrefix2(str, QStringLiteral("("));
+        if (ks.startsWith(str, QStringLiteral("Personal")) || !opened) {
+            mEmailVersion = true;
+            ParseEmailVersion(str);
+        } else {
+            mEmailVersion = false;
+            if (mJournalCentric)
+                ParseJournalVersion(str);
+            else
+                ParseNormalVersion(str);
+        }
+    });
+}
+
+void OutputTemplateCitation::ParseEmailVersion(QString& str)
+{
+    parseAndRemoveEmailDate(str);
+    mAuthorOrPeriodicalTitle = str;
+    mVolume.clear();
+    mPage.clear();
+}
+
+void OutputTemplateCitation::parseAndRemoveEmailDate(QString& str)
+{
+    auto& ks = kwstring::instanceFor(context());
+    // The date alone: "(Personal communication, May 3, 2001)" lost its "(".
+    if (ks.removePrefix2(str, QStringLiteral("Personal communication"))) {
+        ks.removePrefix2(str, QStringLiteral(","));
+        mTitleOrYear = str;
+        str.clear();
+        return;
+    }
+    const StringArray pieces = ks.parseString(str, QStringLiteral("(Personal"), 2);
+    str = pieces(0);
+    QString date = pieces(1);
+    ks.removePrefix2(date, QStringLiteral("communication"));
+    ks.removePrefix2(date, QStringLiteral(","));
+    mTitleOrYear = date;
+}
+
+void OutputTemplateCitation::ParseJournalVersion(QString& str)
+{
+    ParseAndRemoveJournalPage(str);
+    ParseAndRemoveJournalVolume(str);
+    ParseAndRemoveJournalYear(str);
+    mAuthorOrPeriodicalTitle = str;
+}
+
+void OutputTemplateCitation::ParseAndRemoveJournalPage(QString& str)
+{
+    const StringArray pieces = kwstring::instanceFor(context()).parseString(str, QStringLiteral(":"), 2);
+    str = pieces(0);
+    mPage = pieces(1);
+}
+
+void OutputTemplateCitation::ParseAndRemoveJournalVolume(QString& str)
+{
+    const StringArray pieces = kwstring::instanceFor(context()).parseString(str, QStringLiteral(";"), 2);
+    str = pieces(0);
+    mVolume = pieces(1);
+}
+
+void OutputTemplateCitation::ParseAndRemoveJournalYear(QString& str)
+{
+    mTitleOrYear.clear();
+    const qsizetype period = str.lastIndexOf(QLatin1Char('.'));
+    if (period < 0)
+        return;
+    const QString year = withoutLeadingBlanks(str.mid(period + 1));
+    if (!yearTemplate().isYear(year))
+        return;
+    mTitleOrYear = year;
+    str = withoutTrailingBlanks(str.left(period));
+}
+
+void OutputTemplateCitation::ParseNormalVersion(QString& str)
+{
+    parseAndRemoveAuthor(str);
+    parseAndRemoveTitleOrYear(str);
+    parseAndRemoveVolume(str);
+    ParseAndRemovePage(str);
+}
+
+void OutputTemplateCitation::parseAndRemoveAuthor(QString& str)
+{
+    auto& ks = kwstring::instanceFor(context());
+    if (ks.removePrefix2(str, CommonConstants::leftQuote())) {
+        // A quoted title in the author's place, its comma inside the mark.
+        const StringArray pieces = ks.parseString(str, CommonConstants::rightQuote(), 2);
+        QString title = pieces(0);
+        ks.removePostfix2(title, QStringLiteral(","));
+        mAuthorOrPeriodicalTitle = title;
+        str = pieces(1);
+        return;
+    }
+    mAuthorOrPeriodicalTitle = authorTemplate().parseAndRemoveShortenedReference(str);
+}
+
+void OutputTemplateCitation::parseAndRemoveTitleOrYear(QString& str)
+{
+    auto& ks = kwstring::instanceFor(context());
+    const StringArray firstAndRest = ks.parseString(str, QStringLiteral(" "), 2);
+    QString possibleYear = firstAndRest(0);
+    ks.removePostfix2(possibleYear, QStringLiteral(","));
+    if (yearTemplate().isYear(possibleYear)) {
+        mTitleOrYear = possibleYear;
+        str = firstAndRest(1);
+        return;
+    }
+    StringArray words = ks.parseString(str, QStringLiteral(" "), -1);
+    const QStringList list = words.size() > 0 ? words.values() : QStringList();
+    qsizetype i = 0;
+    while (i < list.size() && !(list[i].size() > 0 && list[i][0] >= QLatin1Char('0') && list[i][0] <= QLatin1Char('9')))
+        ++i;
+    QString title = list.mid(0, i).join(QLatin1Char(' '));
+    ks.removePostfix2(title, CommonConstants::rightQuote());
+    ks.removePostfix2(title, QStringLiteral(","));
+    ks.removePrefix2(title, CommonConstants::leftQuote());
+    mTitleOrYear = title;
+    str = i < list.size() ? ks.removeElementsAndRejoinAsString(words, qint16(i), QStringLiteral(" "), true, true)
+                          : QString();
+}
+
+void OutputTemplateCitation::parseAndRemoveVolume(QString& str)
+{
+    auto& ks = kwstring::instanceFor(context());
+    const bool upper = ks.removePrefix2(str, QStringLiteral("Vol."));
+    const bool lower = ks.removePrefix2(str, QStringLiteral("vol."));
+    if (upper || lower) {
+        mVolume = str;
+        str.clear();
+        return;
+    }
+    const StringArray pieces = ks.parseString(str, QStringLiteral(":"), 2);
+    if (pieces(1).isEmpty()) {
+        mVolume.clear();
+        return;
+    }
+    mVolume = pieces(0);
+    str = pieces(1);
+}
+
+void OutputTemplateCitation::ParseAndRemovePage(QString& str)
+{
+    auto& ks = kwstring::instanceFor(context());
+    ks.removePrefix2(str, QStringLiteral("pp."));
+    ks.removePrefix2(str, QStringLiteral("p."));
+    mPage = str;
+}
+
+// ---- Merging ----
+
+void OutputTemplateCitation::MergeFieldsWithModel(IReferenceRecord& model, qint16 modelType,
+                                                  IAuthorTemplate& authorTemplate, IMultiVolTemplate& multiVolTemplate)
+{
+    Frame f(context(), kModule, "MergeFieldsWithModel", {{"modelType", modelType}}, this);
+    f.run([&] {
+        if (mJournalCentric) {
+            if (modelType == 1) {
+                model.setPeriodical(mAuthorOrPeriodicalTitle);
+                model.setVolume(mVolume);
+            }
+            return;
+        }
+        model.setAuthor(authorTemplate.toMergedString(mAuthorOrPeriodicalTitle));
+        if (modelType == 0)
+            model.setMultiPartWork(multiVolTemplate.toMergedString(mVolume));
+    });
+    f.run([&] { mergeTitleOrYear(model); });
+    f.run([&] { model.setPage(mPage); });
+}
+
+void OutputTemplateCitation::mergeTitleOrYear(IReferenceRecord& model)
+{
+    if (mUseTitle) {
+        if (!mTitleOrYear.isEmpty())
+            model.setTitle(mTitleOrYear);
+    } else {
+        model.setYear(mTitleOrYear);
+    }
+}
+
+// ---- Members ----
+
+IAuthorTemplate& OutputTemplateCitation::authorTemplate() const
+{
+    if (!mAuthorModelOutputTemplate)
+        throw Error::objectNotSet(kSource);
+    return *mAuthorModelOutputTemplate;
+}
+
+ITitleTemplate& OutputTemplateCitation::titleTemplate() const
+{
+    if (!mTitleModelOutputTemplate)
+        throw Error::objectNotSet(kSource);
+    return *mTitleModelOutputTemplate;
+}
+
+IMultiVolTemplate& OutputTemplateCitation::multiVolTemplate() const
+{
+    if (!mMultiVolModelOutputTemplate)
+        throw Error::objectNotSet(kSource);
+    return *mMultiVolModelOutputTemplate;
+}
+
+OutputTemplateYear& OutputTemplateCitation::yearTemplate() const
+{
+    if (!mYearTemplate)
+        throw Error::objectNotSet(kSource);
+    return *mYearTemplate;
+}
+
+OutputTemplate& OutputTemplateCitation::citationEngine() const
+{
+    if (!mOutputTemplate)
+        throw Error::objectNotSet(kSource);
+    return *mOutputTemplate;
+}
+
+OutputTemplate& OutputTemplateCitation::emailEngine() const
+{
+    if (!mEmailTemplate)
+        throw Error::objectNotSet(kSource);
+    return *mEmailTemplate;
+}
+
+void OutputTemplateCitation::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("AuthorOrPeriodicalTitle"), mAuthorOrPeriodicalTitle);
+    d(QStringLiteral("mTitleOrYear"), mTitleOrYear);
+    d(QStringLiteral("Volume"), mVolume);
+    d(QStringLiteral("Page"), mPage);
+    d(QStringLiteral("EmailVersion"), mEmailVersion);
+    d(QStringLiteral("mUseEmailKey"), mUseEmailKey);
+    d(QStringLiteral("mUseMultiPartWork"), mUseMultiPartWork);
+    d(QStringLiteral("mUseAuthorOrPeriodicalTitle"), mUseAuthorOrPeriodicalTitle);
+    d(QStringLiteral("mUseTitle"), mUseTitle);
+    d(QStringLiteral("mUseNoDate"), mUseNoDate);
+    d(QStringLiteral("mVolPrefix"), mVolPrefix);
+    d(QStringLiteral("mTitleIsQuoted"), mTitleIsQuoted);
+    d(QStringLiteral("mUseWebsiteWhenNoAuthorAndDate"), mUseWebsiteWhenNoAuthorAndDate);
+    d(QStringLiteral("mJournalCentric"), mJournalCentric);
+    d(QStringLiteral("mNeedToCapitalizeElement"), mNeedToCapitalizeElement);
+    d(QStringLiteral("mOutputTemplate"), mOutputTemplate != nullptr);
+    d(QStringLiteral("mEmailTemplate"), mEmailTemplate != nullptr);
+    d(QStringLiteral("mModelTemplate"), mModelTemplate != nullptr);
+    d(QStringLiteral("mCallback"), mCallback != nullptr);
+    d(QStringLiteral("mAuthorModelOutputTemplate"), mAuthorModelOutputTemplate != nullptr);
+    d(QStringLiteral("mTitleModelOutputTemplate"), mTitleModelOutputTemplate != nullptr);
+    d(QStringLiteral("mMultiVolModelOutputTemplate"), mMultiVolModelOutputTemplate != nullptr);
+    d(QStringLiteral("mKeyToInternalIndex"), mKeyToInternalIndex != nullptr);
+    d(QStringLiteral("mYearTemplate"), mYearTemplate != nullptr);
+}
+
+}  // namespace quillo::template_
