@@ -4,6 +4,7 @@
 // (toString(true, true)), against joining the same typed names with ", ".
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplateAuthor.h"
+#include "tests/support/AuthorOptions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,28 +23,7 @@ std::unique_ptr<template_::OutputTemplateAuthor> turabianAuthors(int names)
     auto scratch = std::make_shared<reference::FormattedString>();
     scratch->Reset();
     t->Initialize(scratch);
-    t->Reset({
-        .supportAnonAndPseudoAuthors = true,
-        .editorTags = QStringLiteral("comp.,ed.,trans."),
-        .andSeparator = QStringLiteral("and"),
-        .twoAuthorsIsOnlyCaseHaveNoComma = false,
-        .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
-        .ReverseFirstOnFootnote = false,
-        .reverseSecondaryAuthors = false,
-        .reversedAuthorUsesComma = true,
-        .numAuthorsToTriggerEtAl = 4,
-        .numAuthorsToTriggerEtAlCitation = 4,
-        .numAuthorsToTriggerEtAlMinimalString = 4,
-        .numAuthorsInEtAl = 1,
-        .numAuthorsInEtAlMinimalString = 1,
-        .etAlInReferenceList = false,
-        .etAlSeparator = QStringLiteral(" "),
-        .editorSeparator = QStringLiteral(", "),
-        .initialsOnly = false,
-        .initialsUsePeriods = true,
-        .forceAndBetweenGroupAuthors = false,
-        .supportsSeparateSeriesVolumeEditor = false,
-    });
+    t->Reset(test::turabianAuthorOptions());
     t->setAuthors(StringArray::fromList(kNames.mid(0, names)));
     return t;
 }

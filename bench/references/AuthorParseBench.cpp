@@ -8,6 +8,7 @@
 //   against splitting it at ", ". The cost must grow with the length alone.
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplateAuthor.h"
+#include "tests/support/AuthorOptions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,28 +53,7 @@ std::unique_ptr<template_::OutputTemplateAuthor> turabianParser()
     auto scratch = std::make_shared<reference::FormattedString>();
     scratch->Reset();
     t->Initialize(scratch);
-    t->Reset({
-        .supportAnonAndPseudoAuthors = true,
-        .editorTags = QStringLiteral("comp.,ed.,trans."),
-        .andSeparator = QStringLiteral("and"),
-        .twoAuthorsIsOnlyCaseHaveNoComma = false,
-        .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
-        .ReverseFirstOnFootnote = false,
-        .reverseSecondaryAuthors = false,
-        .reversedAuthorUsesComma = true,
-        .numAuthorsToTriggerEtAl = 4,
-        .numAuthorsToTriggerEtAlCitation = 4,
-        .numAuthorsToTriggerEtAlMinimalString = 4,
-        .numAuthorsInEtAl = 1,
-        .numAuthorsInEtAlMinimalString = 1,
-        .etAlInReferenceList = false,
-        .etAlSeparator = QStringLiteral(" "),
-        .editorSeparator = QStringLiteral(", "),
-        .initialsOnly = false,
-        .initialsUsePeriods = true,
-        .forceAndBetweenGroupAuthors = false,
-        .supportsSeparateSeriesVolumeEditor = false,
-    });
+    t->Reset(test::turabianAuthorOptions());
     return t;
 }
 

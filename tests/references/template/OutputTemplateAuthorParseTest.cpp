@@ -4,6 +4,7 @@
 #include "references/FormattedString.h"
 #include "references/interfaces/IPartTemplate.h"
 #include "references/template/OutputTemplateAuthor.h"
+#include "tests/support/AuthorOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -24,28 +25,7 @@ std::shared_ptr<OutputTemplateAuthor> parserUnderTest()
 std::shared_ptr<OutputTemplateAuthor> turabianParser()
 {
     auto t = parserUnderTest();
-    t->Reset({
-        .supportAnonAndPseudoAuthors = true,
-        .editorTags = QStringLiteral("comp.,ed.,trans."),
-        .andSeparator = QStringLiteral("and"),
-        .twoAuthorsIsOnlyCaseHaveNoComma = false,
-        .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
-        .ReverseFirstOnFootnote = false,
-        .reverseSecondaryAuthors = false,
-        .reversedAuthorUsesComma = true,
-        .numAuthorsToTriggerEtAl = 4,
-        .numAuthorsToTriggerEtAlCitation = 4,
-        .numAuthorsToTriggerEtAlMinimalString = 4,
-        .numAuthorsInEtAl = 1,
-        .numAuthorsInEtAlMinimalString = 1,
-        .etAlInReferenceList = false,
-        .etAlSeparator = QStringLiteral(" "),
-        .editorSeparator = QStringLiteral(", "),
-        .initialsOnly = false,
-        .initialsUsePeriods = true,
-        .forceAndBetweenGroupAuthors = false,
-        .supportsSeparateSeriesVolumeEditor = false,
-    });
+    t->Reset(test::turabianAuthorOptions());
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "references/template/OutputTemplateAuthor.h"
 #include "styles/turabian/References.h"
 #include "tests/support/FakeErrorReport.h"
+#include "tests/support/AuthorOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -142,34 +143,6 @@ std::shared_ptr<T> turabianConfiguredTemplate()
     return t;
 }
 
-// The APA-like options: "&", initials with periods, reversed names, et al.
-// in the reference list from 99 names, in citations from 6, minimal from 3.
-reference::AuthorTemplateOptions apaLikeOptions()
-{
-    return {
-        .supportAnonAndPseudoAuthors = false,
-        .editorTags = QStringLiteral("(Comp.),(Ed.),(Trans.)"),
-        .andSeparator = QStringLiteral("&"),
-        .twoAuthorsIsOnlyCaseHaveNoComma = false,
-        .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
-        .ReverseFirstOnFootnote = true,
-        .reverseSecondaryAuthors = true,
-        .reversedAuthorUsesComma = true,
-        .numAuthorsToTriggerEtAl = 99,
-        .numAuthorsToTriggerEtAlCitation = 6,
-        .numAuthorsToTriggerEtAlMinimalString = 3,
-        .numAuthorsInEtAl = 6,
-        .numAuthorsInEtAlMinimalString = 1,
-        .etAlInReferenceList = true,
-        .etAlSeparator = QStringLiteral(", "),
-        .editorSeparator = QStringLiteral(" "),
-        .initialsOnly = true,
-        .initialsUsePeriods = true,
-        .forceAndBetweenGroupAuthors = false,
-        .supportsSeparateSeriesVolumeEditor = true,
-    };
-}
-
 // The AMA-like options: no and-separator, initials without periods, no
 // comma after a reversed name, et al. from seven names after three, the
 // forced "and" before a group name.
@@ -206,7 +179,7 @@ std::shared_ptr<OutputTemplateAuthor> renderTemplateFor(OptionSet set)
     if (set == OptionSet::Turabian)
         return turabianConfiguredTemplate();
     auto t = initializedRenderTemplate();
-    t->Reset(set == OptionSet::ApaLike ? apaLikeOptions() : amaLikeOptions());
+    t->Reset(set == OptionSet::ApaLike ? test::apaLikeAuthorOptions() : amaLikeOptions());
     return t;
 }
 
@@ -351,7 +324,7 @@ struct TypedEtAlAuthors : OutputTemplateAuthor {
 TEST(OutputTemplateAuthorRender, ATypedEtAlEndsEveryForm)
 {
     auto apa = initializedRenderTemplate<TypedEtAlAuthors>();
-    apa->Reset(apaLikeOptions());
+    apa->Reset(test::apaLikeAuthorOptions());
     setNames(*apa, kWorkedNames.mid(0, 2));
     apa->markTypedEtAl();
     EXPECT_EQ(apa->toString(false), QStringLiteral("Smith, J. A., Jones, M., et al."));

@@ -5,6 +5,7 @@
 #include "references/template/OutputTemplateAuthor.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/ModuleState.h"
+#include "tests/support/AuthorOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -13,61 +14,6 @@ namespace quillo::template_::author_string_forms_tests {
 using quillo::reference::FormattedString;
 using quillo::test::FakeErrorReport;
 using quillo::test::moduleState;
-
-// Turabian's options ("and", et al. from four names in notes only).
-reference::AuthorTemplateOptions notesStyleOptions()
-{
-    return {
-        .supportAnonAndPseudoAuthors = true,
-        .editorTags = QStringLiteral("comp.,ed.,trans."),
-        .andSeparator = QStringLiteral("and"),
-        .twoAuthorsIsOnlyCaseHaveNoComma = false,
-        .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
-        .ReverseFirstOnFootnote = false,
-        .reverseSecondaryAuthors = false,
-        .reversedAuthorUsesComma = true,
-        .numAuthorsToTriggerEtAl = 4,
-        .numAuthorsToTriggerEtAlCitation = 4,
-        .numAuthorsToTriggerEtAlMinimalString = 4,
-        .numAuthorsInEtAl = 1,
-        .numAuthorsInEtAlMinimalString = 1,
-        .etAlInReferenceList = false,
-        .etAlSeparator = QStringLiteral(" "),
-        .editorSeparator = QStringLiteral(", "),
-        .initialsOnly = false,
-        .initialsUsePeriods = true,
-        .forceAndBetweenGroupAuthors = false,
-        .supportsSeparateSeriesVolumeEditor = false,
-    };
-}
-
-// APA-like options ("&", initials, et al. from 6 names in citations and 3
-// in the minimal form, one name before it).
-reference::AuthorTemplateOptions referenceListOptions()
-{
-    return {
-        .supportAnonAndPseudoAuthors = false,
-        .editorTags = QStringLiteral("(Comp.),(Ed.),(Trans.)"),
-        .andSeparator = QStringLiteral("&"),
-        .twoAuthorsIsOnlyCaseHaveNoComma = false,
-        .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
-        .ReverseFirstOnFootnote = true,
-        .reverseSecondaryAuthors = true,
-        .reversedAuthorUsesComma = true,
-        .numAuthorsToTriggerEtAl = 99,
-        .numAuthorsToTriggerEtAlCitation = 6,
-        .numAuthorsToTriggerEtAlMinimalString = 3,
-        .numAuthorsInEtAl = 6,
-        .numAuthorsInEtAlMinimalString = 1,
-        .etAlInReferenceList = true,
-        .etAlSeparator = QStringLiteral(", "),
-        .editorSeparator = QStringLiteral(" "),
-        .initialsOnly = true,
-        .initialsUsePeriods = true,
-        .forceAndBetweenGroupAuthors = false,
-        .supportsSeparateSeriesVolumeEditor = true,
-    };
-}
 
 const QStringList kSlotNames{QStringLiteral("Smith, John A."), QStringLiteral("Jane Doe"), QStringLiteral("Mark Lee"),
                              QStringLiteral("Ann Kim"),        QStringLiteral("Paul Ray"), QStringLiteral("Rose Fox"),
@@ -112,7 +58,7 @@ void expectStringForms(const reference::AuthorTemplateOptions& options, std::ini
 TEST(OutputTemplateAuthorStringForms, ToStringWithNotesStyleOptions)
 {
     expectStringForms(
-        notesStyleOptions(),
+        test::turabianAuthorOptions(),
         {
             {2, false, false, false, false, false, false, "Smith, John A., and Jane Doe"},
             {4, false, false, false, false, false, false, "Smith, John A., Jane Doe, Mark Lee, and Ann Kim"},
@@ -128,7 +74,7 @@ TEST(OutputTemplateAuthorStringForms, ToStringWithNotesStyleOptions)
 
 TEST(OutputTemplateAuthorStringForms, ToStringWithReferenceListOptions)
 {
-    expectStringForms(referenceListOptions(),
+    expectStringForms(test::apaLikeAuthorOptions(),
                       {
                           {2, false, false, false, false, false, false, "Smith, J. A., & Doe, J."},
                           {3, false, false, false, false, false, false, "Smith, J. A., Doe, J., & Lee, M."},
@@ -152,7 +98,7 @@ TEST(OutputTemplateAuthorStringForms, ToStringWithReferenceListOptions)
 
 TEST(OutputTemplateAuthorStringForms, ToFormattedStringAppendsWithoutTheEllipsis)
 {
-    FormsTemplate t(referenceListOptions(), 7);
+    FormsTemplate t(test::apaLikeAuthorOptions(), 7);
     t->setMoreThanSevenAuthors(true);
     FormattedString target;
     target.Reset();
@@ -166,7 +112,7 @@ TEST(OutputTemplateAuthorStringForms, ToFormattedStringAppendsWithoutTheEllipsis
     // The template's own formatted text is left alone.
     EXPECT_TRUE(t.scratch->isEmpty());
 
-    FormsTemplate empty(referenceListOptions(), 0);
+    FormsTemplate empty(test::apaLikeAuthorOptions(), 0);
     FormattedString untouched;
     untouched.Reset();
     untouched.add(QStringLiteral("kept"));
@@ -176,7 +122,7 @@ TEST(OutputTemplateAuthorStringForms, ToFormattedStringAppendsWithoutTheEllipsis
 
 TEST(OutputTemplateAuthorStringForms, ToStringRefillsTheTemplatesFormattedText)
 {
-    FormsTemplate t(notesStyleOptions(), 2);
+    FormsTemplate t(test::turabianAuthorOptions(), 2);
     t.scratch->add(QStringLiteral("left over"));
     EXPECT_EQ(t->toString(false, true), QStringLiteral("Smith and Doe"));
     EXPECT_EQ(t.scratch->toString(), QStringLiteral("Smith and Doe"));
@@ -184,7 +130,7 @@ TEST(OutputTemplateAuthorStringForms, ToStringRefillsTheTemplatesFormattedText)
 
 TEST(OutputTemplateAuthorStringForms, ThresholdsComeBackAfterACitationFormAndAFailedRendering)
 {
-    FormsTemplate t(referenceListOptions(), 6);
+    FormsTemplate t(test::apaLikeAuthorOptions(), 6);
     EXPECT_EQ(t->toString(false, true, false, true), QStringLiteral("Smith, et al."));
     EXPECT_EQ(t->toString(false, true), QStringLiteral("Smith, Doe, Lee, Kim, Ray, & Fox"));
 
@@ -193,7 +139,7 @@ TEST(OutputTemplateAuthorStringForms, ThresholdsComeBackAfterACitationFormAndAFa
     auto broken = std::make_shared<OutputTemplateAuthor>();
     FakeErrorReport::Installation fake;
     fake->answers = {rirIgnoreLine, rirIgnoreLine, rirIgnoreLine};
-    broken->Reset(referenceListOptions());
+    broken->Reset(test::apaLikeAuthorOptions());
     EXPECT_EQ(broken->toString(false, true, false, true), QString());
     EXPECT_EQ(broken->toString(false, true, true, false), QString());
     ASSERT_EQ(fake->questions.size(), 3);
@@ -219,7 +165,7 @@ TEST(OutputTemplateAuthorStringForms, CitationFormatWritesAndForTheAmpersand)
         {false, 7, "Smith, Doe, Lee, Kim, Ray, Fox, and Ng", "Smith, Doe, Lee, Kim, Ray, Fox, and Ng"},
     };
     for (const Case& c : cases) {
-        FormsTemplate t(c.referenceList ? referenceListOptions() : notesStyleOptions(), c.names);
+        FormsTemplate t(c.referenceList ? test::apaLikeAuthorOptions() : test::turabianAuthorOptions(), c.names);
         QString form1 = QStringLiteral("old"), form2 = QStringLiteral("old");
         t->toCitationFormat(form1, form2);
         EXPECT_EQ(form1, QString::fromUtf8(c.form1)) << c.form1;
@@ -246,7 +192,7 @@ TEST(OutputTemplateAuthorStringForms, MergedStringWritesTheEditedLastNames)
         {2, "Smith & Doe & Lee", "Smith, J. A., & Doe & Lee, J.", {"Smith", "Doe & Lee", "", ""}},
     };
     for (const Case& c : cases) {
-        FormsTemplate t(referenceListOptions(), c.names);
+        FormsTemplate t(test::apaLikeAuthorOptions(), c.names);
         EXPECT_EQ(t->toMergedString(QString::fromUtf8(c.edited)), QString::fromUtf8(c.result)) << c.edited;
         for (int i = 0; i < c.lasts.size(); ++i)
             EXPECT_EQ(t->author(i).last, c.lasts[i]) << c.edited << " slot " << i;
@@ -259,13 +205,13 @@ TEST(OutputTemplateAuthorStringForms, MergedStringWritesTheEditedLastNames)
 TEST(OutputTemplateAuthorStringForms, MergedStringLimitsAndUnsetSlots)
 {
     // Seven names before the last author: written, the last one not stored.
-    FormsTemplate seven(referenceListOptions(), 7);
+    FormsTemplate seven(test::apaLikeAuthorOptions(), 7);
     seven->toMergedString(QStringLiteral("A, B, C, D, E, F, G & H"));
     EXPECT_EQ(seven->author(0).last, QStringLiteral("A"));
     EXPECT_EQ(seven->author(6).last, QStringLiteral("G"));
 
     // Eight: nothing changes.
-    FormsTemplate eight(referenceListOptions(), 3);
+    FormsTemplate eight(test::apaLikeAuthorOptions(), 3);
     const QString tooMany = QStringLiteral("A, B, C, D, E, F, G, H & I");
     EXPECT_EQ(eight->toMergedString(tooMany), tooMany);
     EXPECT_EQ(eight->author(0).last, QStringLiteral("Smith"));
@@ -291,7 +237,7 @@ TEST(OutputTemplateAuthorStringForms, KeywordListsOfNamesAndGroups)
         {{}, ""},
     };
     for (const Case& c : cases) {
-        FormsTemplate t(referenceListOptions(), 0);
+        FormsTemplate t(test::apaLikeAuthorOptions(), 0);
         t->setAuthors(StringArray::fromList(c.names));
         EXPECT_EQ(t->toKeywordList(), QString::fromUtf8(c.keywords)) << c.keywords;
     }
@@ -307,7 +253,7 @@ TEST(OutputTemplateAuthorStringForms, KeywordListsOfNamesAndGroups)
         {"Society for Research and Teaching", "Society,for,Research,Teaching"},
     };
     for (const Group& g : groups) {
-        FormsTemplate t(referenceListOptions(), 0);
+        FormsTemplate t(test::apaLikeAuthorOptions(), 0);
         t->setAuthors(StringArray::fromList({QString::fromUtf8(g.name)}));
         ASSERT_EQ(t->author(0).last, QString::fromUtf8(g.name));
         ASSERT_TRUE(t->author(0).first.isEmpty());
@@ -341,7 +287,7 @@ TEST(OutputTemplateAuthorStringForms, SameAuthorNeedsAWholeWordAtTheFirstOccurre
         {"Doe", "Doe\u2013Smith", false},
         {"Doe", "Doe\u00e9", true},
     };
-    FormsTemplate t(notesStyleOptions(), 0);
+    FormsTemplate t(test::turabianAuthorOptions(), 0);
     for (const Case& c : cases)
         EXPECT_EQ(t->isSameAuthor(QString::fromUtf8(c.str1), QString::fromUtf8(c.str2)), c.same)
             << c.str1 << " / " << c.str2;

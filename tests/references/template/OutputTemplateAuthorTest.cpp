@@ -6,6 +6,7 @@
 #include "tests/support/ErrorOf.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/ModuleState.h"
+#include "tests/support/AuthorOptions.h"
 
 #include <QMap>
 
@@ -19,34 +20,6 @@ using quillo::test::FakeErrorReport;
 using quillo::test::moduleState;
 
 namespace {
-
-// Turabian's author options: "and" without a comma before the second of
-// two names in citations, et al. from four names, role tags with periods.
-reference::AuthorTemplateOptions turabianAuthorOptions()
-{
-    return {
-        .supportAnonAndPseudoAuthors = true,
-        .editorTags = QStringLiteral("comp.,ed.,trans."),
-        .andSeparator = QStringLiteral("and"),
-        .twoAuthorsIsOnlyCaseHaveNoComma = false,
-        .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
-        .ReverseFirstOnFootnote = false,
-        .reverseSecondaryAuthors = false,
-        .reversedAuthorUsesComma = true,
-        .numAuthorsToTriggerEtAl = 4,
-        .numAuthorsToTriggerEtAlCitation = 4,
-        .numAuthorsToTriggerEtAlMinimalString = 4,
-        .numAuthorsInEtAl = 1,
-        .numAuthorsInEtAlMinimalString = 1,
-        .etAlInReferenceList = false,
-        .etAlSeparator = QStringLiteral(" "),
-        .editorSeparator = QStringLiteral(", "),
-        .initialsOnly = false,
-        .initialsUsePeriods = true,
-        .forceAndBetweenGroupAuthors = false,
-        .supportsSeparateSeriesVolumeEditor = false,
-    };
-}
 
 std::shared_ptr<OutputTemplateAuthor> initializedAuthorTemplate()
 {
@@ -102,7 +75,7 @@ TEST(OutputTemplateAuthor, AndSeparatorIsNormalisedAndJoinsTheFinalName)
         {"and ", " and  ", "A and  B", "A, B, and  C"},
     };
     for (const Case& c : cases) {
-        auto options = turabianAuthorOptions();
+        auto options = test::turabianAuthorOptions();
         options.andSeparator = QString::fromUtf8(c.andSeparator);
         options.twoAuthorsIsOnlyCaseHaveNoComma = true;
         auto t = authorTemplateWith(options);
@@ -126,7 +99,7 @@ TEST(OutputTemplateAuthor, CommaOptionsChooseTheJoinBeforeTheFinalName)
         {true, true, "A and B", "A and B", "A, B, and C", "A, B, and C"},
     };
     for (const Case& c : cases) {
-        auto options = turabianAuthorOptions();
+        auto options = test::turabianAuthorOptions();
         options.twoAuthorsIsOnlyCaseHaveNoComma = c.twoNoComma;
         options.twoAuthorsInCitationIsOnlyCaseHaveNoComma = c.citationNoComma;
         auto t = authorTemplateWith(options);
@@ -143,7 +116,7 @@ TEST(OutputTemplateAuthor, CommaOptionsChooseTheJoinBeforeTheFinalName)
 
 TEST(OutputTemplateAuthor, RowsPlaceEtAlRoleTagAndTheFirstItemsPrefix)
 {
-    auto options = turabianAuthorOptions();
+    auto options = test::turabianAuthorOptions();
     options.etAlSeparator = QStringLiteral(" ");
     options.editorSeparator = QStringLiteral(", ");
     auto t = authorTemplateWith(options);
@@ -202,7 +175,7 @@ TEST(OutputTemplateAuthor, EditorTagsGiveSingularAndPluralForms)
         {"comp.,ed.,trans.,xyz", {"comp.", "ed.", "trans."}, {"comps.", "eds.", "trans."}, "comp.,ed.,trans."},
     };
     for (const Case& c : cases) {
-        auto options = turabianAuthorOptions();
+        auto options = test::turabianAuthorOptions();
         options.editorTags = QString::fromUtf8(c.editorTags);
         auto t = authorTemplateWith(options);
         const auto state = moduleState(*t);
@@ -245,11 +218,11 @@ TEST(OutputTemplateAuthor, BadEditorTagsAreReportedAndResetKeepsWhatItHadSetUp)
     };
     const Case cases[] = {{"comp.,ed.", 9}, {"comp.,ed,trans.", 5}, {"", 5}};
     for (const Case& c : cases) {
-        auto t = authorTemplateWith(turabianAuthorOptions());
+        auto t = authorTemplateWith(test::turabianAuthorOptions());
         const QStringList rowBefore = t->outputTemplate().item(0).bibliographySeparators;
         FakeErrorReport::Installation fake;
         fake->answers = {rirIgnoreLine};
-        auto options = turabianAuthorOptions();
+        auto options = test::turabianAuthorOptions();
         options.supportAnonAndPseudoAuthors = false;
         options.editorTags = QString::fromUtf8(c.editorTags);
         options.andSeparator = QStringLiteral("&");
@@ -266,7 +239,7 @@ TEST(OutputTemplateAuthor, BadEditorTagsAreReportedAndResetKeepsWhatItHadSetUp)
 
 TEST(OutputTemplateAuthor, CloneResetsTheEditorTemplateNotReversed)
 {
-    auto options = turabianAuthorOptions();
+    auto options = test::turabianAuthorOptions();
     options.editorTags = QStringLiteral("(Comp.),(Ed.),(Trans.)");
     options.ReverseFirstOnFootnote = true;
     options.reverseSecondaryAuthors = true;
@@ -277,7 +250,7 @@ TEST(OutputTemplateAuthor, CloneResetsTheEditorTemplateNotReversed)
     options.andSeparator = QStringLiteral("&");
     options.editorSeparator = QStringLiteral(" ");
     auto authors = authorTemplateWith(options);
-    auto editors = authorTemplateWith(turabianAuthorOptions());
+    auto editors = authorTemplateWith(test::turabianAuthorOptions());
     for (bool twoEditorsNoComma : {true, false}) {
         authors->CloneForEditorsNotReversed(editors, twoEditorsNoComma);
 
@@ -323,7 +296,7 @@ TEST(OutputTemplateAuthor, CloneResetsTheEditorTemplateNotReversed)
 
 TEST(OutputTemplateAuthor, ResetLeavesNamesParseStateAndFieldsOfTheEntryForm)
 {
-    auto t = authorTemplateWith(turabianAuthorOptions());
+    auto t = authorTemplateWith(test::turabianAuthorOptions());
     QString name = QStringLiteral("Wren, Lena [Ada Holt]");
     t->parseAuthor(name, 0);
     t->setMoreThanSevenAuthors(true);
@@ -331,7 +304,7 @@ TEST(OutputTemplateAuthor, ResetLeavesNamesParseStateAndFieldsOfTheEntryForm)
     t->setResidue(QStringLiteral("rest"));
     const auto before = moduleState(*t);
 
-    auto options = turabianAuthorOptions();
+    auto options = test::turabianAuthorOptions();
     options.ReverseFirstOnFootnote = true;
     options.supportsSeparateSeriesVolumeEditor = true;
     t->Reset(options);
@@ -422,6 +395,6 @@ TEST(OutputTemplateAuthor, PublicFieldsReadBackAndMinMaxCompareTwoNumbers)
 
     // Reached as the style libraries reach it.
     std::shared_ptr<reference::IOutputTemplateAuthor> asStyleSees = t;  // styles::IOutputTemplateAuthor
-    asStyleSees->Reset(turabianAuthorOptions());
+    asStyleSees->Reset(test::turabianAuthorOptions());
     EXPECT_EQ(t->getEditorTags(), QStringLiteral("comp.,ed.,trans."));
 }
