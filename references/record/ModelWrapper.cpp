@@ -7,10 +7,9 @@
 #include "references/interfaces/IAuthorTemplate.h"
 #include "references/interfaces/IMultiVolTemplate.h"
 #include "references/interfaces/IPageTemplate.h"
-#include "references/interfaces/IPartTemplate.h"
 #include "references/interfaces/ITitleTemplate.h"
 #include "references/interfaces/IYearTemplate.h"
-#include "references/record/Controller.h"
+#include "references/record/RecordTemplates.h"
 #include "services/string/KwString.h"
 
 #include <QStringList>
@@ -30,19 +29,6 @@ constexpr qint16 kSubWorkSlot = 14;
 constexpr qint16 kTranslatorSlot = 20;
 
 kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
-
-template <class T>
-std::shared_ptr<T> as(const ObjectPtr& object, const char* member)
-{
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::notSupported(QString::fromLatin1(member), QStringLiteral("ModelWrapper"));
-    return typed;
-}
-
-// The current style's part template; a missing model fails in the caller's
-// frame, so the failure is reported once.
-ObjectPtr styleTemplate(qint16 key) { return currentModel()->outputTemplate(key); }
 
 QStringList pieces(const QString& str, const QString& tokenizer, qint16 limit = -1)
 {
@@ -190,9 +176,8 @@ QString ModelWrapper::editorStr(bool isEditor, bool* HasSeparateSeriesVolumeEdit
 {
     return trap(context(), kModule, "editorStr", {{"isEditor", isEditor}}, this, [&] {
         QString text = value(isEditor ? kEditorSlot : kTranslatorSlot);
-        const ObjectPtr object = styleTemplate(8);
-        as<IPartTemplate>(object, "Parse")->Parse(text, QString());
-        auto editors = as<IAuthorTemplate>(object, "toString");
+        auto editors = record::currentTemplate<IAuthorTemplate>(8, "Parse");
+        editors->Parse(text, QString());
         // Editors and translators are always written as in a note.
         const QString result = editors->toString(true, false);
         if (HasSeparateSeriesVolumeEditor)
@@ -205,7 +190,7 @@ QString ModelWrapper::subWorkStr(bool isFootnote)
 {
     return trap(context(), kModule, "subWorkStr", {{"isFootnote", isFootnote}}, this, [&] {
         QString text = value(kSubWorkSlot);
-        auto title = as<ITitleTemplate>(styleTemplate(1), "Parse");
+        auto title = record::currentTemplate<ITitleTemplate>(1, "Parse");
         title->Parse(text);
         return title->toString(isFootnote);
     });
@@ -215,7 +200,7 @@ QString ModelWrapper::titleStr(bool isFootnote, IFormattedString* formattedStr)
 {
     return trap(context(), kModule, "titleStr", {{"isFootnote", isFootnote}}, this, [&] {
         QString text = value(kTitleSlot);
-        auto title = as<ITitleTemplate>(styleTemplate(1), "Parse");
+        auto title = record::currentTemplate<ITitleTemplate>(1, "Parse");
         title->Parse(text);
         if (!formattedStr)
             return title->toString(isFootnote);
@@ -228,7 +213,7 @@ QString ModelWrapper::pageFullStr(const QString& str)
 {
     return trap(context(), kModule, "pageFullStr", {{"str", str}}, this, [&] {
         QString text = str;
-        auto page = as<IPageTemplate>(styleTemplate(6), "Parse");
+        auto page = record::currentTemplate<IPageTemplate>(6, "Parse");
         page->Parse(text);
         return page->Page();
     });
@@ -246,7 +231,8 @@ QString ModelWrapper::parseCommon(qint16 whichType, QString& str, QString* secon
         // Only the multi-part work template has a secondary output.
         if (secondaryOutput)
             *secondaryOutput =
-                as<IMultiVolTemplate>(model->outputTemplate(whichType), "secondaryOutput")->secondaryOutput();
+                record::templateAs<IMultiVolTemplate>(model->outputTemplate(whichType), "secondaryOutput")
+                    ->secondaryOutput();
         return result;
     });
 }
@@ -255,9 +241,9 @@ QString ModelWrapper::parseAuthorCommon(QString& str, bool setAuthor)
 {
     return trap(context(), kModule, "parseAuthorCommon", {{"str", str}, {"setAuthor", setAuthor}}, this, [&] {
         // The controller's default author template, not the style's.
-        const ObjectPtr object = defaultTemplate(0);
-        as<IPartTemplate>(object, "Parse")->Parse(str, value(kAuthorSlot));
-        const QString result = as<IAuthorTemplate>(object, "toString")->toString(false, false);
+        auto author = record::controllerTemplate<IAuthorTemplate>(0, "Parse");
+        author->Parse(str, value(kAuthorSlot));
+        const QString result = author->toString(false, false);
         if (setAuthor)
             setValue(kAuthorSlot, result);
         return result;
@@ -331,7 +317,7 @@ bool ModelWrapper::isArticle(const QString& word) const
 bool ModelWrapper::isDefaultYear(const QString& str)
 {
     // The default year template, asked anew for every test.
-    return as<IYearTemplate>(defaultTemplate(5), "isYear")->isYear(str);
+    return record::controllerTemplate<IYearTemplate>(5, "isYear")->isYear(str);
 }
 
 bool ModelWrapper::inDateFormat(const QString& str)
