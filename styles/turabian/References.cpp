@@ -1,6 +1,10 @@
 #include "styles/turabian/References.h"
 
 #include "common/errortrap/rirProtector.h"
+#include "helpers/word/CommonConstants.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/ReferenceSettings.h"
 #include "styles/turabian/Library.h"
@@ -31,7 +35,12 @@ Error notAvailableYet()
 }  // namespace
 
 ObjectPtr createReferenceKind(qint16) { throw notAvailableYet(); }
-bool ReferenceIsInFormatType(const QString&, qint32, const QList<ObjectPtr>&) { throw notAvailableYet(); }
+
+bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
+{
+    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
+}
+
 qint16 GetReferenceType(const QString&, QString&, const QList<ObjectPtr>&) { throw notAvailableYet(); }
 
 namespace FormatterImplementation {
@@ -141,6 +150,46 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
             QStringLiteral("vol."), QStringLiteral("ed."), QStringLiteral("edited by"), false);
     });
     f.run([&] { required<styles::IOutputTemplateSeries>(templ(10))->Reset(true, false); });
+}
+
+void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate)
+{
+    trap(context(), kModule, "InitializeCitationTemplate", {}, [&] {
+        // The same citation settings for every reference kind of the style;
+        // useWebsiteWhenNoAuthorAndDate and journalCentric keep their defaults.
+        required<reference::IOutputTemplateCitation>(theCitationOutputTemplate)
+            ->Reset({
+                .SEPAR = QStringLiteral(" "),
+                .useNoDate = true,
+                .volPrefix = QStringLiteral("vol."),
+                .useAuthorOrPeriodicalTitle = true,
+                .useTitle = false,
+                .titleIsQuoted = false,
+                .useEmailKey = QString(),
+                .PSEPR = QStringLiteral(", "),
+            });
+    });
+}
+
+bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
+{
+    Q_UNUSED(decoratedType);
+    Q_UNUSED(outputTemplates);
+    return trap(context(), kModule, "ReferenceIsInFormatType", {{"str", str}}, [&] {
+        // Wordings that only a Turabian note or entry has; plain containment
+        // in any case, so a marker inside a longer word counts too.
+        const QString markers[] = {
+            QStringLiteral("edited by"),         QStringLiteral("translated by"),
+            QStringLiteral("compiled by"),       QStringLiteral("on-line]"),
+            QStringLiteral("; Internet]"),       CommonConstants::leftQuote() + QStringLiteral(" in"),
+            QStringLiteral("e-mail message to"),
+        };
+        auto& strings = kwstring::instanceFor(context());
+        bool found = false;
+        for (const QString& marker : markers)
+            found = strings.hasString(str, marker) || found;
+        return found;
+    });
 }
 
 bool firstItalicizedInBookIsTitle(const QString& str)

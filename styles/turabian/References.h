@@ -19,6 +19,11 @@ namespace FormatterImplementation {
 // (IKwRefStyleSwitches and IKwRefFormatterSettings).
 void getKwRefMetaData(const ObjectPtr& formatterSettings);
 bool firstItalicizedInBookIsTitle(const QString& str);
+// Resets the in-text citation template (an IOutputTemplateCitation) with the
+// style's citation settings; every reference kind calls it from getMetaData.
+void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate);
+// True when str carries one of the wordings only Turabian references use.
+bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);
 
 }  // namespace FormatterImplementation
 
