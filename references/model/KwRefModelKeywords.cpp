@@ -52,8 +52,11 @@ QString KwRefModel::generateRevizeRodeziroSearchKeywords(const StringArray& word
             if (!author)
                 throw Error::objectNotSet(QStringLiteral("KwRefController"));
             author->Parse(a);
-            for (const QString& piece : author->toKeywordList().split(QLatin1Char(',')))
-                addOnce(*set, piece.toLower());
+            // An empty list has no pieces (not one empty piece).
+            const QString list = author->toKeywordList();
+            if (!list.isEmpty())
+                for (const QString& piece : list.split(QLatin1Char(',')))
+                    addOnce(*set, piece.toLower());
         }
         // The keywords field.
         const QString k = withoutSemicolons(words(kModelKeywordsSlot));

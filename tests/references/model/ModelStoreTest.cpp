@@ -31,7 +31,7 @@ TEST_F(ModelStore, UpdateModelStoresACopyAndReportsTheMove)
     const QString shown = model->UpdateModel(QStringLiteral("Paper1"), false, false, 0, existing);
     EXPECT_EQ(shown, QStringLiteral("Book\babc~~~Doe, Jane~~~~~~Paper1"));
     EXPECT_FALSE(existing);
-    const QString key = QStringLiteral("B_") + model->KeyStr(*model->currentItem(), 1).mid(2);
+    const QString key = model->KeyStr(*model->currentItem(), 1);
     ASSERT_TRUE(model->exists(key));
     const ModelWrapperPtr held = model->storedItem(key);
     EXPECT_NE(held, model->currentItem()) << "the model keeps a clone";
