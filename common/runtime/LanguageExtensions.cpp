@@ -22,7 +22,15 @@ const Module kModule("LanguageExtensions", &dumpLanguage);
 // bits, so it is exact in a float and never rounds up to 1.
 float nextSingle() { return float(QRandomGenerator::global()->bounded(1u << 24)) / float(1u << 24); }
 
+std::function<float()>& chosenDraw()
+{
+    static std::function<float()> draw;
+    return draw;
+}
+
 }  // namespace
+
+void setRandomNumberDraw(std::function<float()> draw) { chosenDraw() = std::move(draw); }
 
 bool InIDE(LibraryContext& ctx)
 {
@@ -34,7 +42,7 @@ qint32 RandomNumber(LibraryContext& ctx, qint32 Lower, qint32 Upper)
     Frame f(ctx, kModule, "RandomNumber", {{"Lower", Lower}, {"Upper", Upper}});
     qint32 result = 0;
     f.run([&] {
-        const float r = nextSingle();
+        const float r = chosenDraw() ? chosenDraw()() : nextSingle();
         const qint64 span = qint64(Upper) - qint64(Lower) + 1;
         if (span > std::numeric_limits<qint32>::max() || span < std::numeric_limits<qint32>::min())
             throw Error::overflow();

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace quillo {
@@ -18,6 +19,10 @@ bool InIDE(LibraryContext& ctx);
 // independent numbers. An overflow of Upper - Lower + 1 (or of the result)
 // goes to the error-trapping layer; going on gives 0.
 qint32 RandomNumber(LibraryContext& ctx, qint32 Lower, qint32 Upper);
+// Replaces the uniform draw under RandomNumber (a value from 0 up to, not
+// including, 1) for a test that needs a chosen value; an empty function
+// restores the process's generator.
+void setRandomNumberDraw(std::function<float()> draw);
 
 // True exactly when the array has no storage (never dimensioned, or erased).
 bool isEmptyArrayString(LibraryContext& ctx, const Array<QString>& testArray);

@@ -18,6 +18,7 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
+#include "references/interfaces/IReferenceBuilderSource.h"
 #include "styles/interface/Encodings.h"
 #include "styles/interface/StyleModules.h"
 
@@ -29,7 +30,10 @@
 
 namespace quillo::styles {
 
-class Main2 : public Object, public IFormatterMetaData, public ModuleVariables {
+class Main2 : public Object,
+              public IFormatterMetaData,
+              public reference::IReferenceBuilderSource,
+              public ModuleVariables {
 public:
     // `ctx` is the style library's own context (its error trapping, its
     // name as the message-box caption and error project).
@@ -45,7 +49,7 @@ public:
 
     // A new reference-kind object (0 book ... 4 e-mail) with `formatterSettings`
     // (an IKwRefFormatterSettings) filled for the style.
-    ObjectPtr ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSettings);
+    ObjectPtr ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSettings) override;
     // Fills an empty collection with the defaults, then the style's
     // entries; returns the style's display name.
     QString getMetaData(const std::shared_ptr<Dictionary>& obj) override;

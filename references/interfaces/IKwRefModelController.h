@@ -1,0 +1,36 @@
+#pragma once
+// IKwRefModelController: what a reference model asks of the library's
+// reference controller besides the record's members (IKwRefController): the
+// shared-database pairing, the votes a search found, the report of a
+// reference's move to another location, and whether the local database
+// holds a shared key. The controller implements it; the model finds it as
+// the library's installed controller (record/Controller.h).
+//
+//     auto c = std::dynamic_pointer_cast<IKwRefModelController>(reference::controller());
+//     c->registerKwDbKey(QStringLiteral("B_-865304595"), QStringLiteral("-50410763"), 0);
+#include "platform/automation/Variant.h"
+#include "references/interfaces/IKwRefController.h"
+
+#include <QString>
+
+namespace quillo::reference {
+
+class IKwRefModelController : public IKwRefController {
+public:
+    // Pairs an internal key with its shared-database key and kind in the
+    // local database's adapter.
+    virtual void registerKwDbKey(const QString& key, const QString& kwdbKey, qint32 referenceType) = 0;
+    // The votes the search controller's results give the author and title;
+    // 0 when there is no search controller.
+    virtual qint16 getVotesFromSearchResults(const QString& author, const QString& title) = 0;
+    // Hands a location-change description (six strings: author, title,
+    // search keywords, database entry, new location, votes) to the search
+    // controller, when there is one.
+    virtual void UpdateLocation(const StringArray& Data, bool isExistingEntry, const QString& oldLocation,
+                                const QString& newLocation) = 0;
+    // Whether the local shared-reference database holds a record under the
+    // shared key (revizeRodeziroSerializer.exists).
+    virtual bool revizeRodeziroExists(const QString& kwdbKey) = 0;
+};
+
+}  // namespace quillo::reference

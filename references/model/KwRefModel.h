@@ -1,0 +1,176 @@
+#pragma once
+// KwRefModel: the reference model of one reference kind (0 book, 1
+// periodical, 2 reference work, 3 web page, 4 e-mail) in the active
+// document. It holds the kind's stored references keyed by internal key,
+// the entry being edited (current entry) and the reference being typed
+// (unsaved entry), the kind's fixed settings from its entry frame, and its
+// binding to the document's current style; it keys, stores, loads and
+// removes references through the kind's document store.
+//
+//     auto model = std::make_shared<KwRefModel>();
+//     model->Initialize(0, doc->Variables(), adapter, settings, displayIndex, 0, slotList, keyToInternalIndex);
+//     model->ChangeFormatType();                    // the style's book object reads the current entry
+//     model->currentItem()->setTitle(QStringLiteral("abc"));
+//     model->UpdateModel(QStringLiteral("Paper1"), false, false, 0, isExisting);   // "Book\babc~~~~~~Paper1"
+//
+// Keys (see KwRefModelKeys.cpp): the internal key is the kind letter, "_"
+// and the signed decimal CRC-32 of the three key values joined by U+0008,
+// lower-cased ("B_-865304595" for a book titled "abc"); the shared-database
+// key is the CRC-32 of the kind letter, the key values and the kind number
+// joined by blanks ("-50410763"); the display key is the kind's name,
+// U+0008 and the four display values joined by "~~~".
+//
+// Locations: a record's slot 3 holds the name of the document that stores
+// it, or "My RevizeRodeziro" for one held only in the local database. The
+// document name "__USE_OLD_LOCATION__" keeps every record's location.
+//
+// The model reaches the controller through IKwRefModelController (the
+// library's installed controller) and the style through the entry object
+// that CommonPropertyFunctions::formatter hands out. Every member runs under
+// the reference library's error-trapping frame.
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
+#include "platform/word/om/Word.h"
+#include "references/interfaces/IReferenceBuilder.h"
+#include "references/store/ISerializerRevizeRodeziro.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace quillo::reference {
+
+class ModelWrapper;
+class KwRefFormatterSettings;
+class Serializer;
+class IKwRefModelController;
+
+using ModelWrapperPtr = std::shared_ptr<ModelWrapper>;
+
+// The location of a reference that leaves the user's local database.
+inline const QString kSharedDatabaseLocation = QStringLiteral("RevizeRodeziro");
+// Passed as a document name: every record keeps its own location.
+inline const QString kUseOldLocation = QStringLiteral("__USE_OLD_LOCATION__");
+
+class KwRefModel : public Object, public ModuleVariables {
+public:
+    KwRefModel();
+    ~KwRefModel() override;
+    KwRefModel(const KwRefModel&) = delete;
+    KwRefModel& operator=(const KwRefModel&) = delete;
+
+    // ---- State, set-up and style binding
+    // Steps 1 to 8 in order; a settings text that does not convert (VB's
+    // CBool and CInt) ends the set-up there, earlier fields keep their values.
+    void Initialize(qint32 referenceType, const word::VariablesPtr& theVariables,
+                    const ISerializerRevizeRodeziroPtr& revizeRodeziroSerializer, const StringArray& settings,
+                    const Array<qint16>& ReferenceFormDisplayIndex, qint16 keyIndex,
+                    const Array<qint16>& controlIndicies, const std::shared_ptr<Dictionary>& keyToInternalIndex);
+    // A new record of the kind: a clone of the cloning template.
+    ModelWrapperPtr build();
+    bool hasReferenceDatabase();
+    // Binds the model to the active document's current style; the formatter
+    // settings, or null when the binding failed.
+    std::shared_ptr<KwRefFormatterSettings> ChangeFormatType();
+    QString OutputTypeOverride();
+    bool restartingFootnoteNumberingAtEachChapter();
+    ObjectPtr outputTemplate(qint16 whichType);
+    bool supported();
+    qint16 referenceListitemIndex();
+    qint32 rangeOfElidingCitations();
+    void ResetModel(const QString& key, bool keepOldValues);
+    void clearUnsavedEntry();
+
+    // ---- Keys and identity
+    QString encodeKeyStr(const StringArray& values, qint32 encodingType);
+    QString KeyStr(const ModelWrapper& entry, qint32 encodingType);
+    QString ValuesToInternalKey(const StringArray& values);
+    static QByteArray StringToByteArray(const QString& strInput);
+    bool KeyIsCompletelyInitialized();
+    bool KeyIsCompletelyInitializedImpl(const ModelWrapper& entry);
+    bool isSameEntry(const StringArray& values);
+    bool exists(const QString& key);
+    void DisplayKeyStrings(StringArray& keyValues);
+    QString bookmarkName(const StringArray& values);
+    qint32 RandomNumber(qint32 Upper, qint32 Lower);
+    void ResetModelToThisKey(const StringArray& values, bool keepOldValues);
+    void ResetCurrentEntryToOldValues();
+    // Re-keys a reference just read from the document under `key`, read in
+    // the layout of `fileVersion`; `key` comes back as the key it is stored under.
+    void UpdateKeyIfNecessary(QString& key, ModelWrapper& entry, float fileVersion);
+
+    // ---- Storing, loading, upgrading and removing
+    QString UpdateModel(const QString& documentName, bool firstLoad, bool rebuild, float fileVersion,
+                        bool& isExistingEntry);
+    QString getItemMetadata(ModelWrapper& wrapper, const QString& newLocation, QString& kwdbKey, StringArray& values,
+                            bool isExistingEntry);
+    void addImpl(const QString& key, const ModelWrapperPtr& entry);
+    void addEntry(const QString& key, float fileVersion, const QString& documentName);
+    bool removeEntry(const QString& key, bool isCurrentEntry);
+    bool RemoveCurrentEntry();
+    void upgradeDatabase(const QString& location, float fileVersion);
+
+    // ---- Search keywords
+    QString generateRevizeRodeziroSearchKeywords(const StringArray& words);
+    QString getRevizeRodeziroSearchKeywords(const QString& key);
+    QString dictionaryToList(const Dictionary& keywordSet);
+
+    // ---- Shared-database switch and location changes
+    bool supportKwDb();
+    void EnforceKwDbPrivacyPolicy();
+    void getPayload(ModelWrapper& item, const QString& searchKeyWords, const QString& location, StringArray& Data);
+
+    // ---- Inside the library and for tests
+    const ModelWrapperPtr& currentItem() const { return mCurrentItem; }
+    void setCurrentItem(const ModelWrapperPtr& item) { mCurrentItem = item; }
+    const ModelWrapperPtr& unsavedEntry() const { return mUnsavedEntry; }
+    // The stored record under a key; null when the model holds none (nothing inserted).
+    ModelWrapperPtr storedItem(const QString& key) const;
+    const std::shared_ptr<Dictionary>& referenceItems() const { return mReferenceItems; }
+    const IReferenceBuilderPtr& implementor() const { return mImplementor; }
+    const std::shared_ptr<KwRefFormatterSettings>& formatterSettings() const { return mFormatterSettings; }
+    const std::shared_ptr<Serializer>& serializer() const { return mSerdes; }
+    const ModelWrapperPtr& cloningTemplate() const { return mCloningTemplate; }
+    qint32 referenceType() const { return mReferenceType; }
+    const QString& name() const { return mName; }
+    const StringArray& datesWithPeriods() const { return mDatesWithPeriods; }
+
+    // Empties the records dictionary and logs the end (the model's terminate).
+    void Class_Terminate();
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+
+private:
+    IKwRefModelController& modelController() const;
+    void bind();
+    QString checksum(const QString& text);
+    bool refuse(const QString& prompt, const QString& title);
+
+    StringArray mDatesWithPeriods;
+    QString mName;
+    bool mEqualsTitle = false;
+    bool mTitleIsItalicized = false;
+    bool mEqualsAuthor = false;
+    qint16 mEqualsHasString = 0;
+    bool mSupportsSeasons = false;
+    Array<qint16> mReferenceFormDisplayIndex;
+    qint16 mReferenceListItemIndex = 0;
+    qint16 mKeyIndex = 0;
+    QString mJournalPublishDateFormatStr;
+    QString mPublishDateFormatStr;
+    qint32 mReferenceType = 0;
+    std::shared_ptr<Dictionary> mReferenceItems;
+    ModelWrapperPtr mCurrentItem;
+    ModelWrapperPtr mUnsavedEntry;
+    IReferenceBuilderPtr mImplementor;
+    std::shared_ptr<KwRefFormatterSettings> mFormatterSettings;
+    std::shared_ptr<Serializer> mSerdes;
+    ModelWrapperPtr mCloningTemplate;
+};
+
+using KwRefModelPtr = std::shared_ptr<KwRefModel>;
+
+}  // namespace quillo::reference
