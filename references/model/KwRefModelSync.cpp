@@ -228,20 +228,26 @@ void KwRefModel::stripPeriodsFromDates(QString& str, qint16 startingIndex)
          [&] {
              kwstring::Main2& strings = kwstring::instanceFor(context());
              // Each abbreviation's first occurrence is examined; after a cut
-             // the same abbreviation is looked for again.
+             // the same abbreviation is looked for again. Nothing before the
+             // cut can match (the occurrence was the first, and a tag holds no
+             // blank to span the cut), so the search goes on from there.
              qint32 i = startingIndex;
+             qsizetype from = 0;
              while (i <= mDatesWithPeriods.uBound()) {
                  const QString& tag = mDatesWithPeriods(i);
-                 const qsizetype found = str.indexOf(tag);
+                 const qsizetype found = str.indexOf(tag, from);
                  if (found >= 0) {
                      const qint16 index = toInt16(qint32(found + 1));
                      const qint16 tagLength = toInt16(qint32(tag.size()));
                      if (strings.isStandAloneWord(str, index, tagLength)) {
-                         str = str.left(index + tagLength - 2) + str.mid(index + tagLength - 1);
+                         // The period is the tag's last character.
+                         str.remove(found + tag.size() - 1, 1);
+                         from = found;
                          continue;
                      }
                  }
                  ++i;
+                 from = 0;
              }
          });
 }
