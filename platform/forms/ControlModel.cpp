@@ -82,10 +82,7 @@ QString valueText(const QWidget* control)
 
 ControlDefaultMember::ControlDefaultMember(const QWidget* control) : control_(const_cast<QWidget*>(control)) {}
 
-QVariant ControlDefaultMember::defaultValue() const
-{
-    return control_ ? forms::defaultValue(control_) : QVariant();
-}
+QVariant ControlDefaultMember::defaultValue() const { return control_ ? forms::defaultValue(control_) : QVariant(); }
 
 QString caption(const QWidget* control)
 {

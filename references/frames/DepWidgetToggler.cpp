@@ -17,10 +17,7 @@ const QChar kWidgetSeparator(0x0008);
 const QString kAlwaysEnable = QStringLiteral("__ALWAYS_ENABLE__");
 const QString kAlwaysDisable = QStringLiteral("__ALWAYS_DISABLE__");
 
-Error ruleError(const QString& what)
-{
-    return Error(5, what, QStringLiteral("QuilloReferenceFrame.DepWidgetToggler"));
-}
+Error ruleError(const QString& what) { return Error(5, what, QStringLiteral("QuilloReferenceFrame.DepWidgetToggler")); }
 
 // The text before the first `sep` and the text after it; no second part
 // when `sep` does not occur.
@@ -90,9 +87,10 @@ DepWidgetToggler::LookupKey DepWidgetToggler::convertToLookupKey(const QString& 
 void DepWidgetToggler::Add(const Dictionary& keyToOverallIndex, const QString& enableKey,
                            const QString& dependentWidgets, bool originalToggleData)
 {
-    Frame f(context(), kModule, "Add",
-            {{"enableKey", enableKey}, {"dependentWidgets", dependentWidgets}, {"originalToggleData", originalToggleData}},
-            this);
+    Frame f(
+        context(), kModule, "Add",
+        {{"enableKey", enableKey}, {"dependentWidgets", dependentWidgets}, {"originalToggleData", originalToggleData}},
+        this);
     for (const QString& alternative : enableKey.split(QStringLiteral("||"))) {
         // A failed alternative is skipped whole: its trigger and its rule.
         const bool goOn = f.run([&] {
@@ -199,7 +197,8 @@ DepWidgetToggler::Verdicts DepWidgetToggler::EnableCommands(const RuleMap* metaD
             const bool goOn = f.run([&] {
                 for (const auto& [ref, verdict] : verdicts)
                     if (ref == reference)
-                        throw Error(457, QStringLiteral("This key is already associated with an element of this collection"),
+                        throw Error(457,
+                                    QStringLiteral("This key is already associated with an element of this collection"),
                                     QStringLiteral("QuilloReferenceFrame.DepWidgetToggler"));
                 verdicts.append({reference, enable});
             });

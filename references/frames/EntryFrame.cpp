@@ -95,8 +95,8 @@ void EntryFrame::finishLayout()
         if (auto* box = qobject_cast<QLineEdit*>(control)) {
             forms::keepWholeText(box);
             forms::onMouseMove(box, [this, box](int button, int shift, int x, int y) {
-                TextBox_MouseMove(qint16(box->property(kArrayIndex).toInt()), qint16(button), qint16(shift),
-                                  float(x), float(y));
+                TextBox_MouseMove(qint16(box->property(kArrayIndex).toInt()), qint16(button), qint16(shift), float(x),
+                                  float(y));
             });
         }
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control))

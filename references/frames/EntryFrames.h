@@ -91,9 +91,9 @@ public:
     virtual void setReferenceListColumnNames(QStringList& columnNames) = 0;
     virtual void InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler,
                                                   Dictionary& keyToOverallIndex) = 0;
-    virtual void initializeFormatDependentWidgetToggler(
-        const std::shared_ptr<reference::IFormatterSettings>& formatterSettings,
-        DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex) = 0;
+    virtual void
+    initializeFormatDependentWidgetToggler(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings,
+                                           DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex) = 0;
 
     // Inside the library: the container's proxy starts (true) and ends
     // (false) a pass that writes a record into the fields. Nothing by
@@ -114,8 +114,9 @@ public:
     virtual void FrameSettings(qint16 whichType, QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex,
                                qint16& keyIndex, QList<qint16>& controlIndicies,
                                std::shared_ptr<Dictionary>& keyToInternalIndex) = 0;
-    virtual void initializeFormatDependentWidgetToggler(
-        qint16 whichType, const std::shared_ptr<reference::IFormatterSettings>& formatterSettings) = 0;
+    virtual void
+    initializeFormatDependentWidgetToggler(qint16 whichType,
+                                           const std::shared_ptr<reference::IFormatterSettings>& formatterSettings) = 0;
     virtual void ToggleFormatDependentWidgets(qint16 whichType, const QString& outputType) = 0;
     virtual void SynchronizeFieldsWithModel(qint16 whichType, const QStringList& values) = 0;
     virtual void HandleUnsupportedReferenceType(qint16 whichType, bool supported) = 0;

@@ -98,24 +98,29 @@ void FrameProxy::FrameSettings(QStringList& settings, QList<qint16>& ReferenceFo
         if (words.size() < 10)
             throw Error(9, QStringLiteral("Subscript out of range"), QStringLiteral("QuilloReferenceFrame.FrameProxy"));
         words[2] = kKeywordsKey;
-    }) && f.run([&] { AddHiddenControls(words, hiddenMap); }) &&
+    }) &&
+        f.run([&] { AddHiddenControls(words, hiddenMap); }) &&
         f.run([&] { getSynchronizableControlIndicies(collectionOrder); }) && f.run([&] {
             initializeKeyToInternalIndex(words);
             keyToInternalIndex = mKeyToInternalIndex;
-        }) && f.run([&] { initSynchronizableToInternal(collectionOrder, controlIndicies, hiddenMap); }) &&
+        }) &&
+        f.run([&] { initSynchronizableToInternal(collectionOrder, controlIndicies, hiddenMap); }) &&
         f.run([&] { mFrame->Initialize(settings, ReferenceFormDisplayIndex, keyIndex); }) && f.run([&] {
             mAuthor = mControls->Item(itemOf(*mKeyToOverallIndex, words.at(1)));
             mIncludeInFootnotesWidget = mControls->Item(itemOf(*mKeyToOverallIndex, words.at(7)));
-        }) && f.run([&] {
+        }) &&
+        f.run([&] {
             // The string-match field: a model key becomes its record slot.
             if (settings.size() > 5 && !vb::IsNumeric(Variant(settings.at(5)))) {
                 if (!mKeyToInternalIndex->Exists(Variant(settings.at(5))))
-                    throw Error(5, QStringLiteral("The string-match field \"%1\" is no field of the frame.")
-                                       .arg(settings.at(5)),
-                                QStringLiteral("QuilloReferenceFrame.FrameProxy"));
+                    throw Error(
+                        5,
+                        QStringLiteral("The string-match field \"%1\" is no field of the frame.").arg(settings.at(5)),
+                        QStringLiteral("QuilloReferenceFrame.FrameProxy"));
                 settings[5] = QString::number(itemOf(*mKeyToInternalIndex, settings.at(5)));
             }
-        }) && f.run([&] { mDependentWidgetToggler = std::make_unique<DepWidgetToggler>(); }) &&
+        }) &&
+        f.run([&] { mDependentWidgetToggler = std::make_unique<DepWidgetToggler>(); }) &&
         f.run([&] { mFrame->InitializeDependentWidgetToggler(*mDependentWidgetToggler, *mKeyToOverallIndex); });
 }
 
@@ -325,7 +330,9 @@ std::optional<bool> FrameProxy::widgetChangeHandler(QWidget* theControl, qint16&
             value = forms::valueText(theControl);
         } else if (kind == QLatin1String("OptionButton") || kind == QLatin1String("CheckBox")) {
             const QString v = forms::valueText(theControl);
-            value = v == QLatin1String("1") ? QStringLiteral("True") : v == QLatin1String("0") ? QStringLiteral("False") : v;
+            value = v == QLatin1String("1")   ? QStringLiteral("True")
+                    : v == QLatin1String("0") ? QStringLiteral("False")
+                                              : v;
         } else {
             unknownKind(theControl);
         }

@@ -48,14 +48,14 @@ public:
     void setReferenceListColumnNames(QStringList& columnNames);
     void FrameSettings(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex,
                        QList<qint16>& controlIndicies, std::shared_ptr<Dictionary>& keyToInternalIndex);
-    void initializeFormatDependentWidgetToggler(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings);
+    void
+    initializeFormatDependentWidgetToggler(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings);
     void ToggleFormatDependentWidgets(const QString& outputType);
     void SynchronizeFieldsWithModel(const QStringList& values);
     // The changed control's slot, value and disabled state; the result is
     // whether it is a key field, nothing when the control could not be read
     // (the failure went to the error layer).
-    std::optional<bool> widgetChangeHandler(QWidget* theControl, qint16& index, QString& value,
-                                            bool& suppressShowForm);
+    std::optional<bool> widgetChangeHandler(QWidget* theControl, qint16& index, QString& value, bool& suppressShowForm);
     void HandleUnsupportedReferenceType(bool supported);
     void ExecuteDependentWidgetToggler(qint16 index);
     void Reset();

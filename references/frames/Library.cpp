@@ -12,8 +12,7 @@ LibraryContext& context()
 
 void openLibraryLog()
 {
-    OpenLog(context(), 0, QStringLiteral("QuilloPaper"), QString::fromLatin1(kLibraryName),
-            QStringLiteral("Vendrake"));
+    OpenLog(context(), 0, QStringLiteral("QuilloPaper"), QString::fromLatin1(kLibraryName), QStringLiteral("Vendrake"));
 }
 
 void closeLibraryLog() { CloseLog(context(), -1); }

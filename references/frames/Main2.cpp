@@ -55,9 +55,9 @@ struct FieldType {
 FieldType fieldTypeOf(const QString& fieldClass, const QString& secondaryText)
 {
     static const QHash<QString, FieldType> table{
-        {"author", {0, false}},       {"emailAuthor", {0, false}}, {"title", {1, false}},
+        {"author", {0, false}},       {"emailAuthor", {0, false}},  {"title", {1, false}},
         {"articletitle", {2, false}}, {"headingTitle", {3, false}}, {"publisher", {4, false}},
-        {"year", {5, false}},         {"page", {6, false}},        {"edition", {7, false}},
+        {"year", {5, false}},         {"page", {6, false}},         {"edition", {7, false}},
         {"multivol", {9, true}},      {"v4_keywords", {11, false}}, {"online", {13, false}},
         {"onlineKey", {13, false}},   {"notes", {-1, true}},
     };
@@ -249,8 +249,8 @@ void Main2::widgetChangeHandler(QWidget* theControl, const forms::IDefaultMember
     // proxy could read the control (never a made-up slot 0 with "").
     f.run([&] { mLastActiveCtrlPtr = activeCtrlPtr(theControl); });
     f.run([&] {
-        const std::optional<bool> key = frameControls(mCurrentFrame).widgetChangeHandler(theControl, index, value,
-                                                                                         forceSuppress);
+        const std::optional<bool> key =
+            frameControls(mCurrentFrame).widgetChangeHandler(theControl, index, value, forceSuppress);
         read = key.has_value();
         isKeyField = key.value_or(false);
     });
@@ -292,7 +292,8 @@ void Main2::ProcessTextField(QWidget* field, const QString& secondaryText)
         f.run([&] { type = fieldTypeOf(fieldClass, secondaryText); }) && f.run([&] {
             callback().ProcessTextField(field, type.whichType, type.alreadyPreprocessed, suppressSubformHiding,
                                         secondaryText);
-        }) && f.run([&] {
+        }) &&
+        f.run([&] {
             if (fieldClass == QLatin1String("accessDate"))
                 callback().HandleDateExit(field, true);
             else if (fieldClass == QLatin1String("date"))

@@ -32,11 +32,7 @@ namespace quillo::frames {
 inline constexpr const char* kClassId = "{2F6B1C8E-7D4A-4E39-9A51-C0B8E3D2F714}";
 inline constexpr int kKindCount = 5;
 
-class Main2 : public QWidget,
-              public Object,
-              public IEntryFrameContainer,
-              public IFrameParent,
-              public ModuleVariables {
+class Main2 : public QWidget, public Object, public IEntryFrameContainer, public IFrameParent, public ModuleVariables {
     Q_OBJECT
 public:
     Main2();

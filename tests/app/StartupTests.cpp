@@ -33,7 +33,7 @@ const QStringList kProgIds = {
 // Registered by their library; they create their frames once the frames'
 // classes are built.
 const QStringList kFrameProgIds = {
-    QStringLiteral("QuilloReferenceFrame.Book"),    QStringLiteral("QuilloReferenceFrame.Periodical"),
+    QStringLiteral("QuilloReferenceFrame.Book"),      QStringLiteral("QuilloReferenceFrame.Periodical"),
     QStringLiteral("QuilloReferenceFrame.Reference"), QStringLiteral("QuilloReferenceFrame.Website"),
     QStringLiteral("QuilloReferenceFrame.Email"),
 };

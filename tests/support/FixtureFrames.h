@@ -80,7 +80,8 @@ public:
             w->setObjectName(key);
             w->setToolTip(QStringLiteral("hint of ") + key);
             if (auto* list = qobject_cast<QComboBox*>(w))
-                list->addItems({QStringLiteral("Editor"), QStringLiteral("Chapter title"), QStringLiteral("Multi-vol.")});
+                list->addItems(
+                    {QStringLiteral("Editor"), QStringLiteral("Chapter title"), QStringLiteral("Multi-vol.")});
             w->setGeometry(0, y, 200, 16);
             y += 17;
             addControl(w);
@@ -136,7 +137,7 @@ public:
         year = textBox("Year,year", 1200, 740);
         spin = new forms::UpDown(this);
         forms::setTag(spin, QStringLiteral("YearSpin"));
-        forms::setGeometryTwips(spin, 3300, 740, 255, 315);
+        forms::setGeometryTwips(spin, 4250, 740, 255, 315);
         addControl(spin);
         online = textBox("Online,online", 1200, 1080);
         accessDate = textBox("AccessDate,accessDate", 1200, 1420);
@@ -161,13 +162,16 @@ public:
         forms::setGeometryTwips(include, 4800, 1700, 4300, 315);
         addControl(include);
         keywords = textBox("v4_keywords", 1200, 2500);
+        addDropSurface(group, "TypeFrame_OLEDragDrop");
         finishLayout();
     }
 
     void getSynchronizableKeys(QStringList& words) override
     {
-        words = {"Title", "Author",        "",      "", "Notes", "Online", "AccessDate", "IncludeInFootnotesFix",
-                 "Year",  "",              "KindList", "JournalOption", "MagazineOption", "Series"};
+        words = {"Title",          "Author", "",           "",
+                 "Notes",          "Online", "AccessDate", "IncludeInFootnotesFix",
+                 "Year",           "",       "KindList",   "JournalOption",
+                 "MagazineOption", "Series"};
     }
     void Initialize(QStringList& settings, QList<qint16>& displayIndex, qint16& keyIndex) override
     {
@@ -183,7 +187,8 @@ public:
         toggler.Add(keyToOverallIndex, QStringLiteral("Online<>"), QStringLiteral("AccessDate"), true);
     }
     void initializeFormatDependentWidgetToggler(const std::shared_ptr<reference::IFormatterSettings>& settings,
-                                                frames::DepWidgetToggler& toggler, Dictionary& keyToOverallIndex) override
+                                                frames::DepWidgetToggler& toggler,
+                                                Dictionary& keyToOverallIndex) override
     {
         log.formatterSettings = settings;
         ++log.formatCalls;
@@ -310,9 +315,8 @@ struct FixtureFrames {
             if (kind == 0 && allKindsBook)
                 factory.registerClass(progId, {}, [] { return frames::makeControlObject<AllKindsFrame>(); });
             else
-                factory.registerClass(progId, {}, [kind] {
-                    return frames::makeControlObject<StoredOrderFrame>(ReferenceKind(kind));
-                });
+                factory.registerClass(
+                    progId, {}, [kind] { return frames::makeControlObject<StoredOrderFrame>(ReferenceKind(kind)); });
         }
     }
     ~FixtureFrames()

@@ -39,10 +39,14 @@ TEST(ControlModel, KindNamesAndDefaultValues)
         const char* reads;
     };
     const Row rows[] = {
-        {box, "TextBox", QStringLiteral("text"), "text"},   {list, "ComboBox", QStringLiteral("Editor"), "Editor"},
-        {option, "OptionButton", false, "False"},           {check, "CheckBox", 2, "2"},
-        {spin, "UpDown", QVariant(), ""},                   {label, "Label", QStringLiteral("Title"), ""},
-        {group, "Frame", QStringLiteral("Type"), ""},       {slider, "QSlider", QVariant(), ""},
+        {box, "TextBox", QStringLiteral("text"), "text"},
+        {list, "ComboBox", QStringLiteral("Editor"), "Editor"},
+        {option, "OptionButton", false, "False"},
+        {check, "CheckBox", 2, "2"},
+        {spin, "UpDown", QVariant(), ""},
+        {label, "Label", QStringLiteral("Title"), ""},
+        {group, "Frame", QStringLiteral("Type"), ""},
+        {slider, "QSlider", QVariant(), ""},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(controlKind(row.control), QString::fromLatin1(row.kind));

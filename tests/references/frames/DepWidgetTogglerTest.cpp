@@ -20,6 +20,7 @@ struct ValueControl {
     bool enabled = true;
     qint32 back = 0;
     QString caption;
+    int sets = 0;  // how often its enabled state was set
 };
 
 class ValueControls : public IToggleControls {
@@ -28,7 +29,11 @@ public:
     int Count() const override { return int(items.size()); }
     QString valueText(int i) const override { return items.at(i).value; }
     bool isTextBox(int i) const override { return items.at(i).textBox; }
-    void setEnabled(int i, bool e) override { items[i].enabled = e; }
+    void setEnabled(int i, bool e) override
+    {
+        items[i].enabled = e;
+        ++items[i].sets;
+    }
     void setBackColor(int i, qint32 c) override { items[i].back = c; }
     void setCaption(int i, const QString& c) override { items[i].caption = c; }
 
@@ -53,16 +58,32 @@ public:
 ValueControls exampleControls()
 {
     ValueControls c;
-    for (const char* key : {"EmailListArchived", "EmailListOnlineProtocol", "EmailListOnline", "EmailMessageNumberLabel",
-                            "EmailMessageNumber", "EmailMessageNumberSpin", "EmailAccessDateLabel", "EmailAccessDate",
-                            "WebOnline", "WebPageDiscontinued", "WebVersion", "WebVersionLabel", "Online", "PageLabel",
-                            "PeriodicalNewspaperOption", "PeriodicalJournalOption", "PeriodicalMagazineOption",
-                            "PeriodicalSeriesLabel", "PeriodicalSeries", "WebAccessDate", "WebAccessDateLabel"})
+    for (const char* key : {"EmailListArchived",
+                            "EmailListOnlineProtocol",
+                            "EmailListOnline",
+                            "EmailMessageNumberLabel",
+                            "EmailMessageNumber",
+                            "EmailMessageNumberSpin",
+                            "EmailAccessDateLabel",
+                            "EmailAccessDate",
+                            "WebOnline",
+                            "WebPageDiscontinued",
+                            "WebVersion",
+                            "WebVersionLabel",
+                            "Online",
+                            "PageLabel",
+                            "PeriodicalNewspaperOption",
+                            "PeriodicalJournalOption",
+                            "PeriodicalMagazineOption",
+                            "PeriodicalSeriesLabel",
+                            "PeriodicalSeries",
+                            "WebAccessDate",
+                            "WebAccessDateLabel"})
         c.items.append({QString::fromLatin1(key)});
-    for (const char* notText : {"EmailListArchived", "EmailMessageNumberLabel", "EmailMessageNumberSpin",
-                                "EmailAccessDateLabel", "WebPageDiscontinued", "WebVersionLabel", "PageLabel",
-                                "PeriodicalNewspaperOption", "PeriodicalJournalOption", "PeriodicalMagazineOption",
-                                "PeriodicalSeriesLabel", "WebAccessDateLabel"})
+    for (const char* notText :
+         {"EmailListArchived", "EmailMessageNumberLabel", "EmailMessageNumberSpin", "EmailAccessDateLabel",
+          "WebPageDiscontinued", "WebVersionLabel", "PageLabel", "PeriodicalNewspaperOption", "PeriodicalJournalOption",
+          "PeriodicalMagazineOption", "PeriodicalSeriesLabel", "WebAccessDateLabel"})
         c[QString::fromLatin1(notText)].textBox = false;
     return c;
 }
@@ -190,12 +211,24 @@ TEST(DepWidgetTogglerConditions, TableOfConditions)
         int verdict;  // 1 enable, 0 disable, -1 does not apply
     };
     const Row rows[] = {
-        {"T=__ALWAYS_ENABLE__", "x", 1}, {"T=__ALWAYS_DISABLE__", "1", 0}, {"T=True", "1", 1},
-        {"T=True", "True", 1},           {"T=True", "2", 0},              {"T=True", "0", 0},
-        {"T=TrueOnly", "True", 1},       {"T=TrueOnly", "1", 1},          {"T=TrueOnly", "False", -1},
-        {"T=True Only", "1", 1},         {"T=FalseOnly", "False", -1},    {"T=Yes", "Yes", 0},
-        {"T<>TrueOnly", "True", 0},      {"T<>TrueOnly", "1", -1},        {"T<>", "text", 1},
-        {"T<>", "", 0},                  {"T<>abc", "abc", 0},            {"T<>abc", "abd", 1},
+        {"T=__ALWAYS_ENABLE__", "x", 1},
+        {"T=__ALWAYS_DISABLE__", "1", 0},
+        {"T=True", "1", 1},
+        {"T=True", "True", 1},
+        {"T=True", "2", 0},
+        {"T=True", "0", 0},
+        {"T=TrueOnly", "True", 1},
+        {"T=TrueOnly", "1", 1},
+        {"T=TrueOnly", "False", -1},
+        {"T=True Only", "1", 1},
+        {"T=FalseOnly", "False", -1},
+        {"T=Yes", "Yes", 0},
+        {"T<>TrueOnly", "True", 0},
+        {"T<>TrueOnly", "1", -1},
+        {"T<>", "text", 1},
+        {"T<>", "", 0},
+        {"T<>abc", "abc", 0},
+        {"T<>abc", "abd", 1},
     };
     for (const Row& row : rows) {
         ValueControls c;
@@ -254,7 +287,9 @@ TEST_F(TogglerFixture, ResetAndRunningEveryTrigger)
     t.Add(*map, QStringLiteral("Online<>"), QStringLiteral("WebOnline"));
     t.Add(*map, QStringLiteral("WebOnline<>"), QStringLiteral("WebPageDiscontinued"));
     EXPECT_FALSE(t.styleRules(qint16(c.at("Online"))).isEmpty());
+    c["WebVersion"].sets = 0;
     t.ToggleFormatDependentWidgets(c);
+    EXPECT_EQ(c["WebVersion"].sets, 1);  // "Online" has rules in both sets, and runs once
     EXPECT_TRUE(errors->questions.isEmpty());
     EXPECT_FALSE(c["WebOnline"].enabled);
 

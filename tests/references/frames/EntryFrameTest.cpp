@@ -6,6 +6,7 @@
 #include "tests/support/FixtureFrames.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -82,9 +83,9 @@ TEST_F(FrameWindow, CollectionIsTheFramesOwnAndCountsEveryControl)
 TEST_F(FrameWindow, TagsGiveModelKeyAndFieldClass)
 {
     QLineEdit box;
-    for (const auto& [tag, key, fieldClass] : {std::tuple{"Place", "Place", "Place"},
-                                               std::tuple{"Title,title", "Title", "title"},
-                                               std::tuple{"PeriodicalAuthor , author", "PeriodicalAuthor", "author"}}) {
+    for (const auto& [tag, key, fieldClass] :
+         {std::tuple{"Place", "Place", "Place"}, std::tuple{"Title,title", "Title", "title"},
+          std::tuple{"PeriodicalAuthor , author", "PeriodicalAuthor", "author"}}) {
         forms::setTag(&box, QString::fromLatin1(tag));
         EXPECT_EQ(CommonFormProcessingFunctions::GetTag(context(), &box, false), QString::fromLatin1(key));
         EXPECT_EQ(CommonFormProcessingFunctions::GetTag(context(), &box, true), QString::fromLatin1(fieldClass));
@@ -103,10 +104,10 @@ TEST_F(FrameWindow, MouseMovesReportSurfaceAndTextBoxesOnly)
     moveOver(frame->series);
     EXPECT_EQ(host->calls, QStringList{"HandleMouseMove(Series,series,False)"});
     for (QWidget* quiet : std::initializer_list<QWidget*>{frame->titleLabel, frame->group, frame->kindList,
-                                                           frame->include, frame->journal, frame->spin}) {
+                                                          frame->include, frame->journal, frame->spin}) {
         moveOver(quiet);
-        EXPECT_TRUE(host->calls.isEmpty()) << forms::controlKind(quiet).toStdString() << " "
-                                           << host->calls.join(' ').toStdString();
+        EXPECT_TRUE(host->calls.isEmpty())
+            << forms::controlKind(quiet).toStdString() << " " << host->calls.join(' ').toStdString();
     }
 }
 
@@ -174,13 +175,15 @@ TEST(EntryFrameErrors, ForwardingFailureIsAnsweredByTheLayer)
 TEST_F(FrameWindow, DropsReachTheFormOnceFromEverySurface)
 {
     for (QWidget* control : frame->getControls().items()) {
+        if (control == frame->group)
+            continue;  // a second surface, as the e-mail frame's recipient group
         EXPECT_FALSE(control->acceptDrops()) << forms::controlKind(control).toStdString();
         for (QWidget* part : control->findChildren<QWidget*>())
             EXPECT_FALSE(part->acceptDrops());
     }
     QMimeData data;
     data.setText(QStringLiteral("Melville, Herman. Moby-Dick. New York: Harper, 1851."));
-    for (QWidget* surface : std::initializer_list<QWidget*>{frame, container.get()}) {
+    for (QWidget* surface : std::initializer_list<QWidget*>{frame, frame->group, container.get()}) {
         host->drops.clear();
         // Qt hands a drop to the widget that took the drag's entry.
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);

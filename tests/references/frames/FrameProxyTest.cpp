@@ -238,7 +238,7 @@ TEST(FrameProxySynchronize, OneBadValueDoesNotStopThePass)
     forms::setValue(frame->include, true);
     frame->accessDate->setEnabled(true);
     QStringList values(14);
-    values[7] = QString();               // empty: unchecked
+    values[7] = QString();                 // empty: unchecked
     values[11] = QStringLiteral("maybe");  // not a Boolean: reported
     values[13] = QStringLiteral("after");  // "Series" sorts after both
     values[8] = QStringLiteral("1999");
