@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -49,7 +50,7 @@ EntryFrame::EntryFrame(const char* className, int widthTwips, int heightTwips) :
     resize(forms::twipsSize(widthTwips, heightTwips));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    forms::onDrop(this, [this](const QMimeData* data) { UserControl_OLEDragDrop(data); });
+    addDropSurface(this, "UserControl_OLEDragDrop");
     connect(qApp, &QApplication::focusChanged, this, &EntryFrame::onFocusChanged);
 }
 
@@ -109,8 +110,40 @@ void EntryFrame::finishLayout()
 
 void EntryFrame::addDropSurface(QWidget* surface, const char* handlerName)
 {
+    // Manual drop mode: the surface takes every drag (the platform's
+    // proposed effect stands) and its handler gets each drop.
     surface->setProperty("quilloDropSurface", true);
-    forms::onDrop(surface, [this, handlerName](const QMimeData* data) { UserControl_OLEDragDrop(data, handlerName); });
+    surface->setAcceptDrops(true);
+    dropSurfaces_.insert(surface, handlerName);
+    surface->installEventFilter(this);
+}
+
+bool EntryFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const char* handlerName = dropSurfaces_.value(watched);
+    if (!handlerName)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        static_cast<QDropEvent*>(event)->acceptProposedAction();
+        return true;
+    case QEvent::DragLeave:
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->acceptProposedAction();
+        const Qt::DropActions actions = drop->possibleActions();
+        const qint32 effect = (actions & Qt::CopyAction ? 1 : 0) | (actions & Qt::MoveAction ? 2 : 0) |
+                              (actions & Qt::LinkAction ? 4 : 0);
+        const QPointF at = drop->position();
+        UserControl_OLEDragDrop(drop->mimeData(), effect, vbButtons(drop->buttons()), vbShift(drop->modifiers()),
+                                float(at.x()), float(at.y()), handlerName);
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 void EntryFrame::onFocusChanged(QWidget* old, QWidget* now)
@@ -148,9 +181,12 @@ void EntryFrame::TextBox_MouseMove(qint16 index, qint16 Button, qint16 Shift, fl
     f.run([&] { parentOrFail(parentControl()).HandleMouseMove(textBoxes_.value(index), newspaperSection()); });
 }
 
-void EntryFrame::UserControl_OLEDragDrop(const QMimeData* Data, const char* handlerName)
+void EntryFrame::UserControl_OLEDragDrop(const QMimeData* Data, qint32 Effect, qint16 Button, qint16 Shift, float X,
+                                         float Y, const char* handlerName)
 {
-    Frame f(context(), module_, handlerName, {}, this);
+    const QStringList formats = Data ? Data->formats() : QStringList();
+    Frame f(context(), module_, handlerName,
+            {{"Effect", Effect}, {"Button", Button}, {"Shift", Shift}, {"X", X}, {"Y", Y}, {"Data", formats}}, this);
     f.run([&] { parentOrFail(parentControl()).HandleDragDrop(Data); });
 }
 

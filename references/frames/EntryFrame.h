@@ -23,6 +23,7 @@
 #include "platform/automation/Object.h"
 #include "references/frames/EntryFrames.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -72,9 +73,13 @@ protected:
     void UserControl_EnterFocus();
     void UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
     void TextBox_MouseMove(qint16 index, qint16 Button, qint16 Shift, float X, float Y);
-    void UserControl_OLEDragDrop(const QMimeData* Data, const char* handlerName = "UserControl_OLEDragDrop");
+    // Data: the dropped data object; Effect: the proposed drop effect (1 copy,
+    // 2 move, 4 link); the buttons, shift keys and drop point as VB gave them.
+    void UserControl_OLEDragDrop(const QMimeData* Data, qint32 Effect, qint16 Button, qint16 Shift, float X, float Y,
+                                 const char* handlerName = "UserControl_OLEDragDrop");
 
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onFocusChanged(QWidget* old, QWidget* now);
@@ -82,6 +87,7 @@ private:
     Module module_;
     ControlCollection controls_;
     QList<QWidget*> textBoxes_;
+    QHash<QObject*, const char*> dropSurfaces_;  // surface -> its handler's name
 };
 
 }  // namespace quillo::frames

@@ -168,6 +168,21 @@ TEST(EntryFrameErrors, ForwardingFailureIsAnsweredByTheLayer)
         names << v.name;
     EXPECT_EQ(names.mid(0, 5), (QStringList{"index", "Button", "Shift", "X", "Y"}));
     EXPECT_TRUE(errors->dumpLines.join(' ').contains(QStringLiteral("MODULE LEVEL VARIABLES")));
+
+    // A drop handler's dump: Effect, Button, Shift, X, Y, then Data.
+    errors->variables.clear();
+    errors->answers = {8};
+    QMimeData data;
+    data.setText(QStringLiteral("x"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(orphan.get(), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(orphan.get(), &drop);
+    names.clear();
+    for (const auto& v : errors->variables)
+        names << v.name;
+    EXPECT_EQ(names.mid(0, 6), (QStringList{"Effect", "Button", "Shift", "X", "Y", "Data"}));
+    EXPECT_EQ(errors->questions.last().procedure, QStringLiteral("UserControl_OLEDragDrop"));
 }
 
 // No field takes a drop itself; a drop on each surface reaches the form once,
