@@ -40,10 +40,14 @@ public:
     ObjectPtr years;          // a year template (IYearTemplate); null: four digits
     ObjectPtr authors;        // an author template (IAuthorTemplate); null: stored as given
     QStringList authorTexts;  // the texts handed to parseCommon(0, ...)
+    QString renderedTitle;    // what titleStr answers; "": the stored title
 
     // ---- Renderings: the stored texts ----
     QString authorStr(bool, bool) override { return field("author"); }
-    QString titleStr(bool, reference::IFormattedString*) override { return field("title"); }
+    QString titleStr(bool, reference::IFormattedString*) override
+    {
+        return renderedTitle.isEmpty() ? field("title") : renderedTitle;
+    }
     ObjectPtr outputTemplate(qint16 key) override
     {
         if (key == 0 && authors)
