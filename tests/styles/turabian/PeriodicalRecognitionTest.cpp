@@ -254,3 +254,33 @@ TEST_F(PeriodicalRoundTrip, ANewspapersSectionDoesNotComeBack)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PeriodicalRoundTrip, ShortenedNewspaperNoteFromTheRealRecord)
+{
+    struct Row {
+        const char* page;
+        const char* section;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"12", "B", "Reporter, “Storm,” 12(B)."},
+        {"12", "4", "Reporter, “Storm,” sec. 4, p. 12."},
+        {"", "", "Reporter, “Storm.”"},
+    };
+    for (const Row& r : rows) {
+        record->setPeriodicalType(QStringLiteral("Newspaper"));
+        record->setAuthor(QStringLiteral("Reporter, J."));
+        record->setTitle(QStringLiteral("Storm"));
+        record->setPage(QString::fromLatin1(r.page));
+        record->setPageRange(QString::fromLatin1(r.section));
+        reference::FormattedString out;
+        out.Reset();
+        std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings->ShortenedReferenceOutputTemplate())
+            ->ToFormattedString(out, *periodical, *record, true, true);
+        EXPECT_EQ(out.toString().toStdString(), std::string(r.text)) << r.page << " " << r.section;
+    }
+}
+
+}  // namespace

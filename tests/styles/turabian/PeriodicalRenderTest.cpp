@@ -424,3 +424,20 @@ TEST_F(PeriodicalRender, RenderedShapes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PeriodicalRender, AfterTerminateTheRecordIsGone)
+{
+    fill("Journal", {{"PublishDate", "1999"}});
+    EXPECT_EQ(periodical->getDateString(), QStringLiteral("1999"));
+    periodical->Class_Terminate();
+    // The error reaches the layer: the object has no record any more.
+    EXPECT_EQ(periodical->getDateString(), QString());
+    ASSERT_EQ(fake->questions.size(), 1);
+    EXPECT_EQ(fake->questions[0].number, 91);
+    EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("getDateString"));
+    fake->questions.clear();
+}
+
+}  // namespace
