@@ -8,6 +8,7 @@
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/ReferenceSettings.h"
 #include "styles/turabian/Library.h"
+#include "styles/turabian/Periodical.h"
 
 namespace quillo::turabian {
 
@@ -34,7 +35,12 @@ Error notAvailableYet()
 
 }  // namespace
 
-ObjectPtr createReferenceKind(qint16) { throw notAvailableYet(); }
+ObjectPtr createReferenceKind(qint16 whichType)
+{
+    if (whichType == 1)
+        return std::make_shared<Periodical>();
+    throw notAvailableYet();
+}
 
 bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
 {
