@@ -7,6 +7,7 @@
 #include "services/string/Main2.h"
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/ReferenceSettings.h"
+#include "styles/turabian/Book.h"
 #include "styles/turabian/Library.h"
 
 namespace quillo::turabian {
@@ -34,7 +35,12 @@ Error notAvailableYet()
 
 }  // namespace
 
-ObjectPtr createReferenceKind(qint16) { throw notAvailableYet(); }
+ObjectPtr createReferenceKind(qint16 whichType)
+{
+    if (whichType == 0)
+        return std::make_shared<Book>();
+    throw notAvailableYet();
+}
 
 bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
 {
