@@ -87,7 +87,9 @@ const std::vector<ItemRows>& wholeReferenceRows()
     const QString rq = CommonConstants::rightQuote();
     const QString chapterTitle = QStringLiteral("SubWorkComboBox=Chapter title");
     const QString callback = QStringLiteral("=__CALLBACK_FOR_CHECKING__");
-    // Columns: first, then the next item 1 ... 9, then the end.
+    // A row of item i: first, then one column for each next item i + 1 to 9,
+    // then the end. No separator before the web item (9) ends in a scheme:
+    // getWebString writes "http://" itself, and only where the site has none.
     static const std::vector<ItemRows> table = {
         {kAuthorItem, false, chapterTitle,
          rows({

@@ -110,6 +110,23 @@ TEST_F(BookRendering, WebAddressesKeepTheirSchemeAndGetHttpOnlyWithoutOne)
         EXPECT_EQ(bibliography(), QString::fromLatin1(c.rendered)) << c.stored;
     }
 
+    // The access date only beside a site.
+    const struct {
+        const char* site;
+        const char* date;
+        const char* item;
+    } accessed[] = {
+        {"www.example.org", "May 1, 2001", "http://www.example.org (accessed May 1, 2001)"},
+        {"www.example.org", "", "http://www.example.org"},
+        {"", "May 1, 2001", ""},
+    };
+    for (const auto& c : accessed) {
+        fakeRecord->webSite = QString::fromLatin1(c.site);
+        fakeRecord->accessDate = QString::fromLatin1(c.date);
+        for (bool isFootnote : {true, false})
+            EXPECT_EQ(items(isFootnote)[9], QString::fromLatin1(c.item)) << c.site << c.date;
+    }
+
     // After the facts: the separator brings no scheme of its own.
     withFacts();
     fakeRecord->titleNote = fakeRecord->titleBibliography = QStringLiteral("A History");
