@@ -7,6 +7,7 @@
 #include "services/string/Main2.h"
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/ReferenceSettings.h"
+#include "styles/turabian/Book.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/Periodical.h"
 
@@ -37,6 +38,8 @@ Error notAvailableYet()
 
 ObjectPtr createReferenceKind(qint16 whichType)
 {
+    if (whichType == 0)
+        return std::make_shared<Book>();
     if (whichType == 1)
         return std::make_shared<Periodical>();
     throw notAvailableYet();
