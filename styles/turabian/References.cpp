@@ -8,6 +8,7 @@
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/ReferenceSettings.h"
 #include "styles/turabian/Library.h"
+#include "styles/turabian/ReferenceType.h"
 
 namespace quillo::turabian {
 
@@ -41,7 +42,10 @@ bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QLi
     return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
 }
 
-qint16 GetReferenceType(const QString&, QString&, const QList<ObjectPtr>&) { throw notAvailableYet(); }
+qint16 GetReferenceType(const QString& entry, QString& title, const QList<ObjectPtr>& outputTemplates)
+{
+    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
+}
 
 namespace FormatterImplementation {
 
