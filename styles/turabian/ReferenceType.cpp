@@ -8,8 +8,6 @@
 #include "services/string/Main2.h"
 #include "styles/turabian/Library.h"
 
-#include <initializer_list>
-
 namespace quillo::turabian::FormatterImplementation {
 
 namespace {
@@ -30,7 +28,7 @@ kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
 // The containment test: anywhere, in any case, also inside words.
 bool contains(const QString& text, const QString& marker) { return strings().hasString(text, marker); }
 
-bool containsAny(const QString& text, std::initializer_list<QString> markers)
+bool containsAny(const QString& text, const QStringList& markers)
 {
     for (const QString& marker : markers) {
         if (contains(text, marker))
@@ -115,31 +113,35 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
 
 bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModelType)
 {
+    // The groups in the order they are tested; the group without markers is
+    // the editor test.
+    struct MarkerGroup {
+        QStringList markers;
+        qint16 kind;
+    };
+    static const QList<MarkerGroup> groups = {
+        {{QStringLiteral("s.v."), QStringLiteral("s.vv.")}, kReferenceWork},
+        {{QStringLiteral("site now discontinued")}, kWebPage},
+        {{QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "), QStringLiteral(".\" In "),
+          QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
+          QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
+         kBook},
+        {{QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
+          QStringLiteral("o.s."), QStringLiteral("n.s."), QStringLiteral("ser."), QStringLiteral("suppl."),
+          QStringLiteral("sec. "), QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")},
+         kPeriodical},
+        {{}, kBook},
+        {{QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}, kEmail},
+    };
     return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
-        qint16 kind = -1;
-        if (containsAny(entry, {QStringLiteral("s.v."), QStringLiteral("s.vv.")}))
-            kind = kReferenceWork;
-        else if (contains(entry, QStringLiteral("site now discontinued")))
-            kind = kWebPage;
-        else if (containsAny(entry, {QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "),
-                                     QStringLiteral(".\" In "), QStringLiteral("N.p."), QStringLiteral("n.d."),
-                                     QStringLiteral("vol."), QStringLiteral("vols."), QStringLiteral("book on-line"),
-                                     QStringLiteral("page citations are to the reprint edition")}))
-            kind = kBook;
-        else if (containsAny(entry,
-                             {QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"),
-                              QStringLiteral("newspaper on-line"), QStringLiteral("o.s."), QStringLiteral("n.s."),
-                              QStringLiteral("ser."), QStringLiteral("suppl."), QStringLiteral("sec. "),
-                              QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")}))
-            kind = kPeriodical;
-        else if (HasBookEditor(entry))
-            kind = kBook;
-        else if (containsAny(entry, {QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}))
-            kind = kEmail;
-        if (kind < 0)
-            return false;
-        theModelType = kind;
-        return true;
+        for (const MarkerGroup& group : groups) {
+            const bool found = group.markers.isEmpty() ? HasBookEditor(entry) : containsAny(entry, group.markers);
+            if (found) {
+                theModelType = group.kind;
+                return true;
+            }
+        }
+        return false;
     });
 }
 

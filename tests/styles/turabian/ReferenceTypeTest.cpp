@@ -2,6 +2,7 @@
 // their order, the quotation-mark step, the final page or year, the
 // publisher part and the weak clues, against the controller's own page and
 // year templates.
+#include "styles/turabian/Main2.h"
 #include "styles/turabian/ReferenceType.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/TestController.h"
@@ -185,4 +186,15 @@ TEST(TurabianReferenceType, WebAddressesOfEitherSchemeAreFound)
     EXPECT_EQ(splitAtWebAddress(QStringLiteral("45, https://a.org then http://b.org")),
               QStringList({QStringLiteral("45,"), QStringLiteral("https://a.org then http://b.org")}));
     EXPECT_EQ(splitAtWebAddress(QStringLiteral("45")), QStringList({QStringLiteral("45"), QString()}));
+}
+
+TEST(TurabianReferenceType, TheStyleEntryClassAnswersWithTheRecognition)
+{
+    auto style = std::make_shared<turabian::Main2>();
+    QString title = QStringLiteral("Maps of the World");
+    EXPECT_EQ(
+        style->GetReferenceType(QStringLiteral("Doe, Maps of the World (Spring 1999)"), title, controllerTemplates()),
+        1);
+    EXPECT_EQ(style->GetReferenceType(QStringLiteral("Harbor Times"), title, controllerTemplates()), -1);
+    EXPECT_EQ(title, QStringLiteral("Maps of the World"));
 }
