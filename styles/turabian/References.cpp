@@ -10,6 +10,7 @@
 #include "styles/turabian/Book.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/Periodical.h"
+#include "styles/turabian/ReferenceType.h"
 
 namespace quillo::turabian {
 
@@ -50,7 +51,10 @@ bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QLi
     return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
 }
 
-qint16 GetReferenceType(const QString&, QString&, const QList<ObjectPtr>&) { throw notAvailableYet(); }
+qint16 GetReferenceType(const QString& entry, QString& title, const QList<ObjectPtr>& outputTemplates)
+{
+    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
+}
 
 namespace FormatterImplementation {
 
