@@ -227,27 +227,29 @@ void KwRefModel::stripPeriodsFromDates(QString& str, qint16 startingIndex)
     trap(context(), kKwRefModelModule, "stripPeriodsFromDates", {{"str", str}, {"startingIndex", startingIndex}}, this,
          [&] {
              kwstring::Main2& strings = kwstring::instanceFor(context());
-             // Each abbreviation's first occurrence is examined; after a cut
-             // the same abbreviation is looked for again. Nothing before the
-             // cut can match (the occurrence was the first, and a tag holds no
-             // blank to span the cut), so the search goes on from there.
-             qint32 i = startingIndex;
-             qsizetype from = 0;
-             while (i <= mDatesWithPeriods.uBound()) {
+             // Each abbreviation's first occurrence is examined, again after
+             // each cut, until one is no word of its own. Nothing before a
+             // cut can match afterwards (the occurrence was the first, and no
+             // tag holds a blank to span the cut), and a cut changes neither
+             // neighbour of a later occurrence, so one pass over the text per
+             // abbreviation gives the same cuts.
+             for (qint32 i = startingIndex; i <= mDatesWithPeriods.uBound(); ++i) {
                  const QString& tag = mDatesWithPeriods(i);
-                 const qsizetype found = str.indexOf(tag, from);
-                 if (found >= 0) {
-                     const qint16 index = toInt16(qint32(found + 1));
-                     const qint16 tagLength = toInt16(qint32(tag.size()));
-                     if (strings.isStandAloneWord(str, index, tagLength)) {
-                         // The period is the tag's last character.
-                         str.remove(found + tag.size() - 1, 1);
-                         from = found;
-                         continue;
-                     }
+                 const qint16 tagLength = toInt16(qint32(tag.size()));
+                 QString out;
+                 qsizetype copied = 0;
+                 for (;;) {
+                     const qsizetype found = str.indexOf(tag, copied);
+                     if (found < 0 || !strings.isStandAloneWord(str, toInt16(qint32(found + 1)), tagLength))
+                         break;
+                     // Everything up to the tag's last character, its period.
+                     out += QStringView(str).mid(copied, found + tagLength - 1 - copied);
+                     copied = found + tagLength;
                  }
-                 ++i;
-                 from = 0;
+                 if (copied > 0) {
+                     out += QStringView(str).mid(copied);
+                     str = out;
+                 }
              }
          });
 }

@@ -200,6 +200,7 @@ TEST_F(ModelSync, StripPeriodsFromDatesCutsStandAloneMonthAbbreviations)
         {"Sep. 2001", "Sep. 2001"},
         {"xJan. 5, then Jan. 9", "xJan. 5, then Jan. 9"},
         {"Jan. Jan. Dec.", "Jan Jan Dec"},
+        {"Jan. 5, Jan.x and Jan. 9", "Jan 5, Jan.x and Jan. 9"},
     };
     auto model = makeModel(test::kBook);
     for (const Row& row : rows) {
