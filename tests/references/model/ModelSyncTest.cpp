@@ -214,6 +214,49 @@ TEST_F(ModelSync, StripPeriodsFromDatesCutsStandAloneMonthAbbreviations)
     EXPECT_EQ(str, QStringLiteral("Jan. and Dec 2001"));
 }
 
+namespace {
+
+// The cut as the rule states it: examine the first occurrence of each
+// abbreviation; after a cut, start again at the same abbreviation.
+QString stripPeriodsAsStated(QString str, qsizetype from)
+{
+    static const QStringList tags = {"Jan.", "Feb.", "Mar.", "Apr.", "Aug.", "Sept.", "Oct.", "Nov.", "Dec."};
+    for (qsizetype i = from; i < tags.size(); ++i) {
+        const qsizetype found = str.indexOf(tags[i]);
+        if (found < 0)
+            continue;
+        const qsizetype end = found + tags[i].size();
+        const bool startsWord = found == 0 || str[found - 1].unicode() <= 32;
+        const bool endsWord = end == str.size() || str[end].unicode() <= 32;
+        if (startsWord && endsWord)
+            return stripPeriodsAsStated(str.left(end - 1) + str.mid(end), i);
+    }
+    return str;
+}
+
+}  // namespace
+
+TEST_F(ModelSync, StripPeriodsFromDatesCutsAsTheRestartingRuleDoes)
+{
+    static const char* const pieces[] = {"Jan.", "Sept.", "Dec.", " ", "  ", "\t", ",", "x", "(", "Jan", ".", "5"};
+    auto model = makeModel(test::kBook);
+    quint32 seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        QString str;
+        const int count = int(next() % 12);
+        for (int k = 0; k < count; ++k)
+            str += QString::fromUtf8(pieces[next() % std::size(pieces)]);
+        const qint16 start = qint16(next() % 3 == 0 ? next() % 9 : 0);
+        QString cut = str;
+        model->stripPeriodsFromDates(cut, start);
+        ASSERT_EQ(cut, stripPeriodsAsStated(str, start)) << str.toStdString() << " from " << start;
+    }
+}
+
 TEST_F(ModelSync, SynchronizeToValuesShowsAHeldReferenceAndAppliesNone)
 {
     auto model = makeModel(test::kBook);
