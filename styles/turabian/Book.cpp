@@ -9,6 +9,7 @@
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/turabian/BookEntryParser.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
 
@@ -245,9 +246,13 @@ void Book::getMetaData(const ObjectPtr& formatterSettings)
 
 void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
-    // The book entry parser is wired in separately.
     trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
-         [] {});
+         [&] {
+             QStringList keyWords;
+             for (qint32 i = mEditionKeyWords.lBound(); i <= mEditionKeyWords.uBound(); ++i)
+                 keyWords << mEditionKeyWords(i);
+             BookEntryParser(mSuper, keyWords).parseEntry(str, titleStr, isFootnote);
+         });
 }
 
 // ---- Rendering ----------------------------------------------------------
@@ -535,7 +540,14 @@ QString Book::extractPageNumberFromFootnote(QString& prevFootnoteStr)
 
         const StringArray pieces = strings().parseString(prevFootnoteStr, QStringLiteral(","), -1);
         QString result = pieces(vb::UBound(pieces));
-        if (result.contains(QLatin1Char(')')))
+        // A ")" closing a parenthesis opened in an earlier piece ends the
+        // publication facts: what follows it is the page. A parenthesis opened
+        // and closed in this piece is a remark after the page ("45 (page
+        // citations are to the reprint edition)"), which the "(" cut below
+        // drops; cutting at its ")" would lose the page.
+        const qsizetype close = result.indexOf(QLatin1Char(')'));
+        const qsizetype open = result.indexOf(QLatin1Char('('));
+        if (close >= 0 && (open < 0 || open > close))
             strings().removeBefore(result, QStringLiteral(")"));
         result = strings().parseString(result, QStringLiteral(";"), 2)(0);
         result = strings().removeDelimiters(result, kwstring::postFixOnly);
@@ -544,9 +556,9 @@ QString Book::extractPageNumberFromFootnote(QString& prevFootnoteStr)
             const qsizetype colon = result.indexOf(QLatin1Char(':'));
             if (colon >= 0)
                 result = result.mid(colon + 1);
-            const qsizetype open = result.indexOf(QLatin1Char('('));
-            if (open >= 0)
-                result = result.left(open);
+            const qsizetype remark = result.indexOf(QLatin1Char('('));
+            if (remark >= 0)
+                result = result.left(remark);
         }
         return result;
     });

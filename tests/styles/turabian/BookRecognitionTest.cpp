@@ -107,6 +107,11 @@ TEST_F(BookRecognition, ThePageOfAPreviousNote)
          "Jane Doe, A History (New York: Harbor Press, 1999)"},
         {"Jane Doe, A History, 2 vols. (New York: Harbor Press, 1999), 2:45.", "45", nullptr},
         {"Jane Doe, A History (New York: Harbor Press, 1999), 45 (see the plate.", "45 ", nullptr},
+        // The book's own reprint remark after the page keeps the page.
+        {"Jane Doe, A History (1990; repr., New York: Harbor Press, 1999), 45 (page citations are to the reprint "
+         "edition).",
+         "45 ", nullptr},
+        {"Jane Doe, A History (New York: Harbor Press, 1999) 45.", "45", nullptr},
         {"Jane Doe, A History (New York: Harbor Press, 1999), 45; see also 50.", "45", nullptr},
         {"Jane Doe, A History (New York: Harbor Press, 1999), under \"Lincoln.\"", "under \"Lincoln.\"", nullptr},
         // A web address at the end goes from the caller's text, whatever its scheme.
