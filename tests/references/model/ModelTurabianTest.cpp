@@ -1,5 +1,6 @@
-// A Turabian periodical bibliography entry pasted through the model with
-// the real Turabian library bound: the fields the entry form receives.
+// A Turabian book note and a periodical bibliography entry pasted through
+// the model with the real Turabian library bound: the fields the entry form
+// receives.
 #include "styles/turabian/Main2.h"
 #include "tests/references/model/ModelTestSupport.h"
 
@@ -57,6 +58,31 @@ protected:
         return controller->formValues.back();
     }
 };
+
+TEST_F(ModelTurabianPaste, ABookNoteFillsTheForm)
+{
+    auto model = currentModelOf(test::kBook);
+    QString text =
+        QStringLiteral("John Smith, \u201CWinds of Change,\u201D in A History of Maps, ed. Jane Doe (Boston: "
+                       "Harbor Press, 1999), 2:45.");
+    QString title = QStringLiteral("A History of Maps");
+    QString subTitle;
+    model->SynchronizeToText(QString(), text, title, subTitle, true);
+
+    const QStringList form = formValuesOf(*model);
+    ASSERT_EQ(form.size(), 21);
+    EXPECT_EQ(form[0], QStringLiteral("A History of Maps"));
+    EXPECT_EQ(form[1], QStringLiteral("Smith, John"));
+    const ModelWrapperPtr entry = model->currentItem();
+    EXPECT_EQ(entry, model->unsavedEntry());
+    EXPECT_EQ(entry->SubWork(), QStringLiteral("Winds of Change"));
+    EXPECT_EQ(entry->CompilerOrEditor(), QStringLiteral("Jane Doe"));
+    EXPECT_EQ(entry->Place(), QStringLiteral("Boston"));
+    EXPECT_EQ(entry->Publisher(), QStringLiteral("Harbor Press"));
+    EXPECT_EQ(entry->PublishDate(), QStringLiteral("1999"));
+    EXPECT_EQ(entry->Page(), QStringLiteral("45"));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
 
 TEST_F(ModelTurabianPaste, APeriodicalBibliographyEntryFillsTheForm)
 {
