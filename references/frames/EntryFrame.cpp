@@ -79,14 +79,17 @@ void EntryFrame::dumpModuleVariables(DumpVariables&) const {}
 
 IFrameParent* EntryFrame::parentControl() const { return dynamic_cast<IFrameParent*>(parentWidget()); }
 
-void EntryFrame::addControl(QWidget* control)
+void EntryFrame::addControl(QWidget* control, int arrayIndex)
 {
     if (qobject_cast<QLineEdit*>(control)) {
-        control->setProperty(kArrayIndex, int(textBoxes_.size()));
-        textBoxes_.append(control);
+        const int index = arrayIndex >= 0 ? arrayIndex : int(textBoxes_.size());
+        control->setProperty(kArrayIndex, index);
+        textBoxes_.insert(index, control);
     }
     controls_.append(control);
 }
+
+IFrameParent& EntryFrame::container() const { return parentOrFail(parentControl()); }
 
 void EntryFrame::finishLayout()
 {
