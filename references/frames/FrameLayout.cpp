@@ -80,6 +80,9 @@ void fitCaption(QWidget* control)
         r.setLeft(r.left() - grow);
     else
         r.setWidth(needed);
+    // A control that would now pass the frame's right edge moves left.
+    if (const QWidget* parent = control->parentWidget(); parent && r.right() >= parent->width())
+        r.moveLeft(qMax(0, parent->width() - r.width()));
     control->setGeometry(r);
 }
 

@@ -6,7 +6,8 @@
 // The forms' font (forms::tahoma) can be wider than the designed face where
 // Tahoma is not installed; a label or button whose caption does not fit its
 // designed width takes the width it needs, growing to the right (to the left
-// for a right-aligned label), so that no caption is cut.
+// for a right-aligned label, and moving left where it would pass the
+// frame's right edge), so that no caption is cut.
 //
 //     QLabel* l = frames::layoutLabel(this, "Label1", "Author", 0, 60, 495, 195);
 //     QLineEdit* t = frames::layoutTextBox(this, "Author,author", "Author of the work", 795, 0, 3675, 315);
