@@ -128,18 +128,33 @@ Book::Book() : EntryFrame("Book", kBookWidthTwips, kBookHeightTwips)
 
     for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
         const auto index = qint16(it.key());
-        forms::onChange(it.value(), [this, index] { TextBox_Change(index); });
-        forms::onLostFocus(it.value(), [this, index] { TextBox_LostFocus(index); });
+        forms::onChange(it.value(), [this, index] {
+            if (!releasing())
+                TextBox_Change(index);
+        });
+        forms::onLostFocus(it.value(), [this, index] {
+            if (!releasing())
+                TextBox_LostFocus(index);
+        });
     }
     for (auto it = lists_.cbegin(); it != lists_.cend(); ++it) {
         const auto index = qint16(it.key());
-        forms::onClick(it.value(), [this, index] { ComboBox_Click(index); });
-        forms::onLostFocus(it.value(), [this, index] { ComboBox_LostFocus(index); });
+        forms::onClick(it.value(), [this, index] {
+            if (!releasing())
+                ComboBox_Click(index);
+        });
+        forms::onLostFocus(it.value(), [this, index] {
+            if (!releasing())
+                ComboBox_LostFocus(index);
+        });
     }
-    forms::onClick(checkBoxes_.value(0), [this] { CheckBox_Click(0); });
+    forms::onClick(checkBoxes_.value(0), [this] {
+        if (!releasing())
+            CheckBox_Click(0);
+    });
 }
 
-Book::~Book() = default;
+Book::~Book() { releaseControls(); }
 
 namespace {
 

@@ -56,6 +56,14 @@ EntryFrame::EntryFrame(const char* className, int widthTwips, int heightTwips) :
 
 EntryFrame::~EntryFrame() = default;
 
+void EntryFrame::releaseControls()
+{
+    releasing_ = true;
+    dropSurfaces_.clear();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
 ControlCollection& EntryFrame::getControls()
 {
     Frame f(context(), module_, "getControls", {}, this);
@@ -151,6 +159,8 @@ bool EntryFrame::eventFilter(QObject* watched, QEvent* event)
 
 void EntryFrame::onFocusChanged(QWidget* old, QWidget* now)
 {
+    if (releasing_)
+        return;
     const bool inside = now && (now == this || isAncestorOf(now));
     const bool wasInside = old && (old == this || isAncestorOf(old));
     if (inside && !wasInside)

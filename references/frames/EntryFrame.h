@@ -68,6 +68,11 @@ protected:
     // A second surface that takes drops itself (a group box); controls inside
     // it leave their drops to it. Its handler is named after it.
     void addDropSurface(QWidget* surface, const char* handlerName);
+    // Called first thing by a frame's destructor, while the frame is whole:
+    // its controls are deleted, and the focus and change events that this
+    // raises reach no handler (releasing() is true from here on).
+    void releaseControls();
+    bool releasing() const { return releasing_; }
     // What the periodical frame passes as isNewspaperSection over a text box.
     virtual bool newspaperSection() const { return false; }
 
@@ -92,6 +97,7 @@ private:
     ControlCollection controls_;
     QHash<int, QWidget*> textBoxes_;             // TextBox array index -> box
     QHash<QObject*, const char*> dropSurfaces_;  // surface -> its handler's name
+    bool releasing_ = false;
 };
 
 }  // namespace quillo::frames

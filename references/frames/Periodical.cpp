@@ -152,20 +152,32 @@ Periodical::Periodical() : EntryFrame("Periodical", kPeriodicalWidthTwips, kPeri
 
     for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
         const auto index = qint16(it.key());
-        forms::onChange(it.value(), [this, index] { TextBox_Change(index); });
-        forms::onLostFocus(it.value(), [this, index] { TextBox_LostFocus(index); });
+        forms::onChange(it.value(), [this, index] {
+            if (!releasing())
+                TextBox_Change(index);
+        });
+        forms::onLostFocus(it.value(), [this, index] {
+            if (!releasing())
+                TextBox_LostFocus(index);
+        });
     }
     for (auto it = checkBoxes_.cbegin(); it != checkBoxes_.cend(); ++it) {
         const auto index = qint16(it.key());
-        forms::onClick(it.value(), [this, index] { CheckBox_Click(index); });
+        forms::onClick(it.value(), [this, index] {
+            if (!releasing())
+                CheckBox_Click(index);
+        });
     }
     for (auto it = options_.cbegin(); it != options_.cend(); ++it) {
         const auto index = qint16(it.key());
-        forms::onClick(it.value(), [this, index] { OptionButton_Click(index); });
+        forms::onClick(it.value(), [this, index] {
+            if (!releasing())
+                OptionButton_Click(index);
+        });
     }
 }
 
-Periodical::~Periodical() = default;
+Periodical::~Periodical() { releaseControls(); }
 
 QLineEdit* Periodical::TextBox(int index) const { return periodicalMember(boxes_, index, "TextBox"); }
 QCheckBox* Periodical::CheckBox(int index) const { return periodicalMember(checkBoxes_, index, "CheckBox"); }
