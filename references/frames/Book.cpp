@@ -307,7 +307,7 @@ void Book::TextBox_Change(qint16 index)
 {
     Frame f(context(), kBookModule, "TextBox_Change", {{"index", index}}, this);
     QString tag;
-    f.locals({{"index", index}, {"tag", tag}});
+    f.locals({{"tag", tag}, {"TranslatorWrapper", translatorWrapper_}});
     // Every step reports its failure to the error layer: a change that
     // cannot reach the container is never lost without a word.
     if (!f.run([&] { tag = modelKeyOf(TextBox(index)); }))
@@ -327,7 +327,7 @@ void Book::TextBox_Change(qint16 index)
     } else if (tag == QLatin1String("Translator")) {
         f.run([&] {
             if (!translatorWrapper_)
-                translatorWrapper_ = std::make_unique<TranslatorWrapper>();
+                translatorWrapper_ = std::make_shared<TranslatorWrapper>();
         }) &&
             f.run([&] { container().widgetChangeHandler(TextBox(index), translatorWrapper_.get()); });
     } else {

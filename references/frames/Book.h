@@ -72,7 +72,7 @@ private:
     void CheckBox_Click(qint16 index);
 
     bool mSimulateMultiPartWorkFocusLost = false;
-    std::unique_ptr<TranslatorWrapper> translatorWrapper_;
+    std::shared_ptr<TranslatorWrapper> translatorWrapper_;
     QMap<int, QLineEdit*> boxes_;
     QMap<int, QComboBox*> lists_;
     QMap<int, QCheckBox*> checkBoxes_;

@@ -393,7 +393,7 @@ void Periodical::OptionButton_Click(qint16 index)
     Frame f(context(), kPeriodicalModule, "OptionButton_Click", {{"index", index}}, this);
     qint16 selectedIndex = 0;
     qint16 i = 0;
-    f.locals({{"index", index}, {"selectedIndex", selectedIndex}, {"i", i}});
+    f.locals({{"selectedIndex", selectedIndex}, {"i", i}});
     // Every option is reported, the cleared ones too, so that the record
     // receives all three values; then the type selected now applies.
     for (i = 0; i < qint16(options_.size()); ++i) {
@@ -413,7 +413,7 @@ void Periodical::TogglePeriodicalOptionWidgets(const qint16& selectedIndex)
     Frame f(context(), kPeriodicalModule, "TogglePeriodicalOptionWidgets", {{"selectedIndex", selectedIndex}}, this);
     QString optionType;
     bool isJournal = false;
-    f.locals({{"selectedIndex", selectedIndex}, {"optionType", optionType}, {"isJournal", isJournal}});
+    f.locals({{"optionType", optionType}, {"isJournal", isJournal}});
     f.run([&] {
         const QString key = periodicalKeyOf(OptionButton(selectedIndex));
         isJournal = key == QLatin1String("PeriodicalJournalOption");

@@ -224,3 +224,15 @@ TEST_F(BookFrame, FailedChangeIsReportedAndClearsTheFlag)
     ASSERT_EQ(h.errors->questions.size(), 3);
     EXPECT_EQ(h.errors->questions.at(2).number, 5);
 }
+
+// A dump lists the handler's parameter and locals, then the frame's flag.
+TEST_F(BookFrame, DumpListsTheChangeHandlersVariablesThenTheFlag)
+{
+    auto orphan = makeControlObject<Book>();
+    h.errors->answers = {8};
+    forms::setText(orphan->TextBox(10), QStringLiteral("Tom"));
+    QStringList names;
+    for (const auto& v : h.errors->variables)
+        names << v.name;
+    EXPECT_EQ(names.mid(0, 4), (QStringList{"index", "tag", "TranslatorWrapper", "mSimulateMultiPartWorkFocusLost"}));
+}

@@ -208,3 +208,17 @@ TEST_F(PeriodicalFrame, PageRangeHoverTellsANewspaperSection)
     choose(1);
     EXPECT_EQ(hover(), QStringList{no});
 }
+
+// A dump lists the option handler's variables, then the four module
+// variables in their order.
+TEST_F(PeriodicalFrame, DumpListsTheOptionHandlersVariablesThenTheModule)
+{
+    auto orphan = makeControlObject<Periodical>();
+    h.errors->answers = {8};
+    forms::setValue(orphan->OptionButton(1), true);
+    QStringList names;
+    for (const auto& v : h.errors->variables)
+        names << v.name;
+    EXPECT_EQ(names.mid(0, 7), (QStringList{"index", "selectedIndex", "i", "mHasPeriodicalPageNumbers",
+                                            "mTooltipTextJournal", "mTooltipTextPeriodical", "mIsNewspaper"}));
+}
