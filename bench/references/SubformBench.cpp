@@ -22,7 +22,13 @@ using namespace quillo;
 
 namespace {
 
-void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+// What the event loop would do between two keystrokes: the posted events of
+// the shown windows, and the deletion of the unloaded one.
+void runPendingEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void bareDialog(benchmark::State& state)
 {
@@ -43,7 +49,7 @@ void bareDialog(benchmark::State& state)
         dialog->show();
         dialog->hide();
         dialog->deleteLater();
-        flushDeferredDeletes();
+        runPendingEvents();
     }
 }
 
@@ -62,7 +68,7 @@ void hostShowAndHide(benchmark::State& state)
         host->ShowForm(11, QStringLiteral("Quillo Paper"), QIcon(), &referenceForm, nullptr, nullptr,
                        QStringLiteral("keywords"), QString());
         host->HideForm(0);
-        flushDeferredDeletes();
+        runPendingEvents();
         stub->calls.clear();
         keywords.forgetBuilt();
     }

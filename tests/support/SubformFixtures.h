@@ -13,6 +13,7 @@
 //     host->ShowForm(11, ...);
 //     keywords.last()->pressOk();
 //     EXPECT_EQ(stub->calls, QStringList{...});
+#include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowMessages.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace quillo::test {
 
@@ -48,7 +50,8 @@ public:
 
 // Records every call of the host on the stub as text; places the popup as
 // the reference library does: beside the reference form's right edge, tops
-// level, or the reference form after a moved popup.
+// level, or the reference form after a moved popup, setting Left and then
+// Top (each a move of its own, nesting the next placement).
 class RecordingStub : public reference::ISubformCallbackStub {
 public:
     explicit RecordingStub(QWidget* referenceForm) : referenceForm_(referenceForm) {}
@@ -64,6 +67,8 @@ public:
     int placementDepth = 0;
     int deepestPlacement = 0;
     int placements = 0;
+    // The next HideFormPostProcessing fails.
+    bool failPostProcessingOnce = false;
 
     void SetFormPosition(bool& subFormMoved, reference::IEditorForm* subForm) override
     {
@@ -81,8 +86,10 @@ public:
                 subForm->setLeft(formLeft + formWidth);
                 subForm->setTop(formTop);
             } else {
-                referenceForm_->move(forms::twipsToPixels(subForm->Left() - formWidth),
-                                     forms::twipsToPixels(subForm->Top()));
+                // Left, then Top: two moves, each raising its own WM_MOVE.
+                const int top = subForm->Top();
+                referenceForm_->move(forms::twipsToPixels(subForm->Left() - formWidth), referenceForm_->pos().y());
+                referenceForm_->move(referenceForm_->pos().x(), forms::twipsToPixels(top));
             }
         }
         --placementDepth;
@@ -91,7 +98,12 @@ public:
     {
         calls << QStringLiteral("SetParentWidgetsValue(%1,%2)").arg(parentVal, secondaryVal);
     }
-    void HideFormPostProcessing() override { calls << QStringLiteral("HideFormPostProcessing"); }
+    void HideFormPostProcessing() override
+    {
+        calls << QStringLiteral("HideFormPostProcessing");
+        if (std::exchange(failPostProcessingOnce, false))
+            throw Error(5, QStringLiteral("Invalid procedure call or argument"));
+    }
     QString getPersistentValue(QString& key) override
     {
         calls << QStringLiteral("getPersistentValue(%1)").arg(key);

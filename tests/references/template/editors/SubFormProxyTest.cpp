@@ -54,6 +54,7 @@ class SubformHost : public ::testing::Test {
 public:
     void SetUp() override
     {
+        rirResetProtector(template_::context());
         referenceForm.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&referenceForm));
         stub = std::make_shared<RecordingStub>(&referenceForm);
@@ -268,21 +269,26 @@ TEST_F(SubformHost, DraggingEitherWindowBringsTheOtherAlongSideBySide)
     };
     ASSERT_TRUE(sideBySide());
 
+    // Each placement sets Left and then Top, and each move nests the
+    // placement the other way: a few placements, at most three deep. Mixed
+    // frame and client geometry would move a window by its frame margin at
+    // every nested placement, and the two would chase each other.
     stub->placements = 0;
     editor->move(editor->pos() + QPoint(120, 45));
     QTRY_VERIFY(referenceForm.pos().y() == editor->pos().y());
     QApplication::processEvents();
     EXPECT_TRUE(sideBySide());
     EXPECT_EQ(referenceForm.pos(), QPoint(30 + 120, 40 + 45));
-    EXPECT_LE(stub->placements, 4);
-    EXPECT_LE(stub->deepestPlacement, 2);
+    EXPECT_LE(stub->placements, 8) << stub->calls.join(" ").toStdString();
+    EXPECT_LE(stub->deepestPlacement, 3);
 
     stub->placements = 0;
     referenceForm.move(referenceForm.pos() - QPoint(60, 20));
     QTRY_VERIFY(editor->pos().y() == referenceForm.pos().y());
     QApplication::processEvents();
     EXPECT_TRUE(sideBySide());
-    EXPECT_LE(stub->placements, 4);
+    EXPECT_LE(stub->placements, 8) << stub->calls.join(" ").toStdString();
+    EXPECT_LE(stub->deepestPlacement, 3);
 
     // Once the editor has ended its hooks are gone: moving the form places nothing.
     host->HideForm(0);
@@ -316,9 +322,11 @@ TEST_F(SubformHost, OnlyTheSearchFormsOwnSizeLimitsGetItsDesignedMinimum)
     search->library->calls.clear();
     forms::askSizeLimits(forms::handleOf(&referenceForm));
     EXPECT_FALSE(search->library->calls.contains("EnforceMinimumFormSize"));
-    searchForm()->resize(200, 100);
+    searchForm()->resize(RecordingSearchLibrary::kMinWidthPixels + 50, RecordingSearchLibrary::kMinHeightPixels);
     EXPECT_TRUE(search->library->calls.contains("EnforceMinimumFormSize"));
-    EXPECT_GE(searchForm()->width(), RecordingSearchLibrary::kMinWidthPixels);
+    searchForm()->resize(100, 100);
+    EXPECT_EQ(searchForm()->size(),
+              QSize(RecordingSearchLibrary::kMinWidthPixels, RecordingSearchLibrary::kMinHeightPixels));
 }
 
 TEST_F(SubformHost, EveryReportOfAnEditorIsOneCallOfTheStubWithItsArgumentsAndResult)
@@ -346,6 +354,24 @@ TEST_F(SubformHost, EveryReportOfAnEditorIsOneCallOfTheStubWithItsArgumentsAndRe
                                         "setPersistentValue(DatabaseServerName,Local)", "DefaultOutputTemplate(5)",
                                         "ReturnFocus", "TooltipShow(<b>hint</b>)", "TooltipHide"}));
     EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST_F(SubformHost, AHideThatFailsInTheLayerLeavesLaterHidesWorking)
+{
+    start();
+    show(15);
+    stub->failPostProcessingOnce = true;
+    host->HideForm(0);
+    ASSERT_EQ(fake->questions.size(), 1);
+    EXPECT_EQ(fake->questions.first().number, 5);
+    flushDeletes();
+
+    show(15);
+    FixtureEditor* editor = notes.last();
+    stub->calls.clear();
+    host->HideForm(0);
+    EXPECT_EQ(editor->terminates, 1);
+    EXPECT_EQ(stub->withoutPlacements(), (QStringList{"ProcessSubformWorkCompleted(15)", "HideFormPostProcessing"}));
 }
 
 TEST_F(SubformHost, ACodeWithoutAPopupFailsThroughTheLayerAndStartsNoSubclasser)
@@ -413,17 +439,23 @@ TEST_F(SubformHost, TerminationEndsTheOpenEditorOnceClosesTheLogAndLeavesTheCall
     auto callback = search->library->callback;  // kept by the search library
     stub->calls.clear();
 
+    rirResetProtector(template_::context());
+    rirInitializeProtector(template_::context());
     auto& state = rirState(template_::context());
     const bool traceProc = state.rirTraceProc, traceParameters = state.rirTraceParameters;
+    // With parameter tracing on, every traced call names its parameters to
+    // the error-report object the layer holds: the fake, here.
     state.rirTraceProc = state.rirTraceParameters = true;
+    state.mErrorParams = std::shared_ptr<IErrorReport>(&*fake, [](IErrorReport*) {});
     fake->parameters.clear();
     host.reset();
+    state.mErrorParams.reset();
     state.rirTraceProc = traceProc;
     state.rirTraceParameters = traceParameters;
 
     EXPECT_EQ(editor->terminates, 1);
     EXPECT_EQ(stub->calls, (QStringList{"ProcessSubformWorkCompleted(11)", "{", "HideFormPostProcessing", "}"}));
-    EXPECT_EQ(fake->parameters.count("instanceId = -1"), 1);
+    EXPECT_EQ(fake->parameters.count("instanceId = -1"), 1) << fake->parameters.join(" ").toStdString();
 
     stub->calls.clear();
     QString key = "DatabaseServerName";
