@@ -240,8 +240,7 @@ TEST_F(SubformHost, APopupIsPlacedBesideTheFormBeforeItShowsAndGetsTwoNewSubclas
     FixtureEditor* editor = keywords.last();
     ASSERT_NE(editor, nullptr);
     // The first placement comes before Initialize and Show: it raises no relay.
-    ASSERT_FALSE(stub->calls.isEmpty());
-    EXPECT_EQ(stub->calls.first(), "SetFormPosition(false,Fixture11)");
+    EXPECT_EQ(stub->calls, QStringList{"SetFormPosition(false,Fixture11)"});
     EXPECT_EQ(editor->pos().x(), referenceForm.pos().x() + referenceForm.frameGeometry().width());
     EXPECT_EQ(editor->pos().y(), referenceForm.pos().y());
     EXPECT_TRUE(editor->isVisible());
