@@ -327,6 +327,7 @@ private:
         return 0;
     }
 
+public:
     void askSizeLimits()
     {
         MinMaxInfo info;
@@ -348,6 +349,7 @@ private:
             widget_->setMaximumSize(info.ptMaxTrackSize.x(), info.ptMaxTrackSize.y());
     }
 
+private:
     void hoverElapsed()
     {
         if (!hoverArmed_ || !widget_)
@@ -452,6 +454,16 @@ std::optional<WindowMessage> messageForEvent(QWidget* widget, QEvent* event)
 }
 
 MinMaxInfo* minMaxInfo(qint32 lParam) { return minMaxRecords().live.value(lParam, nullptr); }
+
+bool askSizeLimits(Hwnd hwnd)
+{
+    auto* chain = WindowChain::of(hwnd, false);
+    QWidget* widget = widgetOf(hwnd);
+    if (!chain || !widget || !widget->isWindow())
+        return false;
+    chain->askSizeLimits();
+    return true;
+}
 
 bool setWindowSubclass(Hwnd hwnd, quintptr id, SubclassProc proc)
 {

@@ -88,6 +88,11 @@ struct MinMaxInfo {
 };
 // The record an lParam names; nullptr outside its message.
 MinMaxInfo* minMaxInfo(qint32 lParam);
+// Asks a subclassed top-level window for its size limits now, as before its
+// Show and Resize: WM_GETMINMAXINFO runs through its chain and changed track
+// sizes become its minimum and maximum size. For code that starts watching
+// a window already shown. False for an unknown or unwatched window.
+bool askSizeLimits(Hwnd hwnd);
 
 // A subclass procedure: handles one message of `hwnd`; `next` runs the rest
 // of the chain and returns its result.

@@ -1,5 +1,6 @@
 #include "platform/host/FormAnswers.h"
 
+#include "platform/forms/AnswerButton.h"
 #include "platform/host/Dialogs.h"
 
 #include <QApplication>
@@ -18,9 +19,12 @@ constexpr const char* kAnswerStep = "quillo.answerStep";
 
 enum AnswerStep : int { kNotAnswered = 0, kButtonPressed, kRejected, kHidden };
 
-// The default button, else a Close or Cancel button, that a person can press.
-QPushButton* answerButton(QDialog* form)
+// The button the form names for its answer, else its default button, else a
+// Close or Cancel button, that a person can press.
+QAbstractButton* answerButton(QDialog* form)
 {
+    if (QAbstractButton* named = forms::answerButtonOf(form); named && named->isVisible() && named->isEnabled())
+        return named;
     const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
     for (QPushButton* b : buttons)
         if (b->isDefault() && b->isVisible() && b->isEnabled())
@@ -69,7 +73,7 @@ bool answerFormFurther(QDialog* form)
     switch (step) {
     case kNotAnswered:
         form->setProperty(kAnswerStep, int(kButtonPressed));
-        if (QPushButton* button = answerButton(form)) {
+        if (QAbstractButton* button = answerButton(form)) {
             logAnswer(QStringLiteral("form \"%1\": %2").arg(title, button->text().remove(QLatin1Char('&'))));
             button->click();
         } else {

@@ -3,8 +3,9 @@
 // automatically (--answer-dialogs=default), so that a run without a person
 // never waits for one. A form is answered the way a person who takes its
 // default would, one step at a time, until it is gone:
-//   1. its default button, else its Close or Cancel button, else its close
-//      box (reject, as Escape does);
+//   1. the button the form names for it (forms::setAnswerButton), else its
+//      default button, else its Close or Cancel button, else its close box
+//      (reject, as Escape does);
 //   2. when that left it open (a check that failed, an empty name), its
 //      close box;
 //   3. when even that left it open, it is hidden, which ends a modal form's

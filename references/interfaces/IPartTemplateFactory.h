@@ -58,7 +58,7 @@ inline constexpr std::array<FieldTypeCode, 17> kFieldTypeCodes{{
 class IPartTemplateFactory {
 public:
     virtual ~IPartTemplateFactory() = default;
-    // The field-editor host, not initialised.
+    // The field-editor host (ISubFormProxy), not initialised.
     virtual ObjectPtr buildSubformProxy() = 0;
     // A whole-reference template (IOutputTemplateModel), not initialised.
     virtual ObjectPtr buildModelTemplate() = 0;

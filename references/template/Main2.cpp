@@ -14,6 +14,7 @@
 #include "references/template/OutputTemplateSeries.h"
 #include "references/template/OutputTemplateTitle.h"
 #include "references/template/OutputTemplateYear.h"
+#include "references/template/editors/SubFormProxy.h"
 
 namespace quillo {
 
@@ -33,12 +34,6 @@ namespace {
 
 const Module kModule("Main2");
 
-Error notAvailableYet(const char* what)
-{
-    return Error(429, QStringLiteral("The %1 is not available yet.").arg(QLatin1String(what)),
-                 QStringLiteral("QuilloTemplate.Main2"));
-}
-
 template <class Template>
 ObjectPtr initialised(const reference::IFormattedStringPtr& formattedString)
 {
@@ -52,7 +47,7 @@ ObjectPtr initialised(const reference::IFormattedStringPtr& formattedString)
 ObjectPtr Main2::buildSubformProxy()
 {
     return trap(context(), kModule, "buildSubformProxy", {}, this,
-                [&]() -> ObjectPtr { throw notAvailableYet("field-editor host"); });
+                [&]() -> ObjectPtr { return std::make_shared<SubFormProxy>(); });
 }
 
 ObjectPtr Main2::buildModelTemplate()

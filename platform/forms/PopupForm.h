@@ -1,0 +1,70 @@
+#pragma once
+// PopupForm: the base of the modeless popup forms (the field editors and the
+// search form), with one unload path for every way such a form ends, as a
+// VB form had: its OK or Cancel button, Esc, its close box, or code
+// (Unload). Each runs Form_QueryUnload, then Form_Unload, synchronously and
+// once; a form whose handler refuses stays loaded. An unloaded form is
+// hidden at once and deleted later from the event loop, never while one of
+// its handlers is on the stack.
+//
+//     class KeywordsPopup : public forms::PopupForm {
+//         void Form_Unload(bool&) override { qint16 code = 11; callback->Terminate(code); }
+//     };
+//     setCancelButton(cancel);          // Esc and the automatic answer press it
+//     okButton->setDefault(true);       // Enter presses OK
+//     connect(okButton, &QPushButton::clicked, this, [this] { write(); Unload(); });
+//
+// Qt's Escape calls reject(), which would only hide the form: here it
+// presses the Cancel button (or unloads when there is none), and the close
+// box's close event takes the unload path as well.
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class QAbstractButton;
+class QCloseEvent;
+
+namespace quillo::forms {
+
+class PopupForm : public QDialog {
+public:
+    // Why a form unloads, as Form_QueryUnload hears it (VB's UnloadMode).
+    enum class UnloadMode { ControlMenu = 0, Code = 1 };
+
+    explicit PopupForm(QWidget* parent = nullptr);
+    ~PopupForm() override;
+
+    // Shows the form: modal 0 modeless, owned by `owner` (a top-level
+    // dialog kept above its owner's window); a modal value shows it
+    // application-modal over its owner.
+    void Show(qint16 modal, QWidget* owner);
+    // Unloads the form as code does; false when a handler refused or the
+    // form is already unloading or unloaded.
+    bool Unload();
+    // Between construction and the end of its unload.
+    bool isLoaded() const { return state_ == State::Loaded; }
+    // While its unload handlers run.
+    bool isUnloading() const { return state_ == State::Unloading; }
+
+    // The button that Esc and the automatic answer press.
+    void setCancelButton(QAbstractButton* button);
+    QAbstractButton* cancelButton() const { return cancel_; }
+
+    void reject() override;
+
+protected:
+    // Set cancel to keep the form loaded.
+    virtual void Form_QueryUnload(bool& cancel, UnloadMode mode);
+    virtual void Form_Unload(bool& cancel);
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class State { Loaded, Unloading, Unloaded };
+    bool unload(UnloadMode mode);
+
+    State state_ = State::Loaded;
+    QPointer<QAbstractButton> cancel_;
+};
+
+}  // namespace quillo::forms
