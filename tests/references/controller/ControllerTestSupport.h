@@ -14,6 +14,7 @@
 //     }
 #include "addin/ProductInfo.h"
 #include "helpers/ui/LoadedForms.h"
+#include "platform/host/WordDialogs.h"
 #include "references/controller/Collaborators.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
@@ -200,6 +201,8 @@ public:
                 return answers.takeFirst();
             return host::defaultMessageBoxAnswer(r.buttons);
         });
+        // Word's own dialogs are cancelled unless a test answers them.
+        host::setWordDialogAnswerer([](host::WordDialog&) { return int(host::wdDialogCancel); });
         word = std::make_unique<host::HostApplication>();
         store = std::make_shared<properties::Main2>();
         store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
