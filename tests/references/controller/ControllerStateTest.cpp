@@ -105,6 +105,19 @@ TEST_F(ControllerState, InitializeReloadsOnlyWhileTheFormIsNotInUse)
     EXPECT_TRUE(adapter->calls.isEmpty());
 }
 
+TEST_F(ControllerState, InitializeAnswersTrueEvenWhenTheUnloadFailedOnceADocumentWasSet)
+{
+    word->Documents()->Add();
+    controller()->HandleCreateDocument();
+    makeInUse();
+    word->Documents()->Add();
+    form->hideFails = true;
+    EXPECT_TRUE(controller()->Initialize());
+    // The failure was the form's own, reported where it happened.
+    ASSERT_EQ(errors->questions.size(), 1);
+    EXPECT_EQ(errors->questions[0].procedure, QStringLiteral("UnloadFootnoteForm"));
+}
+
 TEST_F(ControllerState, ClosingTheCurrentDocumentUnusedKeepsItsIdentifierForTheNextDocument)
 {
     const word::DocumentPtr first = word->Documents()->Add();

@@ -77,7 +77,12 @@ public:
     }
     ~RecordingForm() override { loadedForms(reference::context()).unload(window.get()); }
 
-    void HideForm(qint16 command) override { calls << QStringLiteral("HideForm %1").arg(command); }
+    void HideForm(qint16 command) override
+    {
+        calls << QStringLiteral("HideForm %1").arg(command);
+        if (hideFails)
+            throw Error(5, QStringLiteral("the form cannot hide"));
+    }
     void FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& displayIndex, qint16& key,
                        Array<qint16>& controlIndicies, std::shared_ptr<Dictionary>& keyToIndex) override
     {
@@ -122,6 +127,7 @@ public:
     std::unique_ptr<QWidget> window;
     QStringList selected{QString(), QString(), QString()};
     QStringList calls;
+    bool hideFails = false;
 };
 
 // The local-database adapter: records the controller's calls too.
