@@ -14,6 +14,7 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/WordDialogs.h"
+#include "references/frames/Main2.h"
 #include "references/template/Main2.h"
 #include "services/blend/Blend.h"
 #include "services/defer/QuilloDefer.h"
@@ -123,6 +124,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
         {QStringLiteral("QuilloTemplate"), [](ObjectFactory& f) { registerQuilloTemplate(f); }},
+        {QStringLiteral("QuilloReferenceFrame"), [](ObjectFactory& f) { registerQuilloReferenceFrame(f); }},
         {QStringLiteral("QuilloFormatTurabian"), [](ObjectFactory& f) { registerQuilloFormatTurabian(f); }},
         {QStringLiteral("QuilloPaper"),
          [](ObjectFactory& f) {

@@ -30,9 +30,6 @@ struct ControllerCollaborators {
     std::function<IFootnoteFormPtr()> footnoteForm;
     // A new adapter to the local reference database.
     std::function<IRevizeRodeziroAdapterPtr()> revizeRodeziroSerializer;
-    // KwRefModel::SyncGui: fills the form from the current entry and gives
-    // its author and title.
-    std::function<void(KwRefModel&, QString& author, QString& title)> SyncGui;
     // KwRefModel::FindTitleInBibliographyRange: the title of the entry in the range.
     std::function<QString(KwRefModel&, const word::RangePtr& theRange)> FindTitleInBibliographyRange;
     // KwRefModel::writeModelToRevizeRodeziro: stores every reference again.

@@ -90,7 +90,7 @@ public:
     // The current model as the records reach it (null until a kind is current).
     std::shared_ptr<IKwRefModel> model() override;
     const KwRefModelPtr& currentModel() const { return mCurrentModel; }
-    qint32 currentModelType() const { return mCurrentModelType; }
+    qint32 currentModelType() override { return mCurrentModelType; }
     bool isLoaded() const;
     bool exists(const QString& key);
     QString UpdateModel(bool& isExistingEntry);
@@ -98,7 +98,7 @@ public:
     void ResetModel(bool guiSync, bool keepOldValues);
     void SynchGui();
     QString bookmarkName();
-    void SynchronizeFieldsWithModel(const StringArray& values);
+    void SynchronizeFieldsWithModel(const StringArray& values) override;
     KwRefModelPtr models(qint32 whichType);
     KwRefModelPtr ModelForReferenceType(const QString& referenceType);
     qint32 ModelTypeForKey(const QString& key) const;

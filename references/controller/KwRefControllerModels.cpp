@@ -32,10 +32,7 @@ void requireKind(qint32 whichType)
 
 }  // namespace
 
-std::shared_ptr<IKwRefModel> KwRefController::model()
-{
-    return std::dynamic_pointer_cast<IKwRefModel>(std::static_pointer_cast<Object>(mCurrentModel));
-}
+std::shared_ptr<IKwRefModel> KwRefController::model() { return mCurrentModel; }
 
 KwRefModelPtr KwRefController::models(qint32 whichType)
 {
@@ -137,13 +134,9 @@ void KwRefController::ResetModel(bool guiSync, bool keepOldValues)
 void KwRefController::SynchGui()
 {
     trap(context(), kModule, "SynchGui", {}, this, [&] {
-        const auto& syncGui = collaborators().SyncGui;
-        if (!syncGui)
-            throw Error(429, QStringLiteral("KwRefModel.SyncGui is not available yet"),
-                        QString::fromLatin1(kLibraryName));
         QString author;
         QString title;
-        syncGui(*required(mCurrentModel), author, title);
+        required(mCurrentModel)->SyncGui(author, title);
         if (const auto theSearchController = SearchController())
             theSearchController->SelectItem(author, title);
     });

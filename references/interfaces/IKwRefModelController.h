@@ -2,9 +2,9 @@
 // IKwRefModelController: what a reference model asks of the library's
 // reference controller besides the record's members (IKwRefController): the
 // shared-database pairing, the votes a search found, the report of a
-// reference's move to another location, and whether the local database
-// holds a shared key. The controller implements it; the model finds it as
-// the library's installed controller (record/Controller.h).
+// reference's move to another location, whether the local database holds a
+// shared key, the entry form's refresh and the current reference kind. The controller implements it; the model finds it
+// as the library's installed controller (record/Controller.h).
 //
 //     auto c = std::dynamic_pointer_cast<IKwRefModelController>(reference::controller());
 //     c->registerKwDbKey(QStringLiteral("B_-865304595"), QStringLiteral("-50410763"), 0);
@@ -31,6 +31,11 @@ public:
     // Whether the local shared-reference database holds a record under the
     // shared key (revizeRodeziroSerializer.exists).
     virtual bool revizeRodeziroExists(const QString& kwdbKey) = 0;
+    // Hands a record's values (one per slot, from 0) to the reference entry
+    // form, which fills its fields without reacting to its own change events.
+    virtual void SynchronizeFieldsWithModel(const StringArray& values) = 0;
+    // The current reference kind, 0 (book) to 4 (e-mail).
+    virtual qint32 currentModelType() = 0;
 };
 
 }  // namespace quillo::reference

@@ -33,6 +33,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "platform/word/om/Word.h"
+#include "references/interfaces/IKwRefController.h"
 #include "references/interfaces/IReferenceBuilder.h"
 #include "references/store/ISerializerRevizeRodeziro.h"
 
@@ -55,7 +56,7 @@ inline const QString kSharedDatabaseLocation = QStringLiteral("RevizeRodeziro");
 // Passed as a document name: every record keeps its own location.
 inline const QString kUseOldLocation = QStringLiteral("__USE_OLD_LOCATION__");
 
-class KwRefModel : public Object, public ModuleVariables {
+class KwRefModel : public Object, public IKwRefModel, public ModuleVariables {
 public:
     KwRefModel();
     ~KwRefModel() override;
@@ -77,7 +78,7 @@ public:
     std::shared_ptr<KwRefFormatterSettings> ChangeFormatType();
     QString OutputTypeOverride();
     bool restartingFootnoteNumberingAtEachChapter();
-    ObjectPtr outputTemplate(qint16 whichType);
+    ObjectPtr outputTemplate(qint16 whichType) override;
     bool supported();
     qint16 referenceListitemIndex();
     qint32 rangeOfElidingCitations();
@@ -122,6 +123,63 @@ public:
     bool supportKwDb();
     void EnforceKwDbPrivacyPolicy();
     void getPayload(ModelWrapper& item, const QString& searchKeyWords, const QString& location, StringArray& Data);
+
+    // ---- Entry parsing and form synchronisation (KwRefModelSync.cpp)
+    // Parses a typed, pasted or dropped reference into the unsaved entry,
+    // which becomes the current entry. Text comes back with a same-author
+    // prefix replaced by previousAuthor and trimmed; title may receive the
+    // title the style found. The form is refreshed when synchronizeGUI is set.
+    void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
+                           bool synchronizeGUI);
+    // Makes the stored reference with the values' key current (the values
+    // are not applied), or else writes the non-empty values into the
+    // unsaved entry under the privacy rule; then refreshes the form.
+    void SynchronizeToValues(const StringArray& values);
+    // The current entry's author.
+    QString author();
+    // author and title receive the current entry's; the form is refreshed.
+    void SyncGui(QString& author, QString& title);
+    // One field of the form changed: the current entry's slot takes it.
+    void widgetChangeHandler(qint16 index, const QString& val);
+    // A preview pane's edited text, in the pane's form; Text comes back trimmed.
+    void rtfChange(QString& Text, QString& titleStr, bool isFootnote);
+    // The style's title of an entry text; "" for an empty text (the style is
+    // not asked). title is the known decorated part and may receive the answer.
+    QString FindTitle(const QString& Text, QString& title, QString& subTitle, bool isFootnote);
+    // Takes the text apart into the current entry: through the style's
+    // citation template when it is an in-text citation of a note pane, else
+    // through the style's reference object. Text comes back trimmed.
+    void parseEntry(QString& Text, QString& titleStr, bool isFootnote, bool overrideCitationChecking);
+    // Whether the note-form title found in Text is the current entry's title
+    // (ignoring case); a title equal to the current author counts as none.
+    bool SameItalicizedTitle(const QString& Text, QString& decoratedComponent, QString& subTitle);
+    // Sets the record's location to documentName, unless that is
+    // "__USE_OLD_LOCATION__".
+    void updateHiddenFields(ModelWrapper& wrapper, const QString& documentName);
+    // Hands the current entry's values to the entry form.
+    void SynchronizeFieldsWithModel();
+    // str without blanks at either end; str is trimmed too.
+    QString preprocessRichTextboxProcessing(QString& str);
+    // Cuts the period of each abbreviated month name ("Jan.", "Sept.", ...)
+    // that stands as a word, from abbreviation startingIndex on.
+    void stripPeriodsFromDates(QString& str, qint16 startingIndex);
+
+    // ---- Dates and ordinals (KwRefModelDates.cpp)
+    // A date in canonical form (useDefaults) or in the style's form.
+    QString FormatDate(const QString& str, bool isAccessDate, bool useDefaults) override;
+    QString FormatAccessDate(const QString& str, bool useDefaults);
+    QString FormatPublishDate(const QString& str, bool useDefaults);
+    // The kind's canonical publication-date pattern.
+    QString DefaultPublishDateFormatStr(bool isJournal);
+    // The year the style's in-text citation template prints.
+    void setYear(const QString& value);
+    // The ordinal of a number text ("2" -> "2nd"), as the style writes it.
+    QString spinNumToStr(const QString& spin);
+
+    // ---- Rendering
+    // Not built yet: raises error 438.
+    QString formatStr(qint16 whichType, QString& str, bool isFootnote, const QString& previousStr,
+                      bool shortenedVersion) override;
 
     // ---- Inside the library and for tests
     const ModelWrapperPtr& currentItem() const { return mCurrentItem; }

@@ -109,8 +109,7 @@ QString KwRefModel::getItemMetadata(ModelWrapper& wrapper, const QString& newLoc
                 {{"newLocation", newLocation}, {"isExistingEntry", isExistingEntry}}, this, [&] {
                     const QString oldLocation = isExistingEntry ? wrapper.location() : QString();
                     // The hidden fields: the location, unless it is kept.
-                    if (newLocation != kUseOldLocation)
-                        wrapper.setLocation(newLocation);
+                    updateHiddenFields(wrapper, newLocation);
                     kwdbKey = KeyStr(wrapper, 2);
                     wrapper.getValues(values);
                     return oldLocation;

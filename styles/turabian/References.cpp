@@ -7,7 +7,10 @@
 #include "services/string/Main2.h"
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/ReferenceSettings.h"
+#include "styles/turabian/Book.h"
 #include "styles/turabian/Library.h"
+#include "styles/turabian/Periodical.h"
+#include "styles/turabian/ReferenceType.h"
 
 namespace quillo::turabian {
 
@@ -34,14 +37,24 @@ Error notAvailableYet()
 
 }  // namespace
 
-ObjectPtr createReferenceKind(qint16) { throw notAvailableYet(); }
+ObjectPtr createReferenceKind(qint16 whichType)
+{
+    if (whichType == 0)
+        return std::make_shared<Book>();
+    if (whichType == 1)
+        return std::make_shared<Periodical>();
+    throw notAvailableYet();
+}
 
 bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
 {
     return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
 }
 
-qint16 GetReferenceType(const QString&, QString&, const QList<ObjectPtr>&) { throw notAvailableYet(); }
+qint16 GetReferenceType(const QString& entry, QString& title, const QList<ObjectPtr>& outputTemplates)
+{
+    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
+}
 
 namespace FormatterImplementation {
 

@@ -27,7 +27,15 @@ const QStringList kProgIds = {
     QStringLiteral("QuilloDefer.Main2"),    QStringLiteral("Kv_Subclasser.Subclasser"),
     QStringLiteral("QuilloBlend.Main2"),    QStringLiteral("Tooltip.Main2"),
     QStringLiteral("Properties.Main2"),     QStringLiteral("QuilloPaperError.Main2"),
-    QStringLiteral("QuilloTemplate.Main2"),
+    QStringLiteral("QuilloTemplate.Main2"), QStringLiteral("QuilloReferenceFrame.Main2"),
+};
+
+// Registered by their library; they create their frames once the frames'
+// classes are built.
+const QStringList kFrameProgIds = {
+    QStringLiteral("QuilloReferenceFrame.Book"),      QStringLiteral("QuilloReferenceFrame.Periodical"),
+    QStringLiteral("QuilloReferenceFrame.Reference"), QStringLiteral("QuilloReferenceFrame.Website"),
+    QStringLiteral("QuilloReferenceFrame.Email"),
 };
 
 // Start-up and shut-down around one test.
@@ -54,6 +62,8 @@ TEST(StartupTest, EveryLibraryIsCreatableAndTheRunningWordIsFound)
         Started s;
         for (const QString& id : kProgIds)
             EXPECT_NE(factory.create(id), nullptr) << id.toStdString();
+        for (const QString& id : kFrameProgIds)
+            EXPECT_TRUE(factory.isRegistered(id)) << id.toStdString();
         for (const ProgramLibrary& library : programLibraries())
             EXPECT_TRUE(factory.hasLibrary(library.name)) << library.name.toStdString();
 

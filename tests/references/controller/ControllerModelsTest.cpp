@@ -125,22 +125,29 @@ TEST_F(ControllerModels, ChangeModelWithoutGuiSyncStillGivesTheDisplayKeys)
     auto search = std::make_shared<test::RecordingSearchController>();
     controller()->setSearchController(search);
     controller()->currentModel()->currentItem()->setTitle(QStringLiteral("unsaved edit"));
-    modelCalls.clear();
 
     StringArray keys;
+    form->calls.clear();
     controller()->changeModel(0, keys, false);
-    EXPECT_TRUE(modelCalls.isEmpty());
+    EXPECT_TRUE(form->callsOf(QStringLiteral("SynchronizeFieldsWithModel")).isEmpty());
     EXPECT_EQ(controller()->currentModel()->currentItem()->title(), QStringLiteral("unsaved edit"));
     ASSERT_EQ(keys.size(), 1);
     EXPECT_TRUE(keys(0).startsWith(QStringLiteral("Book\babc")));
     EXPECT_TRUE(search->calls.isEmpty());
 
+    // With the form in step: the edit is dropped, the form refreshed and the
+    // entry selected in the search results.
+    form->calls.clear();
+    controller()->changeModel(0, keys, true);
+    EXPECT_EQ(controller()->currentModel()->currentItem()->title(), QStringLiteral("abc"));
+    EXPECT_EQ(form->callsOf(QStringLiteral("SynchronizeFieldsWithModel")).size(), 1);
+    EXPECT_EQ(search->calls, QStringList{QStringLiteral("SelectItem Doe, Jane|abc")});
+
     StringArray none;
     controller()->changeModel(1, none, true);
-    EXPECT_EQ(modelCalls, QStringList{QStringLiteral("SyncGui 1")});
-    EXPECT_EQ(search->calls, QStringList{QStringLiteral("SelectItem Doe, Jane|abc")});
     EXPECT_EQ(controller()->currentModelType(), 1);
     EXPECT_FALSE(none.hasStorage()) << "no periodical is stored";
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 TEST_F(ControllerModels, ResetModelWithNoRowSelectedHandsThreeEmptyValues)
@@ -149,9 +156,8 @@ TEST_F(ControllerModels, ResetModelWithNoRowSelectedHandsThreeEmptyValues)
     makeInUse();
     form->calls.clear();
     controller()->ResetModel(false, false);
-    EXPECT_EQ(form->calls, QStringList{QStringLiteral("SelectedKeyValues")});
+    EXPECT_EQ(form->calls, QStringList{QStringLiteral("SelectedKeyValues")}) << "the form is not refreshed";
     EXPECT_EQ(controller()->currentModel()->currentItem(), controller()->currentModel()->unsavedEntry());
-    EXPECT_TRUE(modelCalls.isEmpty());
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 

@@ -224,11 +224,6 @@ public:
             return form;
         };
         c.revizeRodeziroSerializer = [this] { return adapter; };
-        c.SyncGui = [this](reference::KwRefModel& m, QString& author, QString& title) {
-            modelCalls << QStringLiteral("SyncGui %1").arg(m.referenceType());
-            author = QStringLiteral("Doe, Jane");
-            title = QStringLiteral("abc");
-        };
         c.QuilloXRayToggled = [this](reference::KwRefController&) {
             modelCalls << QStringLiteral("QuilloXRayToggled");
         };

@@ -48,9 +48,28 @@
 
 namespace quillo::test {
 
-// A style's reference object of one kind: records each data source it is given.
+// A style's reference object of one kind: records each data source it is
+// given and every text that reaches its parsing calls. It answers
+// IsFootnoteEntry with `footnoteAnswer`; FindTitleImpl returns `foundTitle`
+// and, when that is not empty, writes it into the decorated string; parseEntry
+// runs `parse` when set.
 class StandInReferenceKind : public Object, public reference::IReferenceBuilder {
 public:
+    struct FootnoteCheck {
+        QString author;
+        QString entry;
+    };
+    struct TitleRequest {
+        QString str;
+        bool isFootnote;
+        QString decoratedStr;
+    };
+    struct ParseRequest {
+        QString str;
+        QString titleStr;
+        bool isFootnote;
+    };
+
     explicit StandInReferenceKind(qint16 kind) : kind(kind) {}
     void getMetaData(const ObjectPtr&) override {}
     bool ToFormattedStringImpl(bool, QStringList&, QList<reference::IFormattedStringPtr>&, bool) override
@@ -58,13 +77,34 @@ public:
         return true;
     }
     void setDataSource(const reference::IReferenceRecordPtr& superClass) override { dataSources.push_back(superClass); }
-    bool IsFootnoteEntry(const QString&, const QString&) override { return false; }
-    QString FindTitleImpl(const QString&, bool, QString&, QString&) override { return {}; }
+    bool IsFootnoteEntry(const QString& author, const QString& entry) override
+    {
+        footnoteChecks.push_back({author, entry});
+        return footnoteAnswer;
+    }
+    QString FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString&) override
+    {
+        titleRequests.push_back({str, isFootnote, decoratedStr});
+        if (!foundTitle.isEmpty())
+            decoratedStr = foundTitle;
+        return foundTitle;
+    }
     QString extractPageNumberFromFootnote(QString&) override { return {}; }
-    void parseEntry(QString&, QString&, bool) override {}
+    void parseEntry(QString& str, QString& titleStr, bool isFootnote) override
+    {
+        parseRequests.push_back({str, titleStr, isFootnote});
+        if (parse)
+            parse(str, titleStr, isFootnote);
+    }
 
     qint16 kind;
     std::vector<reference::IReferenceRecordPtr> dataSources;
+    std::vector<FootnoteCheck> footnoteChecks;
+    std::vector<TitleRequest> titleRequests;
+    std::vector<ParseRequest> parseRequests;
+    bool footnoteAnswer = false;
+    QString foundTitle;
+    std::function<void(QString&, QString&, bool)> parse;
 };
 
 // A style library's entry object: a display name, and reference objects
@@ -141,11 +181,12 @@ public:
 };
 
 // The controller as a model reaches it: the library's default part
-// templates, and a record of every other call.
+// templates, a settable current model and kind, and a record of every
+// other call (the form refreshes among them).
 class RecordingModelController : public reference::IKwRefModelController {
 public:
     RecordingModelController() : templates(reference::buildDefaultTemplates()) {}
-    std::shared_ptr<reference::IKwRefModel> model() override { return nullptr; }
+    std::shared_ptr<reference::IKwRefModel> model() override { return current; }
     ObjectPtr DefaultOutputTemplate(qint16 whichType) override
     {
         if (whichType < 0 || whichType >= templates.size())
@@ -170,6 +211,8 @@ public:
                      .arg(oldLocation, newLocation);
     }
     bool revizeRodeziroExists(const QString& kwdbKey) override { return databaseKeys.contains(kwdbKey); }
+    void SynchronizeFieldsWithModel(const StringArray& values) override { formValues.push_back(values.values()); }
+    qint32 currentModelType() override { return modelType; }
 
     // The calls of one kind ("register", "votes", "location").
     QStringList callsOf(const QString& kind) const
@@ -182,6 +225,11 @@ public:
     }
 
     QList<ObjectPtr> templates;
+    // The current model the records format their dates through (none by default).
+    std::shared_ptr<reference::IKwRefModel> current;
+    // What the entry form was given, one list of slot values per refresh.
+    std::vector<QStringList> formValues;
+    qint32 modelType = 0;
     QStringList calls;
     qint16 searchVotes = 0;
     QSet<QString> databaseKeys;

@@ -1,0 +1,191 @@
+// Reading a typed Turabian book reference, as users wait on it at every
+// keystroke in the reference form's preview panes: the kind recognition and
+// the book entry parser for the worked note and bibliography entry, against
+// QTextDocument::setHtml of the reference's rendered HTML, which a preview
+// pane does with the result anyway.
+//
+// Recognise is the two questions the model asks before parsing (note or
+// entry, which title); Whole is what a keystroke costs: a fresh record, the
+// two questions, the parse and the three renderings (note, bibliography
+// entry, shortened note) through the style's real templates. The journal
+// note is a periodical's.
+//
+// ParseList parses N entries one after the other into fresh records: the
+// time per entry stays flat as N grows only when parsing one entry costs the
+// same whatever came before it.
+#include "bench/support/OffscreenApplication.h"
+#include "references/FormattedString.h"
+#include "references/interfaces/IOutputTemplateModel.h"
+#include "references/record/ModelWrapper.h"
+#include "styles/turabian/Book.h"
+#include "styles/turabian/BookEntryParser.h"
+#include "styles/turabian/Main2.h"
+#include "styles/turabian/Periodical.h"
+#include "styles/turabian/References.h"
+#include "styles/turabian/ReferenceType.h"
+#include "tests/support/KindRecords.h"
+#include "tests/support/TestController.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+using namespace quillo;
+
+namespace {
+
+const QString kNote = QStringLiteral(
+    "John Smith, \u201CWinds of Change,\u201D in A History of Maps, ed. Jane Doe (Boston: Harbor Press, 1999), 2:45.");
+const QString kBibliography = QStringLiteral("Smith, John. A History of Maps. 2nd ed. Boston: Harbor Press, 1999.");
+const QString kTitle = QStringLiteral("A History of Maps");
+// The rendered forms, as the preview panes receive them.
+const QString kNoteHtml = QStringLiteral(
+    "<html><body><p>John Smith, \u201CWinds of Change,\u201D in <i>A History of Maps</i>, ed. Jane Doe (Boston: "
+    "Harbor Press, 1999), 2:45.</p></body></html>");
+const QString kBibliographyHtml = QStringLiteral(
+    "<html><body><p>Smith, John. <i>A History of Maps</i>. 2d ed. Boston: Harbor Press, 1999.</p></body></html>");
+
+const QString kJournal =
+    QStringLiteral("A. Writer, \u201CRivers of Ice,\u201D Review of Glacial Studies 12, no. 3 (Spring 1999): 45.");
+const QString kJournalHtml =
+    QStringLiteral("<html><body><p>A. Writer, \u201CRivers of Ice,\u201D <i>Review of Glacial Studies</i> 12, no. 3 "
+                   "(Spring 1999): 45.</p></body></html>");
+
+const QStringList kEditionKeyWords = {QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")};
+
+struct Turabian {
+    test::InstalledController installed{test::kBook};
+    Turabian() { turabian::FormatterImplementation::getKwRefMetaData(installed.controller->currentModel->settings); }
+};
+
+void setHtml(benchmark::State& state, const QString& html)
+{
+    bench::ensureApplication<QGuiApplication>();
+    for (auto _ : state) {
+        QTextDocument document;
+        document.setHtml(html);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+}
+
+void referenceType(benchmark::State& state, const QString& entry)
+{
+    Turabian turabian;
+    const QList<ObjectPtr> templates = turabian.installed.controller->defaults;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(turabian::FormatterImplementation::GetReferenceType(entry, kTitle, templates));
+}
+
+void parseEntry(benchmark::State& state, const QString& entry, bool isFootnote)
+{
+    Turabian turabian;
+    auto prototype = test::kindRecord(test::kBook);
+    for (auto _ : state) {
+        auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
+        turabian::BookEntryParser parser(record, kEditionKeyWords);
+        QString str = entry;
+        QString title = kTitle;
+        parser.parseEntry(str, title, isFootnote);
+        benchmark::DoNotOptimize(record->value(0));
+    }
+}
+
+void parseList(benchmark::State& state)
+{
+    Turabian turabian;
+    auto prototype = test::kindRecord(test::kBook);
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) {
+            auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
+            turabian::BookEntryParser parser(record, kEditionKeyWords);
+            const bool isFootnote = i % 2 == 0;
+            QString str = isFootnote ? kNote : kBibliography;
+            QString title = kTitle;
+            parser.parseEntry(str, title, isFootnote);
+            benchmark::DoNotOptimize(record->value(0));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// The style's own reference object of the kind, bound to the settings of an
+// installed controller of that kind, as the reference model holds it.
+struct Kind {
+    test::InstalledController installed;
+    std::shared_ptr<reference::KwRefFormatterSettings> settings = installed.controller->currentModel->settings;
+    std::shared_ptr<reference::IReferenceBuilder> builder;
+    explicit Kind(test::ReferenceKind kind) : installed(kind)
+    {
+        builder = std::dynamic_pointer_cast<reference::IReferenceBuilder>(
+            turabian::Main2().ReferenceBuilder(qint16(kind), settings));
+    }
+    QString render(const reference::IReferenceRecord& record, bool isFootnote, bool shortened)
+    {
+        auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
+            shortened ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate());
+        reference::FormattedString out;
+        out.Reset();
+        templ->ToFormattedString(out, *builder, record, shortened, isFootnote);
+        return out.toHTMLString();
+    }
+};
+
+QString authorPart(const QString& entry, bool isFootnote)
+{
+    return entry.left(entry.indexOf(isFootnote ? QLatin1Char(',') : QLatin1Char('.')));
+}
+
+void recognise(benchmark::State& state, test::ReferenceKind kind, const QString& entry, bool isFootnote)
+{
+    Kind k(kind);
+    auto record = test::kindRecord(kind);
+    k.builder->setDataSource(record);
+    const QString author = authorPart(entry, isFootnote);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(k.builder->IsFootnoteEntry(author, entry));
+        QString decorated;
+        QString subTitle;
+        benchmark::DoNotOptimize(k.builder->FindTitleImpl(entry, isFootnote, decorated, subTitle));
+    }
+}
+
+void whole(benchmark::State& state, test::ReferenceKind kind, const QString& entry, bool isFootnote)
+{
+    Kind k(kind);
+    auto prototype = test::kindRecord(kind);
+    const QString author = authorPart(entry, isFootnote);
+    for (auto _ : state) {
+        auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
+        k.builder->setDataSource(record);
+        const bool note = k.builder->IsFootnoteEntry(author, entry);
+        QString text = entry;
+        QString decorated = kind == test::kBook ? kTitle : QString();
+        QString subTitle;
+        QString title = k.builder->FindTitleImpl(text, note, decorated, subTitle);
+        k.builder->parseEntry(text, title, note);
+        benchmark::DoNotOptimize(k.render(*record, true, false));
+        benchmark::DoNotOptimize(k.render(*record, false, false));
+        benchmark::DoNotOptimize(k.render(*record, true, true));
+    }
+}
+
+}  // namespace
+
+// Baselines first: each group compares with the one registered first.
+BENCHMARK_CAPTURE(setHtml, Journal, kJournalHtml)->Name("TurabianParse/baseline_setHtml/journal");
+BENCHMARK_CAPTURE(setHtml, Note, kNoteHtml)->Name("TurabianParse/baseline_setHtml/note");
+BENCHMARK_CAPTURE(setHtml, Bibliography, kBibliographyHtml)->Name("TurabianParse/baseline_setHtml/bibliography");
+BENCHMARK_CAPTURE(recognise, Note, test::kBook, kNote, true)->Name("TurabianParse/Recognise/note");
+BENCHMARK_CAPTURE(recognise, Bibliography, test::kBook, kBibliography, false)
+    ->Name("TurabianParse/Recognise/bibliography");
+BENCHMARK_CAPTURE(recognise, Journal, test::kPeriodical, kJournal, true)->Name("TurabianParse/Recognise/journal");
+BENCHMARK_CAPTURE(whole, Note, test::kBook, kNote, true)->Name("TurabianParse/Whole/note");
+BENCHMARK_CAPTURE(whole, Bibliography, test::kBook, kBibliography, false)->Name("TurabianParse/Whole/bibliography");
+BENCHMARK_CAPTURE(whole, Journal, test::kPeriodical, kJournal, true)->Name("TurabianParse/Whole/journal");
+BENCHMARK_CAPTURE(referenceType, Note, kNote)->Name("TurabianParse/GetReferenceType/note");
+BENCHMARK_CAPTURE(referenceType, Bibliography, kBibliography)->Name("TurabianParse/GetReferenceType/bibliography");
+BENCHMARK_CAPTURE(parseEntry, Note, kNote, true)->Name("TurabianParse/parseEntry/note");
+BENCHMARK_CAPTURE(parseEntry, Bibliography, kBibliography, false)->Name("TurabianParse/parseEntry/bibliography");
+BENCHMARK(parseList)->Name("TurabianParse/ParseList")->Arg(10)->Arg(100)->Arg(1000);

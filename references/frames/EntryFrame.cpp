@@ -1,0 +1,193 @@
+#include "references/frames/EntryFrame.h"
+
+#include "platform/automation/Error.h"
+#include "platform/forms/Appearance.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/ControlModel.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/UpDown.h"
+#include "references/frames/Library.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace quillo::frames {
+
+namespace {
+
+// A parent that is no container lacks the members a frame calls.
+IFrameParent& parentOrFail(IFrameParent* parent)
+{
+    if (!parent)
+        throw Error(438, QStringLiteral("Object doesn't support this property or method"),
+                    QStringLiteral("QuilloReferenceFrame"));
+    return *parent;
+}
+
+qint16 vbButtons(Qt::MouseButtons buttons)
+{
+    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+                  (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+qint16 vbShift(Qt::KeyboardModifiers modifiers)
+{
+    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+                  (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+const char* const kArrayIndex = "quilloArrayIndex";
+
+}  // namespace
+
+EntryFrame::EntryFrame(const char* className, int widthTwips, int heightTwips) : module_(className)
+{
+    forms::markAsParent(this);
+    resize(forms::twipsSize(widthTwips, heightTwips));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    addDropSurface(this, "UserControl_OLEDragDrop");
+    connect(qApp, &QApplication::focusChanged, this, &EntryFrame::onFocusChanged);
+}
+
+EntryFrame::~EntryFrame() = default;
+
+ControlCollection& EntryFrame::getControls()
+{
+    Frame f(context(), module_, "getControls", {}, this);
+    return controls_;
+}
+
+QWidget* EntryFrame::GetActiveControl()
+{
+    return trap(context(), module_, "GetActiveControl", {}, this, [&]() -> QWidget* {
+        QWidget* focus = QApplication::focusWidget();
+        // The focused child, or the control of the collection that holds it
+        // (a combo box's inner parts).
+        for (QWidget* w = focus; w && w != this; w = w->parentWidget())
+            if (controls_.indexOf(w) >= 0)
+                return w;
+        return nullptr;
+    });
+}
+
+void EntryFrame::dumpModuleVariables(DumpVariables&) const {}
+
+IFrameParent* EntryFrame::parentControl() const { return dynamic_cast<IFrameParent*>(parentWidget()); }
+
+void EntryFrame::addControl(QWidget* control)
+{
+    if (qobject_cast<QLineEdit*>(control)) {
+        control->setProperty(kArrayIndex, int(textBoxes_.size()));
+        textBoxes_.append(control);
+    }
+    controls_.append(control);
+}
+
+void EntryFrame::finishLayout()
+{
+    for (QWidget* control : controls_.items()) {
+        if (!qobject_cast<forms::UpDown*>(control))
+            control->setFont(forms::tahoma());
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            forms::keepWholeText(box);
+            forms::onMouseMove(box, [this, box](int button, int shift, int x, int y) {
+                TextBox_MouseMove(qint16(box->property(kArrayIndex).toInt()), qint16(button), qint16(shift), float(x),
+                                  float(y));
+            });
+        }
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control))
+            forms::leaveDropsToForm(control);
+        else if (!control->property("quilloDropSurface").toBool())
+            control->setAcceptDrops(false);
+    }
+    forms::stopMouseMoves(this);
+}
+
+void EntryFrame::addDropSurface(QWidget* surface, const char* handlerName)
+{
+    // Manual drop mode: the surface takes every drag (the platform's
+    // proposed effect stands) and its handler gets each drop.
+    surface->setProperty("quilloDropSurface", true);
+    surface->setAcceptDrops(true);
+    dropSurfaces_.insert(surface, handlerName);
+    surface->installEventFilter(this);
+}
+
+bool EntryFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const char* handlerName = dropSurfaces_.value(watched);
+    if (!handlerName)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        static_cast<QDropEvent*>(event)->acceptProposedAction();
+        return true;
+    case QEvent::DragLeave:
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->acceptProposedAction();
+        const Qt::DropActions actions = drop->possibleActions();
+        const qint32 effect = (actions & Qt::CopyAction ? 1 : 0) | (actions & Qt::MoveAction ? 2 : 0) |
+                              (actions & Qt::LinkAction ? 4 : 0);
+        const QPointF at = drop->position();
+        UserControl_OLEDragDrop(drop->mimeData(), effect, vbButtons(drop->buttons()), vbShift(drop->modifiers()),
+                                float(at.x()), float(at.y()), handlerName);
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void EntryFrame::onFocusChanged(QWidget* old, QWidget* now)
+{
+    const bool inside = now && (now == this || isAncestorOf(now));
+    const bool wasInside = old && (old == this || isAncestorOf(old));
+    if (inside && !wasInside)
+        UserControl_EnterFocus();
+}
+
+void EntryFrame::UserControl_EnterFocus()
+{
+    Frame f(context(), module_, "UserControl_EnterFocus", {}, this);
+    f.run([&] { parentOrFail(parentControl()).UserFormEnterFocus(GetActiveControl()); });
+}
+
+void EntryFrame::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    UserControl_MouseMove(vbButtons(event->buttons()), vbShift(event->modifiers()), float(at.x()), float(at.y()));
+    event->accept();
+}
+
+void EntryFrame::UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y)
+{
+    Frame f(context(), module_, "UserControl_MouseMove", {{"Button", Button}, {"Shift", Shift}, {"X", X}, {"Y", Y}},
+            this);
+    f.run([&] { parentOrFail(parentControl()).HandleMouseMove(); });
+}
+
+void EntryFrame::TextBox_MouseMove(qint16 index, qint16 Button, qint16 Shift, float X, float Y)
+{
+    Frame f(context(), module_, "TextBox_MouseMove",
+            {{"index", index}, {"Button", Button}, {"Shift", Shift}, {"X", X}, {"Y", Y}}, this);
+    f.run([&] { parentOrFail(parentControl()).HandleMouseMove(textBoxes_.value(index), newspaperSection()); });
+}
+
+void EntryFrame::UserControl_OLEDragDrop(const QMimeData* Data, qint32 Effect, qint16 Button, qint16 Shift, float X,
+                                         float Y, const char* handlerName)
+{
+    const QStringList formats = Data ? Data->formats() : QStringList();
+    Frame f(context(), module_, handlerName,
+            {{"Effect", Effect}, {"Button", Button}, {"Shift", Shift}, {"X", X}, {"Y", Y}, {"Data", formats}}, this);
+    f.run([&] { parentOrFail(parentControl()).HandleDragDrop(Data); });
+}
+
+}  // namespace quillo::frames

@@ -1,0 +1,574 @@
+#include "styles/turabian/Book.h"
+
+#include "helpers/word/CommonConstants.h"
+#include "platform/automation/Error.h"
+#include "references/interfaces/IAuthorTemplate.h"
+#include "references/interfaces/IEditionTemplate.h"
+#include "references/interfaces/IFormatterSettings.h"
+#include "references/interfaces/IMultiVolTemplate.h"
+#include "references/interfaces/IOutputTemplateModel.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+#include "styles/turabian/BookEntryParser.h"
+#include "styles/turabian/Library.h"
+#include "styles/turabian/References.h"
+
+#include <vector>
+
+namespace quillo::turabian {
+
+namespace {
+
+const Module kModule("Book");
+
+// The record's field types whose part templates the book reads.
+constexpr qint16 kAuthorTemplate = 0;
+constexpr qint16 kEditionTemplate = 7;
+constexpr qint16 kMultiVolTemplate = 9;
+
+// The whole-reference items, as Book.h lists them.
+enum BookItem : int {
+    kAuthorItem = 0,
+    kChapterItem = 1,
+    kTitleItem = 2,
+    kEditorItem = 3,
+    kEditionItem = 4,
+    kMultiPartItem = 5,
+    kReprintItem = 6,
+    kPublicationItem = 7,
+    kPageItem = 8,
+    kWebItem = 9,
+};
+// The shortened-note items.
+enum ShortenedItem : int { kShortAuthorItem = 0, kShortTitleItem = 1, kShortPageItem = 2 };
+
+const QString kSeries = QStringLiteral("Series");
+const QString kEditor = QStringLiteral("Editor");
+
+kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+
+template <class T>
+std::shared_ptr<T> typedObject(const ObjectPtr& object)
+{
+    if (!object)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    auto typed = std::dynamic_pointer_cast<T>(object);
+    if (!typed)
+        throw Error::typeMismatch(QString::fromLatin1(kLibraryName));
+    return typed;
+}
+
+// ---- The book's templates, as data -------------------------------------
+//
+// One entry per Add, in index order (the k-th Add takes the k-th checking
+// key). An item i of a template with last index m has rows of m + 2 - i
+// separators: position 0 before the item when it comes first, position k
+// before the next non-blank item i + k, the last position at the end.
+// Rows: four (bibliography, note, checking bibliography, checking note),
+// two (bibliography, note) or one (both forms).
+
+struct ItemRows {
+    int index;
+    bool isFormatted;
+    QString checkingKey;
+    QStringList separators;
+};
+
+QStringList rows(std::initializer_list<QStringList> list)
+{
+    QStringList all;
+    for (const QStringList& row : list)
+        all += row;
+    return all;
+}
+
+const std::vector<ItemRows>& wholeReferenceRows()
+{
+    const QString lq = CommonConstants::leftQuote();
+    const QString rq = CommonConstants::rightQuote();
+    const QString chapterTitle = QStringLiteral("SubWorkComboBox=Chapter title");
+    const QString callback = QStringLiteral("=__CALLBACK_FOR_CHECKING__");
+    // A row of item i: first, then one column for each next item i + 1 to 9,
+    // then the end. No separator before the web item (9) ends in a scheme:
+    // getWebString writes "http://" itself, and only where the site has none.
+    static const std::vector<ItemRows> table = {
+        {kAuthorItem, false, chapterTitle,
+         rows({
+             {"", ". ", ". ", ". ", ". ", ". ", ". ", ". ", ". ", ". ", "."},
+             {"", ", ", ", ", ", ", ", ", ", ", " (", " (", ", ", ", ", "."},
+             {"", ". " + lq, ". ", ". ", ". ", ". ", ". ", ". ", ". ", ". ", "."},
+             {"", ", " + lq, ", ", ", ", ", ", ", ", " (", " (", ", ", ", ", "."},
+         })},
+        {kChapterItem, true, chapterTitle,
+         rows({
+             {"", ". In ", ". ", ". ", ". ", ". ", ". ", ". ", ". ", "."},
+             {"", ", in ", ", ", ", ", ", ", " (", " (", ", ", ", ", "."},
+             {lq, "." + rq + " In ", "." + rq + " ", "." + rq + " ", "." + rq + " ", "." + rq + " ", "." + rq + " ",
+              "." + rq + " ", "." + rq + " ", "." + rq},
+             {lq, "," + rq + " in ", "," + rq + " ", "," + rq + " ", "," + rq + " ", rq + " (", rq + " (",
+              "," + rq + " ", rq + " ", "." + rq},
+         })},
+        {kTitleItem, true, QString(),
+         rows({
+             {"", ". ", ". ", ". ", ". ", ". ", ", ", ". ", "."},
+             {"", ", ", ", ", ", ", " (", " (", ", ", ", ", "."},
+         })},
+        {kEditorItem, false, QString(),
+         rows({
+             {"", ". ", ". ", ". ", ". ", ", ", ". ", "."},
+             {"", ", ", ", ", " (", " (", ", ", ", ", "."},
+         })},
+        {kEditionItem, false, QString(),
+         rows({
+             {"", ". ", ". ", ". ", ", ", ". ", "."},
+             {"", ". ", " (", " (", ", ", ", ", "."},
+         })},
+        {kMultiPartItem, true, QString(),
+         rows({
+             {"", ". ", ". ", ", ", ". ", "."},
+             {"", " (", " (", ", ", ", ", "."},
+         })},
+        {kReprintItem, false, QString(),
+         rows({
+             {"", ". Reprint, ", ", ", ". ", "."},
+             {"(", "; reprint, ", "), ", ") ", ")."},
+         })},
+        // The checking rows: a locator that is no page number is cited
+        // "under" its name, in straight quotation marks, in a note.
+        {kPublicationItem, false, callback,
+         rows({
+             {"", ", ", ". ", "."},
+             {"(", "), ", ") ", ")."},
+             {"", ", ", ". ", "."},
+             {"(", "), under \"", ") ", ")."},
+         })},
+        {kPageItem, false, callback,
+         rows({
+             {"", ". ", "."},
+             {"", ", ", "."},
+             {"", ". ", "."},
+             {"", ",\" ", ".\""},
+         })},
+        {kWebItem, false, QString(), rows({{"", "."}})},
+    };
+    return table;
+}
+
+const std::vector<ItemRows>& shortenedNoteRows()
+{
+    static const std::vector<ItemRows> table = {
+        {kShortAuthorItem, false, QString(), rows({{"", ", ", ", ", "."}})},
+        {kShortTitleItem, true, QString(), rows({{"", ", ", "."}})},
+        {kShortPageItem, false, QString(), rows({{"", "."}})},
+    };
+    return table;
+}
+
+void declare(const ObjectPtr& templ, const reference::ModelResetOptions& options, const std::vector<ItemRows>& items)
+{
+    auto model = typedObject<reference::IOutputTemplateModel>(templ);
+    model->Reset(options);
+    for (const ItemRows& item : items)
+        model->Add(item.index, item.isFormatted, item.checkingKey, item.separators);
+}
+
+QString& plainItem(QStringList& items, int index)
+{
+    if (index < 0 || index >= items.size())
+        throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
+    return items[index];
+}
+
+reference::IFormattedString& formattedItem(QList<reference::IFormattedStringPtr>& formattedItems, int index)
+{
+    if (index < 0 || index >= formattedItems.size())
+        throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
+    if (!formattedItems[index])
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    return *formattedItems[index];
+}
+
+// Whether a web address names its own scheme ("http://", "https://").
+bool hasWebScheme(const QString& site)
+{
+    return site.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+           site.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+Book::Book()
+{
+    trap(context(), kModule, "Class_Initialize", {}, this, [&] {
+        strings().StringArray(mEditionKeyWords,
+                              vb::MakeArray({QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")}));
+    });
+}
+
+Book::~Book() { mSuper.reset(); }
+
+reference::IReferenceRecord& Book::super() const
+{
+    if (!mSuper)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    return *mSuper;
+}
+
+void Book::setDataSource(const reference::IReferenceRecordPtr& superClass)
+{
+    trap(context(), kModule, "setDataSource", {}, this, [&] {
+        mSuper = superClass;
+        mVolPrefixForPage.clear();
+    });
+}
+
+void Book::getMetaData(const ObjectPtr& formatterSettings)
+{
+    trap(context(), kModule, "getMetaData", {}, this, [&] {
+        auto settings = typedObject<reference::IFormatterSettings>(formatterSettings);
+        settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
+        // A book read online may cite a section name ("under") for its page.
+        settings->setUnderForOnline(true);
+        // A rendering that is only the text of an empty book is dropped.
+        reference::ModelResetOptions whole;
+        whole.maxElementIndex = kWebItem;
+        whole.blankFootnote = QStringLiteral("(n.p., n.d.).");
+        whole.blankBibliography = QStringLiteral("N.p., n.d.");
+        declare(settings->outputTemplate(), whole, wholeReferenceRows());
+        // The shortened note records where its page stands.
+        reference::ModelResetOptions shortened;
+        shortened.maxElementIndex = kShortPageItem;
+        shortened.pageKey = kShortPageItem;
+        declare(settings->ShortenedReferenceOutputTemplate(), shortened, shortenedNoteRows());
+        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate());
+    });
+}
+
+void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
+{
+    trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
+         [&] {
+             QStringList keyWords;
+             for (qint32 i = mEditionKeyWords.lBound(); i <= mEditionKeyWords.uBound(); ++i)
+                 keyWords << mEditionKeyWords(i);
+             BookEntryParser(mSuper, keyWords).parseEntry(str, titleStr, isFootnote);
+         });
+}
+
+// ---- Rendering ----------------------------------------------------------
+
+bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
+                                 QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion)
+{
+    trap(context(), kModule, "ToFormattedStringImpl",
+         {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this, [&] {
+             if (shortenedVersion) {
+                 plainItem(items, kShortAuthorItem) = getAuthorString(isFootnote, shortenedVersion);
+                 // The shortened note's title is in note form whatever the caller asks.
+                 getTitleString(true, formattedItem(formattedItems, kShortTitleItem));
+                 plainItem(items, kShortPageItem) = super().Page();
+                 return;
+             }
+             // In this order: the page reads what the multi-part, edition
+             // and reprint getters leave behind.
+             plainItem(items, kAuthorItem) = getAuthorString(isFootnote, shortenedVersion);
+             getSubworkString(isFootnote, formattedItem(formattedItems, kChapterItem));
+             getTitleString(isFootnote, formattedItem(formattedItems, kTitleItem));
+             plainItem(items, kEditorItem) = getEditorString(isFootnote);
+             plainItem(items, kEditionItem) = getEditionString(isFootnote);
+             getMultiPartString(isFootnote, formattedItem(formattedItems, kMultiPartItem));
+             plainItem(items, kReprintItem) = getReprintString();
+             plainItem(items, kPublicationItem) = getPublisherString(isFootnote);
+             plainItem(items, kPageItem) = getPageString(isFootnote);
+             plainItem(items, kWebItem) = getWebString();
+         });
+    return false;
+}
+
+QString Book::getAuthorString(bool isFootnote, bool shortenedVersion)
+{
+    return trap(context(), kModule, "getAuthorString",
+                {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this,
+                [&] { return super().authorStr(isFootnote, shortenedVersion); });
+}
+
+QString Book::getReprintString()
+{
+    return trap(context(), kModule, "getReprintString", {}, this, [&] { return super().Reprint(); });
+}
+
+void Book::getSubworkString(bool isFootnote, reference::IFormattedString& formattedStr)
+{
+    trap(context(), kModule, "getSubworkString", {{"isFootnote", isFootnote}}, this, [&] {
+        const QString text = super().subWorkStr(isFootnote);
+        if (text.isEmpty())
+            return;
+        // A chapter gets its quotation marks from the separators; any other
+        // part of a book is set in italics.
+        formattedStr.add(text, super().isChapter() ? 0 : 1);
+    });
+}
+
+void Book::getTitleString(bool isFootnote, reference::IFormattedString& formattedStr)
+{
+    trap(context(), kModule, "getTitleString", {{"isFootnote", isFootnote}}, this,
+         [&] { super().titleStr(isFootnote, &formattedStr); });
+}
+
+QString Book::getEditorString(bool isFootnote)
+{
+    // Each step can fail alone; the next one runs.
+    Frame f(context(), kModule, "getEditorString", {{"isFootnote", isFootnote}}, this);
+    QString translatorNames;
+    QString editorNames;
+    QString result;
+    bool inSeries = false;
+    f.run([&] { translatorNames = super().editorStr(false); });
+    f.run([&] { editorNames = super().editorStr(true); });
+    f.run([&] { inSeries = !super().MultiPartWork().isEmpty() && super().MultiPartComboBox() == kSeries; });
+    if (inSeries) {
+        // A series names its editors itself: only the translator shows here.
+        f.run([&] {
+            if (!translatorNames.isEmpty())
+                result = (isFootnote ? QStringLiteral("trans. ") : QStringLiteral("Translated by ")) + translatorNames;
+        });
+        return result;
+    }
+    f.run([&] {
+        if (super().CompilerOrEditor().isEmpty())
+            return;
+        if (super().CompilerOrEditorComboBox() == kEditor)
+            result = (isFootnote ? QStringLiteral("ed. ") : QStringLiteral("Edited by ")) + editorNames;
+        else
+            result = (isFootnote ? QStringLiteral("comp. ") : QStringLiteral("Compiled by ")) + editorNames;
+    });
+    f.run([&] {
+        const QString translator = super().Translator();
+        if (translator.isEmpty())
+            return;
+        if (result.isEmpty()) {
+            result = (isFootnote ? QStringLiteral("trans. ") : QStringLiteral("Translated by ")) + translatorNames;
+        } else if (translator == super().CompilerOrEditor()) {
+            // One person translated and edited (or compiled).
+            if (isFootnote)
+                result = QStringLiteral("trans. and ") + result;
+            else if (super().CompilerOrEditorComboBox() == kEditor)
+                result = QStringLiteral("Translated and edited by ") + translatorNames;
+            else
+                result = QStringLiteral("Translated and compiled by ") + translatorNames;
+        } else {
+            result += (isFootnote ? QStringLiteral(", trans. ") : QStringLiteral(". Translated by ")) + translatorNames;
+        }
+    });
+    return result;
+}
+
+QString Book::getEditionString(bool isFootnote)
+{
+    return trap(context(), kModule, "getEditionString", {{"isFootnote", isFootnote}}, this, [&] {
+        QString value = super().EditionBook();
+        if (!isFootnote && !value.isEmpty())
+            value[0] = value[0].toUpper();
+        return value;
+    });
+}
+
+void Book::getMultiPartString(bool isFootnote, reference::IFormattedString& formattedStr)
+{
+    // Each step can fail alone; the next one runs.
+    Frame f(context(), kModule, "getMultiPartString", {{"isFootnote", isFootnote}}, this);
+    bool inSeries = false;
+    f.run([&] { inSeries = super().MultiPartComboBox() == kSeries; });
+    if (inSeries) {
+        f.run([&] { formattedStr.add(super().MultiPartWork(), 0); });
+        return;
+    }
+    std::shared_ptr<reference::IMultiVolTemplate> formatter;
+    f.run([&] { formatter = typedObject<reference::IMultiVolTemplate>(super().outputTemplate(kMultiVolTemplate)); });
+    f.run([&] {
+        QString work = super().MultiPartWork();
+        formatter->Parse(work);
+    });
+    bool rendered = false;
+    f.run([&] {
+        if (!formatter->Vols().isEmpty() || !isFootnote) {
+            formatter->ToFormattedString(formattedStr, isFootnote);
+            rendered = true;
+        }
+    });
+    if (rendered)
+        return;
+    // A note citing one volume of a work: with a page, the volume goes
+    // before the page ("2:45") instead of into this item.
+    bool volumeBeforePage = false;
+    f.run([&] {
+        volumeBeforePage = formatter->title().isEmpty() && formatter->author().isEmpty() &&
+                           formatter->Number().isEmpty() && !formatter->Volume().isEmpty() && !super().Page().isEmpty();
+    });
+    if (volumeBeforePage) {
+        f.run([&] { mVolPrefixForPage = formatter->Volume(); });
+        return;
+    }
+    f.run([&] { mVolPrefixForPage.clear(); });
+    f.run([&] { formatter->ToFormattedString(formattedStr, isFootnote); });
+}
+
+QString Book::getPublisherString(bool isFootnote)
+{
+    return trap(context(), kModule, "getPublisherString", {{"isFootnote", isFootnote}}, this, [&] {
+        QString yearStr = super().Year();
+        QString placeStr = super().Place();
+        const QString publisherStr = super().Publisher();
+        if (yearStr.isEmpty() && placeStr.isEmpty() && publisherStr.isEmpty())
+            return QString();
+        if (yearStr.isEmpty())
+            yearStr = QStringLiteral("n.d.");
+        if (placeStr.isEmpty())
+            placeStr = isFootnote ? QStringLiteral("n.p.") : QStringLiteral("N.p.");
+        const QString firstSeparator = publisherStr.isEmpty() ? QString() : QStringLiteral(": ");
+        return placeStr + firstSeparator + publisherStr + QStringLiteral(", ") + yearStr;
+    });
+}
+
+QString Book::getPageString(bool isFootnote)
+{
+    return trap(context(), kModule, "getPageString", {{"isFootnote", isFootnote}}, this, [&] {
+        if (!isFootnote)
+            return QString();
+        QString page = super().Page();
+        if (hasOriginalPublisher() && !super().Page().isEmpty())
+            page += QStringLiteral(" (page citations are to the reprint edition)");
+        if (!mVolPrefixForPage.isEmpty())
+            page = mVolPrefixForPage + QLatin1Char(':') + page;
+        return page;
+    });
+}
+
+QString Book::getWebString()
+{
+    return trap(context(), kModule, "getWebString", {}, this, [&] {
+        QString result = super().WebSite();
+        if (result.isEmpty())
+            return result;
+        // A site stored without a scheme is an "http://" address.
+        if (!hasWebScheme(result))
+            result = QStringLiteral("http://") + result;
+        const QString accessDate = super().AccessDate();
+        if (!accessDate.isEmpty())
+            result += QStringLiteral(" (accessed ") + accessDate + QLatin1Char(')');
+        return result;
+    });
+}
+
+bool Book::hasOriginalPublisher()
+{
+    // The edition template holds the edition field as this rendering's
+    // edition and reprint getters last parsed it.
+    return trap(context(), kModule, "hasOriginalPublisher", {}, this, [&] {
+        auto edition = typedObject<reference::IEditionTemplate>(super().outputTemplate(kEditionTemplate));
+        return !edition->fields().Publisher.isEmpty();
+    });
+}
+
+// ---- Note recognition ---------------------------------------------------
+
+void Book::initChecking(QList<bool>& checkingArray)
+{
+    trap(context(), kModule, "initChecking", {}, this, [&] {
+        // A locator that is no page number is a section name, cited "under" it.
+        const bool underDescriptor = !super().isPage();
+        if (checkingArray.size() <= kPageItem)
+            throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
+        checkingArray[kPublicationItem] = underDescriptor;
+        checkingArray[kPageItem] = underDescriptor;
+    });
+}
+
+bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
+{
+    return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
+        auto authors = typedObject<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate));
+        QString names = author;
+        authors->Parse(names);
+        // Notes write the first author in normal order.
+        if (!authors->LastNameFirstForAuthor1())
+            return true;
+        // Last name first: a note still when its last parenthesis (the
+        // publication facts) ends with a year.
+        const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+        if (open < 0)
+            return false;
+        QString text = entry.mid(open + 1);
+        strings().removeAfter(text, QStringLiteral(")"), true);
+        const StringArray pieces = strings().parseString(text, QStringLiteral(","), -1);
+        return super().isYear(pieces(vb::UBound(pieces)));
+    });
+}
+
+QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
+{
+    Q_UNUSED(subTitle);
+    return trap(context(), kModule, "FindTitleImpl", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        if (!decoratedStr.isEmpty())
+            return decoratedStr;
+        // A chapter's bibliography entry: the book's title follows the
+        // chapter's closing quotation mark and " In".
+        QString rest = str;
+        const bool afterStraight = !strings().removeBefore(rest, QStringLiteral("\" In")).isEmpty();
+        const bool afterCurly =
+            !strings().removeBefore(rest, CommonConstants::rightQuote() + QStringLiteral(" In")).isEmpty();
+        if (afterStraight || afterCurly) {
+            strings().removeAfter(rest, QStringLiteral(","), false);
+            decoratedStr = rest;
+        } else {
+            decoratedStr = super().guessTitle(str, isFootnote);
+        }
+        return decoratedStr;
+    });
+}
+
+QString Book::extractPageNumberFromFootnote(QString& prevFootnoteStr)
+{
+    return trap(context(), kModule, "extractPageNumberFromFootnote", {{"prevFootnoteStr", prevFootnoteStr}}, this, [&] {
+        // A web address at the end of the note goes, whichever its scheme.
+        const QString plain = QStringLiteral("http:");
+        const QString secure = QStringLiteral("https:");
+        strings().removeAfter(prevFootnoteStr,
+                              prevFootnoteStr.lastIndexOf(secure) > prevFootnoteStr.lastIndexOf(plain) ? secure : plain,
+                              true);
+        prevFootnoteStr = strings().removeDelimiters(prevFootnoteStr, kwstring::postFixOnly);
+
+        const StringArray pieces = strings().parseString(prevFootnoteStr, QStringLiteral(","), -1);
+        QString result = pieces(vb::UBound(pieces));
+        // A ")" closing a parenthesis opened in an earlier piece ends the
+        // publication facts: what follows it is the page. A parenthesis opened
+        // and closed in this piece is a remark after the page ("45 (page
+        // citations are to the reprint edition)"), which the "(" cut below
+        // drops; cutting at its ")" would lose the page.
+        const qsizetype close = result.indexOf(QLatin1Char(')'));
+        const qsizetype open = result.indexOf(QLatin1Char('('));
+        if (close >= 0 && (open < 0 || open > close))
+            strings().removeBefore(result, QStringLiteral(")"));
+        result = strings().parseString(result, QStringLiteral(";"), 2)(0);
+        result = strings().removeDelimiters(result, kwstring::postFixOnly);
+        if (!result.isEmpty()) {
+            // "2:45" cites page 45 of volume 2; "45 (remark" cites page 45.
+            const qsizetype colon = result.indexOf(QLatin1Char(':'));
+            if (colon >= 0)
+                result = result.mid(colon + 1);
+            const qsizetype remark = result.indexOf(QLatin1Char('('));
+            if (remark >= 0)
+                result = result.left(remark);
+        }
+        return result;
+    });
+}
+
+void Book::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("mVolPrefixForPage"), mVolPrefixForPage);
+    d(QStringLiteral("editionKeyWords"), mEditionKeyWords);
+    d(QStringLiteral("super"), mSuper);
+}
+
+}  // namespace quillo::turabian

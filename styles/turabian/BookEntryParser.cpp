@@ -1,0 +1,441 @@
+#include "styles/turabian/BookEntryParser.h"
+
+#include "helpers/ui/CommonTestingFunctions.h"
+#include "helpers/word/CommonConstants.h"
+#include "references/interfaces/IAuthorTemplate.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+#include "styles/turabian/Library.h"
+#include "styles/turabian/ReferenceType.h"
+
+#include <utility>
+
+namespace quillo::turabian {
+
+namespace {
+
+const Module kModule("BookEntryParser");
+
+kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+
+QStringList splitInTwo(const QString& text, const QString& token)
+{
+    return strings().parseString(text, token, 2).values();
+}
+
+QStringList splitAtEvery(const QString& text, const QString& token)
+{
+    return strings().parseString(text, token, -1).values();
+}
+
+QString headClean(const QString& text) { return strings().removeDelimiters(text, kwstring::prefixOnly); }
+QString tailClean(const QString& text) { return strings().removeDelimiters(text, kwstring::postFixOnly); }
+QString fullClean(const QString& text) { return strings().removeDelimiters(text, kwstring::All); }
+bool cutPrefix(QString& text, const QString& prefix) { return strings().removePrefix2(text, prefix); }
+bool cutSuffix(QString& text, const QString& suffix) { return strings().removePostfix2(text, suffix); }
+
+// Spaces (only) off the start, the end or both.
+QString withoutLeadingSpaces(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+QString withoutTrailingSpaces(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+QString withoutSpaces(const QString& text) { return withoutTrailingSpaces(withoutLeadingSpaces(text)); }
+
+const QString kEtAl = QStringLiteral(" et al.");
+
+// The access date in "(accessed ...)" after a web address.
+QString accessDateOf(QString text)
+{
+    cutPrefix(text, QStringLiteral("accessed"));
+    cutSuffix(text, QStringLiteral(")"));
+    return text;
+}
+
+}  // namespace
+
+BookEntryParser::BookEntryParser(reference::IReferenceRecordPtr super, QStringList editionKeyWords)
+    : super(std::move(super)), editionKeyWords(std::move(editionKeyWords))
+{
+}
+
+void BookEntryParser::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("super"), super);
+    d(QStringLiteral("editionKeyWords"), editionKeyWords);
+}
+
+void BookEntryParser::parseEntry(QString& str, QString& titleStr, bool isFootnote)
+{
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
+    QString volStr;
+    f.locals({{"volStr", volStr}});
+    f.run([&] {
+        parseAndRemoveAuthorAndTitle(str, isFootnote, titleStr);
+        parseAndRemovePublisherAndPageAndWebsite(str, isFootnote, volStr);
+        parseAndRemoveEditor(str, isFootnote);
+        parseAndRemoveEdition(str);
+        parseSeries(str, volStr);
+    });
+}
+
+void BookEntryParser::parseAndRemoveAuthorAndTitle(QString& str, bool isFootnote, QString& titleStr)
+{
+    Frame f(context(), kModule, "parseAndRemoveAuthorAndTitle",
+            {{"str", str}, {"isFootnote", isFootnote}, {"titleStr", titleStr}}, this);
+    f.run([&] {
+        titleStr = withoutSpaces(titleStr);
+        const QStringList parts = splitInTwo(str, titleStr);
+        QString before = parts[0];
+        titleStr = tailClean(titleStr);
+        super->setTitle(titleStr);
+        // The record's author parser leaves in `before` what follows the names.
+        const QString names = super->parseCommon(0, before);
+        super->setAuthor(names);
+        parseAndRemoveChapterTitle(before);
+        str = headClean(parts[1]);
+    });
+}
+
+void BookEntryParser::parseAndRemoveChapterTitle(QString& str)
+{
+    Frame f(context(), kModule, "parseAndRemoveChapterTitle", {{"str", str}}, this);
+    f.run([&] {
+        // "in" or "In" closes the residue, with no word boundary.
+        const bool lowerIn = cutSuffix(str, QStringLiteral("in"));
+        const bool upperIn = cutSuffix(str, QStringLiteral("In"));
+        if (!lowerIn && !upperIn) {
+            super->setSubWork(QString());
+            return;
+        }
+        super->setIsChapter(cutSuffix(str, CommonConstants::rightQuote()));
+        cutPrefix(str, CommonConstants::leftQuote());
+        super->setSubWork(tailClean(str));
+    });
+}
+
+void BookEntryParser::parseAndRemoveEditor(QString& str, bool isFootnote)
+{
+    Frame f(context(), kModule, "parseAndRemoveEditor", {{"str", str}, {"isFootnote", isFootnote}}, this);
+    f.run([&] {
+        if (str.isEmpty()) {
+            super->setCompilerOrEditor(QString());
+            parseAndRemoveTranslator(str, isFootnote);
+            return;
+        }
+        const QString editorMarker = isFootnote ? QStringLiteral("ed.") : QStringLiteral("Edited by");
+        const QString compilerMarker = isFootnote ? QStringLiteral("comp.") : QStringLiteral("Compiled by");
+        bool marked = true;
+        if (cutPrefix(str, editorMarker))
+            super->setCompilerOrEditorComboBox(QStringLiteral("Editor"));
+        else if (cutPrefix(str, compilerMarker))
+            super->setCompilerOrEditorComboBox(QStringLiteral("Compiler"));
+        else
+            marked = false;
+        if (marked)
+            super->setCompilerOrEditor(parseAuthorLikeField(str));
+        else
+            super->setCompilerOrEditor(QString());
+        parseAndRemoveTranslator(str, isFootnote);
+    });
+}
+
+void BookEntryParser::parseAndRemoveTranslator(QString& str, bool isFootnote)
+{
+    Frame f(context(), kModule, "parseAndRemoveTranslator", {{"str", str}, {"isFootnote", isFootnote}}, this);
+    f.run([&] {
+        if (str.isEmpty()) {
+            super->setTranslator(QString());
+            return;
+        }
+        const QString translatorMarker = isFootnote ? QStringLiteral("trans.") : QStringLiteral("Translated");
+        const QString editorMarker = isFootnote ? QStringLiteral("and ed.") : QStringLiteral("and edited by");
+        const QString compilerMarker = isFootnote ? QStringLiteral("and comp.") : QStringLiteral("and compiled by");
+        if (!cutPrefix(str, translatorMarker))
+            return;
+        bool alsoEditor = true;
+        if (cutPrefix(str, editorMarker)) {
+            super->setCompilerOrEditorComboBox(QStringLiteral("Editor"));
+        } else if (cutPrefix(str, compilerMarker)) {
+            super->setCompilerOrEditorComboBox(QStringLiteral("Compiler"));
+        } else {
+            alsoEditor = false;
+            cutPrefix(str, QStringLiteral("by"));
+        }
+        super->setTranslator(parseAuthorLikeField(str));
+        if (alsoEditor)
+            super->setCompilerOrEditor(super->Translator());
+    });
+}
+
+QString BookEntryParser::parseAuthorLikeField(QString& str)
+{
+    return trap(context(), kModule, "parseAuthorLikeField", {{"str", str}}, this, [&]() -> QString {
+        const QString copy = str;
+        auto author = std::dynamic_pointer_cast<reference::IAuthorTemplate>(super->outputTemplate(0));
+        if (!author)
+            throw Error::notSupported(QStringLiteral("Parse"), QString::fromLatin1(kLibraryName));
+        author->Parse(str, QString());
+        if (str.isEmpty())
+            return copy.endsWith(kEtAl) ? copy : tailClean(copy);
+        // The template cuts its residue from its own normalised text (and
+        // may leave blanks around it): look for it in the copy normalised the
+        // same way.
+        const QString normalised = strings().trimSpaces(copy);
+        const qsizetype at = normalised.lastIndexOf(strings().trimSpaces(str));
+        if (at < 0)
+            return author->toString(false, false);
+        QString names = withoutTrailingSpaces(normalised.left(at));
+        if (!names.endsWith(kEtAl))
+            cutSuffix(names, QStringLiteral("."));
+        return tailClean(names);
+    });
+}
+
+void BookEntryParser::parseAndRemovePublisherAndPageAndWebsite(QString& str, bool isFootnote, QString& volStr)
+{
+    Frame f(context(), kModule, "parseAndRemovePublisherAndPageAndWebsite",
+            {{"str", str}, {"isFootnote", isFootnote}, {"volStr", volStr}}, this);
+    QString publisherStr;
+    QString possibleyearStr;
+    QString yearStr;
+    bool publisherExists = false;
+    f.locals({{"publisherStr", publisherStr},
+              {"possibleyearStr", possibleyearStr},
+              {"yearStr", yearStr},
+              {"publisherExists", publisherExists}});
+    f.run([&] {
+        publisherStr = parseAndRemovePageAndWebsite(str, isFootnote, volStr);
+        if (publisherStr.isEmpty()) {
+            super->setPublisher(QString());
+            super->setPlace(QString());
+            super->setPublishDate(QString());
+            super->setAccessDate(QString());
+            return;
+        }
+        ParseAndRemoveReprintEdition(publisherStr);
+        if (publisherStr.contains(QLatin1Char(':'))) {
+            const QStringList parts = splitInTwo(publisherStr, QStringLiteral(":"));
+            super->setPlace(parts[0].toLower() == QStringLiteral("n.p.") ? QString() : parts[0]);
+            publisherStr = parts[1];
+            publisherExists = true;
+        }
+        possibleyearStr = splitAtEvery(publisherStr, QStringLiteral(",")).last();
+        if (!super->isYear(possibleyearStr)) {
+            possibleyearStr = fullClean(possibleyearStr);
+            publisherStr = fullClean(publisherStr);
+        }
+        if (super->isYear(possibleyearStr)) {
+            yearStr = possibleyearStr;
+            // Cut by length alone.
+            publisherStr = tailClean(strings().removePostfix(publisherStr, yearStr));
+            if (yearStr == QStringLiteral("n.d."))
+                yearStr.clear();
+        }
+        const QString unknownPublisher = QStringLiteral("n.p.");
+        if (publisherStr.toLower() == unknownPublisher || fullClean(publisherStr).toLower() == unknownPublisher)
+            publisherStr.clear();
+        if (publisherExists) {
+            super->setPublisher(publisherStr);
+        } else {
+            super->setPublisher(QString());
+            super->setPlace(publisherStr);
+        }
+        super->setPublishDate(yearStr);
+    });
+}
+
+void BookEntryParser::ParseAndRemoveReprintEdition(QString& str)
+{
+    Frame f(context(), kModule, "ParseAndRemoveReprintEdition", {{"str", str}}, this);
+    f.run([&] {
+        QStringList parts = splitInTwo(str, QStringLiteral(";"));
+        if (parts[1].isEmpty())
+            parts = splitInTwo(str, QStringLiteral("Reprint"));
+        if (parts[1].isEmpty()) {
+            super->setEditionBook(QString());
+            return;
+        }
+        QString before = parts[0];
+        cutSuffix(before, QStringLiteral("."));
+        super->setEditionBook(before);
+        QString after = parts[1];
+        cutPrefix(after, QStringLiteral("reprint"));
+        cutPrefix(after, QStringLiteral(","));
+        str = after;
+    });
+}
+
+QString BookEntryParser::parseAndRemovePageAndWebsite(QString& str, bool isFootnote, QString& volStr)
+{
+    return trap(context(), kModule, "parseAndRemovePageAndWebsite", {{"str", str}, {"isFootnote", isFootnote}}, this,
+                [&]() -> QString {
+                    volStr.clear();
+                    if (isFootnote) {
+                        const QStringList atParenthesis = splitInTwo(str, QStringLiteral("("));
+                        str = atParenthesis[0];
+                        const QStringList atClose = splitInTwo(atParenthesis[1], QStringLiteral(")"));
+                        const QString result = atClose[0];
+                        const QStringList atWeb = FormatterImplementation::splitAtWebAddress(fullClean(atClose[1]));
+                        QString pageStr = atWeb[0];
+                        cutSuffix(pageStr, CommonConstants::rightQuote());
+                        cutSuffix(pageStr, QStringLiteral("\""));
+                        cutSuffix(pageStr, QStringLiteral(","));
+                        const bool hasUnder = cutPrefix(pageStr, QStringLiteral("under"));
+                        cutPrefix(pageStr, CommonConstants::leftQuote());
+                        cutPrefix(pageStr, QStringLiteral("\""));
+                        const QStringList atNotes = splitInTwo(atWeb[1], QStringLiteral(". "));
+                        super->setNotes(atNotes[1]);
+                        const QStringList atAccess = splitInTwo(atNotes[0], QStringLiteral("("));
+                        super->setWebSite(atAccess[0]);
+                        super->setAccessDate(accessDateOf(atAccess[1]));
+                        if (hasUnder) {
+                            volStr.clear();
+                            super->setPage(pageStr);
+                        } else {
+                            const QStringList atColon = splitAtEvery(pageStr, QStringLiteral(":"));
+                            if (atColon.size() == 2) {
+                                volStr = withoutTrailingSpaces(atColon[0]);
+                                pageStr = withoutLeadingSpaces(atColon[1]);
+                            }
+                            super->setPage(splitInTwo(pageStr, QStringLiteral("("))[0]);
+                        }
+                        return result;
+                    }
+                    const qsizetype unknown = str.toLower().indexOf(QStringLiteral("n.p."));
+                    if (unknown >= 0) {
+                        const QString result = str.mid(unknown);
+                        str = withoutTrailingSpaces(str.left(unknown));
+                        return result;
+                    }
+                    const qsizetype colon = str.indexOf(QLatin1Char(':'));
+                    if (colon >= 0)
+                        return parseOutPublisher(str, static_cast<qint16>(colon + 1 - 2));
+                    if (str.endsWith(QStringLiteral("n.d.")))
+                        return parseOutPublisher(str, static_cast<qint16>(str.size() - 4));
+                    const QString possibleYear = tailClean(str.right(5));
+                    if (super->isYear(possibleYear))
+                        return parseOutPublisher(str, static_cast<qint16>(str.size() - 4));
+                    return QString();
+                });
+}
+
+QString BookEntryParser::parseOutPublisher(QString& str, qint16 index)
+{
+    return trap(context(), kModule, "parseOutPublisher", {{"str", str}, {"index", index}}, this, [&]() -> QString {
+        if (index < 1)
+            return QString();
+        // 1-based position of the last "." at or before `index`; 0 for none.
+        auto lastPeriodAtOrBefore = [&](qsizetype position) {
+            return str.lastIndexOf(QLatin1Char('.'), std::min<qsizetype>(position, str.size()) - 1) + 1;
+        };
+        qsizetype publisherIndex = lastPeriodAtOrBefore(index);
+        // The period of "St." (St. Louis) is passed over.
+        if (publisherIndex > 2 && str.mid(publisherIndex - 3, 2) == QStringLiteral("St"))
+            publisherIndex = lastPeriodAtOrBefore(publisherIndex - 2);
+        publisherIndex += 1;
+        QString result;
+        if (publisherIndex == 1) {
+            result = str;
+            str.clear();
+        } else {
+            result = fullClean(str.mid(publisherIndex - 1));
+            str = withoutTrailingSpaces(str.left(publisherIndex - 1));
+        }
+        const QStringList atWeb = FormatterImplementation::splitAtWebAddress(result);
+        result = atWeb[0];
+        cutSuffix(result, QStringLiteral("."));
+        const QStringList atAccess = splitInTwo(tailClean(atWeb[1]), QStringLiteral("("));
+        super->setWebSite(atAccess[0]);
+        super->setAccessDate(accessDateOf(atAccess[1]));
+        return result;
+    });
+}
+
+void BookEntryParser::parseSeries(QString& str, const QString& volStr)
+{
+    Frame f(context(), kModule, "parseSeries", {{"str", str}, {"volStr", volStr}}, this);
+    f.run([&] { super->setMultiPartWork(volStr.isEmpty() ? str : QStringLiteral("Vol. ") + volStr); });
+}
+
+void BookEntryParser::parseAndRemoveEdition(QString& str)
+{
+    Frame f(context(), kModule, "parseAndRemoveEdition", {{"str", str}}, this);
+    qint16 lastKeyWordIndex = 0;
+    QString lastKeyWord;
+    f.locals({{"lastKeyWordIndex", lastKeyWordIndex}, {"lastKeyWord", lastKeyWord}});
+    f.run([&] {
+        if (!super->EditionBook().isEmpty() || str.isEmpty())
+            return;
+        const QStringList atVolume = splitInTwo(str, QStringLiteral("Vol."));
+        if (!atVolume[1].isEmpty()) {
+            str = QStringLiteral("Vol. ") + atVolume[1];
+            super->setEditionBook(atVolume[0]);
+            return;
+        }
+        for (const QString& keyWord : editionKeyWords)
+            setLastKeyWordIndex(str, keyWord, lastKeyWordIndex);
+        if (lastKeyWordIndex == 0)
+            return;
+        lastKeyWord = str.mid(lastKeyWordIndex - 1, 4);
+        // Up to and including the keyword's own period.
+        const qsizetype period = str.indexOf(QLatin1Char('.'), lastKeyWordIndex - 1);
+        super->setEditionBook(str.left(period + 1));
+        str = withoutLeadingSpaces(str.mid(period + 1));
+        if (lastKeyWord != QStringLiteral("rev."))
+            return;
+        const QStringList atPeriod = splitInTwo(str, QStringLiteral("."));
+        if (!atPeriod[1].isEmpty()) {
+            super->setEditionBook(tailClean(super->EditionBook()) + QLatin1Char(' ') + atPeriod[0]);
+            str = atPeriod[1];
+            return;
+        }
+        // A reviser of one or two capitalised words joins the edition.
+        if (str.contains(QLatin1Char(',')))
+            return;
+        const QStringList words = splitAtEvery(str, QStringLiteral(" "));
+        if (words.size() > 2)
+            return;
+        for (const QString& word : words) {
+            if (super->isArticle(word) || !CommonTestingFunctions::isCapitalized(word))
+                return;
+        }
+        super->setEditionBook(super->EditionBook() + QLatin1Char(' ') + tailClean(str));
+        str.clear();
+    });
+}
+
+void BookEntryParser::setLastKeyWordIndex(const QString& str, const QString& token, qint16& lastKeyWordIndex)
+{
+    Frame f(context(), kModule, "setLastKeyWordIndex",
+            {{"str", str}, {"token", token}, {"lastKeyWordIndex", lastKeyWordIndex}}, this);
+    f.run([&] {
+        const qsizetype at = str.indexOf(token, lastKeyWordIndex);
+        if (at < 0)
+            return;
+        const QString abbreviation = QStringLiteral("ed.");
+        if (str.mid(at, 3) == abbreviation) {
+            // "ed." counts only as the end of an edition statement: not before
+            // a name, not after a name and a comma.
+            const QStringList pieces = splitAtEvery(str, abbreviation);
+            if (pieces.size() == 1) {
+                if (!str.endsWith(abbreviation))
+                    return;
+            } else if (pieces[pieces.size() - 2].endsWith(QLatin1Char(','))) {
+                return;
+            }
+        }
+        lastKeyWordIndex = static_cast<qint16>(at + 1);
+    });
+}
+
+}  // namespace quillo::turabian

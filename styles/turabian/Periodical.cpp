@@ -1,0 +1,806 @@
+#include "styles/turabian/Periodical.h"
+
+#include "helpers/ui/CommonTestingFunctions.h"
+#include "helpers/word/CommonConstants.h"
+#include "platform/automation/VbConvert.h"
+#include "platform/automation/VbDate.h"
+#include "references/interfaces/IAuthorTemplate.h"
+#include "references/interfaces/IFormatterSettings.h"
+#include "references/interfaces/IOutputTemplateModel.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+#include "styles/turabian/Library.h"
+#include "styles/turabian/References.h"
+
+#include <QRegularExpression>
+
+namespace quillo::turabian {
+
+namespace {
+
+const Module kModule("Periodical");
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+const QString kUnknown = QStringLiteral("Unknown");
+const QString kJournal = QStringLiteral("Journal");
+const QString kMagazine = QStringLiteral("Magazine");
+const QString kNewspaper = QStringLiteral("Newspaper");
+const QString kStraightQuote = QStringLiteral("\"");
+
+kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+
+// parseString's pieces as a list (two pieces with a limit of 2).
+QStringList pieces(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1)
+{
+    return strings().parseString(str, tokenizer, maxMinTimes).values();
+}
+
+QString joined(const QStringList& parts, qsizetype from, qsizetype to)
+{
+    QStringList kept;
+    for (qsizetype i = from; i <= to && i < parts.size(); ++i)
+        kept << parts[i];
+    return kept.join(QStringLiteral(", "));
+}
+
+QString trimmedSpacesLeft(const QString& str)
+{
+    qsizetype i = 0;
+    while (i < str.size() && str[i] == QLatin1Char(' '))
+        ++i;
+    return str.mid(i);
+}
+
+QString trimmedSpacesRight(const QString& str)
+{
+    qsizetype n = str.size();
+    while (n > 0 && str[n - 1] == QLatin1Char(' '))
+        --n;
+    return str.left(n);
+}
+
+// "Cut" a leading or trailing text: tested exactly, then removed by length
+// together with the blanks next to it (a text equal to it becomes empty).
+void cutLeading(QString& str, const QString& prefix)
+{
+    if (strings().startsWith(str, prefix))
+        str = strings().removePrefix(str, prefix);
+}
+
+void cutTrailing(QString& str, const QString& postFix)
+{
+    if (strings().endsWith(str, postFix))
+        str = strings().removePostfix(str, postFix);
+}
+
+// A web address that names its own scheme ("https://", "ftp://").
+bool hasOwnScheme(const QString& site)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    return scheme.match(site).hasMatch();
+}
+
+std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& formatterSettings)
+{
+    if (!formatterSettings)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    auto settings = std::dynamic_pointer_cast<reference::IFormatterSettings>(formatterSettings);
+    if (!settings)
+        throw Error::notSupported(QStringLiteral("DisableKey"), QString::fromLatin1(kLibraryName));
+    return settings;
+}
+
+std::shared_ptr<reference::IOutputTemplateModel> modelTemplate(const ObjectPtr& object)
+{
+    if (!object)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(object);
+    if (!templ)
+        throw Error::notSupported(QStringLiteral("Reset"), QString::fromLatin1(kLibraryName));
+    return templ;
+}
+
+// The rows of the whole-reference template, item by item, back to back:
+// items 0 and 1 bibliography and note rows for other articles, then for
+// journals; items 2 to 6 a row for other articles and one for journals;
+// item 8 its row and its checking row.
+QList<QStringList> wholeReferenceRows()
+{
+    using namespace CommonConstants;
+    const QString LQ = leftQuote();
+    const QString CO_RQ_ = CO_RQ();
+    const QString PE_RQ_ = PE_RQ();
+    const QString E = QString();
+    const QString C = QStringLiteral(", ");
+    const QString P = QStringLiteral(". ");
+    const QString S = QStringLiteral(" ");
+    const QString O = QStringLiteral(" (");
+    const QString COL = QStringLiteral(": ");
+    const QString END = QStringLiteral(".");
+    return {
+        // 0 author
+        {E, PE_LQ(), P, P, P, P, C, C, C, P, END, E, CO_LQ(), C, C, C, C, C, C, C, C, END,
+         E, PE_LQ(), P, P, P, P, O, E, C, P, END, E, CO_LQ(), C, C, C, C, O, E, C, C, END},
+        // 1 article title
+        {LQ,     PE_RQ_,
+         PE_RQ_, PE_RQ_,
+         PE_RQ_, PE_RQ_,
+         PE_RQ_, PE_RQ_,
+         PE_RQ_, R_END(),
+         LQ,     CO_RQ_,
+         CO_RQ_, CO_RQ_,
+         CO_RQ_, CO_RQ_,
+         CO_RQ_, CO_RQ_,
+         CO_RQ_, R_END(),
+         LQ,     PE_RQ_,
+         PE_RQ_, PE_RQ_,
+         PE_RQ_, QStringLiteral(".") + rightQuote() + O,
+         E,      PE_RQ_,
+         PE_RQ_, R_END(),
+         LQ,     CO_RQ_,
+         CO_RQ_, CO_RQ_,
+         CO_RQ_, QStringLiteral(",") + rightQuote() + O,
+         E,      CO_RQ_,
+         CO_RQ_, R_END()},
+        // 2 periodical
+        {E, C, S, C, C, C, C, C, END, E, C, S, C, O, E, COL, C, END},
+        // 3 series
+        {E, C, C, C, C, C, S, END, E, C, C, O, COL, COL, S, END},
+        // 4 volume
+        {E, C, C, C, C, S, END, E, C, O, COL, COL, S, END},
+        // 5 number
+        {E, C, C, C, S, END, E, O, COL, COL, S, END},
+        // 6 date: a journal's page follows "): " as in the style's own
+        // examples ("(Spring 1999): 45."), which the journal parser reads.
+        {O, C, C, C, P, O, QStringLiteral("): "), QStringLiteral("): "), QStringLiteral("). "), QStringLiteral(").")},
+        // 7 edition
+        {E, C, QStringLiteral(" edition, "), QStringLiteral(" edition.")},
+        // 8 page; the checking row closes the quotation mark of an "under" heading
+        {E, C, END, E, QStringLiteral(",\" "), QStringLiteral(".\"")},
+        // 9 web
+        {E, END},
+    };
+}
+
+}  // namespace
+
+Periodical::~Periodical() { Class_Terminate(); }
+
+reference::IReferenceRecord& Periodical::record() const
+{
+    if (!super)
+        throw Error::objectNotSet(QStringLiteral("Periodical"));
+    return *super;
+}
+
+void Periodical::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("super"), super);
+    d(QStringLiteral("mNewspaperEdition"), mNewspaperEdition);
+    d(QStringLiteral("newspaperTokens"), newspaperTokens);
+}
+
+void Periodical::Class_Terminate()
+{
+    trap(context(), kModule, "Class_Terminate", {}, this, [&] { super.reset(); });
+}
+
+// ---- Binding and the kind's settings --------------------------------------------
+
+void Periodical::setDataSource(const reference::IReferenceRecordPtr& superClass)
+{
+    trap(context(), kModule, "setDataSource", {}, this, [&] { super = superClass; });
+}
+
+void Periodical::getMetaData(const ObjectPtr& formatterSettings)
+{
+    trap(context(), kModule, "getMetaData", {}, this, [&] {
+        auto settings = settingsOf(formatterSettings);
+        // A newspaper article needs no bibliography entry; the note pane has no rule.
+        settings->DisableKey(1, QStringLiteral("PeriodicalNewspaperOption=True"));
+        settings->DisableReason(1, QStringLiteral("You generally need not include [newspaper articles] in your "
+                                                  "bibliography."));
+        settings->DisableReference(1, QStringLiteral("Turabian 17.4"));
+        settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
+        settings->setPublishDateFormat(QStringLiteral("mmmm d, yyyy"));
+        settings->setJournalFormat(QStringLiteral("mmmm yyyy"));
+        settings->setTooltipTextJournal(QStringLiteral("Format: June 1944, Summer 1944, or 1944"));
+        settings->setTooltipTextPeriodical(QStringLiteral("Format: 6 June 1944"));
+        settings->setUseSeries(true);
+        settings->setUseEdition(true);
+        settings->setUseNewspaperPage(false);
+        settings->setUnderForOnline(true);
+
+        auto whole = modelTemplate(settings->outputTemplate());
+        whole->Reset({.maxElementIndex = 9});
+        const QList<QStringList> rows = wholeReferenceRows();
+        const QString journalKey = QStringLiteral("PeriodicalJournalOption=True");
+        for (int index = 0; index <= 9; ++index) {
+            QString key;
+            if (index <= 6)
+                key = journalKey;
+            else if (index == 8)
+                key = QStringLiteral("=__CALLBACK_FOR_CHECKING__");
+            whole->Add(index, index == 2, key, rows[index]);
+        }
+
+        auto shortened = modelTemplate(settings->ShortenedReferenceOutputTemplate());
+        shortened->Reset({.maxElementIndex = 2, .pageKey = 2});
+        shortened->Add(0, false, QString(),
+                       {QString(), CommonConstants::CO_LQ(), QStringLiteral(", "), QStringLiteral(".")});
+        shortened->Add(1, false, QString(),
+                       {CommonConstants::leftQuote(), CommonConstants::CO_RQ(), CommonConstants::R_END()});
+        shortened->Add(2, false, QString(), {QString(), QStringLiteral(".")});
+
+        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate());
+    });
+}
+
+// ---- Rendering ------------------------------------------------------------------
+
+void Periodical::initChecking(QList<bool>& checkingArray)
+{
+    trap(context(), kModule, "initChecking", {}, this, [&] {
+        if (checkingArray.size() <= 8)
+            throw Error::subscriptOutOfRange(QStringLiteral("Periodical"));
+        checkingArray[8] = !record().isPage();
+    });
+}
+
+bool Periodical::ToFormattedStringImpl(bool isFootnote, QStringList& items,
+                                       QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion)
+{
+    Frame f(context(), kModule, "ToFormattedStringImpl",
+            {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+    f.run([&] {
+        auto& rec = record();
+        if (shortenedVersion) {
+            items[0] = rec.authorStr(isFootnote, shortenedVersion);
+            items[1] = rec.title();
+            if (!rec.isNewspaper()) {
+                items[2] = rec.Page();
+                return;
+            }
+            const QString page = rec.Page();
+            const QString section = rec.PageRange();
+            if (section.isEmpty()) {
+                if (!page.isEmpty())
+                    items[2] = QStringLiteral("p. ") + page;
+            } else if (page.isEmpty()) {
+                items[2] = isNumberedSection() ? QStringLiteral("sec. ") + section
+                                               : QStringLiteral("(") + section + QStringLiteral(")");
+            } else {
+                items[2] = isNumberedSection() ? QStringLiteral("sec. ") + section + QStringLiteral(", p. ") + page
+                                               : page + QStringLiteral("(") + section + QStringLiteral(")");
+            }
+            return;
+        }
+        items[0] = rec.authorStr(isFootnote, shortenedVersion);
+        items[1] = rec.titleStr(isFootnote);
+        // A newspaper article without author is led by its title.
+        if (rec.isNewspaper() && items[0].isEmpty()) {
+            items[0] = items[1];
+            items[1] = QString();
+        }
+        getPeriodicalString(*formattedItems[2]);
+        if (rec.isJournal()) {
+            items[3] = rec.Series();
+            items[4] = rec.Volume();
+            items[5] = getNumberString();
+            items[7] = QString();
+        } else if (rec.isNewspaper()) {
+            items[7] = rec.Series();
+        } else {
+            items[7] = QString();
+        }
+        items[6] = getDateString();
+        items[8] = getPageString(isFootnote);
+        items[9] = getWebString();
+    });
+    return false;
+}
+
+void Periodical::getPeriodicalString(reference::IFormattedString& formattedStr)
+{
+    trap(context(), kModule, "getPeriodicalString", {}, this, [&] {
+        const QString name = record().Periodical();
+        if (!name.isEmpty())
+            formattedStr.add(name, 1);
+    });
+}
+
+QString Periodical::getNumberString()
+{
+    return trap(context(), kModule, "getNumberString", {}, this, [&] {
+        auto& rec = record();
+        const bool supplement = rec.PeriodicalIsSupplemental() == kTrue;
+        const QString number = rec.Number();
+        if (number.isEmpty())
+            return supplement ? QStringLiteral("suppl.") : QString();
+        return QStringLiteral("no. ") + number + (supplement ? QStringLiteral(", suppl.") : QString());
+    });
+}
+
+QString Periodical::getDateString()
+{
+    return trap(context(), kModule, "getDateString", {}, this, [&] { return record().PublishDate(); });
+}
+
+QString Periodical::getPageString(bool isFootnote)
+{
+    return trap(context(), kModule, "getPageString", {{"isFootnote", isFootnote}}, this, [&] {
+        auto& rec = record();
+        // Full newspaper notes and entries carry no page.
+        if (rec.isNewspaper())
+            return QString();
+        if (!isFootnote)
+            return rec.PageRange();
+        if (rec.isPage())
+            return rec.Page();
+        // The page item's checking row closes the quotation mark.
+        return QStringLiteral("under ") + kStraightQuote + rec.Page();
+    });
+}
+
+QString Periodical::getWebString()
+{
+    return trap(context(), kModule, "getWebString", {}, this, [&] {
+        auto& rec = record();
+        const QString site = rec.WebSite();
+        if (site.isEmpty())
+            return QString();
+        // A site stored with its own scheme (a secure one) keeps it.
+        QString result = hasOwnScheme(site) ? site : QStringLiteral("http://") + site;
+        const QString accessed = rec.AccessDate();
+        if (!accessed.isEmpty())
+            result += QStringLiteral(" (accessed ") + accessed + QStringLiteral(")");
+        return result;
+    });
+}
+
+bool Periodical::isNumberedSection()
+{
+    return trap(context(), kModule, "isNumberedSection", {}, this, [&] {
+        const QString section = record().PageRange();
+        return !section.isEmpty() && section[0] >= QLatin1Char('0') && section[0] <= QLatin1Char('9');
+    });
+}
+
+// ---- Recognition ----------------------------------------------------------------
+
+bool Periodical::isNewspaper(const QString& entry)
+{
+    return trap(context(), kModule, "isNewspaper", {{"entry", entry}}, this,
+                [&] { return !entry.contains(kStraightQuote); });
+}
+
+bool Periodical::IsFootnoteEntry(const QString& author, const QString& entry)
+{
+    Q_UNUSED(entry);
+    return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}}, this, [&] {
+        if (isNewspaper(author))
+            return true;
+        auto authors = std::dynamic_pointer_cast<reference::IAuthorTemplate>(record().outputTemplate(0));
+        if (!authors)
+            throw Error::notSupported(QStringLiteral("Parse"), QStringLiteral("Periodical"));
+        QString text = author;
+        authors->Parse(text, QString(), false);
+        // A first author written last name first marks a bibliography entry.
+        return !authors->LastNameFirstForAuthor1();
+    });
+}
+
+QString Periodical::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
+{
+    Q_UNUSED(isFootnote);
+    Q_UNUSED(decoratedStr);
+    Q_UNUSED(subTitle);
+    return trap(context(), kModule, "FindTitleImpl", {{"str", str}}, this, [&] {
+        const QString text = trimmedSpacesRight(trimmedSpacesLeft(str));
+        if (text.isEmpty())
+            return QString();
+        const QString leftQuote = CommonConstants::leftQuote();
+        const QString rightQuote = CommonConstants::rightQuote();
+        qsizetype open = text.indexOf(leftQuote);
+        if (open < 0)
+            open = text.indexOf(kStraightQuote);
+        QString title;
+        if (open < 0) {
+            const qsizetype close = text.indexOf(rightQuote);
+            title = close >= 0 ? text.left(close) : pieces(text, QStringLiteral(","), 2).value(0);
+        } else {
+            qsizetype close = text.indexOf(rightQuote, open + 1);
+            if (close < 0)
+                close = text.indexOf(kStraightQuote, open + 1);
+            title = close >= 0 ? text.mid(open + 1, close - open - 1) : text.mid(open + 1);
+            title = trimmedSpacesRight(title);
+        }
+        // The comma or period before a closing quotation mark goes.
+        return strings().removeDelimiters(title, kwstring::postFixOnly);
+    });
+}
+
+QString Periodical::extractPageNumberFromFootnote(QString& prevFootnoteStr)
+{
+    return trap(context(), kModule, "extractPageNumberFromFootnote", {{"prevFootnoteStr", prevFootnoteStr}}, this, [&] {
+        QString& note = prevFootnoteStr;
+        // The web part goes first, secure or not: whichever address comes last.
+        const qsizetype plain = note.lastIndexOf(QStringLiteral("http:"));
+        const qsizetype secure = note.lastIndexOf(QStringLiteral("https:"));
+        if (plain >= 0 || secure >= 0)
+            strings().removeAfter(note, secure > plain ? QStringLiteral("https:") : QStringLiteral("http:"), true);
+        note = strings().removeDelimiters(note, kwstring::postFixOnly);
+
+        QString s = pieces(note, CommonConstants::rightQuote(), 2).value(1);
+        s = pieces(s, QStringLiteral(";"), 2).value(0);
+        const QStringList colon = pieces(s, QStringLiteral(":"), 2);
+        s = colon.value(1).isEmpty() ? colon.value(0) : colon.value(1);
+        s = pieces(s, QStringLiteral("["), 2).value(0);
+        if (!s.isEmpty()) {
+            if (s.contains(QLatin1Char(',')))
+                s = trimmedSpacesLeft(pieces(s, QStringLiteral(",")).last());
+            strings().removePrefix2(s, QStringLiteral("p."));
+            if (s.contains(QLatin1Char('(')))
+                s = trimmedSpacesLeft(s.left(s.indexOf(QLatin1Char('('))));
+        }
+        return s;
+    });
+}
+
+// ---- Parsing --------------------------------------------------------------------
+
+void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
+{
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
+    f.run([&] {
+        record().setPeriodicalType(kUnknown);
+        mNewspaperEdition.clear();
+    }) &&
+        f.run([&] { str = parseAndRemoveAuthorAndArticle(str, titleStr); }) &&
+        f.run([&] { str = parseAndRemoveWebSite(str); }) &&
+        f.run([&] { str = parseAndRemoveDateAndPage(str, isFootnote); }) &&
+        f.run([&] { str = parseAndRemoveNumber(str); }) && f.run([&] { str = parseAndRemoveSeries(str); }) &&
+        f.run([&] { str = parseAndRemoveVolume(str); }) && f.run([&] {
+            // One final period goes, unless it is all there is.
+            if (str.size() > 1)
+                strings().removePostfix2(str, QStringLiteral("."));
+            record().setPeriodical(str);
+        });
+}
+
+QString Periodical::parseAndRemoveAuthorAndArticle(const QString& str, const QString& titleStr)
+{
+    return trap(
+        context(), kModule, "parseAndRemoveAuthorAndArticle", {{"str", str}, {"titleStr", titleStr}}, this, [&] {
+            auto& rec = record();
+            rec.setTitle(titleStr);
+            if (str.isEmpty() || str == titleStr) {
+                rec.setAuthor(QString());
+                return QString();
+            }
+            QString authorStr;
+            QString rest;
+            if (titleStr.isEmpty()) {
+                rest = trimmedSpacesRight(trimmedSpacesLeft(str));
+            } else {
+                const QStringList parts = pieces(str, titleStr, 2);
+                authorStr = parts.value(0);
+                rest = parts.value(1);
+            }
+            if (authorStr.isEmpty() && !str.contains(kStraightQuote))
+                rec.setPeriodicalType(kNewspaper);
+            const QString leftQuote = CommonConstants::leftQuote();
+            const QString rightQuote = CommonConstants::rightQuote();
+            if (authorStr.endsWith(leftQuote) || authorStr.endsWith(kStraightQuote) || authorStr.endsWith(rightQuote))
+                authorStr = trimmedSpacesRight(strings().removePostfix(authorStr, leftQuote));
+            rec.parseCommon(0, authorStr);
+            if (rest.startsWith(QLatin1Char(',')) || rest.startsWith(QLatin1Char('.')))
+                rest = strings().removePrefix(rest, QStringLiteral(","));
+            if (rest.startsWith(rightQuote) || rest.startsWith(kStraightQuote))
+                rest = strings().removePrefix(rest, rightQuote);
+            return rest;
+        });
+}
+
+QString Periodical::parseAndRemoveWebSite(const QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveWebSite", {{"str", str}}, this, [&] {
+        auto& rec = record();
+        // Pieces between the addresses, plain or secure, the scheme in any
+        // case; each piece remembers the scheme written before it.
+        static const QRegularExpression address(QStringLiteral("https?://"), QRegularExpression::CaseInsensitiveOption);
+        struct Piece {
+            QString text;
+            bool secure = false;
+        };
+        QList<Piece> kept;
+        qsizetype from = 0;
+        bool secure = false;
+        auto keep = [&](qsizetype to) {
+            const QString text = trimmedSpacesRight(trimmedSpacesLeft(str.mid(from, to - from)));
+            if (!text.isEmpty())
+                kept.push_back({text, secure});
+        };
+        for (auto it = address.globalMatch(str); it.hasNext();) {
+            const auto match = it.next();
+            keep(match.capturedStart());
+            from = match.capturedEnd();
+            secure = match.capturedLength() == 8;
+        }
+        keep(str.size());
+        if (kept.size() < 2) {
+            rec.setWebSite(QString());
+            rec.setAccessDate(QString());
+            rec.setNotes(QString());
+            return str;
+        }
+        const QString before = strings().removeDelimiters(kept[0].text, kwstring::postFixOnly);
+        // A period and a space end the address: what follows is the notes.
+        const QStringList notes = pieces(kept[1].text, QStringLiteral(". "), 2);
+        rec.setNotes(notes.value(1));
+        const QStringList accessed = pieces(notes.value(0), QStringLiteral("(accessed"), 2);
+        rec.setWebSite((kept[1].secure ? QStringLiteral("https://") : QString()) + accessed.value(0));
+        rec.setAccessDate(pieces(accessed.value(1), QStringLiteral(")"), 2).value(0));
+        return before;
+    });
+}
+
+QString Periodical::parseAndRemoveDateAndPage(QString& str, bool isFootnote)
+{
+    return trap(context(), kModule, "parseAndRemoveDateAndPage", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        auto& rec = record();
+        if (str.isEmpty() || str == QStringLiteral(".")) {
+            rec.setPublishDate(QString());
+            rec.setPage(QString());
+            rec.setPageRange(QString());
+            return QString();
+        }
+        const QString type = rec.PeriodicalType();
+        if (type == kUnknown) {
+            if (parseAndRemoveJournal(str, isFootnote))
+                rec.setPeriodicalType(kJournal);
+            else
+                rec.setPeriodicalType(parseAndRemoveMagazineOrNewspaper(str, isFootnote));
+        } else if (type == kNewspaper && isFootnote) {
+            // The type stays a newspaper whatever the form answers.
+            parseAndRemoveMagazineOrNewspaper(str, isFootnote);
+        }
+        strings().removePostfix2(str, QStringLiteral("("));
+        return str;
+    });
+}
+
+bool Periodical::parseAndRemoveJournal(QString& inputStr, bool isFootnote)
+{
+    return trap(context(), kModule, "parseAndRemoveJournal", {{"inputStr", inputStr}, {"isFootnote", isFootnote}}, this,
+                [&] {
+                    QString work = inputStr;
+                    cutTrailing(work, QStringLiteral("."));
+                    const qsizetype rightIndex = work.lastIndexOf(QLatin1Char(')'));
+                    if (rightIndex < 0)
+                        return false;
+                    const qsizetype leftIndex = work.lastIndexOf(QLatin1Char('('), rightIndex);
+                    if (leftIndex < 0)
+                        return false;
+                    const QString possibleDate = work.mid(leftIndex + 1, rightIndex - leftIndex - 1);
+                    if (!isSeasonDate(possibleDate))
+                        return false;
+                    auto& rec = record();
+                    rec.setPublishDate(possibleDate);
+                    QString possiblePage = work.mid(rightIndex + 1);
+                    strings().removePrefix2(possiblePage, QStringLiteral(":"));
+                    strings().removePrefix2(possiblePage, QStringLiteral(","));
+                    if (isFootnote) {
+                        strings().removePrefix2(possiblePage, QStringLiteral("under"));
+                        strings().removePrefix2(possiblePage, kStraightQuote);
+                        strings().removePostfix2(possiblePage, kStraightQuote);
+                        strings().removePostfix2(possiblePage, QStringLiteral(","));
+                        rec.setPage(possiblePage);
+                    } else {
+                        rec.setPageRange(possiblePage);
+                    }
+                    inputStr = trimmedSpacesRight(work.left(leftIndex));
+                    return true;
+                });
+}
+
+bool Periodical::isSeasonDate(const QString& str)
+{
+    return trap(context(), kModule, "isSeasonDate", {{"str", str}}, this, [&] {
+        if (vb::IsDate(Variant(str)))
+            return true;
+        for (const QString& piece : pieces(str, QStringLiteral(" "))) {
+            QString word = strings().removeDelimiters(piece, kwstring::All);
+            const bool year = record().isYear(word);
+            if (!CommonTestingFunctions::isSeason(word) && !year)
+                return false;
+        }
+        return true;
+    });
+}
+
+QString Periodical::parseAndRemoveMagazineOrNewspaper(QString& inputStr, bool isFootnote)
+{
+    return trap(context(), kModule, "parseAndRemoveMagazineOrNewspaper",
+                {{"inputStr", inputStr}, {"isFootnote", isFootnote}}, this, [&] {
+                    auto& rec = record();
+                    QString result = kMagazine;
+                    rec.setPage(QString());
+                    QString copy = inputStr;
+                    strings().removePostfix2(copy, QStringLiteral("."));
+                    const QStringList parts = pieces(copy, QStringLiteral(","));
+                    for (qsizetype i = 1; i < parts.size(); ++i) {
+                        if (!rec.isYear(parts[i]))
+                            continue;
+                        QString date = parts[i - 1] + QStringLiteral(", ") + parts[i];
+                        strings().removePrefix2(date, kStraightQuote);
+                        strings().removePrefix2(date, CommonConstants::rightQuote());
+                        if (!vb::IsDate(Variant(date)))
+                            return kMagazine;
+                        rec.setPublishDate(date);
+                        if (i < parts.size() - 1) {
+                            QString page = joined(parts, i + 1, parts.size() - 1);
+                            if (strings().removePostfix2(page, QStringLiteral("edition"))) {
+                                mNewspaperEdition = page;
+                                result = kNewspaper;
+                            } else {
+                                strings().removePrefix2(page, QStringLiteral("under"));
+                                strings().removePrefix2(page, kStraightQuote);
+                                strings().removePostfix2(page, kStraightQuote);
+                                strings().removePostfix2(page, QStringLiteral(","));
+                                rec.setPage(page);
+                            }
+                        }
+                        // The date's pieces and all after them go; a year in the
+                        // second piece leaves the text whole.
+                        if (i >= 2)
+                            inputStr = joined(parts, 0, i - 2);
+                        break;
+                    }
+                    // Without a date the text stays whole: its later pieces are the
+                    // issue, series and volume that the next steps read.
+                    if (rec.Page().isEmpty()) {
+                        const QStringList under = pieces(inputStr, QStringLiteral(", under "), 2);
+                        QString page = strings().removeDelimiters(under.value(1), kwstring::prefixOnly);
+                        strings().removePrefix2(page, CommonConstants::leftQuote());
+                        rec.setPage(page);
+                        inputStr = under.value(0);
+                        if (isNewspaperToken(inputStr))
+                            result = kNewspaper;
+                    }
+                    return result;
+                });
+}
+
+bool Periodical::isNewspaperToken(const QString& str)
+{
+    return trap(context(), kModule, "isNewspaperToken", {{"str", str}}, this, [&] {
+        if (newspaperTokens.isEmpty())
+            newspaperTokens = {QStringLiteral("Times"), QStringLiteral("Sentinel")};
+        for (const QString& token : newspaperTokens)
+            if (str.contains(token))
+                return true;
+        return strings().endsWith(str, QStringLiteral(".com"));
+    });
+}
+
+QString Periodical::parseAndRemoveNumber(const QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveNumber", {{"str", str}}, this, [&] {
+        auto& rec = record();
+        if (str.isEmpty()) {
+            rec.setNumber(QString());
+            rec.setPeriodicalIsSupplemental(kFalse);
+            return QString();
+        }
+        QString text = str;
+        if (strings().endsWith(text, QStringLiteral("suppl."))) {
+            rec.setPeriodicalIsSupplemental(kTrue);
+            cutTrailing(text, QStringLiteral("suppl."));
+            cutTrailing(text, QStringLiteral(","));
+        } else {
+            rec.setPeriodicalIsSupplemental(kFalse);
+        }
+        const QStringList parts = pieces(text, QStringLiteral("no."), 2);
+        rec.setNumber(parts.value(1));
+        QString result = parts.value(0);
+        cutTrailing(result, QStringLiteral(","));
+        return result;
+    });
+}
+
+QString Periodical::parseAndRemoveSeries(const QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveSeries", {{"str", str}}, this, [&] {
+        auto& rec = record();
+        // A newspaper's edition takes the series field.
+        if (!mNewspaperEdition.isEmpty()) {
+            rec.setSeries(mNewspaperEdition);
+            mNewspaperEdition.clear();
+            return str;
+        }
+        QString text = str;
+        if (parseAndRemoveOldNewSeries(QStringLiteral("o.s."), text))
+            return text;
+        if (parseAndRemoveOldNewSeries(QStringLiteral("n.s."), text))
+            return text;
+        const QString marker = QStringLiteral("ser.");
+        const QStringList parts = pieces(str, QStringLiteral(","));
+        if (parts[0].contains(marker)) {
+            rec.setSeries(parts[0]);
+            return joined(parts, 1, parts.size() - 1);
+        }
+        QString result = parts[0];
+        bool found = false;
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            if (parts[i].contains(marker)) {
+                rec.setSeries(parts[i]);
+                found = true;
+            } else {
+                result += QStringLiteral(", ") + parts[i];
+            }
+        }
+        if (!found)
+            rec.setSeries(QString());
+        return result;
+    });
+}
+
+bool Periodical::parseAndRemoveOldNewSeries(const QString& prefix, QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveOldNewSeries", {{"prefix", prefix}, {"str", str}}, this, [&] {
+        if (!str.contains(prefix))
+            return false;
+        record().setSeries(prefix);
+        const QStringList parts = pieces(str, prefix);
+        QString first = parts[0];
+        if (parts.size() == 2) {
+            QString second = parts[1];
+            cutTrailing(first, QStringLiteral(","));
+            cutLeading(second, QStringLiteral(","));
+            str = first + QStringLiteral(" ") + second;
+        } else if (strings().startsWith(str, prefix)) {
+            cutLeading(first, QStringLiteral(","));
+            str = first;
+        } else {
+            cutTrailing(first, QStringLiteral(","));
+            str = first;
+        }
+        return true;
+    });
+}
+
+QString Periodical::parseAndRemoveVolume(const QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveVolume", {{"str", str}}, this, [&] {
+        auto& rec = record();
+        if (str.isEmpty()) {
+            rec.setVolume(QString());
+            return QString();
+        }
+        const qsizetype space = str.lastIndexOf(QLatin1Char(' '));
+        if (space < 0) {
+            // No comma is cut on this path.
+            if (vb::IsNumeric(Variant(str))) {
+                rec.setVolume(str);
+                return QString();
+            }
+            rec.setVolume(QString());
+            return str;
+        }
+        const QString candidate = trimmedSpacesLeft(str.mid(space + 1));
+        QString result;
+        if (vb::IsNumeric(Variant(candidate))) {
+            rec.setVolume(candidate);
+            result = trimmedSpacesRight(str.left(space));
+        } else {
+            rec.setVolume(QString());
+            result = str;
+        }
+        cutTrailing(result, QStringLiteral(","));
+        return result;
+    });
+}
+
+}  // namespace quillo::turabian

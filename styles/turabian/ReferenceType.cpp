@@ -1,0 +1,254 @@
+#include "styles/turabian/ReferenceType.h"
+
+#include "common/errortrap/rirProtector.h"
+#include "helpers/word/CommonConstants.h"
+#include "references/interfaces/IPageTemplate.h"
+#include "references/interfaces/IYearTemplate.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+#include "styles/turabian/Library.h"
+
+namespace quillo::turabian::FormatterImplementation {
+
+namespace {
+
+const Module kModule("FormatterImplementation");
+
+constexpr qint16 kBook = 0;
+constexpr qint16 kPeriodical = 1;
+constexpr qint16 kReferenceWork = 2;
+constexpr qint16 kWebPage = 3;
+constexpr qint16 kEmail = 4;
+
+constexpr qint16 kYearTemplate = 5;
+constexpr qint16 kPageTemplate = 6;
+
+kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+
+// The containment test: anywhere, in any case, also inside words.
+bool contains(const QString& text, const QString& marker) { return strings().hasString(text, marker); }
+
+bool containsAny(const QString& text, const QStringList& markers)
+{
+    for (const QString& marker : markers) {
+        if (contains(text, marker))
+            return true;
+    }
+    return false;
+}
+
+QString lastOf(const kwstring::TextArray& pieces)
+{
+    return pieces.values().isEmpty() ? QString() : pieces.values().last();
+}
+
+// The caller's part template of one field type; a missing entry is the
+// caller's subscript error, a template without the member its 438.
+template <class T>
+std::shared_ptr<T> partTemplate(const QList<ObjectPtr>& outputTemplates, qint16 index, const char* member)
+{
+    if (index >= outputTemplates.size())
+        throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
+    const ObjectPtr& object = outputTemplates.at(index);
+    if (!object)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    auto typed = std::dynamic_pointer_cast<T>(object);
+    if (!typed)
+        throw Error::notSupported(QString::fromLatin1(member), QString::fromLatin1(kLibraryName));
+    return typed;
+}
+
+bool isBlank(QChar c) { return c.unicode() < 33; }
+
+}  // namespace
+
+bool cutAtLastWebScheme(QString& text)
+{
+    const qsizetype plain = text.lastIndexOf(QStringLiteral("http:"), -1, Qt::CaseInsensitive);
+    const qsizetype secure = text.lastIndexOf(QStringLiteral("https:"), -1, Qt::CaseInsensitive);
+    qsizetype at = std::max(plain, secure);
+    if (at < 0)
+        return false;
+    while (at > 0 && isBlank(text.at(at - 1)))
+        --at;
+    text.truncate(at);
+    return true;
+}
+
+QStringList splitAtWebAddress(const QString& text)
+{
+    const QString plainScheme = QStringLiteral("http://");
+    const QString secureScheme = QStringLiteral("https://");
+    const qsizetype plain = text.indexOf(plainScheme, 0, Qt::CaseInsensitive);
+    const qsizetype secure = text.indexOf(secureScheme, 0, Qt::CaseInsensitive);
+    const bool isSecure = secure >= 0 && (plain < 0 || secure < plain);
+    const qsizetype at = isSecure ? secure : plain;
+    // The scheme as written: its first exact occurrence is the one found.
+    const QString scheme = at < 0 ? plainScheme : text.mid(at, isSecure ? secureScheme.size() : plainScheme.size());
+    QStringList pair = strings().parseString(text, scheme, 2).values();
+    if (isSecure && !pair[1].isEmpty())
+        pair[1] = scheme + pair[1];
+    return pair;
+}
+
+qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates)
+{
+    return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
+        qint16 answer = kBook;
+        if (ReferenceTypeHasDistinguisingFeature(entry, answer))
+            return answer;
+        if (DistinguishedByTitle(entry, title, answer))
+            return answer;
+        if (DistinguishedByPageOrYear(outputTemplates, entry, answer))
+            return answer;
+        if (DistinguishedByPublisher(entry, title, answer))
+            return answer;
+        if (contains(entry, QStringLiteral("ed.")) || contains(entry, QStringLiteral("by ")))
+            return kReferenceWork;
+        if (contains(entry, QStringLiteral("no. ")) || contains(entry, QStringLiteral(", ")))
+            return kPeriodical;
+        return -1;
+    });
+}
+
+bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModelType)
+{
+    // The groups in the order they are tested; the group without markers is
+    // the editor test.
+    struct MarkerGroup {
+        QStringList markers;
+        qint16 kind;
+    };
+    static const QList<MarkerGroup> groups = {
+        {{QStringLiteral("s.v."), QStringLiteral("s.vv.")}, kReferenceWork},
+        {{QStringLiteral("site now discontinued")}, kWebPage},
+        {{QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "), QStringLiteral(".\" In "),
+          QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
+          QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
+         kBook},
+        {{QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
+          QStringLiteral("o.s."), QStringLiteral("n.s."), QStringLiteral("ser."), QStringLiteral("suppl."),
+          QStringLiteral("sec. "), QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")},
+         kPeriodical},
+        {{}, kBook},
+        {{QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}, kEmail},
+    };
+    return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
+        for (const MarkerGroup& group : groups) {
+            const bool found = group.markers.isEmpty() ? HasBookEditor(entry) : containsAny(entry, group.markers);
+            if (found) {
+                theModelType = group.kind;
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+bool HasBookEditor(const QString& entry)
+{
+    return trap(context(), kModule, "HasBookEditor", {{"entry", entry}}, [&] {
+        if (containsAny(entry,
+                        {QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
+                         QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")}))
+            return true;
+        const QString abbreviation = QStringLiteral("ed.");
+        const QStringList pieces = strings().parseString(entry, QStringLiteral(","), -1).values();
+        for (const QString& piece : pieces) {
+            if (strings().startsWith(piece, abbreviation) && piece != abbreviation)
+                return true;
+        }
+        return false;
+    });
+}
+
+bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType)
+{
+    return trap(context(), kModule, "DistinguishedByTitle", {{"entry", entry}, {"title", title}}, [&] {
+        const bool hasUnder = strings().removeAfter(entry, QStringLiteral(", under"), true);
+        const bool quoted =
+            containsAny(entry, {CommonConstants::leftQuote(), CommonConstants::rightQuote(), QStringLiteral("\"")});
+        if (quoted) {
+            const QString inMarker = QStringLiteral(",\" in ");
+            if (hasUnder) {
+                entryType = kPeriodical;
+            } else if (contains(entry, inMarker)) {
+                // Found in any case, cut exactly: a differently cased marker
+                // leaves the whole entry.
+                QString after = entry;
+                strings().removeBefore(after, inMarker);
+                strings().removeAfter(after, QStringLiteral("http"), true);
+                entryType = containsAny(after, {QStringLiteral("("), QStringLiteral(")")}) ? kBook : kReferenceWork;
+            } else if (title.isEmpty()) {
+                entryType = kWebPage;
+            } else {
+                entryType = kPeriodical;
+            }
+            return true;
+        }
+        if (hasUnder) {
+            entryType = kBook;
+            return true;
+        }
+        return false;
+    });
+}
+
+bool DistinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString entry, qint16& entryType)
+{
+    return trap(context(), kModule, "DistinguishedByPageOrYear", {{"entry", entry}}, [&] {
+        cutAtLastWebScheme(entry);
+        bool unusedYear = false;
+        if (LastTokenIsPageNumber(outputTemplates, entry, QStringLiteral(":"), unusedYear)) {
+            entryType = kPeriodical;
+            return true;
+        }
+        bool isPossibleYear = false;
+        if (LastTokenIsPageNumber(outputTemplates, entry, QStringLiteral(","), isPossibleYear)) {
+            entryType = containsAny(entry, {QStringLiteral("("), QStringLiteral(")")}) || isPossibleYear
+                            ? kBook
+                            : kReferenceWork;
+            return true;
+        }
+        return false;
+    });
+}
+
+bool LastTokenIsPageNumber(const QList<ObjectPtr>& outputTemplates, QString& entry, const QString& separator,
+                           bool& isPossibleYear)
+{
+    return trap(context(), kModule, "LastTokenIsPageNumber", {{"entry", entry}, {"separator", separator}}, [&] {
+        entry = strings().superTrim(entry);
+        QString possiblePage = lastOf(strings().parseString(entry, separator, -1));
+        strings().removePostfix2(possiblePage, QStringLiteral("."));
+        const bool answer =
+            partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage")->isPage(possiblePage);
+        isPossibleYear =
+            partTemplate<reference::IYearTemplate>(outputTemplates, kYearTemplate, "isYear")->isYear(possiblePage);
+        return answer;
+    });
+}
+
+bool DistinguishedByPublisher(QString str, const QString& title, qint16& strType)
+{
+    return trap(context(), kModule, "DistinguishedByPublisher", {{"str", str}, {"title", title}}, [&] {
+        strings().removeBefore(str, title);
+        str = strings().removeDelimiters(str, kwstring::prefixOnly);
+        cutAtLastWebScheme(str);
+        const qsizetype open = str.lastIndexOf(QLatin1Char('('));
+        if (open < 0) {
+            strings().removePostfix2(str, QStringLiteral("."));
+            const QString lastSentence = lastOf(strings().parseString(str, QStringLiteral("."), -1));
+            const QStringList parts = strings().parseString(lastSentence, QStringLiteral(","), -1).values();
+            // A place, a colon, a publisher and one more part: a book, which
+            // the caller's starting answer already says.
+            return parts.size() == 2 && contains(parts[0], QStringLiteral(":"));
+        }
+        QString inParentheses = str.mid(open + 1);
+        strings().removeAfter(inParentheses, QStringLiteral(")"), true);
+        strType = contains(inParentheses, QStringLiteral(":")) ? kBook : kPeriodical;
+        return true;
+    });
+}
+
+}  // namespace quillo::turabian::FormatterImplementation

@@ -1,0 +1,124 @@
+// The Turabian book with the reference library's real record and the
+// template library's real part templates (the reference model and
+// controller are the test stand-ins of tests/support/TestController.h):
+// the book the style's entry class builds for kind 0, and the renderings
+// whose wording depends on what the multi-part and edition templates read.
+#include "BookFixture.h"
+
+#include "styles/turabian/Main2.h"
+#include "tests/support/ErrorOf.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+class BookWithRecord : public BookFixture {
+protected:
+    BookWithRecord()
+    {
+        record->setValue(0, QStringLiteral("A History"));
+        record->setAuthor(QStringLiteral("Smith, John"));
+        record->setPlace(QStringLiteral("New York"));
+        record->setPublisher(QStringLiteral("Harbor Press"));
+        record->setYear(QStringLiteral("1999"));
+        book->setDataSource(record);
+    }
+    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kBook);
+};
+
+}  // namespace
+
+TEST(BookReferenceBuilder, KindZeroIsABookThatDeclaresTheBookTemplates)
+{
+    InstalledController installed(kBook);
+    FakeErrorReport::Installation errors;
+    const auto settings = installed.controller->currentModel->settings;
+    auto style = std::make_shared<turabian::Main2>();
+
+    auto book = std::dynamic_pointer_cast<turabian::Book>(style->ReferenceBuilder(0, settings));
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(errors->questions.isEmpty());
+    EXPECT_EQ(settings->accessDateFormat(), QStringLiteral("mmmm d, yyyy"));
+    EXPECT_TRUE(settings->underForOnline());
+    EXPECT_EQ(book->editionKeyWords().values(),
+              (QStringList{QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")}));
+
+    auto record = kindRecord(kBook);
+    record->setValue(0, QStringLiteral("A History"));
+    record->setAuthor(QStringLiteral("Smith, John"));
+    record->setCompilerOrEditor(QStringLiteral("Doe, Jane"));
+    record->setPlace(QStringLiteral("New York"));
+    record->setPublisher(QStringLiteral("Harbor Press"));
+    record->setYear(QStringLiteral("1999"));
+    record->setPage(QStringLiteral("45"));
+    book->setDataSource(record);
+    // The editor template is the author template's clone with names not
+    // reversed, in notes and bibliographies alike.
+    EXPECT_EQ(renderBook(settings, *book, *record, true),
+              QStringLiteral("John Smith, *A History*, ed. Jane Doe (New York: Harbor Press, 1999), 45."));
+    EXPECT_EQ(renderBook(settings, *book, *record, false),
+              QStringLiteral("Smith, John. *A History*. Edited by Jane Doe. New York: Harbor Press, 1999."));
+    EXPECT_EQ(renderBook(settings, *book, *record, true, true), QStringLiteral("Smith, *A History*, 45."));
+    EXPECT_TRUE(errors->questions.isEmpty());
+
+    // The other kinds of the style are not built here.
+    errors->answers = {rirIgnoreLine, rirIgnoreLine, rirIgnoreLine};
+    EXPECT_EQ(style->ReferenceBuilder(2, settings), nullptr);
+    ASSERT_FALSE(errors->questions.isEmpty());
+    EXPECT_EQ(errors->questions.first().number, 429);
+}
+
+TEST_F(BookWithRecord, AVolumeAloneStandsBeforeThePageOfANote)
+{
+    record->setMultiPartWork(QStringLiteral("vol. 2"));
+    record->setPage(QStringLiteral("45"));
+    EXPECT_EQ(render(*record, true), QStringLiteral("John Smith, *A History* (New York: Harbor Press, 1999), 2:45."));
+    EXPECT_EQ(render(*record, false),
+              QStringLiteral("Smith, John. *A History*. Vol. 2. New York: Harbor Press, 1999."));
+    EXPECT_EQ(render(*record, true, true), QStringLiteral("Smith, *A History*, 45.")) << "the page alone";
+    // Without a page the volume stays in the multi-part item.
+    record->setPage(QString());
+    EXPECT_EQ(render(*record, true), QStringLiteral("John Smith, *A History*, vol. 2 (New York: Harbor Press, 1999)."));
+    // With more than a volume the work is rendered whole and the page is bare.
+    record->setMultiPartWork(QStringLiteral("Vol. 2 of The Age"));
+    record->setPage(QStringLiteral("45"));
+    EXPECT_EQ(render(*record, true),
+              QStringLiteral("John Smith, *A History*, vol. 2 of *The Age* (New York: Harbor Press, 1999), 45."));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(BookWithRecord, ANewRecordForgetsTheVolumeLeftForThePage)
+{
+    record->setMultiPartWork(QStringLiteral("vol. 2"));
+    record->setPage(QStringLiteral("45"));
+    EXPECT_EQ(render(*record, true), QStringLiteral("John Smith, *A History* (New York: Harbor Press, 1999), 2:45."));
+    // A series leaves the volume prefix as it was; only a new data source clears it.
+    auto series = kindRecord(kBook);
+    series->setValue(0, QStringLiteral("Essays"));
+    series->setMultiPartComboBox(QStringLiteral("Series"));
+    series->setValue(17, QStringLiteral("Studies in History"));
+    series->setPage(QStringLiteral("45"));
+    book->setDataSource(series);
+    EXPECT_EQ(render(*series, true), QStringLiteral("*Essays*, Studies in History, 45."));
+}
+
+TEST_F(BookWithRecord, PagesOfAReprintWithAKnownOriginalPublisherAreMarked)
+{
+    record->setEditionBook(QStringLiteral("London: Old Press, 1923"));
+    record->setPage(QStringLiteral("45"));
+    const QString reprint = record->Reprint();
+    ASSERT_FALSE(reprint.isEmpty());
+    EXPECT_EQ(render(*record, true), "John Smith, *A History* (" + reprint +
+                                         "; reprint, New York: Harbor Press, 1999), 45 (page citations are to the "
+                                         "reprint edition).");
+    EXPECT_EQ(render(*record, false),
+              "Smith, John. *A History*. " + reprint + ". Reprint, New York: Harbor Press, 1999.");
+    EXPECT_EQ(render(*record, true, true), QStringLiteral("Smith, *A History*, 45.")) << "the page alone";
+
+    // A reprint that names no publisher of the original: no remark.
+    record->setEditionBook(QStringLiteral("1923"));
+    EXPECT_EQ(render(*record, true),
+              QStringLiteral("John Smith, *A History* (1923; reprint, New York: Harbor Press, 1999), 45."));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
