@@ -124,13 +124,13 @@ TEST_F(ControllerModels, ChangeModelWithoutGuiSyncStillGivesTheDisplayKeys)
     storeBook(QStringLiteral("abc"));
     auto search = std::make_shared<test::RecordingSearchController>();
     controller()->setSearchController(search);
-    controller()->currentModel()->currentItem()->setTitle(QStringLiteral("unsaved edit"));
+    controller()->currentModel()->currentItem()->setValue(4, QStringLiteral("unsaved note"));
 
     StringArray keys;
     form->calls.clear();
     controller()->changeModel(0, keys, false);
     EXPECT_TRUE(form->callsOf(QStringLiteral("SynchronizeFieldsWithModel")).isEmpty());
-    EXPECT_EQ(controller()->currentModel()->currentItem()->title(), QStringLiteral("unsaved edit"));
+    EXPECT_EQ(controller()->currentModel()->currentItem()->value(4), QStringLiteral("unsaved note"));
     ASSERT_EQ(keys.size(), 1);
     EXPECT_TRUE(keys(0).startsWith(QStringLiteral("Book\babc")));
     EXPECT_TRUE(search->calls.isEmpty());
@@ -139,7 +139,7 @@ TEST_F(ControllerModels, ChangeModelWithoutGuiSyncStillGivesTheDisplayKeys)
     // entry selected in the search results.
     form->calls.clear();
     controller()->changeModel(0, keys, true);
-    EXPECT_EQ(controller()->currentModel()->currentItem()->title(), QStringLiteral("abc"));
+    EXPECT_EQ(controller()->currentModel()->currentItem()->value(4), QString());
     EXPECT_EQ(form->callsOf(QStringLiteral("SynchronizeFieldsWithModel")).size(), 1);
     EXPECT_EQ(search->calls, QStringList{QStringLiteral("SelectItem Doe, Jane|abc")});
 
