@@ -108,6 +108,13 @@ struct Library {
         GlobalVariables::globalInitialize(word.get(), store, nullptr);
     }
 
+    // The library ends before its context does.
+    ~Library()
+    {
+        GlobalVariables::globalTerminate();
+        host::setMessageBoxAnswerer({});
+    }
+
     // The document of N stored books, made the first time it is asked for.
     word::DocumentPtr document(int n)
     {
