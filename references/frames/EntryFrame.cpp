@@ -56,6 +56,14 @@ EntryFrame::EntryFrame(const char* className, int widthTwips, int heightTwips) :
 
 EntryFrame::~EntryFrame() = default;
 
+void EntryFrame::releaseControls()
+{
+    releasing_ = true;
+    dropSurfaces_.clear();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
 ControlCollection& EntryFrame::getControls()
 {
     Frame f(context(), module_, "getControls", {}, this);
@@ -79,14 +87,17 @@ void EntryFrame::dumpModuleVariables(DumpVariables&) const {}
 
 IFrameParent* EntryFrame::parentControl() const { return dynamic_cast<IFrameParent*>(parentWidget()); }
 
-void EntryFrame::addControl(QWidget* control)
+void EntryFrame::addControl(QWidget* control, int arrayIndex)
 {
     if (qobject_cast<QLineEdit*>(control)) {
-        control->setProperty(kArrayIndex, int(textBoxes_.size()));
-        textBoxes_.append(control);
+        const int index = arrayIndex >= 0 ? arrayIndex : int(textBoxes_.size());
+        control->setProperty(kArrayIndex, index);
+        textBoxes_.insert(index, control);
     }
     controls_.append(control);
 }
+
+IFrameParent& EntryFrame::container() const { return parentOrFail(parentControl()); }
 
 void EntryFrame::finishLayout()
 {
@@ -148,6 +159,8 @@ bool EntryFrame::eventFilter(QObject* watched, QEvent* event)
 
 void EntryFrame::onFocusChanged(QWidget* old, QWidget* now)
 {
+    if (releasing_)
+        return;
     const bool inside = now && (now == this || isAncestorOf(now));
     const bool wasInside = old && (old == this || isAncestorOf(old));
     if (inside && !wasInside)

@@ -54,8 +54,12 @@ public:
     IFrameParent* parentControl() const;
 
 protected:
-    // Adds a control to the collection (the next overall index).
-    void addControl(QWidget* control);
+    // Adds a control to the collection (the next overall index). A text box
+    // takes the next index of the frame's TextBox array unless given its own
+    // (arrays may have gaps); its mouse moves report that index.
+    void addControl(QWidget* control, int arrayIndex = -1);
+    // The container this frame reports to; error 438 while it has none.
+    IFrameParent& container() const;
     // Once every control is built and added: the frame's font on each child
     // but the spin buttons, text boxes that keep long text and report mouse
     // moves, drops left to the frame for every field, moves over other
@@ -64,6 +68,11 @@ protected:
     // A second surface that takes drops itself (a group box); controls inside
     // it leave their drops to it. Its handler is named after it.
     void addDropSurface(QWidget* surface, const char* handlerName);
+    // Called first thing by a frame's destructor, while the frame is whole:
+    // its controls are deleted, and the focus and change events that this
+    // raises reach no handler (releasing() is true from here on).
+    void releaseControls();
+    bool releasing() const { return releasing_; }
     // What the periodical frame passes as isNewspaperSection over a text box.
     virtual bool newspaperSection() const { return false; }
 
@@ -86,8 +95,9 @@ private:
 
     Module module_;
     ControlCollection controls_;
-    QList<QWidget*> textBoxes_;
+    QHash<int, QWidget*> textBoxes_;             // TextBox array index -> box
     QHash<QObject*, const char*> dropSurfaces_;  // surface -> its handler's name
+    bool releasing_ = false;
 };
 
 }  // namespace quillo::frames

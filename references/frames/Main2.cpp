@@ -6,7 +6,9 @@
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
+#include "references/frames/Book.h"
 #include "references/frames/Library.h"
+#include "references/frames/Periodical.h"
 
 #include <QMimeData>
 
@@ -16,9 +18,14 @@ void registerQuilloReferenceFrame(ObjectFactory& factory)
 {
     factory.registerClass(QString::fromLatin1(frames::kContainerProgId), QString::fromLatin1(frames::kClassId),
                           [] { return frames::makeControlObject<frames::Main2>(); });
-    // The five entry frames come with their own classes; until a frame's
-    // class registers itself here, its ProgID creates nothing and the
-    // container says which frame is missing.
+    // The entry frames built so far; until a frame's class is registered
+    // here, its ProgID creates nothing and the container says which frame
+    // is missing.
+    factory.registerClass(QStringLiteral("QuilloReferenceFrame.Book"), QString::fromLatin1(frames::kBookClassId),
+                          [] { return frames::makeControlObject<frames::Book>(); });
+    factory.registerClass(QStringLiteral("QuilloReferenceFrame.Periodical"),
+                          QString::fromLatin1(frames::kPeriodicalClassId),
+                          [] { return frames::makeControlObject<frames::Periodical>(); });
     for (int kind = 0; kind < frames::kKindCount; ++kind) {
         const QString progId = QString::fromLatin1(frames::kFrameProgIdPrefix) + frames::Main2::modelName(kind);
         if (!factory.isRegistered(progId))

@@ -123,8 +123,11 @@ QString KwRefModel::formatStr(qint16 whichType, QString& str, bool isFootnote, c
                  {"previousStr", previousStr},
                  {"shortenedVersion", shortenedVersion}},
                 this, [&]() -> QString {
-                    // Field rendering through the model is not available yet.
-                    throw Error::notSupported(QStringLiteral("formatStr"), QStringLiteral("KwRefModel"));
+                    // The bound settings' part template of that field type
+                    // parses and renders; its failures give what it made.
+                    if (!mFormatterSettings)
+                        throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+                    return mFormatterSettings->formatStr(whichType, str, isFootnote, previousStr, shortenedVersion);
                 });
 }
 

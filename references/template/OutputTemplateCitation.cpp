@@ -84,7 +84,8 @@ OutputTemplateCitation::ResetLikeModelTemplate(int maxIndex, std::shared_ptr<IOu
                 [&]() -> reference::IOutputTemplateModelPtr {
                     if (!mModelTemplate)
                         throw Error::objectNotSet(kSource);
-                    mModelTemplate->Reset({.maxElementIndex = maxIndex, .pageKey = -1});
+                    mModelTemplate->Reset(
+                        {.maxElementIndex = maxIndex, .blankFootnote = {}, .blankBibliography = {}, .pageKey = -1});
                     mCallback = std::move(Callback);
                     return mModelTemplate;
                 });

@@ -213,7 +213,7 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         settings->setUnderForOnline(true);
 
         auto whole = modelTemplate(settings->outputTemplate());
-        whole->Reset({.maxElementIndex = 9});
+        whole->Reset({.maxElementIndex = 9, .blankFootnote = {}, .blankBibliography = {}, .pageKey = -1});
         const QList<QStringList> rows = wholeReferenceRows();
         const QString journalKey = QStringLiteral("PeriodicalJournalOption=True");
         for (int index = 0; index <= 9; ++index) {
@@ -226,7 +226,7 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
         }
 
         auto shortened = modelTemplate(settings->ShortenedReferenceOutputTemplate());
-        shortened->Reset({.maxElementIndex = 2, .pageKey = 2});
+        shortened->Reset({.maxElementIndex = 2, .blankFootnote = {}, .blankBibliography = {}, .pageKey = 2});
         shortened->Add(0, false, QString(),
                        {QString(), CommonConstants::CO_LQ(), QStringLiteral(", "), QStringLiteral(".")});
         shortened->Add(1, false, QString(),

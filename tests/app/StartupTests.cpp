@@ -30,8 +30,8 @@ const QStringList kProgIds = {
     QStringLiteral("QuilloTemplate.Main2"), QStringLiteral("QuilloReferenceFrame.Main2"),
 };
 
-// Registered by their library; they create their frames once the frames'
-// classes are built.
+// Registered by their library; the frames built so far (the first ones)
+// are created, the others not yet.
 const QStringList kFrameProgIds = {
     QStringLiteral("QuilloReferenceFrame.Book"),      QStringLiteral("QuilloReferenceFrame.Periodical"),
     QStringLiteral("QuilloReferenceFrame.Reference"), QStringLiteral("QuilloReferenceFrame.Website"),
@@ -64,6 +64,8 @@ TEST(StartupTest, EveryLibraryIsCreatableAndTheRunningWordIsFound)
             EXPECT_NE(factory.create(id), nullptr) << id.toStdString();
         for (const QString& id : kFrameProgIds)
             EXPECT_TRUE(factory.isRegistered(id)) << id.toStdString();
+        for (const QString& id : kFrameProgIds.mid(0, 2))
+            EXPECT_NE(factory.create(id), nullptr) << id.toStdString();
         for (const ProgramLibrary& library : programLibraries())
             EXPECT_TRUE(factory.hasLibrary(library.name)) << library.name.toStdString();
 

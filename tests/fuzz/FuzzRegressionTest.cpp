@@ -32,8 +32,9 @@ void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t))
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         const bool read = target(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
-        if (seeds.contains(path))
+        if (seeds.contains(path)) {
             EXPECT_TRUE(read);
+        }
     }
 }
 

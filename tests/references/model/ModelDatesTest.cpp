@@ -4,6 +4,7 @@
 #include "references/FormattedString.h"
 #include "references/interfaces/IEditionTemplate.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
+#include "styles/turabian/References.h"
 #include "tests/references/model/ModelTestSupport.h"
 
 using namespace quillo;
@@ -149,4 +150,15 @@ TEST_F(ModelDates, TheYearGoesToTheCitationTemplate)
     model->setYear(QStringLiteral("1999a"));
     EXPECT_TRUE(citation->toString(nullptr, false, false).contains(QStringLiteral("1999a")))
         << citation->toString(nullptr, false, false).toStdString();
+}
+
+TEST_F(ModelDates, FieldsAreParsedAndRenderedByTheBoundStylesPartTemplates)
+{
+    auto model = makeModel(test::kBook);
+    turabian::FormatterImplementation::getKwRefMetaData(model->formatterSettings());
+    for (bool isFootnote : {true, false}) {
+        QString author = QStringLiteral("Smith, John Q.");
+        EXPECT_EQ(model->formatStr(0, author, isFootnote, QString(), false).toStdString(),
+                  isFootnote ? "John Q. Smith" : "Smith, John Q.");
+    }
 }

@@ -1,0 +1,386 @@
+#include "references/frames/Book.h"
+
+#include "helpers/ui/CommonFormProcessingFunctions.h"
+#include "platform/automation/Error.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/ControlModel.h"
+#include "references/frames/DepWidgetToggler.h"
+#include "references/frames/FrameLayout.h"
+#include "references/frames/FrameSettings.h"
+#include "references/frames/Library.h"
+#include "references/interfaces/IFormatterSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quillo::frames {
+
+namespace {
+
+const Module kBookModule("Book");
+
+constexpr int kBookWidthTwips = 9285;
+constexpr int kBookHeightTwips = 3495;
+
+const QString kKeywordsTip = QStringLiteral("Enter search keywords to find this entry, separated by commas.  The "
+                                            "author and title will automatically be added for you.");
+
+struct BookBox {
+    int index;
+    const char* tag;
+    const char* toolTip;
+    int left, top, width, height;
+};
+
+// The text boxes in tab order.
+const BookBox kBookBoxes[] = {
+    {0, "Author,author", "Author of the work", 795, 0, 3675, 315},
+    {1, "Title,title", "Title of the work", 795, 450, 3675, 315},
+    {2, "SubWork,title", "Title of the chapter or of the work within the book", 1560, 900, 2910, 315},
+    {3, "Publisher,publisher", "Publisher name", 795, 1350, 3675, 315},
+    {4, "Place", "Place where book was published (City, State)", 795, 1800, 1960, 315},
+    {5, "Year,year", "Year when the book was published", 3495, 1800, 975, 315},
+    {6, "Edition,edition", "Edition information given on title or copyright page", 795, 2250, 3675, 315},
+    {7, "Notes,notes", "Store notes with this reference entry", 795, 2700, 3675, 315},
+    {14, "v4_keywords", nullptr, 795, 3150, 3675, 315},
+    {8, "MultiPartWork,multivol", "Volume or series", 5880, 0, 3339, 315},
+    {9, "CompilerOrEditor,editor", "Editor or compiler", 5880, 450, 3339, 315},
+    {10, "Translator,editor", "Translator", 5880, 900, 3339, 315},
+    {11, "Page,page", "Page number", 5880, 1350, 3340, 315},
+    {12, "Online,online", "Website URL", 5880, 1800, 3340, 315},
+    {13, "AccessDate,accessDate", "Date that you accessed the website (e.g. 3 January 2004)", 5880, 2250, 3339, 315},
+};
+
+struct BookLabel {
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+};
+
+const BookLabel kBookLabels[] = {
+    {"Label1", "Author", 0, 60, 495, 195},
+    {"Label2", "Title", 0, 510, 300, 195},
+    {"Label9", "Translator", 4665, 960, 735, 195},
+    {"Label3", "Publisher", 0, 1410, 645, 195},
+    {"PageLabel", "Page Number", 4665, 1410, 960, 195},
+    {"Label4", "Place", 0, 1860, 375, 195},
+    {"Label5", "Year", 3000, 1860, 330, 195},
+    {"Label11", "Website or DOI", 4665, 1860, 1110, 195},
+    {"Label6", "Edition", 0, 2310, 480, 195},
+    {"AccessDateLabel", "Access date", 4665, 2310, 870, 195},
+    {"Label7", "Notes", 0, 2760, 420, 195},
+    {"Label8", "Keywords", 0, 3210, 705, 195},
+};
+
+// The order of the synchronised controls in the controls collection: it
+// fixes the order in which a stored book reference keeps its values, so it
+// never changes. 'T' a text box, 'C' a list, 'K' the check box.
+const std::pair<char, int> kBookStoredOrder[] = {
+    {'T', 14}, {'T', 1}, {'T', 0}, {'K', 0}, {'T', 10}, {'T', 6}, {'T', 11}, {'T', 8}, {'T', 4}, {'T', 5},
+    {'T', 3},  {'C', 2}, {'T', 9}, {'C', 1}, {'T', 12}, {'T', 7}, {'T', 13}, {'T', 2}, {'C', 0},
+};
+
+}  // namespace
+
+Book::Book() : EntryFrame("Book", kBookWidthTwips, kBookHeightTwips)
+{
+    QList<QLabel*> labels;
+    for (const BookLabel& l : kBookLabels)
+        labels << layoutLabel(this, l.name, QString::fromLatin1(l.caption), l.left, l.top, l.width, l.height);
+    for (const BookBox& b : kBookBoxes)
+        boxes_.insert(b.index, layoutTextBox(this, QString::fromLatin1(b.tag),
+                                             b.toolTip ? QString::fromLatin1(b.toolTip) : kKeywordsTip, b.left, b.top,
+                                             b.width, b.height));
+    lists_.insert(0, layoutList(this, QStringLiteral("SubWorkComboBox"),
+                                QStringLiteral("If the reference is to an entire work within a book, use Subwork "
+                                               "title.  Otherwise, use Chapter title."),
+                                120, 900, 1320, 315));
+    lists_.insert(1, layoutList(this, QStringLiteral("MultiPartComboBox,multi-vol"), QString(), 4665, 0, 1080, 315));
+    lists_.insert(2, layoutList(this, QStringLiteral("CompilerOrEditorComboBox"), QString(), 4665, 450, 1080, 315));
+    checkBoxes_.insert(0,
+                       layoutCheckBox(this, QStringLiteral("IncludeInFootnotesBook"),
+                                      QStringLiteral("Include notes in footnotes"), QString(), 4650, 2692, 4575, 330));
+
+    // Disabled at start; the style's rules enable them.
+    boxes_.value(13)->setEnabled(false);
+    findChild<QLabel*>(QStringLiteral("AccessDateLabel"))->setEnabled(false);
+
+    // Tab order: the layout's Tab column.
+    const QList<QWidget*> tabOrder{boxes_[0],  boxes_[1],  lists_[0],  boxes_[2],  boxes_[3],     boxes_[4], boxes_[5],
+                                   boxes_[6],  boxes_[7],  boxes_[14], lists_[1],  boxes_[8],     lists_[2], boxes_[9],
+                                   boxes_[10], boxes_[11], boxes_[12], boxes_[13], checkBoxes_[0]};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
+    for (const auto& [kind, index] : kBookStoredOrder) {
+        if (kind == 'T')
+            addControl(boxes_.value(index), index);
+        else if (kind == 'C')
+            addControl(lists_.value(index));
+        else
+            addControl(checkBoxes_.value(index));
+    }
+    for (QLabel* label : labels)
+        addControl(label);
+    finishLayout();
+
+    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
+        const auto index = qint16(it.key());
+        forms::onChange(it.value(), [this, index] {
+            if (!releasing())
+                TextBox_Change(index);
+        });
+        forms::onLostFocus(it.value(), [this, index] {
+            if (!releasing())
+                TextBox_LostFocus(index);
+        });
+    }
+    for (auto it = lists_.cbegin(); it != lists_.cend(); ++it) {
+        const auto index = qint16(it.key());
+        forms::onClick(it.value(), [this, index] {
+            if (!releasing())
+                ComboBox_Click(index);
+        });
+        forms::onLostFocus(it.value(), [this, index] {
+            if (!releasing())
+                ComboBox_LostFocus(index);
+        });
+    }
+    forms::onClick(checkBoxes_.value(0), [this] {
+        if (!releasing())
+            CheckBox_Click(0);
+    });
+}
+
+Book::~Book() { releaseControls(); }
+
+namespace {
+
+template <class T>
+T* bookMember(const QMap<int, T*>& array, int index, const char* name)
+{
+    T* control = array.value(index);
+    if (!control)
+        throw Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index),
+                    QString::fromLatin1(name));
+    return control;
+}
+
+QString modelKeyOf(const QWidget* control) { return CommonFormProcessingFunctions::GetTag(context(), control, false); }
+
+// An accessor that failed (its error went to the layer) gives no control.
+template <class T>
+T* present(T* control)
+{
+    if (!control)
+        throw Error(91, QStringLiteral("Object variable or With block variable not set"),
+                    QStringLiteral("QuilloReferenceFrame"));
+    return control;
+}
+
+}  // namespace
+
+QLineEdit* Book::TextBox(int index) const { return bookMember(boxes_, index, "TextBox"); }
+QComboBox* Book::ComboBox(int index) const { return bookMember(lists_, index, "ComboBox"); }
+QCheckBox* Book::CheckBox(int index) const { return bookMember(checkBoxes_, index, "CheckBox"); }
+
+void Book::getSynchronizableKeys(QStringList& words)
+{
+    trap(context(), kBookModule, "getSynchronizableKeys", {{"words", words}}, this,
+         [&] { fillSynchronizableKeys(kBookKind, words); });
+}
+
+void Book::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
+{
+    Frame f(context(), kBookModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this);
+    f.run([&] { WorkAroundForAvoidingActxFileDependencyWhenPopulatingComboboxesAtDesignTime(); }) &&
+        f.run([&] { fillSettings(kBookKind, settings, ReferenceFormDisplayIndex, keyIndex); });
+}
+
+void Book::setReferenceListColumnNames(QStringList& columnNames)
+{
+    trap(context(), kBookModule, "setReferenceListColumnNames", {{"columnNames", columnNames}}, this,
+         [&] { fillColumnNames(kBookKind, columnNames); });
+}
+
+void Book::InitializeDependentWidgetToggler(DepWidgetToggler&, Dictionary&)
+{
+    // The book has no rules between its own fields.
+    Frame f(context(), kBookModule, "InitializeDependentWidgetToggler", {}, this);
+}
+
+void Book::initializeFormatDependentWidgetToggler(
+    const std::shared_ptr<reference::IFormatterSettings>& formatterSettings, DepWidgetToggler& dependentWidgetToggler,
+    Dictionary& keyToOverallIndex)
+{
+    Frame f(context(), kBookModule, "initializeFormatDependentWidgetToggler",
+            {{"formatterSettings", formatterSettings}}, this);
+    const auto settings = [&]() -> reference::IFormatterSettings& {
+        if (!formatterSettings)
+            throw Error(91, QStringLiteral("Object variable or With block variable not set"),
+                        QStringLiteral("QuilloReferenceFrame"));
+        return *formatterSettings;
+    };
+    // Each registration with the read of its switch is one step: a failed
+    // step is skipped whole and the next one runs.
+    f.run([&] {
+        if (settings().accessDateFormat().size() > 0)
+            dependentWidgetToggler.Add(keyToOverallIndex, QStringLiteral("Online<>"),
+                                       QStringLiteral("AccessDateLabel,AccessDate"));
+        else
+            dependentWidgetToggler.Add(keyToOverallIndex, QStringLiteral("AccessDate=__ALWAYS_DISABLE__"),
+                                       QStringLiteral("AccessDateLabel,AccessDate"));
+    });
+    f.run([&] {
+        if (settings().underForOnline())
+            dependentWidgetToggler.Add(keyToOverallIndex, QStringLiteral("Online<>"),
+                                       QStringLiteral("PageLabel(Under|Page Number)"));
+        else
+            dependentWidgetToggler.Add(keyToOverallIndex, QStringLiteral("Online=__ALWAYS_ENABLE__"),
+                                       QStringLiteral("PageLabel(Page Number|Page Number)"));
+    });
+}
+
+void Book::WorkAroundForAvoidingActxFileDependencyWhenPopulatingComboboxesAtDesignTime()
+{
+    Frame f(context(), kBookModule, "WorkAroundForAvoidingActxFileDependencyWhenPopulatingComboboxesAtDesignTime", {},
+            this);
+    int i = 0;
+    f.locals({{"i", i}});
+    for (i = 0; i < lists_.size(); ++i) {
+        bool leave = false;
+        const bool goOn = f.run([&] {
+            QComboBox* list = ComboBox(i);
+            const QString key = modelKeyOf(list);
+            if (key == QLatin1String("SubWorkComboBox")) {
+                // Filled before: the lists were filled once and stay so.
+                if (list->count() > 0) {
+                    leave = true;
+                    return;
+                }
+                forms::addItem(list, QStringLiteral("Chapter title"));
+                forms::addItem(list, QStringLiteral("Excerpt from"));
+            } else if (key == QLatin1String("MultiPartComboBox")) {
+                forms::addItem(list, QStringLiteral("Multi-vol."));
+                forms::addItem(list, QStringLiteral("Series"));
+            } else if (key == QLatin1String("CompilerOrEditorComboBox")) {
+                forms::addItem(list, QStringLiteral("Compiler"));
+                forms::addItem(list, QStringLiteral("Editor"));
+                forms::addItem(list, QStringLiteral("Comp & Editor"));
+            }
+        });
+        if (!goOn || leave)
+            return;
+    }
+}
+
+QLineEdit* Book::Publisher()
+{
+    return trap(context(), kBookModule, "Publisher[Get]", {}, this, [&] {
+        return CommonFormProcessingFunctions::getWidgetWithTag(context(), TextBox(3), QStringLiteral("Publisher"));
+    });
+}
+
+QComboBox* Book::MultiPartComboBox()
+{
+    return trap(context(), kBookModule, "MultiPartComboBox[Get]", {}, this, [&] {
+        return CommonFormProcessingFunctions::getWidgetWithTag(context(), ComboBox(1),
+                                                               QStringLiteral("MultiPartComboBox"));
+    });
+}
+
+QLineEdit* Book::MultiPartWork()
+{
+    return trap(context(), kBookModule, "MultiPartWork[Get]", {}, this, [&] {
+        return CommonFormProcessingFunctions::getWidgetWithTag(context(), TextBox(8), QStringLiteral("MultiPartWork"));
+    });
+}
+
+QComboBox* Book::CompilerOrEditor()
+{
+    return trap(context(), kBookModule, "CompilerOrEditor[Get]", {}, this, [&] { return ComboBox(2); });
+}
+
+void Book::TextBox_Change(qint16 index)
+{
+    Frame f(context(), kBookModule, "TextBox_Change", {{"index", index}}, this);
+    QString tag;
+    f.locals({{"tag", tag}, {"TranslatorWrapper", translatorWrapper_}});
+    // Every step reports its failure to the error layer: a change that
+    // cannot reach the container is never lost without a word.
+    if (!f.run([&] { tag = modelKeyOf(TextBox(index)); }))
+        return;
+    if (tag == QLatin1String("MultiPartWork")) {
+        f.run([&] {
+            const forms::ControlDefaultMember list(MultiPartComboBox());
+            container().widgetChangeHandler(TextBox(index), &list, mSimulateMultiPartWorkFocusLost);
+        });
+        // Cleared once the change was reported, whatever its outcome.
+        mSimulateMultiPartWorkFocusLost = false;
+    } else if (tag == QLatin1String("CompilerOrEditor")) {
+        f.run([&] {
+            const forms::ControlDefaultMember list(CompilerOrEditor());
+            container().widgetChangeHandler(TextBox(index), &list);
+        });
+    } else if (tag == QLatin1String("Translator")) {
+        f.run([&] {
+            if (!translatorWrapper_)
+                translatorWrapper_ = std::make_shared<TranslatorWrapper>();
+        }) &&
+            f.run([&] { container().widgetChangeHandler(TextBox(index), translatorWrapper_.get()); });
+    } else {
+        f.run([&] { container().widgetChangeHandler(TextBox(index)); });
+    }
+}
+
+void Book::TextBox_LostFocus(qint16 index)
+{
+    Frame f(context(), kBookModule, "TextBox_LostFocus", {{"index", index}}, this);
+    QString tag;
+    f.run([&] { mSimulateMultiPartWorkFocusLost = false; }) && f.run([&] { tag = modelKeyOf(TextBox(index)); }) &&
+        f.run([&] {
+            if (tag == QLatin1String("MultiPartWork"))
+                container().ProcessTextField(TextBox(index), present(MultiPartComboBox())->currentText());
+            else if (tag == QLatin1String("Place"))
+                container().ProcessTextField(TextBox(index), present(Publisher())->text());
+            else
+                container().ProcessTextField(TextBox(index));
+        });
+}
+
+void Book::ComboBox_Click(qint16 index)
+{
+    Frame f(context(), kBookModule, "ComboBox_Click", {{"index", index}}, this);
+    QString tag;
+    f.run([&] { tag = modelKeyOf(ComboBox(index)); }) && f.run([&] {
+        if (tag == QLatin1String("MultiPartComboBox")) {
+            // Processing the field may rewrite it; that change is reported
+            // without opening the field's editor.
+            mSimulateMultiPartWorkFocusLost = true;
+            container().ProcessTextField(present(MultiPartWork()), ComboBox(index)->currentText());
+        } else {
+            container().widgetChangeHandler(ComboBox(index));
+        }
+    });
+}
+
+void Book::ComboBox_LostFocus(qint16 index)
+{
+    Frame f(context(), kBookModule, "ComboBox_LostFocus", {{"index", index}}, this);
+    f.run([&] { mSimulateMultiPartWorkFocusLost = false; });
+}
+
+void Book::CheckBox_Click(qint16 index)
+{
+    Frame f(context(), kBookModule, "CheckBox_Click", {{"index", index}}, this);
+    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
+}
+
+void Book::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("mSimulateMultiPartWorkFocusLost"), mSimulateMultiPartWorkFocusLost);
+}
+
+}  // namespace quillo::frames

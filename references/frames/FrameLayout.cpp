@@ -1,0 +1,89 @@
+#include "references/frames/FrameLayout.h"
+
+#include "platform/forms/Appearance.h"
+#include "platform/forms/ControlModel.h"
+#include "platform/forms/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace quillo::frames {
+
+QLabel* layoutLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height,
+                    bool alignRight)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(forms::tahoma());
+    label->setAlignment((alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    forms::setGeometryTwips(label, left, top, width, height);
+    fitCaption(label);
+    return label;
+}
+
+QLineEdit* layoutTextBox(QWidget* parent, const QString& tag, const QString& toolTip, int left, int top, int width,
+                         int height)
+{
+    QLineEdit* box = forms::textBox(parent);
+    forms::setTag(box, tag);
+    box->setToolTip(toolTip);
+    forms::setGeometryTwips(box, left, top, width, height);
+    return box;
+}
+
+QComboBox* layoutList(QWidget* parent, const QString& tag, const QString& toolTip, int left, int top, int width,
+                      int height)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(false);
+    forms::setTag(list, tag);
+    list->setToolTip(toolTip);
+    forms::setGeometryTwips(list, left, top, width, height);
+    return list;
+}
+
+QCheckBox* layoutCheckBox(QWidget* parent, const QString& tag, const QString& caption, const QString& toolTip, int left,
+                          int top, int width, int height)
+{
+    auto* box = new QCheckBox(caption, parent);
+    forms::setTag(box, tag);
+    box->setToolTip(toolTip);
+    box->setFont(forms::tahoma());
+    forms::setGeometryTwips(box, left, top, width, height);
+    fitCaption(box);
+    return box;
+}
+
+QRadioButton* layoutOption(QWidget* parent, const QString& tag, const QString& caption, int left, int top, int width,
+                           int height)
+{
+    auto* option = new QRadioButton(caption, parent);
+    forms::setTag(option, tag);
+    option->setFont(forms::tahoma());
+    forms::setGeometryTwips(option, left, top, width, height);
+    fitCaption(option);
+    return option;
+}
+
+void fitCaption(QWidget* control)
+{
+    const int needed = control->sizeHint().width();
+    if (needed <= control->width())
+        return;
+    const auto* label = qobject_cast<QLabel*>(control);
+    const int grow = needed - control->width();
+    QRect r = control->geometry();
+    if (label && (label->alignment() & Qt::AlignRight))
+        r.setLeft(r.left() - grow);
+    else
+        r.setWidth(needed);
+    // A control that would now pass the frame's right edge moves left.
+    if (const QWidget* parent = control->parentWidget(); parent && r.right() >= parent->width())
+        r.moveLeft(qMax(0, parent->width() - r.width()));
+    control->setGeometry(r);
+}
+
+}  // namespace quillo::frames
