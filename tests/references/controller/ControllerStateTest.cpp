@@ -51,6 +51,17 @@ TEST_F(ControllerState, TransitionTable)
          [](auto&, auto& first) { controller()->closeDocument(first); }, "Registered", true, false},
         {"close another document In use", "In use",
          [](auto& t, auto&) { controller()->closeDocument(t.word->Documents()->Add()); }, "In use", true, false},
+        {"create a document that needs an upgrade while In use", "In use",
+         [](auto& t, auto&) {
+             const word::DocumentPtr old = t.word->Documents()->Add();
+             test::writeVersion2Reference(old, test::kBook, QStringLiteral("B_1234567"),
+                                          {QStringLiteral("An old book"), QStringLiteral("Doe, Jane")}, 1);
+             old->Variables()->Add(QStringLiteral("FileFormat"), QStringLiteral("2.0"));
+             controller()->HandleCreateDocument();
+             EXPECT_EQ(old->Variables()->Item(QStringLiteral("FileFormat"))->Value(), QStringLiteral("4.1"));
+             EXPECT_EQ(controller()->modelEntry(0)->referenceItems()->Count(), 1);
+         },
+         "Registered", false, true},
         {"document change In use", "In use",
          [](auto& t, auto&) {
              t.word->Documents()->Add();
