@@ -1,16 +1,17 @@
 #pragma once
 // What the reference controller needs of parts of the library that are
 // built on their own: the reference form, the local-database adapter, the
-// members of the reference model that render into and read from the form
-// and the document, and the hover display's link. Each part installs its
+// members of the reference model that find a bibliography entry's title and
+// store references again in the local database, and the hover display's
+// link. Each part installs its
 // factory or member here when the library starts (tests install stand-ins).
 //
 //     reference::collaborators().footnoteForm = [] { return std::make_shared<FootnoteFormImpl>(); };
 //
 // While a collaborator is missing: the form accessor raises 429 "The
 // reference form is not available yet"; the controller holds no database
-// adapter, so references live in the document only; the model members raise
-// 429 naming themselves; the hover display is switched off and its
+// adapter, so references live in the document only; the two model members
+// raise 429 naming themselves; the hover display is switched off and its
 // questions get empty answers.
 #include "platform/word/om/Word.h"
 #include "references/controller/IFootnoteForm.h"
