@@ -54,6 +54,25 @@ bool LoadedForms::isLoaded(const QWidget* form) const
     return false;
 }
 
+QStringList LoadedForms::names() const
+{
+    QStringList out;
+    for (const auto& [form, name] : forms_)
+        if (form)
+            out.append(name);
+    return out;
+}
+
+void LoadedForms::unloadAll()
+{
+    // A form's own close handler may unload it from the list: walk a copy.
+    const auto forms = forms_;
+    for (const auto& [form, name] : forms)
+        if (form)
+            form->close();
+    forms_.clear();
+}
+
 QList<std::pair<QString, ObjectPtr>> LoadedForms::dumpObjects() const
 {
     QList<std::pair<QString, ObjectPtr>> objects;

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <utility>
@@ -25,6 +26,11 @@ public:
     void load(QWidget* form, const QString& name);
     void unload(const QWidget* form);
     bool isLoaded(const QWidget* form) const;
+    // The names of the loaded forms that still exist, in load order.
+    QStringList names() const;
+    // Unloads every loaded form: each that still exists is closed, then the
+    // list is empty.
+    void unloadAll();
     // The loaded forms that still exist, as the dump reports them: each is
     // a DumpForm named by its form name.
     QList<std::pair<QString, ObjectPtr>> dumpObjects() const;

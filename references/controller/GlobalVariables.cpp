@@ -1,7 +1,16 @@
 #include "references/controller/GlobalVariables.h"
 
+#include "addin/ProductInfo.h"
 #include "common/errortrap/rirProtector.h"
+#include "helpers/ui/LoadedForms.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/automation/Error.h"
 #include "references/Library.h"
+#include "references/controller/Collaborators.h"
+#include "references/controller/KwRefController.h"
+#include "references/interfaces/IYearTemplate.h"
+#include "references/record/Controller.h"
 
 #include <array>
 
@@ -9,16 +18,29 @@ namespace quillo::reference::GlobalVariables {
 
 namespace {
 
-const Module kModule("GlobalVariables");
-
-struct Crc32State {
+struct GlobalState {
     std::array<quint32, 256> mCrc32Table{};
     bool filled = false;
+    ObjectPtr productObject;
+    IFootnoteFormPtr mFootnoteForm;
 };
 
-Crc32State& crcState() { return context().state<Crc32State>(); }
+GlobalState& state(LibraryContext& ctx) { return ctx.state<GlobalState>(); }
+GlobalState& state() { return state(context()); }
 
-void fillTable(Crc32State& st)
+void dumpGlobals(LibraryContext& ctx, DumpVariables& d)
+{
+    const GlobalState& st = state(ctx);
+    Array<qint32> table(0, 255);
+    for (qint32 i = 0; i < 256; ++i)
+        table(i) = qint32(st.mCrc32Table[size_t(i)]);
+    d(QStringLiteral("mCrc32Table"), table);
+    d(QStringLiteral("mFootnoteForm"), st.mFootnoteForm);
+}
+
+const Module kModule("GlobalVariables", &dumpGlobals);
+
+void fillTable(GlobalState& st)
 {
     for (quint32 i = 0; i < 256; ++i) {
         quint32 value = i;
@@ -29,23 +51,129 @@ void fillTable(Crc32State& st)
     st.filled = true;
 }
 
+std::shared_ptr<addin::IProductInfo> productInfo()
+{
+    auto info = std::dynamic_pointer_cast<addin::IProductInfo>(state().productObject);
+    if (!info)
+        throw Error::objectNotSet(QStringLiteral("GlobalVariables"));
+    return info;
+}
+
+// The year test of the live controller's default year template, for the
+// library's formatted text.
+class ControllerYearTest : public IYearTest {
+public:
+    explicit ControllerYearTest(std::shared_ptr<IYearTemplate> year) : year_(std::move(year)) {}
+    bool isYear(const QString& possibleYear) override { return year_->isYear(possibleYear); }
+
+private:
+    std::shared_ptr<IYearTemplate> year_;
+};
+
+void installController(const KwRefControllerPtr& value)
+{
+    // The holder's old controller is released here: its Class_Terminate runs
+    // unless someone else still holds it.
+    setController(value);
+}
+
 }  // namespace
 
 void InitializeCRC32Tables()
 {
-    trap(context(), kModule, "InitializeCRC32Tables", {}, [&] { fillTable(crcState()); });
+    trap(context(), kModule, "InitializeCRC32Tables", {}, [&] { fillTable(state()); });
 }
 
 qint32 Crc32(const QByteArray& buffer)
 {
     return trap(context(), kModule, "Crc32", {}, [&] {
-        Crc32State& st = crcState();
+        GlobalState& st = state();
         if (!st.filled)
             fillTable(st);
         quint32 crc = 0xFFFFFFFFu;
         for (const char byte : buffer)
             crc = (crc >> 8) ^ st.mCrc32Table[(crc ^ quint8(byte)) & 0xFFu];
         return qint32(~crc);
+    });
+}
+
+KwRefControllerPtr controller() { return std::dynamic_pointer_cast<KwRefController>(reference::controller()); }
+
+ObjectPtr productObject() { return state().productObject; }
+
+QString productName()
+{
+    return trap(context(), kModule, "productName", {}, [&] { return productInfo()->productName(); });
+}
+
+QString toCaption()
+{
+    return trap(context(), kModule, "toCaption", {}, [&] { return productInfo()->toCaption(); });
+}
+
+IFootnoteFormPtr FootnoteForm()
+{
+    return trap(context(), kModule, "FootnoteForm", {}, [&] {
+        GlobalState& st = state();
+        if (!st.mFootnoteForm) {
+            const auto& make = collaborators().footnoteForm;
+            if (!make)
+                throw Error(429, QStringLiteral("The reference form is not available yet"),
+                            QString::fromLatin1(kLibraryName));
+            st.mFootnoteForm = make();
+        }
+        return st.mFootnoteForm;
+    });
+}
+
+bool hasFootnoteForm() { return state().mFootnoteForm != nullptr; }
+
+bool isCR(const QString& str)
+{
+    return trap(context(), kModule, "isCR", {{"str", str}}, [&] {
+        qsizetype i = 0;
+        while (i < str.size() && str.at(i) == QLatin1Char(' '))
+            ++i;
+        return i < str.size() && str.at(i) == QChar(13);
+    });
+}
+
+void globalInitialize(host::HostApplication* word, const ObjectPtr& theProperties, const ObjectPtr& product)
+{
+    trap(context(), kModule, "globalInitialize", {}, [&] {
+        InitializeCRC32Tables();
+        CommonPropertyFunctions::setProperties(context(), theProperties);
+        state().productObject = product;
+        installController(std::make_shared<KwRefController>());
+        setDefaultYearTemplateSource([]() -> std::shared_ptr<IYearTest> {
+            const KwRefControllerPtr c = controller();
+            auto year = c ? std::dynamic_pointer_cast<IYearTemplate>(c->DefaultOutputTemplate(5)) : nullptr;
+            return year ? std::make_shared<ControllerYearTest>(year) : nullptr;
+        });
+        CommonWordInteractionFunctions::Initialize(context(), word);
+    });
+}
+
+void globalReInitialize()
+{
+    trap(context(), kModule, "globalReInitialize", {}, [&] {
+        // The new controller exists before the old one is let go.
+        auto fresh = std::make_shared<KwRefController>();
+        installController(fresh);
+        fresh->Initialize();
+    });
+}
+
+void globalTerminate()
+{
+    trap(context(), kModule, "globalTerminate", {}, [&] {
+        loadedForms(context()).unloadAll();
+        state().mFootnoteForm.reset();
+        installController(nullptr);
+        setDefaultYearTemplateSource({});
+        state().productObject.reset();
+        CommonPropertyFunctions::Terminate(context());
+        CommonWordInteractionFunctions::Terminate(context());
     });
 }
 

@@ -36,8 +36,26 @@ Array<bool> allSix()
     return flags;
 }
 
-void resetDefault(QList<ObjectPtr>& templates, qint16 i)
+}  // namespace
+
+void initDefaultTitleTemplate(const ObjectPtr& titleTemplate, bool forceHeadingCapitalization,
+                              bool supportPeriodicalTypes)
 {
+    as<IOutputTemplateTitle>(titleTemplate)
+        ->Reset({.useItalicFont = true,
+                 .squareBracketsForTranslation = true,
+                 .sentenceCapitalization = !forceHeadingCapitalization,
+                 .capitalizeHyphenatedWord = false,
+                 .BookAndArticleRule = kDefaultTitleRule,
+                 .SupportPeriodicalTypes = supportPeriodicalTypes,
+                 .supportBookTypes = false});
+}
+
+void ResetDefaultTemplate(QList<ObjectPtr>& templates, qint32 i)
+{
+    if (i < 0 || i >= templates.size())
+        return;  // no such field type: nothing to reset
+
     switch (i) {
     case 0:
         as<IOutputTemplateAuthor>(templates[0])
@@ -64,18 +82,11 @@ void resetDefault(QList<ObjectPtr>& templates, qint16 i)
         break;
     case 1:
     case 2:
-    case 3: {
-        const bool forceHeadingCapitalization = i == 3;
-        as<IOutputTemplateTitle>(templates[i])
-            ->Reset({.useItalicFont = true,
-                     .squareBracketsForTranslation = true,
-                     .sentenceCapitalization = !forceHeadingCapitalization,
-                     .capitalizeHyphenatedWord = false,
-                     .BookAndArticleRule = kDefaultTitleRule,
-                     .SupportPeriodicalTypes = i == 2,
-                     .supportBookTypes = false});
+    case 3:
+        // Variants: 1 sentence capitalisation, 2 the same with periodical
+        // title types, 3 heading capitalisation.
+        initDefaultTitleTemplate(templates[i], i == 3, i == 2);
         break;
-    }
     case 4:
         as<IOutputTemplatePublisher>(templates[4])
             ->Reset({.useAdvancedOptions = true,
@@ -134,8 +145,6 @@ void resetDefault(QList<ObjectPtr>& templates, qint16 i)
     }
 }
 
-}  // namespace
-
 std::shared_ptr<IKwRefController> controller() { return context().state<ControllerState>().controller; }
 
 void setController(std::shared_ptr<IKwRefController> value)
@@ -170,7 +179,7 @@ QList<ObjectPtr> buildDefaultTemplates()
     // template (8) can become the author template (0).
     for (qint16 i = 0; i < 12; ++i) {
         templates[i] = factory->build(i, std::make_shared<FormattedString>());
-        resetDefault(templates, i);
+        ResetDefaultTemplate(templates, i);
     }
     return templates;
 }

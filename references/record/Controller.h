@@ -1,7 +1,9 @@
 #pragma once
 // The reference library's controller, as the records reach it: one per
-// library (kept in the library's context), installed when the library
-// starts and replaced or cleared with it.
+// library (kept in the library's context). The library's globals install
+// its KwRefController here when the library starts and replace or clear it
+// with the library (GlobalVariables::controller reads it back); tests of
+// the records install their own.
 //
 //     reference::setController(controller);
 //     auto model = reference::currentModel();     // error 91 without a controller or model
@@ -26,5 +28,14 @@ ObjectPtr defaultTemplate(qint16 whichType);
 // template library and reset with fixed options that no style changes:
 // element 8 is element 0's object, element 11 is not reset.
 QList<ObjectPtr> buildDefaultTemplates();
+// Resets element i of the twelve default templates to its fixed options
+// (1 to 3 through initDefaultTitleTemplate; 8 becomes element 0's object;
+// 11 and codes outside 0 to 11 are left alone).
+void ResetDefaultTemplate(QList<ObjectPtr>& templates, qint32 i);
+// Resets a title template: italics, square brackets for translations, the
+// APA capitalisation rule text, no book title types; sentence capitalisation
+// unless forceHeadingCapitalization, periodical title types as given.
+void initDefaultTitleTemplate(const ObjectPtr& titleTemplate, bool forceHeadingCapitalization,
+                              bool supportPeriodicalTypes);
 
 }  // namespace quillo::reference

@@ -19,6 +19,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "references/interfaces/IReferenceBuilderSource.h"
+#include "references/interfaces/IStyleRecognition.h"
 #include "styles/interface/Encodings.h"
 #include "styles/interface/StyleModules.h"
 
@@ -33,6 +34,7 @@ namespace quillo::styles {
 class Main2 : public Object,
               public IFormatterMetaData,
               public reference::IReferenceBuilderSource,
+              public reference::IStyleRecognition,
               public ModuleVariables {
 public:
     // `ctx` is the style library's own context (its error trapping, its
@@ -68,11 +70,13 @@ public:
                                 Array<qint16>& postGradIndices, Array<qint16>& proIndices,
                                 Array<qint16>& defaultAlwaysOn, Array<qint16>& defaultPostgrad,
                                 Array<qint16>& defaultPro, qint16& defaultPaperType);
-    bool firstItalicizedInBookIsTitle(const QString& str);
+    bool firstItalicizedInBookIsTitle(const QString& str) override;
     QString titlePageEntryPostProcessing(const QString& key, const QString& value);
-    bool ReferenceIsInFormatType(QString str, qint16 decoratedStrType, const QList<ObjectPtr>& outputTemplates);
-    qint16 GetReferenceType(const QString& entry, QString& decoratedStr, const QList<ObjectPtr>& outputTemplates);
-    bool subTitleImpliesBookType() const { return mSubTitleImpliesBookType; }
+    bool ReferenceIsInFormatType(QString str, qint16 decoratedStrType,
+                                 const QList<ObjectPtr>& outputTemplates) override;
+    qint16 GetReferenceType(const QString& entry, QString& decoratedStr,
+                            const QList<ObjectPtr>& outputTemplates) override;
+    bool subTitleImpliesBookType() const override { return mSubTitleImpliesBookType; }
     // The two commands; they consume the parameter `Execute` stored.
     void InitializeBuilder();
     void StartNewChapter();

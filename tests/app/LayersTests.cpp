@@ -43,7 +43,8 @@ const std::vector<LayerRow>& layerTable()
         // through the style interface.
         {"styles/", QStringList{"styles/interface/", "references/interfaces/"} + kBelowLibraries},
         // The reference library; other libraries call it through references/interfaces/.
-        {"references/", kBelowLibraries},
+        // It reads the glue's product information and implements its entry interface.
+        {"references/", QStringList{"addin/"} + kBelowLibraries},
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},

@@ -1,0 +1,183 @@
+// Opening a paper: the reference controller's LoadEverything over a document
+// that holds N stored book references (every fifth with notes long enough to
+// take several variables), against reading every variable of the same
+// document once. N is 100, 500 and 1,000: loading grows linearly when the
+// ratio stays flat and the times grow tenfold from 100 to 1,000.
+#include "bench/support/OffscreenApplication.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/FormatterMetaData.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/HostApplication.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Variables.h"
+#include "references/Library.h"
+#include "references/controller/Collaborators.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/controller/KwRefController.h"
+#include "references/interfaces/IReferenceBuilder.h"
+#include "references/interfaces/IReferenceBuilderSource.h"
+#include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
+#include "references/template/Main2.h"
+#include "services/properties/Main2.h"
+#include "tests/support/StoredFieldLists.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+using namespace quillo;
+using namespace quillo::reference;
+
+namespace {
+
+class BenchReferenceKind : public Object, public IReferenceBuilder {
+public:
+    void getMetaData(const ObjectPtr&) override {}
+    bool ToFormattedStringImpl(bool, QStringList&, QList<IFormattedStringPtr>&, bool) override { return true; }
+    void setDataSource(const IReferenceRecordPtr&) override {}
+    bool IsFootnoteEntry(const QString&, const QString&) override { return false; }
+    QString FindTitleImpl(const QString&, bool, QString&, QString&) override { return {}; }
+    QString extractPageNumberFromFootnote(QString&) override { return {}; }
+    void parseEntry(QString&, QString&, bool) override {}
+};
+
+class BenchStyle : public Object, public IFormatterMetaData, public IReferenceBuilderSource {
+public:
+    QString getMetaData(const std::shared_ptr<Dictionary>& obj) override
+    {
+        obj->Add(QStringLiteral("defaultOutputType"), QStringLiteral("footnote"));
+        return QStringLiteral("Turabian / Chicago Manual of Style");
+    }
+    ObjectPtr ReferenceBuilder(qint16, const ObjectPtr&) override { return std::make_shared<BenchReferenceKind>(); }
+};
+
+// The reference form as the controller asks it for a kind's frame settings.
+class BenchForm : public IFootnoteForm {
+public:
+    void HideForm(qint16) override {}
+    void FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& displayIndex, qint16& key,
+                       Array<qint16>& controlIndicies, std::shared_ptr<Dictionary>& keyToIndex) override
+    {
+        const auto kind = test::ReferenceKind(whichType);
+        settings = StringArray::fromList(test::frameSettings(kind));
+        displayIndex = Array<qint16>::fromList(test::referenceFormDisplayIndex(kind));
+        key = test::keyIndex(kind);
+        controlIndicies = test::storedSlotList(kind);
+        keyToIndex = test::keyToInternalIndex(kind);
+    }
+    void SelectedKeyValues(StringArray& values) override { values = StringArray(0, 2); }
+    void SynchronizeFieldsWithModel(const StringArray&) override {}
+    void initializeFormatDependentWidgetToggler(qint32, const std::shared_ptr<KwRefFormatterSettings>&) override {}
+    void RevizeRodeziroPostComplete(const QString&) override {}
+    void RevizeRodeziroNotifyDeferredUpdates(qint16) override {}
+    bool Visible() const override { return false; }
+    float Height() const override { return 0; }
+    float Left() const override { return 0; }
+    float Top() const override { return 0; }
+    float Width() const override { return 0; }
+    qint32 hWnd() const override { return 0; }
+    bool clickUpdate() override { return true; }
+    void SynchronizeToValues(qint16&, StringArray&) override {}
+    void AddReferenceToMyRevizeRodeziro() override {}
+    void ShowHelp(qint16&) override {}
+};
+
+// One running library with one document per size, filled once.
+struct Library {
+    std::unique_ptr<host::HostApplication> word;
+    std::shared_ptr<properties::Main2> store;
+    std::map<int, word::DocumentPtr> documents;
+
+    Library()
+    {
+        bench::ensureApplication<QApplication>();
+        host::setMessageBoxAnswerer(
+            [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
+        word = std::make_unique<host::HostApplication>();
+        store = std::make_shared<properties::Main2>();
+        store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
+        registerQuilloTemplate(ObjectFactory::instance());
+        auto style = std::make_shared<BenchStyle>();
+        ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
+                                                [style] { return style; });
+        collaborators().footnoteForm = [] { return std::make_shared<BenchForm>(); };
+        GlobalVariables::globalInitialize(word.get(), store, nullptr);
+    }
+
+    // The library ends before its context does.
+    ~Library()
+    {
+        GlobalVariables::globalTerminate();
+        host::setMessageBoxAnswerer({});
+    }
+
+    // The document of N stored books, made the first time it is asked for.
+    word::DocumentPtr document(int n)
+    {
+        word::DocumentPtr& doc = documents[n];
+        if (doc)
+            return doc;
+        doc = word->Documents()->Add();
+        doc->Activate();
+        auto c = GlobalVariables::controller();
+        c->clearAllVariables();
+        c->Initialize();
+        StringArray keys;
+        c->changeModel(0, keys, false);
+        const KwRefModelPtr books = c->currentModel();
+        for (int i = 0; i < n; ++i) {
+            books->setCurrentItem(books->build());
+            books->currentItem()->setTitle(QStringLiteral("Title number %1").arg(i));
+            books->currentItem()->setAuthor(QStringLiteral("Author%1, Jane").arg(i));
+            if (i % 5 == 0)
+                books->currentItem()->setValue(4, QString(900, QChar(u'a' + i % 26)));
+            bool existing = false;
+            c->UpdateModel(existing);
+        }
+        return doc;
+    }
+};
+
+Library& library()
+{
+    static Library lib;
+    return lib;
+}
+
+void args(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond); }
+
+void readVariables(benchmark::State& state)
+{
+    const word::DocumentPtr doc = library().document(int(state.range(0)));
+    for (auto _ : state) {
+        word::VariablesPtr vars = doc->Variables();
+        qsizetype total = 0;
+        for (int i = 1; i <= vars->Count(); ++i)
+            total += vars->Item(i)->Value().size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void loadEverything(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const word::DocumentPtr doc = library().document(n);
+    doc->Activate();
+    auto c = GlobalVariables::controller();
+    for (auto _ : state) {
+        c->clearAllVariables();
+        c->LoadEverything();
+    }
+    const KwRefModelPtr books = c->modelEntry(0);
+    if (!books || books->referenceItems()->Count() != n)
+        state.SkipWithError("not every reference was loaded");
+}
+
+}  // namespace
+
+BENCHMARK(readVariables)->Name("OpenPaper/ReadVariables")->Apply(args);
+BENCHMARK(loadEverything)->Name("OpenPaper/LoadEverything")->Apply(args);

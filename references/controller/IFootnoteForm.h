@@ -1,0 +1,66 @@
+#pragma once
+// IFootnoteForm: the reference form ("FootnoteForm") as the reference
+// controller and the library's other classes reach it. The form is made by
+// the factory the form's own code installs (Collaborators.h); the library's
+// globals create it on first use, hidden (GlobalVariables::FootnoteForm).
+//
+//     GlobalVariables::FootnoteForm()->FrameSettings(0, settings, displayIndex, keyIndex, slots, keyToIndex);
+//     GlobalVariables::FootnoteForm()->HideForm(kHideFormCommand);
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/Variant.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace quillo::reference {
+
+class KwRefFormatterSettings;
+
+// HideForm's command when the controller lets go of its document: hide the
+// tooltip, the entry frames' subforms and the database options dialog, write
+// the local database file and hide the form, each step failing alone.
+inline constexpr qint16 kHideFormCommand = 1;
+
+class IFootnoteForm {
+public:
+    virtual ~IFootnoteForm() = default;
+
+    // ---- What the controller calls
+    virtual void HideForm(qint16 command) = 0;
+    // Re-initialises the form and fills the entry frame's settings of a kind:
+    // the settings texts (entry 0 the kind's prefix "Book", ...), each field's
+    // display index, the key field's index, the stored fields' indices and
+    // the map from field key to internal index.
+    virtual void FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& ReferenceFormDisplayIndex,
+                               qint16& keyIndex, Array<qint16>& controlIndicies,
+                               std::shared_ptr<Dictionary>& keyToInternalIndex) = 0;
+    // Three texts: the selected reference row's text and its first two
+    // sub-items; all empty when no row is selected.
+    virtual void SelectedKeyValues(StringArray& values) = 0;
+    // Fills the entry fields from the values, change handling suppressed.
+    virtual void SynchronizeFieldsWithModel(const StringArray& values) = 0;
+    // Enables and disables the kind's entry fields by the style's rules.
+    virtual void initializeFormatDependentWidgetToggler(qint32 whichType,
+                                                        const std::shared_ptr<KwRefFormatterSettings>& settings) = 0;
+    virtual void RevizeRodeziroPostComplete(const QString& statusMessage) = 0;
+    virtual void RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords) = 0;
+    virtual bool Visible() const = 0;
+
+    // ---- What the subform utilities call (geometry in twips)
+    virtual float Height() const = 0;
+    virtual float Left() const = 0;
+    virtual float Top() const = 0;
+    virtual float Width() const = 0;
+    virtual qint32 hWnd() const = 0;
+    // Stores the entry being edited as the Update button does; false when it
+    // was not stored.
+    virtual bool clickUpdate() = 0;
+    virtual void SynchronizeToValues(qint16& referenceIndex, StringArray& values) = 0;
+    virtual void AddReferenceToMyRevizeRodeziro() = 0;
+    virtual void ShowHelp(qint16& whichHelp) = 0;
+};
+
+using IFootnoteFormPtr = std::shared_ptr<IFootnoteForm>;
+
+}  // namespace quillo::reference

@@ -1,0 +1,195 @@
+#pragma once
+// KwRefController: the reference library's one controller. It follows Word's
+// documents for the library (one current document at a time), keeps one
+// reference model per reference kind (0 book, 1 periodical, 2 reference
+// work, 3 web page, 4 e-mail) for that document and loads the references it
+// stores, applies the current style to the models, recognises the style and
+// kind of a reference that arrives as text, keeps twelve default part
+// templates, and links the reference form, the local reference database,
+// the search controller and the hover display.
+//
+//     GlobalVariables::globalInitialize(word, properties, product);   // makes the controller
+//     auto c = GlobalVariables::controller();
+//     c->HandleCreateDocument();          // Word opened a document: registered on it
+//     c->Initialize();                    // before a reference command: loads its references
+//     c->changeModel(0, keyValues, true); // the form works on books: "In use"
+//
+// States (mDocId, mCurrentModel): Empty (0, none) after creation and
+// clearAllVariables; Registered (a document, none) after SetCurrentDocument;
+// In use (a document, a model) after changeModel. The form counts as in use
+// exactly when a current model is set.
+//
+// Document identity is CommonPropertyFunctions::docId read as a 32-bit
+// number; mDocuments maps that number (never its text) to the document.
+//
+// The file-format version of a document is its value "FileFormat": "4.1" is
+// current and written after every store; an empty or non-numeric value counts
+// as current; versions compare as single-precision numbers read with "." as
+// the decimal point ("4.10" is current, "3.9" and "2.0" are older).
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/Object.h"
+#include "platform/automation/Variant.h"
+#include "platform/word/om/Word.h"
+#include "references/controller/IRevizeRodeziroAdapter.h"
+#include "references/controller/QuilloXRayCallbackStub.h"
+#include "references/interfaces/IKwRefModelController.h"
+#include "references/interfaces/ISearchControllerProxy.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace quillo::reference {
+
+class KwRefModel;
+using KwRefModelPtr = std::shared_ptr<KwRefModel>;
+
+// The current file-format version of the references stored in a document.
+inline const QString kCurrentFileFormat = QStringLiteral("4.1");
+
+class KwRefController : public Object,
+                        public IKwRefModelController,
+                        public IQuilloXRayCallbackReceiver,
+                        public ModuleVariables {
+public:
+    // Class_Initialize: the documents map, the database adapter, the twelve
+    // default templates (each built and reset before the next), the hover
+    // callback stub with this controller attached.
+    KwRefController();
+    // Class_Terminate.
+    ~KwRefController() override;
+    KwRefController(const KwRefController&) = delete;
+    KwRefController& operator=(const KwRefController&) = delete;
+
+    // ---- Documents and the form (library globals and controller state)
+    void closeDocument(const word::DocumentPtr& doc);
+    // Word's Saved flag of the current document.
+    void setSaved(bool value);
+    // True when the controller reloaded for Word's active document.
+    bool Initialize();
+    void HandleDocumentChange();
+    void UnloadFootnoteForm();
+    bool FootnoteFormIsLoaded() const;
+    void HandleCreateDocument();
+    void WorkAroundInitialDocumentClosedWithoutCloseEventFired();
+    bool isBlankDocument(const word::DocumentPtr& doc);
+    bool formIsLoaded(const QString& formName);
+    void clearAllVariables();
+    void SetCurrentDocument();
+    void ReInitialize();
+    word::DocumentPtr CurrentDocument();
+    bool DocumentAttachedToFootnoteForm(const word::DocumentPtr& doc);
+    void Class_Terminate();
+
+    // ---- Reference kinds and document loading
+    ObjectPtr DefaultOutputTemplate(qint16 whichType) override;
+    // The current model as the records reach it (null until a kind is current).
+    std::shared_ptr<IKwRefModel> model() override;
+    const KwRefModelPtr& currentModel() const { return mCurrentModel; }
+    qint32 currentModelType() override { return mCurrentModelType; }
+    bool isLoaded() const;
+    bool exists(const QString& key);
+    QString UpdateModel(bool& isExistingEntry);
+    void changeModel(qint32 theModelType, StringArray& keyValues, bool guiSync);
+    void ResetModel(bool guiSync, bool keepOldValues);
+    void SynchGui();
+    QString bookmarkName();
+    void SynchronizeFieldsWithModel(const StringArray& values) override;
+    KwRefModelPtr models(qint32 whichType);
+    KwRefModelPtr ModelForReferenceType(const QString& referenceType);
+    qint32 ModelTypeForKey(const QString& key) const;
+    KwRefModelPtr ModelForKey(const QString& key);
+    void LoadEverything();
+    void getPropNames(const word::VariablesPtr& variables, StringArray& retValues);
+    QString DocumentFileVersion(const word::DocumentPtr& Document);
+
+    // ---- Style and reference-kind recognition
+    QString GetFormatType(const QString& str, qint32 decoratedType);
+    qint32 GetReferenceType(const QString& entry, const QString& title, const QString& subTitle,
+                            bool changedFormatType);
+    void exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle);
+    void ChangeFormatType(qint32 specificIndex);
+    void ChangeFormatTypeImpl(qint32 whichType);
+    QString FindTitleInBibliographyRange(const word::RangePtr& theRange);
+
+    // ---- Default part templates
+    void ResetTemplate(qint32 i);
+    void initTitleTemplate(qint32 i, bool forceHeadingCapitalization, bool supportPeriodicalTypes);
+    const QList<ObjectPtr>& internalTemplates() const { return mInternalTemplates; }
+
+    // ---- File format, file names and the database link
+    bool hasReferenceDatabase();
+    QString DatabaseCanBeSerialized(const QString& fileName);
+    void checkDatabaseCompatibleFileExtension();
+    bool needToUpgradeDatabase();
+    bool QueryUpgrade();
+    void upgradeDatabase(const QString& location);
+    void ChangeFileName(QString location);
+    QString RemoveFileExtension(const QString& str);
+    void registerKwDbKey(const QString& key, const QString& kwdbKey, qint32 referenceType) override;
+    bool revizeRodeziroExists(const QString& kwdbKey) override;
+    void writeToPermanentStorage();
+    void writeModelToRevizeRodeziro(bool rebuild);
+    void synchronizeRevizeRodeziroToServer(bool rebuild, bool isClosing);
+    const IRevizeRodeziroAdapterPtr& revizeRodeziroSerializer() const { return mRevizeRodeziroSerializer; }
+    std::shared_ptr<ISearchControllerProxy> SearchController() const { return mSearchController; }
+    void setSearchController(const std::shared_ptr<ISearchControllerProxy>& obj);
+    qint16 getVotesFromSearchResults(const QString& author, const QString& title) override;
+    void UpdateLocation(const StringArray& Data, bool isExistingEntry, const QString& oldLocation,
+                        const QString& newLocation) override;
+
+    // ---- Hover display link
+    void QuilloXRayToggled();
+    const std::shared_ptr<QuilloXRayCallbackStub>& quilloXRayCallbackStub() const { return mQuilloXRayCallbackStub; }
+    void ModelKeyToBibliographyStrEvent(QString& key, QString& bibliographyStr) override;
+    void RangeToHTML(word::RangePtr& Range, QString& output) override;
+
+    // ---- Inside the library and for tests
+    qint32 docIdValue() const { return mDocId; }
+    const KwRefModelPtr& modelEntry(qint32 kind) const { return mModels.at(size_t(kind)); }
+    const std::shared_ptr<Dictionary>& documents() const { return mDocuments; }
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+
+private:
+    qint32 mCurrentModelType = 0;
+    qint32 mDocId = 0;
+    KwRefModelPtr mCurrentModel;
+    std::array<KwRefModelPtr, 5> mModels;
+    std::shared_ptr<Dictionary> mDocuments;
+    std::shared_ptr<QuilloXRayCallbackStub> mQuilloXRayCallbackStub;
+    ObjectPtr mQuilloXRay;
+    IRevizeRodeziroAdapterPtr mRevizeRodeziroSerializer;
+    std::shared_ptr<ISearchControllerProxy> mSearchController;
+    QList<ObjectPtr> mInternalTemplates;
+
+    // Values that live as long as the controller, kept by one operation each.
+    bool secondTime = false;                       // WorkAround...
+    word::DocumentPtr firstDoc;                    // WorkAround...
+    bool suppressWarningOfLosingDatabase = false;  // checkDatabaseCompatibleFileExtension
+    bool terminated_ = false;
+    // Per kind: ChangeFormatTypeImpl is retrying with a fresh model.
+    std::array<bool, 5> retryingSettings_{};
+};
+
+using KwRefControllerPtr = std::shared_ptr<KwRefController>;
+
+// The module of the controller's members, shared by its source files.
+extern const Module kKwRefControllerModule;
+
+// What a trapped member handed back, or error 91 when it came back as
+// nothing (its own failure was reported where it happened), as a VB call on
+// an object that is not set fails.
+template <class P>
+const P& required(const P& object)
+{
+    if (!object)
+        throw Error::objectNotSet(QStringLiteral("KwRefController"));
+    return object;
+}
+
+}  // namespace quillo::reference

@@ -1,0 +1,142 @@
+// Style and reference-kind recognition: which style a pasted or dropped
+// entry is written in, which kind the current style finds it to be, the
+// order of its title and subtitle, and re-applying the style to the models.
+#include "references/controller/KwRefController.h"
+
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/automation/Error.h"
+#include "platform/word/om/Range.h"
+#include "references/Library.h"
+#include "references/controller/Collaborators.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/interfaces/IStyleRecognition.h"
+#include "references/model/KwRefModel.h"
+#include "references/record/KwRefFormatterSettings.h"
+
+namespace quillo::reference {
+
+namespace {
+
+const Module& kModule = kKwRefControllerModule;
+
+// The style library of a display name ("" for the current style) as the
+// recognition reaches it; error 91 when none is installed under the name.
+std::shared_ptr<IStyleRecognition> recognition(const QString& displayName)
+{
+    auto style =
+        std::dynamic_pointer_cast<IStyleRecognition>(CommonPropertyFunctions::formatter(context(), displayName));
+    if (!style)
+        throw Error::objectNotSet(QStringLiteral("KwRefController"));
+    return style;
+}
+
+Error settingsFailed()
+{
+    return Error(12345, QStringLiteral("formatterSettings initialization failed"), QString::fromLatin1(kLibraryName));
+}
+
+}  // namespace
+
+QString KwRefController::GetFormatType(const QString& str, qint32 decoratedType)
+{
+    return trap(context(), kModule, "GetFormatType", {{"str", str}, {"decoratedType", decoratedType}}, this, [&] {
+        const QStringList names = CommonPropertyFunctions::formatDisplayNames(context());
+        // Every style but the last is asked in order; the last takes what none claims.
+        for (qsizetype i = 0; i + 1 < names.size(); ++i)
+            if (recognition(names[i])->ReferenceIsInFormatType(str, qint16(decoratedType), mInternalTemplates))
+                return names[i];
+        return names.isEmpty() ? QString() : names.last();
+    });
+}
+
+qint32 KwRefController::GetReferenceType(const QString& entry, const QString& title, const QString& subTitle,
+                                         bool changedFormatType)
+{
+    Frame f(context(), kModule, "GetReferenceType",
+            {{"entry", entry}, {"title", title}, {"subTitle", subTitle}, {"changedFormatType", changedFormatType}},
+            this);
+    if (!f.run([&] {
+            if (changedFormatType)
+                CommonPropertyFunctions::ResetFormatter(context());
+        }))
+        return mCurrentModelType;
+    // Any failure while looking up or asking the style gives the current kind.
+    try {
+        const std::shared_ptr<IStyleRecognition> style = recognition(QString());
+        qint32 kind = 0;
+        if (subTitle.isEmpty() || !style->subTitleImpliesBookType()) {
+            QString decoratedStr = title;
+            kind = style->GetReferenceType(entry, decoratedStr, mInternalTemplates);
+        }
+        return kind == -1 ? mCurrentModelType : kind;
+    } catch (const std::exception&) {
+        return mCurrentModelType;
+    }
+}
+
+void KwRefController::exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle)
+{
+    trap(context(), kModule, "exchangeTitleSubtitle", {{"str", str}, {"title", title}, {"subTitle", subTitle}}, this,
+         [&] {
+             if (subTitle.isEmpty())
+                 return;
+             // The document's own style, not the cached current one.
+             if (!recognition(CommonPropertyFunctions::formatType(context()))->firstItalicizedInBookIsTitle(str))
+                 std::swap(title, subTitle);
+         });
+}
+
+void KwRefController::ChangeFormatType(qint32 specificIndex)
+{
+    trap(context(), kModule, "ChangeFormatType", {{"specificIndex", specificIndex}}, this, [&] {
+        if (specificIndex != -1) {
+            ChangeFormatTypeImpl(specificIndex);
+            return;
+        }
+        // Kinds without a model take the style when they are made.
+        for (qint32 kind = 0; kind < 5; ++kind)
+            if (mModels[size_t(kind)])
+                ChangeFormatTypeImpl(kind);
+    });
+}
+
+void KwRefController::ChangeFormatTypeImpl(qint32 whichType)
+{
+    trap(context(), kModule, "ChangeFormatTypeImpl", {{"whichType", whichType}}, this, [&] {
+        std::shared_ptr<KwRefFormatterSettings> settings = required(models(whichType))->ChangeFormatType();
+        if (!settings) {
+            // One retry per request: a fresh model whose own set-up fails
+            // raises here instead of making yet another model.
+            if (retryingSettings_[size_t(whichType)])
+                throw settingsFailed();
+            retryingSettings_[size_t(whichType)] = true;
+            struct Done {
+                bool& flag;
+                ~Done() { flag = false; }
+            } done{retryingSettings_[size_t(whichType)]};
+            mModels[size_t(whichType)].reset();
+            settings = required(models(whichType))->ChangeFormatType();
+            if (!settings)
+                throw settingsFailed();
+        }
+        required(GlobalVariables::FootnoteForm())->initializeFormatDependentWidgetToggler(whichType, settings);
+    });
+}
+
+QString KwRefController::FindTitleInBibliographyRange(const word::RangePtr& theRange)
+{
+    return trap(context(), kModule, "FindTitleInBibliographyRange", {}, this, [&] {
+        QString subTitle;
+        const QString component = CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, subTitle);
+        const qint32 kind = GetReferenceType(theRange->Text(), component, subTitle, false);
+        const KwRefModelPtr theModel = models(kind);
+        const auto& findTitle = collaborators().FindTitleInBibliographyRange;
+        if (!findTitle)
+            throw Error(429, QStringLiteral("KwRefModel.FindTitleInBibliographyRange is not available yet"),
+                        QString::fromLatin1(kLibraryName));
+        return findTitle(*required(theModel), theRange);
+    });
+}
+
+}  // namespace quillo::reference

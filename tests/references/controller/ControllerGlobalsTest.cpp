@@ -1,0 +1,122 @@
+// The library's globals: start, replacement and end of the controller, the
+// reference form made on first use, the carriage-return test, and the dump
+// of the controller's variables.
+#include "tests/references/controller/ControllerTestSupport.h"
+
+using namespace quillo;
+using namespace quillo::reference;
+
+class ControllerGlobals : public test::ControllerFixture {};
+
+TEST(GlobalVariablesIsCR, LeadingBlanksThenACarriageReturn)
+{
+    const struct {
+        const char* str;
+        bool expected;
+    } cases[] = {{"", false},     {"   ", false}, {"\r", true},  {"   \rx", true},
+                 {"\t\r", false}, {"x\r", false}, {" \n", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GlobalVariables::isCR(QString::fromLatin1(c.str)), c.expected) << c.str;
+}
+
+TEST_F(ControllerGlobals, StartInstallsTheControllerForTheRecordsAndTheYearTest)
+{
+    ASSERT_TRUE(controller());
+    EXPECT_EQ(std::dynamic_pointer_cast<KwRefController>(reference::controller()), controller());
+    EXPECT_EQ(GlobalVariables::productObject(), product);
+    EXPECT_EQ(stateOf(), QStringLiteral("Empty"));
+    EXPECT_EQ(controller()->currentModelType(), 0);
+    EXPECT_TRUE(reference::defaultYearTemplate()->isYear(QStringLiteral("1999")));
+    EXPECT_EQ(controller()->quilloXRayCallbackStub()->receiverCount(), 1);
+}
+
+TEST_F(ControllerGlobals, AMissingWordIsReportedAfterTheControllerExists)
+{
+    GlobalVariables::globalTerminate();
+    GlobalVariables::globalInitialize(nullptr, store, product);
+    ASSERT_EQ(errors->questions.size(), 1);
+    EXPECT_EQ(errors->questions[0].number, 12345);
+    EXPECT_EQ(errors->questions[0].description, QStringLiteral("word cannot be nothing"));
+    EXPECT_TRUE(controller());
+}
+
+TEST_F(ControllerGlobals, ReplacementMakesTheNewControllerFirstAndRunsTheOldOnesClosingSynchronisation)
+{
+    const word::DocumentPtr doc = word->Documents()->Add();
+    controller()->HandleCreateDocument();
+    makeInUse();
+    std::weak_ptr<KwRefController> old = controller();
+    adapter->calls.clear();
+    GlobalVariables::globalReInitialize();
+    EXPECT_TRUE(old.expired());
+    EXPECT_NE(controller(), nullptr);
+    // The new controller's creation comes first, then the old one's end, then
+    // the new one's Initialize loads the active document.
+    EXPECT_EQ(adapter->calls, (QStringList{QStringLiteral("synchronize 0 1"), QStringLiteral("Reset"),
+                                           QStringLiteral("LoadDatabase")}));
+    EXPECT_EQ(stateOf(), QStringLiteral("Registered"));
+    EXPECT_EQ(controller()->docIdValue(), idOf(doc));
+    // A form still shown is not hidden by the new controller.
+    EXPECT_TRUE(form->callsOf(QStringLiteral("HideForm")).isEmpty());
+}
+
+TEST_F(ControllerGlobals, TheFormIsMadeOnceAndOnlyWhenAsked)
+{
+    EXPECT_EQ(formsMade, 0);
+    EXPECT_FALSE(GlobalVariables::hasFootnoteForm());
+    const IFootnoteFormPtr first = GlobalVariables::FootnoteForm();
+    EXPECT_EQ(GlobalVariables::FootnoteForm(), first);
+    EXPECT_EQ(formsMade, 1);
+    EXPECT_FALSE(first->Visible());
+}
+
+TEST_F(ControllerGlobals, WithoutAFormTheAccessorReportsIt)
+{
+    reference::collaborators().footnoteForm = nullptr;
+    EXPECT_EQ(GlobalVariables::FootnoteForm(), nullptr);
+    ASSERT_EQ(errors->questions.size(), 1);
+    EXPECT_EQ(errors->questions[0].number, 429);
+}
+
+TEST_F(ControllerGlobals, EndUnloadsTheFormsAndReleasesEverything)
+{
+    word->Documents()->Add();
+    GlobalVariables::FootnoteForm();
+    form->window->show();
+    adapter->calls.clear();
+    GlobalVariables::globalTerminate();
+    EXPECT_FALSE(form->window->isVisible());
+    EXPECT_TRUE(loadedForms(reference::context()).names().isEmpty());
+    EXPECT_FALSE(GlobalVariables::hasFootnoteForm());
+    EXPECT_EQ(controller(), nullptr);
+    EXPECT_EQ(GlobalVariables::productObject(), nullptr);
+    EXPECT_EQ(adapter->calls, QStringList{QStringLiteral("synchronize 0 1")});
+    EXPECT_EQ(CommonWordInteractionFunctions::Application(reference::context()), nullptr);
+    EXPECT_EQ(CommonPropertyFunctions::properties(reference::context()), nullptr);
+}
+
+TEST_F(ControllerGlobals, DumpWritesTheTenVariablesInOrder)
+{
+    DumpVariables d;
+    controller()->dumpModuleVariables(d);
+    QStringList names;
+    for (const DumpVariables::Entry& e : d.entries())
+        if (e.indent == 0)
+            names << e.name;
+    EXPECT_EQ(names, (QStringList{"mCurrentModelType", "mDocId", "mCurrentModel", "mModels", "mDocuments",
+                                  "mQuilloXRayCallbackStub", "mQuilloXRay", "mRevizeRodeziroSerializer",
+                                  "mSearchController", "mInternalTemplates"}));
+}
+
+TEST_F(ControllerGlobals, TheHoverStubAsksItsReceiversAndAnswersEmptyWithoutOne)
+{
+    QString key = QStringLiteral("B_1MM5");
+    EXPECT_EQ(controller()->quilloXRayCallbackStub()->ModelKeyToBibliographyStr(key), QString());
+    reference::collaborators().ModelKeyToBibliographyStr = [](KwRefController&, QString& k, QString& out) {
+        out = QStringLiteral("entry of ") + k;
+    };
+    EXPECT_EQ(controller()->quilloXRayCallbackStub()->ModelKeyToBibliographyStr(key),
+              QStringLiteral("entry of B_1MM5"));
+    QuilloXRayCallbackStub lonely;
+    EXPECT_EQ(lonely.ModelKeyToBibliographyStr(key), QString());
+}
