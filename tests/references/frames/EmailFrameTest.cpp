@@ -70,6 +70,20 @@ TEST_F(EmailFrame, NewFrameShowsTheDesign)
     EXPECT_EQ(forms::caption(email->control("EmailSubjectLabel")), QStringLiteral("Title"));
     EXPECT_EQ(email->TextBox(5)->toolTip(),
               QStringLiteral("Date that you accessed the archive (e.g. January 3, 2004)"));
+
+    // The tab order of the controls that take the focus.
+    const QList<QWidget*> tabs{email->TextBox(0), email->TextBox(2),  email->TextBox(1),  email->OptionButton(0),
+                               email->TextBox(3), email->CheckBox(0), email->ComboBox(0), email->TextBox(4),
+                               email->TextBox(6), email->UpDown(0),   email->TextBox(5),  email->OptionButton(1),
+                               email->TextBox(7), email->CheckBox(1), email->TextBox(14)};
+    const auto nextTabStop = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    for (int i = 1; i < tabs.size(); ++i)
+        EXPECT_EQ(nextTabStop(tabs.at(i - 1)), tabs.at(i)) << i;
     EXPECT_TRUE(h.errors->questions.isEmpty());
 }
 

@@ -50,6 +50,20 @@ TEST_F(WebsiteFrame, NewFrameShowsTheDesign)
     for (const char* name : {"WebOwnerLabel", "WebAccessDateLabel", "WebVersionLabel"})
         EXPECT_FALSE(site->control(name)->isEnabled()) << name;
     EXPECT_TRUE(site->CheckBox(0)->isEnabled());
+
+    // The tab order of the controls that take the focus.
+    const QList<QWidget*> tabs{site->TextBox(0), site->OptionButton(0), site->OptionButton(1), site->TextBox(1),
+                               site->TextBox(2), site->TextBox(3),      site->TextBox(14),     site->TextBox(4),
+                               site->TextBox(5), site->TextBox(6),      site->TextBox(7),      site->CheckBox(0),
+                               site->CheckBox(1)};
+    const auto nextTabStop = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    for (int i = 1; i < tabs.size(); ++i)
+        EXPECT_EQ(nextTabStop(tabs.at(i - 1)), tabs.at(i)) << i;
     EXPECT_TRUE(h.errors->questions.isEmpty());
 }
 
