@@ -413,7 +413,7 @@ void Reference::TextBox_Change(qint16 index)
     // remembered one when it would pass the leave check, else none is: a
     // refused entry never brings back another reference's number.
     f.run([&] {
-        if (synchronizing_ && index == 7)
+        if (synchronizing_ && referenceKeyOf(TextBox(index)) == QLatin1String("ReferenceEditionEdTextBox"))
             oldSpinValue_ = spinNumberPassing(TextBox(index)->text(), kEditionCheckFloor).value_or(QString());
     });
     f.run([&] { container().widgetChangeHandler(TextBox(index)); });

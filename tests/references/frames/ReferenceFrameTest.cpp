@@ -304,6 +304,27 @@ TEST_F(ReferenceFrame, LoadedRecordsReplaceTheRememberedEdition)
     EXPECT_TRUE(h.errors->questions.isEmpty());
 }
 
+// Only a selection runs the toggle: a record with neither edition option
+// set leaves the spin and the colours as the last choice left them.
+TEST_F(ReferenceFrame, LoadingNeitherOptionLeavesTheToggleState)
+{
+    forms::setValue(work->OptionButton(1), true);
+    ASSERT_FALSE(work->UpDown(0)->isEnabled());
+    QStringList values(19);
+    values[16] = QStringLiteral("False");
+    values[17] = QStringLiteral("False");
+    h.container->SynchronizeFieldsWithModel(2, values);
+    EXPECT_FALSE(work->OptionButton(0)->isChecked());
+    EXPECT_FALSE(work->UpDown(0)->isEnabled());
+    EXPECT_EQ(forms::foreColor(edition()), forms::syscolor::GrayText);
+
+    values[16] = QStringLiteral("True");
+    h.container->SynchronizeFieldsWithModel(2, values);
+    EXPECT_TRUE(work->UpDown(0)->isEnabled());
+    EXPECT_EQ(forms::foreColor(edition()), forms::syscolor::WindowText);
+    EXPECT_TRUE(h.errors->questions.isEmpty());
+}
+
 // A dump of the leave check lists its guard, the remembered number and the
 // box; the frame has no module variables.
 TEST_F(ReferenceFrame, LeaveCheckDumpListsItsState)
