@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -66,6 +67,16 @@ QRadioButton* layoutOption(QWidget* parent, const QString& tag, const QString& c
     forms::setGeometryTwips(option, left, top, width, height);
     fitCaption(option);
     return option;
+}
+
+QGroupBox* layoutGroup(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                       int height)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setFont(forms::tahoma());
+    forms::setGeometryTwips(group, left, top, width, height);
+    return group;
 }
 
 void fitCaption(QWidget* control)

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -33,6 +34,12 @@ QCheckBox* layoutCheckBox(QWidget* parent, const QString& tag, const QString& ca
                           int top, int width, int height);
 QRadioButton* layoutOption(QWidget* parent, const QString& tag, const QString& caption, int left, int top, int width,
                            int height);
+
+// A group box (a VB frame control) named `name` with its caption; the
+// controls laid out inside it take it as parent and place themselves
+// relative to it.
+QGroupBox* layoutGroup(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                       int height);
 
 // Widens a label or button to its caption when the font makes it wider
 // than the designed box (see above).

@@ -7,8 +7,11 @@
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
 #include "references/frames/Book.h"
+#include "references/frames/Email.h"
 #include "references/frames/Library.h"
 #include "references/frames/Periodical.h"
+#include "references/frames/Reference.h"
+#include "references/frames/Website.h"
 
 #include <QMimeData>
 
@@ -18,14 +21,20 @@ void registerQuilloReferenceFrame(ObjectFactory& factory)
 {
     factory.registerClass(QString::fromLatin1(frames::kContainerProgId), QString::fromLatin1(frames::kClassId),
                           [] { return frames::makeControlObject<frames::Main2>(); });
-    // The entry frames built so far; until a frame's class is registered
-    // here, its ProgID creates nothing and the container says which frame
-    // is missing.
+    // The five entry frames; a ProgID whose class is not registered here
+    // creates nothing, and the container says which frame is missing.
     factory.registerClass(QStringLiteral("QuilloReferenceFrame.Book"), QString::fromLatin1(frames::kBookClassId),
                           [] { return frames::makeControlObject<frames::Book>(); });
     factory.registerClass(QStringLiteral("QuilloReferenceFrame.Periodical"),
                           QString::fromLatin1(frames::kPeriodicalClassId),
                           [] { return frames::makeControlObject<frames::Periodical>(); });
+    factory.registerClass(QStringLiteral("QuilloReferenceFrame.Reference"),
+                          QString::fromLatin1(frames::kReferenceClassId),
+                          [] { return frames::makeControlObject<frames::Reference>(); });
+    factory.registerClass(QStringLiteral("QuilloReferenceFrame.Website"), QString::fromLatin1(frames::kWebsiteClassId),
+                          [] { return frames::makeControlObject<frames::Website>(); });
+    factory.registerClass(QStringLiteral("QuilloReferenceFrame.Email"), QString::fromLatin1(frames::kEmailClassId),
+                          [] { return frames::makeControlObject<frames::Email>(); });
     for (int kind = 0; kind < frames::kKindCount; ++kind) {
         const QString progId = QString::fromLatin1(frames::kFrameProgIdPrefix) + frames::Main2::modelName(kind);
         if (!factory.isRegistered(progId))

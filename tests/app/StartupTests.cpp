@@ -30,8 +30,7 @@ const QStringList kProgIds = {
     QStringLiteral("QuilloTemplate.Main2"), QStringLiteral("QuilloReferenceFrame.Main2"),
 };
 
-// Registered by their library; the frames built so far (the first ones)
-// are created, the others not yet.
+// Registered by their library, and each created by its ProgID.
 const QStringList kFrameProgIds = {
     QStringLiteral("QuilloReferenceFrame.Book"),      QStringLiteral("QuilloReferenceFrame.Periodical"),
     QStringLiteral("QuilloReferenceFrame.Reference"), QStringLiteral("QuilloReferenceFrame.Website"),
@@ -64,7 +63,7 @@ TEST(StartupTest, EveryLibraryIsCreatableAndTheRunningWordIsFound)
             EXPECT_NE(factory.create(id), nullptr) << id.toStdString();
         for (const QString& id : kFrameProgIds)
             EXPECT_TRUE(factory.isRegistered(id)) << id.toStdString();
-        for (const QString& id : kFrameProgIds.mid(0, 2))
+        for (const QString& id : kFrameProgIds)
             EXPECT_NE(factory.create(id), nullptr) << id.toStdString();
         for (const ProgramLibrary& library : programLibraries())
             EXPECT_TRUE(factory.hasLibrary(library.name)) << library.name.toStdString();

@@ -1,8 +1,11 @@
 // The five kinds' settings tables, and the stored field order and settings
-// the book and periodical frames give through the container.
+// the five frames give through the container.
 #include "references/frames/Book.h"
+#include "references/frames/Email.h"
 #include "references/frames/FrameSettings.h"
 #include "references/frames/Periodical.h"
+#include "references/frames/Reference.h"
+#include "references/frames/Website.h"
 #include "tests/support/EntryFrameHarness.h"
 #include "tests/support/StoredFieldLists.h"
 
@@ -65,11 +68,14 @@ struct SettledFrames : ::testing::Test {
 // Through the container: the stored slot list of each kind (its controls'
 // collection order), the settings with element 5 as the model receives it,
 // and the key map.
-TEST_F(SettledFrames, BookAndPeriodicalGiveTheStoredFieldOrder)
+TEST_F(SettledFrames, EveryFrameGivesTheStoredFieldOrder)
 {
     ASSERT_NE(h.frame<Book>(0), nullptr);
     ASSERT_NE(h.frame<Periodical>(1), nullptr);
-    for (int kind : {0, 1}) {
+    ASSERT_NE(h.frame<Reference>(2), nullptr);
+    ASSERT_NE(h.frame<Website>(3), nullptr);
+    ASSERT_NE(h.frame<Email>(4), nullptr);
+    for (int kind : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(kind);
         const auto shared = test::ReferenceKind(kind);
         const auto& s = h.settled[kind];

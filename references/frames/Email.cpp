@@ -1,0 +1,469 @@
+#include "references/frames/Email.h"
+
+#include "helpers/ui/CommonFormProcessingFunctions.h"
+#include "platform/automation/Error.h"
+#include "platform/forms/Appearance.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/ControlModel.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/UpDown.h"
+#include "references/frames/DepWidgetToggler.h"
+#include "references/frames/FrameLayout.h"
+#include "references/frames/FrameSettings.h"
+#include "references/frames/Library.h"
+#include "references/frames/SpinCheck.h"
+#include "references/interfaces/IFormatterSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace quillo::frames {
+
+namespace {
+
+const Module kEmailModule("Email");
+
+constexpr int kEmailWidthTwips = 9270;
+constexpr int kEmailHeightTwips = 3540;
+
+// The message number: a step up from nothing gives 1, a step down that
+// lands on 0 empties the box; the check accepts 0 and more.
+constexpr qint32 kMessageSpinUpFloor = 1;
+constexpr qint32 kMessageSpinDownFloor = 0;
+constexpr qint32 kMessageCheckFloor = 0;
+
+struct EmailBox {
+    int index;
+    bool inGroup;
+    const char* tag;
+    const char* toolTip;
+    int left, top, width, height;
+};
+
+// The text boxes in tab order; the array has no members 8 to 13.
+const EmailBox kEmailBoxes[] = {
+    {0, false, "EmailAuthor,emailAuthor", "The author of the message", 780, 0, 3735, 315},
+    {2, false, "EmailSubject", "The title of the work (not used by all formats)", 5160, 0, 4065, 315},
+    {1, false, "EmailDate,date", "The date of when the message was sent or posted", 780, 450, 3735, 315},
+    {3, true, "EmailRecipient,key",
+     "The recipient of the message, whether it be a person, newsgroup, mailing list or online forum", 1660, 240, 4680,
+     315},
+    {4, true, "EmailListOnline,online", "URL of the mailing list's archive, if it is available", 2820, 673, 3520, 315},
+    {6, true, "EmailMessageNumber", "Message number in a newsgroup posting", 7900, 673, 440, 315},
+    {5, true, "EmailAccessDate,accessDate", "Date that you accessed the archive (e.g. January 3, 2004)", 2820, 1090,
+     3520, 315},
+    {7, false, "EmailNotes,notes", "Store notes with this reference entry", 780, 2895, 3735, 315},
+    {14, false, "v4_keywords", "Not searchable by design", 8880, 2880, 255, 315},
+};
+
+struct EmailLabel {
+    bool inGroup;
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+};
+
+const EmailLabel kEmailLabels[] = {
+    {false, "Label67", "Author", 0, 60, 495, 195},
+    {false, "EmailSubjectLabel", "Title", 4680, 60, 420, 195},
+    {false, "Label1", "Date", 0, 510, 345, 195},
+    {true, "EmailMessageNumberLabel", "Message number", 6600, 733, 1215, 195},
+    {true, "EmailAccessDateLabel", "Access Date", 1665, 1150, 885, 195},
+    {false, "Label2", "Notes", 0, 2955, 420, 195},
+    {false, "Label3",
+     "Emails are not stored in My RevizeRodeziro or RevizeRodeziro by design.  They remain private to this document.",
+     0, 3330, 7935, 255},
+};
+
+// The order of the synchronised controls in the controls collection, which
+// fixes the order a stored e-mail reference keeps its values in.
+// 'T' a text box, 'K' a check box, 'O' an option, 'L' a list.
+const std::pair<char, int> kEmailStoredOrder[] = {
+    {'T', 14}, {'K', 1}, {'T', 7}, {'T', 1}, {'T', 2}, {'T', 0}, {'L', 0},
+    {'K', 0},  {'O', 1}, {'O', 0}, {'T', 6}, {'T', 5}, {'T', 4}, {'T', 3},
+};
+
+template <class T>
+T* emailMember(const QMap<int, T*>& array, int index, const char* name)
+{
+    T* control = array.value(index);
+    if (!control)
+        throw Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index),
+                    QString::fromLatin1(name));
+    return control;
+}
+
+QString emailKeyOf(const QWidget* control) { return CommonFormProcessingFunctions::GetTag(context(), control, false); }
+
+}  // namespace
+
+Email::Email() : EntryFrame("Email", kEmailWidthTwips, kEmailHeightTwips)
+{
+    recipientFrame_ = layoutGroup(this, "RecipientFrame", QStringLiteral("Recipient Type"), 0, 900, 9225, 1880);
+    QList<QLabel*> labels;
+    for (const EmailLabel& l : kEmailLabels)
+        labels << layoutLabel(l.inGroup ? static_cast<QWidget*>(recipientFrame_) : this, l.name,
+                              QString::fromLatin1(l.caption), l.left, l.top, l.width, l.height);
+    findChild<QLabel*>(QStringLiteral("Label67"))
+        ->setToolTip(QStringLiteral("The author of the message, usually the \"From\" field"));
+
+    options_.insert(0, layoutOption(recipientFrame_, QStringLiteral("EmailRecipientOption"),
+                                    QStringLiteral("Email recipient"), 100, 240, 1380, 360));
+    options_.insert(1, layoutOption(recipientFrame_, QStringLiteral("EmailPersonalCommunicationOption"),
+                                    QStringLiteral("Personal communication to the author"), 100, 1450, 3105, 360));
+    for (const EmailBox& b : kEmailBoxes)
+        boxes_.insert(b.index, layoutTextBox(b.inGroup ? static_cast<QWidget*>(recipientFrame_) : this,
+                                             QString::fromLatin1(b.tag), QString::fromLatin1(b.toolTip), b.left, b.top,
+                                             b.width, b.height));
+    checkBoxes_.insert(0, layoutCheckBox(recipientFrame_, QStringLiteral("EmailListArchived"),
+                                         QStringLiteral("Archived at"), QString(), 340, 650, 1305, 360));
+    checkBoxes_.insert(1,
+                       layoutCheckBox(this, QStringLiteral("IncludeInFootnotesEmail"),
+                                      QStringLiteral("Include notes in footnotes"), QString(), 4665, 2872, 4065, 360));
+    lists_.insert(
+        0, layoutList(recipientFrame_, QStringLiteral("EmailListOnlineProtocol"), QString(), 1665, 673, 1080, 315));
+    auto* spin = new forms::UpDown(recipientFrame_);
+    forms::setTag(spin, QStringLiteral("EmailMessageNumberSpin"));
+    forms::setGeometryTwips(spin, 8385, 673, 240, 315);
+    spins_.insert(0, spin);
+
+    // The state at start.
+    options_.value(0)->setChecked(true);
+    lists_.value(0)->setEnabled(false);
+    findChild<QLabel*>(QStringLiteral("EmailMessageNumberLabel"))->setEnabled(false);
+    findChild<QLabel*>(QStringLiteral("EmailAccessDateLabel"))->setEnabled(false);
+    boxes_.value(14)->setVisible(false);
+
+    // Tab order of the controls that take the focus.
+    const QList<QWidget*> tabOrder{boxes_[0],      boxes_[2],   boxes_[1], options_[0],    boxes_[3],
+                                   checkBoxes_[0], lists_[0],   boxes_[4], boxes_[6],      spin,
+                                   boxes_[5],      options_[1], boxes_[7], checkBoxes_[1], boxes_[14]};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
+    for (const auto& [kind, index] : kEmailStoredOrder) {
+        if (kind == 'T')
+            addControl(boxes_.value(index), index);
+        else if (kind == 'K')
+            addControl(checkBoxes_.value(index));
+        else if (kind == 'O')
+            addControl(options_.value(index));
+        else
+            addControl(lists_.value(index));
+    }
+    addControl(recipientFrame_);
+    addControl(spin);
+    for (QLabel* l : labels)
+        addControl(l);
+    // The recipient group takes drops itself, for every field inside it.
+    addDropSurface(recipientFrame_, "RecipientFrame_OLEDragDrop");
+    finishLayout();
+
+    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
+        const auto index = qint16(it.key());
+        QLineEdit* box = it.value();
+        forms::onGotFocus(box, [this, index, box] {
+            if (!releasing())
+                recipientGotFocus("TextBox_GotFocus", index, box);
+        });
+        forms::onChange(box, [this, index] {
+            if (!releasing())
+                TextBox_Change(index);
+        });
+        forms::onLostFocus(box, [this, index] {
+            if (!releasing())
+                TextBox_LostFocus(index);
+        });
+    }
+    for (auto it = checkBoxes_.cbegin(); it != checkBoxes_.cend(); ++it) {
+        const auto index = qint16(it.key());
+        QCheckBox* box = it.value();
+        forms::onGotFocus(box, [this, index, box] {
+            if (!releasing())
+                recipientGotFocus("CheckBox_GotFocus", index, box);
+        });
+        forms::onClick(box, [this, index] {
+            if (!releasing())
+                CheckBox_Click(index);
+        });
+    }
+    for (auto it = options_.cbegin(); it != options_.cend(); ++it) {
+        const auto index = qint16(it.key());
+        forms::onClick(it.value(), [this, index] {
+            if (!releasing())
+                OptionButton_Click(index);
+        });
+    }
+    QComboBox* protocols = lists_.value(0);
+    forms::onGotFocus(protocols, [this, protocols] {
+        if (!releasing())
+            recipientGotFocus("ComboBox_GotFocus", 0, protocols);
+    });
+    forms::onClick(protocols, [this] {
+        if (!releasing())
+            ComboBox_Click(0);
+    });
+    forms::onGotFocus(spin, [this, spin] {
+        if (!releasing())
+            recipientGotFocus("UpDown_GotFocus", 0, spin);
+    });
+    connect(spin, &forms::UpDown::upClick, this, [this] {
+        if (!releasing())
+            UpDown_UpClick(0);
+    });
+    connect(spin, &forms::UpDown::downClick, this, [this] {
+        if (!releasing())
+            UpDown_DownClick(0);
+    });
+}
+
+Email::~Email() { releaseControls(); }
+
+QLineEdit* Email::TextBox(int index) const { return emailMember(boxes_, index, "TextBox"); }
+QCheckBox* Email::CheckBox(int index) const { return emailMember(checkBoxes_, index, "CheckBox"); }
+QRadioButton* Email::OptionButton(int index) const { return emailMember(options_, index, "OptionButton"); }
+QComboBox* Email::ComboBox(int index) const { return emailMember(lists_, index, "ComboBox"); }
+forms::UpDown* Email::UpDown(int index) const { return emailMember(spins_, index, "UpDown"); }
+
+QWidget* Email::control(const char* name) const
+{
+    auto* w = findChild<QWidget*>(QString::fromLatin1(name));
+    if (!w)
+        throw Error(730, QStringLiteral("Control '%1' not found").arg(QString::fromLatin1(name)),
+                    QStringLiteral("QuilloReferenceFrame"));
+    return w;
+}
+
+void Email::getSynchronizableKeys(QStringList& words)
+{
+    trap(context(), kEmailModule, "getSynchronizableKeys", {{"words", words}}, this,
+         [&] { fillSynchronizableKeys(kEmailKind, words); });
+}
+
+void Email::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
+{
+    Frame f(context(), kEmailModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this);
+    f.run([&] { initEmailControls(); });
+    f.run([&] { fillSettings(kEmailKind, settings, ReferenceFormDisplayIndex, keyIndex); });
+}
+
+void Email::setReferenceListColumnNames(QStringList& columnNames)
+{
+    trap(context(), kEmailModule, "setReferenceListColumnNames", {{"columnNames", columnNames}}, this,
+         [&] { fillColumnNames(kEmailKind, columnNames); });
+}
+
+void Email::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)
+{
+    Frame f(context(), kEmailModule, "InitializeDependentWidgetToggler", {}, this);
+    // The archive's fields need "Archived at".
+    f.run([&] {
+        dependentWidgetToggler.Add(keyToOverallIndex, QStringLiteral("EmailListArchived=True"),
+                                   QStringLiteral("EmailListOnlineProtocol,EmailListOnline,EmailMessageNumberLabel,"
+                                                  "EmailMessageNumber,EmailMessageNumberSpin,EmailAccessDateLabel,"
+                                                  "EmailAccessDate"),
+                                   true);
+    });
+}
+
+void Email::initializeFormatDependentWidgetToggler(
+    const std::shared_ptr<reference::IFormatterSettings>& formatterSettings, DepWidgetToggler& dependentWidgetToggler,
+    Dictionary& keyToOverallIndex)
+{
+    Frame f(context(), kEmailModule, "initializeFormatDependentWidgetToggler",
+            {{"formatterSettings", formatterSettings}}, this);
+    const auto settings = [&]() -> reference::IFormatterSettings& {
+        if (!formatterSettings)
+            throw Error(91, QStringLiteral("Object variable or With block variable not set"),
+                        QStringLiteral("QuilloReferenceFrame"));
+        return *formatterSettings;
+    };
+    const auto always = [&](bool enable, const char* key, const char* widgets) {
+        dependentWidgetToggler.addBooleanToggler(keyToOverallIndex, enable, QString::fromLatin1(key),
+                                                 QString::fromLatin1(widgets));
+    };
+    // Each registration with the read of its switch is one step.
+    f.run([&] { always(settings().enableSubject(), "EmailSubject", "EmailSubject,EmailSubjectLabel"); });
+    f.run([&] { always(settings().enablePersonalCommunication(), "EmailPersonalCommunicationOption", ""); });
+    f.run([&] {
+        always(settings().enableMessageNumber(), "EmailListArchived",
+               "EmailMessageNumberLabel,EmailMessageNumber,EmailMessageNumberSpin");
+    });
+    f.run([&] { always(settings().enableAccessDate(), "EmailListArchived", "EmailAccessDateLabel,EmailAccessDate"); });
+    f.run([&] { always(settings().enableArchive(), "EmailListArchived", "EmailListOnlineProtocol,EmailListOnline"); });
+    // Two settings made at once, not through the rules.
+    f.run([&] { EmailListArchived()->setEnabled(settings().enableArchive()); });
+    f.run([&] {
+        forms::setCaption(control("EmailSubjectLabel"),
+                          settings().useEmailAddress() ? QStringLiteral("Email") : QStringLiteral("Title"));
+        fitCaption(control("EmailSubjectLabel"));
+    });
+}
+
+void Email::synchronizationPass(bool starting) { synchronizing_ = starting; }
+
+void Email::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("mEmailRecipientControls"), Variant(Array<qint32>::fromList(mEmailRecipientControls)));
+}
+
+void Email::initEmailControls()
+{
+    Frame f(context(), kEmailModule, "initEmailControls", {}, this);
+    qint32 i = 0;
+    qint32 j = 0;
+    f.locals({{"i", i}, {"j", j}});
+    f.run([&] {
+        QComboBox* protocols = ComboBox(0);
+        if (protocols->count() == 0)
+            for (const char* item : {"ftp://", "http://", "news://"})
+                forms::addItem(protocols, QString::fromLatin1(item));
+    });
+    // Rebuilt each time from the collection: every control directly in the
+    // recipient group but the personal-communication option.
+    mEmailRecipientControls.clear();
+    f.run([&] {
+        const qint32 group = forms::identityOf(recipientFrame_);
+        ControlCollection& controls = getControls();
+        for (i = 0; i < controls.Count(); ++i) {
+            QWidget* c = controls.Item(i);
+            if (forms::identityOf(forms::controlContainer(c)) == group &&
+                emailKeyOf(c) != QLatin1String("EmailPersonalCommunicationOption")) {
+                mEmailRecipientControls.append(forms::identityOf(c));
+                ++j;
+            }
+        }
+    });
+}
+
+QCheckBox* Email::EmailListArchived()
+{
+    return trap(context(), kEmailModule, "EmailListArchived[Get]", {}, this, [&] { return CheckBox(0); });
+}
+
+QLineEdit* Email::EmailMessageNumber()
+{
+    return trap(context(), kEmailModule, "EmailMessageNumber[Get]", {}, this, [&] { return TextBox(6); });
+}
+
+void Email::setEmailRecipientOption(bool value)
+{
+    Frame f(context(), kEmailModule, "EmailRecipientOption[Let]", {{"value", value}}, this);
+    qint16 i = 0;
+    f.locals({{"i", i}});
+    f.run([&] {
+        for (i = 0; i < qint16(options_.size()); ++i) {
+            QRadioButton* option = OptionButton(i);
+            if (emailKeyOf(option) == QLatin1String("EmailRecipientOption")) {
+                forms::setValue(option, value);
+                return;
+            }
+        }
+    });
+}
+
+bool Email::EmailRecipientGotFocus(QWidget* obj)
+{
+    const QString objName = obj ? obj->objectName() : QString();
+    Frame f(context(), kEmailModule, "EmailRecipientGotFocus", {{"obj", objName}}, this);
+    qint32 theObjPtr = 0;
+    qint32 i = 0;
+    f.locals({{"theObjPtr", theObjPtr}, {"i", i}, {"obj", objName}});
+    bool found = false;
+    f.run([&] {
+        theObjPtr = forms::identityOf(obj);
+        for (i = 0; i < mEmailRecipientControls.size() && !found; ++i)
+            found = mEmailRecipientControls.at(i) == theObjPtr;
+    });
+    return found;
+}
+
+void Email::recipientGotFocus(const char* handler, qint16 Index, QWidget* control)
+{
+    Frame f(context(), kEmailModule, handler, {{"Index", Index}}, this);
+    f.run([&] {
+        if (EmailRecipientGotFocus(control))
+            setEmailRecipientOption(true);
+    });
+}
+
+void Email::TextBox_Change(qint16 Index)
+{
+    Frame f(context(), kEmailModule, "TextBox_Change", {{"Index", Index}}, this);
+    QString str;
+    f.locals({{"str", str}, {"oldSpinValue", oldSpinValue_}});
+    bool forward = true;
+    f.run([&] { str = emailKeyOf(TextBox(Index)); });
+    if (str == QLatin1String("EmailMessageNumber")) {
+        // The option first, so that even a refused entry selects it.
+        f.run([&] { setEmailRecipientOption(true); });
+        f.run([&] {
+            QLineEdit* box = TextBox(Index);
+            if (synchronizing_) {
+                // A number the container writes for a record stands as
+                // loaded; it is remembered when the check would take it.
+                oldSpinValue_ = spinNumberPassing(box->text(), kMessageCheckFloor).value_or(QString());
+            } else {
+                // A refused text is replaced at once; that second change
+                // forwards the restored number.
+                forward = CommonFormProcessingFunctions::validateSpinChange(context(), box, oldSpinValue_,
+                                                                            kMessageCheckFloor);
+            }
+        });
+    }
+    if (forward)
+        f.run([&] { container().widgetChangeHandler(TextBox(Index)); });
+}
+
+void Email::TextBox_LostFocus(qint16 Index)
+{
+    Frame f(context(), kEmailModule, "TextBox_LostFocus", {{"Index", Index}}, this);
+    f.run([&] { container().ProcessTextField(TextBox(Index)); });
+}
+
+void Email::CheckBox_Click(qint16 Index)
+{
+    Frame f(context(), kEmailModule, "CheckBox_Click", {{"Index", Index}}, this);
+    f.run([&] {
+        if (emailKeyOf(CheckBox(Index)) == QLatin1String("EmailListArchived"))
+            setEmailRecipientOption(true);
+    });
+    f.run([&] { container().widgetChangeHandler(CheckBox(Index)); });
+}
+
+void Email::OptionButton_Click(qint16 Index)
+{
+    Frame f(context(), kEmailModule, "OptionButton_Click", {{"Index", Index}}, this);
+    qint16 i = 0;
+    f.locals({{"i", i}});
+    // Both options, the e-mail recipient option first, whichever was chosen.
+    for (i = 0; i < qint16(options_.size()); ++i)
+        if (!f.run([&] { container().widgetChangeHandler(OptionButton(i)); }))
+            return;
+}
+
+void Email::ComboBox_Click(qint16 Index)
+{
+    Frame f(context(), kEmailModule, "ComboBox_Click", {{"Index", Index}}, this);
+    f.run([&] { container().widgetChangeHandler(ComboBox(Index)); });
+}
+
+void Email::UpDown_UpClick(qint16 Index)
+{
+    Frame f(context(), kEmailModule, "UpDown_UpClick", {{"Index", Index}}, this);
+    f.run([&] { CommonFormProcessingFunctions::processSpinUp(context(), EmailMessageNumber(), kMessageSpinUpFloor); });
+}
+
+void Email::UpDown_DownClick(qint16 Index)
+{
+    Frame f(context(), kEmailModule, "UpDown_DownClick", {{"Index", Index}}, this);
+    f.run([&] {
+        CommonFormProcessingFunctions::processSpinDown(context(), EmailMessageNumber(), kMessageSpinDownFloor, false);
+    });
+}
+
+}  // namespace quillo::frames

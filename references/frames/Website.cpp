@@ -1,0 +1,287 @@
+#include "references/frames/Website.h"
+
+#include "platform/automation/Error.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/Twips.h"
+#include "references/frames/DepWidgetToggler.h"
+#include "references/frames/FrameLayout.h"
+#include "references/frames/FrameSettings.h"
+#include "references/frames/Library.h"
+#include "references/interfaces/IFormatterSettings.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace quillo::frames {
+
+namespace {
+
+const Module kWebsiteModule("Website");
+
+constexpr int kWebsiteWidthTwips = 9285;
+constexpr int kWebsiteHeightTwips = 2985;
+
+const char* const kWebsiteKeywordsTip = "Enter search keywords to find this entry, separated by commas.  The author "
+                                        "and title will automatically be added for you.";
+
+struct WebsiteBox {
+    int index;
+    bool inGroup;
+    const char* tag;
+    const char* toolTip;
+    int left, top, width, height;
+};
+
+// The text boxes in tab order; the array has no members 8 to 13.
+const WebsiteBox kWebsiteBoxes[] = {
+    {0, false, "WebAuthor,author", "e.g. Evanston Public Library Board of Trustees", 780, 0, 3750, 315},
+    {1, true, "WebTitle,headingTitleKey", "The author's description of the web page", 100, 600, 4200, 315},
+    {2, true, "WebArticleDate,date", "The date of the article", 1180, 1050, 3120, 315},
+    {3, false, "WebNotes,notes", "Store notes with this reference entry", 780, 2205, 3750, 315},
+    {14, false, "v4_keywords", kWebsiteKeywordsTip, 780, 2640, 3750, 315},
+    {4, false, "WebOwner,headingTitle", "e.g. Evanston Public Library", 5985, 0, 3240, 315},
+    {5, false, "WebOnline,onlineKey", "Website URL", 5985, 450, 3240, 315},
+    {6, false, "WebAccessDate,accessDate", "Date that you accessed the website (e.g. January 3, 2004)", 5985, 900, 3240,
+     315},
+    {7, false, "WebVersion", "The version of the site (if available)", 5985, 1365, 3240, 315},
+};
+
+struct WebsiteLabel {
+    bool inGroup;
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+};
+
+const WebsiteLabel kWebsiteLabels[] = {
+    {false, "Label48", "Author", 0, 60, 495, 195},
+    {false, "WebOwnerLabel", "Title or Owner of the Web site", 4680, -45, 1185, 495},
+    {true, "Label50", "Article Date", 105, 1110, 840, 195},
+    {false, "Label44", "Website", 4680, 510, 660, 195},
+    {false, "Label45", " http://", 5385, 510, 525, 195},
+    {false, "WebAccessDateLabel", "Access date", 4680, 960, 870, 195},
+    {false, "WebVersionLabel", "Version", 4680, 1425, 525, 195},
+    {false, "Label42", "Notes", 0, 2242, 480, 240},
+    {false, "Label8", "Keywords", 0, 2715, 705, 195},
+};
+
+// The order of the synchronised controls in the controls collection, which
+// fixes the order a stored website reference keeps its values in.
+// 'T' a text box, 'K' a check box, 'O' an option.
+const std::pair<char, int> kWebsiteStoredOrder[] = {
+    {'T', 14}, {'K', 1}, {'T', 3}, {'T', 6}, {'T', 5}, {'T', 0}, {'T', 4},
+    {'K', 0},  {'O', 1}, {'O', 0}, {'T', 1}, {'T', 2}, {'T', 7},
+};
+
+template <class T>
+T* websiteMember(const QMap<int, T*>& array, int index, const char* name)
+{
+    T* control = array.value(index);
+    if (!control)
+        throw Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index),
+                    QString::fromLatin1(name));
+    return control;
+}
+
+}  // namespace
+
+Website::Website() : EntryFrame("Website", kWebsiteWidthTwips, kWebsiteHeightTwips)
+{
+    QGroupBox* group = layoutGroup(this, "WebsiteArticleFrame", QStringLiteral("Website article title or description"),
+                                   0, 390, 4530, 1700);
+    QList<QLabel*> labels;
+    for (const WebsiteLabel& l : kWebsiteLabels)
+        labels << layoutLabel(l.inGroup ? static_cast<QWidget*>(group) : this, l.name, QString::fromLatin1(l.caption),
+                              l.left, l.top, l.width, l.height);
+    // The owner's caption runs over two lines in its designed box.
+    QLabel* owner = findChild<QLabel*>(QStringLiteral("WebOwnerLabel"));
+    owner->setWordWrap(true);
+    forms::setGeometryTwips(owner, 4680, -45, 1185, 495);
+
+    QRadioButton* titleOption = layoutOption(group, QStringLiteral("WebTitleOption"),
+                                             QStringLiteral("Web author supplied title"), 100, 240, 2160, 360);
+    titleOption->setToolTip(
+        QStringLiteral("Web page author supplied an adequately descriptive title of the site (preferred)"));
+    QRadioButton* phraseOption = layoutOption(group, QStringLiteral("WebDescriptivePhraseOption"),
+                                              QStringLiteral("Your description"), 2335, 240, 1530, 360);
+    phraseOption->setToolTip(QStringLiteral("Your supplied description of the website"));
+    options_.insert(0, titleOption);
+    options_.insert(1, phraseOption);
+    for (const WebsiteBox& b : kWebsiteBoxes)
+        boxes_.insert(b.index,
+                      layoutTextBox(b.inGroup ? static_cast<QWidget*>(group) : this, QString::fromLatin1(b.tag),
+                                    QString::fromLatin1(b.toolTip), b.left, b.top, b.width, b.height));
+    checkBoxes_.insert(0, layoutCheckBox(this, QStringLiteral("WebPageDiscontinued"),
+                                         QStringLiteral("Website ceased to exist before publication"), QString(), 4665,
+                                         1815, 3585, 360));
+    checkBoxes_.insert(1,
+                       layoutCheckBox(this, QStringLiteral("IncludeInFootnotesWeb"),
+                                      QStringLiteral("Include notes in footnotes"), QString(), 4665, 2182, 4545, 360));
+
+    // Disabled at start; the rules enable them.
+    for (int index : {4, 6, 7})
+        boxes_.value(index)->setEnabled(false);
+    for (const char* name : {"WebOwnerLabel", "WebAccessDateLabel", "WebVersionLabel"})
+        findChild<QLabel*>(QString::fromLatin1(name))->setEnabled(false);
+
+    // Tab order of the controls that take the focus.
+    const QList<QWidget*> tabOrder{boxes_[0], options_[0],    options_[1],   boxes_[1], boxes_[2],
+                                   boxes_[3], boxes_[14],     boxes_[4],     boxes_[5], boxes_[6],
+                                   boxes_[7], checkBoxes_[0], checkBoxes_[1]};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
+    for (const auto& [kind, index] : kWebsiteStoredOrder) {
+        if (kind == 'T')
+            addControl(boxes_.value(index), index);
+        else if (kind == 'K')
+            addControl(checkBoxes_.value(index));
+        else
+            addControl(options_.value(index));
+    }
+    addControl(group);
+    for (QLabel* l : labels)
+        addControl(l);
+    finishLayout();
+
+    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
+        const auto index = qint16(it.key());
+        forms::onChange(it.value(), [this, index] {
+            if (!releasing())
+                TextBox_Change(index);
+        });
+        forms::onLostFocus(it.value(), [this, index] {
+            if (!releasing())
+                TextBox_LostFocus(index);
+        });
+    }
+    for (auto it = checkBoxes_.cbegin(); it != checkBoxes_.cend(); ++it) {
+        const auto index = qint16(it.key());
+        forms::onClick(it.value(), [this, index] {
+            if (!releasing())
+                CheckBox_Click(index);
+        });
+    }
+    for (auto it = options_.cbegin(); it != options_.cend(); ++it) {
+        const auto index = qint16(it.key());
+        forms::onClick(it.value(), [this, index] {
+            if (!releasing())
+                OptionButton_Click(index);
+        });
+    }
+}
+
+Website::~Website() { releaseControls(); }
+
+QLineEdit* Website::TextBox(int index) const { return websiteMember(boxes_, index, "TextBox"); }
+QCheckBox* Website::CheckBox(int index) const { return websiteMember(checkBoxes_, index, "CheckBox"); }
+QRadioButton* Website::OptionButton(int index) const { return websiteMember(options_, index, "OptionButton"); }
+
+QWidget* Website::control(const char* name) const
+{
+    auto* w = findChild<QWidget*>(QString::fromLatin1(name));
+    if (!w)
+        throw Error(730, QStringLiteral("Control '%1' not found").arg(QString::fromLatin1(name)),
+                    QStringLiteral("QuilloReferenceFrame"));
+    return w;
+}
+
+void Website::getSynchronizableKeys(QStringList& words)
+{
+    trap(context(), kWebsiteModule, "getSynchronizableKeys", {{"words", words}}, this,
+         [&] { fillSynchronizableKeys(kWebsiteKind, words); });
+}
+
+void Website::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
+{
+    trap(context(), kWebsiteModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this,
+         [&] { fillSettings(kWebsiteKind, settings, ReferenceFormDisplayIndex, keyIndex); });
+}
+
+void Website::setReferenceListColumnNames(QStringList& columnNames)
+{
+    trap(context(), kWebsiteModule, "setReferenceListColumnNames", {{"columnNames", columnNames}}, this,
+         [&] { fillColumnNames(kWebsiteKind, columnNames); });
+}
+
+void Website::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)
+{
+    Frame f(context(), kWebsiteModule, "InitializeDependentWidgetToggler", {}, this);
+    // The discontinued box and the version need an address.
+    f.run([&] {
+        dependentWidgetToggler.Add(keyToOverallIndex, QStringLiteral("WebOnline<>"),
+                                   QStringLiteral("WebPageDiscontinued,WebVersion,WebVersionLabel"), true);
+    });
+}
+
+void Website::initializeFormatDependentWidgetToggler(
+    const std::shared_ptr<reference::IFormatterSettings>& formatterSettings, DepWidgetToggler& dependentWidgetToggler,
+    Dictionary& keyToOverallIndex)
+{
+    Frame f(context(), kWebsiteModule, "initializeFormatDependentWidgetToggler",
+            {{"formatterSettings", formatterSettings}}, this);
+    const auto settings = [&]() -> reference::IFormatterSettings& {
+        if (!formatterSettings)
+            throw Error(91, QStringLiteral("Object variable or With block variable not set"),
+                        QStringLiteral("QuilloReferenceFrame"));
+        return *formatterSettings;
+    };
+    const auto add = [&](const char* enableKey, const char* widgets) {
+        dependentWidgetToggler.Add(keyToOverallIndex, QString::fromLatin1(enableKey), QString::fromLatin1(widgets));
+    };
+    const auto always = [&](bool enable, const char* key, const char* widgets) {
+        dependentWidgetToggler.addBooleanToggler(keyToOverallIndex, enable, QString::fromLatin1(key),
+                                                 QString::fromLatin1(widgets));
+    };
+    // Each registration with the read of its switch is one step.
+    f.run([&] {
+        if (settings().accessDateFormat().size() > 0)
+            add("WebOnline<>", "WebAccessDateLabel,WebAccessDate");
+        else
+            add("WebAccessDate=__ALWAYS_DISABLE__", "WebAccessDateLabel,WebAccessDate");
+    });
+    f.run([&] {
+        if (settings().ownerTiedToAuthor())
+            add("WebAuthor<>", "WebOwnerLabel,WebOwner");
+        else
+            add("WebAuthor=__ALWAYS_ENABLE__", "WebOwnerLabel,WebOwner");
+    });
+    f.run([&] { always(settings().enableWebPageDiscontinued(), "WebOnline", "WebPageDiscontinued"); });
+    f.run([&] { always(settings().enableVersion(), "WebOnline", "WebVersion,WebVersionLabel"); });
+}
+
+void Website::TextBox_Change(qint16 index)
+{
+    // A change the container cannot take is reported, not lost in silence.
+    Frame f(context(), kWebsiteModule, "TextBox_Change", {{"index", index}}, this);
+    f.run([&] { container().widgetChangeHandler(TextBox(index)); });
+}
+
+void Website::TextBox_LostFocus(qint16 index)
+{
+    Frame f(context(), kWebsiteModule, "TextBox_LostFocus", {{"index", index}}, this);
+    f.run([&] { container().ProcessTextField(TextBox(index)); });
+}
+
+void Website::CheckBox_Click(qint16 index)
+{
+    Frame f(context(), kWebsiteModule, "CheckBox_Click", {{"index", index}}, this);
+    f.run([&] { container().widgetChangeHandler(CheckBox(index)); });
+}
+
+void Website::OptionButton_Click(qint16 index)
+{
+    Frame f(context(), kWebsiteModule, "OptionButton_Click", {{"index", index}}, this);
+    qint16 i = 0;
+    f.locals({{"i", i}});
+    // Both options, in index order, whichever was chosen: the record gets
+    // the selected one's True and the other's False.
+    for (i = 0; i < qint16(options_.size()); ++i)
+        if (!f.run([&] { container().widgetChangeHandler(OptionButton(i)); }))
+            return;
+}
+
+}  // namespace quillo::frames
