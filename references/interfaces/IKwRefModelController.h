@@ -36,6 +36,10 @@ public:
     virtual void SynchronizeFieldsWithModel(const StringArray& values) = 0;
     // The current reference kind, 0 (book) to 4 (e-mail).
     virtual qint32 currentModelType() = 0;
+    // A title and subtitle taken from the decorated runs of an entry's text
+    // (str), swapped when there is a subtitle and the current style does not
+    // take the text's first italic run as a book's title.
+    virtual void exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle) = 0;
 };
 
 }  // namespace quillo::reference

@@ -254,6 +254,9 @@ void KwRefModel::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mFormatterSettings"), std::static_pointer_cast<Object>(mFormatterSettings));
     d(QStringLiteral("mSerdes"), std::static_pointer_cast<Object>(mSerdes));
     d(QStringLiteral("mCloningTemplate"), std::static_pointer_cast<Object>(mCloningTemplate));
+    d(QStringLiteral("mBibliographySettingsStr"), std::static_pointer_cast<Object>(mBibliographySettingsStr));
+    d(QStringLiteral("mBibliographyStr"), std::static_pointer_cast<Object>(mBibliographyStr));
+    d(QStringLiteral("mSameEntryStr"), std::static_pointer_cast<Object>(mSameEntryStr));
 }
 
 }  // namespace quillo::reference

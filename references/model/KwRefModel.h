@@ -33,6 +33,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "platform/word/om/Word.h"
+#include "references/interfaces/IFormattedString.h"
 #include "references/interfaces/IKwRefController.h"
 #include "references/interfaces/IReferenceBuilder.h"
 #include "references/store/ISerializerRevizeRodeziro.h"
@@ -176,10 +177,50 @@ public:
     // The ordinal of a number text ("2" -> "2nd"), as the style writes it.
     QString spinNumToStr(const QString& spin);
 
-    // ---- Rendering
-    // Not built yet: raises error 438.
+    // ---- Rendering (formatStr in KwRefModelDates.cpp, the rest in KwRefModelRender.cpp)
+    // Every member that takes a rendering may hand the caller another object
+    // (a cached copy) in its place: callers go on with what the parameter
+    // holds afterwards.
+    // str parsed and rendered by the bound style's part template of whichType.
     QString formatStr(qint16 whichType, QString& str, bool isFootnote, const QString& previousStr,
                       bool shortenedVersion) override;
+    // The current entry as a note or bibliography entry (or the style's
+    // in-text citation in a note pane of a citation document); 1 when
+    // rendered, another value when the style disables the pane (the quoted
+    // reason is then the only phrase added).
+    qint32 ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType);
+    // The minimal in-text citation after the text str, or the bibliography
+    // form when the style uses the default template.
+    void ToMinimalFormattedString(IFormattedStringPtr& formattedStr, const QString& str);
+    // item's whole rendering, served from its cache when it has one; each
+    // step's failure is skipped. item must be the style object's data source.
+    void ToLongFormattedString(IFormattedStringPtr& formattedStr, const ModelWrapperPtr& item, bool isFootnote);
+    // The HTML bibliography entry of the stored reference behind a bookmark
+    // name; "" when the model does not hold it.
+    QString bibliographyStr(const QString& key);
+    // The style's title of a bibliography paragraph.
+    QString FindTitleInBibliographyRange(const word::RangePtr& theRange);
+    // The current entry as a bibliography entry, with the phrases a
+    // bibliography is sorted by; the same object at every call.
+    IFormattedStringPtr getBibliographySettings(QString& authorPhrase, QString& titlePhrase, QString& yearPhrase,
+                                                QString& sameAuthorStr);
+    // Whether another stored reference has exactly entry's author text.
+    bool hasOtherTitlesByAuthor(const ModelWrapper& entry);
+    // Whether Text begins with the current entry's author (ignoring case).
+    bool textHasSameAuthor(QString Text);
+
+    // ---- Ibid and shortened notes (KwRefModelNotes.cpp)
+    // The page a note cites, or "" ("Ibid." alone, or a locator that is no page).
+    QString extractPageNumberFromFootnote(const word::RangePtr& Range);
+    // "Ibid." or "Ibid., <page>." for the current entry; possiblePage comes
+    // back as the page used, trimmed.
+    QString makeIbid(QString& possiblePage, const word::RangePtr& footnoteRange, bool useModelPage);
+    // The ibid or shortened note of the current entry added to str; false,
+    // str untouched, when theRange (may be null) holds a note of another work.
+    bool toShortenedReferenceString(IFormattedStringPtr& str, const word::RangePtr& theRange, QString& possiblePage,
+                                    bool ibid);
+    // Whether a note refers to the current entry, by the kind's tests.
+    bool rangeIsSameEntry(const word::RangePtr& theRange);
 
     // ---- Inside the library and for tests
     const ModelWrapperPtr& currentItem() const { return mCurrentItem; }
@@ -227,6 +268,12 @@ private:
     std::shared_ptr<KwRefFormatterSettings> mFormatterSettings;
     std::shared_ptr<Serializer> mSerdes;
     ModelWrapperPtr mCloningTemplate;
+    // Renderings kept for reuse, each created on first use and reset before
+    // each use: getBibliographySettings's result, bibliographyStr's scratch
+    // and rangeIsSameEntry's scratch.
+    IFormattedStringPtr mBibliographySettingsStr;
+    IFormattedStringPtr mBibliographyStr;
+    IFormattedStringPtr mSameEntryStr;
 };
 
 using KwRefModelPtr = std::shared_ptr<KwRefModel>;

@@ -52,7 +52,9 @@ namespace quillo::test {
 // given and every text that reaches its parsing calls. It answers
 // IsFootnoteEntry with `footnoteAnswer`; FindTitleImpl returns `foundTitle`
 // and, when that is not empty, writes it into the decorated string; parseEntry
-// runs `parse` when set.
+// runs `parse` when set. It renders nothing unless `render` is set (each
+// rendering counted in `renders`), and reads a note's page with `readPage`
+// (none when unset; every text asked about kept in `pageRequests`).
 class StandInReferenceKind : public Object, public reference::IReferenceBuilder {
 public:
     struct FootnoteCheck {
@@ -63,6 +65,7 @@ public:
         QString str;
         bool isFootnote;
         QString decoratedStr;
+        QString subTitle;
     };
     struct ParseRequest {
         QString str;
@@ -72,9 +75,11 @@ public:
 
     explicit StandInReferenceKind(qint16 kind) : kind(kind) {}
     void getMetaData(const ObjectPtr&) override {}
-    bool ToFormattedStringImpl(bool, QStringList&, QList<reference::IFormattedStringPtr>&, bool) override
+    bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
+                               QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override
     {
-        return true;
+        ++renders;
+        return render ? render(isFootnote, items, formattedItems, shortenedVersion) : true;
     }
     void setDataSource(const reference::IReferenceRecordPtr& superClass) override { dataSources.push_back(superClass); }
     bool IsFootnoteEntry(const QString& author, const QString& entry) override
@@ -82,14 +87,18 @@ public:
         footnoteChecks.push_back({author, entry});
         return footnoteAnswer;
     }
-    QString FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString&) override
+    QString FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle) override
     {
-        titleRequests.push_back({str, isFootnote, decoratedStr});
+        titleRequests.push_back({str, isFootnote, decoratedStr, subTitle});
         if (!foundTitle.isEmpty())
             decoratedStr = foundTitle;
         return foundTitle;
     }
-    QString extractPageNumberFromFootnote(QString&) override { return {}; }
+    QString extractPageNumberFromFootnote(QString& prevFootnoteStr) override
+    {
+        pageRequests << prevFootnoteStr;
+        return readPage ? readPage(prevFootnoteStr) : QString();
+    }
     void parseEntry(QString& str, QString& titleStr, bool isFootnote) override
     {
         parseRequests.push_back({str, titleStr, isFootnote});
@@ -105,6 +114,10 @@ public:
     bool footnoteAnswer = false;
     QString foundTitle;
     std::function<void(QString&, QString&, bool)> parse;
+    std::function<bool(bool, QStringList&, QList<reference::IFormattedStringPtr>&, bool)> render;
+    int renders = 0;
+    std::function<QString(QString&)> readPage;
+    QStringList pageRequests;
 };
 
 // A style library's entry object: a display name, and reference objects
@@ -121,6 +134,8 @@ public:
         if (failBuilding)
             throw Error::cannotCreateObject(QStringLiteral("StandInStyle"));
         auto settings = std::dynamic_pointer_cast<reference::KwRefFormatterSettings>(formatterSettings);
+        if (prepare)
+            prepare(formatterSettings);
         if (switches)
             switches(*settings);
         last = std::make_shared<StandInReferenceKind>(whichType);
@@ -128,6 +143,8 @@ public:
     }
 
     std::function<void(reference::KwRefFormatterSettings&)> switches;
+    // Runs before `switches`, with the settings object itself.
+    std::function<void(const ObjectPtr&)> prepare;
     bool failBuilding = false;
     std::shared_ptr<StandInReferenceKind> last;
 };
@@ -213,6 +230,14 @@ public:
     bool revizeRodeziroExists(const QString& kwdbKey) override { return databaseKeys.contains(kwdbKey); }
     void SynchronizeFieldsWithModel(const StringArray& values) override { formValues.push_back(values.values()); }
     qint32 currentModelType() override { return modelType; }
+    // Records the text; swaps a title and a subtitle when `swapTitles` (a
+    // style that does not take the first italic run as the title).
+    void exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle) override
+    {
+        exchangedTexts << str;
+        if (swapTitles && !subTitle.isEmpty())
+            std::swap(title, subTitle);
+    }
 
     // The calls of one kind ("register", "votes", "location").
     QStringList callsOf(const QString& kind) const
@@ -233,6 +258,27 @@ public:
     QStringList calls;
     qint16 searchVotes = 0;
     QSet<QString> databaseKeys;
+    bool swapTitles = false;
+    QStringList exchangedTexts;
+};
+
+// A model as the controller's current model, the way the records reach it:
+// its dates, its part templates and its field renderings.
+class BoundCurrentModel : public reference::IKwRefModel {
+public:
+    explicit BoundCurrentModel(std::shared_ptr<reference::KwRefModel> model) : model(std::move(model)) {}
+    QString formatStr(qint16 whichType, QString& str, bool isFootnote, const QString& previousStr,
+                      bool shortenedVersion) override
+    {
+        return model->formatStr(whichType, str, isFootnote, previousStr, shortenedVersion);
+    }
+    ObjectPtr outputTemplate(qint16 whichType) override { return model->outputTemplate(whichType); }
+    QString FormatDate(const QString& str, bool isAccessDate, bool useDefaults) override
+    {
+        return model->FormatDate(str, isAccessDate, useDefaults);
+    }
+
+    std::shared_ptr<reference::KwRefModel> model;
 };
 
 class ModelFixture : public ::testing::Test {

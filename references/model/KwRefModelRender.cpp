@@ -1,0 +1,235 @@
+// Rendering: everything that shows or writes a reference goes through the
+// bound style's reference object and the templates of the formatter settings.
+// Long renderings are cached on the record (one per form); the model keeps
+// its own renderings for the bibliography settings and the hover display's
+// text, reused from call to call.
+//
+//     IFormattedStringPtr note = std::make_shared<FormattedString>();
+//     if (model->ToFormattedString(note, true, QString()) == 1)   // note may now be a cached copy
+//         note->toString();
+//     model->bibliographyStr(QStringLiteral("B_VV1234MM77"));     // HTML of stored "B_-1234"
+#include "common/runtime/CommonLogger.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/VbText.h"
+#include "platform/word/om/Range.h"
+#include "references/FormattedString.h"
+#include "references/Library.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
+#include "references/interfaces/IOutputTemplateModel.h"
+#include "references/model/KwRefModel.h"
+#include "references/model/KwRefModelInternal.h"
+#include "references/record/KwRefFormatterSettings.h"
+#include "references/record/ModelWrapper.h"
+#include "services/string/KwString.h"
+
+namespace quillo::reference {
+
+namespace {
+
+// The web page kind, whose citations render differently.
+constexpr qint32 kRenderWebPageKind = 3;
+// Field type code of the author part template.
+constexpr qint16 kRenderAuthorFieldType = 0;
+
+// A kept rendering: created on first use, reset before each use.
+IFormattedStringPtr& resetKept(IFormattedStringPtr& kept)
+{
+    if (!kept)
+        kept = std::make_shared<FormattedString>();
+    kept->Reset();
+    return kept;
+}
+
+// Points the style object back at the current entry when a rendering of
+// another record ends, however it ends.
+class DataSourceRestore {
+public:
+    DataSourceRestore(const IReferenceBuilderPtr& implementor, const ModelWrapperPtr& current)
+        : mImplementor(implementor), mCurrent(current)
+    {
+    }
+    ~DataSourceRestore()
+    {
+        resumeNext([&] { mImplementor->setDataSource(mCurrent); });
+    }
+    DataSourceRestore(const DataSourceRestore&) = delete;
+    DataSourceRestore& operator=(const DataSourceRestore&) = delete;
+
+private:
+    IReferenceBuilderPtr mImplementor;
+    ModelWrapperPtr mCurrent;
+};
+
+}  // namespace
+
+void KwRefModel::ToLongFormattedString(IFormattedStringPtr& formattedStr, const ModelWrapperPtr& item, bool isFootnote)
+{
+    trap(context(), kKwRefModelModule, "ToLongFormattedString", {{"isFootnote", isFootnote}}, this, [&] {
+        // Each step's failure is skipped and the next one runs; formattedStr
+        // keeps what was rendered before a failure.
+        IFormattedStringPtr cached;
+        resumeNext([&] { cached = item->cachedString(isFootnote); });
+        if (cached) {
+            formattedStr = cached;
+            return;
+        }
+        resumeNext([&] {
+            auto whole = std::dynamic_pointer_cast<IOutputTemplateModel>(mFormatterSettings->outputTemplate());
+            if (!whole || !mImplementor)
+                throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+            whole->ToFormattedString(*formattedStr, *mImplementor, *item, false, isFootnote);
+        });
+        // The record keeps a copy and never an empty rendering.
+        resumeNext([&] { item->setCachedString(isFootnote, formattedStr); });
+    });
+}
+
+qint32 KwRefModel::ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType)
+{
+    return trap(
+        context(), kKwRefModelModule, "ToFormattedString", {{"isFootnote", isFootnote}, {"outputType", outputType}},
+        this, [&]() -> qint32 {
+            if (!mFormatterSettings || !formattedStr)
+                throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+            const qint32 result =
+                mFormatterSettings->disablePane(*formattedStr, isFootnote, mCurrentItem.get(), outputType);
+            if (result != 1)
+                return result;
+            if (mFormatterSettings->parseAsCitation(false, isFootnote).value_or(false)) {
+                auto citation =
+                    std::dynamic_pointer_cast<IOutputTemplateCitation>(mFormatterSettings->CitationOutputTemplate());
+                if (!citation)
+                    throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+                citation->ToFormattedString(*formattedStr, mCurrentItem.get(), hasOtherTitlesByAuthor(*mCurrentItem),
+                                            mReferenceType == kRenderWebPageKind);
+            } else {
+                ToLongFormattedString(formattedStr, mCurrentItem, isFootnote);
+            }
+            return result;
+        });
+}
+
+void KwRefModel::ToMinimalFormattedString(IFormattedStringPtr& formattedStr, const QString& str)
+{
+    trap(context(), kKwRefModelModule, "ToMinimalFormattedString", {{"str", str}}, this, [&] {
+        if (!mFormatterSettings || !formattedStr)
+            throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+        const bool rendered = mFormatterSettings->ToMinimalFormattedString(*formattedStr, str, mCurrentItem,
+                                                                           hasOtherTitlesByAuthor(*mCurrentItem),
+                                                                           mReferenceType == kRenderWebPageKind);
+        // A style on the default template has no citation of its own.
+        if (!rendered)
+            ToLongFormattedString(formattedStr, mCurrentItem, false);
+    });
+}
+
+QString KwRefModel::bibliographyStr(const QString& key)
+{
+    return trap(context(), kKwRefModelModule, "bibliographyStr", {{"key", key}}, this, [&]() -> QString {
+        Log(context(), QStringLiteral("bibliographyStr key=") + key);
+        resetKept(mBibliographyStr);
+        // The bookmark name is the key with "-" written "VV", then "MM" and a
+        // random number.
+        QString internalKey = key;
+        kwstring::instanceFor(context()).removeAfter(internalKey, QStringLiteral("MM"), true);
+        const qsizetype vv = internalKey.indexOf(QStringLiteral("VV"));
+        if (vv >= 0)
+            internalKey.replace(vv, 2, QStringLiteral("-"));
+        if (!exists(internalKey))
+            return {};
+        const ModelWrapperPtr record = storedItem(internalKey);
+        if (!record || !mImplementor)
+            throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+        {
+            // The stored record is the style object's data source for this
+            // one rendering; the current entry is again afterwards.
+            DataSourceRestore restore(mImplementor, mCurrentItem);
+            mImplementor->setDataSource(record);
+            ToLongFormattedString(mBibliographyStr, record, false);
+        }
+        auto html = std::dynamic_pointer_cast<FormattedString>(mBibliographyStr);
+        if (!html)
+            throw Error::typeMismatch(QStringLiteral("KwRefModel"));
+        return html->toHTMLString();
+    });
+}
+
+QString KwRefModel::FindTitleInBibliographyRange(const word::RangePtr& theRange)
+{
+    return trap(context(), kKwRefModelModule, "FindTitleInBibliographyRange", {}, this, [&]() -> QString {
+        if (!theRange)
+            throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+        QString decorated;
+        QString subTitle;
+        // Only kinds whose titles are italic read the range's formatting.
+        if (mTitleIsItalicized)
+            decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, subTitle);
+        return FindTitle(vb::Trim(theRange->Text()), decorated, subTitle, false);
+    });
+}
+
+IFormattedStringPtr KwRefModel::getBibliographySettings(QString& authorPhrase, QString& titlePhrase,
+                                                        QString& yearPhrase, QString& sameAuthorStr)
+{
+    return trap(context(), kKwRefModelModule, "getBibliographySettings", {}, this, [&]() -> IFormattedStringPtr {
+        resetKept(mBibliographySettingsStr);
+        // A cached rendering arrives as another object: its phrases go into
+        // the kept one, so every caller holds the one object.
+        IFormattedStringPtr rendered = mBibliographySettingsStr;
+        ToFormattedString(rendered, false, QString());
+        if (rendered && rendered != mBibliographySettingsStr)
+            mBibliographySettingsStr->addFormattedString(rendered);
+        QString author = mCurrentItem->author();
+        authorPhrase = formatStr(kRenderAuthorFieldType, author, false, QString(), false);
+        if (authorPhrase.isEmpty())
+            authorPhrase = mCurrentItem->title();
+        titlePhrase = mCurrentItem->title();
+        yearPhrase = mCurrentItem->PublishDate();
+        sameAuthorStr = mFormatterSettings->sameAuthorPrefixInReferenceList();
+        return mBibliographySettingsStr;
+    });
+}
+
+bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
+{
+    return trap(context(), kKwRefModelModule, "hasOtherTitlesByAuthor", {}, this, [&] {
+        if (!mReferenceItems || mReferenceItems->Count() == 0)
+            return false;
+        const QString author = entry.author();
+        const QString ownKey = KeyStr(entry, 1);
+        const VariantArray keys = mReferenceItems->Keys();
+        for (qint32 i = keys.lBound(); keys.size() > 0 && i <= keys.uBound(); ++i) {
+            const QString key = keys(i).toString();
+            const ModelWrapperPtr stored = storedItem(key);
+            // Exact text: other capitals are another author; two empty
+            // authors are the same one.
+            if (stored && stored->author() == author && key != ownKey)
+                return true;
+        }
+        return false;
+    });
+}
+
+bool KwRefModel::textHasSameAuthor(QString Text)
+{
+    return trap(context(), kKwRefModelModule, "textHasSameAuthor", {{"Text", Text}}, this, [&] {
+        kwstring::Main2& strings = kwstring::instanceFor(context());
+        QString oldAuthor = mCurrentItem->author().toLower();
+        Text = Text.toLower();
+        // The author as the style writes it in notes; an empty rendering
+        // matches every text.
+        QString authorCopy = oldAuthor;
+        const QString noteAuthor = formatStr(kRenderAuthorFieldType, authorCopy, true, QString(), false);
+        if (strings.startsWith(Text, noteAuthor))
+            return true;
+        // Else the first word of the stored author (the surname of an author
+        // stored surname first), without one trailing "." or ",".
+        const StringArray pieces = strings.parseString(oldAuthor, QStringLiteral(" "), 2);
+        QString firstWord = pieces.size() > 0 ? pieces(pieces.lBound()) : QString();
+        firstWord = strings.removeDelimiters(firstWord, kwstring::postFixOnly);
+        return strings.startsWith(Text, firstWord);
+    });
+}
+
+}  // namespace quillo::reference
