@@ -1,18 +1,18 @@
 #pragma once
 // What the reference controller needs of parts of the library that are
 // built on their own: the reference form, the local-database adapter, the
-// members of the reference model that find a bibliography entry's title and
-// store references again in the local database, and the hover display's
-// link. Each part installs its
+// member of the reference model that stores references again in the local
+// database, and the reader of a range's HTML that answers the hover
+// display. Each part installs its
 // factory or member here when the library starts (tests install stand-ins).
 //
 //     reference::collaborators().footnoteForm = [] { return std::make_shared<FootnoteFormImpl>(); };
 //
 // While a collaborator is missing: the form accessor raises 429 "The
 // reference form is not available yet"; the controller holds no database
-// adapter, so references live in the document only; the two model members
-// raise 429 naming themselves; the hover display is switched off and its
-// questions get empty answers.
+// adapter, so references live in the document only; the model member
+// raises 429 naming itself; a range question is answered with the range's
+// plain text.
 #include "platform/word/om/Word.h"
 #include "references/controller/IFootnoteForm.h"
 #include "references/controller/IRevizeRodeziroAdapter.h"
@@ -20,26 +20,31 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace quillo::reference {
 
 class KwRefModel;
 class KwRefController;
 
+// What reads a document range as HTML for the hover display: the range's
+// content as an HTML fragment, or its plain text when no HTML can be had.
+class IRangeHtmlSource {
+public:
+    virtual ~IRangeHtmlSource() = default;
+    virtual QString RangeToHTML(const word::RangePtr& Range) = 0;
+};
+
 struct ControllerCollaborators {
     // A new reference form, loaded and hidden.
     std::function<IFootnoteFormPtr()> footnoteForm;
     // A new adapter to the local reference database.
     std::function<IRevizeRodeziroAdapterPtr()> revizeRodeziroSerializer;
-    // KwRefModel::FindTitleInBibliographyRange: the title of the entry in the range.
-    std::function<QString(KwRefModel&, const word::RangePtr& theRange)> FindTitleInBibliographyRange;
     // KwRefModel::writeModelToRevizeRodeziro: stores every reference again.
     std::function<void(KwRefModel&, bool rebuild)> writeModelToRevizeRodeziro;
-    // The hover display's switch, re-applied on every change of document.
-    std::function<void(KwRefController&)> QuilloXRayToggled;
-    // The controller's answers to the hover display's two questions.
-    std::function<void(KwRefController&, word::RangePtr& Range, QString& output)> RangeToHTML;
-    std::function<void(KwRefController&, QString& key, QString& bibliographyStr)> ModelKeyToBibliographyStr;
+    // A new reader of a range's HTML (the drop and paste handler), made on
+    // the hover display's first range question and kept by the controller.
+    std::function<std::shared_ptr<IRangeHtmlSource>()> rangeHandler;
 };
 
 // The reference library's collaborators (kept in its context).

@@ -2,6 +2,7 @@
 // sees the reference form, and its default part templates.
 #include "references/controller/KwRefController.h"
 
+#include "addin/ProductInfo.h"
 #include "common/runtime/CommonLogger.h"
 #include "helpers/ui/LoadedForms.h"
 #include "helpers/word/CommonPropertyFunctions.h"
@@ -16,9 +17,12 @@
 #include "references/Library.h"
 #include "references/controller/Collaborators.h"
 #include "references/controller/GlobalVariables.h"
+#include "references/interfaces/IQuilloXRay.h"
 #include "references/interfaces/IPartTemplateFactory.h"
 #include "references/model/KwRefModel.h"
 #include "references/record/Controller.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
 
 namespace quillo::reference {
 
@@ -253,27 +257,73 @@ bool KwRefController::formIsLoaded(const QString& formName)
 
 // ---- Hover display link ---------------------------------------------------
 
+void KwRefController::KeyvantClick()
+{
+    trap(context(), kModule, "KeyvantClick", {}, this, [&] {
+        if (auto xray = std::dynamic_pointer_cast<IQuilloXRay>(mQuilloXRay))
+            xray->KeyvantClick();
+    });
+}
+
 void KwRefController::QuilloXRayToggled()
 {
     trap(context(), kModule, "QuilloXRayToggled", {}, this, [&] {
-        if (const auto& toggled = collaborators().QuilloXRayToggled)
-            toggled(*this);
+        auto product = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        if (!product)
+            throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+        const bool enabled = product->QuilloXRayEnabled();
+        if (!mQuilloXRay) {
+            if (!enabled)
+                return;
+            // Kept only once created and initialised: a failure leaves none,
+            // so the next switch-on tries again.
+            ObjectPtr created = ObjectFactory::instance().create(QStringLiteral("QuilloXRay.Main2"));
+            auto xray = std::dynamic_pointer_cast<IQuilloXRay>(created);
+            if (!xray)
+                throw Error::notSupported(QStringLiteral("Initialize"), QStringLiteral("QuilloXRay.Main2"));
+            xray->Initialize(CommonWordInteractionFunctions::Application(context()), mQuilloXRayCallbackStub,
+                             CommonPropertyFunctions::tooltip(context()));
+            mQuilloXRay = created;
+        }
+        auto xray = std::dynamic_pointer_cast<IQuilloXRay>(mQuilloXRay);
+        if (enabled)
+            xray->HandleDocumentChange();
+        else
+            xray->StopListening();
     });
 }
 
 void KwRefController::ModelKeyToBibliographyStrEvent(QString& key, QString& bibliographyStr)
 {
     trap(context(), kModule, "mQuilloXRayCallbackStub_ModelKeyToBibliographyStrEvent", {{"key", key}}, this, [&] {
-        if (const auto& answer = collaborators().ModelKeyToBibliographyStr)
-            answer(*this, key, bibliographyStr);
+        const qint32 theModelType = ModelTypeForKey(key);
+        if (theModelType == -1)
+            return;
+        KwRefModelPtr theModel;
+        if (Initialize()) {
+            // Just reloaded for the active document: the key's kind becomes
+            // current without touching the form.
+            StringArray ignore;
+            changeModel(theModelType, ignore, false);
+            theModel = mCurrentModel;
+        } else {
+            theModel = ModelForKey(key);
+        }
+        if (theModel)
+            bibliographyStr = theModel->bibliographyStr(key);
     });
 }
 
 void KwRefController::RangeToHTML(word::RangePtr& Range, QString& output)
 {
     trap(context(), kModule, "mQuilloXRayCallbackStub_RangeToHTML", {}, this, [&] {
-        if (const auto& answer = collaborators().RangeToHTML)
-            answer(*this, Range, output);
+        // A note's text after its reference mark begins with ". ": the
+        // given range itself moves past it.
+        if (kwstring::instanceFor(context()).startsWith(Range->Text(), QStringLiteral(". ")))
+            Range->setStart(Range->Start() + 2);
+        if (!drag && collaborators().rangeHandler)
+            drag = collaborators().rangeHandler();
+        output = drag ? drag->RangeToHTML(Range) : Range->Text();
     });
 }
 

@@ -46,6 +46,7 @@
 namespace quillo::reference {
 
 class KwRefModel;
+class IRangeHtmlSource;
 using KwRefModelPtr = std::shared_ptr<KwRefModel>;
 
 // The current file-format version of the references stored in a document.
@@ -111,7 +112,7 @@ public:
     QString GetFormatType(const QString& str, qint32 decoratedType);
     qint32 GetReferenceType(const QString& entry, const QString& title, const QString& subTitle,
                             bool changedFormatType);
-    void exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle);
+    void exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle) override;
     void ChangeFormatType(qint32 specificIndex);
     void ChangeFormatTypeImpl(qint32 whichType);
     QString FindTitleInBibliographyRange(const word::RangePtr& theRange);
@@ -143,6 +144,10 @@ public:
                         const QString& newLocation) override;
 
     // ---- Hover display link
+    // Passes a click of the typing assistant's popup menu to the display.
+    void KeyvantClick();
+    // Creates the display the first time it is on, then has it listen on
+    // the active document or stop, as the product's setting says.
     void QuilloXRayToggled();
     const std::shared_ptr<QuilloXRayCallbackStub>& quilloXRayCallbackStub() const { return mQuilloXRayCallbackStub; }
     void ModelKeyToBibliographyStrEvent(QString& key, QString& bibliographyStr) override;
@@ -168,6 +173,7 @@ private:
     QList<ObjectPtr> mInternalTemplates;
 
     // Values that live as long as the controller, kept by one operation each.
+    std::shared_ptr<IRangeHtmlSource> drag;        // RangeToHTML, made on the first question
     bool secondTime = false;                       // WorkAround...
     word::DocumentPtr firstDoc;                    // WorkAround...
     bool suppressWarningOfLosingDatabase = false;  // checkDatabaseCompatibleFileExtension

@@ -131,11 +131,7 @@ QString KwRefController::FindTitleInBibliographyRange(const word::RangePtr& theR
         const QString component = CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, subTitle);
         const qint32 kind = GetReferenceType(theRange->Text(), component, subTitle, false);
         const KwRefModelPtr theModel = models(kind);
-        const auto& findTitle = collaborators().FindTitleInBibliographyRange;
-        if (!findTitle)
-            throw Error(429, QStringLiteral("KwRefModel.FindTitleInBibliographyRange is not available yet"),
-                        QString::fromLatin1(kLibraryName));
-        return findTitle(*required(theModel), theRange);
+        return required(theModel)->FindTitleInBibliographyRange(theRange);
     });
 }
 

@@ -110,13 +110,21 @@ TEST_F(ControllerGlobals, DumpWritesTheTenVariablesInOrder)
 
 TEST_F(ControllerGlobals, TheHoverStubAsksItsReceiversAndAnswersEmptyWithoutOne)
 {
+    struct Receiver : IQuilloXRayCallbackReceiver {
+        void ModelKeyToBibliographyStrEvent(QString& k, QString& out) override
+        {
+            out = QStringLiteral("entry of ") + k;
+        }
+        void RangeToHTML(word::RangePtr&, QString& out) override { out = QStringLiteral("html"); }
+    } receiver;
     QString key = QStringLiteral("B_1MM5");
-    EXPECT_EQ(controller()->quilloXRayCallbackStub()->ModelKeyToBibliographyStr(key), QString());
-    reference::collaborators().ModelKeyToBibliographyStr = [](KwRefController&, QString& k, QString& out) {
-        out = QStringLiteral("entry of ") + k;
-    };
-    EXPECT_EQ(controller()->quilloXRayCallbackStub()->ModelKeyToBibliographyStr(key),
-              QStringLiteral("entry of B_1MM5"));
-    QuilloXRayCallbackStub lonely;
-    EXPECT_EQ(lonely.ModelKeyToBibliographyStr(key), QString());
+    QuilloXRayCallbackStub stub;
+    EXPECT_EQ(stub.ModelKeyToBibliographyStr(key), QString());
+    stub.attach(&receiver);
+    EXPECT_EQ(stub.ModelKeyToBibliographyStr(key), QStringLiteral("entry of B_1MM5"));
+    stub.detach(&receiver);
+    EXPECT_EQ(stub.ModelKeyToBibliographyStr(key), QString());
+    // The controller answers through the stub it made (a key of no kind: "").
+    QString none = QStringLiteral("x");
+    EXPECT_EQ(controller()->quilloXRayCallbackStub()->ModelKeyToBibliographyStr(none), QString());
 }

@@ -227,8 +227,9 @@ TEST_F(ControllerState, SavedWritesTheCurrentDocumentsFlag)
 
 TEST_F(ControllerState, DocumentChangeReappliesTheHoverSwitchOnly)
 {
+    // The display is off and was never on: the change touches nothing.
     word->Documents()->Add();
     controller()->HandleDocumentChange();
-    EXPECT_EQ(modelCalls, QStringList{QStringLiteral("QuilloXRayToggled")});
+    EXPECT_TRUE(modelCalls.isEmpty());
     EXPECT_EQ(stateOf(), QStringLiteral("Empty"));
 }

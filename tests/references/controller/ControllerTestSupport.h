@@ -185,8 +185,9 @@ public:
     QString WebsiteAddress(bool, const QString& page) const override { return QStringLiteral("127.0.0.1/") + page; }
     void ShowAbout() override {}
     void BrowseQuilloSupport() override {}
-    bool QuilloXRayEnabled() const override { return false; }
-    void setQuilloXRayEnabled(bool) override {}
+    bool QuilloXRayEnabled() const override { return xrayEnabled; }
+    void setQuilloXRayEnabled(bool value) override { xrayEnabled = value; }
+    bool xrayEnabled = false;
 };
 
 // The four style libraries' display names, ascending, and their ProgIDs.
@@ -224,9 +225,6 @@ public:
             return form;
         };
         c.revizeRodeziroSerializer = [this] { return adapter; };
-        c.QuilloXRayToggled = [this](reference::KwRefController&) {
-            modelCalls << QStringLiteral("QuilloXRayToggled");
-        };
         reference::GlobalVariables::globalInitialize(word.get(), store, product);
     }
     void TearDown() override
