@@ -208,10 +208,15 @@ void KeywordsForm::AddItem(const QString& str)
     mWordSet->Add(str, 0);
     // The list keeps code-unit order, the order the keywords template sorts
     // in, so it shows the order the field will take.
-    int at = 0;
-    while (at < keywordList_->count() && QString::compare(keywordList_->item(at)->text(), str) < 0)
-        ++at;
-    keywordList_->insertItem(at, str);
+    int low = 0, high = keywordList_->count();
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (QString::compare(keywordList_->item(mid)->text(), str) < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    keywordList_->insertItem(low, str);
 }
 
 void KeywordsForm::AddKeywordButton_Click()

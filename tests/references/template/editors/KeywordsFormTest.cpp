@@ -3,6 +3,7 @@
 // ways it ends, and its layout.
 #include "platform/forms/Appearance.h"
 #include "platform/forms/Line.h"
+#include "platform/forms/AnswerButton.h"
 #include "platform/forms/Twips.h"
 #include "references/template/editors/KeywordsForm.h"
 #include "tests/support/EditorHost.h"
@@ -250,6 +251,8 @@ TEST(KeywordsForm, LayoutCaptionsAndFocusOrder)
     }
     EXPECT_TRUE(form->AddKeywordButton()->isDefault());
     EXPECT_EQ(form->cancelButton(), form->CancelButton());
+    // The automatic answer presses Cancel, never the writing default button.
+    EXPECT_EQ(forms::answerButtonOf(form), form->CancelButton());
     const std::vector<QWidget*> order{form->TextBox(), form->AddKeywordButton(), form->KeywordList(), form->OkButton(),
                                       form->CancelButton()};
     for (size_t i = 0; i + 1 < order.size(); ++i)

@@ -1,6 +1,7 @@
 // The notes editor built by the field-editor host: the button states at the
 // moments they are set, Cut, Copy, Paste and Undo with the caret kept, the
 // text written back with its line breaks, the ways it ends, and its layout.
+#include "platform/forms/AnswerButton.h"
 #include "platform/forms/Twips.h"
 #include "references/template/editors/NotesForm.h"
 #include "tests/support/EditorHost.h"
@@ -251,6 +252,8 @@ TEST_F(NotesFormTest, LayoutPicturesAndFocusOrder)
     EXPECT_EQ(form->CancelButton()->text(), "Cancel");
     EXPECT_TRUE(form->OkButton()->isDefault());
     EXPECT_EQ(form->cancelButton(), form->CancelButton());
+    // The automatic answer presses Cancel, never the writing default button.
+    EXPECT_EQ(forms::answerButtonOf(form), form->CancelButton());
     EXPECT_EQ(form->Notes()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(form->Notes()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     const std::vector<QWidget*> order{form->CutButton(), form->CopyButton(), form->PasteButton(), form->UndoButton(),
