@@ -14,6 +14,9 @@
 #include "references/template/OutputTemplateSeries.h"
 #include "references/template/OutputTemplateTitle.h"
 #include "references/template/OutputTemplateYear.h"
+#include "references/template/editors/EditorForms.h"
+#include "references/template/editors/KeywordsForm.h"
+#include "references/template/editors/NotesForm.h"
 #include "references/template/editors/SubFormProxy.h"
 
 namespace quillo {
@@ -24,6 +27,9 @@ void registerQuilloTemplate(ObjectFactory& factory)
                           QString::fromLatin1(template_::kClassId),
                           [] { return std::make_shared<template_::Main2>(); });
     factory.addLibrary(QString::fromLatin1(reference::kTemplateLibraryName), registerQuilloTemplate);
+    // The library's own field editors.
+    template_::registerEditorForm(template_::KeywordsForm::kFieldType, [] { return new template_::KeywordsForm; });
+    template_::registerEditorForm(template_::NotesForm::kFieldType, [] { return new template_::NotesForm; });
 }
 
 }  // namespace quillo
