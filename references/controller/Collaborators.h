@@ -1,17 +1,16 @@
 #pragma once
 // What the reference controller needs of parts of the library that are
 // built on their own: the reference form, the local-database adapter, the
-// members of the reference model that find a bibliography entry's title and
-// store references again in the local database, and the hover display's
+// member of the reference model that finds a bibliography entry's title, and the hover display's
 // link. Each part installs its
 // factory or member here when the library starts (tests install stand-ins).
 //
 //     reference::collaborators().footnoteForm = [] { return std::make_shared<FootnoteFormImpl>(); };
 //
 // While a collaborator is missing: the form accessor raises 429 "The
-// reference form is not available yet"; the controller holds no database
-// adapter, so references live in the document only; the two model members
-// raise 429 naming themselves; the hover display is switched off and its
+// reference form is not available yet"; the controller makes the library's
+// own database adapter (SerializerRevizeRodeziro); the model member raises
+// 429 naming itself; the hover display is switched off and its
 // questions get empty answers.
 #include "platform/word/om/Word.h"
 #include "references/controller/IFootnoteForm.h"
@@ -33,8 +32,6 @@ struct ControllerCollaborators {
     std::function<IRevizeRodeziroAdapterPtr()> revizeRodeziroSerializer;
     // KwRefModel::FindTitleInBibliographyRange: the title of the entry in the range.
     std::function<QString(KwRefModel&, const word::RangePtr& theRange)> FindTitleInBibliographyRange;
-    // KwRefModel::writeModelToRevizeRodeziro: stores every reference again.
-    std::function<void(KwRefModel&, bool rebuild)> writeModelToRevizeRodeziro;
     // The hover display's switch, re-applied on every change of document.
     std::function<void(KwRefController&)> QuilloXRayToggled;
     // The controller's answers to the hover display's two questions.

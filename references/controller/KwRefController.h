@@ -135,6 +135,12 @@ public:
     void writeToPermanentStorage();
     void writeModelToRevizeRodeziro(bool rebuild);
     void synchronizeRevizeRodeziroToServer(bool rebuild, bool isClosing);
+    bool hasDeferredRevizeRodeziroUpdates();
+    void RevizeRodeziroExecuteDeferredUpdates();
+    // The current model's identity (KwRefModel::modelId), -1 without one.
+    qint32 deferRevizeRodeziroUpdatesForThisModelId();
+    void RevizeRodeziroPostComplete(const QString& statusMessage);
+    void RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords);
     const IRevizeRodeziroAdapterPtr& revizeRodeziroSerializer() const { return mRevizeRodeziroSerializer; }
     std::shared_ptr<ISearchControllerProxy> SearchController() const { return mSearchController; }
     void setSearchController(const std::shared_ptr<ISearchControllerProxy>& obj);
