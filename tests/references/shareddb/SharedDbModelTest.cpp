@@ -73,8 +73,7 @@ TEST_F(SharedDbModelTest, UpdateReplacesTheHeldRecordObjectOrAddsANewOne)
     ASSERT_TRUE(books->AddEntryFromRevizeRodeziro(key, before, loc));
     const auto old = books->storedItem(key);
 
-    const QString after =
-        payloadOf(0, QStringLiteral("Paper Mills"), kOwnDatabaseLocation, 5, QStringLiteral("mills"));
+    const QString after = payloadOf(0, QStringLiteral("Paper Mills"), kOwnDatabaseLocation, 5, QStringLiteral("mills"));
     QString location, replaced;
     EXPECT_EQ(books->RevizeRodeziroUpdate(after, location, replaced), QStringLiteral("paper,mills"));
     EXPECT_EQ(location, kOwnDatabaseLocation);
