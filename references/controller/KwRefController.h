@@ -145,8 +145,7 @@ public:
     std::shared_ptr<ISearchControllerProxy> SearchController() const { return mSearchController; }
     void setSearchController(const std::shared_ptr<ISearchControllerProxy>& obj);
     qint16 getVotesFromSearchResults(const QString& author, const QString& title) override;
-    void UpdateLocation(const StringArray& Data, bool isExistingEntry, const QString& oldLocation,
-                        const QString& newLocation) override;
+    void UpdateLocation(StringArray& Data, bool& isExistingEntry, QString& oldLocation, QString& newLocation) override;
 
     // ---- Hover display link
     void QuilloXRayToggled();

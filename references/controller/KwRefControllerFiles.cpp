@@ -290,18 +290,13 @@ qint16 KwRefController::getVotesFromSearchResults(const QString& author, const Q
                 });
 }
 
-void KwRefController::UpdateLocation(const StringArray& Data, bool isExistingEntry, const QString& oldLocation,
-                                     const QString& newLocation)
+void KwRefController::UpdateLocation(StringArray& Data, bool& isExistingEntry, QString& oldLocation,
+                                     QString& newLocation)
 {
     trap(context(), kModule, "UpdateLocation",
          {{"isExistingEntry", isExistingEntry}, {"oldLocation", oldLocation}, {"newLocation", newLocation}}, this, [&] {
-             if (!mSearchController)
-                 return;
-             StringArray data = Data;
-             bool existing = isExistingEntry;
-             QString oldLoc = oldLocation;
-             QString newLoc = newLocation;
-             mSearchController->UpdateLocation(data, existing, oldLoc, newLoc);
+             if (mSearchController)
+                 mSearchController->UpdateLocation(Data, isExistingEntry, oldLocation, newLocation);
          });
 }
 
