@@ -92,8 +92,8 @@ QString KwRefModel::RevizeRodeziroUpdate(const QString& payload, QString& locati
             oldKeywords = held->keywords();
             replacedLocation = held->location();
             mReferenceItems->setItem(key, Variant(ObjectPtr(entry)));  // the new object replaces the old
-        } else {
-            addImpl(key, entry);
+        } else if (!key.isEmpty()) {
+            addImpl(key, entry);  // a payload the store could not fill is not added
         }
         location = entry->location();
         return oldKeywords;
