@@ -1,18 +1,16 @@
 #pragma once
 // What the reference controller needs of parts of the library that are
-// built on their own: the reference form, the local-database adapter, the
-// member of the reference model that stores references again in the local
-// database, and the reader of a range's HTML that answers the hover
-// display. Each part installs its
-// factory or member here when the library starts (tests install stand-ins).
+// built on their own: the reference form, the local-database adapter and
+// the reader of a range's HTML that answers the hover display. Each part
+// installs its factory here when the library starts (tests install
+// stand-ins).
 //
 //     reference::collaborators().footnoteForm = [] { return std::make_shared<FootnoteFormImpl>(); };
 //
 // While a collaborator is missing: the form accessor raises 429 "The
-// reference form is not available yet"; the controller holds no database
-// adapter, so references live in the document only; the model member
-// raises 429 naming itself; a range question is answered with the range's
-// plain text.
+// reference form is not available yet"; the controller makes the library's
+// own database adapter (SerializerRevizeRodeziro); a range question is
+// answered with the range's plain text.
 #include "platform/word/om/Word.h"
 #include "references/controller/IFootnoteForm.h"
 #include "references/controller/IRevizeRodeziroAdapter.h"
@@ -40,8 +38,6 @@ struct ControllerCollaborators {
     std::function<IFootnoteFormPtr()> footnoteForm;
     // A new adapter to the local reference database.
     std::function<IRevizeRodeziroAdapterPtr()> revizeRodeziroSerializer;
-    // KwRefModel::writeModelToRevizeRodeziro: stores every reference again.
-    std::function<void(KwRefModel&, bool rebuild)> writeModelToRevizeRodeziro;
     // A new reader of a range's HTML (the drop and paste handler), made on
     // the hover display's first range question and kept by the controller.
     std::function<std::shared_ptr<IRangeHtmlSource>()> rangeHandler;

@@ -21,6 +21,7 @@
 #include "references/interfaces/IPartTemplateFactory.h"
 #include "references/model/KwRefModel.h"
 #include "references/record/Controller.h"
+#include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 
@@ -48,6 +49,8 @@ KwRefController::KwRefController()
         mDocuments = CommonPropertyFunctions::Dictionary();
         if (const auto& makeAdapter = collaborators().revizeRodeziroSerializer)
             mRevizeRodeziroSerializer = makeAdapter();
+        else
+            mRevizeRodeziroSerializer = std::make_shared<SerializerRevizeRodeziro>();
         auto outputTemplateBuilder = ObjectFactory::instance().require<IPartTemplateFactory>(
             QString::fromLatin1(kTemplateFactoryProgId), QString::fromLatin1(kTemplateLibraryName),
             QStringLiteral("KwRefController"));

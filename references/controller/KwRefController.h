@@ -136,12 +136,17 @@ public:
     void writeToPermanentStorage();
     void writeModelToRevizeRodeziro(bool rebuild);
     void synchronizeRevizeRodeziroToServer(bool rebuild, bool isClosing);
+    bool hasDeferredRevizeRodeziroUpdates();
+    void RevizeRodeziroExecuteDeferredUpdates();
+    // The current model's identity (KwRefModel::modelId), -1 without one.
+    qint32 deferRevizeRodeziroUpdatesForThisModelId();
+    void RevizeRodeziroPostComplete(const QString& statusMessage);
+    void RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords);
     const IRevizeRodeziroAdapterPtr& revizeRodeziroSerializer() const { return mRevizeRodeziroSerializer; }
     std::shared_ptr<ISearchControllerProxy> SearchController() const { return mSearchController; }
     void setSearchController(const std::shared_ptr<ISearchControllerProxy>& obj);
     qint16 getVotesFromSearchResults(const QString& author, const QString& title) override;
-    void UpdateLocation(const StringArray& Data, bool isExistingEntry, const QString& oldLocation,
-                        const QString& newLocation) override;
+    void UpdateLocation(StringArray& Data, bool& isExistingEntry, QString& oldLocation, QString& newLocation) override;
 
     // ---- Hover display link
     // Passes a click of the typing assistant's popup menu to the display.

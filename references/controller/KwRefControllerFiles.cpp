@@ -214,14 +214,9 @@ void KwRefController::writeToPermanentStorage()
 void KwRefController::writeModelToRevizeRodeziro(bool rebuild)
 {
     trap(context(), kModule, "writeModelToRevizeRodeziro", {{"rebuild", rebuild}}, this, [&] {
-        const auto& writeModel = collaborators().writeModelToRevizeRodeziro;
         for (const KwRefModelPtr& m : mModels) {
-            if (!m)
-                continue;
-            if (!writeModel)
-                throw Error(429, QStringLiteral("KwRefModel.writeModelToRevizeRodeziro is not available yet"),
-                            QString::fromLatin1(kLibraryName));
-            writeModel(*m, rebuild);
+            if (m)
+                m->writeModelToRevizeRodeziro(rebuild);
         }
         writeToPermanentStorage();
     });
@@ -236,6 +231,47 @@ void KwRefController::synchronizeRevizeRodeziroToServer(bool rebuild, bool isClo
              if (mRevizeRodeziroSerializer)
                  mRevizeRodeziroSerializer->synchronize(rebuild, isClosing);
          });
+}
+
+bool KwRefController::hasDeferredRevizeRodeziroUpdates()
+{
+    return trap(context(), kModule, "hasDeferredRevizeRodeziroUpdates", {}, this, [&] {
+        return mRevizeRodeziroSerializer && mRevizeRodeziroSerializer->hasDeferredRevizeRodeziroUpdates();
+    });
+}
+
+void KwRefController::RevizeRodeziroExecuteDeferredUpdates()
+{
+    trap(context(), kModule, "RevizeRodeziroExecuteDeferredUpdates", {}, this, [&] {
+        if (mRevizeRodeziroSerializer)
+            mRevizeRodeziroSerializer->RevizeRodeziroExecuteDeferredUpdates();
+    });
+}
+
+qint32 KwRefController::deferRevizeRodeziroUpdatesForThisModelId()
+{
+    return trap(context(), kModule, "deferRevizeRodeziroUpdatesForThisModelId", {}, this,
+                [&] { return mCurrentModel ? mCurrentModel->modelId() : qint32(-1); });
+}
+
+void KwRefController::RevizeRodeziroPostComplete(const QString& statusMessage)
+{
+    trap(context(), kModule, "RevizeRodeziroPostComplete", {{"statusMessage", statusMessage}}, this, [&] {
+        // The status is dropped rather than the form created for it.
+        if (formIsLoaded(QStringLiteral("FootnoteForm")))
+            GlobalVariables::FootnoteForm()->RevizeRodeziroPostComplete(statusMessage);
+    });
+}
+
+void KwRefController::RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords)
+{
+    trap(context(), kModule, "RevizeRodeziroNotifyDeferredUpdates", {{"numRecords", numRecords}}, this, [&] {
+        if (!FootnoteFormIsLoaded())
+            return;
+        const IFootnoteFormPtr form = GlobalVariables::FootnoteForm();
+        if (form->Visible())
+            form->RevizeRodeziroNotifyDeferredUpdates(numRecords);
+    });
 }
 
 void KwRefController::setSearchController(const std::shared_ptr<ISearchControllerProxy>& obj)
@@ -254,18 +290,13 @@ qint16 KwRefController::getVotesFromSearchResults(const QString& author, const Q
                 });
 }
 
-void KwRefController::UpdateLocation(const StringArray& Data, bool isExistingEntry, const QString& oldLocation,
-                                     const QString& newLocation)
+void KwRefController::UpdateLocation(StringArray& Data, bool& isExistingEntry, QString& oldLocation,
+                                     QString& newLocation)
 {
     trap(context(), kModule, "UpdateLocation",
          {{"isExistingEntry", isExistingEntry}, {"oldLocation", oldLocation}, {"newLocation", newLocation}}, this, [&] {
-             if (!mSearchController)
-                 return;
-             StringArray data = Data;
-             bool existing = isExistingEntry;
-             QString oldLoc = oldLocation;
-             QString newLoc = newLocation;
-             mSearchController->UpdateLocation(data, existing, oldLoc, newLoc);
+             if (mSearchController)
+                 mSearchController->UpdateLocation(Data, isExistingEntry, oldLocation, newLocation);
          });
 }
 

@@ -25,9 +25,11 @@ public:
     virtual qint16 getVotesFromSearchResults(const QString& author, const QString& title) = 0;
     // Hands a location-change description (six strings: author, title,
     // search keywords, database entry, new location, votes) to the search
-    // controller, when there is one.
-    virtual void UpdateLocation(const StringArray& Data, bool isExistingEntry, const QString& oldLocation,
-                                const QString& newLocation) = 0;
+    // controller, when there is one. The arguments are the caller's own: the
+    // search controller's changes to them (it lower-cases both locations)
+    // reach the caller.
+    virtual void UpdateLocation(StringArray& Data, bool& isExistingEntry, QString& oldLocation,
+                                QString& newLocation) = 0;
     // Whether the local shared-reference database holds a record under the
     // shared key (revizeRodeziroSerializer.exists).
     virtual bool revizeRodeziroExists(const QString& kwdbKey) = 0;

@@ -42,7 +42,15 @@ qint16 settingInt(const StringArray& settings, qint32 entry) { return vb::CInt(V
 
 }  // namespace
 
-KwRefModel::KwRefModel()
+// The next model's identity: counts up from 1, so no two models of a run
+// share one (an address could be reused by a later model).
+static qint32 nextModelId()
+{
+    static qint32 last = 0;
+    return ++last;
+}
+
+KwRefModel::KwRefModel() : mModelId(nextModelId())
 {
     trap(context(), kKwRefModelModule, "Class_Initialize", {}, this, [&] {
         VariantArray months = VariantArray::fromList(
@@ -257,6 +265,7 @@ void KwRefModel::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mBibliographySettingsStr"), std::static_pointer_cast<Object>(mBibliographySettingsStr));
     d(QStringLiteral("mBibliographyStr"), std::static_pointer_cast<Object>(mBibliographyStr));
     d(QStringLiteral("mSameEntryStr"), std::static_pointer_cast<Object>(mSameEntryStr));
+    d(QStringLiteral("mModelId"), mModelId);
 }
 
 }  // namespace quillo::reference

@@ -274,6 +274,29 @@ private:
     IFormattedStringPtr mBibliographySettingsStr;
     IFormattedStringPtr mBibliographyStr;
     IFormattedStringPtr mSameEntryStr;
+
+public:
+    // ---- The local shared-reference database
+    // The model's identity for deferred database updates: nonzero and never
+    // given to another model of the run.
+    qint32 modelId() const { return mModelId; }
+    qint16 getVotes(const QString& key);
+    // A new record filled from the payload into `entry`; its internal key,
+    // or "" when the store could not fill it.
+    QString getInternalKeyForPayload(const QString& payload, ModelWrapperPtr& entry);
+    bool AddEntryFromRevizeRodeziro(QString& internalKey, const QString& payload, QString& location);
+    bool hasPayload(const QString& payload);
+    void RevizeRodeziroDelete(const QString& payload);
+    // The replaced record's keywords ("" for a new one); `location` is the
+    // new record's location, `replacedLocation` the replaced one's ("" for a
+    // new one).
+    QString RevizeRodeziroUpdate(const QString& payload, QString& location, QString& replacedLocation);
+    void RevizeRodeziroGetValuesForPayload(qint16 Votes, const QString& payload, StringArray& values);
+    void RevizeRodeziroUpdateLocation(QString& payload, const QString& location);
+    void writeModelToRevizeRodeziro(bool rebuild);
+
+private:
+    const qint32 mModelId;
 };
 
 using KwRefModelPtr = std::shared_ptr<KwRefModel>;

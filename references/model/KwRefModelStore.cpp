@@ -73,7 +73,7 @@ QString KwRefModel::UpdateModel(const QString& documentName, bool firstLoad, boo
             // 4. The location and the values to store.
             QString kwdbKey;
             StringArray values;
-            const QString oldLocation =
+            QString oldLocation =
                 getItemMetadata(*mCurrentItem, documentName, kwdbKey, values, isExistingEntry && !firstLoad);
             // 5, 6. The search keywords, at most 256 characters.
             const QString searchKeyWords = generateRevizeRodeziroSearchKeywords(values);
@@ -159,15 +159,18 @@ bool KwRefModel::removeEntry(const QString& key, bool isCurrentEntry)
                     const ModelWrapperPtr item = storedItem(key);
                     const QString kwdbKey = KeyStr(*item, 2);
                     const bool inPaper = item->isInPaper();
-                    const QString oldLocation = item->value(kModelLocationSlot);
+                    QString oldLocation = item->value(kModelLocationSlot);
                     StringArray values;
                     StringArray Data;
                     if (inPaper) {
                         item->setValue(kModelLocationSlot, kOwnDatabaseLocation);
                         item->getValues(values);
                         getPayload(*item, generateRevizeRodeziroSearchKeywords(values), kOwnDatabaseLocation, Data);
-                        if (supportKwDb())
-                            modelController().UpdateLocation(Data, true, oldLocation, kOwnDatabaseLocation);
+                        if (supportKwDb()) {
+                            bool isExisting = true;
+                            QString newLocation = kOwnDatabaseLocation;
+                            modelController().UpdateLocation(Data, isExisting, oldLocation, newLocation);
+                        }
                         mSerdes->remove(key, kwdbKey, values, oldLocation, true, Data(2), kCurrentFileVersion);
                         if (supportKwDb()) {
                             if (isCurrentEntry)
@@ -182,7 +185,9 @@ bool KwRefModel::removeEntry(const QString& key, bool isCurrentEntry)
                     mSerdes->update(kwdbKey, values);
                     if (supportKwDb()) {
                         getPayload(*item, generateRevizeRodeziroSearchKeywords(values), kSharedDatabaseLocation, Data);
-                        modelController().UpdateLocation(Data, false, oldLocation, QString());
+                        bool isExisting = false;
+                        QString noLocation;
+                        modelController().UpdateLocation(Data, isExisting, oldLocation, noLocation);
                     } else {
                         item->setLocation(kSharedDatabaseLocation);
                     }

@@ -196,8 +196,11 @@ TEST_F(ControllerFiles, HasReferenceDatabaseLooksAtTheActiveDocument)
 
 TEST_F(ControllerFiles, SearchLinkIsSilentWithoutAControllerAndKeepsTheFirst)
 {
+    StringArray data(0, 5);
+    bool existing = true;
+    QString oldLocation = QStringLiteral("Old"), newLocation = QStringLiteral("New");
     EXPECT_EQ(controller()->getVotesFromSearchResults(QStringLiteral("a"), QStringLiteral("t")), 0);
-    controller()->UpdateLocation(StringArray(0, 5), true, QStringLiteral("Old"), QStringLiteral("New"));
+    controller()->UpdateLocation(data, existing, oldLocation, newLocation);
     auto first = std::make_shared<test::RecordingSearchController>();
     auto second = std::make_shared<test::RecordingSearchController>();
     second->votes = 2;
@@ -205,7 +208,7 @@ TEST_F(ControllerFiles, SearchLinkIsSilentWithoutAControllerAndKeepsTheFirst)
     controller()->setSearchController(second);
     EXPECT_EQ(controller()->SearchController(), first);
     EXPECT_EQ(controller()->getVotesFromSearchResults(QStringLiteral("a"), QStringLiteral("t")), 7);
-    controller()->UpdateLocation(StringArray(0, 5), true, QStringLiteral("Old"), QStringLiteral("New"));
+    controller()->UpdateLocation(data, existing, oldLocation, newLocation);
     EXPECT_EQ(first->calls, QStringList{QStringLiteral("UpdateLocation Old New")});
     EXPECT_TRUE(second->calls.isEmpty());
 }

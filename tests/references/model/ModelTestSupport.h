@@ -219,8 +219,7 @@ public:
         calls << QStringLiteral("votes %1|%2").arg(author, title);
         return searchVotes;
     }
-    void UpdateLocation(const StringArray& Data, bool isExistingEntry, const QString& oldLocation,
-                        const QString& newLocation) override
+    void UpdateLocation(StringArray& Data, bool& isExistingEntry, QString& oldLocation, QString& newLocation) override
     {
         calls << QStringLiteral("location [%1] %2 %3 %4")
                      .arg(Data.values().join(QLatin1Char('|')))

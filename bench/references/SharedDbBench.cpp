@@ -1,0 +1,227 @@
+// Storing a paper's references again in the local shared database before a
+// synchronisation: the controller's writeModelToRevizeRodeziro over N stored
+// books (each stored anew through the document store and handed to the
+// database worker, an in-memory one here), against joining every book's
+// values into its payload once. N is 100, 500 and 1,000: storing grows
+// linearly when the ratio stays flat and the times grow tenfold.
+#include "bench/support/OffscreenApplication.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/FormatterMetaData.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/HostApplication.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Variables.h"
+#include "references/Library.h"
+#include "references/controller/Collaborators.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/controller/KwRefController.h"
+#include "references/interfaces/IReferenceBuilder.h"
+#include "references/interfaces/IReferenceBuilderSource.h"
+#include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
+#include "references/shareddb/ISerializerKwDb.h"
+#include "references/store/Serializer.h"
+#include "references/template/Main2.h"
+#include "services/properties/Main2.h"
+#include "tests/support/StoredFieldLists.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <utility>
+
+using namespace quillo;
+using namespace quillo::reference;
+
+namespace {
+
+class SharedDbBenchKind : public Object, public IReferenceBuilder {
+public:
+    void getMetaData(const ObjectPtr&) override {}
+    bool ToFormattedStringImpl(bool, QStringList&, QList<IFormattedStringPtr>&, bool) override { return true; }
+    void setDataSource(const IReferenceRecordPtr&) override {}
+    bool IsFootnoteEntry(const QString&, const QString&) override { return false; }
+    QString FindTitleImpl(const QString&, bool, QString&, QString&) override { return {}; }
+    QString extractPageNumberFromFootnote(QString&) override { return {}; }
+    void parseEntry(QString&, QString&, bool) override {}
+};
+
+class BenchStyle : public Object, public IFormatterMetaData, public IReferenceBuilderSource {
+public:
+    QString getMetaData(const std::shared_ptr<Dictionary>& obj) override
+    {
+        obj->Add(QStringLiteral("defaultOutputType"), QStringLiteral("footnote"));
+        return QStringLiteral("Turabian / Chicago Manual of Style");
+    }
+    ObjectPtr ReferenceBuilder(qint16, const ObjectPtr&) override { return std::make_shared<SharedDbBenchKind>(); }
+};
+
+// The reference form as the controller asks it for a kind's frame settings.
+class BenchForm : public IFootnoteForm {
+public:
+    void HideForm(qint16) override {}
+    void FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& displayIndex, qint16& key,
+                       Array<qint16>& controlIndicies, std::shared_ptr<Dictionary>& keyToIndex) override
+    {
+        const auto kind = test::ReferenceKind(whichType);
+        settings = StringArray::fromList(test::frameSettings(kind));
+        displayIndex = Array<qint16>::fromList(test::referenceFormDisplayIndex(kind));
+        key = test::keyIndex(kind);
+        controlIndicies = test::storedSlotList(kind);
+        keyToIndex = test::keyToInternalIndex(kind);
+    }
+    void SelectedKeyValues(StringArray& values) override { values = StringArray(0, 2); }
+    void SynchronizeFieldsWithModel(const StringArray&) override {}
+    void initializeFormatDependentWidgetToggler(qint32, const std::shared_ptr<KwRefFormatterSettings>&) override {}
+    void RevizeRodeziroPostComplete(const QString&) override {}
+    void RevizeRodeziroNotifyDeferredUpdates(qint16) override {}
+    bool Visible() const override { return false; }
+    float Height() const override { return 0; }
+    float Left() const override { return 0; }
+    float Top() const override { return 0; }
+    float Width() const override { return 0; }
+    qint32 hWnd() const override { return 0; }
+    bool clickUpdate() override { return true; }
+    void SynchronizeToValues(qint16&, StringArray&) override {}
+    void AddReferenceToMyRevizeRodeziro() override {}
+    void ShowHelp(qint16&) override {}
+};
+
+// A database worker that keeps the records in memory and writes nothing.
+class MemoryWorker : public ISerializerKwDb {
+public:
+    void Initialize(const QString&, const KwDbCallbackStubPtr&, const ObjectPtr&) override { records.clear(); }
+    void LoadDatabase(bool, bool) override {}
+    QString add(const QString&, const QString& kwdbKey, const QString& payload, qint32, const QString& keywords, bool,
+                bool, bool) override
+    {
+        QString& stored = records[kwdbKey];
+        QString old = std::exchange(stored, keywords);
+        benchmark::DoNotOptimize(payload);
+        return old;
+    }
+    void update(const QString&, const QString&) override {}
+    bool remove(const QString& kwdbKey) override { return records.erase(kwdbKey) > 0; }
+    bool exists(const QString& kwdbKey) override { return records.count(kwdbKey) > 0; }
+    QString getPayload(const QString&, qint16, QString&) override { return {}; }
+    bool hasDeferredRevizeRodeziroUpdates() override { return false; }
+    void RevizeRodeziroExecuteDeferredUpdates() override {}
+    void synchronize(bool, bool) override {}
+    void writeToPermanentStorage() override {}
+    std::map<QString, QString> records;
+};
+
+// One running library with one document per size, filled once.
+struct Library {
+    std::unique_ptr<host::HostApplication> word;
+    std::shared_ptr<properties::Main2> store;
+    std::map<int, word::DocumentPtr> documents;
+
+    Library()
+    {
+        bench::ensureApplication<QApplication>();
+        host::setMessageBoxAnswerer(
+            [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
+        word = std::make_unique<host::HostApplication>();
+        store = std::make_shared<properties::Main2>();
+        store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
+        registerQuilloTemplate(ObjectFactory::instance());
+        auto style = std::make_shared<BenchStyle>();
+        ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
+                                                [style] { return style; });
+        collaborators().footnoteForm = [] { return std::make_shared<BenchForm>(); };
+        serializerKwDbFactory() = [] { return std::make_shared<MemoryWorker>(); };
+        GlobalVariables::globalInitialize(word.get(), store, nullptr);
+    }
+
+    // The library ends before its context does.
+    ~Library()
+    {
+        GlobalVariables::globalTerminate();
+        host::setMessageBoxAnswerer({});
+    }
+
+    // The document of N stored books, made the first time it is asked for.
+    word::DocumentPtr document(int n)
+    {
+        word::DocumentPtr& doc = documents[n];
+        if (doc)
+            return doc;
+        doc = word->Documents()->Add();
+        doc->Activate();
+        auto c = GlobalVariables::controller();
+        c->clearAllVariables();
+        c->Initialize();
+        StringArray keys;
+        c->changeModel(0, keys, false);
+        const KwRefModelPtr books = c->currentModel();
+        for (int i = 0; i < n; ++i) {
+            books->setCurrentItem(books->build());
+            books->currentItem()->setTitle(QStringLiteral("Title number %1").arg(i));
+            books->currentItem()->setAuthor(QStringLiteral("Author%1, Jane").arg(i));
+            bool existing = false;
+            c->UpdateModel(existing);
+        }
+        return doc;
+    }
+};
+
+Library& library()
+{
+    static Library lib;
+    return lib;
+}
+
+// The controller on the paper of N books, its references loaded.
+KwRefModelPtr booksOf(int n)
+{
+    const word::DocumentPtr doc = library().document(n);
+    doc->Activate();
+    auto c = GlobalVariables::controller();
+    c->clearAllVariables();
+    c->Initialize();
+    c->LoadEverything();
+    return c->modelEntry(0);
+}
+
+void args(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond); }
+
+void joinPayloads(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const KwRefModelPtr books = booksOf(n);
+    if (!books || books->referenceItems()->Count() != n) {
+        state.SkipWithError("the model does not hold every reference");
+        return;
+    }
+    for (auto _ : state) {
+        qsizetype total = 0;
+        for (const Variant& item : books->referenceItems()->Items()) {
+            StringArray values;
+            std::dynamic_pointer_cast<ModelWrapper>(item.object())->getValues(values);
+            total += books->serializer()->valuesToSerializationString(values).size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void writeModel(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const KwRefModelPtr books = booksOf(n);
+    if (!books || books->referenceItems()->Count() != n) {
+        state.SkipWithError("the model does not hold every reference");
+        return;
+    }
+    auto c = GlobalVariables::controller();
+    for (auto _ : state)
+        c->writeModelToRevizeRodeziro(false);
+}
+
+}  // namespace
+
+BENCHMARK(joinPayloads)->Name("StoreAgain/JoinPayloads")->Apply(args);
+BENCHMARK(writeModel)->Name("StoreAgain/WriteModelToRevizeRodeziro")->Apply(args);

@@ -1,0 +1,160 @@
+// Each member raises its event on the listener with the caller's own
+// arguments; a member with a result starts it empty and returns what the
+// listener left.
+#include "references/shareddb/KwDbCallbackStub.h"
+
+#include "references/Library.h"
+
+namespace quillo::reference {
+
+namespace {
+
+const Module kStubModule("KwDbCallbackStub");
+
+}  // namespace
+
+void KwDbCallbackStub::PostComplete(QString& str)
+{
+    trap(context(), kStubModule, "PostComplete", {{"str", str}}, this, [&] {
+        if (mListener)
+            mListener->PostComplete(str);
+    });
+}
+
+void KwDbCallbackStub::search(const QString& searchTerm, StringArray& records)
+{
+    trap(context(), kStubModule, "search", {{"searchTerm", searchTerm}}, this, [&] {
+        QString term = searchTerm;  // the listener gets a copy
+        if (mListener)
+            mListener->search(term, records);
+    });
+}
+
+void KwDbCallbackStub::getValuesForPayload(QString& referenceType, qint16& Votes, QString& payload, StringArray& values)
+{
+    trap(context(), kStubModule, "getValuesForPayload",
+         {{"referenceType", referenceType}, {"Votes", Votes}, {"payload", payload}}, this, [&] {
+             if (mListener)
+                 mListener->getValuesForPayload(referenceType, Votes, payload, values);
+         });
+}
+
+void KwDbCallbackStub::UpdateLocation(QString& referenceType, QString& payload, QString& location)
+{
+    trap(context(), kStubModule, "UpdateLocation",
+         {{"referenceType", referenceType}, {"payload", payload}, {"location", location}}, this, [&] {
+             if (mListener)
+                 mListener->UpdateLocation(referenceType, payload, location);
+         });
+}
+
+QString KwDbCallbackStub::parseKeywords(QString& str)
+{
+    QString retValue;
+    trap(context(), kStubModule, "parseKeywords", {{"str", str}}, this, [&] {
+        if (mListener)
+            mListener->parseKeywords(str, retValue);
+    });
+    return retValue;
+}
+
+QString KwDbCallbackStub::getInternalKeyForPayload(QString& referenceType, QString& payload)
+{
+    QString retValue;
+    trap(context(), kStubModule, "getInternalKeyForPayload", {{"referenceType", referenceType}, {"payload", payload}},
+         this, [&] {
+             if (mListener)
+                 mListener->getInternalKeyForPayload(referenceType, payload, retValue);
+         });
+    return retValue;
+}
+
+void KwDbCallbackStub::addToModel(QString& internalKey, QString& kwdbKey, QString& keywords, QString& referenceType,
+                                  QString& payload)
+{
+    trap(context(), kStubModule, "addToModel",
+         {{"internalKey", internalKey},
+          {"kwdbKey", kwdbKey},
+          {"keywords", keywords},
+          {"referenceType", referenceType},
+          {"payload", payload}},
+         this, [&] {
+             if (mListener)
+                 mListener->addToModel(internalKey, kwdbKey, keywords, referenceType, payload);
+         });
+}
+
+void KwDbCallbackStub::RevizeRodeziroPostComplete(QString& message)
+{
+    trap(context(), kStubModule, "RevizeRodeziroPostComplete", {{"message", message}}, this, [&] {
+        if (mListener)
+            mListener->RevizeRodeziroPostComplete(message);
+    });
+}
+
+void KwDbCallbackStub::updateSearchIndex(QString& kwdbKey, QString& newKeywords, QString& oldKeywords)
+{
+    trap(context(), kStubModule, "updateSearchIndex",
+         {{"kwdbKey", kwdbKey}, {"newKeywords", newKeywords}, {"oldKeywords", oldKeywords}}, this, [&] {
+             if (mListener)
+                 mListener->updateSearchIndex(kwdbKey, newKeywords, oldKeywords);
+         });
+}
+
+bool KwDbCallbackStub::needToDeferUpdate(QString& referenceType)
+{
+    bool retValue = false;
+    trap(context(), kStubModule, "needToDeferUpdate", {{"referenceType", referenceType}}, this, [&] {
+        if (mListener)
+            mListener->needToDeferUpdate(referenceType, retValue);
+    });
+    return retValue;
+}
+
+bool KwDbCallbackStub::hasPayload(QString& key)
+{
+    bool retValue = false;
+    trap(context(), kStubModule, "hasPayload", {{"key", key}}, this, [&] {
+        if (mListener)
+            mListener->hasPayload(key, retValue);
+    });
+    return retValue;
+}
+
+void KwDbCallbackStub::deleteEntry(QString& key, QString& keywords, QString& payload)
+{
+    trap(context(), kStubModule, "deleteEntry", {{"key", key}, {"keywords", keywords}, {"payload", payload}}, this,
+         [&] {
+             if (mListener)
+                 mListener->deleteEntry(key, keywords, payload);
+         });
+}
+
+void KwDbCallbackStub::updateEntry(QString& key, QString& newKeywords, QString& payload)
+{
+    trap(context(), kStubModule, "updateEntry", {{"key", key}, {"newKeywords", newKeywords}, {"payload", payload}},
+         this, [&] {
+             if (mListener)
+                 mListener->updateEntry(key, newKeywords, payload);
+         });
+}
+
+void KwDbCallbackStub::endPostCompleteProcessing(qint16& numRecords)
+{
+    trap(context(), kStubModule, "endPostCompleteProcessing", {{"numRecords", numRecords}}, this, [&] {
+        if (mListener)
+            mListener->endPostCompleteProcessing(numRecords);
+    });
+}
+
+QString KwDbCallbackStub::httpPrefix()
+{
+    QString retValue;
+    trap(context(), kStubModule, "httpPrefix[Get]", {}, this, [&] {
+        if (mListener)
+            mListener->getHttpPrefix(retValue);
+    });
+    return retValue;
+}
+
+}  // namespace quillo::reference

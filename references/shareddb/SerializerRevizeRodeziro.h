@@ -1,0 +1,94 @@
+#pragma once
+// SerializerRevizeRodeziro: the adapter between the open document's
+// references and the user's local shared-reference database. It forwards
+// the document store's record operations to the database worker, keeps the
+// map from a shared key to the document reference that carries it
+// ("<kind>^^^<document key>"), gives the worker the service address and
+// answers the worker's events on its callback stub, which reach the
+// per-kind models of the global controller.
+//
+//     auto adapter = std::make_shared<SerializerRevizeRodeziro>();  // stub, then worker
+//     adapter->Reset();           // worker initialised, empty index and map
+//     adapter->LoadDatabase();    // every record of the file offered to its model
+#include "platform/automation/Dictionary.h"
+#include "references/controller/IRevizeRodeziroAdapter.h"
+#include "references/shareddb/ISerializerKwDb.h"
+#include "references/shareddb/KwDbCallbackStub.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace quillo::reference {
+
+class KwRefModel;
+
+class SerializerRevizeRodeziro : public IRevizeRodeziroAdapter, public IKwDbCallbackEvents, public ModuleVariables {
+public:
+    SerializerRevizeRodeziro();
+    ~SerializerRevizeRodeziro() override;
+    SerializerRevizeRodeziro(const SerializerRevizeRodeziro&) = delete;
+    SerializerRevizeRodeziro& operator=(const SerializerRevizeRodeziro&) = delete;
+
+    // ---- The controller's and the document store's operations
+    void Reset() override;
+    void LoadDatabase() override;
+    const KwDbCallbackStubPtr& callbackStub() const { return mCallbackToMe; }
+    void synchronize(bool rebuild, bool isClosing) override;
+    bool hasDeferredRevizeRodeziroUpdates() override;
+    void RevizeRodeziroExecuteDeferredUpdates() override;
+    void writeToPermanentStorage() override;
+    bool exists(const QString& kwdbKey) override;
+    void update(const QString& kwdbKey, const QString& payload) override;
+    void add(const QString& internalKey, const QString& kwdbKey, const QString& payload, const QString& oldLocation,
+             const QString& newLocation, qint32 referenceType, const QString& newKeywords,
+             SerializeFlags flags) override;
+    void registerKwDbKey(const QString& key, const QString& kwdbKey, qint32 referenceType) override;
+    void remove(const QString& kwdbKey) override;
+    QString getPayload(const QString& kwdbKey, QString& payloadWithUpdatedLocation) override;
+    qint16 getVotes(const QString& kwdbKey);
+    // The shared-database page of the service, read afresh on every use.
+    QString httpPrefix();
+
+    // ---- Answers to the worker's and the search library's events
+    void RevizeRodeziroPostComplete(QString& message) override;
+    void getInternalKeyForPayload(QString& referenceType, QString& payload, QString& retValue) override;
+    void addToModel(QString& internalKey, QString& kwdbKey, QString& keywords, QString& referenceType,
+                    QString& payload) override;
+    void needToDeferUpdate(QString& referenceType, bool& retValue) override;
+    void hasPayload(QString& key, bool& retValue) override;
+    void deleteEntry(QString& key, QString& keywords, QString& payload) override;
+    void updateEntry(QString& key, QString& newKeywords, QString& payload) override;
+    void endPostCompleteProcessing(qint16& numRecords) override;
+    void getHttpPrefix(QString& retValue) override;
+    void getValuesForPayload(QString& referenceType, qint16& Votes, QString& payload, StringArray& values) override;
+    void UpdateLocation(QString& referenceType, QString& payload, QString& location) override;
+    void parseKeywords(QString& str, QString& retValue) override;
+
+    // ---- Inside the library and for tests
+    const ISerializerKwDbPtr& worker() const { return mWorker; }
+    const std::shared_ptr<KwRefModel>& replyModel() const { return mModel; }
+    const std::shared_ptr<Dictionary>& searchIndex() const { return mSearchIndex; }
+    const std::shared_ptr<Dictionary>& referenceForKwDbKey() const { return mReferenceForKwDbKey; }
+    qint32 deferralId() const { return mDeferralId; }
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+
+protected:
+    // Moves kwdbKey's entries in the keyword index (mSearchIndex) from the
+    // old keywords and location word to the new ones. The index itself is
+    // built with the local search; until then nothing is indexed.
+    virtual void updateSearchIndex(QString& kwdbKey, QString& newKeywords, QString& oldKeywords, QString& oldLocation,
+                                   QString& newLocation);
+
+private:
+    ISerializerKwDbPtr mWorker;
+    std::shared_ptr<KwRefModel> mModel;
+    std::shared_ptr<Dictionary> mSearchIndex;
+    std::shared_ptr<Dictionary> mReferenceForKwDbKey;
+    KwDbCallbackStubPtr mCallbackToMe;
+    // The model the form showed when the current reply began (needToDeferUpdate).
+    qint32 mDeferralId = 0;
+};
+
+}  // namespace quillo::reference
