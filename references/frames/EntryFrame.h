@@ -9,15 +9,19 @@
 // name as module.
 //
 // A frame builds its controls, adds each to the collection in its stored
-// order, then calls `finishLayout`:
+// order, calls `finishLayout`, then wires its control arrays' events (none
+// of which runs while the frame releases its controls):
 //
 //     class Website : public EntryFrame {
 //     public:
 //         Website() : EntryFrame("Website", 9285, 2985) {
-//             title = addTextBox(0, "WebTitle,headingTitleKey", ...);
+//             boxes_.insert(0, layoutTextBox(this, "WebAuthor,author", ...));
 //             ...
+//             addStoredControls(kWebsiteStoredOrder, boxes_, {{'K', widgetsOf(checkBoxes_)}});
 //             finishLayout();
+//             onEachChange(boxes_, [this](qint16 index) { TextBox_Change(index); });
 //         }
+//         QLineEdit* TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
 //     };
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"

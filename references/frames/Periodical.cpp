@@ -1,7 +1,6 @@
 #include "references/frames/Periodical.h"
 
 #include "helpers/ui/CommonFormProcessingFunctions.h"
-#include "platform/automation/Error.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "references/frames/DepWidgetToggler.h"

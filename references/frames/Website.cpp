@@ -1,6 +1,5 @@
 #include "references/frames/Website.h"
 
-#include "platform/automation/Error.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "references/frames/DepWidgetToggler.h"
