@@ -1,7 +1,6 @@
 #include "references/frames/Book.h"
 
 #include "helpers/ui/CommonFormProcessingFunctions.h"
-#include "platform/automation/Error.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "references/frames/DepWidgetToggler.h"
@@ -111,86 +110,27 @@ Book::Book() : EntryFrame("Book", kBookWidthTwips, kBookHeightTwips)
     const QList<QWidget*> tabOrder{boxes_[0],  boxes_[1],  lists_[0],  boxes_[2],  boxes_[3],     boxes_[4], boxes_[5],
                                    boxes_[6],  boxes_[7],  boxes_[14], lists_[1],  boxes_[8],     lists_[2], boxes_[9],
                                    boxes_[10], boxes_[11], boxes_[12], boxes_[13], checkBoxes_[0]};
-    for (int i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    setTabChain(tabOrder);
 
-    for (const auto& [kind, index] : kBookStoredOrder) {
-        if (kind == 'T')
-            addControl(boxes_.value(index), index);
-        else if (kind == 'C')
-            addControl(lists_.value(index));
-        else
-            addControl(checkBoxes_.value(index));
-    }
+    addStoredControls(kBookStoredOrder, boxes_, {{'C', widgetsOf(lists_)}, {'K', widgetsOf(checkBoxes_)}});
     for (QLabel* label : labels)
         addControl(label);
     finishLayout();
 
-    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onChange(it.value(), [this, index] {
-            if (!releasing())
-                TextBox_Change(index);
-        });
-        forms::onLostFocus(it.value(), [this, index] {
-            if (!releasing())
-                TextBox_LostFocus(index);
-        });
-    }
-    for (auto it = lists_.cbegin(); it != lists_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onClick(it.value(), [this, index] {
-            if (!releasing())
-                ComboBox_Click(index);
-        });
-        forms::onLostFocus(it.value(), [this, index] {
-            if (!releasing())
-                ComboBox_LostFocus(index);
-        });
-    }
-    forms::onClick(checkBoxes_.value(0), [this] {
-        if (!releasing())
-            CheckBox_Click(0);
-    });
+    onEachChange(boxes_, [this](qint16 index) { TextBox_Change(index); });
+    onEachLostFocus(boxes_, [this](qint16 index) { TextBox_LostFocus(index); });
+    onEachClick(lists_, [this](qint16 index) { ComboBox_Click(index); });
+    onEachLostFocus(lists_, [this](qint16 index) { ComboBox_LostFocus(index); });
+    onEachClick(checkBoxes_, [this](qint16 index) { CheckBox_Click(index); });
 }
 
 Book::~Book() { releaseControls(); }
 
-namespace {
+QLineEdit* Book::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
+QComboBox* Book::ComboBox(int index) const { return arrayMember(lists_, index, "ComboBox"); }
+QCheckBox* Book::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
 
-template <class T>
-T* bookMember(const QMap<int, T*>& array, int index, const char* name)
-{
-    T* control = array.value(index);
-    if (!control)
-        throw Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index),
-                    QString::fromLatin1(name));
-    return control;
-}
-
-QString modelKeyOf(const QWidget* control) { return CommonFormProcessingFunctions::GetTag(context(), control, false); }
-
-// An accessor that failed (its error went to the layer) gives no control.
-template <class T>
-T* present(T* control)
-{
-    if (!control)
-        throw Error(91, QStringLiteral("Object variable or With block variable not set"),
-                    QStringLiteral("QuilloReferenceFrame"));
-    return control;
-}
-
-}  // namespace
-
-QLineEdit* Book::TextBox(int index) const { return bookMember(boxes_, index, "TextBox"); }
-QComboBox* Book::ComboBox(int index) const { return bookMember(lists_, index, "ComboBox"); }
-QCheckBox* Book::CheckBox(int index) const { return bookMember(checkBoxes_, index, "CheckBox"); }
-
-void Book::getSynchronizableKeys(QStringList& words)
-{
-    trap(context(), kBookModule, "getSynchronizableKeys", {{"words", words}}, this,
-         [&] { fillSynchronizableKeys(kBookKind, words); });
-}
+void Book::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kBookKind, words); }
 
 void Book::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
@@ -199,11 +139,7 @@ void Book::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplay
         f.run([&] { fillSettings(kBookKind, settings, ReferenceFormDisplayIndex, keyIndex); });
 }
 
-void Book::setReferenceListColumnNames(QStringList& columnNames)
-{
-    trap(context(), kBookModule, "setReferenceListColumnNames", {{"columnNames", columnNames}}, this,
-         [&] { fillColumnNames(kBookKind, columnNames); });
-}
+void Book::setReferenceListColumnNames(QStringList& columnNames) { kindColumnNames(kBookKind, columnNames); }
 
 void Book::InitializeDependentWidgetToggler(DepWidgetToggler&, Dictionary&)
 {
@@ -217,12 +153,7 @@ void Book::initializeFormatDependentWidgetToggler(
 {
     Frame f(context(), kBookModule, "initializeFormatDependentWidgetToggler",
             {{"formatterSettings", formatterSettings}}, this);
-    const auto settings = [&]() -> reference::IFormatterSettings& {
-        if (!formatterSettings)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"),
-                        QStringLiteral("QuilloReferenceFrame"));
-        return *formatterSettings;
-    };
+    const auto settings = [&]() -> reference::IFormatterSettings& { return settingsOrFail(formatterSettings); };
     // Each registration with the read of its switch is one step: a failed
     // step is skipped whole and the next one runs.
     f.run([&] {
@@ -253,7 +184,7 @@ void Book::WorkAroundForAvoidingActxFileDependencyWhenPopulatingComboboxesAtDesi
         bool leave = false;
         const bool goOn = f.run([&] {
             QComboBox* list = ComboBox(i);
-            const QString key = modelKeyOf(list);
+            const QString key = modelKey(list);
             if (key == QLatin1String("SubWorkComboBox")) {
                 // Filled before: the lists were filled once and stay so.
                 if (list->count() > 0) {
@@ -310,7 +241,7 @@ void Book::TextBox_Change(qint16 index)
     f.locals({{"tag", tag}, {"TranslatorWrapper", translatorWrapper_}});
     // Every step reports its failure to the error layer: a change that
     // cannot reach the container is never lost without a word.
-    if (!f.run([&] { tag = modelKeyOf(TextBox(index)); }))
+    if (!f.run([&] { tag = modelKey(TextBox(index)); }))
         return;
     if (tag == QLatin1String("MultiPartWork")) {
         f.run([&] {
@@ -339,7 +270,7 @@ void Book::TextBox_LostFocus(qint16 index)
 {
     Frame f(context(), kBookModule, "TextBox_LostFocus", {{"index", index}}, this);
     QString tag;
-    f.run([&] { mSimulateMultiPartWorkFocusLost = false; }) && f.run([&] { tag = modelKeyOf(TextBox(index)); }) &&
+    f.run([&] { mSimulateMultiPartWorkFocusLost = false; }) && f.run([&] { tag = modelKey(TextBox(index)); }) &&
         f.run([&] {
             if (tag == QLatin1String("MultiPartWork"))
                 container().ProcessTextField(TextBox(index), present(MultiPartComboBox())->currentText());
@@ -354,7 +285,7 @@ void Book::ComboBox_Click(qint16 index)
 {
     Frame f(context(), kBookModule, "ComboBox_Click", {{"index", index}}, this);
     QString tag;
-    f.run([&] { tag = modelKeyOf(ComboBox(index)); }) && f.run([&] {
+    f.run([&] { tag = modelKey(ComboBox(index)); }) && f.run([&] {
         if (tag == QLatin1String("MultiPartComboBox")) {
             // Processing the field may rewrite it; that change is reported
             // without opening the field's editor.

@@ -1,7 +1,6 @@
 #include "references/frames/Email.h"
 
 #include "helpers/ui/CommonFormProcessingFunctions.h"
-#include "platform/automation/Error.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
@@ -87,18 +86,6 @@ const std::pair<char, int> kEmailStoredOrder[] = {
     {'K', 0},  {'O', 1}, {'O', 0}, {'T', 6}, {'T', 5}, {'T', 4}, {'T', 3},
 };
 
-template <class T>
-T* emailMember(const QMap<int, T*>& array, int index, const char* name)
-{
-    T* control = array.value(index);
-    if (!control)
-        throw Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index),
-                    QString::fromLatin1(name));
-    return control;
-}
-
-QString emailKeyOf(const QWidget* control) { return CommonFormProcessingFunctions::GetTag(context(), control, false); }
-
 }  // namespace
 
 Email::Email() : EntryFrame("Email", kEmailWidthTwips, kEmailHeightTwips)
@@ -142,19 +129,10 @@ Email::Email() : EntryFrame("Email", kEmailWidthTwips, kEmailHeightTwips)
     const QList<QWidget*> tabOrder{boxes_[0],      boxes_[2],   boxes_[1], options_[0],    boxes_[3],
                                    checkBoxes_[0], lists_[0],   boxes_[4], boxes_[6],      spin,
                                    boxes_[5],      options_[1], boxes_[7], checkBoxes_[1], boxes_[14]};
-    for (int i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    setTabChain(tabOrder);
 
-    for (const auto& [kind, index] : kEmailStoredOrder) {
-        if (kind == 'T')
-            addControl(boxes_.value(index), index);
-        else if (kind == 'K')
-            addControl(checkBoxes_.value(index));
-        else if (kind == 'O')
-            addControl(options_.value(index));
-        else
-            addControl(lists_.value(index));
-    }
+    addStoredControls(kEmailStoredOrder, boxes_,
+                      {{'K', widgetsOf(checkBoxes_)}, {'O', widgetsOf(options_)}, {'L', widgetsOf(lists_)}});
     addControl(recipientFrame_);
     addControl(spin);
     for (QLabel* l : labels)
@@ -163,86 +141,32 @@ Email::Email() : EntryFrame("Email", kEmailWidthTwips, kEmailHeightTwips)
     addDropSurface(recipientFrame_, "RecipientFrame_OLEDragDrop");
     finishLayout();
 
-    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        QLineEdit* box = it.value();
-        forms::onGotFocus(box, [this, index, box] {
-            if (!releasing())
-                recipientGotFocus("TextBox_GotFocus", index, box);
-        });
-        forms::onChange(box, [this, index] {
-            if (!releasing())
-                TextBox_Change(index);
-        });
-        forms::onLostFocus(box, [this, index] {
-            if (!releasing())
-                TextBox_LostFocus(index);
-        });
-    }
-    for (auto it = checkBoxes_.cbegin(); it != checkBoxes_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        QCheckBox* box = it.value();
-        forms::onGotFocus(box, [this, index, box] {
-            if (!releasing())
-                recipientGotFocus("CheckBox_GotFocus", index, box);
-        });
-        forms::onClick(box, [this, index] {
-            if (!releasing())
-                CheckBox_Click(index);
-        });
-    }
-    for (auto it = options_.cbegin(); it != options_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onClick(it.value(), [this, index] {
-            if (!releasing())
-                OptionButton_Click(index);
-        });
-    }
-    QComboBox* protocols = lists_.value(0);
-    forms::onGotFocus(protocols, [this, protocols] {
-        if (!releasing())
-            recipientGotFocus("ComboBox_GotFocus", 0, protocols);
-    });
-    forms::onClick(protocols, [this] {
-        if (!releasing())
-            ComboBox_Click(0);
-    });
-    forms::onGotFocus(spin, [this, spin] {
-        if (!releasing())
-            recipientGotFocus("UpDown_GotFocus", 0, spin);
-    });
-    connect(spin, &forms::UpDown::upClick, this, [this] {
-        if (!releasing())
-            UpDown_UpClick(0);
-    });
-    connect(spin, &forms::UpDown::downClick, this, [this] {
-        if (!releasing())
-            UpDown_DownClick(0);
-    });
+    onEachGotFocus(boxes_, [this](qint16 index) { recipientGotFocus("TextBox_GotFocus", index, boxes_.value(index)); });
+    onEachChange(boxes_, [this](qint16 index) { TextBox_Change(index); });
+    onEachLostFocus(boxes_, [this](qint16 index) { TextBox_LostFocus(index); });
+    onEachGotFocus(checkBoxes_,
+                   [this](qint16 index) { recipientGotFocus("CheckBox_GotFocus", index, checkBoxes_.value(index)); });
+    onEachClick(checkBoxes_, [this](qint16 index) { CheckBox_Click(index); });
+    onEachClick(options_, [this](qint16 index) { OptionButton_Click(index); });
+    onEachGotFocus(lists_,
+                   [this](qint16 index) { recipientGotFocus("ComboBox_GotFocus", index, lists_.value(index)); });
+    onEachClick(lists_, [this](qint16 index) { ComboBox_Click(index); });
+    forms::onGotFocus(spin, unlessReleasing([this, spin] { recipientGotFocus("UpDown_GotFocus", 0, spin); }));
+    connect(spin, &forms::UpDown::upClick, this, unlessReleasing([this] { UpDown_UpClick(0); }));
+    connect(spin, &forms::UpDown::downClick, this, unlessReleasing([this] { UpDown_DownClick(0); }));
 }
 
 Email::~Email() { releaseControls(); }
 
-QLineEdit* Email::TextBox(int index) const { return emailMember(boxes_, index, "TextBox"); }
-QCheckBox* Email::CheckBox(int index) const { return emailMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Email::OptionButton(int index) const { return emailMember(options_, index, "OptionButton"); }
-QComboBox* Email::ComboBox(int index) const { return emailMember(lists_, index, "ComboBox"); }
-forms::UpDown* Email::UpDown(int index) const { return emailMember(spins_, index, "UpDown"); }
+QLineEdit* Email::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
+QCheckBox* Email::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
+QRadioButton* Email::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
+QComboBox* Email::ComboBox(int index) const { return arrayMember(lists_, index, "ComboBox"); }
+forms::UpDown* Email::UpDown(int index) const { return arrayMember(spins_, index, "UpDown"); }
 
-QWidget* Email::control(const char* name) const
-{
-    auto* w = findChild<QWidget*>(QString::fromLatin1(name));
-    if (!w)
-        throw Error(730, QStringLiteral("Control '%1' not found").arg(QString::fromLatin1(name)),
-                    QStringLiteral("QuilloReferenceFrame"));
-    return w;
-}
+QWidget* Email::control(const char* name) const { return namedControl(name); }
 
-void Email::getSynchronizableKeys(QStringList& words)
-{
-    trap(context(), kEmailModule, "getSynchronizableKeys", {{"words", words}}, this,
-         [&] { fillSynchronizableKeys(kEmailKind, words); });
-}
+void Email::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kEmailKind, words); }
 
 void Email::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
@@ -251,11 +175,7 @@ void Email::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDispla
     f.run([&] { fillSettings(kEmailKind, settings, ReferenceFormDisplayIndex, keyIndex); });
 }
 
-void Email::setReferenceListColumnNames(QStringList& columnNames)
-{
-    trap(context(), kEmailModule, "setReferenceListColumnNames", {{"columnNames", columnNames}}, this,
-         [&] { fillColumnNames(kEmailKind, columnNames); });
-}
+void Email::setReferenceListColumnNames(QStringList& columnNames) { kindColumnNames(kEmailKind, columnNames); }
 
 void Email::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)
 {
@@ -276,12 +196,7 @@ void Email::initializeFormatDependentWidgetToggler(
 {
     Frame f(context(), kEmailModule, "initializeFormatDependentWidgetToggler",
             {{"formatterSettings", formatterSettings}}, this);
-    const auto settings = [&]() -> reference::IFormatterSettings& {
-        if (!formatterSettings)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"),
-                        QStringLiteral("QuilloReferenceFrame"));
-        return *formatterSettings;
-    };
+    const auto settings = [&]() -> reference::IFormatterSettings& { return settingsOrFail(formatterSettings); };
     const auto always = [&](bool enable, const char* key, const char* widgets) {
         dependentWidgetToggler.addBooleanToggler(keyToOverallIndex, enable, QString::fromLatin1(key),
                                                  QString::fromLatin1(widgets));
@@ -332,7 +247,7 @@ void Email::initEmailControls()
         for (i = 0; i < controls.Count(); ++i) {
             QWidget* c = controls.Item(i);
             if (forms::identityOf(forms::controlContainer(c)) == group &&
-                emailKeyOf(c) != QLatin1String("EmailPersonalCommunicationOption")) {
+                modelKey(c) != QLatin1String("EmailPersonalCommunicationOption")) {
                 mEmailRecipientControls.append(forms::identityOf(c));
                 ++j;
             }
@@ -358,7 +273,7 @@ void Email::setEmailRecipientOption(bool value)
     f.run([&] {
         for (i = 0; i < qint16(options_.size()); ++i) {
             QRadioButton* option = OptionButton(i);
-            if (emailKeyOf(option) == QLatin1String("EmailRecipientOption")) {
+            if (modelKey(option) == QLatin1String("EmailRecipientOption")) {
                 forms::setValue(option, value);
                 return;
             }
@@ -397,7 +312,7 @@ void Email::TextBox_Change(qint16 Index)
     QString str;
     f.locals({{"str", str}, {"oldSpinValue", oldSpinValue_}});
     bool forward = true;
-    f.run([&] { str = emailKeyOf(TextBox(Index)); });
+    f.run([&] { str = modelKey(TextBox(Index)); });
     if (str == QLatin1String("EmailMessageNumber")) {
         // The option first, so that even a refused entry selects it.
         f.run([&] { setEmailRecipientOption(true); });
@@ -429,7 +344,7 @@ void Email::CheckBox_Click(qint16 Index)
 {
     Frame f(context(), kEmailModule, "CheckBox_Click", {{"Index", Index}}, this);
     f.run([&] {
-        if (emailKeyOf(CheckBox(Index)) == QLatin1String("EmailListArchived"))
+        if (modelKey(CheckBox(Index)) == QLatin1String("EmailListArchived"))
             setEmailRecipientOption(true);
     });
     f.run([&] { container().widgetChangeHandler(CheckBox(Index)); });

@@ -1,11 +1,13 @@
 #include "references/frames/EntryFrame.h"
 
+#include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/UpDown.h"
+#include "references/frames/FrameSettings.h"
 #include "references/frames/Library.h"
 
 #include <QApplication>
@@ -62,6 +64,80 @@ void EntryFrame::releaseControls()
     dropSurfaces_.clear();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete child;
+}
+
+forms::Handler EntryFrame::unlessReleasing(forms::Handler handler) const
+{
+    return [this, handler = std::move(handler)] {
+        if (!releasing())
+            handler();
+    };
+}
+
+void EntryFrame::kindSynchronizableKeys(int kind, QStringList& words)
+{
+    trap(context(), module_, "getSynchronizableKeys", {{"words", words}}, this,
+         [&] { fillSynchronizableKeys(kind, words); });
+}
+
+void EntryFrame::kindSettings(int kind, QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex,
+                              qint16& keyIndex)
+{
+    trap(context(), module_, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this,
+         [&] { fillSettings(kind, settings, ReferenceFormDisplayIndex, keyIndex); });
+}
+
+void EntryFrame::kindColumnNames(int kind, QStringList& columnNames)
+{
+    trap(context(), module_, "setReferenceListColumnNames", {{"columnNames", columnNames}}, this,
+         [&] { fillColumnNames(kind, columnNames); });
+}
+
+void EntryFrame::addStoredControls(std::span<const std::pair<char, int>> order, const QMap<int, QLineEdit*>& boxes,
+                                   const QHash<char, QMap<int, QWidget*>>& arrays)
+{
+    for (const auto& [kind, index] : order) {
+        if (kind == 'T')
+            addControl(boxes.value(index), index);
+        else
+            addControl(arrays.value(kind).value(index));
+    }
+}
+
+void EntryFrame::setTabChain(const QList<QWidget*>& order)
+{
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+QString EntryFrame::modelKey(const QWidget* control)
+{
+    return CommonFormProcessingFunctions::GetTag(context(), control, false);
+}
+
+reference::IFormatterSettings&
+EntryFrame::settingsOrFail(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings)
+{
+    if (!formatterSettings)
+        raiseNotSet();
+    return *formatterSettings;
+}
+
+void EntryFrame::raiseNoArrayMember(int index, const char* name)
+{
+    throw Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index), QString::fromLatin1(name));
+}
+
+void EntryFrame::raiseNoNamedControl(const char* name)
+{
+    throw Error(730, QStringLiteral("Control '%1' not found").arg(QString::fromLatin1(name)),
+                QStringLiteral("QuilloReferenceFrame"));
+}
+
+void EntryFrame::raiseNotSet()
+{
+    throw Error(91, QStringLiteral("Object variable or With block variable not set"),
+                QStringLiteral("QuilloReferenceFrame"));
 }
 
 ControlCollection& EntryFrame::getControls()

@@ -9,27 +9,36 @@
 // name as module.
 //
 // A frame builds its controls, adds each to the collection in its stored
-// order, then calls `finishLayout`:
+// order, calls `finishLayout`, then wires its control arrays' events (none
+// of which runs while the frame releases its controls):
 //
 //     class Website : public EntryFrame {
 //     public:
 //         Website() : EntryFrame("Website", 9285, 2985) {
-//             title = addTextBox(0, "WebTitle,headingTitleKey", ...);
+//             boxes_.insert(0, layoutTextBox(this, "WebAuthor,author", ...));
 //             ...
+//             addStoredControls(kWebsiteStoredOrder, boxes_, {{'K', widgetsOf(checkBoxes_)}});
 //             finishLayout();
+//             onEachChange(boxes_, [this](qint16 index) { TextBox_Change(index); });
 //         }
+//         QLineEdit* TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
 //     };
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
+#include "platform/forms/ControlEvents.h"
 #include "references/frames/EntryFrames.h"
 
 #include <QHash>
+#include <QMap>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <utility>
 
+class QLineEdit;
 class QMimeData;
 
 namespace quillo::frames {
@@ -58,6 +67,27 @@ protected:
     // takes the next index of the frame's TextBox array unless given its own
     // (arrays may have gaps); its mouse moves report that index.
     void addControl(QWidget* control, int arrayIndex = -1);
+    // The stored keys, settings and list columns of reference kind `kind`,
+    // each under the error trap in the frame's name: what a frame's
+    // getSynchronizableKeys, Initialize and setReferenceListColumnNames do
+    // when it has nothing more to do.
+    void kindSynchronizableKeys(int kind, QStringList& words);
+    void kindSettings(int kind, QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex);
+    void kindColumnNames(int kind, QStringList& columnNames);
+    // Adds the synchronised controls in their stored order: each pair names
+    // a kind letter and an array index; 'T' is a member of `boxes` (added
+    // with its TextBox index), any other letter a member of the array
+    // `arrays` holds for it (see `widgetsOf`).
+    void addStoredControls(std::span<const std::pair<char, int>> order, const QMap<int, QLineEdit*>& boxes,
+                           const QHash<char, QMap<int, QWidget*>>& arrays);
+    template <class T>
+    static QMap<int, QWidget*> widgetsOf(const QMap<int, T*>& array)
+    {
+        QMap<int, QWidget*> widgets;
+        for (auto it = array.cbegin(); it != array.cend(); ++it)
+            widgets.insert(it.key(), it.value());
+        return widgets;
+    }
     // The container this frame reports to; error 438 while it has none.
     IFrameParent& container() const;
     // Once every control is built and added: the frame's font on each child
@@ -73,6 +103,75 @@ protected:
     // raises reach no handler (releasing() is true from here on).
     void releaseControls();
     bool releasing() const { return releasing_; }
+
+    // `handler`, to be run only while the frame is whole: once its controls
+    // are being released, the events they raise are dropped.
+    forms::Handler unlessReleasing(forms::Handler handler) const;
+    // Wires an event of every member of a control array to `handler`, which
+    // receives the member's index; none runs while the frame is releasing.
+    template <class T, class Handler>
+    void onEachChange(const QMap<int, T*>& array, Handler handler)
+    {
+        wireEach(
+            array, [](T* c, forms::Handler h) { forms::onChange(c, std::move(h)); }, handler);
+    }
+    template <class T, class Handler>
+    void onEachClick(const QMap<int, T*>& array, Handler handler)
+    {
+        wireEach(
+            array, [](T* c, forms::Handler h) { forms::onClick(c, std::move(h)); }, handler);
+    }
+    template <class T, class Handler>
+    void onEachGotFocus(const QMap<int, T*>& array, Handler handler)
+    {
+        wireEach(
+            array, [](T* c, forms::Handler h) { forms::onGotFocus(c, std::move(h)); }, handler);
+    }
+    template <class T, class Handler>
+    void onEachLostFocus(const QMap<int, T*>& array, Handler handler)
+    {
+        wireEach(
+            array, [](T* c, forms::Handler h) { forms::onLostFocus(c, std::move(h)); }, handler);
+    }
+
+    // A member of a control array by index; error 340 naming the array
+    // (`name`, "TextBox") where it has no such member.
+    template <class T>
+    static T* arrayMember(const QMap<int, T*>& array, int index, const char* name)
+    {
+        T* control = array.value(index);
+        if (!control)
+            raiseNoArrayMember(index, name);
+        return control;
+    }
+    // A child control by its Name (at any depth, or only the frame's own
+    // children); error 730 where there is none.
+    template <class T = QWidget>
+    T* namedControl(const char* name, Qt::FindChildOptions options = Qt::FindChildrenRecursively) const
+    {
+        T* control = findChild<T*>(QString::fromLatin1(name), options);
+        if (!control)
+            raiseNoNamedControl(name);
+        return control;
+    }
+    // The controls that take the focus, chained in this tab order.
+    void setTabChain(const QList<QWidget*>& order);
+    // The model key of a control: its Tag's first part.
+    static QString modelKey(const QWidget* control);
+    // The style's settings a format toggler reads; error 91 where none were
+    // given.
+    static reference::IFormatterSettings&
+    settingsOrFail(const std::shared_ptr<reference::IFormatterSettings>& formatterSettings);
+    // A control an accessor gave; error 91 where it gave none (its own error
+    // has gone to the layer).
+    template <class T>
+    static T* present(T* control)
+    {
+        if (!control)
+            raiseNotSet();
+        return control;
+    }
+
     // What the periodical frame passes as isNewspaperSection over a text box.
     virtual bool newspaperSection() const { return false; }
 
@@ -91,6 +190,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    template <class T, class Bind, class Handler>
+    void wireEach(const QMap<int, T*>& array, Bind bind, Handler handler)
+    {
+        for (auto it = array.cbegin(); it != array.cend(); ++it) {
+            const auto index = qint16(it.key());
+            bind(it.value(), unlessReleasing([handler, index] { handler(index); }));
+        }
+    }
+    [[noreturn]] static void raiseNoArrayMember(int index, const char* name);
+    [[noreturn]] static void raiseNoNamedControl(const char* name);
+    [[noreturn]] static void raiseNotSet();
+
     void onFocusChanged(QWidget* old, QWidget* now);
 
     Module module_;

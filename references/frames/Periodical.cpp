@@ -1,7 +1,6 @@
 #include "references/frames/Periodical.h"
 
 #include "helpers/ui/CommonFormProcessingFunctions.h"
-#include "platform/automation/Error.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "references/frames/DepWidgetToggler.h"
@@ -86,21 +85,6 @@ const std::pair<char, int> kPeriodicalStoredOrder[] = {
     {'O', 1},  {'O', 2}, {'T', 9}, {'T', 4}, {'K', 0}, {'T', 3}, {'T', 5}, {'T', 10}, {'T', 11},
 };
 
-template <class T>
-T* periodicalMember(const QMap<int, T*>& array, int index, const char* name)
-{
-    T* control = array.value(index);
-    if (!control)
-        throw Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index),
-                    QString::fromLatin1(name));
-    return control;
-}
-
-QString periodicalKeyOf(const QWidget* control)
-{
-    return CommonFormProcessingFunctions::GetTag(context(), control, false);
-}
-
 }  // namespace
 
 Periodical::Periodical() : EntryFrame("Periodical", kPeriodicalWidthTwips, kPeriodicalHeightTwips)
@@ -135,79 +119,37 @@ Periodical::Periodical() : EntryFrame("Periodical", kPeriodicalWidthTwips, kPeri
     const QList<QWidget*> tabOrder{options_[0],    options_[1], options_[2], boxes_[0],  boxes_[1],  boxes_[2],
                                    boxes_[3],      boxes_[4],   boxes_[5],   boxes_[14], boxes_[6],  boxes_[7],
                                    checkBoxes_[0], boxes_[8],   boxes_[9],   boxes_[10], boxes_[11], checkBoxes_[1]};
-    for (int i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    setTabChain(tabOrder);
 
-    for (const auto& [kind, index] : kPeriodicalStoredOrder) {
-        if (kind == 'T')
-            addControl(boxes_.value(index), index);
-        else if (kind == 'K')
-            addControl(checkBoxes_.value(index));
-        else
-            addControl(options_.value(index));
-    }
+    addStoredControls(kPeriodicalStoredOrder, boxes_, {{'K', widgetsOf(checkBoxes_)}, {'O', widgetsOf(options_)}});
     for (QLabel* l : labels)
         addControl(l);
     finishLayout();
 
-    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onChange(it.value(), [this, index] {
-            if (!releasing())
-                TextBox_Change(index);
-        });
-        forms::onLostFocus(it.value(), [this, index] {
-            if (!releasing())
-                TextBox_LostFocus(index);
-        });
-    }
-    for (auto it = checkBoxes_.cbegin(); it != checkBoxes_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onClick(it.value(), [this, index] {
-            if (!releasing())
-                CheckBox_Click(index);
-        });
-    }
-    for (auto it = options_.cbegin(); it != options_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onClick(it.value(), [this, index] {
-            if (!releasing())
-                OptionButton_Click(index);
-        });
-    }
+    onEachChange(boxes_, [this](qint16 index) { TextBox_Change(index); });
+    onEachLostFocus(boxes_, [this](qint16 index) { TextBox_LostFocus(index); });
+    onEachClick(checkBoxes_, [this](qint16 index) { CheckBox_Click(index); });
+    onEachClick(options_, [this](qint16 index) { OptionButton_Click(index); });
 }
 
 Periodical::~Periodical() { releaseControls(); }
 
-QLineEdit* Periodical::TextBox(int index) const { return periodicalMember(boxes_, index, "TextBox"); }
-QCheckBox* Periodical::CheckBox(int index) const { return periodicalMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Periodical::OptionButton(int index) const { return periodicalMember(options_, index, "OptionButton"); }
+QLineEdit* Periodical::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
+QCheckBox* Periodical::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
+QRadioButton* Periodical::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
 
-QLabel* Periodical::label(const char* name) const
-{
-    auto* l = findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    if (!l)
-        throw Error(730, QStringLiteral("Control '%1' not found").arg(QString::fromLatin1(name)),
-                    QStringLiteral("QuilloReferenceFrame"));
-    return l;
-}
+QLabel* Periodical::label(const char* name) const { return namedControl<QLabel>(name, Qt::FindDirectChildrenOnly); }
 
-void Periodical::getSynchronizableKeys(QStringList& words)
-{
-    trap(context(), kPeriodicalModule, "getSynchronizableKeys", {{"words", words}}, this,
-         [&] { fillSynchronizableKeys(kPeriodicalKind, words); });
-}
+void Periodical::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kPeriodicalKind, words); }
 
 void Periodical::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
-    trap(context(), kPeriodicalModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this,
-         [&] { fillSettings(kPeriodicalKind, settings, ReferenceFormDisplayIndex, keyIndex); });
+    kindSettings(kPeriodicalKind, settings, ReferenceFormDisplayIndex, keyIndex);
 }
 
 void Periodical::setReferenceListColumnNames(QStringList& columnNames)
 {
-    trap(context(), kPeriodicalModule, "setReferenceListColumnNames", {{"columnNames", columnNames}}, this,
-         [&] { fillColumnNames(kPeriodicalKind, columnNames); });
+    kindColumnNames(kPeriodicalKind, columnNames);
 }
 
 void Periodical::InitializeDependentWidgetToggler(DepWidgetToggler&, Dictionary&)
@@ -222,12 +164,7 @@ void Periodical::initializeFormatDependentWidgetToggler(
 {
     Frame f(context(), kPeriodicalModule, "initializeFormatDependentWidgetToggler",
             {{"formatterSettings", formatterSettings}}, this);
-    const auto settings = [&]() -> reference::IFormatterSettings& {
-        if (!formatterSettings)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"),
-                        QStringLiteral("QuilloReferenceFrame"));
-        return *formatterSettings;
-    };
+    const auto settings = [&]() -> reference::IFormatterSettings& { return settingsOrFail(formatterSettings); };
     const auto add = [&](const char* enableKey, const char* widgets) {
         dependentWidgetToggler.Add(keyToOverallIndex, QString::fromLatin1(enableKey), QString::fromLatin1(widgets));
     };
@@ -349,7 +286,7 @@ void Periodical::TextBox_Change(qint16 index)
     Frame f(context(), kPeriodicalModule, "TextBox_Change", {{"index", index}}, this);
     QString key;
     QWidget* secondControl = nullptr;
-    f.run([&] { key = periodicalKeyOf(TextBox(index)); }) && f.run([&] {
+    f.run([&] { key = modelKey(TextBox(index)); }) && f.run([&] {
         // The option goes along whatever its state: the form reads it to
         // choose the field's editor.
         if (key == QLatin1String("PeriodicalTitle"))
@@ -371,7 +308,7 @@ void Periodical::TextBox_LostFocus(qint16 index)
 {
     Frame f(context(), kPeriodicalModule, "TextBox_LostFocus", {{"index", index}}, this);
     QString key;
-    f.run([&] { key = periodicalKeyOf(TextBox(index)); }) && f.run([&] {
+    f.run([&] { key = modelKey(TextBox(index)); }) && f.run([&] {
         if (key == QLatin1String("PeriodicalSeries")) {
             QRadioButton* journal = PeriodicalJournalOption();
             const bool isJournal = journal && journal->isChecked();
@@ -415,7 +352,7 @@ void Periodical::TogglePeriodicalOptionWidgets(const qint16& selectedIndex)
     bool isJournal = false;
     f.locals({{"optionType", optionType}, {"isJournal", isJournal}});
     f.run([&] {
-        const QString key = periodicalKeyOf(OptionButton(selectedIndex));
+        const QString key = modelKey(OptionButton(selectedIndex));
         isJournal = key == QLatin1String("PeriodicalJournalOption");
         optionType = isJournal                                          ? QStringLiteral("Journal")
                      : key == QLatin1String("PeriodicalMagazineOption") ? QStringLiteral("Magazine")

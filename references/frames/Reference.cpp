@@ -1,7 +1,6 @@
 #include "references/frames/Reference.h"
 
 #include "helpers/ui/CommonFormProcessingFunctions.h"
-#include "platform/automation/Error.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
@@ -91,21 +90,6 @@ const std::pair<char, int> kReferenceStoredOrder[] = {
     {'O', 1},  {'T', 8}, {'T', 7}, {'T', 3}, {'T', 4}, {'T', 6}, {'T', 5}, {'T', 10},
 };
 
-template <class T>
-T* referenceMember(const QMap<int, T*>& array, int index, const char* name)
-{
-    T* control = array.value(index);
-    if (!control)
-        throw Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index),
-                    QString::fromLatin1(name));
-    return control;
-}
-
-QString referenceKeyOf(const QWidget* control)
-{
-    return CommonFormProcessingFunctions::GetTag(context(), control, false);
-}
-
 }  // namespace
 
 Reference::Reference() : EntryFrame("Reference", kReferenceWidthTwips, kReferenceHeightTwips)
@@ -155,17 +139,9 @@ Reference::Reference() : EntryFrame("Reference", kReferenceWidthTwips, kReferenc
     const QList<QWidget*> tabOrder{boxes_[0], boxes_[1],   boxes_[2],   boxes_[3], boxes_[4],  boxes_[5],
                                    boxes_[6], boxes_[14],  options_[0], boxes_[7], spin,       options_[1],
                                    boxes_[8], options_[2], options_[3], boxes_[9], boxes_[10], checkBoxes_[0]};
-    for (int i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    setTabChain(tabOrder);
 
-    for (const auto& [kind, index] : kReferenceStoredOrder) {
-        if (kind == 'T')
-            addControl(boxes_.value(index), index);
-        else if (kind == 'K')
-            addControl(checkBoxes_.value(index));
-        else
-            addControl(options_.value(index));
-    }
+    addStoredControls(kReferenceStoredOrder, boxes_, {{'K', widgetsOf(checkBoxes_)}, {'O', widgetsOf(options_)}});
     addControl(spin);
     addControl(edition);
     addControl(page);
@@ -173,75 +149,32 @@ Reference::Reference() : EntryFrame("Reference", kReferenceWidthTwips, kReferenc
         addControl(l);
     finishLayout();
 
-    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onGotFocus(it.value(), [this, index] {
-            if (!releasing())
-                TextBox_GotFocus(index);
-        });
-        forms::onChange(it.value(), [this, index] {
-            if (!releasing())
-                TextBox_Change(index);
-        });
-        forms::onLostFocus(it.value(), [this, index] {
-            if (!releasing())
-                TextBox_LostFocus(index);
-        });
-    }
-    forms::onClick(checkBoxes_.value(0), [this] {
-        if (!releasing())
-            CheckBox_Click(0);
-    });
-    for (auto it = options_.cbegin(); it != options_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onClick(it.value(), [this, index] {
-            if (!releasing())
-                OptionButton_Click(index);
-        });
-    }
-    connect(spin, &forms::UpDown::upClick, this, [this] {
-        if (!releasing())
-            UpDown_UpClick(0);
-    });
-    connect(spin, &forms::UpDown::downClick, this, [this] {
-        if (!releasing())
-            UpDown_DownClick(0);
-    });
+    onEachGotFocus(boxes_, [this](qint16 index) { TextBox_GotFocus(index); });
+    onEachChange(boxes_, [this](qint16 index) { TextBox_Change(index); });
+    onEachLostFocus(boxes_, [this](qint16 index) { TextBox_LostFocus(index); });
+    onEachClick(checkBoxes_, [this](qint16 index) { CheckBox_Click(index); });
+    onEachClick(options_, [this](qint16 index) { OptionButton_Click(index); });
+    connect(spin, &forms::UpDown::upClick, this, unlessReleasing([this] { UpDown_UpClick(0); }));
+    connect(spin, &forms::UpDown::downClick, this, unlessReleasing([this] { UpDown_DownClick(0); }));
 }
 
 Reference::~Reference() { releaseControls(); }
 
-QLineEdit* Reference::TextBox(int index) const { return referenceMember(boxes_, index, "TextBox"); }
-QCheckBox* Reference::CheckBox(int index) const { return referenceMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Reference::OptionButton(int index) const { return referenceMember(options_, index, "OptionButton"); }
-forms::UpDown* Reference::UpDown(int index) const { return referenceMember(spins_, index, "UpDown"); }
+QLineEdit* Reference::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
+QCheckBox* Reference::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
+QRadioButton* Reference::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
+forms::UpDown* Reference::UpDown(int index) const { return arrayMember(spins_, index, "UpDown"); }
 
-QWidget* Reference::control(const char* name) const
-{
-    auto* w = findChild<QWidget*>(QString::fromLatin1(name));
-    if (!w)
-        throw Error(730, QStringLiteral("Control '%1' not found").arg(QString::fromLatin1(name)),
-                    QStringLiteral("QuilloReferenceFrame"));
-    return w;
-}
+QWidget* Reference::control(const char* name) const { return namedControl(name); }
 
-void Reference::getSynchronizableKeys(QStringList& words)
-{
-    trap(context(), kReferenceModule, "getSynchronizableKeys", {{"words", words}}, this,
-         [&] { fillSynchronizableKeys(kReferenceKind, words); });
-}
+void Reference::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kReferenceKind, words); }
 
 void Reference::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
-    trap(context(), kReferenceModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this,
-         [&] { fillSettings(kReferenceKind, settings, ReferenceFormDisplayIndex, keyIndex); });
+    kindSettings(kReferenceKind, settings, ReferenceFormDisplayIndex, keyIndex);
 }
 
-void Reference::setReferenceListColumnNames(QStringList& columnNames)
-{
-    trap(context(), kReferenceModule, "setReferenceListColumnNames", {{"columnNames", columnNames}}, this,
-         [&] { fillColumnNames(kReferenceKind, columnNames); });
-}
+void Reference::setReferenceListColumnNames(QStringList& columnNames) { kindColumnNames(kReferenceKind, columnNames); }
 
 void Reference::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler,
                                                  Dictionary& keyToOverallIndex)
@@ -263,12 +196,7 @@ void Reference::initializeFormatDependentWidgetToggler(
 {
     Frame f(context(), kReferenceModule, "initializeFormatDependentWidgetToggler",
             {{"formatterSettings", formatterSettings}}, this);
-    const auto settings = [&]() -> reference::IFormatterSettings& {
-        if (!formatterSettings)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"),
-                        QStringLiteral("QuilloReferenceFrame"));
-        return *formatterSettings;
-    };
+    const auto settings = [&]() -> reference::IFormatterSettings& { return settingsOrFail(formatterSettings); };
     const auto always = [&](bool enable, const char* key, const char* widgets) {
         dependentWidgetToggler.addBooleanToggler(keyToOverallIndex, enable, QString::fromLatin1(key),
                                                  QString::fromLatin1(widgets));
@@ -396,7 +324,7 @@ void Reference::TextBox_GotFocus(qint16 index)
     f.locals({{"str", str}});
     // Entering a group's text box chooses its option (whose click handling
     // then toggles and reports the group); nothing is forwarded.
-    f.run([&] { str = referenceKeyOf(TextBox(index)); }) && f.run([&] {
+    f.run([&] { str = modelKey(TextBox(index)); }) && f.run([&] {
         if (str == QLatin1String("ReferenceEditionEdTextBox"))
             setReferenceEditionEdOption(true);
         else if (str == QLatin1String("ReferenceEditionYearTextBox"))
@@ -413,7 +341,7 @@ void Reference::TextBox_Change(qint16 index)
     // remembered one when it would pass the leave check, else none is: a
     // refused entry never brings back another reference's number.
     f.run([&] {
-        if (synchronizing_ && referenceKeyOf(TextBox(index)) == QLatin1String("ReferenceEditionEdTextBox"))
+        if (synchronizing_ && modelKey(TextBox(index)) == QLatin1String("ReferenceEditionEdTextBox"))
             oldSpinValue_ = spinNumberPassing(TextBox(index)->text(), kEditionCheckFloor).value_or(QString());
     });
     f.run([&] { container().widgetChangeHandler(TextBox(index)); });
@@ -424,7 +352,7 @@ void Reference::TextBox_LostFocus(qint16 index)
     Frame f(context(), kReferenceModule, "TextBox_LostFocus", {{"index", index}}, this);
     f.run([&] {
         QLineEdit* box = TextBox(index);
-        if (referenceKeyOf(box) == QLatin1String("ReferenceEditionEdTextBox"))
+        if (modelKey(box) == QLatin1String("ReferenceEditionEdTextBox"))
             ReferenceEditionEdTextBox_LostFocus(box);
         else
             container().ProcessTextField(box);

@@ -1,6 +1,5 @@
 #include "references/frames/Website.h"
 
-#include "platform/automation/Error.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "references/frames/DepWidgetToggler.h"
@@ -76,16 +75,6 @@ const std::pair<char, int> kWebsiteStoredOrder[] = {
     {'K', 0},  {'O', 1}, {'O', 0}, {'T', 1}, {'T', 2}, {'T', 7},
 };
 
-template <class T>
-T* websiteMember(const QMap<int, T*>& array, int index, const char* name)
-{
-    T* control = array.value(index);
-    if (!control)
-        throw Error(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index),
-                    QString::fromLatin1(name));
-    return control;
-}
-
 }  // namespace
 
 Website::Website() : EntryFrame("Website", kWebsiteWidthTwips, kWebsiteHeightTwips)
@@ -131,81 +120,36 @@ Website::Website() : EntryFrame("Website", kWebsiteWidthTwips, kWebsiteHeightTwi
     const QList<QWidget*> tabOrder{boxes_[0], options_[0],    options_[1],   boxes_[1], boxes_[2],
                                    boxes_[3], boxes_[14],     boxes_[4],     boxes_[5], boxes_[6],
                                    boxes_[7], checkBoxes_[0], checkBoxes_[1]};
-    for (int i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    setTabChain(tabOrder);
 
-    for (const auto& [kind, index] : kWebsiteStoredOrder) {
-        if (kind == 'T')
-            addControl(boxes_.value(index), index);
-        else if (kind == 'K')
-            addControl(checkBoxes_.value(index));
-        else
-            addControl(options_.value(index));
-    }
+    addStoredControls(kWebsiteStoredOrder, boxes_, {{'K', widgetsOf(checkBoxes_)}, {'O', widgetsOf(options_)}});
     addControl(group);
     for (QLabel* l : labels)
         addControl(l);
     finishLayout();
 
-    for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onChange(it.value(), [this, index] {
-            if (!releasing())
-                TextBox_Change(index);
-        });
-        forms::onLostFocus(it.value(), [this, index] {
-            if (!releasing())
-                TextBox_LostFocus(index);
-        });
-    }
-    for (auto it = checkBoxes_.cbegin(); it != checkBoxes_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onClick(it.value(), [this, index] {
-            if (!releasing())
-                CheckBox_Click(index);
-        });
-    }
-    for (auto it = options_.cbegin(); it != options_.cend(); ++it) {
-        const auto index = qint16(it.key());
-        forms::onClick(it.value(), [this, index] {
-            if (!releasing())
-                OptionButton_Click(index);
-        });
-    }
+    onEachChange(boxes_, [this](qint16 index) { TextBox_Change(index); });
+    onEachLostFocus(boxes_, [this](qint16 index) { TextBox_LostFocus(index); });
+    onEachClick(checkBoxes_, [this](qint16 index) { CheckBox_Click(index); });
+    onEachClick(options_, [this](qint16 index) { OptionButton_Click(index); });
 }
 
 Website::~Website() { releaseControls(); }
 
-QLineEdit* Website::TextBox(int index) const { return websiteMember(boxes_, index, "TextBox"); }
-QCheckBox* Website::CheckBox(int index) const { return websiteMember(checkBoxes_, index, "CheckBox"); }
-QRadioButton* Website::OptionButton(int index) const { return websiteMember(options_, index, "OptionButton"); }
+QLineEdit* Website::TextBox(int index) const { return arrayMember(boxes_, index, "TextBox"); }
+QCheckBox* Website::CheckBox(int index) const { return arrayMember(checkBoxes_, index, "CheckBox"); }
+QRadioButton* Website::OptionButton(int index) const { return arrayMember(options_, index, "OptionButton"); }
 
-QWidget* Website::control(const char* name) const
-{
-    auto* w = findChild<QWidget*>(QString::fromLatin1(name));
-    if (!w)
-        throw Error(730, QStringLiteral("Control '%1' not found").arg(QString::fromLatin1(name)),
-                    QStringLiteral("QuilloReferenceFrame"));
-    return w;
-}
+QWidget* Website::control(const char* name) const { return namedControl(name); }
 
-void Website::getSynchronizableKeys(QStringList& words)
-{
-    trap(context(), kWebsiteModule, "getSynchronizableKeys", {{"words", words}}, this,
-         [&] { fillSynchronizableKeys(kWebsiteKind, words); });
-}
+void Website::getSynchronizableKeys(QStringList& words) { kindSynchronizableKeys(kWebsiteKind, words); }
 
 void Website::Initialize(QStringList& settings, QList<qint16>& ReferenceFormDisplayIndex, qint16& keyIndex)
 {
-    trap(context(), kWebsiteModule, "Initialize", {{"settings", settings}, {"keyIndex", keyIndex}}, this,
-         [&] { fillSettings(kWebsiteKind, settings, ReferenceFormDisplayIndex, keyIndex); });
+    kindSettings(kWebsiteKind, settings, ReferenceFormDisplayIndex, keyIndex);
 }
 
-void Website::setReferenceListColumnNames(QStringList& columnNames)
-{
-    trap(context(), kWebsiteModule, "setReferenceListColumnNames", {{"columnNames", columnNames}}, this,
-         [&] { fillColumnNames(kWebsiteKind, columnNames); });
-}
+void Website::setReferenceListColumnNames(QStringList& columnNames) { kindColumnNames(kWebsiteKind, columnNames); }
 
 void Website::InitializeDependentWidgetToggler(DepWidgetToggler& dependentWidgetToggler, Dictionary& keyToOverallIndex)
 {
@@ -223,12 +167,7 @@ void Website::initializeFormatDependentWidgetToggler(
 {
     Frame f(context(), kWebsiteModule, "initializeFormatDependentWidgetToggler",
             {{"formatterSettings", formatterSettings}}, this);
-    const auto settings = [&]() -> reference::IFormatterSettings& {
-        if (!formatterSettings)
-            throw Error(91, QStringLiteral("Object variable or With block variable not set"),
-                        QStringLiteral("QuilloReferenceFrame"));
-        return *formatterSettings;
-    };
+    const auto settings = [&]() -> reference::IFormatterSettings& { return settingsOrFail(formatterSettings); };
     const auto add = [&](const char* enableKey, const char* widgets) {
         dependentWidgetToggler.Add(keyToOverallIndex, QString::fromLatin1(enableKey), QString::fromLatin1(widgets));
     };
