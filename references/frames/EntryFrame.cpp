@@ -56,7 +56,13 @@ EntryFrame::EntryFrame(const char* className, int widthTwips, int heightTwips) :
     connect(qApp, &QApplication::focusChanged, this, &EntryFrame::onFocusChanged);
 }
 
-EntryFrame::~EntryFrame() = default;
+EntryFrame::~EntryFrame()
+{
+    // QWidget's own destructor moves the focus off the frame's children; by
+    // then this frame's part is gone, so it must hear no more focus changes.
+    releasing_ = true;
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void EntryFrame::releaseControls()
 {
