@@ -77,7 +77,7 @@ public:
     virtual void ToFormattedString(IFormattedString& formattedStr, IReferenceRecord* model, bool hasOtherTitlesByAuthor,
                                    bool isWebsite, bool shouldReadFromModel = true) = 0;
     virtual QString toString(IReferenceRecord* model, bool hasOtherTitlesByAuthor, bool isWebsite) = 0;
-    // Part 1, such as a year with its same-author letter ("1999a").
+    // The citation's first part, such as a year with its same-author letter ("1999a").
     virtual void setYear(const QString& value) = 0;
     // The citation less the parts that str (the text before it) already names.
     virtual void ToMinimalFormattedString(IFormattedString& formattedStr, IReferenceRecord* model,

@@ -54,7 +54,7 @@ public:
     }
 };
 
-// The controls of the Part's worked examples, each frame's keys together.
+// The controls of the rule examples below, each frame's keys together.
 ValueControls exampleControls()
 {
     ValueControls c;

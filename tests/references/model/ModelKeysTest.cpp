@@ -94,8 +94,8 @@ TEST_F(ModelKeys, ABookmarkNameTheDocumentHasIsDrawnAgain)
 
 TEST_F(ModelKeys, TheKeyFieldIsCompleteWhenItHoldsANonSpace)
 {
-    // The keywords template as the specification gives hasWords.
-    controller->templates[11] = std::make_shared<test::SpecKeywordsTemplate>();
+    // A keywords template whose hasWords is true after any non-blank text.
+    controller->templates[11] = std::make_shared<test::AllocatingKeywordsTemplate>();
     struct Case {
         test::ReferenceKind kind;
         qint16 slot;
@@ -168,7 +168,7 @@ struct RekeyCase {
 
 TEST_F(ModelKeys, ReKeyingOnLoadKeepsTypedAuthorsAndStoresAtMostOnce)
 {
-    controller->templates[11] = std::make_shared<test::SpecKeywordsTemplate>();
+    controller->templates[11] = std::make_shared<test::AllocatingKeywordsTemplate>();
     const RekeyCase cases[] = {
         {"complete, own key: left alone", test::kBook, "Title", "Doe", true, "Doe", false},
         {"complete, old key: stored under the new key", test::kBook, "Title", "Doe", false, "Doe", true},
@@ -215,7 +215,7 @@ TEST_F(ModelKeys, ReKeyingOnLoadKeepsTypedAuthorsAndStoresAtMostOnce)
 
 TEST_F(ModelKeys, ReKeyingRemovesTheOldChainInTheLayoutItWasReadIn)
 {
-    controller->templates[11] = std::make_shared<test::SpecKeywordsTemplate>();
+    controller->templates[11] = std::make_shared<test::AllocatingKeywordsTemplate>();
     auto model = makeModel(test::kBook);
     ModelWrapper& entry = *model->currentItem();
     entry.setTitle(QString(700, QLatin1Char('t')));

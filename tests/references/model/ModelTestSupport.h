@@ -149,10 +149,10 @@ public:
     std::shared_ptr<StandInReferenceKind> last;
 };
 
-// The keywords template as Part of the specification describes hasWords:
+// A keywords template whose hasWords means "the word list is allocated":
 // allocated after any text that is not empty once trimmed of spaces, even
 // when no keyword was kept; keep-order words, "the" and "of" as noise.
-class SpecKeywordsTemplate : public Object, public reference::IKeywordsTemplate {
+class AllocatingKeywordsTemplate : public Object, public reference::IKeywordsTemplate {
 public:
     void Initialize(reference::IFormattedStringPtr) override {}
     void ToFormattedString(reference::IFormattedString&, bool, bool) override {}
