@@ -5,6 +5,7 @@
 // values into its payload once. N is 100, 500 and 1,000: storing grows
 // linearly when the ratio stays flat and the times grow tenfold.
 #include "bench/support/OffscreenApplication.h"
+#include "bench/support/ReferenceStandIns.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/FormatterMetaData.h"
 #include "platform/automation/ObjectFactory.h"
@@ -37,58 +38,6 @@ using namespace quillo;
 using namespace quillo::reference;
 
 namespace {
-
-class SharedDbBenchKind : public Object, public IReferenceBuilder {
-public:
-    void getMetaData(const ObjectPtr&) override {}
-    bool ToFormattedStringImpl(bool, QStringList&, QList<IFormattedStringPtr>&, bool) override { return true; }
-    void setDataSource(const IReferenceRecordPtr&) override {}
-    bool IsFootnoteEntry(const QString&, const QString&) override { return false; }
-    QString FindTitleImpl(const QString&, bool, QString&, QString&) override { return {}; }
-    QString extractPageNumberFromFootnote(QString&) override { return {}; }
-    void parseEntry(QString&, QString&, bool) override {}
-};
-
-class BenchStyle : public Object, public IFormatterMetaData, public IReferenceBuilderSource {
-public:
-    QString getMetaData(const std::shared_ptr<Dictionary>& obj) override
-    {
-        obj->Add(QStringLiteral("defaultOutputType"), QStringLiteral("footnote"));
-        return QStringLiteral("Turabian / Chicago Manual of Style");
-    }
-    ObjectPtr ReferenceBuilder(qint16, const ObjectPtr&) override { return std::make_shared<SharedDbBenchKind>(); }
-};
-
-// The reference form as the controller asks it for a kind's frame settings.
-class BenchForm : public IFootnoteForm {
-public:
-    void HideForm(qint16) override {}
-    void FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& displayIndex, qint16& key,
-                       Array<qint16>& controlIndicies, std::shared_ptr<Dictionary>& keyToIndex) override
-    {
-        const auto kind = test::ReferenceKind(whichType);
-        settings = StringArray::fromList(test::frameSettings(kind));
-        displayIndex = Array<qint16>::fromList(test::referenceFormDisplayIndex(kind));
-        key = test::keyIndex(kind);
-        controlIndicies = test::storedSlotList(kind);
-        keyToIndex = test::keyToInternalIndex(kind);
-    }
-    void SelectedKeyValues(StringArray& values) override { values = StringArray(0, 2); }
-    void SynchronizeFieldsWithModel(const StringArray&) override {}
-    void initializeFormatDependentWidgetToggler(qint32, const std::shared_ptr<KwRefFormatterSettings>&) override {}
-    void RevizeRodeziroPostComplete(const QString&) override {}
-    void RevizeRodeziroNotifyDeferredUpdates(qint16) override {}
-    bool Visible() const override { return false; }
-    float Height() const override { return 0; }
-    float Left() const override { return 0; }
-    float Top() const override { return 0; }
-    float Width() const override { return 0; }
-    qint32 hWnd() const override { return 0; }
-    bool clickUpdate() override { return true; }
-    void SynchronizeToValues(qint16&, StringArray&) override {}
-    void AddReferenceToMyRevizeRodeziro() override {}
-    void ShowHelp(qint16&) override {}
-};
 
 // A database worker that keeps the records in memory and writes nothing.
 class MemoryWorker : public ISerializerKwDb {
@@ -129,10 +78,10 @@ struct Library {
         store = std::make_shared<properties::Main2>();
         store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
         registerQuilloTemplate(ObjectFactory::instance());
-        auto style = std::make_shared<BenchStyle>();
+        auto style = std::make_shared<bench::BenchStyle>();
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
                                                 [style] { return style; });
-        collaborators().footnoteForm = [] { return std::make_shared<BenchForm>(); };
+        collaborators().footnoteForm = [] { return std::make_shared<bench::BenchForm>(); };
         serializerKwDbFactory() = [] { return std::make_shared<MemoryWorker>(); };
         GlobalVariables::globalInitialize(word.get(), store, nullptr);
     }
