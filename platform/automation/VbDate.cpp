@@ -3,6 +3,7 @@
 #include "platform/automation/VbConvert.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 
 namespace quillo::vb {
@@ -187,15 +188,24 @@ struct Token {
 
 // The month a word names: a full English name or its first three or more
 // letters.
+// Whether a lower-case word is the start of an English name (at least
+// three letters), compared against the Latin-1 name without building strings.
+bool isPrefixOfName(QStringView lower, const char* name)
+{
+    qsizetype i = 0;
+    for (; i < lower.size() && name[i] != '\0'; ++i)
+        if (lower[i] != QLatin1Char(char(std::tolower(static_cast<unsigned char>(name[i])))))
+            return false;
+    return i == lower.size();
+}
+
 int monthOfWord(const QString& lower)
 {
     if (lower.size() < 3)
         return 0;
-    for (int m = 0; m < 12; ++m) {
-        const QString name = QString::fromLatin1(MonthNames[m]).toLower();
-        if (name.startsWith(lower))
+    for (int m = 0; m < 12; ++m)
+        if (isPrefixOfName(lower, MonthNames[m]))
             return m + 1;
-    }
     return 0;
 }
 
@@ -204,7 +214,7 @@ bool isDayName(const QString& lower)
     if (lower.size() < 3)
         return false;
     for (const char* d : DayNames)
-        if (QString::fromLatin1(d).toLower().startsWith(lower))
+        if (isPrefixOfName(lower, d))
             return true;
     return false;
 }
@@ -485,6 +495,9 @@ int dayOfWeekSunday(const DateParts& p) { return QDate(p.year, p.month, p.day).d
 // Returns the length matched, 0 when there is none.
 int matchAmPm(const QString& pattern, qsizetype i, int hour, QString& out)
 {
+    // Every marker starts with an A; most pattern characters do not.
+    if (pattern[i] != u'A' && pattern[i] != u'a')
+        return 0;
     const QStringView rest = QStringView(pattern).mid(i);
     const bool pm = hour >= 12;
     if (rest.startsWith(u"AM/PM", Qt::CaseInsensitive)) {
