@@ -104,6 +104,14 @@ TEST_F(OptionsFormTest, PostCompleteShowsTheStatusOnlyTheTwoExactAccountStatesAs
         d->PostComplete(status);
         EXPECT_EQ(caption(), shown) << status.toStdString();
     }
+    // Markup is drawn as its characters: the label measures as the same
+    // text shown literally would.
+    d->PostComplete(QStringLiteral("<b>busy</b><br>down"));
+    QLabel literal;
+    literal.setFont(d->StatusLabel()->font());
+    literal.setTextFormat(Qt::PlainText);
+    literal.setText(QStringLiteral("<b>busy</b><br>down"));
+    EXPECT_EQ(d->StatusLabel()->sizeHint(), literal.sizeHint());
 }
 
 TEST_F(OptionsFormTest, ActivationAfterAnotherFormResetsTheCaptionComingBackFromOutsideDoesNot)
