@@ -64,6 +64,8 @@ void setCaption(QAbstractButton* button, const QString& caption)
 
 void setCaption(QLabel* label, const QString& caption)
 {
+    // Qt would guess rich text from the caption (Qt::AutoText).
+    label->setTextFormat(Qt::PlainText);
     label->setText(caption);
     if (autoSize(label))
         label->resize(label->sizeHint());

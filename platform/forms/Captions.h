@@ -23,8 +23,10 @@ QString accessKeyMarkup(const QString& caption);
 // Sets a button's caption, wrapped to the button's width less its frame.
 void setCaption(QAbstractButton* button, const QString& caption);
 
-// Sets a label's caption; a label with AutoSize (Appearance.h) then takes the
-// size its caption needs, keeping its top-left corner.
+// Sets a label's caption, shown as plain text (a caption that happens to
+// look like markup is shown as it is, never interpreted); a label with
+// AutoSize (Appearance.h) then takes the size its caption needs, keeping its
+// top-left corner.
 void setCaption(QLabel* label, const QString& caption);
 
 }  // namespace quillo::forms

@@ -4,10 +4,15 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace quillo::forms {
 
-PopupForm::PopupForm(QWidget* parent) : QDialog(parent) {}
+PopupForm::PopupForm(QWidget* parent) : QDialog(parent), lastActive_(QGuiApplication::focusWindow())
+{
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) { focusWindowChanged(now); });
+}
 
 PopupForm::~PopupForm() = default;
 
@@ -38,6 +43,20 @@ void PopupForm::reject()
     else
         unload(UnloadMode::ControlMenu);
 }
+
+void PopupForm::focusWindowChanged(QWindow* now)
+{
+    // Losing the focus to another application is no change of the program's
+    // active window: the window active before stays the one to compare with.
+    if (!now)
+        return;
+    const bool activated = now == windowHandle() && lastActive_ != now;
+    lastActive_ = now;
+    if (activated && isLoaded())
+        Form_Activate();
+}
+
+void PopupForm::Form_Activate() {}
 
 void PopupForm::Form_QueryUnload(bool&, UnloadMode) {}
 

@@ -17,12 +17,22 @@
 // Qt's Escape calls reject(), which would only hide the form: here it
 // presses the Cancel button (or unloads when there is none), and the close
 // box's close event takes the unload path as well.
+//
+// Form_Activate runs as a VB form's did: when the form becomes the active
+// window after another window of the program was active (or none had been
+// yet), which covers its first showing; not when the program itself comes
+// back from another application to this same form. Qt reports both as an
+// activation, so the form follows the program's focus window and compares
+// with the one that was active before:
+//
+//     void Form_Activate() override { status->setText(QStringLiteral("Ready")); }
 #include <QDialog>
 #include <QPointer>
 #include <QString>
 
 class QAbstractButton;
 class QCloseEvent;
+class QWindow;
 
 namespace quillo::forms {
 
@@ -52,7 +62,16 @@ public:
 
     void reject() override;
 
+    // The activation rule, fed each change of the program's focus window
+    // (nullptr while another application is active). Connected to
+    // QGuiApplication::focusWindowChanged; public so that a window sequence
+    // can be played to it.
+    void focusWindowChanged(QWindow* now);
+
 protected:
+    // When the form becomes the active form (see above).
+    virtual void Form_Activate();
+
     // Set cancel to keep the form loaded.
     virtual void Form_QueryUnload(bool& cancel, UnloadMode mode);
     virtual void Form_Unload(bool& cancel);
@@ -65,6 +84,9 @@ private:
 
     State state_ = State::Loaded;
     QPointer<QAbstractButton> cancel_;
+    // The last window of the program that was active; kept while the
+    // program itself is inactive.
+    QPointer<QWindow> lastActive_;
 };
 
 }  // namespace quillo::forms

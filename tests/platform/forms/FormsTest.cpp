@@ -171,3 +171,23 @@ TEST(Captions, LabelsDrawTheAccessKeyUnderlined)
     for (auto [caption, markup] : cases)
         EXPECT_EQ(accessKeyMarkup(QString::fromUtf8(caption)), QString::fromUtf8(markup)) << caption;
 }
+
+TEST(Captions, ALabelsCaptionIsPlainTextEvenWhenItLooksLikeMarkup)
+{
+    // A label that was given rich text before is set back to plain text.
+    QLabel label;
+    label.setTextFormat(Qt::RichText);
+    QLabel literal;
+    literal.setTextFormat(Qt::PlainText);
+    literal.setText(QStringLiteral("<b>busy</b> <br> now"));
+    setCaption(&label, QStringLiteral("<b>busy</b> <br> now"));
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+    EXPECT_EQ(label.text(), QStringLiteral("<b>busy</b> <br> now"));
+    // Drawn as its characters: as wide as the same text shown literally,
+    // wider than its markup would draw.
+    QLabel rendered;
+    rendered.setTextFormat(Qt::RichText);
+    rendered.setText(QStringLiteral("<b>busy</b> <br> now"));
+    EXPECT_EQ(label.sizeHint(), literal.sizeHint());
+    EXPECT_NE(label.sizeHint(), rendered.sizeHint());
+}

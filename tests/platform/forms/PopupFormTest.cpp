@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -122,3 +124,66 @@ TEST(PopupForm, TheCancelButtonIsTheNamedAutomaticAnswer)
 }
 
 }  // namespace
+
+namespace {
+
+bool becomesFocusWindow(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+}
+
+class ActivatingPopup : public PopupForm {
+public:
+    int activations = 0;
+
+protected:
+    void Form_Activate() override { ++activations; }
+};
+
+}  // namespace
+
+TEST(PopupForm, ActivatesAfterAnotherWindowOfTheProgramNotAfterAnotherApplication)
+{
+    QWidget other;
+    other.setGeometry(10, 10, 200, 100);
+    other.show();
+    ASSERT_TRUE(becomesFocusWindow(&other));
+    auto* popup = new ActivatingPopup;
+    QPointer<ActivatingPopup> guard = popup;
+    popup->Show(0, &other);
+    ASSERT_TRUE(becomesFocusWindow(popup));
+    EXPECT_EQ(popup->activations, 1);  // its first showing
+
+    // Another window of the program and back.
+    ASSERT_TRUE(becomesFocusWindow(&other));
+    EXPECT_EQ(popup->activations, 1);
+    ASSERT_TRUE(becomesFocusWindow(popup));
+    EXPECT_EQ(popup->activations, 2);
+
+    // Window sequences: another application and back to the popup is none;
+    // the other window, another application, the popup is one.
+    QWindow* self = popup->windowHandle();
+    const std::vector<std::pair<std::vector<QWindow*>, int>> sequences{
+        {{nullptr, self}, 0},
+        {{nullptr, nullptr, self}, 0},
+        {{self}, 0},
+        {{other.windowHandle(), nullptr, self}, 1},
+        {{other.windowHandle(), self, nullptr, self}, 1},
+    };
+    for (const auto& [sequence, expected] : sequences) {
+        const int before = popup->activations;
+        for (QWindow* w : sequence)
+            popup->focusWindowChanged(w);
+        EXPECT_EQ(popup->activations - before, expected) << sequence.size();
+    }
+
+    // An unloaded popup activates no more.
+    popup->focusWindowChanged(other.windowHandle());
+    popup->Unload();
+    const int before = popup->activations;
+    popup->focusWindowChanged(self);
+    EXPECT_EQ(popup->activations, before);
+    flushPopupDeletes();
+    EXPECT_TRUE(guard.isNull());
+}

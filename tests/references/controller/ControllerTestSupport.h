@@ -116,7 +116,11 @@ public:
     float Top() const override { return 0; }
     float Width() const override { return 0; }
     qint32 hWnd() const override { return 0; }
-    bool clickUpdate() override { return true; }
+    bool clickUpdate() override
+    {
+        calls << QStringLiteral("clickUpdate");
+        return clickUpdateAnswer;
+    }
     void SynchronizeToValues(qint16&, StringArray&) override {}
     void AddReferenceToMyRevizeRodeziro() override {}
     void ShowHelp(qint16&) override {}
@@ -128,6 +132,8 @@ public:
     QStringList selected{QString(), QString(), QString()};
     QStringList calls;
     bool hideFails = false;
+    // Whether the entry under edit is stored when asked (clickUpdate).
+    bool clickUpdateAnswer = true;
 };
 
 // The local-database adapter: records the controller's calls too.
@@ -212,7 +218,7 @@ public:
         host::setWordDialogAnswerer([](host::WordDialog&) { return int(host::wdDialogCancel); });
         word = std::make_unique<host::HostApplication>();
         store = std::make_shared<properties::Main2>();
-        store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
+        store->Initialize(QStringLiteral("QuilloPaper"), tooltip, nullptr, nullptr);
         registerQuilloTemplate(ObjectFactory::instance());
         for (qsizetype i = 0; i < kStyleNames.size(); ++i) {
             styles.push_back(std::make_shared<ScriptedStyle>(kStyleNames[i]));
@@ -288,6 +294,9 @@ public:
     }
 
     FakeErrorReport::Installation errors;
+    // The shared tooltip the settings store hands out (a test sets its own
+    // before SetUp).
+    ObjectPtr tooltip;
     std::unique_ptr<host::HostApplication> word;
     std::shared_ptr<properties::Main2> store;
     std::vector<std::shared_ptr<ScriptedStyle>> styles;
