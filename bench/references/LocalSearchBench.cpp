@@ -113,12 +113,6 @@ struct Library {
         c->clearAllVariables();
         c->Initialize();
     }
-    ~Library()
-    {
-        indexes.clear();
-        GlobalVariables::globalTerminate();
-        host::setMessageBoxAnswerer({});
-    }
 
     // N books: 4 to 6 title words, an author of two words, two keywords;
     // every (N / 100)th title also carries "zeppelin voyage".
@@ -161,10 +155,13 @@ struct Library {
     }
 };
 
+// Kept to the end of the process and never torn down: at exit the library's
+// per-thread error-trap state is gone before any static object's destructor
+// runs, and ending the library needs it.
 Library& library()
 {
-    static Library lib;
-    return lib;
+    static Library* lib = new Library;
+    return *lib;
 }
 
 // The scan: every text split into its title words and all its words; a
@@ -240,7 +237,7 @@ void args(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(3000)->Arg(1000
 
 }  // namespace
 
-BENCHMARK(scanRare)->Name("LocalSearch/RareFirst/LinearScan")->Apply(args);
-BENCHMARK(indexRare)->Name("LocalSearch/RareFirst/Index")->Apply(args);
-BENCHMARK(scanCommon)->Name("LocalSearch/CommonFirst/LinearScan")->Apply(args);
-BENCHMARK(indexCommon)->Name("LocalSearch/CommonFirst/Index")->Apply(args);
+BENCHMARK(scanRare)->Name("LocalSearchRareFirst/LinearScan")->Apply(args);
+BENCHMARK(indexRare)->Name("LocalSearchRareFirst/Index")->Apply(args);
+BENCHMARK(scanCommon)->Name("LocalSearchCommonFirst/LinearScan")->Apply(args);
+BENCHMARK(indexCommon)->Name("LocalSearchCommonFirst/Index")->Apply(args);
