@@ -10,6 +10,7 @@
 //     auto adapter = std::make_shared<SerializerRevizeRodeziro>();  // stub, then worker
 //     adapter->Reset();           // worker initialised, empty index and map
 //     adapter->LoadDatabase();    // every record of the file offered to its model
+//     adapter->callbackStub()->search(term, records);  // answered from the keyword index
 #include "platform/automation/Dictionary.h"
 #include "references/controller/IRevizeRodeziroAdapter.h"
 #include "references/shareddb/ISerializerKwDb.h"
