@@ -26,13 +26,11 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "references/interfaces/IReferenceRecord.h"
+#include "references/interfaces/OwnDatabase.h"
 
 #include <array>
 
 namespace quillo::reference {
-
-// Where a record lives when it is in the user's own database only.
-inline const QString kOwnDatabaseLocation = QStringLiteral("My RevizeRodeziro");
 
 class ModelWrapper : public Object, public IReferenceRecord, public ModuleVariables {
 public:

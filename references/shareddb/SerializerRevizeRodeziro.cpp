@@ -203,8 +203,6 @@ void SerializerRevizeRodeziro::remove(const QString& kwdbKey)
     });
 }
 
-void SerializerRevizeRodeziro::updateSearchIndex(QString&, QString&, QString&, QString&, QString&) {}
-
 // ---- Answers to the worker's events ----------------------------------------
 
 void SerializerRevizeRodeziro::RevizeRodeziroPostComplete(QString& message)

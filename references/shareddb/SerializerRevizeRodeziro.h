@@ -10,6 +10,7 @@
 //     auto adapter = std::make_shared<SerializerRevizeRodeziro>();  // stub, then worker
 //     adapter->Reset();           // worker initialised, empty index and map
 //     adapter->LoadDatabase();    // every record of the file offered to its model
+//     adapter->callbackStub()->search(term, records);  // answered from the keyword index
 #include "platform/automation/Dictionary.h"
 #include "references/controller/IRevizeRodeziroAdapter.h"
 #include "references/shareddb/ISerializerKwDb.h"
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace quillo::reference {
 
@@ -64,6 +66,13 @@ public:
     void getValuesForPayload(QString& referenceType, qint16& Votes, QString& payload, StringArray& values) override;
     void UpdateLocation(QString& referenceType, QString& payload, QString& location) override;
     void parseKeywords(QString& str, QString& retValue) override;
+    // The search of the user's own database: the record texts of the shared
+    // references that carry every keyword of the term (and pass its quoted
+    // phrases), appended to `records` in the order they entered the first
+    // keyword's key set.
+    void search(QString& searchTerm, StringArray& records) override;
+    // The worker's index update for a removed record: no locations.
+    void updateSearchIndex(QString& kwdbKey, QString& newKeywords, QString& oldKeywords) override;
 
     // ---- Inside the library and for tests
     const ISerializerKwDbPtr& worker() const { return mWorker; }
@@ -76,12 +85,28 @@ public:
 
 protected:
     // Moves kwdbKey's entries in the keyword index (mSearchIndex) from the
-    // old keywords and location word to the new ones. The index itself is
-    // built with the local search; until then nothing is indexed.
+    // old keywords and location word to the new ones. Keyword texts are
+    // "title,words;other,words"; a location is one more keyword, whole.
     virtual void updateSearchIndex(QString& kwdbKey, QString& newKeywords, QString& oldKeywords, QString& oldLocation,
                                    QString& newLocation);
 
 private:
+    // ---- The keyword index (SerializerRevizeRodeziroSearch.cpp)
+    void updateSearchIndexImpl(const QString& kwdbKey, const QString& keyword, bool add);
+    void addNewKeywordsToSet(Dictionary& addSet, const QString& newKeywords);
+    void removeOldKeywordsFromSet(Dictionary& addSet, const QString& oldKeywords, const QString& kwdbKey);
+    // ---- The search
+    bool generateSearchTokens(const QString& searchTerm, QStringList& tokens);
+    std::shared_ptr<Dictionary> getIntersectionSearchResults(QStringList& tokens);
+    std::shared_ptr<Dictionary> forceOrdering(const QStringList& tokens, qint32 startIndex, qint32 endIndex,
+                                              const std::shared_ptr<Dictionary>& theSet);
+    void generateOrderedSearchTokens(const QStringList& tokens, qint32 startIndex, qint32 endIndex,
+                                     QStringList& results);
+    // The title keywords of a registered reference ("" without registration
+    // or title words); nothing when its model no longer holds the reference.
+    std::optional<QString> getKeywordsInTitle(const QString& kwdbKey);
+    bool keywordsInSameOrder(const QString& titleKeywords, const QStringList& orderedSearchTokens);
+
     ISerializerKwDbPtr mWorker;
     std::shared_ptr<KwRefModel> mModel;
     std::shared_ptr<Dictionary> mSearchIndex;

@@ -20,6 +20,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "references/interfaces/IKeywordsTemplate.h"
+#include "references/interfaces/OwnDatabase.h"
 
 #include <QSet>
 #include <QStringList>
@@ -35,8 +36,8 @@ class OutputTemplateKeywords : public Object, public reference::IKeywordsTemplat
 public:
     // The noise words in the order Initialize adds them.
     static const QStringList& noiseWords();
-    // The user's own database as a keyword.
-    static inline const QString kOwnDatabase = QStringLiteral("my revizerodeziro");
+    // The user's own database as a keyword: its location, lower-cased.
+    static inline const QString kOwnDatabase = reference::kOwnDatabaseLocation.toLower();
 
     void Initialize(IFormattedStringPtr formattedStr) override;
     bool hasWords() const override;

@@ -166,16 +166,29 @@ public:
     QStringList calls;
 };
 
-// The real adapter, with its keyword-index updates recorded.
+// The real adapter, with its keyword-index updates recorded; with
+// `indexing` they also reach its keyword index.
 class IndexRecordingAdapter : public reference::SerializerRevizeRodeziro {
 public:
+    using reference::SerializerRevizeRodeziro::updateSearchIndex;
     QStringList indexUpdates;
+    bool indexing = false;
+
+    // The index update with both locations, as the adapter's own callers make it.
+    void indexReference(QString kwdbKey, QString newKeywords, QString oldKeywords, QString oldLocation,
+                        QString newLocation)
+    {
+        updateSearchIndex(kwdbKey, newKeywords, oldKeywords, oldLocation, newLocation);
+    }
 
 protected:
     void updateSearchIndex(QString& kwdbKey, QString& newKeywords, QString& oldKeywords, QString& oldLocation,
                            QString& newLocation) override
     {
         indexUpdates << QStringList{kwdbKey, newKeywords, oldKeywords, oldLocation, newLocation}.join(QLatin1Char('|'));
+        if (indexing)
+            reference::SerializerRevizeRodeziro::updateSearchIndex(kwdbKey, newKeywords, oldKeywords, oldLocation,
+                                                                   newLocation);
     }
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+// The location a reference record stores when the reference is held only in
+// the user's own database. Lower-cased and whole it is also the keyword that
+// lists those references: the keyword template keeps the typed name as that
+// one keyword, and the shared-database index files the location under it.
+#include <QString>
+
+namespace quillo::reference {
+
+inline const QString kOwnDatabaseLocation = QStringLiteral("My RevizeRodeziro");
+
+}  // namespace quillo::reference
