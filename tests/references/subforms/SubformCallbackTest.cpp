@@ -256,6 +256,12 @@ TEST_F(SubformCallbackTest, QuestionsAreAnsweredFromTheControllerAndTheProduct)
     EXPECT_EQ(stub().DefaultOutputTemplate(outside), nullptr);
     EXPECT_EQ(errorNumbers(), QList<qint32>{9}) << errorText();
 
+    // The local database's stub comes from the library's own adapter; the
+    // recording adapter of these tests has none to give.
+    errors->questions.clear();
+    EXPECT_EQ(stub().myRevizeRodeziroStub(), nullptr);
+    EXPECT_EQ(errorNumbers(), QList<qint32>{91}) << errorText();
+
     QString page = QStringLiteral("zorirozozazuvo.duz");
     EXPECT_EQ(stub().WebsiteAddress(page), QStringLiteral("127.0.0.1/zorirozozazuvo.duz"));
     EXPECT_EQ(product->websiteQuestions, QStringList{QStringLiteral("true|zorirozozazuvo.duz")});

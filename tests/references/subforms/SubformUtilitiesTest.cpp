@@ -109,7 +109,7 @@ TEST_F(SubformUtilitiesTest, ShowSubformOpensTheEditorBesideTheFormWithTheFields
     EXPECT_TRUE(errors->questions.isEmpty()) << errorText();
 }
 
-TEST_F(SubformUtilitiesTest, ControlsWithoutEditorDisabledOrSuppressedChangeNothing)
+TEST_F(SubformUtilitiesTest, ControlsWithoutEditorOrDisabledChangeNothing)
 {
     EditorRegistration author(0);
     EditorRegistration edition(7);
