@@ -295,3 +295,20 @@ TEST_F(SubformCallbackTest, ReturnFocusActivatesTheFormAndTheField)
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_TRUE(errors->questions.isEmpty()) << errorText();
 }
+
+TEST_F(SubformCallbackTest, TheEndingEditorsOwnCodeChoosesTheNormalisation)
+{
+    // The title editor opened for an article title (2) reports 1 as it ends:
+    // the field is normalised as a title, which marks heading capitalisation.
+    EditorRegistration articleTitle(2);
+    auto* periodical = frame<frames::Periodical>(1);
+    QLineEdit* box = periodical->TextBox(1);
+    type(box, QStringLiteral("The War of the Worlds"));
+    ASSERT_EQ(articleTitle.builtCount(), 1);
+    EXPECT_EQ(forms::foreColor(box), forms::syscolor::WindowText);
+    qint16 reported = 1;
+    stub().ProcessSubformWorkCompleted(reported);
+    EXPECT_EQ(forms::foreColor(box), 255);
+    EXPECT_EQ(utilities->parentWidget(), nullptr);
+    EXPECT_TRUE(errors->questions.isEmpty()) << errorText();
+}
