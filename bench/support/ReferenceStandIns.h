@@ -60,9 +60,9 @@ public:
     float Width() const override { return 0; }
     qint32 hWnd() const override { return 0; }
     bool clickUpdate() override { return true; }
-    void SynchronizeToValues(qint16&, StringArray&) override {}
+    void SynchronizeToValues(qint32, StringArray&) override {}
     void AddReferenceToMyRevizeRodeziro() override {}
-    void ShowHelp(qint16&) override {}
+    void ShowHelp(qint32) override {}
 };
 
 }  // namespace quillo::bench

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,10 +251,22 @@ void setControlText(QWidget* control, const QString& value)
         throw Error::notSupported(QStringLiteral("Text"));
 }
 
+namespace {
+
+// A focus change inside a window; Qt also reports the focus widget of a
+// window that another window of the program activates or deactivates, which
+// VB never reported as GotFocus or LostFocus.
+bool isFocusWithinWindow(QEvent* event)
+{
+    return static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
 void onGotFocus(QWidget* control, Handler handler)
 {
     new EventHook(control, [h = std::move(handler)](QEvent* event) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn && isFocusWithinWindow(event))
             h();
         return false;
     });
@@ -262,7 +275,7 @@ void onGotFocus(QWidget* control, Handler handler)
 void onLostFocus(QWidget* control, Handler handler)
 {
     new EventHook(control, [h = std::move(handler)](QEvent* event) {
-        if (event->type() == QEvent::FocusOut)
+        if (event->type() == QEvent::FocusOut && isFocusWithinWindow(event))
             h();
         return false;
     });

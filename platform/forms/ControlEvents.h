@@ -90,7 +90,9 @@ QString controlText(const QWidget* control);
 void setControlText(QWidget* control, const QString& value);
 
 // GotFocus and LostFocus: the control takes or loses the keyboard focus
-// (the user tabbing or clicking into it, or code calling setFocus).
+// within its window (the user tabbing or clicking into it, or code calling
+// setFocus). A switch to another window and back runs neither, as in VB: a
+// field keeps its focus while a popup beside the form is active.
 void onGotFocus(QWidget* control, Handler handler);
 void onLostFocus(QWidget* control, Handler handler);
 

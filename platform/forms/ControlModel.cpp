@@ -1,6 +1,10 @@
 #include "platform/forms/ControlModel.h"
 
+#include "platform/automation/Error.h"
+#include "platform/automation/Variant.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/forms/Captions.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/UpDown.h"
 #include "platform/forms/WindowHandles.h"
 
@@ -80,9 +84,45 @@ QString valueText(const QWidget* control)
     return QString();
 }
 
+void setDefaultValue(QWidget* control, const QVariant& value)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        setText(box, value.toString());
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->isEditable()) {
+            setText(combo, value.toString());
+        } else {
+            const int index = combo->findText(value.toString(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index < 0)
+                throw Error(383, QStringLiteral("'Text' property is read-only"));
+            setListIndex(combo, index);
+        }
+    } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        setValue(option, vb::CBool(Variant::fromQVariant(value)));
+    } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        setValue(check, vb::CBool(Variant::fromQVariant(value)));
+    } else {
+        throw Error::notSupported(QStringLiteral("Value"));
+    }
+}
+
+void IDefaultMember::setDefaultValue(const QVariant&) { throw Error::notSupported(QStringLiteral("Value")); }
+
 ControlDefaultMember::ControlDefaultMember(const QWidget* control) : control_(const_cast<QWidget*>(control)) {}
 
 QVariant ControlDefaultMember::defaultValue() const { return control_ ? forms::defaultValue(control_) : QVariant(); }
+
+void ControlDefaultMember::setDefaultValue(const QVariant& value)
+{
+    if (!control_)
+        throw Error::objectNotSet();
+    forms::setDefaultValue(control_, value);
+}
+
+std::shared_ptr<IDefaultMember> ControlDefaultMember::keep() const
+{
+    return std::make_shared<ControlDefaultMember>(control_.data());
+}
 
 QString caption(const QWidget* control)
 {

@@ -19,6 +19,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <memory>
+
 class QLineEdit;
 
 namespace quillo::forms {
@@ -57,19 +59,36 @@ QVariant defaultValue(const QWidget* control);
 // "True" or "False"; "" for every other kind (labels, group boxes, spins).
 QString valueText(const QWidget* control);
 
-// What a caller that only reads a second control's default value is given:
-// a control of a form, or an object that stands in for one.
+// Writes VB's default member as code does, so the control's Change or Click
+// handler runs as ControlEvents.h says: a text box's or editable combo
+// box's Text; a drop-down list selects the item of that exact text (error
+// 383 when it has none); an option button or check box takes the value as
+// a Boolean ("True", "False", a number; error 13 otherwise). Any other kind
+// has no default member to write: error 438.
+void setDefaultValue(QWidget* control, const QVariant& value);
+
+// What a caller is given as a field's second control: a control of a form,
+// or an object that stands in for one. The caller reads its default value
+// and may write it back; a stand-in refuses the write (error 438).
 class IDefaultMember {
 public:
     virtual ~IDefaultMember() = default;
     virtual QVariant defaultValue() const = 0;
+    virtual void setDefaultValue(const QVariant& value);
+    // An equivalent object the caller may keep after the call that handed
+    // this one over has returned (frames hand out objects on the stack).
+    virtual std::shared_ptr<IDefaultMember> keep() const = 0;
 };
 
-// A control seen through IDefaultMember (nothing once the control is gone).
+// A control seen through IDefaultMember (nothing once the control is gone;
+// a write then fails with error 91).
 class ControlDefaultMember : public IDefaultMember {
 public:
     explicit ControlDefaultMember(const QWidget* control);
     QVariant defaultValue() const override;
+    void setDefaultValue(const QVariant& value) override;
+    std::shared_ptr<IDefaultMember> keep() const override;
+    QWidget* control() const { return control_; }
 
 private:
     QPointer<QWidget> control_;

@@ -48,6 +48,8 @@ public:
     virtual bool Visible() const = 0;
 
     // ---- What the subform utilities call (geometry in twips)
+    // The outer frame's height, left, top and width; the window is the one
+    // the handle table names by hWnd (the subform utilities move it there).
     virtual float Height() const = 0;
     virtual float Left() const = 0;
     virtual float Top() const = 0;
@@ -56,9 +58,15 @@ public:
     // Stores the entry being edited as the Update button does; false when it
     // was not stored.
     virtual bool clickUpdate() = 0;
-    virtual void SynchronizeToValues(qint16& referenceIndex, StringArray& values) = 0;
+    // A search result taken into the form: selects item referenceIndex of
+    // the list of reference types when it is not selected, has the current
+    // model take the values (when there are any), runs the key-field change
+    // handling and renders both preview panes again.
+    virtual void SynchronizeToValues(qint32 referenceIndex, StringArray& values) = 0;
+    // Stores the current entry as the Update button does.
     virtual void AddReferenceToMyRevizeRodeziro() = 0;
-    virtual void ShowHelp(qint16& whichHelp) = 0;
+    // Opens the service's help page of that number in the browser.
+    virtual void ShowHelp(qint32 whichHelp) = 0;
 };
 
 using IFootnoteFormPtr = std::shared_ptr<IFootnoteForm>;

@@ -21,14 +21,15 @@ public:
     struct Shown {
         qint32 parent;
         QString text;
+        bool addBackground = true;
     };
     void Initialize(const QString&, const QString&, const QString&) override {}
     std::shared_ptr<tooltip::IMain2> Clone() override { return nullptr; }
     void setHasTail(bool) override {}
     void setTooltipIconIndex(qint16) override {}
-    void Show(qint32 parentHwnd, const QString& text, bool, bool, bool, qint16, qint16) override
+    void Show(qint32 parentHwnd, const QString& text, bool addBackground, bool, bool, qint16, qint16) override
     {
-        shown.append({parentHwnd, text});
+        shown.append({parentHwnd, text, addBackground});
         showing = true;
     }
     void setHoverListener(const ObjectPtr&, qint32&) override {}

@@ -1,7 +1,9 @@
 // The control model: kind names, default values, Parent and Container,
 // BackColor, identity and the text boxes' length.
 #include "platform/forms/ControlModel.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/UpDown.h"
+#include "tests/support/ErrorOf.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,4 +100,60 @@ TEST(ControlModel, TextBoxesKeepLongTextAndLineBreaks)
     QLineEdit* box = textBox(&frame);
     box->setText(text);
     EXPECT_EQ(box->text(), text);
+}
+
+namespace {
+
+// A stand-in for a control's value, as a frame hands one over.
+class ValueStandIn : public IDefaultMember {
+public:
+    QVariant defaultValue() const override { return QStringLiteral("Translator"); }
+    std::shared_ptr<IDefaultMember> keep() const override { return std::make_shared<ValueStandIn>(); }
+};
+
+}  // namespace
+
+TEST(ControlModel, DefaultValueWritesRunTheHandlersAndStandInsRefuse)
+{
+    QWidget frame;
+    auto* box = new QLineEdit(&frame);
+    auto* list = new QComboBox(&frame);
+    list->addItems({QStringLiteral("Compiler"), QStringLiteral("Editor")});
+    list->setCurrentIndex(-1);
+    auto* option = new QRadioButton(&frame);
+    auto* check = new QCheckBox(&frame);
+    auto* label = new QLabel(QStringLiteral("Author"), &frame);
+    QStringList events;
+    onChange(box, [&] { events << QStringLiteral("box ") + box->text(); });
+    onClick(list, [&] { events << QStringLiteral("list ") + list->currentText(); });
+    onClick(option, [&] { events << QStringLiteral("option"); });
+    onClick(check, [&] { events << QStringLiteral("check"); });
+
+    setDefaultValue(box, QStringLiteral("Smith"));
+    setDefaultValue(box, QStringLiteral("Smith"));  // the same text runs nothing
+    setDefaultValue(list, QStringLiteral("Editor"));
+    setDefaultValue(option, QStringLiteral("True"));
+    setDefaultValue(check, true);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("box Smith"), QStringLiteral("list Editor"), QStringLiteral("option"),
+                                   QStringLiteral("check")}));
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_EQ(test::errorOf([&] { setDefaultValue(list, QStringLiteral("editor")); }), 383);
+    EXPECT_EQ(list->currentText(), QStringLiteral("Editor"));
+    EXPECT_EQ(test::errorOf([&] { setDefaultValue(label, QStringLiteral("x")); }), 438);
+    EXPECT_EQ(test::errorOf([&] { setDefaultValue(option, QStringLiteral("maybe")); }), 13);
+
+    // Through IDefaultMember: a kept control writes until it is gone; a
+    // stand-in refuses.
+    std::shared_ptr<IDefaultMember> kept;
+    {
+        const ControlDefaultMember handed(box);
+        kept = handed.keep();
+    }
+    kept->setDefaultValue(QStringLiteral("Doe"));
+    EXPECT_EQ(box->text(), QStringLiteral("Doe"));
+    delete box;
+    EXPECT_FALSE(kept->defaultValue().isValid());
+    EXPECT_EQ(test::errorOf([&] { kept->setDefaultValue(QStringLiteral("x")); }), 91);
+    const ValueStandIn standIn;
+    EXPECT_EQ(test::errorOf([&] { standIn.keep()->setDefaultValue(QStringLiteral("Editor")); }), 438);
 }

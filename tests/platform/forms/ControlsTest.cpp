@@ -230,6 +230,36 @@ TEST(UpDownControl, RaisesUpAndDownClicksAndNothingWhenDisabled)
         frame.grab().scaled(frame.size() * 4).save(QDir(QString::fromLocal8Bit(dir)).filePath("updown.png"));
 }
 
+TEST(Focus, SwitchingWindowsRunsNoGotFocusOrLostFocus)
+{
+    QWidget form;
+    QLineEdit author(&form), title(&form);
+    title.move(0, 40);
+    QWidget popup;
+    QStringList events;
+    onGotFocus(&author, [&] { events << QStringLiteral("author got"); });
+    onLostFocus(&author, [&] { events << QStringLiteral("author lost"); });
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    title.setFocus();
+    QCoreApplication::processEvents();
+    events.clear();
+    author.setFocus();
+    QCoreApplication::processEvents();
+    // Another window of the program comes and goes: the field keeps its focus.
+    popup.show();
+    popup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), &author);
+    // Within the form the focus moves as ever.
+    title.setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events.join(u';'), QStringLiteral("author got;author lost"));
+}
+
 TEST(ListViews, RowsCountFromOneAndSortByTextWithoutCase)
 {
     ListView list;

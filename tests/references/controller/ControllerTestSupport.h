@@ -3,8 +3,10 @@
 // host program's application) with the library started through its globals,
 // four stand-in style libraries registered under the styles' ProgIDs whose
 // recognition answers are scripted, a recording reference form that answers
-// the frame settings from the five kinds' tables, a recording local-database
-// adapter, a recording search controller and a product object.
+// the frame settings from the five kinds' tables (a real window that gives
+// its geometry and handle, recording what the subform utilities ask of it),
+// a recording local-database adapter, a recording search controller and a
+// product object.
 //
 //     class MyTest : public test::ControllerFixture {};
 //     TEST_F(MyTest, X) {
@@ -14,6 +16,8 @@
 //     }
 #include "addin/ProductInfo.h"
 #include "helpers/ui/LoadedForms.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowHandles.h"
 #include "platform/host/WordDialogs.h"
 #include "references/controller/Collaborators.h"
 #include "references/controller/GlobalVariables.h"
@@ -71,8 +75,11 @@ public:
 // default). Its window is registered as the library's loaded "FootnoteForm".
 class RecordingForm : public reference::IFootnoteForm {
 public:
+    // A hidden window of 9465 x 9525 twips at the screen's top left.
     RecordingForm() : window(std::make_unique<QWidget>())
     {
+        window->setWindowTitle(QStringLiteral("Reference form"));
+        window->resize(forms::twipsSize(9465, 9525));
         loadedForms(reference::context()).load(window.get(), QStringLiteral("FootnoteForm"));
     }
     ~RecordingForm() override { loadedForms(reference::context()).unload(window.get()); }
@@ -111,19 +118,23 @@ public:
     void RevizeRodeziroPostComplete(const QString& m) override { calls << QStringLiteral("PostComplete ") + m; }
     void RevizeRodeziroNotifyDeferredUpdates(qint16 n) override { calls << QStringLiteral("Deferred %1").arg(n); }
     bool Visible() const override { return window->isVisible(); }
-    float Height() const override { return 0; }
-    float Left() const override { return 0; }
-    float Top() const override { return 0; }
-    float Width() const override { return 0; }
-    qint32 hWnd() const override { return 0; }
+    // The window's outer frame, in twips.
+    float Height() const override { return float(forms::pixelsToTwips(window->frameGeometry().height())); }
+    float Left() const override { return float(forms::pixelsToTwips(window->pos().x())); }
+    float Top() const override { return float(forms::pixelsToTwips(window->pos().y())); }
+    float Width() const override { return float(forms::pixelsToTwips(window->frameGeometry().width())); }
+    qint32 hWnd() const override { return forms::handleOf(window.get()); }
     bool clickUpdate() override
     {
         calls << QStringLiteral("clickUpdate");
         return clickUpdateAnswer;
     }
-    void SynchronizeToValues(qint16&, StringArray&) override {}
-    void AddReferenceToMyRevizeRodeziro() override {}
-    void ShowHelp(qint16&) override {}
+    void SynchronizeToValues(qint32 referenceIndex, StringArray& values) override
+    {
+        calls << QStringLiteral("SynchronizeToValues %1 %2").arg(referenceIndex).arg(values.values().join(u'|'));
+    }
+    void AddReferenceToMyRevizeRodeziro() override { calls << QStringLiteral("AddReferenceToMyRevizeRodeziro"); }
+    void ShowHelp(qint32 whichHelp) override { calls << QStringLiteral("ShowHelp %1").arg(whichHelp); }
 
     // The calls of one kind ("HideForm", "FrameSettings", "toggler", ...).
     QStringList callsOf(const QString& kind) const { return calls.filter(QRegularExpression("^" + kind + "\\b")); }
@@ -188,12 +199,18 @@ public:
     QString toCaption() const override { return QStringLiteral("QuilloPaper 9"); }
     std::shared_ptr<Picture> TopLeftFormIcon() const override { return nullptr; }
     std::shared_ptr<Picture> icon() const override { return nullptr; }
-    QString WebsiteAddress(bool, const QString& page) const override { return QStringLiteral("127.0.0.1/") + page; }
+    // Records each question as "flag|page".
+    QString WebsiteAddress(bool httpPrefix, const QString& page) const override
+    {
+        websiteQuestions << QStringLiteral("%1|%2").arg(httpPrefix ? "true" : "false", page);
+        return QStringLiteral("127.0.0.1/") + page;
+    }
     void ShowAbout() override {}
     void BrowseQuilloSupport() override {}
     bool QuilloXRayEnabled() const override { return xrayEnabled; }
     void setQuilloXRayEnabled(bool value) override { xrayEnabled = value; }
     bool xrayEnabled = false;
+    mutable QStringList websiteQuestions;
 };
 
 // The four style libraries' display names, ascending, and their ProgIDs.
@@ -218,7 +235,7 @@ public:
         host::setWordDialogAnswerer([](host::WordDialog&) { return int(host::wdDialogCancel); });
         word = std::make_unique<host::HostApplication>();
         store = std::make_shared<properties::Main2>();
-        store->Initialize(QStringLiteral("QuilloPaper"), tooltip, nullptr, nullptr);
+        store->Initialize(QStringLiteral("QuilloPaper"), tooltipObject, nullptr, nullptr);
         registerQuilloTemplate(ObjectFactory::instance());
         for (qsizetype i = 0; i < kStyleNames.size(); ++i) {
             styles.push_back(std::make_shared<ScriptedStyle>(kStyleNames[i]));
@@ -294,9 +311,9 @@ public:
     }
 
     FakeErrorReport::Installation errors;
-    // The shared tooltip the settings store hands out (a test sets its own
-    // before SetUp).
-    ObjectPtr tooltip;
+    // The shared tooltip the settings store hands out (none unless a test
+    // sets one before SetUp).
+    ObjectPtr tooltipObject;
     std::unique_ptr<host::HostApplication> word;
     std::shared_ptr<properties::Main2> store;
     std::vector<std::shared_ptr<ScriptedStyle>> styles;

@@ -68,7 +68,7 @@ class OptionsFormFixture : public Base {
 public:
     OptionsFormFixture()
     {
-        this->tooltip = tip;
+        this->tooltipObject = tip;
         this->product = std::make_shared<IconProduct>();
         this->adapter = answering;
     }

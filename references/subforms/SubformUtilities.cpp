@@ -1,0 +1,475 @@
+#include "references/subforms/SubformUtilities.h"
+
+#include "addin/ProductInfo.h"
+#include "helpers/ui/CommonFormProcessingFunctions.h"
+#include "helpers/ui/CommonUIFunctions.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/automation/Variant.h"
+#include "platform/automation/VbConvert.h"
+#include "platform/forms/Appearance.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowHandles.h"
+#include "platform/graphics/Picture.h"
+#include "references/Library.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/controller/KwRefController.h"
+#include "references/interfaces/IAuthorTemplate.h"
+#include "references/interfaces/IMultiVolTemplate.h"
+#include "references/interfaces/IPartTemplateFactory.h"
+#include "references/interfaces/IPublisherTemplate.h"
+#include "references/interfaces/ITitleTemplate.h"
+#include "references/record/Controller.h"
+#include "references/shareddb/SerializerRevizeRodeziro.h"
+#include "services/string/KwString.h"
+#include "services/tooltip/Tooltip.h"
+
+#include <QPixmap>
+#include <QScopeGuard>
+
+namespace quillo::reference {
+
+namespace {
+
+const Module kModule("SubformUtilities");
+
+constexpr qint16 kAuthor = 0;
+constexpr qint16 kTitle = 1;
+constexpr qint16 kPublisher = 4;
+constexpr qint16 kEditor = 8;
+constexpr qint16 kMultiVol = 9;
+// Codes 0 to 11 have a default part template.
+constexpr qint16 kTemplateCount = 12;
+
+// The prefixes an online address loses, each tried once, in this order.
+const QStringList kOnlinePrefixes = {QStringLiteral("doi:"), QStringLiteral("http://"), QStringLiteral("ftp://"),
+                                     QStringLiteral("news://")};
+// The multi-part work's list entry that makes it a multi-volume work.
+const QString kMultiVolEntry = QStringLiteral("Multi-vol.");
+// The help page the search form's help link opens.
+constexpr qint32 kSearchHelpPage = 4;
+// A title in heading capitalisation is shown in pure red.
+constexpr qint32 kHeadingCapitalizationColor = 255;
+
+struct FieldClass {
+    const char* fieldClass;
+    qint16 code;
+};
+
+// Field classes with a fixed code; "headingTitleKey", "page" and "series"
+// depend on the model key and are decided in getControlsOutputTemplate.
+constexpr FieldClass kFieldClasses[] = {
+    {"author", 0},
+    {"editor", 8},
+    {"edition", 7},
+    {"multivol", 9},
+    {"notes", fieldtype::Notes},
+    {"publisher", 4},
+    {"year", 5},
+    {"search", fieldtype::Search},
+    {"title", 1},
+    {"articletitle", 2},
+    {"v4_keywords", 11},
+};
+
+std::shared_ptr<IKwRefController> liveController()
+{
+    auto c = controller();
+    if (!c)
+        throw Error::objectNotSet(kModule.name());
+    return c;
+}
+
+std::shared_ptr<addin::IProductInfo> product()
+{
+    auto info = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+    if (!info)
+        throw Error::objectNotSet(kModule.name());
+    return info;
+}
+
+template <class T>
+std::shared_ptr<T> required(const ObjectPtr& object)
+{
+    auto typed = std::dynamic_pointer_cast<T>(object);
+    if (!typed)
+        throw Error::objectNotSet(kModule.name());
+    return typed;
+}
+
+// The reference form's window, found by its handle.
+QWidget* footnoteFormWindow()
+{
+    QWidget* window = forms::widgetOf(GlobalVariables::FootnoteForm()->hWnd());
+    if (!window)
+        throw Error::objectNotSet(kModule.name());
+    return window;
+}
+
+QString asString(const QVariant& value) { return vb::CStr(Variant::fromQVariant(value)); }
+
+qint32 roundedTwips(double value) { return qint32(vb::roundHalfEven(value)); }
+
+}  // namespace
+
+SubformUtilities::SubformUtilities()
+{
+    Frame f(context(), kModule, "Class_Initialize", {}, this);
+    f.run([&] {
+        mCallbackToMe = std::make_shared<SubformCallbackStub>();
+        mCallbackToMe->attach(this);
+        auto templates = ObjectFactory::instance().require<IPartTemplateFactory>(
+            QString::fromLatin1(kTemplateFactoryProgId), QString::fromLatin1(kTemplateLibraryName), kModule.name());
+        mSubformProxy = required<ISubFormProxy>(templates->buildSubformProxy());
+        mSubformProxy->Initialize(mCallbackToMe, GlobalVariables::FootnoteForm()->Height());
+    });
+}
+
+SubformUtilities::~SubformUtilities()
+{
+    {
+        Frame f(context(), kModule, "Class_Terminate", {}, this);
+        f.run([&] { HideSubform(hide::UtilitiesEnd); });
+    }
+    if (mCallbackToMe)
+        mCallbackToMe->detach(this);
+    mSubformProxy.reset();
+    mCallbackToMe.reset();
+}
+
+ISubFormProxy& SubformUtilities::host() const
+{
+    if (!mSubformProxy)
+        throw Error::objectNotSet(kModule.name());
+    return *mSubformProxy;
+}
+
+bool SubformUtilities::hasForm(qint16 outputTemplate)
+{
+    return outputTemplate != fieldtype::None && outputTemplate < kTemplateCount;
+}
+
+qint16 SubformUtilities::getControlsOutputTemplate(QWidget* theControl, const forms::IDefaultMember* theSecondControl)
+{
+    return trap(context(), kModule, "getControlsOutputTemplate", {}, this, [&]() -> qint16 {
+        const QString fieldClass = CommonFormProcessingFunctions::GetTag(context(), theControl, true);
+        const auto modelKey = [&] { return CommonFormProcessingFunctions::GetTag(context(), theControl, false); };
+        // The second control is read only for the two periodical fields it
+        // switches; the reference-work and website titles carry
+        // "headingTitleKey" without one.
+        const auto secondIsTrue = [&] {
+            if (!theSecondControl)
+                throw Error::objectNotSet(kModule.name());
+            return vb::CBool(Variant::fromQVariant(theSecondControl->defaultValue()));
+        };
+        if (fieldClass == QLatin1String("headingTitleKey"))
+            return modelKey() == QLatin1String("PeriodicalTitle") && secondIsTrue() ? fieldtype::Newspaper
+                                                                                    : fieldtype::None;
+        if (fieldClass == QLatin1String("page")) {
+            const QString key = modelKey();
+            return key == QLatin1String("PeriodicalPage") || key == QLatin1String("PeriodicalPageRange")
+                       ? fieldtype::None
+                       : qint16(6);
+        }
+        if (fieldClass == QLatin1String("series"))
+            return modelKey() == QLatin1String("PeriodicalSeries") && secondIsTrue() ? qint16(10) : fieldtype::None;
+        for (const FieldClass& entry : kFieldClasses)
+            if (fieldClass == QLatin1String(entry.fieldClass))
+                return entry.code;
+        return fieldtype::None;
+    });
+}
+
+void SubformUtilities::ShowSubform(QWidget* theControl, const forms::IDefaultMember* theSecondControl,
+                                   bool bringFocusToMainForm)
+{
+    Frame f(context(), kModule, "ShowSubform", {{"bringFocusToMainForm", bringFocusToMainForm}}, this);
+    f.run([&] {
+        if (mSuppressWidgetChanging)
+            return;
+        if (!theControl)
+            throw Error::objectNotSet(kModule.name());
+        if (!theControl->isEnabled())
+            return;
+        const qint16 targetOutputTemplateInt = getControlsOutputTemplate(theControl, theSecondControl);
+        if (targetOutputTemplateInt == fieldtype::None)
+            return;
+        mParentWidget = theControl;
+        mSecondaryWidget = theSecondControl ? theSecondControl->keep() : nullptr;
+        const QString parentText = forms::controlText(mParentWidget);
+        const QString secondaryText = mSecondaryWidget ? asString(mSecondaryWidget->defaultValue()) : QString();
+        f.locals({{"targetOutputTemplateInt", targetOutputTemplateInt},
+                  {"parentText", parentText},
+                  {"secondaryText", secondaryText}});
+        ObjectPtr defaultTemplate;
+        ObjectPtr modelOutputTemplate;
+        if (hasForm(targetOutputTemplateInt)) {
+            const auto c = liveController();
+            defaultTemplate = c->DefaultOutputTemplate(targetOutputTemplateInt);
+            const auto model = c->model();
+            if (!model)
+                throw Error::objectNotSet(kModule.name());
+            modelOutputTemplate = model->outputTemplate(targetOutputTemplateInt);
+        }
+        const auto info = product();
+        QIcon icon;
+        if (const auto picture = info->TopLeftFormIcon())
+            icon = QIcon(QPixmap::fromImage(picture->image()));
+        const bool refreshed = host().ShowForm(targetOutputTemplateInt, info->productName(), icon, footnoteFormWindow(),
+                                               defaultTemplate, modelOutputTemplate, parentText, secondaryText);
+        if (!refreshed && bringFocusToMainForm)
+            setFocusBackToMainForm();
+    });
+}
+
+void SubformUtilities::setFocusBackToMainForm()
+{
+    Frame f(context(), kModule, "setFocusBackToMainForm", {}, this);
+    f.run([&] {
+        // SetActiveWindow: the reference form's window comes to the front
+        // and takes the keyboard.
+        QWidget* window = footnoteFormWindow();
+        window->raise();
+        window->activateWindow();
+        // A control that cannot take the focus, or none, is no failure.
+        resumeNext([&] {
+            if (!mParentWidget)
+                throw Error::objectNotSet(kModule.name());
+            mParentWidget->setFocus(Qt::OtherFocusReason);
+        });
+    });
+}
+
+void SubformUtilities::HideSubform(qint16 command)
+{
+    trap(context(), kModule, "HideSubform", {{"command", command}}, this, [&] { host().HideForm(command); });
+}
+
+void SubformUtilities::ProcessTextField(QWidget* field, qint16 whichType, bool alreadyPreprocessed,
+                                        bool suppressSubformHiding, const QString& secondaryText)
+{
+    Frame f(context(), kModule, "ProcessTextField",
+            {{"whichType", whichType},
+             {"alreadyPreprocessed", alreadyPreprocessed},
+             {"suppressSubformHiding", suppressSubformHiding},
+             {"secondaryText", secondaryText}},
+            this);
+    f.run([&] {
+        if (!field)
+            throw Error::objectNotSet(kModule.name());
+        // A disabled field is left alone: no trimming, no template, no hide.
+        if (!field->isEnabled())
+            return;
+        if (!alreadyPreprocessed)
+            CommonUIFunctions::PreprocessTextField(context(), field);
+        QString str = forms::controlText(field);
+        if (whichType == fieldtype::OnlineAddress) {
+            kwstring::Main2& strings = kwstring::instanceFor(context());
+            for (const QString& prefix : kOnlinePrefixes)
+                strings.removePrefix2(str, prefix);
+            // Written back whether or not it changed: the control raises
+            // its change event only for a different text.
+            forms::setDefaultValue(field, str);
+        } else if (whichType != fieldtype::None) {
+            ObjectPtr templateObject = liveController()->DefaultOutputTemplate(whichType);
+            const auto part = required<IPartTemplate>(templateObject);
+            if (whichType == kAuthor || whichType == kEditor) {
+                required<IAuthorTemplate>(templateObject)->Parse(str, QString(), true);
+            } else {
+                part->Parse(str);
+                if (whichType == kTitle)
+                    forms::setForeColor(field, required<ITitleTemplate>(templateObject)->InHeadingCapitalization()
+                                                   ? kHeadingCapitalizationColor
+                                                   : forms::syscolor::WindowText);
+                else if (whichType == kMultiVol)
+                    required<IMultiVolTemplate>(templateObject)->setIsMultiVol(secondaryText == kMultiVolEntry);
+            }
+            if (whichType == kPublisher && !secondaryText.isEmpty())
+                forms::setDefaultValue(
+                    field,
+                    required<IPublisherTemplate>(templateObject)->Place(forms::controlText(field), secondaryText));
+            else
+                forms::setDefaultValue(field, part->toString(false, false));
+        }
+        if (!suppressSubformHiding)
+            HideSubform(hide::UserTurnedAway);
+    });
+}
+
+ObjectPtr SubformUtilities::SearchController()
+{
+    return trap(context(), kModule, "SearchController", {}, this, [&] { return host().SearchController(); });
+}
+
+// ---- The stub's events ------------------------------------------------------
+
+void SubformUtilities::SetFormPosition(bool& subFormMoved, IEditorForm* subForm)
+{
+    trap(context(), kModule, "mCallbackToMe_SetFormPosition", {{"subFormMoved", subFormMoved}}, this, [&] {
+        if (!subForm)
+            throw Error::objectNotSet(kModule.name());
+        const IFootnoteFormPtr form = GlobalVariables::FootnoteForm();
+        // One move per window: a Left and then a Top would each move a
+        // watched window, whose move places the other window again in
+        // between from a half-updated position.
+        if (!subFormMoved) {
+            const qint32 left = roundedTwips(double(form->Left()) + double(form->Width()));
+            const qint32 top = roundedTwips(form->Top());
+            forms::moveTwips(subForm->widget(), left, top);
+        } else {
+            const qint32 left = roundedTwips(double(subForm->Left()) - double(form->Width()));
+            const qint32 top = roundedTwips(subForm->Top());
+            forms::moveTwips(footnoteFormWindow(), left, top);
+        }
+    });
+}
+
+void SubformUtilities::SetParentWidgetsValue(QString& parentVal, QString& secondaryVal)
+{
+    trap(context(), kModule, "mCallbackToMe_SetParentWidgetsValue",
+         {{"parentVal", parentVal}, {"secondaryVal", secondaryVal}}, this, [&] {
+             mSuppressWidgetChanging = true;
+             const auto done = qScopeGuard([this] { mSuppressWidgetChanging = false; });
+             if (mSecondaryWidget && !secondaryVal.isEmpty() &&
+                 secondaryVal != asString(mSecondaryWidget->defaultValue()))
+                 mSecondaryWidget->setDefaultValue(secondaryVal);
+             if (!mParentWidget)
+                 throw Error::objectNotSet(kModule.name());
+             if (parentVal != asString(forms::defaultValue(mParentWidget)))
+                 forms::setDefaultValue(mParentWidget, parentVal);
+         });
+}
+
+void SubformUtilities::ProcessSubformWorkCompleted(qint16& theOutputTemplate)
+{
+    trap(context(), kModule, "mCallbackToMe_ProcessSubformWorkCompleted", {{"theOutputTemplate", theOutputTemplate}},
+         this, [&] {
+             // The newspaper, notes and search popups have no template.
+             if (!hasForm(theOutputTemplate))
+                 return;
+             mSuppressWidgetChanging = true;
+             const auto done = qScopeGuard([this] { mSuppressWidgetChanging = false; });
+             const QString secondaryText = mSecondaryWidget ? asString(mSecondaryWidget->defaultValue()) : QString();
+             ProcessTextField(mParentWidget, theOutputTemplate, false, false, secondaryText);
+             mParentWidget = nullptr;
+             mSecondaryWidget.reset();
+         });
+}
+
+void SubformUtilities::HideFormPostProcessing()
+{
+    trap(context(), kModule, "mCallbackToMe_HideFormPostProcessing", {}, this, [&] {
+        mParentWidget = nullptr;
+        mSecondaryWidget.reset();
+    });
+}
+
+void SubformUtilities::ReturnFocus()
+{
+    trap(context(), kModule, "mCallbackToMe_ReturnFocus", {}, this, [&] { setFocusBackToMainForm(); });
+}
+
+void SubformUtilities::TooltipShow(QString& str)
+{
+    trap(context(), kModule, "mCallbackToMe_TooltipShow", {{"str", str}}, this, [&] {
+        if (kwstring::instanceFor(context()).startsWith(str, QStringLiteral("<!--")))
+            return;
+        required<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()))->Show(host().hwnd(), str, true);
+    });
+}
+
+void SubformUtilities::TooltipHide()
+{
+    trap(context(), kModule, "mCallbackToMe_TooltipHide", {}, this,
+         [&] { required<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()))->Hide(); });
+}
+
+void SubformUtilities::WebsiteAddress(QString& fileName, QString& retValue)
+{
+    trap(context(), kModule, "mCallbackToMe_WebsiteAddress", {{"fileName", fileName}}, this,
+         [&] { retValue = product()->WebsiteAddress(true, fileName); });
+}
+
+void SubformUtilities::DefaultOutputTemplate(qint16& whichType, ObjectPtr& retValue)
+{
+    trap(context(), kModule, "mCallbackToMe_DefaultOutputTemplate", {{"whichType", whichType}}, this,
+         [&] { retValue = liveController()->DefaultOutputTemplate(whichType); });
+}
+
+void SubformUtilities::getPersistentValue(QString& key, QString& retValue)
+{
+    trap(context(), kModule, "mCallbackToMe_getPersistentValue", {{"key", key}}, this, [&] {
+        const auto store = CommonPropertyFunctions::properties(context());
+        if (!store)
+            throw Error::objectNotSet(kModule.name());
+        retValue = store->GlobalUserValue(key);
+    });
+}
+
+void SubformUtilities::setPersistentValue(QString& key, QString& value)
+{
+    trap(context(), kModule, "mCallbackToMe_setPersistentValue", {{"key", key}, {"value", value}}, this, [&] {
+        const auto store = CommonPropertyFunctions::properties(context());
+        if (!store)
+            throw Error::objectNotSet(kModule.name());
+        store->setGlobalUserValue(key, value);
+    });
+}
+
+void SubformUtilities::myRevizeRodeziroStub(ObjectPtr& retValue)
+{
+    trap(context(), kModule, "mCallbackToMe_myRevizeRodeziroStub", {}, this, [&] {
+        const auto c = GlobalVariables::controller();
+        if (!c)
+            throw Error::objectNotSet(kModule.name());
+        const auto adapter = std::dynamic_pointer_cast<SerializerRevizeRodeziro>(c->revizeRodeziroSerializer());
+        if (!adapter)
+            throw Error::objectNotSet(kModule.name());
+        retValue = adapter->callbackStub();
+    });
+}
+
+void SubformUtilities::formatAuthor(QString& str, QString& retValue)
+{
+    trap(context(), kModule, "mCallbackToMe_formatAuthor", {{"str", str}}, this, [&] {
+        const auto author = required<IAuthorTemplate>(liveController()->DefaultOutputTemplate(kAuthor));
+        // Parse leaves the residue in its argument: the caller's text is
+        // parsed from a copy and comes back whole.
+        QString list = str;
+        author->Parse(list, QString(), true);
+        retValue = author->toString(false);
+    });
+}
+
+void SubformUtilities::SynchronizeToValues(qint16& referenceIndex, QStringList& values)
+{
+    trap(context(), kModule, "mCallbackToMe_SynchronizeToValues", {{"referenceIndex", referenceIndex}}, this, [&] {
+        StringArray taken = StringArray::fromList(values);
+        GlobalVariables::FootnoteForm()->SynchronizeToValues(qint32(referenceIndex), taken);
+    });
+}
+
+void SubformUtilities::AddReferenceToMyRevizeRodeziro()
+{
+    trap(context(), kModule, "mCallbackToMe_AddReferenceToMyRevizeRodeziro", {}, this,
+         [&] { GlobalVariables::FootnoteForm()->AddReferenceToMyRevizeRodeziro(); });
+}
+
+void SubformUtilities::ShowHelp()
+{
+    trap(context(), kModule, "mCallbackToMe_ShowHelp", {}, this,
+         [&] { GlobalVariables::FootnoteForm()->ShowHelp(kSearchHelpPage); });
+}
+
+void SubformUtilities::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("mSubformProxy"), std::dynamic_pointer_cast<Object>(mSubformProxy));
+    d(QStringLiteral("mCallbackToMe"), mCallbackToMe);
+    d(QStringLiteral("mParentWidget"), mParentWidget ? mParentWidget->objectName() : QString());
+    d(QStringLiteral("mSecondaryWidget"), mSecondaryWidget ? asString(mSecondaryWidget->defaultValue()) : QString());
+    d(QStringLiteral("mSuppressWidgetChanging"), mSuppressWidgetChanging);
+}
+
+}  // namespace quillo::reference
