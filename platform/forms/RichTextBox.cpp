@@ -82,12 +82,14 @@ void RichTextBox::setTextRTF(const QString& rtf)
         doc->setUndoRedoEnabled(false);
         doc->clear();
         QTextCursor cursor(doc);
+        cursor.beginEditBlock();  // one relayout for the whole text
         for (const word::richtext::Run& run : runs) {
             const QTextCharFormat format = formatOf(run.look);
             if (cursor.atStart())
                 cursor.setBlockCharFormat(format);  // an empty first line keeps the size
             cursor.insertText(documentText(run.text), format);
         }
+        cursor.endEditBlock();
         doc->setUndoRedoEnabled(true);
     }
     raiseChange();
