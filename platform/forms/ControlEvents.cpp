@@ -1,6 +1,7 @@
 #include "platform/forms/ControlEvents.h"
 
 #include "platform/automation/Error.h"
+#include "platform/forms/RichTextBox.h"
 #include "platform/forms/Twips.h"
 
 #include <QAbstractButton>
@@ -230,6 +231,8 @@ QString controlText(const QWidget* control)
         return line->text();
     if (auto* combo = qobject_cast<const QComboBox*>(control))
         return combo->currentText();
+    if (auto* box = qobject_cast<const RichTextBox*>(control))
+        return box->Text();
     if (auto* rich = qobject_cast<const QTextEdit*>(control))
         return rich->toPlainText();
     if (auto* plain = qobject_cast<const QPlainTextEdit*>(control))
@@ -243,6 +246,8 @@ void setControlText(QWidget* control, const QString& value)
         setText(line, value);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         setText(combo, value);
+    else if (auto* box = qobject_cast<RichTextBox*>(control))
+        setText(box, value);
     else if (auto* rich = qobject_cast<QTextEdit*>(control))
         setText(rich, value);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))

@@ -21,7 +21,11 @@
 // |                           |         | setValue(false) clears it, even inside its group   |
 // | label                     | Click   | the user clicks it (press and release on it)       |
 // | text box (one or more     | Change  | its text changes, by the user or by setText();     |
-// | lines), rich text box     |         | setting the same text again runs nothing           |
+// | lines), plain QTextEdit   |         | setting the same text again runs nothing           |
+// | rich text box             | Change  | every write of its text or RTF by code, the same   |
+// | (RichTextBox.h)           |         | text again too; every edit of the user that        |
+// |                           |         | changes its text; never colour, enabled, visible   |
+// |                           |         | or font                                            |
 // | list or drop-down list    | Click   | a different item becomes selected, by the user or  |
 // |                           |         | by setListIndex(); addItem, removeItem and clear   |
 // |                           |         | never select and run nothing                       |
@@ -50,6 +54,8 @@ class QWidget;
 
 namespace quillo::forms {
 
+class RichTextBox;
+
 using Handler = std::function<void()>;
 
 // Click handlers.
@@ -63,7 +69,8 @@ void onClick(QLabel* label, Handler handler);
 // Change handlers.
 void onChange(QLineEdit* text, Handler handler);
 void onChange(QPlainTextEdit* text, Handler handler);
-void onChange(QTextEdit* text, Handler handler);   // rich text box: its plain text
+void onChange(QTextEdit* text, Handler handler);   // a plain QTextEdit: its plain text
+void onChange(RichTextBox* box, Handler handler);  // rich text box (RichTextBox.h)
 void onChange(QComboBox* combo, Handler handler);  // edit text of an editable combo
 void onChange(QAbstractSlider* slider, Handler handler);
 void onChange(QSpinBox* spin, Handler handler);
@@ -81,7 +88,8 @@ void setValue(QSpinBox* spin, int value);
 void setText(QLineEdit* text, const QString& value);
 void setText(QPlainTextEdit* text, const QString& value);
 void setText(QComboBox* combo, const QString& value);  // editable combo: its edit text
-void setText(QTextEdit* text, const QString& value);   // rich text box: replaces its text
+void setText(QTextEdit* text, const QString& value);   // a plain QTextEdit: replaces its text
+void setText(RichTextBox* box, const QString& value);  // rich text box: replaces its text, Change runs
 
 // The Text of any text control (text box, editable combo box, rich text
 // box) and writing it with the Change handling above; error 438 for a

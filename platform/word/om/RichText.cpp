@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -49,13 +50,7 @@ std::vector<int> shownPositions(const model::Story& st, int from, int to)
     return out;
 }
 
-struct RunLook {
-    bool bold = false, italic = false, underline = false;
-    int vert = 0;  // 1 superscript, 2 subscript
-    QString font;
-    int halfPoints = 0;
-    bool operator==(const RunLook&) const = default;
-};
+using richtext::RunLook;
 
 bool on(const model::PropertyBag& b, const char* name) { return b.onOff(name).value_or(false); }
 
@@ -227,10 +222,7 @@ void pasteFragment(Range& range, const Fragment& f)
 
 // ------------------------------------------------------------ inserting formatted text
 
-struct Segment {
-    QString text;
-    RunLook look;
-};
+using Segment = richtext::Run;
 
 // Pasted text brings paragraphs, line breaks and tabs, never the marks of
 // fields, cells or notes: any other control character of the pasted text
@@ -291,19 +283,25 @@ QChar cp1252(int byte)
     return byte >= 0x80 && byte < 0xA0 ? QChar(high[byte - 0x80]) : QChar(char16_t(byte));
 }
 
+}  // namespace
+
 // An RTF reader for what the program's own writers and common word
-// processors produce: groups, character formatting, fonts, sizes,
+// processors produce: groups, character formatting, fonts, sizes, colours,
 // paragraphs, \uN characters; other destinations are skipped.
-std::vector<Segment> readRtf(const QString& rtf)
+std::vector<richtext::Run> richtext::readRtfRuns(const QString& rtf)
 {
     struct State {
         RunLook look;
         int skipAfterUnicode = 1;
         bool skip = false;
         bool fontTable = false;
+        bool colorTable = false;
     };
     std::vector<Segment> out;
     std::map<int, QString> fonts;
+    // The colour table: entry 0 is usually empty, the automatic colour.
+    std::vector<QColor> colors;
+    int red = -1, green = -1, blue = -1;  // the components of the entry being read
     std::vector<State> stack{State{}};
     int pendingSkip = 0;  // characters still to drop after a \uN
     QString fontName;
@@ -319,6 +317,19 @@ std::vector<Segment> readRtf(const QString& rtf)
             return;
         if (s.fontTable) {
             fontName += text;
+            return;
+        }
+        if (s.colorTable) {
+            // Each semicolon ends an entry; one without components is automatic.
+            for (QChar c : text) {
+                if (c != QLatin1Char(';'))
+                    continue;
+                const bool given = red >= 0 || green >= 0 || blue >= 0;
+                colors.push_back(
+                    given ? QColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255))
+                          : QColor());
+                red = green = blue = -1;
+            }
             return;
         }
         const QString shown = textStarted ? text : headerBlanks + text;
@@ -360,7 +371,8 @@ std::vector<Segment> readRtf(const QString& rtf)
             continue;
         }
         if (c != QLatin1Char('\\')) {
-            if (!textStarted && c == QLatin1Char(' ') && !stack.back().skip && !stack.back().fontTable) {
+            if (!textStarted && c == QLatin1Char(' ') && !stack.back().skip && !stack.back().fontTable &&
+                !stack.back().colorTable) {
                 headerBlanks += c;
                 ++i;
                 continue;
@@ -424,8 +436,17 @@ std::vector<Segment> readRtf(const QString& rtf)
             headerBlanks.clear();  // before a control word: a blank between header parts
         if (word == QLatin1String("fonttbl")) {
             s.fontTable = true;
-        } else if (word == QLatin1String("colortbl") || word == QLatin1String("stylesheet") ||
-                   word == QLatin1String("info") || word == QLatin1String("pict") || word == QLatin1String("header") ||
+        } else if (word == QLatin1String("colortbl")) {
+            s.colorTable = true;
+            red = green = blue = -1;
+        } else if (s.colorTable && word == QLatin1String("red")) {
+            red = param;
+        } else if (s.colorTable && word == QLatin1String("green")) {
+            green = param;
+        } else if (s.colorTable && word == QLatin1String("blue")) {
+            blue = param;
+        } else if (word == QLatin1String("stylesheet") || word == QLatin1String("info") ||
+                   word == QLatin1String("pict") || word == QLatin1String("header") ||
                    word == QLatin1String("footer") || word == QLatin1String("listtable") ||
                    word == QLatin1String("listoverridetable")) {
             s.skip = true;
@@ -454,6 +475,8 @@ std::vector<Segment> readRtf(const QString& rtf)
             s.look.font = fonts.count(param) ? fonts[param] : QString();
         } else if (word == QLatin1String("fs")) {
             s.look.halfPoints = param;
+        } else if (word == QLatin1String("cf")) {
+            s.look.color = param >= 0 && size_t(param) < colors.size() ? colors[size_t(param)] : QColor();
         } else if (word == QLatin1String("par")) {
             put(QStringLiteral("\r"));
         } else if (word == QLatin1String("line")) {
@@ -494,6 +517,8 @@ std::vector<Segment> readRtf(const QString& rtf)
     }
     return out;
 }
+
+namespace {
 
 std::vector<Segment> readHtml(QString html)
 {
@@ -721,7 +746,7 @@ void insertRtf(Range& range, const QString& text)
     if (!text.trimmed().startsWith(QLatin1String("{\\rtf")))
         throw wordError(wdErrBadParameter, QStringLiteral("The text is not in Rich Text Format."),
                         QStringLiteral("Paste"));
-    insertSegments(range, readRtf(text));
+    insertSegments(range, readRtfRuns(text));
 }
 
 void insertHtml(Range& range, const QString& text)

@@ -6,11 +6,39 @@
 // notes and list numbering.
 #include "platform/word/om/Word.h"
 
+#include <QColor>
 #include <QString>
+
+#include <vector>
 
 class QMimeData;
 
 namespace quillo::word::richtext {
+
+// The character formatting of a run of text.
+struct RunLook {
+    bool bold = false, italic = false, underline = false;
+    int vert = 0;  // 1 superscript, 2 subscript
+    QString font;
+    int halfPoints = 0;  // 0: no size given
+    QColor color;        // not valid: the automatic colour
+    bool operator==(const RunLook&) const = default;
+};
+
+// A run of text read from RTF: paragraphs end in CR (13), line breaks are
+// the vertical tab (11), tabs stay tabs.
+struct Run {
+    QString text;
+    RunLook look;
+};
+
+// Reads RTF into runs of like formatting: groups, \b \i \ul \super \sub,
+// the font table with \fN and \deffN, \fsN, the colour table with \cfN
+// (entry 0 of the table, or an index the table does not have, is the
+// automatic colour), \par \line \tab, \uN, \'hh as Windows-1252 and the
+// escaped \\ \{ \}; other destinations are skipped. Whatever text is not
+// RTF reads as it stands.
+std::vector<Run> readRtfRuns(const QString& rtf);
 
 // The range as Word puts HTML on the clipboard: the "HTML Format" header with
 // the byte offsets StartHTML, EndHTML, StartFragment and EndFragment, then

@@ -1,0 +1,57 @@
+#pragma once
+// A rich text box as VB forms had one: RTF is written as a whole and read by
+// the document engine's RTF reader (the one reader of the program) into the
+// box's own text document; Text gives every character back as plain text
+// with line breaks as CR LF; BackColor, Enabled and Visible are VB's.
+//
+//     auto* box = new forms::RichTextBox(form);
+//     forms::onChange(box, [&] { parseBack(box->Text()); });
+//     box->setTextRTF(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs20 \\i Title\\i0 .}"));
+//     forms::setBackColor(box, forms::rgb(192, 192, 192));   // ControlModel.h
+//
+// Change runs once at every write of the text or the RTF, even of the same
+// text, and at every edit of the user that changes the text; never for a
+// change of colour, enabled, visible or font. The font Tahoma in the RTF is
+// the forms' Tahoma (Appearance.h), with its stand-ins where it is missing.
+// The box takes drops of text itself until forms::leaveDropsToForm turns
+// that off; its paste stays its own.
+#include <QString>
+#include <QTextEdit>
+
+namespace quillo::forms {
+
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // Replaces the whole content by the RTF text; a text that is not RTF
+    // shows as plain text. Runs Change once.
+    void setTextRTF(const QString& rtf);
+    // Replaces the whole content by plain text (CR LF, CR or LF break lines).
+    // Runs Change once.
+    void setText(const QString& text);
+    // Every character of the content, line breaks as CR LF; a no-break space
+    // stays a no-break space.
+    QString Text() const;
+
+    // VB's Enabled: what was last set on the box itself, whatever its parent's.
+    bool Enabled() const;
+    // VB's Visible: what was last set (true at first), also while the window
+    // that holds the box is hidden.
+    bool Visible() const { return visible_; }
+    void setVisible(bool visible) override;
+
+signals:
+    // The text changed, by code or by the user.
+    void Change();
+
+private:
+    void raiseChange();
+
+    bool writing_ = false;
+    bool visible_ = true;
+    QString lastText_;
+};
+
+}  // namespace quillo::forms
