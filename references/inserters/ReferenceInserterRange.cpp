@@ -228,26 +228,27 @@ void trimTrailingCarriageReturns()
         word::RangePtr theRange = doc->Range(e + 1, v.mWorkingRange->End());
         if (resumeNext([&] { theRange->Delete(); }))
             return;
-        // The range could not be deleted: delete it through the selection,
-        // but only when the selection really covers it, and give the
-        // selection back its place, moved for the deleted characters.
-        resumeNext([&] {
-            word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
-            const qint32 oldSelectionStart = selection->Start();
-            const qint32 oldSelectionEnd = selection->End();
-            const qint32 from = theRange->Start();
-            const qint32 to = theRange->End();
-            selection->SetRange(from, to);
-            if (selection->Start() != from || selection->End() != to) {
-                selection->SetRange(oldSelectionStart, oldSelectionEnd);
-                return;
-            }
-            selection->Delete();
-            const qint32 deleted = to - from;
-            auto moved = [&](qint32 pos) { return pos <= from ? pos : (pos >= to ? pos - deleted : from); };
-            selection->SetRange(moved(oldSelectionStart), moved(oldSelectionEnd));
-        });
+        // The range could not be deleted: through the selection.
+        resumeNext([&] { deleteThroughSelection(theRange->Start(), theRange->End()); });
     });
+}
+
+void deleteThroughSelection(qint32 from, qint32 to)
+{
+    word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
+    const qint32 oldSelectionStart = selection->Start();
+    const qint32 oldSelectionEnd = selection->End();
+    selection->SetRange(from, to);
+    // Only a selection that really covers the text is deleted.
+    if (selection->Start() != from || selection->End() != to) {
+        selection->SetRange(oldSelectionStart, oldSelectionEnd);
+        return;
+    }
+    selection->Delete();
+    // The user's selection goes back where it was, moved for the deleted text.
+    const qint32 deleted = to - from;
+    auto moved = [&](qint32 pos) { return pos <= from ? pos : (pos >= to ? pos - deleted : from); };
+    selection->SetRange(moved(oldSelectionStart), moved(oldSelectionEnd));
 }
 
 bool StyleIsHeading1(const word::StylePtr& Style)

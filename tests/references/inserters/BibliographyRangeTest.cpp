@@ -3,6 +3,7 @@
 #include "tests/references/inserters/InserterTestSupport.h"
 
 #include "platform/word/om/Sections.h"
+#include "references/inserters/ReferenceInserterInternal.h"
 
 using namespace quillo;
 using namespace quillo::test;
@@ -204,4 +205,24 @@ TEST_F(BibliographyRange, EndOfBibliographyFollowsTheLastEntry)
     EXPECT_EQ(paragraphsOf(text), (QStringList{QStringLiteral("Ada"), QStringLiteral("ms. A.")}));
     EXPECT_TRUE(RI::inLastSection(point));
     EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(BibliographyRange, DeletingThroughTheSelectionGivesTheUserTheirPlaceBack)
+{
+    // "Adams. A." then three empty paragraphs; the two marks before the final
+    // one (positions 10 and 11) go. The selection lies before, across or
+    // after the deleted text.
+    struct Case {
+        int start, end, wantStart, wantEnd;
+    };
+    for (const Case& c : {Case{2, 4, 2, 4}, Case{9, 11, 9, 10}, Case{12, 12, 10, 10}}) {
+        auto doc = document({QStringLiteral("Adams. A."), QString(), QString(), QString()});
+        auto selection = CommonWordInteractionFunctions::Selection(reference::context());
+        selection->SetRange(c.start, c.end);
+        RI::deleteThroughSelection(10, 12);
+        EXPECT_EQ(paragraphsOf(doc), (QStringList{QStringLiteral("Adams. A."), QString()}));
+        EXPECT_EQ(selection->Start(), c.wantStart) << c.start;
+        EXPECT_EQ(selection->End(), c.wantEnd) << c.start;
+        doc->Close(0);
+    }
 }

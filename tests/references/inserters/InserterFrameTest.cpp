@@ -2,15 +2,21 @@
 // target, the inserter chosen by the kind of list, the cache of inserters.
 #include "tests/references/inserters/InserterTestSupport.h"
 #include "tests/support/ErrorOf.h"
+#include "tests/support/TempDir.h"
 
 #include "platform/host/AppState.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/TextInfo.h"
 
 using namespace quillo;
 using namespace quillo::test;
 
 namespace {
 
-class InserterFrame : public InserterFixture {};
+class InserterFrame : public InserterFixture {
+protected:
+    TempDir temp;
+};
 
 }  // namespace
 
@@ -161,4 +167,19 @@ TEST_F(InserterFrame, NumberedStyleHandsTheEntryTheBibliographyStepChose)
     RI::InsertReference(kTurabian, 4, true);
     EXPECT_EQ(numbered[0]->handedText, QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.\r"));
     EXPECT_EQ(bibliography(doc).size(), 4);
+}
+
+TEST_F(InserterFrame, TheWrittenBibliographySurvivesSavingAsDocx)
+{
+    auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")});
+    source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
+    RI::InsertReference(kTurabian, 0, true);
+    const QString file = temp.file(QStringLiteral("paper.docx"));
+    doc->SaveAs(file);
+    auto reopened = word->Documents()->Open(file);
+    EXPECT_EQ(bibliography(reopened),
+              (QStringList{QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
+                           QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+    EXPECT_EQ(paragraph(reopened, 5)->Style()->NameLocal(), kEntryStyleName);
+    EXPECT_TRUE(paragraph(reopened, 5)->Characters()->Item(13)->Font()->Italic() != 0);  // the title
 }
