@@ -226,3 +226,17 @@ TEST_F(BibliographyRange, DeletingThroughTheSelectionGivesTheUserTheirPlaceBack)
         doc->Close(0);
     }
 }
+
+TEST_F(BibliographyRange, APageBreakClosingTheHeadingSentenceStaysOutOfTheRange)
+{
+    auto doc =
+        document({QStringLiteral("Intro"), QStringLiteral("References") + QChar(12), QStringLiteral("Adams. A.")});
+    heading1(doc, 2);
+    expectBibliography = false;
+    const Found f = find();
+    EXPECT_FALSE(f.text.contains(QChar(12)));
+    // Without "ReferencesEnd" the range stops short of the document's last
+    // two characters (the final mark and the one before it).
+    EXPECT_TRUE(f.text.endsWith(QStringLiteral("\rAdams. A")));
+    EXPECT_FALSE(f.isBibliography);
+}
