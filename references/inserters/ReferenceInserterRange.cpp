@@ -286,8 +286,11 @@ void SetRangeToEndOfBibliography(word::RangePtr& theRange)
                 continue;
             if (i == 1) {
                 theRange = paragraph->Range();
+                // Whether the paragraph ends the document is read before the
+                // collapse: a collapsed range cannot follow the final mark.
+                const bool endsDocument = theRange->End() == activeDocument()->Range()->End();
                 theRange->Collapse(kCollapseEnd);
-                if (theRange->End() == activeDocument()->Range()->End()) {
+                if (endsDocument) {
                     theRange->InsertBefore(QString(kCR));
                     theRange->Collapse(kCollapseEnd);
                 } else if (inLastSection(theRange)) {
@@ -296,6 +299,14 @@ void SetRangeToEndOfBibliography(word::RangePtr& theRange)
             } else {
                 theRange = paragraphs->Item(numParagraphs - i + 2)->Range();
             }
+            return;
+        }
+        // Only the document's final mark in the range (no bibliography
+        // found): the entry becomes a paragraph of its own at the end, not
+        // part of the last paragraph.
+        if (theRange->Start() + 1 >= activeDocument()->Range()->End()) {
+            theRange->InsertBefore(QString(kCR));
+            theRange->Collapse(kCollapseEnd);
             return;
         }
         theRange->setStart(theRange->Start() + 1);

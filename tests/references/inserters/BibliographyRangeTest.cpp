@@ -191,6 +191,16 @@ TEST_F(BibliographyRange, EndOfBibliographyFollowsTheLastEntry)
     RI::SetRangeToEndOfBibliography(r);
     EXPECT_EQ(r->Start(), start + 1);
 
+    // The last entry is the document's last paragraph: a mark is added and
+    // the range collapsed after it.
+    auto atEnd = document({QStringLiteral("Bibliography"), QStringLiteral("Adams. A.")});
+    word::RangePtr e = atEnd->Range(paragraph(atEnd, 1)->End() - 1, atEnd->Content()->End());
+    RI::SetRangeToEndOfBibliography(e);
+    EXPECT_EQ(paragraphsOf(atEnd),
+              (QStringList{QStringLiteral("Bibliography"), QStringLiteral("Adams. A."), QString()}));
+    EXPECT_EQ(e->Start(), e->End());
+    EXPECT_EQ(e->Start(), paragraph(atEnd, 2)->End());
+
     // A later entry in the range: the whole paragraph after the last entry.
     auto mid = document({QStringLiteral("Bibliography"), QStringLiteral("Adams. A."), QString(), QString()});
     word::RangePtr m = mid->Range(paragraph(mid, 1)->End() - 1, paragraph(mid, 3)->End());

@@ -58,6 +58,22 @@ TEST_F(SortedEntries, EmptyAndMissingBibliographies)
                            QStringLiteral("Zoology notes")}));
 }
 
+TEST_F(SortedEntries, WithoutABibliographyAnEntryAfterTheLastParagraphIsAParagraphOfItsOwn)
+{
+    // The last paragraph sorts before the new entry, or can be no entry.
+    auto text = document({QStringLiteral("Intro"), QStringLiteral("Adams notes")});
+    insert(text, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"));
+    EXPECT_EQ(paragraphsOf(text), (QStringList{QStringLiteral("Intro"), QStringLiteral("Adams notes"),
+                                               QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+    auto heading = document({QStringLiteral("Intro"), QStringLiteral("Chapter")});
+    heading1(heading, 2);
+    insert(heading, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"));
+    EXPECT_EQ(paragraphsOf(heading),
+              (QStringList{QStringLiteral("Intro"), QStringLiteral("Chapter"),
+                           QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST_F(SortedEntries, TheSameEntryTwiceIsWrittenOnce)
 {
     auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")});
