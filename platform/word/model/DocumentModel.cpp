@@ -128,6 +128,10 @@ pugi::xml_node DocumentModel::settingsChild(const char* name)
 
 pugi::xml_document& DocumentModel::stylesXml()
 {
+    // Asked for on every style look-up: the blank part is built only when
+    // the part is read for the first time.
+    if (stylesLoaded_)
+        return styles_;
     return xmlPart(styles_, stylesLoaded_, stylesPart_, reltype::styles, QStringLiteral("word/styles.xml"),
                    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"),
                    blank::styles(), false);

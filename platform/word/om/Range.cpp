@@ -381,8 +381,13 @@ RangePtr Range::GoTo(int what, int which, int count, const QString& name)
                     break;
                 }
         }
+        // No heading before the range: the start of the story, so a walk
+        // back through the headings ends there. No heading after it: the
+        // range stays where it is.
+        if (target < 0 && which == wdGoToPrevious)
+            target = 0;
         if (target < 0)
-            return shared_from_this();  // no heading that way: Word leaves the range where it is
+            return shared_from_this();
         return std::make_shared<Range>(doc_, story_, target, target);
     }
     if (what == wdGoToField) {

@@ -193,3 +193,31 @@ TEST(Range, FontAndParagraphFormatReadUndefinedWhenMixed)
     EXPECT_EQ(f.doc->Content()->ParagraphFormat()->Alignment(), wdUndefined);
     EXPECT_DOUBLE_EQ(f.doc->Content()->ParagraphFormat()->SpaceAfter(), double(wdUndefined));
 }
+
+TEST(Range, GoToPreviousHeadingStepsBackToTheStoryStart)
+{
+    // "Intro", a heading, "Body", a second heading, "Tail": the walk back
+    // from the end meets the second heading, then the first, then (no heading
+    // before it) the story's start, collapsed, where it stays.
+    Fixture f;
+    f.doc->Content()->setText(QStringLiteral("Intro\rHeading one\rBody\rHeading two\rTail"));
+    f.doc->Paragraphs()->Item(2)->Range()->setStyle(-2);
+    f.doc->Paragraphs()->Item(4)->Range()->setStyle(-2);
+    const int second = f.doc->Paragraphs()->Item(4)->Range()->Start();
+    const int first = f.doc->Paragraphs()->Item(2)->Range()->Start();
+    RangePtr r = f.doc->Range(f.doc->Content()->End() - 1, f.doc->Content()->End());
+    std::vector<std::pair<int, int>> visited;
+    for (int i = 0; i < 4; ++i) {
+        r = r->GoToPrevious(11);
+        visited.emplace_back(r->Start(), r->End());
+    }
+    const std::vector<std::pair<int, int>> want{{second, second}, {first, first}, {0, 0}, {0, 0}};
+    EXPECT_EQ(visited, want);
+    // A range inside the first heading's paragraph, with none before it.
+    RangePtr inFirst = f.doc->Range(first + 3, first + 5)->GoToPrevious(11);
+    EXPECT_EQ(inFirst->Start(), first);
+    EXPECT_EQ(f.doc->Range(2, 4)->GoToPrevious(11)->End(), 0);
+    // Forward, with no heading after the range, the range stays.
+    RangePtr last = f.doc->Range(second + 2, second + 3);
+    EXPECT_EQ(last->GoToNext(11), last);
+}

@@ -1,0 +1,185 @@
+// Inserting one bibliography entry, as the user inserts a reference into a
+// paper whose bibliography already holds N entries: the whole insertion
+// (finding the bibliography, placing the entry by author among the N
+// entries, writing it and tidying the end) for a new author that sorts
+// after every entry, so every entry is examined. Baseline: reading the text
+// of every paragraph of the same document once. N is 100, 300 and 1,000:
+// the insertion grows linearly when its ratio to the baseline stays flat.
+#include "bench/support/OffscreenApplication.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "helpers/word/FormatterMetaData.h"
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/HostApplication.h"
+#include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Styles.h"
+#include "references/FormattedString.h"
+#include "references/Library.h"
+#include "references/inserters/ReferenceInserter.h"
+#include "services/properties/Main2.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace quillo;
+using namespace quillo::reference;
+
+namespace {
+
+namespace RI = ReferenceInserter;
+
+const QString kStyleName = QStringLiteral("Turabian / Chicago Manual of Style");
+
+// The current style: a note style.
+class NoteStyle : public Object, public IFormatterMetaData {
+public:
+    QString getMetaData(const std::shared_ptr<Dictionary>& obj) override
+    {
+        obj->Add(QStringLiteral("defaultOutputType"), QStringLiteral("footnote"));
+        obj->Add(QStringLiteral("outputTypes"), StringArray::fromList({QStringLiteral("footnote")}));
+        return kStyleName;
+    }
+};
+
+// The current reference "Zeta, Zed. Owls. ..." and the reading of entries
+// "author. title. rest".
+class Source : public IBibliographySource {
+public:
+    IFormattedStringPtr getBibliographySettings(QString& author, QString& title, QString& year,
+                                                QString& sameAuthor) override
+    {
+        author = QStringLiteral("Zeta, Zed");
+        title = QStringLiteral("Owls");
+        year.clear();
+        sameAuthor = QStringLiteral("__UNINITIALIZED__");
+        auto entry = std::make_shared<FormattedString>();
+        entry->Reset();
+        entry->add(QStringLiteral("Zeta, Zed."));
+        entry->add(QStringLiteral(" "));
+        entry->add(QStringLiteral("Owls"), 1);
+        entry->add(QStringLiteral(". Chicago: Press, 1999."));
+        return entry;
+    }
+    QString FindTitleInBibliographyRange(const word::RangePtr& theRange) override
+    {
+        const QStringList pieces = theRange->Text().split(QStringLiteral(". "));
+        return pieces.size() > 1 ? pieces.at(1) : QString();
+    }
+    QString formatAuthor(QString& str) override { return str.trimmed(); }
+};
+
+// Sorts by author, then title; writes no note.
+class Notes : public IReferenceImplementor {
+public:
+    void InsertReference(word::RangePtr&, TargetPhrases&) override {}
+    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases&, const QString&, bool&) override
+    {
+        qint32 first = 0, second = 2;
+        bool both = false;
+        return RI::FindInsertionPoint(workingRange, first, second, both);
+    }
+    qint32 splitterToGetAuthor(const QString&, QString& yearStr) override
+    {
+        yearStr.clear();
+        return 2;
+    }
+    void insertBibliographicEntryFinalProcessing(FormattedString&) override {}
+};
+
+class Signaller : public Object, public properties::ITemplateSignaller {
+public:
+    ObjectPtr ExecuteKwPCommand(const QString&, const std::optional<QVariant>&) override { return nullptr; }
+};
+
+struct Paper {
+    std::unique_ptr<host::HostApplication> word;
+    std::shared_ptr<properties::Main2> store;
+
+    Paper()
+    {
+        bench::ensureApplication<QApplication>();
+        host::setMessageBoxAnswerer(
+            [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
+        word = std::make_unique<host::HostApplication>();
+        store = std::make_shared<properties::Main2>();
+        store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, std::make_shared<Signaller>());
+        CommonWordInteractionFunctions::Initialize(context(), word.get());
+        CommonPropertyFunctions::setProperties(context(), store);
+        ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),
+                                                [] { return std::make_shared<NoteStyle>(); });
+        RI::setBibliographySource(std::make_shared<Source>());
+        RI::setImplementorFactory(2, [] { return std::make_shared<Notes>(); });
+    }
+
+    // A paper whose bibliography holds n entries, sorted by author.
+    word::DocumentPtr document(int n)
+    {
+        for (int i = word->Documents()->Count(); i >= 1; --i)
+            word->Documents()->Item(i)->Close(0);
+        QStringList paragraphs{QStringLiteral("A Paper"), QStringLiteral("The body."),
+                               QString(QChar(12)) + QStringLiteral("BIBLIOGRAPHY")};
+        for (int i = 0; i < n; ++i)
+            paragraphs << QStringLiteral("Author%1, Ann. Title %2. Chicago: Press, 1999.")
+                              .arg(i, 4, 10, QLatin1Char('0'))
+                              .arg(i);
+        paragraphs << QString();
+        word::DocumentPtr doc = word->Documents()->Add();
+        doc->Styles()->Add(QStringLiteral("Bibliographic Reference"));
+        doc->Content()->setText(paragraphs.join(QLatin1Char('\r')));
+        word::RangePtr heading = doc->Paragraphs()->Item(3)->Range();
+        heading->setStyle(-2);
+        doc->Bookmarks()->Add(QStringLiteral("References"), doc->Range(heading->Start() + 1, heading->End() - 1));
+        const int end = doc->Content()->End();
+        doc->Bookmarks()->Add(QStringLiteral("ReferencesEnd"), doc->Range(end, end));
+        return doc;
+    }
+};
+
+Paper& paper()
+{
+    static Paper p;
+    return p;
+}
+
+void args(benchmark::internal::Benchmark* b)
+{
+    b->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
+}
+
+void readParagraphs(benchmark::State& state)
+{
+    word::DocumentPtr doc = paper().document(int(state.range(0)));
+    for (auto _ : state) {
+        word::ParagraphsPtr paragraphs = doc->Paragraphs();
+        qsizetype total = 0;
+        for (int i = 1; i <= paragraphs->Count(); ++i)
+            total += paragraphs->Item(i)->Range()->Text().size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void insertEntry(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        word::DocumentPtr doc = paper().document(n);
+        state.ResumeTiming();
+        RI::InsertReference(kStyleName, 0, true);
+        state.PauseTiming();
+        if (doc->Paragraphs()->Count() != n + 5)
+            state.SkipWithError("the entry was not written");
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(readParagraphs)->Name("InsertEntry/ReadParagraphs")->Apply(args);
+BENCHMARK(insertEntry)->Name("InsertEntry/InsertReference")->Apply(args);

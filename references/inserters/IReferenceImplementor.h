@@ -1,0 +1,84 @@
+#pragma once
+// IReferenceImplementor: what every output-type inserter (in-text citation,
+// footnote and endnote, numbered reference) offers to the inserter frame
+// (ReferenceInserter.h). A class overrides the members it offers; a member it
+// does not offer fails with error 438 ("Object doesn't support this property
+// or method"), so a wrong call is reported, never answered by a default.
+//
+//     class InserterFootnoteEndnote : public Object, public IReferenceImplementor {
+//         qint32 splitterToGetAuthor(const QString&, QString&) override { return 2; }
+//         ...
+//     };
+#include "platform/automation/Error.h"
+#include "platform/automation/Object.h"
+#include "platform/word/om/Word.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace quillo::reference {
+
+class FormattedString;
+
+// The comparison phrases of an entry: 0 the author, 1 the year, 2 the title.
+using TargetPhrases = std::array<QString, 3>;
+
+class IReferenceImplementor {
+public:
+    virtual ~IReferenceImplementor() = default;
+
+    // Inserts the citation or note of the current reference at the user's
+    // insertion point, after the bibliography entry has been handled.
+    virtual void InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase)
+    {
+        Q_UNUSED(bibliographyRange);
+        Q_UNUSED(targetPhrase);
+        throw missing("InsertReference");
+    }
+    // Numbered-reference style only: whether the entry is to be written;
+    // when true, workingRange is where it goes.
+    virtual bool NeedToInsertBibliographicEntry(FormattedString& bibliographyStr, word::RangePtr& workingRange)
+    {
+        Q_UNUSED(bibliographyStr);
+        Q_UNUSED(workingRange);
+        throw missing("NeedToInsertBibliographicEntry");
+    }
+    // Moves workingRange to the entry before which the new one goes (or to
+    // the end of the bibliography); true when the new entry becomes the first
+    // of its author's entries. isSameEntry true: the entry is there already.
+    virtual bool isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
+                                            const QString& sameAuthorStr, bool& isSameEntry)
+    {
+        Q_UNUSED(workingRange);
+        Q_UNUSED(targetPhrase);
+        Q_UNUSED(sameAuthorStr);
+        Q_UNUSED(isSameEntry);
+        throw missing("isInsertionPointFirstEntry");
+    }
+    // The index (0 to 2) of the comparison word that follows the author in
+    // an entry of this kind; yearStr gets the entry's year or stays as it is.
+    virtual qint32 splitterToGetAuthor(const QString& Text, QString& yearStr)
+    {
+        Q_UNUSED(Text);
+        Q_UNUSED(yearStr);
+        throw missing("splitterToGetAuthor");
+    }
+    // A last change to the rendered entry just before it is written.
+    virtual void insertBibliographicEntryFinalProcessing(FormattedString& formattedStr)
+    {
+        Q_UNUSED(formattedStr);
+        throw missing("insertBibliographicEntryFinalProcessing");
+    }
+
+protected:
+    static Error missing(const char* member)
+    {
+        return Error::notSupported(QString::fromLatin1(member), QStringLiteral("ReferenceInserter"));
+    }
+};
+
+using IReferenceImplementorPtr = std::shared_ptr<IReferenceImplementor>;
+
+}  // namespace quillo::reference

@@ -1,0 +1,221 @@
+#include "references/inserters/ReferenceInserter.h"
+
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/automation/Error.h"
+#include "platform/host/AppState.h"
+#include "platform/host/HostApplication.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
+#include "references/FormattedString.h"
+#include "references/Library.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/controller/KwRefController.h"
+#include "references/inserters/ReferenceInserterInternal.h"
+#include "references/model/KwRefModel.h"
+
+namespace quillo::reference::ReferenceInserter {
+
+namespace {
+
+void dumpInserter(LibraryContext&, DumpVariables& d) { variables().dumpModuleVariables(d); }
+
+// The controller and its current model, reached anew on every call.
+class ControllerSource : public IBibliographySource {
+public:
+    IFormattedStringPtr getBibliographySettings(QString& authorPhrase, QString& titlePhrase, QString& yearPhrase,
+                                                QString& sameAuthorStr) override
+    {
+        return model().getBibliographySettings(authorPhrase, titlePhrase, yearPhrase, sameAuthorStr);
+    }
+    QString FindTitleInBibliographyRange(const word::RangePtr& theRange) override
+    {
+        return controllerOrFail().FindTitleInBibliographyRange(theRange);
+    }
+    QString formatAuthor(QString& str) override { return model().formatStr(0, str, false, QString(), false); }
+
+private:
+    static KwRefController& controllerOrFail()
+    {
+        auto c = GlobalVariables::controller();
+        if (!c)
+            throw Error::objectNotSet(QStringLiteral("controller"));
+        return *c;
+    }
+    static KwRefModel& model()
+    {
+        const KwRefModelPtr& m = controllerOrFail().currentModel();
+        if (!m)
+            throw Error::objectNotSet(QStringLiteral("controller.model"));
+        return *m;
+    }
+};
+
+struct Installed {
+    IBibliographySourcePtr source;
+    std::array<ImplementorFactory, 6> factories;
+};
+Installed& installed()
+{
+    static Installed i;
+    return i;
+}
+
+}  // namespace
+
+const Module kModule("ReferenceInserter", &dumpInserter);
+
+Variables& variables()
+{
+    static Variables v;
+    return v;
+}
+
+void Variables::dumpModuleVariables(DumpVariables& d) const
+{
+    for (int i = 0; i < 3; ++i)
+        d(QStringLiteral("mTargetPhrase(%1)").arg(i), mTargetPhrase[size_t(i)]);
+    d(QStringLiteral("mSameAuthorStr"), mSameAuthorStr);
+    for (int i = 0; i < 3; ++i)
+        d(QStringLiteral("mComparisonWords(%1)").arg(i), mComparisonWords[size_t(i)]);
+    d(QStringLiteral("mImplementor"), mImplementor);
+    d(QStringLiteral("mWorkingRange"), mWorkingRange);
+    d(QStringLiteral("mEntryRange"), mEntryRange);
+    for (int i = 0; i < 6; ++i)
+        d(QStringLiteral("mImplementors(%1)").arg(i), mImplementors[size_t(i)]);
+}
+
+void setImplementorFactory(qint32 slot, ImplementorFactory factory)
+{
+    if (slot < 0 || slot > 5)
+        throw Error::subscriptOutOfRange(QStringLiteral("ReferenceInserter.setImplementorFactory"));
+    installed().factories[size_t(slot)] = std::move(factory);
+}
+
+void setBibliographySource(IBibliographySourcePtr source) { installed().source = std::move(source); }
+
+IBibliographySource& bibliographySource()
+{
+    static ControllerSource fromController;
+    if (installed().source)
+        return *installed().source;
+    return fromController;
+}
+
+word::DocumentPtr activeDocument() { return CommonWordInteractionFunctions::ActiveDocument(context()); }
+
+QString& keyAt(TargetPhrases& keys, qint32 i)
+{
+    if (i < 0 || i > 2)
+        throw Error::subscriptOutOfRange(QStringLiteral("ReferenceInserter"));
+    return keys[size_t(i)];
+}
+
+void InsertReference(const QString& format, qint32 citationCmd, bool enterBibliography)
+{
+    Variables& v = variables();
+    Frame f(context(), kModule, "InsertReference",
+            {{"format", format}, {"citationCmd", citationCmd}, {"enterBibliography", enterBibliography}}, &v);
+    f.run([&] {
+        if (CommonWordInteractionFunctions::Documents(context())->Count() == 0)
+            return;
+        CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("ResetToFormatDefaults"), format);
+        IFormattedStringPtr bibliographyStr = Initialize();
+        word::RangePtr bibliographyRange = v.mWorkingRange ? v.mWorkingRange->Duplicate() : nullptr;
+        const bool numbered = CommonPropertyFunctions::UseNumberedReferenceStyle(context());
+        if (enterBibliography) {
+            InsertBibliographicEntry(bibliographyStr);
+        } else if (numbered && v.mImplementor && v.mWorkingRange) {
+            // The numbered inserter cites the entry already listed; it finds
+            // it without changing the document.
+            word::RangePtr probe = v.mWorkingRange->Duplicate();
+            auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
+            if (entry && !v.mImplementor->NeedToInsertBibliographicEntry(*entry, probe) && probe)
+                bibliographyRange = probe;
+        }
+        // The numbered inserter cites the entry the bibliography step found,
+        // moved or wrote.
+        if (numbered && enterBibliography && v.mEntryRange)
+            bibliographyRange = v.mEntryRange;
+        v.mEntryRange.reset();
+        IReferenceImplementorPtr outputter = implementor(citationCmd);
+        if (outputter)
+            outputter->InsertReference(bibliographyRange, v.mTargetPhrase);
+        v.mWorkingRange.reset();
+        v.mImplementor.reset();
+        if (auto* app = CommonWordInteractionFunctions::Application(context()))
+            app->Browser()->setTarget(1);
+    });
+}
+
+IFormattedStringPtr Initialize()
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "Initialize", {}, &v, [&] {
+        v.mTargetPhrase = {};
+        IFormattedStringPtr result = bibliographySource().getBibliographySettings(
+            v.mTargetPhrase[0], v.mTargetPhrase[2], v.mTargetPhrase[1], v.mSameAuthorStr);
+        if (v.mTargetPhrase[2] == v.mTargetPhrase[0]) {
+            RemoveArticleFromTitle(v.mTargetPhrase[2]);
+            v.mTargetPhrase[0] = v.mTargetPhrase[2];
+        } else {
+            RemoveArticleFromTitle(v.mTargetPhrase[2]);
+        }
+        bool isBibliography = false;
+        v.mWorkingRange = FindBibliographyRange(isBibliography);
+        if (CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
+            v.mImplementor = implementor(4);
+        else if (isBibliography)
+            v.mImplementor = implementor(2);
+        else
+            v.mImplementor = implementor(1);
+        CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("Style"),
+                                                   QStringLiteral("Bibliographic Reference"));
+        return result;
+    });
+}
+
+IReferenceImplementorPtr implementor(qint32 citationCmd)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "implementor[Get]", {{"citationCmd", citationCmd}}, &v, [&] {
+        if (citationCmd < 0 || citationCmd > 5)
+            throw Error::subscriptOutOfRange(QStringLiteral("ReferenceInserter.implementor"));
+        IReferenceImplementorPtr& slot = v.mImplementors[size_t(citationCmd)];
+        if (!slot && citationCmd >= 1 && citationCmd <= 4) {
+            const ImplementorFactory& make = installed().factories[size_t(citationCmd)];
+            if (!make)
+                throw Error::cannotCreateObject(QStringLiteral("ReferenceInserter.implementor"));
+            slot = make();
+        }
+        return slot;
+    });
+}
+
+void InsertBibliographicEntry(const IFormattedStringPtr& bibliographyStr)
+{
+    Variables& v = variables();
+    trap(context(), kModule, "InsertBibliographicEntry", {}, &v, [&] {
+        auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
+        if (!entry)
+            throw Error::typeMismatch(QStringLiteral("ReferenceInserter.InsertBibliographicEntry"));
+        if (NeedToInsertBibliographicEntry(*entry))
+            insertBibliographicEntryImpl(*entry);
+        if (v.mWorkingRange && CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
+            v.mEntryRange = v.mWorkingRange->Duplicate();
+        SetWorkingRangeToEnd();
+        trimTrailingCarriageReturns();
+    });
+}
+
+void Terminate()
+{
+    Variables& v = variables();
+    trap(context(), kModule, "Terminate", {}, &v, [&] {
+        for (auto& slot : v.mImplementors)
+            slot.reset();
+    });
+}
+
+}  // namespace quillo::reference::ReferenceInserter

@@ -1,0 +1,132 @@
+#pragma once
+// ReferenceInserter: puts the current reference of the reference form into
+// the active document, as an entry of the bibliography kept in sorted order
+// and as an in-text citation, footnote, endnote or numbered reference at the
+// insertion point (through the inserter of the output type).
+//
+//     ReferenceInserter::InsertReference(QStringLiteral("Turabian ..."), 2, true);  // entry + footnote
+//     ReferenceInserter::Terminate();                                             // the form unloads
+//
+// The module keeps one set of variables per library (variables()); the
+// output-type inserters read and move them through the members below:
+//
+//     auto& v = ReferenceInserter::variables();
+//     qint32 first = 0, second = 2;
+//     bool same = false;
+//     bool isFirst = ReferenceInserter::FindInsertionPoint(v.mWorkingRange, first, second, same);
+//
+// The bibliography is found by the bookmark "References", else by a heading
+// reading "bibliography", "references" or "works cited" (stepping back
+// through the headings), else it is the document's final paragraph mark. Its
+// end is the bookmark "ReferencesEnd", else the end of the heading's section,
+// else the next Heading 1 paragraph. Entries are compared by keys 0 author,
+// 1 year, 2 title, case-insensitively in the user's locale.
+#include "common/errortrap/rirProtector.h"
+#include "platform/word/om/Word.h"
+#include "references/interfaces/IFormattedString.h"
+#include "references/inserters/IReferenceImplementor.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace quillo::reference {
+
+class FormattedString;
+
+// What the frame asks of the library's controller and its current model;
+// the controller answers unless a test installs its own.
+class IBibliographySource {
+public:
+    virtual ~IBibliographySource() = default;
+    // The current reference's sort phrases and same-author prefix, and its
+    // rendering as a bibliography entry.
+    virtual IFormattedStringPtr getBibliographySettings(QString& authorPhrase, QString& titlePhrase,
+                                                        QString& yearPhrase, QString& sameAuthorStr) = 0;
+    // The title of the bibliography entry in theRange.
+    virtual QString FindTitleInBibliographyRange(const word::RangePtr& theRange) = 0;
+    // str parsed and rendered as a bibliography author field.
+    virtual QString formatAuthor(QString& str) = 0;
+};
+using IBibliographySourcePtr = std::shared_ptr<IBibliographySource>;
+
+namespace ReferenceInserter {
+
+// The module's variables, one object per library.
+struct Variables : public ModuleVariables {
+    TargetPhrases mTargetPhrase;
+    QString mSameAuthorStr;
+    TargetPhrases mComparisonWords;
+    IReferenceImplementorPtr mImplementor;
+    word::RangePtr mWorkingRange;
+    std::array<IReferenceImplementorPtr, 6> mImplementors;
+    // Numbered-reference style: the entry the bibliography step found, moved
+    // or wrote, handed to the numbered inserter in place of the range as found.
+    word::RangePtr mEntryRange;
+    // The local names of Heading 1, filled on first use and kept for the
+    // life of the library (SkipSectionsAfterReferences, StyleIsHeading1).
+    QString Heading1Name;
+    QString name;
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+};
+Variables& variables();
+
+// ---- What the output-type inserters and the tests install ----------------
+
+// The class made for an output-type slot (1 to 4) on its first request.
+using ImplementorFactory = std::function<IReferenceImplementorPtr()>;
+void setImplementorFactory(qint32 slot, ImplementorFactory factory);
+// nullptr: the library's controller again.
+void setBibliographySource(IBibliographySourcePtr source);
+
+// ---- The frame -----------------------------------------------------------
+
+void InsertReference(const QString& format, qint32 citationCmd, bool enterBibliography);
+IFormattedStringPtr Initialize();
+// Slots 0 and 5 stay empty; outside 0 to 5 the subscript error 9.
+IReferenceImplementorPtr implementor(qint32 citationCmd);
+void InsertBibliographicEntry(const IFormattedStringPtr& bibliographyStr);
+void Terminate();
+
+// ---- The bibliography range ---------------------------------------------
+
+word::RangePtr FindBibliographyRange(bool& isBibliography);
+bool FindBibliographyRangeImpl(word::RangePtr& theRange, bool& isBibliography, qint32 endIndex);
+bool hasBibliographyHeading(const QString& str, bool& isBibliography);
+void SkipSectionsAfterReferences(word::RangePtr& theRange);
+word::RangePtr RangeEndOfDocument();
+void SetWorkingRangeToEnd();
+void trimTrailingCarriageReturns();
+bool StyleIsHeading1(const word::StylePtr& Style);
+bool isPossibleBibliographyEntry(const word::RangePtr& entry);
+void SetRangeToEndOfBibliography(word::RangePtr& theRange);
+void AddCRToEndOfTheDocument(word::RangePtr& theRange);
+bool inLastSection(const word::RangePtr& theRange);
+
+// ---- Sorted bibliography entries ----------------------------------------
+
+bool NeedToInsertBibliographicEntry(FormattedString& bibliographyStr);
+void insertBibliographicEntryImpl(FormattedString& formattedStr);
+bool strIsInWorkingRange(const QString& findStr);
+bool WholeEntryIsTheSame(const QString& bibliographyText);
+void replaceAuthorIfNecessary(bool isFirstEntry, FormattedString& bibliographyStr);
+void RemoveAuthor(const QString& authorPhrase);
+void FindAuthorEntry();
+bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey, bool& bothStrsAreEqual);
+bool IsElidedAuthor(const QString& authorStr);
+// A null theRange reads the cache of the paragraph passed last.
+QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
+QString getAuthorStr(QString str, const QString& tokenizer);
+void RemoveArticleFromTitle(QString& title);
+bool LessThan(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
+bool GreaterThan(qint32 compareCommand);
+bool Equals(qint32 compareCommand);
+bool LessThanOrEqual(const QString& findStr, const QString& compare);
+// The text comparison of the keys: case ignored, the user's locale; <0, 0, >0.
+int compareText(const QString& a, const QString& b);
+
+}  // namespace ReferenceInserter
+}  // namespace quillo::reference

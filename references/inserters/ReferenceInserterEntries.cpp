@@ -1,0 +1,357 @@
+// Where a new entry goes in the sorted bibliography, whether it is there
+// already, the same-author rule and how the entry is written.
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Find.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
+#include "references/FormattedString.h"
+#include "references/Library.h"
+#include "references/inserters/ReferenceInserterInternal.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+
+#include <QCollator>
+#include <QLocale>
+
+namespace quillo::reference::ReferenceInserter {
+
+namespace {
+
+constexpr int kMaxFindLength = 256;
+const QString kNoSameAuthorRule = QStringLiteral("__UNINITIALIZED__");
+const QString kEntryStyle = QStringLiteral("Bibliographic Reference");
+const QString kAuthorBreak = QStringLiteral(". ");
+
+// A literal search: "^" means itself, every option at Word's default.
+QString literal(const QString& text) { return QString(text).replace(QLatin1Char('^'), QStringLiteral("^^")); }
+
+bool findLiteral(const word::RangePtr& range, const QString& text)
+{
+    word::FindPtr find = range->Find();
+    find->ClearFormatting();
+    find->setForward(true);
+    find->setWrap(0);
+    return find->Execute(literal(text), false, false);
+}
+
+// Cuts a trailing `postFix` (and the blanks before it) when str ends with it
+// and is longer than it.
+void removeTrailing(QString& str, const QString& postFix)
+{
+    if (str.size() > postFix.size() && str.endsWith(postFix))
+        kwstring::instanceFor(context()).removePostfix2(str, postFix);
+}
+
+}  // namespace
+
+int compareText(const QString& a, const QString& b)
+{
+    static QCollator collator = [] {
+        QCollator c{QLocale()};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    if (collator.locale() != QLocale()) {
+        collator = QCollator(QLocale());
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    const int r = collator.compare(a, b);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+bool NeedToInsertBibliographicEntry(FormattedString& bibliographyStr)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "NeedToInsertBibliographicEntry", {}, &v, [&] {
+        if (CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
+            return v.mImplementor->NeedToInsertBibliographicEntry(bibliographyStr, v.mWorkingRange);
+        if (strIsInWorkingRange(v.mTargetPhrase[0])) {
+            if (WholeEntryIsTheSame(bibliographyStr.toString()))
+                return false;
+            bool isSameEntry = false;
+            const bool isFirstEntry = v.mImplementor->isInsertionPointFirstEntry(v.mWorkingRange, v.mTargetPhrase,
+                                                                                 v.mSameAuthorStr, isSameEntry);
+            if (isSameEntry)
+                return false;
+            replaceAuthorIfNecessary(isFirstEntry, bibliographyStr);
+        } else {
+            FindAuthorEntry();
+        }
+        return true;
+    });
+}
+
+void insertBibliographicEntryImpl(FormattedString& formattedStr)
+{
+    Variables& v = variables();
+    trap(context(), kModule, "insertBibliographicEntryImpl", {}, &v, [&] {
+        if (CommonPropertyFunctions::UseNumberedReferenceStyle(context())) {
+            word::RangePtr& r = v.mWorkingRange;
+            r->InsertParagraph();
+            r->setEnd(r->Start() + 1);
+            r->setStart(r->End());
+            formattedStr.insertAtRange(r, QString());
+            r->setStart(r->End());
+            r->setStyle(kEntryStyle);
+            return;
+        }
+        word::RangePtr theRange = v.mWorkingRange->Duplicate();
+        theRange->setStyle(kEntryStyle);
+        theRange->InsertBefore(QStringLiteral("\r"));
+        theRange->SetRange(theRange->Start(), theRange->Start() + 1);
+        v.mImplementor->insertBibliographicEntryFinalProcessing(formattedStr);
+        formattedStr.insertAtRange(theRange, QString());
+    });
+}
+
+bool strIsInWorkingRange(const QString& findStr)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "strIsInWorkingRange", {{"findStr", findStr}}, &v, [&] {
+        if (findStr.size() > kMaxFindLength)
+            return false;
+        // A failed search counts as not found.
+        bool found = false;
+        resumeNext([&] {
+            word::RangePtr probe = v.mWorkingRange->Duplicate();
+            found = findLiteral(probe, findStr) && probe->Find()->Found();
+            if (found)
+                v.mWorkingRange->setStart(probe->Start());
+        });
+        return found;
+    });
+}
+
+bool WholeEntryIsTheSame(const QString& bibliographyText)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "WholeEntryIsTheSame", {{"bibliographyText", bibliographyText}}, &v, [&] {
+        if (bibliographyText.isEmpty())
+            return false;
+        const qsizetype cut = bibliographyText.indexOf(kAuthorBreak, 0, Qt::CaseInsensitive);
+        QString tail = bibliographyText;
+        if (cut >= 0) {
+            tail = bibliographyText.mid(cut + kAuthorBreak.size());
+            // Leading initials: one character, a full stop and a blank.
+            while (tail.mid(1).startsWith(kAuthorBreak))
+                tail = tail.mid(tail.indexOf(kAuthorBreak) + kAuthorBreak.size());
+            tail = tail.left(kMaxFindLength);
+        }
+        return strIsInWorkingRange(tail);
+    });
+}
+
+void replaceAuthorIfNecessary(bool isFirstEntry, FormattedString& bibliographyStr)
+{
+    Variables& v = variables();
+    trap(context(), kModule, "replaceAuthorIfNecessary", {{"isFirstEntry", isFirstEntry}}, &v, [&] {
+        if (v.mSameAuthorStr == kNoSameAuthorRule)
+            return;
+        if (isFirstEntry) {
+            const word::RangePtr before = v.mWorkingRange;
+            RemoveAuthor(v.mTargetPhrase[0]);
+            // The prefix goes only where the author was taken out.
+            if (v.mWorkingRange != before)
+                v.mWorkingRange->InsertBefore(v.mSameAuthorStr);
+        } else {
+            bibliographyStr.setAuthor(v.mSameAuthorStr);
+        }
+    });
+}
+
+void RemoveAuthor(const QString& authorPhrase)
+{
+    Variables& v = variables();
+    trap(context(), kModule, "RemoveAuthor", {{"authorPhrase", authorPhrase}}, &v, [&] {
+        // Only the entry at the insertion point is searched.
+        word::RangePtr entry = v.mWorkingRange->Duplicate();
+        word::ParagraphsPtr paragraphs = entry->Paragraphs();
+        if (paragraphs->Count() == 0)
+            return;
+        entry = paragraphs->Item(1)->Range();
+        const QString replaceWith = authorPhrase.endsWith(QLatin1Char('.')) ? QStringLiteral(".") : QString();
+        word::FindPtr find = entry->Find();
+        find->ClearFormatting();
+        find->setForward(true);
+        find->setWrap(0);
+        if (find->Execute(literal(authorPhrase), false, false, literal(replaceWith), 1))
+            v.mWorkingRange = entry;
+    });
+}
+
+void FindAuthorEntry()
+{
+    Variables& v = variables();
+    trap(context(), kModule, "FindAuthorEntry", {}, &v, [&] {
+        const QString findStr = v.mTargetPhrase[0];
+        word::ParagraphsPtr paragraphs = v.mWorkingRange->Paragraphs();
+        const int count = paragraphs->Count();
+        for (int i = 1; i <= count; ++i) {
+            word::RangePtr paragraphRange = paragraphs->Item(i)->Range();
+            if (!isPossibleBibliographyEntry(paragraphRange))
+                continue;
+            const QString authorEntry = ComparisonWord(0, paragraphRange);
+            if (!IsElidedAuthor(authorEntry) && LessThanOrEqual(findStr, authorEntry)) {
+                v.mWorkingRange = paragraphRange;
+                return;
+            }
+        }
+        SetRangeToEndOfBibliography(v.mWorkingRange);
+    });
+}
+
+bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey, bool& bothStrsAreEqual)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "FindInsertionPoint",
+                {{"firstKey", firstKey}, {"secondKey", secondKey}, {"bothStrsAreEqual", bothStrsAreEqual}}, &v, [&] {
+                    word::ParagraphsPtr paragraphs = workingRange->Paragraphs();
+                    const int total = paragraphs->Count();
+                    if (total > 32767)
+                        throw Error::overflow(QStringLiteral("ReferenceInserter.FindInsertionPoint"));
+                    const qint16 paragraphCount = qint16(total);
+                    bool isFirstEntry = paragraphCount > 0;
+                    word::RangePtr stoppedAt;
+                    for (qint16 i = 1; i <= paragraphCount && !stoppedAt; ++i) {
+                        word::RangePtr entryRange = paragraphs->Item(i)->Range();
+                        if (!isPossibleBibliographyEntry(entryRange))
+                            continue;
+                        if (LessThan(firstKey, entryRange)) {
+                            bothStrsAreEqual = false;
+                            stoppedAt = entryRange;
+                            break;
+                        }
+                        if (!Equals(firstKey) && !IsElidedAuthor(ComparisonWord(0)))
+                            continue;
+                        if (LessThan(secondKey)) {
+                            stoppedAt = entryRange;
+                            break;
+                        }
+                        if (!Equals(secondKey)) {
+                            isFirstEntry = false;
+                            continue;
+                        }
+                        if (!ComparisonWord(secondKey).isEmpty()) {
+                            bothStrsAreEqual = true;
+                            stoppedAt = entryRange;
+                            break;
+                        }
+                        secondKey = 2;
+                        if (LessThan(2)) {
+                            stoppedAt = entryRange;
+                            break;
+                        }
+                        if (Equals(2)) {
+                            bothStrsAreEqual = true;
+                            stoppedAt = entryRange;
+                            break;
+                        }
+                        isFirstEntry = false;
+                    }
+                    if (stoppedAt)
+                        workingRange = stoppedAt;
+                    else
+                        SetRangeToEndOfBibliography(workingRange);
+                    return isFirstEntry;
+                });
+}
+
+bool IsElidedAuthor(const QString& authorStr)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "IsElidedAuthor", {{"authorStr", authorStr}}, &v, [&] {
+        if (authorStr.size() == v.mSameAuthorStr.size())
+            return authorStr == v.mSameAuthorStr;
+        if (authorStr.size() == v.mSameAuthorStr.size() + 1)
+            return authorStr == v.mSameAuthorStr + QLatin1Char('.');
+        return false;
+    });
+}
+
+QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
+        if (theRange) {
+            v.mComparisonWords[2] = bibliographySource().FindTitleInBibliographyRange(theRange);
+            RemoveArticleFromTitle(v.mComparisonWords[2]);
+            const QString text = theRange->Text();
+            const qint32 following = v.mImplementor->splitterToGetAuthor(text, v.mComparisonWords[1]);
+            const QString tokenizer = keyAt(v.mComparisonWords, following);
+            v.mComparisonWords[0] = getAuthorStr(text, tokenizer);
+        }
+        return keyAt(v.mComparisonWords, compareCommand);
+    });
+}
+
+QString getAuthorStr(QString str, const QString& tokenizer)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
+        if (tokenizer.isEmpty())
+            return bibliographySource().formatAuthor(str);
+        kwstring::Main2& strings = kwstring::instanceFor(context());
+        strings.removeAfter(str, tokenizer, true);
+        removeTrailing(str, QString(QChar(0x201C)));
+        removeTrailing(str, QStringLiteral("\""));
+        removeTrailing(str, QStringLiteral("("));
+        str += QLatin1Char(' ');
+        RemoveArticleFromTitle(str);
+        while (str.endsWith(QLatin1Char(' ')))
+            str.chop(1);
+        return bibliographySource().formatAuthor(str);
+    });
+}
+
+void RemoveArticleFromTitle(QString& title)
+{
+    Variables& v = variables();
+    trap(context(), kModule, "RemoveArticleFromTitle", {{"title", title}}, &v, [&] {
+        for (const char* article : {"A ", "The ", "And "}) {
+            const QString a = QString::fromLatin1(article);
+            if (title.startsWith(a)) {
+                qsizetype i = a.size();
+                while (i < title.size() && title.at(i).unicode() < 33)
+                    ++i;
+                title = title.mid(i);
+                return;
+            }
+        }
+    });
+}
+
+bool LessThan(qint32 compareCommand, const word::RangePtr& theRange)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "LessThan", {{"compareCommand", compareCommand}}, &v, [&] {
+        if (theRange)
+            ComparisonWord(compareCommand, theRange);
+        return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) < 0;
+    });
+}
+
+bool GreaterThan(qint32 compareCommand)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "GreaterThan", {{"compareCommand", compareCommand}}, &v, [&] {
+        return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) > 0;
+    });
+}
+
+bool Equals(qint32 compareCommand)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "Equals", {{"compareCommand", compareCommand}}, &v, [&] {
+        return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) == 0;
+    });
+}
+
+bool LessThanOrEqual(const QString& findStr, const QString& compare)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "LessThanOrEqual", {{"findStr", findStr}, {"compare", compare}}, &v,
+                [&] { return compareText(findStr, compare) <= 0; });
+}
+
+}  // namespace quillo::reference::ReferenceInserter

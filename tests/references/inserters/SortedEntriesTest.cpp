@@ -1,0 +1,236 @@
+// Where a new bibliography entry goes, when it is there already, and the
+// same-author rule, through whole insertions and the keys on their own.
+#include "tests/references/inserters/InserterTestSupport.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+const QString kUnderscores = QStringLiteral("________");
+
+class SortedEntries : public InserterFixture {
+protected:
+    // Inserts the reference with a footnote (a "Bibliography" list sorts by
+    // author, then title) and answers the list.
+    QStringList insert(const word::DocumentPtr& doc, const QString& author, const QString& title,
+                       const QString& prefix = kNoPrefix, const QString& year = QString(),
+                       const QString& rest = QStringLiteral("Chicago: Press, 1999."))
+    {
+        source->set(author, title, year, rest, prefix);
+        RI::InsertReference(kTurabian, 0, true);
+        return bibliography(doc);
+    }
+};
+
+}  // namespace
+
+TEST_F(SortedEntries, NewAuthorsGoBeforeTheFirstGreaterOrEqualAuthorIgnoringCase)
+{
+    auto doc = paperWithBibliography({QStringLiteral("adams, ann. Zebras. Chicago: Press, 1990."), QString(),
+                                      QStringLiteral("CARTER, CY. Lions. Chicago: Press, 1991.")});
+    EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes")),
+              (QStringList{QStringLiteral("adams, ann. Zebras. Chicago: Press, 1990."), QString(),
+                           QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
+                           QStringLiteral("CARTER, CY. Lions. Chicago: Press, 1991."), QString()}));
+    // The same key in other capitals sorts with it: before it.
+    EXPECT_EQ(insert(doc, QStringLiteral("Carter, Cy"), QStringLiteral("Bees")).at(3),
+              QStringLiteral("Carter, Cy. Bees. Chicago: Press, 1999."));
+    // Last of all: after the last entry, one empty paragraph left.
+    const QStringList list = insert(doc, QStringLiteral("Young, Yo"), QStringLiteral("Owls"));
+    EXPECT_EQ(list.mid(list.size() - 2),
+              (QStringList{QStringLiteral("Young, Yo. Owls. Chicago: Press, 1999."), QString()}));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(SortedEntries, EmptyAndMissingBibliographies)
+{
+    auto empty = paperWithBibliography({});
+    EXPECT_EQ(insert(empty, QStringLiteral("Baker, Bob"), QStringLiteral("Apes")),
+              (QStringList{QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+    EXPECT_EQ(notes.at(0)->lastBothEqual, false);
+
+    // No bibliography: the last paragraph is compared like an entry.
+    auto text = document({QStringLiteral("Intro"), QStringLiteral("Zoology notes")});
+    insert(text, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"));
+    EXPECT_EQ(paragraphsOf(text),
+              (QStringList{QStringLiteral("Intro"), QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
+                           QStringLiteral("Zoology notes")}));
+}
+
+TEST_F(SortedEntries, WithoutABibliographyAnEntryAfterTheLastParagraphIsAParagraphOfItsOwn)
+{
+    // The last paragraph sorts before the new entry, or can be no entry.
+    auto text = document({QStringLiteral("Intro"), QStringLiteral("Adams notes")});
+    insert(text, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"));
+    EXPECT_EQ(paragraphsOf(text), (QStringList{QStringLiteral("Intro"), QStringLiteral("Adams notes"),
+                                               QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+    auto heading = document({QStringLiteral("Intro"), QStringLiteral("Chapter")});
+    heading1(heading, 2);
+    insert(heading, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"));
+    EXPECT_EQ(paragraphsOf(heading),
+              (QStringList{QStringLiteral("Intro"), QStringLiteral("Chapter"),
+                           QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(SortedEntries, TheSameEntryTwiceIsWrittenOnce)
+{
+    auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")});
+    insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"));
+    const QStringList once = bibliography(doc);
+    EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes")), once);
+    EXPECT_EQ(once.size(), 3);
+}
+
+TEST_F(SortedEntries, WholeEntryTestSkipsInitialsAndNeverCutsATextWithoutABreak)
+{
+    const QString longText = QString(300, QLatin1Char('x'));
+    auto doc = document({QStringLiteral("Smith, J. R. Title here. Chicago: Press."), longText});
+    auto& v = RI::variables();
+    struct Case {
+        QString entry;
+        bool present;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("Smith, J. R. Title here. Chicago: Press."), true},
+        {QStringLiteral("Other, A. B. Title here. Chicago: Press."), true},  // the author part is not compared
+        {QStringLiteral("Smith, J. R. Other title. Chicago: Press."), false},
+        {longText, false},  // over 256 characters and no ". "
+        {QString(), false},
+    };
+    for (const Case& c : cases) {
+        v.mWorkingRange = doc->Content();
+        EXPECT_EQ(RI::WholeEntryIsTheSame(c.entry), c.present) << c.entry.left(40).toStdString();
+    }
+    v.mWorkingRange = doc->Content();
+    EXPECT_TRUE(RI::strIsInWorkingRange(QStringLiteral("title HERE")));  // case ignored
+    EXPECT_EQ(v.mWorkingRange->Start(), 13);                             // the range starts there
+    EXPECT_EQ(v.mWorkingRange->End(), doc->Content()->End());
+    EXPECT_FALSE(RI::strIsInWorkingRange(QStringLiteral("^p")));  // literal text, no codes
+}
+
+TEST_F(SortedEntries, SameAuthorPrefixReplacesTheLaterAuthor)
+{
+    // Before the author's present first entry: that entry takes the prefix
+    // (its closing full stop stays), the new one keeps the full author.
+    auto doc = paperWithBibliography({QStringLiteral("Baker, Bob. Lions. Chicago: Press, 1991.")});
+    EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), kUnderscores),
+              (QStringList{QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
+                           QStringLiteral("________. Lions. Chicago: Press, 1991."), QString()}));
+    // After it: the new entry is written with the prefix. The elided entry
+    // counts as the same author.
+    EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Zebras"), kUnderscores).at(2),
+              QStringLiteral("________. Zebras. Chicago: Press, 1999."));
+    // A new author is placed past the elided entries.
+    EXPECT_EQ(insert(doc, QStringLiteral("Carter, Cy"), QStringLiteral("Owls"), kUnderscores).at(3),
+              QStringLiteral("Carter, Cy. Owls. Chicago: Press, 1999."));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(SortedEntries, WithoutAPrefixEveryEntryKeepsItsAuthor)
+{
+    auto doc = paperWithBibliography({QStringLiteral("Baker, Bob. Lions. Chicago: Press, 1991.")});
+    EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes")),
+              (QStringList{QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
+                           QStringLiteral("Baker, Bob. Lions. Chicago: Press, 1991."), QString()}));
+    EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Zebras")).at(2),
+              QStringLiteral("Baker, Bob. Zebras. Chicago: Press, 1999."));
+}
+
+TEST_F(SortedEntries, TheAuthorMissingAtTheInsertionPointGetsNoPrefix)
+{
+    // The author phrase occurs only inside another entry's title: the new
+    // entry sorts after every entry, where there is no author to replace.
+    auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. On Baker, Bob. Chicago: Press, 1990.")});
+    EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), kUnderscores),
+              (QStringList{QStringLiteral("Adams, Ann. On Baker, Bob. Chicago: Press, 1990."),
+                           QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+}
+
+TEST_F(SortedEntries, AuthorDateListsSortByYearThenTitle)
+{
+    // A "References" list: the citation inserter's keys (author, year).
+    auto doc = paperWithBibliography(
+        {QStringLiteral("Baker, Bob (1995). Lions. Press."), QStringLiteral("Baker, Bob (2001). Owls. Press.")},
+        QStringLiteral("REFERENCES"));
+    source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QStringLiteral("2001"), QStringLiteral("Press."));
+    RI::InsertReference(kTurabian, 0, true);
+    ASSERT_EQ(citations.size(), 1u);
+    EXPECT_TRUE(citations[0]->lastBothEqual);  // same author and year: before it, tie reported
+    EXPECT_EQ(bibliography(doc).at(1), QStringLiteral("Baker, Bob. Apes. Press."));
+
+    // Both years empty: the titles decide, and the caller's second key
+    // becomes the title.
+    auto undated = document({QStringLiteral("Baker, Bob. Lions. Press."), QStringLiteral("Baker, Bob. Owls. Press.")});
+    auto& v = RI::variables();
+    v.mImplementor = std::make_shared<NoteStandIn>();  // entries without years
+    v.mTargetPhrase = {QStringLiteral("Baker, Bob"), QString(), QStringLiteral("Mice")};
+    struct Case {
+        QString title;
+        bool bothEqual;
+        int stopsAt;  // paragraph
+    };
+    for (const Case& c : {Case{QStringLiteral("Mice"), false, 2}, Case{QStringLiteral("Owls"), true, 2},
+                          Case{QStringLiteral("Apes"), false, 1}}) {
+        v.mTargetPhrase[2] = c.title;
+        word::RangePtr r = undated->Content();
+        qint32 first = 0, second = 1;
+        bool both = false;
+        const bool isFirst = RI::FindInsertionPoint(r, first, second, both);
+        EXPECT_EQ(second, 2) << c.title.toStdString();
+        EXPECT_EQ(both, c.bothEqual) << c.title.toStdString();
+        EXPECT_EQ(isFirst, c.stopsAt == 1) << c.title.toStdString();
+        EXPECT_EQ(r->Start(), paragraph(undated, c.stopsAt)->Start()) << c.title.toStdString();
+    }
+    v.mImplementor.reset();
+    v.mWorkingRange.reset();
+}
+
+TEST_F(SortedEntries, KeysOfAnEntryAndTheirComparisons)
+{
+    auto doc = document({QStringLiteral("The Baker, Bob (1999b). A Tale. Press.")});
+    auto& v = RI::variables();
+    auto citation = std::make_shared<CitationStandIn>();
+    v.mImplementor = citation;
+    v.mTargetPhrase = {QStringLiteral("baker, bob"), QStringLiteral("2000"), QStringLiteral("Tale")};
+    EXPECT_EQ(RI::ComparisonWord(0, paragraph(doc, 1)), QStringLiteral("Baker, Bob"));
+    EXPECT_EQ(RI::ComparisonWord(1), QStringLiteral("1999"));
+    EXPECT_EQ(RI::ComparisonWord(2), QStringLiteral("Tale"));
+    EXPECT_TRUE(RI::Equals(0));
+    EXPECT_TRUE(RI::GreaterThan(1));
+    EXPECT_FALSE(RI::LessThan(1));
+    EXPECT_TRUE(RI::Equals(2));
+    EXPECT_TRUE(RI::LessThanOrEqual(QStringLiteral("abc"), QStringLiteral("ABC")));
+    EXPECT_FALSE(RI::LessThanOrEqual(QStringLiteral("abd"), QStringLiteral("ABC")));
+
+    // A key index outside 0 to 2 is a subscript failure.
+    EXPECT_EQ(RI::ComparisonWord(3), QString());
+    ASSERT_EQ(errors->questions.size(), 1);
+    EXPECT_EQ(errors->questions[0].number, 9);
+    v.mImplementor.reset();
+}
+
+TEST_F(SortedEntries, ArticlesAndElidedAuthors)
+{
+    struct Case {
+        QString title, want;
+    };
+    for (const Case& c : {Case{QStringLiteral("The Moon"), QStringLiteral("Moon")},
+                          Case{QStringLiteral("A \t Tale"), QStringLiteral("Tale")},
+                          Case{QStringLiteral("And Then"), QStringLiteral("Then")},
+                          Case{QStringLiteral("A The Moon"), QStringLiteral("The Moon")},
+                          Case{QStringLiteral("the moon"), QStringLiteral("the moon")},
+                          Case{QStringLiteral("There"), QStringLiteral("There")},
+                          Case{QStringLiteral("An Apple"), QStringLiteral("An Apple")}}) {
+        QString t = c.title;
+        RI::RemoveArticleFromTitle(t);
+        EXPECT_EQ(t, c.want) << c.title.toStdString();
+    }
+    auto& v = RI::variables();
+    v.mSameAuthorStr = kUnderscores;
+    EXPECT_TRUE(RI::IsElidedAuthor(kUnderscores));
+    EXPECT_TRUE(RI::IsElidedAuthor(kUnderscores + QLatin1Char('.')));
+    EXPECT_FALSE(RI::IsElidedAuthor(kUnderscores + QStringLiteral("..")));
+    EXPECT_FALSE(RI::IsElidedAuthor(kUnderscores.left(7) + QLatin1Char('-')));
+}
