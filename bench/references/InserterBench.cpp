@@ -143,7 +143,9 @@ struct Paper {
 
 Paper& paper()
 {
-    static Paper p;
+    // Kept to the end of the process: at exit Qt's own state is gone before
+    // a static's destructor could close the document window.
+    static Paper& p = *new Paper;
     return p;
 }
 

@@ -120,7 +120,9 @@ struct Library {
 
 Library& library()
 {
-    static Library lib;
+    // Kept to the end of the process: at exit Qt's own state is gone before
+    // a static's destructor could close the document window.
+    static Library& lib = *new Library;
     return lib;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The Qt application a benchmark of windows, documents or the clipboard
-// needs, on the offscreen platform: created on first use, kept to the end.
+// needs, on the offscreen platform: created on first use and never
+// destroyed. The benchmarks keep their fixtures (windows, documents, a
+// started library) for the whole process; destroying the application at
+// exit, before them, would tear those down under a dead application.
 #include <QCoreApplication>
 #include <QtGlobal>
-
-#include <memory>
 
 namespace quillo::bench {
 
@@ -12,14 +13,13 @@ namespace quillo::bench {
 template <class App>
 void ensureApplication()
 {
-    static std::unique_ptr<App> app;
     if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "QuilloBench";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<App>(argc, argv);
+    new App(argc, argv);
 }
 
 }  // namespace quillo::bench

@@ -17,13 +17,16 @@ void dumpProtectorModule(LibraryContext& ctx, DumpVariables& d);
 const Module kProtector("rirProtector", &dumpProtectorModule);
 
 // Frames look their state up on every entry, so each thread keeps a short
-// list of the contexts it has met. Context ids are never reused, so an entry
-// of a destroyed context is never matched again.
+// list of the contexts it has met; a state leaves the list when it is
+// destroyed. A fixed array of plain values: it stays usable while the
+// thread's other objects are destroyed, when the libraries' own states go.
 struct CachedState {
     quint64 id;
     ProtectorState* state;
 };
-thread_local std::vector<CachedState> stateCache;
+constexpr int kCachedStates = 16;
+thread_local CachedState stateCache[kCachedStates] = {};
+thread_local int nextCachedState = 0;
 // The context this thread met last: most frames follow a frame of the same
 // library, so the list is searched only when the library changes. Plain
 // values, so that reading them needs no initialisation check.
@@ -43,6 +46,17 @@ QString StackEntry::text() const
     return fullName;
 }
 
+ProtectorState::~ProtectorState()
+{
+    for (CachedState& c : stateCache)
+        if (c.state == this)
+            c = {};
+    if (lastState == this) {
+        lastId = 0;
+        lastState = nullptr;
+    }
+}
+
 QStringList ProtectorState::stackNames() const
 {
     QStringList names;
@@ -59,11 +73,13 @@ ProtectorState& rirState(LibraryContext& ctx)
         return *lastState;
     ProtectorState* found = nullptr;
     for (const CachedState& c : stateCache)
-        if (c.id == id)
+        if (c.id == id && c.state)
             found = c.state;
     if (!found) {
         found = &ctx.threadState<ProtectorState>();
-        stateCache.push_back({id, found});
+        // More libraries than places: the oldest place is taken over.
+        stateCache[nextCachedState] = {id, found};
+        nextCachedState = (nextCachedState + 1) % kCachedStates;
     }
     lastId = id;
     lastState = found;
@@ -74,7 +90,9 @@ ProtectorConfig& rirConfig(LibraryContext& ctx) { return ctx.state<ProtectorConf
 
 void rirResetProtector(LibraryContext& ctx)
 {
-    std::erase_if(stateCache, [&](const CachedState& c) { return c.id == ctx.id(); });
+    for (CachedState& c : stateCache)
+        if (c.id == ctx.id())
+            c = {};
     if (lastId == ctx.id())
         lastId = 0;
     ctx.reset<ProtectorState>();

@@ -127,6 +127,13 @@ struct ProtectorState {
     // the last one is held again once that failure is done with.
     QList<std::shared_ptr<IErrorReport>> putAside;
 
+    ProtectorState() = default;
+    ProtectorState(const ProtectorState&) = delete;
+    ProtectorState& operator=(const ProtectorState&) = delete;
+    // Forgets this state in the thread's look-up cache, however the library
+    // lets go of it.
+    ~ProtectorState();
+
     // The 64 names of the call stack, depth 1 first.
     QStringList stackNames() const;
 };

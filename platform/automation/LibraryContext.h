@@ -60,19 +60,24 @@ public:
 
     // Drops this library's state of type T (shared and calling thread), so
     // that the next use starts afresh.
+    // The values are taken out of the maps before they are released: a
+    // destructor may call into this library again and use its state.
     template <class T>
     void reset()
     {
+        std::shared_ptr<void> shared;
         {
             std::lock_guard lock(mutex_);
-            shared_.erase(std::type_index(typeid(T)));
+            shared = take(shared_, std::type_index(typeid(T)));
         }
-        threadSlots().erase(std::type_index(typeid(T)));
+        std::shared_ptr<void> own = take(threadSlots(), std::type_index(typeid(T)));
     }
 
 private:
     using Slots = std::unordered_map<std::type_index, std::shared_ptr<void>>;
     Slots& threadSlots();
+    static std::shared_ptr<void> take(Slots& map, std::type_index type);
+    static void release(Slots& map);
 
     QString name_;
     quint64 id_;

@@ -553,3 +553,17 @@ TEST_F(Protector, FailuresOfTheDumpWritersAreTrappedByTheLayer)
     EXPECT_EQ(fake->questions[1].procedure, "rirOpenDumpFile");
     EXPECT_TRUE(fake->dumpLines.contains("mStackCalls|0"));
 }
+
+TEST_F(Protector, AFrameAfterTheLibraryLetGoOfItsStateUsesTheNewState)
+{
+    {
+        Frame first(ctx, kPainter, "first");
+        EXPECT_EQ(rirState(ctx).mStackCalls, 1);
+    }
+    // The state goes without the layer's own reset, as it does when the
+    // library releases its state; the next frame must not use the old one.
+    ctx.reset<ProtectorState>();
+    Frame second(ctx, kPainter, "second");
+    EXPECT_EQ(&rirState(ctx), &ctx.threadState<ProtectorState>());
+    EXPECT_EQ(rirState(ctx).mStackCalls, 1);
+}

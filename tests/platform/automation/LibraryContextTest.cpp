@@ -10,6 +10,29 @@ namespace {
 struct CallStack {
     int depth = 0;
 };
+
+// Counts the trace states alive, to see that state created while a library
+// goes away is released too.
+int contextTracesAlive = 0;
+struct ContextTrace {
+    ContextTrace() { ++contextTracesAlive; }
+    ~ContextTrace() { --contextTracesAlive; }
+    int depth = 0;
+};
+
+// A class kept in the library's state whose destructor calls into the same
+// library, as a terminate step under the error-trapping frame does.
+LibraryContext* terminatingContext = nullptr;
+int contextDepthAtTerminate = -1;
+struct ContextTerminatingController {
+    ~ContextTerminatingController()
+    {
+        ContextTrace& shared = terminatingContext->state<ContextTrace>();
+        ContextTrace& own = terminatingContext->threadState<ContextTrace>();
+        ++own.depth;
+        contextDepthAtTerminate = shared.depth + own.depth;
+    }
+};
 }  // namespace
 
 TEST(LibraryContext, EachLibraryKeepsItsOwnState)
@@ -48,4 +71,27 @@ TEST(LibraryContext, ANewContextNeverSeesADestroyedOnesThreadState)
         EXPECT_EQ(ctx.threadState<CallStack>().depth, 0);
         ctx.threadState<CallStack>().depth = 9;
     }
+}
+
+TEST(LibraryContext, StateWhoseDestructorCallsBackIsReleasedSafely)
+{
+    contextDepthAtTerminate = -1;
+    {
+        LibraryContext ctx("QuilloReference");
+        terminatingContext = &ctx;
+        ctx.state<ContextTrace>();
+        ctx.threadState<ContextTrace>();
+        ctx.threadState<ContextTerminatingController>();
+        // Released on its own: the trace states stay usable meanwhile.
+        ctx.reset<ContextTerminatingController>();
+        EXPECT_EQ(contextDepthAtTerminate, 1);
+        EXPECT_EQ(contextTracesAlive, 2);
+        // And with the whole library, where the traces may already be gone:
+        // whatever the destructor creates anew is released as well.
+        ctx.state<ContextTerminatingController>();
+        ctx.threadState<ContextTerminatingController>();
+    }
+    EXPECT_GE(contextDepthAtTerminate, 1);
+    EXPECT_EQ(contextTracesAlive, 0);
+    terminatingContext = nullptr;
 }
