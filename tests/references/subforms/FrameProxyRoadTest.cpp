@@ -128,13 +128,13 @@ TEST_F(FrameProxyRoadTest, TypingInTheAuthorBoxOpensRefreshesAndWritesBackItsEdi
 TEST_F(FrameProxyRoadTest, TheLastHolderClosesTheOpenEditor)
 {
     EditorRegistration author(0);
-    auto* field = new QLineEdit(window);
-    forms::setTag(field, QStringLiteral("Author,author"));
-    field->setText(QStringLiteral("Jones"));
-    proxy->ShowSubform(field, nullptr, false);
+    auto* book = frame<frames::Book>(0);
+    type(book->TextBox(0), QStringLiteral("Jones"));
     ASSERT_TRUE(author.last() && author.last()->isVisible());
     proxy.reset();  // the form lets go; the container still holds the proxy
     EXPECT_TRUE(author.last() && author.last()->isVisible());
+    // The container ends: its fields go first, then the proxy, whose
+    // utilities close the editor; its end finds no field to write into.
     container.reset();
     QTest::qWait(20);
     EXPECT_FALSE(author.last() && author.last()->isVisible());
