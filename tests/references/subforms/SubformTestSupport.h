@@ -4,7 +4,8 @@
 // form as a shown window of 9465 x 9525 twips and a recording shared
 // tooltip), the real entry-frame container with the real frames inside that
 // window, a frame host that forwards the container's field events to the
-// utilities as the reference frame proxy does, the real field-editor host
+// utilities (or, for a fixture that reportsToFrameProxy(), the real
+// ReferenceFrameProxy with its own utilities), the real field-editor host
 // with the real subclasser, and a receiver that records the stub's events
 // next to the utilities.
 //
