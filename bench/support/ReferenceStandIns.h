@@ -4,6 +4,7 @@
 // answers the frame settings from the five kinds' tables.
 #include "helpers/word/FormatterMetaData.h"
 #include "platform/automation/Dictionary.h"
+#include "platform/forms/ControlModel.h"
 #include "references/controller/IFootnoteForm.h"
 #include "references/interfaces/IReferenceBuilder.h"
 #include "references/interfaces/IReferenceBuilderSource.h"
@@ -63,6 +64,7 @@ public:
     void SynchronizeToValues(qint32, StringArray&) override {}
     void AddReferenceToMyRevizeRodeziro() override {}
     void ShowHelp(qint32) override {}
+    bool widgetChangeHandler(bool, qint16, const QString&, const forms::IDefaultMember*) override { return true; }
 };
 
 }  // namespace quillo::bench

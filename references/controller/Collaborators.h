@@ -1,7 +1,8 @@
 #pragma once
-// What the reference controller needs of parts of the library that are
+// What the reference controller and the library's other classes need of parts
 // built on their own: the reference form, the local-database adapter and
-// the reader of a range's HTML that answers the hover display. Each part
+// the reader of a range's HTML that answers the hover display, and the
+// import of dropped and pasted references. Each part
 // installs its factory here when the library starts (tests install
 // stand-ins).
 //
@@ -10,7 +11,8 @@
 // While a collaborator is missing: the form accessor raises 429 "The
 // reference form is not available yet"; the controller makes the library's
 // own database adapter (SerializerRevizeRodeziro); a range question is
-// answered with the range's plain text.
+// answered with the range's plain text; a reference frame proxy made
+// without an import imports nothing from a drop or a paste.
 #include "platform/word/om/Word.h"
 #include "references/controller/IFootnoteForm.h"
 #include "references/controller/IRevizeRodeziroAdapter.h"
@@ -20,10 +22,23 @@
 #include <functional>
 #include <memory>
 
+class QMimeData;
+
 namespace quillo::reference {
 
 class KwRefModel;
 class KwRefController;
+
+// The import of dropped and pasted references, as the reference form and
+// the entry frames hand it a drop or a paste.
+class IDragDropHandler {
+public:
+    virtual ~IDragDropHandler() = default;
+    // Imports the reference in a data object dropped on the entry fields.
+    virtual void HandleDragDrop(const QMimeData* Data) = 0;
+    // Imports the reference on the application clipboard.
+    virtual void ProcessClipboardPaste() = 0;
+};
 
 // What reads a document range as HTML for the hover display: the range's
 // content as an HTML fragment, or its plain text when no HTML can be had.
@@ -41,6 +56,9 @@ struct ControllerCollaborators {
     // A new reader of a range's HTML (the drop and paste handler), made on
     // the hover display's first range question and kept by the controller.
     std::function<std::shared_ptr<IRangeHtmlSource>()> rangeHandler;
+    // A new drop and paste import, made by each reference frame proxy and
+    // kept by it.
+    std::function<std::shared_ptr<IDragDropHandler>()> dragDropHandler;
 };
 
 // The reference library's collaborators (kept in its context).

@@ -13,6 +13,10 @@
 
 #include <memory>
 
+namespace quillo::forms {
+class IDefaultMember;
+}
+
 namespace quillo::reference {
 
 class KwRefFormatterSettings;
@@ -67,6 +71,14 @@ public:
     virtual void AddReferenceToMyRevizeRodeziro() = 0;
     // Opens the service's help page of that number in the browser.
     virtual void ShowHelp(qint32 whichHelp) = 0;
+
+    // ---- What the reference frame proxy calls
+    // An entry field changed: slot `index` of the current entry now holds
+    // `value`. True when the form took the change; false, having done
+    // nothing, while it suppresses change handling. theSecondControl is the
+    // field's second control, or null.
+    virtual bool widgetChangeHandler(bool isKeyField, qint16 index, const QString& value,
+                                     const forms::IDefaultMember* theSecondControl) = 0;
 };
 
 using IFootnoteFormPtr = std::shared_ptr<IFootnoteForm>;

@@ -349,6 +349,12 @@ void SubformUtilities::ProcessSubformWorkCompleted(qint16& theOutputTemplate)
              // The newspaper, notes and search popups have no template.
              if (!hasForm(theOutputTemplate))
                  return;
+             // The field went before its editor ended (the reference form
+             // closing with an editor open): nothing to write into.
+             if (!mParentWidget) {
+                 mSecondaryWidget.reset();
+                 return;
+             }
              mSuppressWidgetChanging = true;
              const auto done = qScopeGuard([this] { mSuppressWidgetChanging = false; });
              const QString secondaryText = mSecondaryWidget ? asString(mSecondaryWidget->defaultValue()) : QString();

@@ -163,6 +163,12 @@ void Main2::Show(qint32 parentHwnd, const QString& text, bool addBackground, boo
             log(QStringLiteral("Already showing"));
             return;
         }
+        // An empty text would show a bubble of padding only, and leave the
+        // tooltip in the state Shown, refusing the next real text.
+        if (text.isEmpty()) {
+            log(QStringLiteral("Nothing to show"));
+            return;
+        }
         if (forms::activeWindow() != parentHwnd) {
             log(QStringLiteral("Not active window"));
             return;

@@ -16,6 +16,7 @@
 //     }
 #include "addin/ProductInfo.h"
 #include "helpers/ui/LoadedForms.h"
+#include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/host/WordDialogs.h"
@@ -135,6 +136,18 @@ public:
     }
     void AddReferenceToMyRevizeRodeziro() override { calls << QStringLiteral("AddReferenceToMyRevizeRodeziro"); }
     void ShowHelp(qint32 whichHelp) override { calls << QStringLiteral("ShowHelp %1").arg(whichHelp); }
+    // Recorded as "widgetChangeHandler key index=value second", the second
+    // control as its default value or "none"; answers widgetChangeAnswer.
+    bool widgetChangeHandler(bool isKeyField, qint16 index, const QString& value,
+                             const forms::IDefaultMember* theSecondControl) override
+    {
+        calls << QStringLiteral("widgetChangeHandler %1 %2=%3 %4")
+                     .arg(isKeyField ? "key" : "field")
+                     .arg(index)
+                     .arg(value,
+                          theSecondControl ? theSecondControl->defaultValue().toString() : QStringLiteral("none"));
+        return widgetChangeAnswer;
+    }
 
     // The calls of one kind ("HideForm", "FrameSettings", "toggler", ...).
     QStringList callsOf(const QString& kind) const { return calls.filter(QRegularExpression("^" + kind + "\\b")); }
@@ -145,6 +158,8 @@ public:
     bool hideFails = false;
     // Whether the entry under edit is stored when asked (clickUpdate).
     bool clickUpdateAnswer = true;
+    // Whether an edited field's change is taken (widgetChangeHandler).
+    bool widgetChangeAnswer = true;
 };
 
 // The local-database adapter: records the controller's calls too.

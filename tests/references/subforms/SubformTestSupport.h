@@ -4,7 +4,8 @@
 // form as a shown window of 9465 x 9525 twips and a recording shared
 // tooltip), the real entry-frame container with the real frames inside that
 // window, a frame host that forwards the container's field events to the
-// utilities as the reference frame proxy does, the real field-editor host
+// utilities (or, for a fixture that reportsToFrameProxy(), the real
+// ReferenceFrameProxy with its own utilities), the real field-editor host
 // with the real subclasser, and a receiver that records the stub's events
 // next to the utilities.
 //
@@ -22,6 +23,7 @@
 #include "references/frames/Book.h"
 #include "references/frames/Main2.h"
 #include "references/frames/Periodical.h"
+#include "references/subforms/ReferenceFrameProxy.h"
 #include "references/subforms/SubformUtilities.h"
 #include "services/subclasser/SubclasserImpl.h"
 #include "tests/references/controller/ControllerTestSupport.h"
@@ -33,9 +35,11 @@
 
 namespace quillo::test {
 
-// The reference frame proxy's forwarding, until that class exists: a field
-// change opens the field's editor (unless the frame suppresses it), a left
-// field is processed, a hide request is passed on. Every call is recorded.
+// A frame host that only forwards, for tests of the subform utilities
+// alone: a field change opens the field's editor (unless the frame
+// suppresses it), a left field is processed, a hide request is passed on.
+// Every call is recorded. A fixture that reportsToFrameProxy() gives the
+// container the real ReferenceFrameProxy instead.
 class ForwardingFrameHost : public frames::IReferenceFrameHost {
 public:
     reference::SubformUtilities* utilities = nullptr;
@@ -146,12 +150,21 @@ public:
         window->move(forms::twipsPoint(1200, 600));
         container = frames::makeControlObject<frames::Main2>();
         QStringList names;
-        container->Initialize(frameHost, names);
+        if (reportsToFrameProxy()) {
+            proxy = std::make_shared<reference::ReferenceFrameProxy>();
+            container->Initialize(proxy, names);
+        } else {
+            container->Initialize(frameHost, names);
+        }
         container->setParent(window);
         container->show();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        if (proxy) {
+            proxy->subformUtilities()->callbackStub()->attach(&stubEvents);
+            return;
+        }
         utilities = std::make_unique<reference::SubformUtilities>();
         utilities->callbackStub()->attach(&stubEvents);
         frameHost->utilities = utilities.get();
@@ -162,12 +175,21 @@ public:
         if (utilities)
             utilities->callbackStub()->detach(&stubEvents);
         utilities.reset();
+        if (proxy)
+            proxy->subformUtilities()->callbackStub()->detach(&stubEvents);
+        // The container holds the proxy too: it ends with the container.
+        proxy.reset();
         container.reset();
         ObjectFactory::instance().unregisterClass(subclasser::kProgId);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ControllerFixture::TearDown();
     }
+
+    // Whether the container reports to a real ReferenceFrameProxy (made in
+    // SetUp, in `proxy`, with its own subform utilities) instead of the
+    // forwarding host and the fixture's own `utilities`.
+    virtual bool reportsToFrameProxy() const { return false; }
 
     // The kind's frame, set up by FrameSettings and shown.
     template <class F>
@@ -216,6 +238,7 @@ public:
     std::shared_ptr<ForwardingFrameHost> frameHost = std::make_shared<ForwardingFrameHost>();
     std::shared_ptr<frames::Main2> container;
     std::unique_ptr<reference::SubformUtilities> utilities;
+    std::shared_ptr<reference::ReferenceFrameProxy> proxy;
     RecordingStubEvents stubEvents;
 };
 

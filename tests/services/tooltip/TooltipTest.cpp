@@ -179,6 +179,24 @@ TEST_F(ActiveWindow, ShowWhileShowingChangesNothingUnlessForced)
     EXPECT_EQ(tip.watchedWindow(), hwnd);  // not subclassed again
 }
 
+TEST_F(ActiveWindow, EmptyTextShowsNothingAndLeavesTheTooltipFree)
+{
+    for (const bool background : {true, false}) {
+        tip.Show(hwnd, QString(), background);
+        EXPECT_EQ(tip.popup()->state(), TooltipPopup::None);  // never shown
+        EXPECT_FALSE(tip.popup()->isVisible());
+        EXPECT_EQ(tip.watchedWindow(), 0);  // nothing subclassed
+    }
+    // The next real text is shown, not refused as already showing.
+    tip.Show(hwnd, QStringLiteral("real"), false);
+    EXPECT_EQ(tip.popup()->state(), TooltipPopup::Shown);
+    EXPECT_EQ(tip.popup()->markup(), QStringLiteral("real"));
+    // An empty text over a showing tooltip leaves it as it is.
+    tip.Show(hwnd, QString(), false);
+    EXPECT_EQ(tip.popup()->markup(), QStringLiteral("real"));
+    EXPECT_TRUE(tip.popup()->isVisible());
+}
+
 TEST_F(ActiveWindow, MovingTwoPixelsHidesWhenAsked)
 {
     const QPoint start = window.mapToGlobal(QPoint(50, 50));
