@@ -49,18 +49,25 @@ public:
         return m().extractPageNumberFromFootnote(Range);
     }
     bool rangeIsSameEntry(const word::RangePtr& theRange) override { return m().rangeIsSameEntry(theRange); }
+    std::shared_ptr<void> keepEntries() override
+    {
+        KwRefModelPtr model = current();
+        auto kept = std::make_shared<KwRefModel::EntrySnapshot>(model->snapshotEntries());
+        return std::shared_ptr<void>(nullptr, [model, kept](void*) { model->restoreEntries(*kept); });
+    }
 
 private:
-    static KwRefModel& m()
+    static KwRefModelPtr current()
     {
         auto c = GlobalVariables::controller();
         if (!c)
             throw Error::objectNotSet(QStringLiteral("controller"));
-        const KwRefModelPtr& model = c->currentModel();
+        KwRefModelPtr model = c->currentModel();
         if (!model)
             throw Error::objectNotSet(QStringLiteral("controller.model"));
-        return *model;
+        return model;
     }
+    static KwRefModel& m() { return *current(); }
 };
 
 struct NoteSeams {
@@ -376,7 +383,11 @@ IFormattedStringPtr InserterFootnoteEndnote::generateShortenedEquivalentNoPage(q
                         if (!found || j >= before || j < 1)
                             return nullptr;
                         if (mDragDropHandler) {
+                            // The reference being inserted, and what the user
+                            // typed, are back once the note has been read.
+                            std::shared_ptr<void> kept = model().keepEntries();
                             IFormattedStringPtr result = mDragDropHandler->RangeToShortenedString(found);
+                            kept.reset();
                             if (result)
                                 return result;
                         }

@@ -41,6 +41,10 @@ public:
     virtual QString makeIbid(QString& possiblePage, const word::RangePtr& footnoteRange, bool useModelPage) = 0;
     virtual QString extractPageNumberFromFootnote(const word::RangePtr& Range) = 0;
     virtual bool rangeIsSameEntry(const word::RangePtr& theRange) = 0;
+    // Keeps the current and unsaved entries (objects and values) and puts
+    // them back when the answer is released: reading an earlier note back as
+    // a reference goes through the model's entries.
+    virtual std::shared_ptr<void> keepEntries() = 0;
 };
 using INoteModelPtr = std::shared_ptr<INoteModel>;
 

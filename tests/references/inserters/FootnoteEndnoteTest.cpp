@@ -268,3 +268,22 @@ TEST_F(FootnoteEndnote, TheFrameInsertsTheEntryAndTheNoteThroughTheInstalledClas
     EXPECT_NE(RI::implementor(3), RI::implementor(2));
     EXPECT_EQ(footnoteErrorsOf(*errors), QString());
 }
+
+TEST_F(FootnoteEndnote, ReadingAnEarlierNoteBackLeavesTheInsertedReferenceCurrent)
+{
+    // The read replaces the model's entry; the inserted work B must still be
+    // the one that later notes are compared with.
+    reader->parsesInto = noteModel.get();
+    auto doc =
+        documentWithNotes({QStringLiteral("Work A, 10."), QStringLiteral("Ibid."), QStringLiteral("Work B, 8.")});
+    cite(QStringLiteral("B"), QStringLiteral("3"));
+    insertNoteAt(doc, 1);
+    EXPECT_EQ(noteTexts(doc), (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."),
+                                           QStringLiteral("A."), QStringLiteral("B, 8.")}));
+    EXPECT_EQ(reader->reads, 1);
+    EXPECT_TRUE(reader->keptWhileReading);
+    EXPECT_EQ(noteModel->keeps, 1);
+    EXPECT_EQ(noteModel->restores, 1);
+    EXPECT_EQ(noteModel->work, QStringLiteral("B"));
+    EXPECT_EQ(noteModel->page, QStringLiteral("3"));
+}

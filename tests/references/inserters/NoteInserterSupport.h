@@ -80,6 +80,16 @@ public:
     {
         return theRange && noteWorkOf(theRange->Text()) == work;
     }
+    std::shared_ptr<void> keepEntries() override
+    {
+        ++keeps;
+        auto kept = std::make_shared<std::pair<QString, QString>>(work, page);
+        return std::shared_ptr<void>(nullptr, [this, kept](void*) {
+            ++restores;
+            work = kept->first;
+            page = kept->second;
+        });
+    }
 
     static bool isPage(const QString& p)
     {
@@ -98,6 +108,7 @@ public:
     bool usesIbid = true;
     bool restart = true;
     int fullRenders = 0;
+    int keeps = 0, restores = 0;
 };
 
 // Reads a note back as its work's shortened form without a page; a note
@@ -108,6 +119,12 @@ public:
     {
         ++reads;
         const QString w = noteWorkOf(theRange->Text());
+        // Reading a note parses it into the model, as the import does.
+        if (parsesInto) {
+            parsesInto->work = w;
+            parsesInto->page.clear();
+            keptWhileReading = parsesInto->keeps > parsesInto->restores;
+        }
         if (w.isEmpty() || unreadable.contains(w))
             return nullptr;
         auto s = std::make_shared<reference::FormattedString>();
@@ -119,6 +136,8 @@ public:
     }
     QString unreadable;
     int reads = 0;
+    NoteStandInModel* parsesInto = nullptr;
+    bool keptWhileReading = false;
 };
 
 // A style's entry object with the metadata entry 6 the test gives (none:
