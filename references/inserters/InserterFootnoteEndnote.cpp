@@ -27,9 +27,12 @@ const Module kModule("InserterFootnoteEndnote");
 
 const QString kIbid = QStringLiteral("Ibid.");
 
-// The controller's current model.
+// The controller's current model, or a given one.
 class ControllerNoteModel : public INoteModel {
 public:
+    ControllerNoteModel() = default;
+    explicit ControllerNoteModel(KwRefModelPtr model) : fixed(std::move(model)) {}
+
     bool restartingFootnoteNumberingAtEachChapter() override { return m().restartingFootnoteNumberingAtEachChapter(); }
     qint32 ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType) override
     {
@@ -57,8 +60,10 @@ public:
     }
 
 private:
-    static KwRefModelPtr current()
+    KwRefModelPtr current() const
     {
+        if (fixed)
+            return fixed;
         auto c = GlobalVariables::controller();
         if (!c)
             throw Error::objectNotSet(QStringLiteral("controller"));
@@ -67,7 +72,8 @@ private:
             throw Error::objectNotSet(QStringLiteral("controller.model"));
         return model;
     }
-    static KwRefModel& m() { return *current(); }
+    KwRefModel& m() const { return *current(); }
+    KwRefModelPtr fixed;
 };
 
 struct NoteSeams {
@@ -97,6 +103,11 @@ IFormattedStringPtr newFormattedString()
 }
 
 }  // namespace
+
+INoteModelPtr noteModelOf(std::shared_ptr<KwRefModel> model)
+{
+    return std::make_shared<ControllerNoteModel>(std::move(model));
+}
 
 void InserterFootnoteEndnote::setNoteModel(INoteModelPtr model) { seams().model = std::move(model); }
 void InserterFootnoteEndnote::setNoteReferenceReader(INoteReferenceReaderPtr reader)

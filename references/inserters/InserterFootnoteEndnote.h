@@ -121,6 +121,11 @@ private:
     IFormattedStringPtr shortenedReferenceNoPage;
 };
 
+class KwRefModel;
+// The note model of a given reference model (the controller's current model
+// is used when none is installed).
+INoteModelPtr noteModelOf(std::shared_ptr<KwRefModel> model);
+
 // Installs the class into the inserter frame's footnote (2) and endnote (3)
 // slots, one instance for each.
 void installFootnoteEndnoteInserter();
