@@ -9,6 +9,7 @@
 #include "references/Library.h"
 #include "references/controller/Collaborators.h"
 #include "references/controller/KwRefController.h"
+#include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/interfaces/IYearTemplate.h"
 #include "references/record/Controller.h"
 
@@ -151,6 +152,7 @@ void globalInitialize(host::HostApplication* word, const ObjectPtr& thePropertie
             return year ? std::make_shared<ControllerYearTest>(year) : nullptr;
         });
         CommonWordInteractionFunctions::Initialize(context(), word);
+        installFootnoteEndnoteInserter();
     });
 }
 

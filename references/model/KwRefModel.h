@@ -240,6 +240,17 @@ public:
     // Empties the records dictionary and logs the end (the model's terminate).
     void Class_Terminate();
 
+    // The current and unsaved entries, objects and values, kept around a
+    // step that may replace them (KwRefModelSnapshot.cpp). restoreEntries
+    // puts both back, clears their cached renderings and makes the current
+    // entry the style's data source again.
+    struct EntrySnapshot {
+        ModelWrapperPtr current, unsaved;
+        StringArray currentValues, unsavedValues;
+    };
+    EntrySnapshot snapshotEntries() const;
+    void restoreEntries(const EntrySnapshot& kept);
+
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:

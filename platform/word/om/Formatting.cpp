@@ -106,9 +106,18 @@ int Font::vertAlign(const char* which)
 
 void Font::setVertAlign(const char* which, int v)
 {
+    // Turning it off over text whose character style raises (or lowers) it
+    // writes the baseline as direct formatting, as Word does.
+    bool styled = false;
+    if (v == 0)
+        target_->forEachEffective([&](const PropertyBag& b) {
+            styled = styled || b.val("w:vertAlign").value_or(QString()) == QLatin1String(which);
+        });
     target_->update([&](PropertyBag& b) {
         if (v != 0)
             b.setVal("w:vertAlign", QString::fromLatin1(which));
+        else if (styled)
+            b.setVal("w:vertAlign", QStringLiteral("baseline"));
         else if (b.val("w:vertAlign").value_or(QString()) == QLatin1String(which))
             b.remove("w:vertAlign");
     });

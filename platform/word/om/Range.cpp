@@ -521,11 +521,35 @@ SectionsPtr Range::Sections()
     return std::make_shared<word::Sections>(doc_, Start(), End());
 }
 
+namespace {
+
+// The collection a range of a note story gives, as Word gives it: the notes
+// of that kind whose text the range touches (a range in a note of the other
+// kind, or in any other story, gives none).
+FootnotesPtr notesOfNoteStory(const DocumentPtr& doc, const model::Story& story, bool endnote, int from, int to)
+{
+    const model::StoryType own = endnote ? model::StoryType::Endnotes : model::StoryType::Footnotes;
+    if (story.type() != own)
+        return std::make_shared<word::Footnotes>(doc, endnote, 0, 0);
+    const std::vector<int>& starts = story.noteStarts();
+    const std::vector<int>& refs = doc->model().noteReferences(endnote);
+    auto noteAt = [&](int pos) {
+        return int(std::upper_bound(starts.begin(), starts.end(), pos) - starts.begin()) - 1;
+    };
+    const int first = noteAt(from);
+    const int last = noteAt(std::max(from, to - 1));
+    if (first < 0 || last < 0 || size_t(last) >= refs.size())
+        return std::make_shared<word::Footnotes>(doc, endnote, 0, 0);
+    return std::make_shared<word::Footnotes>(doc, endnote, refs[size_t(first)], refs[size_t(last)] + 1);
+}
+
+}  // namespace
+
 FootnotesPtr Range::Footnotes()
 {
     ensureOpen();
     if (story_->type() != model::StoryType::MainText)
-        return std::make_shared<word::Footnotes>(doc_, false, 0, 0);
+        return notesOfNoteStory(doc_, *story_, false, Start(), End());
     return std::make_shared<word::Footnotes>(doc_, false, Start(), End());
 }
 
@@ -533,7 +557,7 @@ FootnotesPtr Range::Endnotes()
 {
     ensureOpen();
     if (story_->type() != model::StoryType::MainText)
-        return std::make_shared<word::Footnotes>(doc_, true, 0, 0);
+        return notesOfNoteStory(doc_, *story_, true, Start(), End());
     return std::make_shared<word::Footnotes>(doc_, true, Start(), End());
 }
 

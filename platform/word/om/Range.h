@@ -98,6 +98,8 @@ public:
     std::shared_ptr<word::Tables> Tables();
     BookmarksPtr Bookmarks();
     SectionsPtr Sections();
+    // The notes whose references lie in the range; in a note story, the
+    // notes of that kind whose text the range touches.
     FootnotesPtr Footnotes();
     FootnotesPtr Endnotes();
     FindPtr Find();

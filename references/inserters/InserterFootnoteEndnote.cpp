@@ -1,0 +1,520 @@
+#include "references/inserters/InserterFootnoteEndnote.h"
+
+#include "common/runtime/CommonLogger.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/Error.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "references/FormattedString.h"
+#include "references/Library.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/controller/KwRefController.h"
+#include "references/inserters/ReferenceInserter.h"
+#include "references/model/KwRefModel.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+
+namespace quillo::reference {
+
+namespace {
+
+const Module kModule("InserterFootnoteEndnote");
+
+const QString kIbid = QStringLiteral("Ibid.");
+
+// The controller's current model, or a given one.
+class ControllerNoteModel : public INoteModel {
+public:
+    ControllerNoteModel() = default;
+    explicit ControllerNoteModel(KwRefModelPtr model) : fixed(std::move(model)) {}
+
+    bool restartingFootnoteNumberingAtEachChapter() override { return m().restartingFootnoteNumberingAtEachChapter(); }
+    qint32 ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType) override
+    {
+        return m().ToFormattedString(formattedStr, isFootnote, outputType);
+    }
+    bool toShortenedReferenceString(IFormattedStringPtr& str, const word::RangePtr& theRange, QString& possiblePage,
+                                    bool ibid) override
+    {
+        return m().toShortenedReferenceString(str, theRange, possiblePage, ibid);
+    }
+    QString makeIbid(QString& possiblePage, const word::RangePtr& footnoteRange, bool useModelPage) override
+    {
+        return m().makeIbid(possiblePage, footnoteRange, useModelPage);
+    }
+    QString extractPageNumberFromFootnote(const word::RangePtr& Range) override
+    {
+        return m().extractPageNumberFromFootnote(Range);
+    }
+    bool rangeIsSameEntry(const word::RangePtr& theRange) override { return m().rangeIsSameEntry(theRange); }
+    std::shared_ptr<void> keepEntries() override
+    {
+        KwRefModelPtr model = current();
+        auto kept = std::make_shared<KwRefModel::EntrySnapshot>(model->snapshotEntries());
+        return std::shared_ptr<void>(nullptr, [model, kept](void*) { model->restoreEntries(*kept); });
+    }
+
+private:
+    KwRefModelPtr current() const
+    {
+        if (fixed)
+            return fixed;
+        auto c = GlobalVariables::controller();
+        if (!c)
+            throw Error::objectNotSet(QStringLiteral("controller"));
+        KwRefModelPtr model = c->currentModel();
+        if (!model)
+            throw Error::objectNotSet(QStringLiteral("controller.model"));
+        return model;
+    }
+    KwRefModel& m() const { return *current(); }
+    KwRefModelPtr fixed;
+};
+
+struct NoteSeams {
+    INoteModelPtr model;
+    INoteReferenceReaderPtr reader;
+};
+NoteSeams& seams()
+{
+    static NoteSeams s;
+    return s;
+}
+
+kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+
+// Note indexes are 16-bit: a larger one is an overflow.
+qint16 noteIndex(qint32 i)
+{
+    if (i > 32767 || i < -32768)
+        throw Error::overflow(QStringLiteral("InserterFootnoteEndnote"));
+    return qint16(i);
+}
+
+IFormattedStringPtr newFormattedString()
+{
+    auto s = std::make_shared<FormattedString>();
+    return s;
+}
+
+}  // namespace
+
+INoteModelPtr noteModelOf(std::shared_ptr<KwRefModel> model)
+{
+    return std::make_shared<ControllerNoteModel>(std::move(model));
+}
+
+void InserterFootnoteEndnote::setNoteModel(INoteModelPtr model) { seams().model = std::move(model); }
+void InserterFootnoteEndnote::setNoteReferenceReader(INoteReferenceReaderPtr reader)
+{
+    seams().reader = std::move(reader);
+}
+
+InserterFootnoteEndnote::InserterFootnoteEndnote() : mDragDropHandler(seams().reader) {}
+
+INoteModel& InserterFootnoteEndnote::model()
+{
+    static ControllerNoteModel fromController;
+    if (seams().model)
+        return *seams().model;
+    return fromController;
+}
+
+bool InserterFootnoteEndnote::endnotes()
+{
+    return CommonPropertyFunctions::outputType(context()) == QLatin1String("endnote");
+}
+
+word::FootnotesPtr InserterFootnoteEndnote::documentNotes()
+{
+    word::DocumentPtr doc = CommonWordInteractionFunctions::ActiveDocument(context());
+    return endnotes() ? doc->Endnotes() : doc->Footnotes();
+}
+
+word::FootnotesPtr InserterFootnoteEndnote::selectionNotes()
+{
+    auto selection = CommonWordInteractionFunctions::Selection(context());
+    return endnotes() ? selection->Endnotes() : selection->Footnotes();
+}
+
+// ---- The implementor members ---------------------------------------------
+
+void InserterFootnoteEndnote::InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase)
+{
+    Q_UNUSED(bibliographyRange);
+    Q_UNUSED(targetPhrase);
+    Frame f(context(), kModule, "InsertReference", {}, this);
+    qint16 referenceIndex = 0;
+    word::RangePtr insertionRange;
+    IFormattedStringPtr reference;
+    f.locals({{"referenceIndex", referenceIndex}});
+    if (!f.run([&] { insertionRange = AddFootnoteEndnoteNumberToDocument(referenceIndex); }))
+        return;
+    if (!f.run([&] { reference = generateReference(referenceIndex); }))
+        return;
+    if (!f.run([&] { InsertFootnoteEndnoteText(insertionRange, reference); }))
+        return;
+    if (!f.run([&] {
+            QString none;
+            std::shared_ptr<Dictionary> meta = CommonPropertyFunctions::formatMetaData(context(), none);
+            // Entry 6 is the whole number 6, not the text "6".
+            if (meta && meta->Exists(Variant(qint16(6)))) {
+                const Variant v = meta->Item(Variant(qint16(6)));
+                if (v.isString() && v.toString() == QLatin1String("False"))
+                    MakeFootnoteNumeralNonSuperscript(insertionRange);
+            }
+        }))
+        return;
+    if (!f.run([&] { UpdateFollowingReferences(referenceIndex, reference ? reference->toString() : QString()); }))
+        return;
+    f.run([&] { MoveCursorToFootnoteReference(referenceIndex); });
+}
+
+bool InserterFootnoteEndnote::isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
+                                                         const QString& sameAuthorStr, bool& isSameEntry)
+{
+    Q_UNUSED(targetPhrase);
+    Q_UNUSED(sameAuthorStr);
+    Q_UNUSED(isSameEntry);
+    return trap(context(), kModule, "isInsertionPointFirstEntry", {}, this, [&] {
+        qint32 firstKey = 0, secondKey = 2;
+        bool bothStrsAreEqual = false;
+        return ReferenceInserter::FindInsertionPoint(workingRange, firstKey, secondKey, bothStrsAreEqual);
+    });
+}
+
+qint32 InserterFootnoteEndnote::splitterToGetAuthor(const QString& Text, QString& yearStr)
+{
+    return trap(context(), kModule, "splitterToGetAuthor[Get]", {{"Text", Text}}, this, [&] {
+        yearStr.clear();
+        return qint32(2);
+    });
+}
+
+void InserterFootnoteEndnote::insertBibliographicEntryFinalProcessing(FormattedString& formattedStr)
+{
+    Q_UNUSED(formattedStr);
+    trap(context(), kModule, "insertBibliographicEntryFinalProcessing", {}, this, [] {});
+}
+
+void InserterFootnoteEndnote::MakeFootnoteNumeralNonSuperscript(const word::RangePtr& insertionRange)
+{
+    // Every step is tried on its own; a failing one is skipped silently.
+    auto attempt = [](auto&& step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+        }
+    };
+    Frame f(context(), kModule, "MakeFootnoteNumeralNonSuperscript", {}, this);
+    f.run([&] {
+        attempt([&] { Log(context(), QStringLiteral("MakeFootnoteNumeralNonSuperscript"), 0, false, -1); });
+        attempt([&] { insertionRange->setEnd(insertionRange->Start()); });
+        attempt([&] { insertionRange->setStart(insertionRange->Start() - 1); });
+        attempt([&] { insertionRange->Expand(2); });
+        attempt([&] {
+            while (insertionRange->End() > insertionRange->Start() && !isStartOfText(insertionRange->Text().right(1)))
+                insertionRange->setEnd(insertionRange->End() - 1);
+        });
+        attempt([&] { insertionRange->Font()->setSuperscript(0); });
+        // The note's separator blank already follows the mark: the full stop
+        // before it makes the ". " of a full-size numeral.
+        attempt([&] {
+            const int after = insertionRange->End();
+            const auto& story = insertionRange->story();
+            if (after < story.length() && story.at(after) == QLatin1Char(' '))
+                insertionRange->InsertAfter(QStringLiteral("."));
+            else
+                insertionRange->InsertAfter(QStringLiteral(". "));
+        });
+    });
+}
+
+// ---- Adding the note -----------------------------------------------------
+
+word::RangePtr InserterFootnoteEndnote::AddFootnoteEndnoteNumberToDocument(qint16& referenceIndex)
+{
+    return trap(context(), kModule, "AddFootnoteEndnoteNumberToDocument", {{"referenceIndex", referenceIndex}}, this,
+                [&] {
+                    auto selection = CommonWordInteractionFunctions::Selection(context());
+                    const bool isEndnote = endnotes();
+                    word::FootnotesPtr notes = isEndnote ? selection->Endnotes() : selection->Footnotes();
+                    if (isEndnote) {
+                        notes->setNumberStyle(0);
+                        notes->setNumberingRule(1);
+                    } else {
+                        notes->setStartingNumber(1);
+                        notes->setNumberStyle(0);
+                        notes->setNumberingRule(model().restartingFootnoteNumberingAtEachChapter() ? 1 : 0);
+                    }
+                    word::FootnotePtr note = notes->Add(selection->Range(), QString());
+                    word::RangePtr range = note->Range();
+                    word::FootnotesPtr now = isEndnote ? selection->Endnotes() : selection->Footnotes();
+                    referenceIndex = noteIndex(now->Item(1)->Index());
+                    return range;
+                });
+}
+
+// ---- Choosing the text of the new note -------------------------------------
+
+IFormattedStringPtr InserterFootnoteEndnote::generateReference(qint16 referenceIndex)
+{
+    return trap(context(), kModule, "generateReference", {{"referenceIndex", referenceIndex}}, this, [&] {
+        qint16 j = referenceIndex;
+        word::RangePtr found;
+        QString page = FindFirstNonIbidReference(j, found);
+        IFormattedStringPtr shortened = generateShortenedVersion(j, page);
+        if (shortened)
+            return shortened;
+        if (!longReference)
+            longReference = newFormattedString();
+        longReference->Reset();
+        model().ToFormattedString(longReference, true, QString());
+        return longReference;
+    });
+}
+
+QString InserterFootnoteEndnote::FindFirstNonIbidReference(qint16& referenceIndex, word::RangePtr& Range)
+{
+    return trap(context(), kModule, "FindFirstNonIbidReference", {{"referenceIndex", referenceIndex}}, this, [&] {
+        QString page;
+        if (referenceIndex <= 1)
+            return page;
+        bool collected = false;
+        referenceIndex = noteIndex(referenceIndex - 1);
+        while (referenceIndex > 0) {
+            QString prevReferenceStr;
+            word::RangePtr prevReference = FootnoteEndnoteRange(referenceIndex, prevReferenceStr);
+            if (isIbid(prevReferenceStr)) {
+                if (!collected && prevReferenceStr != kIbid) {
+                    page = strings().removePrefix(prevReferenceStr, QStringLiteral("Ibid.,"));
+                    collected = true;
+                }
+                referenceIndex = noteIndex(referenceIndex - 1);
+                continue;
+            }
+            if (!collected)
+                page = model().extractPageNumberFromFootnote(prevReference);
+            Range = prevReference;
+            return page;
+        }
+        return page;
+    });
+}
+
+IFormattedStringPtr InserterFootnoteEndnote::generateShortenedVersion(qint16& referenceIndex, QString& possiblePage)
+{
+    return trap(
+        context(), kModule, "generateShortenedVersion",
+        {{"referenceIndex", referenceIndex}, {"possiblePage", possiblePage}}, this, [&]() -> IFormattedStringPtr {
+            if (referenceIndex == 0)
+                return nullptr;
+            if (!shortenedReference)
+                shortenedReference = newFormattedString();
+            shortenedReference->Reset();
+            QString text;
+            word::RangePtr range = FootnoteEndnoteRange(referenceIndex, text);
+            if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
+                return shortenedReference;
+            referenceIndex = noteIndex(referenceIndex - 1);
+            while (referenceIndex >= 1) {
+                range = FootnoteEndnoteRange(referenceIndex, text);
+                if (!isIbid(text) && model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
+                    return shortenedReference;
+                referenceIndex = noteIndex(referenceIndex - 1);
+            }
+            return nullptr;
+        });
+}
+
+// ---- Writing the note ------------------------------------------------------
+
+void InserterFootnoteEndnote::InsertFootnoteEndnoteText(word::RangePtr& insertionRange,
+                                                        const IFormattedStringPtr& footnoteText)
+{
+    trap(context(), kModule, "InsertFootnoteEndnoteText", {}, this, [&] {
+        // A new note holds its reference mark and the separator blank, and
+        // its range is the blank: the text goes after the blank, so that the
+        // note reads mark, separator, text.
+        insertionRange->Collapse(0);
+        if (auto* text = dynamic_cast<FormattedString*>(footnoteText.get()))
+            text->insertAtRange(insertionRange, QString());
+        else if (footnoteText)
+            insertionRange->InsertAfter(footnoteText->toString());
+    });
+}
+
+// ---- Updating the notes after the new one ----------------------------------
+
+void InserterFootnoteEndnote::UpdateFollowingReferences(qint16 referenceIndex, const QString& thisRangeText)
+{
+    trap(context(), kModule, "UpdateFollowingReferences",
+         {{"referenceIndex", referenceIndex}, {"thisRangeText", thisRangeText}}, this, [&] {
+             QString nextText;
+             word::RangePtr nextRange = FootnoteEndnoteRange(noteIndex(referenceIndex + 1), nextText);
+             if (!nextRange)
+                 return;
+             if (isIbid(nextText)) {
+                 if (isIbid(thisRangeText)) {
+                     const QString nextPage = model().extractPageNumberFromFootnote(nextRange);
+                     if (nextPage.isEmpty()) {
+                         qint16 j = referenceIndex;  // a copy: the cursor needs the new note's index
+                         word::RangePtr found;
+                         const QString q = FindFirstNonIbidReference(j, found);
+                         if (!q.isEmpty())
+                             nextRange->setText(QStringLiteral("Ibid., ") + q +
+                                                (q.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")));
+                     } else if (thisRangeText.trimmed() == nextRange->Text().trimmed()) {
+                         nextRange->setText(kIbid);
+                     }
+                     return;
+                 }
+                 ConvertToShortenedReference(nextRange, generateShortenedEquivalentNoPage(referenceIndex));
+             } else if (model().rangeIsSameEntry(nextRange)) {
+                 ConvertToIbid(nextRange);
+             }
+             convertLaterReferencesToShortenedReference(noteIndex(referenceIndex + 2));
+         });
+}
+
+IFormattedStringPtr InserterFootnoteEndnote::generateShortenedEquivalentNoPage(qint16 referenceIndex)
+{
+    return trap(context(), kModule, "generateShortenedEquivalentNoPage", {{"referenceIndex", referenceIndex}}, this,
+                [&]() -> IFormattedStringPtr {
+                    qint16 j = referenceIndex;
+                    for (;;) {
+                        word::RangePtr found;
+                        const qint16 before = j;
+                        FindFirstNonIbidReference(j, found);
+                        if (!found || j >= before || j < 1)
+                            return nullptr;
+                        if (mDragDropHandler) {
+                            // The reference being inserted, and what the user
+                            // typed, are back once the note has been read.
+                            std::shared_ptr<void> kept = model().keepEntries();
+                            IFormattedStringPtr result = mDragDropHandler->RangeToShortenedString(found);
+                            kept.reset();
+                            if (result)
+                                return result;
+                        }
+                    }
+                });
+}
+
+void InserterFootnoteEndnote::ConvertToShortenedReference(const word::RangePtr& targetRange,
+                                                          const IFormattedStringPtr& replacementReference)
+{
+    trap(context(), kModule, "ConvertToShortenedReference", {}, this, [&] {
+        if (!replacementReference || !targetRange)
+            return;
+        auto* replacement = dynamic_cast<FormattedString*>(replacementReference.get());
+        if (!replacement)
+            throw Error::typeMismatch(QStringLiteral("InserterFootnoteEndnote.ConvertToShortenedReference"));
+        replacement->setPage(model().extractPageNumberFromFootnote(targetRange));
+        // The new text goes in front of the old one, and the old one goes only
+        // once the new one is there: a failed paste leaves the note as it was.
+        const int oldStart = targetRange->Start();
+        const int oldLength = targetRange->End() - oldStart;
+        const int storyBefore = targetRange->StoryLength();
+        word::RangePtr at = targetRange->Duplicate();
+        replacement->insertAtRange(at, QString());
+        const int added = targetRange->StoryLength() - storyBefore;
+        if (added <= 0)
+            return;
+        word::RangePtr old = targetRange->Duplicate();
+        old->SetRange(oldStart + added, oldStart + added + oldLength);
+        old->setText(QString());
+        targetRange->SetRange(oldStart, oldStart + added);
+    });
+}
+
+void InserterFootnoteEndnote::ConvertToIbid(const word::RangePtr& targetRange)
+{
+    trap(context(), kModule, "ConvertToIbid", {}, this, [&] {
+        QString page;
+        targetRange->setText(model().makeIbid(page, targetRange, false));
+    });
+}
+
+void InserterFootnoteEndnote::convertLaterReferencesToShortenedReference(qint16 referenceIndex)
+{
+    trap(context(), kModule, "convertLaterReferencesToShortenedReference", {{"referenceIndex", referenceIndex}}, this,
+         [&] {
+             if (!shortenedReferenceNoPage)
+                 shortenedReferenceNoPage = newFormattedString();
+             shortenedReferenceNoPage->Reset();
+             QString noPage;
+             model().toShortenedReferenceString(shortenedReferenceNoPage, nullptr, noPage, false);
+             if (auto* s = dynamic_cast<FormattedString*>(shortenedReferenceNoPage.get()))
+                 s->setPage(QString());
+             const qint16 count = noteIndex(documentNotes()->Count());
+             for (qint32 i = referenceIndex; i <= count; ++i) {
+                 QString text;
+                 word::RangePtr nextRange = FootnoteEndnoteRange(qint16(i), text);
+                 if (nextRange && !isIbid(text) && model().rangeIsSameEntry(nextRange))
+                     ConvertToShortenedReference(nextRange, shortenedReferenceNoPage);
+             }
+         });
+}
+
+void InserterFootnoteEndnote::MoveCursorToFootnoteReference(qint16 index)
+{
+    trap(context(), kModule, "MoveCursorToFootnoteReference", {{"index", index}}, this, [&] {
+        word::RangePtr theRange = documentNotes()->Item(index)->Reference();
+        theRange->setStart(theRange->End());
+        theRange->Select();
+    });
+}
+
+word::RangePtr InserterFootnoteEndnote::FootnoteEndnoteRange(qint16 index, QString& strRepresentation)
+{
+    Frame f(context(), kModule, "FootnoteEndnoteRange[Get]", {{"index", index}}, this);
+    word::RangePtr range;
+    // Any failure ends the procedure quietly with what it has.
+    try {
+        word::FootnotesPtr notes = documentNotes();
+        if (index > notes->Count())
+            return nullptr;
+        range = notes->Item(index)->Range();
+        strRepresentation = range->Text();
+        const QString noPrefix = strings().removePrefix(strRepresentation, QStringLiteral("."));
+        if (noPrefix.size() < strRepresentation.size()) {
+            range->setStart(range->Start() + int(strRepresentation.size() - noPrefix.size()));
+            strRepresentation = range->Text();
+        }
+    } catch (const std::exception&) {
+    }
+    return range;
+}
+
+bool InserterFootnoteEndnote::isIbid(const QString& str)
+{
+    return trap(context(), kModule, "isIbid", {{"str", str}}, this, [&] { return strings().startsWith(str, kIbid); });
+}
+
+bool InserterFootnoteEndnote::isStartOfText(const QString& str)
+{
+    return trap(context(), kModule, "isStartOfText", {{"str", str}}, this,
+                [&] { return str.isEmpty() || str.at(0).unicode() == 2; });
+}
+
+void InserterFootnoteEndnote::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("mDragDropHandler"), bool(mDragDropHandler));
+    d(QStringLiteral("longReference"), longReference);
+    d(QStringLiteral("shortenedReference"), shortenedReference);
+    d(QStringLiteral("shortenedReferenceNoPage"), shortenedReferenceNoPage);
+}
+
+void installFootnoteEndnoteInserter()
+{
+    for (qint32 slot : {2, 3})
+        ReferenceInserter::setImplementorFactory(slot, [] { return std::make_shared<InserterFootnoteEndnote>(); });
+}
+
+}  // namespace quillo::reference

@@ -1,0 +1,133 @@
+#pragma once
+// InserterFootnoteEndnote: inserts the current reference as a footnote or an
+// endnote at the selection. The first citation of a work is its full note,
+// a later one its shortened note, and a note right after a note of the same
+// work (ibid notes between them included) "Ibid." or "Ibid., <page>.". After
+// the insertion the following notes are brought into line: the next note may
+// become an ibid note or a shortened note, and later full citations of the
+// inserted work become shortened notes.
+//
+//     auto notes = std::make_shared<InserterFootnoteEndnote>();
+//     word::RangePtr none;
+//     TargetPhrases phrases;
+//     notes->InsertReference(none, phrases);  // the note, then the cursor after its mark
+//
+// Which collection (Endnotes or Footnotes of the active document) a member
+// works on is read at each call from the document's output type: endnotes
+// exactly for "endnote", footnotes otherwise. An instance keeps no output
+// type. The reference model is reached through INoteModel; the library's
+// controller answers unless a test installs its own.
+#include "common/errortrap/rirProtector.h"
+#include "platform/word/om/Word.h"
+#include "references/inserters/IReferenceImplementor.h"
+#include "references/interfaces/IFormattedString.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace quillo::reference {
+
+class FormattedString;
+
+// What the note inserter asks of the current reference model.
+class INoteModel {
+public:
+    virtual ~INoteModel() = default;
+    virtual bool restartingFootnoteNumberingAtEachChapter() = 0;
+    virtual qint32 ToFormattedString(IFormattedStringPtr& formattedStr, bool isFootnote, const QString& outputType) = 0;
+    virtual bool toShortenedReferenceString(IFormattedStringPtr& str, const word::RangePtr& theRange,
+                                            QString& possiblePage, bool ibid) = 0;
+    virtual QString makeIbid(QString& possiblePage, const word::RangePtr& footnoteRange, bool useModelPage) = 0;
+    virtual QString extractPageNumberFromFootnote(const word::RangePtr& Range) = 0;
+    virtual bool rangeIsSameEntry(const word::RangePtr& theRange) = 0;
+    // Keeps the current and unsaved entries (objects and values) and puts
+    // them back when the answer is released: reading an earlier note back as
+    // a reference goes through the model's entries.
+    virtual std::shared_ptr<void> keepEntries() = 0;
+};
+using INoteModelPtr = std::shared_ptr<INoteModel>;
+
+// Turns the formatted text of an existing note back into a reference and
+// answers that reference's shortened note form (no page), or null.
+class INoteReferenceReader {
+public:
+    virtual ~INoteReferenceReader() = default;
+    virtual IFormattedStringPtr RangeToShortenedString(const word::RangePtr& theRange) = 0;
+};
+using INoteReferenceReaderPtr = std::shared_ptr<INoteReferenceReader>;
+
+class InserterFootnoteEndnote : public IReferenceImplementor, public ModuleVariables {
+public:
+    InserterFootnoteEndnote();
+
+    // ---- The implementor members --------------------------------------
+
+    // A new note of the current entry at the selection (both arguments are
+    // ignored), the following notes brought into line, the cursor after the
+    // new note's reference mark.
+    void InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase) override;
+    // FindInsertionPoint with keys 0 (author) and 2 (title).
+    bool isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
+                                    const QString& sameAuthorStr, bool& isSameEntry) override;
+    // A note style's entry has no year: yearStr is emptied, the title (2)
+    // follows the author.
+    qint32 splitterToGetAuthor(const QString& Text, QString& yearStr) override;
+    void insertBibliographicEntryFinalProcessing(FormattedString& formattedStr) override;
+
+    // The reference mark before insertionRange becomes a full-size numeral
+    // followed by ". "; each step's failure is skipped silently.
+    void MakeFootnoteNumeralNonSuperscript(const word::RangePtr& insertionRange);
+
+    // ---- The steps of an insertion (public for the tests) ----------------
+
+    word::RangePtr AddFootnoteEndnoteNumberToDocument(qint16& referenceIndex);
+    IFormattedStringPtr generateReference(qint16 referenceIndex);
+    QString FindFirstNonIbidReference(qint16& referenceIndex, word::RangePtr& Range);
+    IFormattedStringPtr generateShortenedVersion(qint16& referenceIndex, QString& possiblePage);
+    void InsertFootnoteEndnoteText(word::RangePtr& insertionRange, const IFormattedStringPtr& footnoteText);
+    void UpdateFollowingReferences(qint16 referenceIndex, const QString& thisRangeText);
+    IFormattedStringPtr generateShortenedEquivalentNoPage(qint16 referenceIndex);
+    void ConvertToShortenedReference(const word::RangePtr& targetRange,
+                                     const IFormattedStringPtr& replacementReference);
+    void ConvertToIbid(const word::RangePtr& targetRange);
+    void convertLaterReferencesToShortenedReference(qint16 referenceIndex);
+    void MoveCursorToFootnoteReference(qint16 index);
+    // Note `index`'s range after its separator (the blank, or the ". " of a
+    // full-size numeral); strRepresentation gets its text. Null when there is
+    // no such note; any failure ends it quietly.
+    word::RangePtr FootnoteEndnoteRange(qint16 index, QString& strRepresentation);
+    // Case-sensitive "Ibid." at the very start.
+    bool isIbid(const QString& str);
+    // Empty, or begins with a reference mark (character 2).
+    bool isStartOfText(const QString& str);
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+
+    // nullptr: the controller's current model again.
+    static void setNoteModel(INoteModelPtr model);
+    // nullptr: no reader (an ibid note's work is then not recovered).
+    static void setNoteReferenceReader(INoteReferenceReaderPtr reader);
+
+private:
+    INoteModel& model();
+    bool endnotes();
+    word::FootnotesPtr documentNotes();
+    word::FootnotesPtr selectionNotes();
+
+    INoteReferenceReaderPtr mDragDropHandler;
+    IFormattedStringPtr longReference;
+    IFormattedStringPtr shortenedReference;
+    IFormattedStringPtr shortenedReferenceNoPage;
+};
+
+class KwRefModel;
+// The note model of a given reference model (the controller's current model
+// is used when none is installed).
+INoteModelPtr noteModelOf(std::shared_ptr<KwRefModel> model);
+
+// Installs the class into the inserter frame's footnote (2) and endnote (3)
+// slots, one instance for each.
+void installFootnoteEndnoteInserter();
+
+}  // namespace quillo::reference

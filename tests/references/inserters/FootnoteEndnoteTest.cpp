@@ -1,0 +1,289 @@
+// The footnote and endnote inserter: which text a new note gets (full,
+// shortened, ibid), how the following notes are brought into line, the
+// numbering written at each insertion, the full-size numeral, and the cursor.
+#include "tests/references/inserters/NoteInserterSupport.h"
+
+#include "platform/word/om/Formatting.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+class FootnoteEndnote : public NoteInserterFixture {};
+
+struct FootnoteScenario {
+    const char* name;
+    QStringList before;  // the notes already there
+    int place;           // the new note goes before existing note `place` (from 0)
+    QString work, page;  // the entry cited
+    QStringList after;   // every note's text afterwards
+};
+
+QString footnoteErrorsOf(const FakeErrorReport& r)
+{
+    QStringList out;
+    for (const auto& q : r.questions)
+        out << QStringLiteral("%1 %2 in %3").arg(q.number).arg(q.description, q.procedure);
+    return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+TEST_F(FootnoteEndnote, ScenarioTable)
+{
+    const QString A10 = QStringLiteral("Work A, 10.");
+    const QString ibid = QStringLiteral("Ibid.");
+    const std::vector<FootnoteScenario> rows = {
+        {"first note of the document", {}, 0, "A", "25", {"Work A, 25."}},
+        {"new first note before a bare ibid", {ibid}, 0, "A", "25", {"Work A, 25.", ibid}},
+        {"after the last note", {"Work B, 3."}, 1, "A", "25", {"Work B, 3.", "Work A, 25."}},
+        {"same work before, no page", {A10}, 1, "A", "", {A10, ibid}},
+        {"same work before, same page", {"Work A, 25."}, 1, "A", "25", {"Work A, 25.", ibid}},
+        {"same work before, another page", {A10}, 1, "A", "27", {A10, "Ibid., 27."}},
+        {"ibid 23 before, entry page 23", {A10, "Ibid., 23."}, 2, "A", "23", {A10, "Ibid., 23.", ibid}},
+        {"only ibid notes between", {A10, "Ibid., 23.", ibid}, 3, "A", "30", {A10, "Ibid., 23.", ibid, "Ibid., 30."}},
+        {"another work between", {A10, "Work B, 3."}, 2, "A", "25", {A10, "Work B, 3.", "A, 25."}},
+        {"another work before A's bare ibid", {A10, ibid}, 1, "B", "3", {A10, "Work B, 3.", "A."}},
+        {"another work before A's ibid 5", {A10, "Ibid., 5."}, 1, "B", "3", {A10, "Work B, 3.", "A, 5."}},
+        {"ibid 40 between ibid 23 and a bare ibid",
+         {A10, "Ibid., 23.", ibid},
+         2,
+         "A",
+         "40",
+         {A10, "Ibid., 23.", "Ibid., 40.", "Ibid., 23."}},
+        {"ibid 5 before ibid 5", {A10, "Ibid., 5."}, 1, "A", "5", {A10, "Ibid., 5.", ibid}},
+        {"ibid 5 before ibid 7", {A10, "Ibid., 7."}, 1, "A", "5", {A10, "Ibid., 5.", "Ibid., 7."}},
+        {"B before full citations of B",
+         {"Work B, 3.", "Work C, 1.", "Work B, 8.", "Ibid., 9.", "Work B."},
+         0,
+         "B",
+         "2",
+         {"Work B, 2.", "Ibid., 3.", "Work C, 1.", "B, 8.", "Ibid., 9.", "B."}},
+        {"B before its full citation at the same page", {"Work B, 2."}, 0, "B", "2", {"Work B, 2.", ibid}},
+        {"lower-case ibid is no ibid note", {A10, "ibid."}, 2, "A", "25", {A10, "ibid.", "A, 25."}},
+        {"something before Ibid. is no ibid note",
+         {A10, "See Ibid., 3."},
+         2,
+         "A",
+         "25",
+         {A10, "See Ibid., 3.", "A, 25."}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto doc = documentWithNotes(row.before);
+        cite(row.work, row.page);
+        insertNoteAt(doc, row.place);
+        QStringList separators;
+        EXPECT_EQ(noteTexts(doc, false, &separators), row.after);
+        EXPECT_EQ(separators, QStringList(row.after.size(), QStringLiteral(" ")));
+        EXPECT_TRUE(cursorAfterMark(doc, row.place + 1));
+        doc->Close(0);
+    }
+    EXPECT_EQ(footnoteErrorsOf(*errors), QString());
+}
+
+TEST_F(FootnoteEndnote, ThreeInsertionsInARowGiveTheFullNoteThenIbidNotes)
+{
+    auto doc = document({QStringLiteral("T0 T1 T2 T3")});
+    const std::vector<std::pair<QString, QStringList>> steps = {
+        {"25", {"Work A, 25."}},
+        {"25", {"Work A, 25.", "Ibid."}},
+        {"30", {"Work A, 25.", "Ibid.", "Ibid., 30."}},
+    };
+    int token = 0;
+    for (const auto& [page, expected] : steps) {
+        cite(QStringLiteral("A"), page);
+        insertNoteAfterToken(doc, token++);
+        EXPECT_EQ(noteTexts(doc), expected);
+    }
+    EXPECT_EQ(noteModel->fullRenders, 1);
+}
+
+TEST_F(FootnoteEndnote, WithoutTheIbidRuleTheSameWorkGetsItsShortenedForm)
+{
+    noteModel->usesIbid = false;
+    auto doc = documentWithNotes({QStringLiteral("Work A, 10.")});
+    cite(QStringLiteral("A"), QStringLiteral("12"));
+    insertNoteAt(doc, 1);
+    EXPECT_EQ(noteTexts(doc), (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("A, 12.")}));
+}
+
+TEST_F(FootnoteEndnote, RestartAcrossAChapterStillComparesWithTheNoteBefore)
+{
+    // A section break between the two notes: the note after it is still
+    // compared with the last note before it.
+    auto doc = documentWithNotes({QStringLiteral("Work A, 10.")});
+    const int at = afterToken(doc, 2);
+    doc->Range(at, at)->InsertAfter(QString(QChar(12)));
+    cite(QStringLiteral("A"), QStringLiteral("10"));
+    insertNoteAt(doc, 1);
+    EXPECT_EQ(noteTexts(doc), (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Ibid.")}));
+}
+
+TEST_F(FootnoteEndnote, NumberingIsWrittenAtEachInsertion)
+{
+    struct Row {
+        const char* outputType;
+        bool restart;
+        int rule;
+    };
+    for (const Row& row : {Row{"footnote", true, 1}, Row{"footnote", false, 0}, Row{"endnote", false, 1}}) {
+        SCOPED_TRACE(std::string(row.outputType) + (row.restart ? " restart" : " continuous"));
+        const bool endnote = QLatin1String(row.outputType) == QLatin1String("endnote");
+        noteModel->restart = row.restart;
+        auto doc = documentWithNotes({}, endnote);
+        // The output type is read at each call: here the document's own value.
+        CommonPropertyFunctions::setOutputType(reference::context(), QString::fromLatin1(row.outputType));
+        notesOf(doc, endnote)->setNumberStyle(3);
+        notesOf(doc, endnote)->setNumberingRule(endnote ? 0 : 2);
+        if (!endnote)
+            notesOf(doc, endnote)->setStartingNumber(5);
+        cite(QStringLiteral("A"), QStringLiteral("1"));
+        insertNoteAt(doc, 0);
+        EXPECT_EQ(notesOf(doc, endnote)->NumberingRule(), row.rule);
+        EXPECT_EQ(notesOf(doc, endnote)->NumberStyle(), 0);
+        if (!endnote)
+            EXPECT_EQ(notesOf(doc, endnote)->StartingNumber(), 1);
+        EXPECT_EQ(notesOf(doc, endnote)->Count(), 1);
+        EXPECT_EQ(notesOf(doc, !endnote)->Count(), 0);
+        EXPECT_EQ(noteTexts(doc, endnote), QStringList{QStringLiteral("Work A, 1.")});
+        EXPECT_TRUE(cursorAfterMark(doc, 1, endnote));
+        doc->Close(0);
+    }
+}
+
+TEST_F(FootnoteEndnote, EndnotesFollowTheSameRulesAsFootnotes)
+{
+    useNoteStyle(QStringLiteral("endnote"), QStringLiteral("True"));
+    auto doc = documentWithNotes({QStringLiteral("Work A, 10."), QStringLiteral("Ibid.")}, true);
+    cite(QStringLiteral("B"), QStringLiteral("3"));
+    insertNoteAt(doc, 1);
+    EXPECT_EQ(noteTexts(doc, true),
+              (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."), QStringLiteral("A.")}));
+    EXPECT_TRUE(cursorAfterMark(doc, 2, true));
+}
+
+// The style's metadata is read once per style: one test for each entry 6.
+class FootnoteNumeral : public NoteInserterFixture {
+protected:
+    void check(std::optional<QString> entry6, const QString& separator)
+    {
+        useNoteStyle(QStringLiteral("footnote"), entry6);
+        auto doc = documentWithNotes({QStringLiteral("Work A, 10.")});
+        cite(QStringLiteral("A"), QStringLiteral("10"));
+        insertNoteAt(doc, 1);
+        QStringList separators;
+        EXPECT_EQ(noteTexts(doc, false, &separators),
+                  (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Ibid.")}));
+        EXPECT_EQ(separators.value(1), separator);
+        word::RangePtr mark = doc->Footnotes()->Item(2)->Range();
+        mark->SetRange(mark->Start() - 1, mark->Start());
+        EXPECT_EQ(mark->Text(), QString(QChar(2)));
+        EXPECT_EQ(mark->Font()->Superscript(), separator == QLatin1String(". ") ? 0 : -1);
+        EXPECT_TRUE(cursorAfterMark(doc, 2));
+        // A later note reads the earlier one's text after its separator.
+        cite(QStringLiteral("A"), QStringLiteral("11"));
+        insertNoteAfterToken(doc, 3);
+        EXPECT_EQ(noteTexts(doc).value(2), QStringLiteral("Ibid., 11."));
+        EXPECT_EQ(footnoteErrorsOf(*errors), QString());
+    }
+};
+
+TEST_F(FootnoteNumeral, EntrySixFalseMakesItFullSizeFollowedByAFullStop)
+{
+    check(QStringLiteral("False"), QStringLiteral(". "));
+}
+TEST_F(FootnoteNumeral, EntrySixTrueKeepsItSuperscript) { check(QStringLiteral("True"), QStringLiteral(" ")); }
+TEST_F(FootnoteNumeral, NoEntrySixKeepsItSuperscriptTheTextKeySixDoesNotCount)
+{
+    check(std::nullopt, QStringLiteral(" "));
+}
+TEST_F(FootnoteNumeral, EntrySixIsComparedExactly) { check(QStringLiteral("false"), QStringLiteral(" ")); }
+
+TEST_F(FootnoteEndnote, AFailedPasteLeavesTheOldNoteInPlace)
+{
+    // The work of A's note cannot be read back: its ibid note keeps its text.
+    auto doc = documentWithNotes({QStringLiteral("Work A, 10."), QStringLiteral("Ibid., 5.")});
+    auto empty = std::make_shared<reference::FormattedString>();
+    empty->Reset();
+    word::RangePtr target;
+    {
+        QString text;
+        inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+        target = inserter->FootnoteEndnoteRange(2, text);
+        ASSERT_EQ(text, QStringLiteral("Ibid., 5."));
+    }
+    inserter->ConvertToShortenedReference(target, empty);
+    EXPECT_EQ(noteTexts(doc), (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Ibid., 5.")}));
+    // An unreadable note: the next note is left alone, later ones still examined.
+    reader->unreadable = QStringLiteral("A");
+    cite(QStringLiteral("B"), QStringLiteral("3"));
+    insertNoteAt(doc, 1);
+    EXPECT_EQ(noteTexts(doc),
+              (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."), QStringLiteral("Ibid., 5.")}));
+    EXPECT_EQ(reader->reads, 1);
+}
+
+TEST_F(FootnoteEndnote, ReadingNotesAndTheTextTests)
+{
+    auto doc = documentWithNotes({QStringLiteral("Work A, 10.")});
+    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    QString text = QStringLiteral("kept");
+    EXPECT_EQ(inserter->FootnoteEndnoteRange(2, text), nullptr);
+    EXPECT_EQ(text, QStringLiteral("kept"));
+    EXPECT_EQ(inserter->FootnoteEndnoteRange(0, text), nullptr);  // Word's error, ended quietly
+    EXPECT_EQ(inserter->FootnoteEndnoteRange(-3, text), nullptr);
+    ASSERT_NE(inserter->FootnoteEndnoteRange(1, text), nullptr);
+    EXPECT_EQ(text, QStringLiteral("Work A, 10."));
+    EXPECT_EQ(footnoteErrorsOf(*errors), QString());
+
+    for (const auto& [str, ibid] : std::vector<std::pair<QString, bool>>{
+             {"Ibid.", true}, {"Ibid., 4.", true}, {"ibid.", false}, {" Ibid.", false}, {"Ibid", false}, {"", false}})
+        EXPECT_EQ(inserter->isIbid(str), ibid) << str.toStdString();
+    EXPECT_TRUE(inserter->isStartOfText(QString()));
+    EXPECT_TRUE(inserter->isStartOfText(QString(QChar(2)) + QStringLiteral("x")));
+    EXPECT_FALSE(inserter->isStartOfText(QStringLiteral(" ")));
+
+    QString year = QStringLiteral("1999");
+    EXPECT_EQ(inserter->splitterToGetAuthor(QStringLiteral("Adams, Ann. Zebras."), year), 2);
+    EXPECT_TRUE(year.isEmpty());
+}
+
+TEST_F(FootnoteEndnote, TheFrameInsertsTheEntryAndTheNoteThroughTheInstalledClass)
+{
+    reference::installFootnoteEndnoteInserter();
+    auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")});
+    const int at = doc->Paragraphs()->Item(2)->Range()->End() - 1;
+    doc->Range(at, at)->Select();
+    source->set(QStringLiteral("Baker, Bob"), QStringLiteral("Apes"), QString());
+    cite(QStringLiteral("A"), QStringLiteral("25"));
+    RI::InsertReference(kTurabian, 2, true);
+    EXPECT_EQ(bibliography(doc), (QStringList{QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
+                                              QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."), QString()}));
+    EXPECT_EQ(noteTexts(doc), QStringList{QStringLiteral("Work A, 25.")});
+    EXPECT_TRUE(cursorAfterMark(doc, 1));
+    EXPECT_TRUE(notes.empty());  // the stand-ins were replaced
+    EXPECT_NE(std::dynamic_pointer_cast<reference::InserterFootnoteEndnote>(RI::implementor(2)), nullptr);
+    EXPECT_NE(RI::implementor(3), RI::implementor(2));
+    EXPECT_EQ(footnoteErrorsOf(*errors), QString());
+}
+
+TEST_F(FootnoteEndnote, ReadingAnEarlierNoteBackLeavesTheInsertedReferenceCurrent)
+{
+    // The read replaces the model's entry; the inserted work B must still be
+    // the one that later notes are compared with.
+    reader->parsesInto = noteModel.get();
+    auto doc =
+        documentWithNotes({QStringLiteral("Work A, 10."), QStringLiteral("Ibid."), QStringLiteral("Work B, 8.")});
+    cite(QStringLiteral("B"), QStringLiteral("3"));
+    insertNoteAt(doc, 1);
+    EXPECT_EQ(noteTexts(doc), (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."),
+                                           QStringLiteral("A."), QStringLiteral("B, 8.")}));
+    EXPECT_EQ(reader->reads, 1);
+    EXPECT_TRUE(reader->keptWhileReading);
+    EXPECT_EQ(noteModel->keeps, 1);
+    EXPECT_EQ(noteModel->restores, 1);
+    EXPECT_EQ(noteModel->work, QStringLiteral("B"));
+    EXPECT_EQ(noteModel->page, QStringLiteral("3"));
+}
