@@ -136,6 +136,10 @@ bool InserterCitation::isInsertionPointFirstEntry(word::RangePtr& workingRange, 
                     mTargetPhrase = targetPhrase;
                     mSameAuthorStr = sameAuthorStr;
                     mBibliographyRange = workingRange->Duplicate();
+                    // The other authors are those of the whole list, also
+                    // those before the new author's place.
+                    bool isBibliography = false;
+                    mAuthorsSource = ReferenceInserter::FindBibliographyRange(isBibliography);
                     bool bothStrsAreEqual = false;
                     qint32 firstKey = 0, secondKey = 1;
                     const bool result =
@@ -187,6 +191,7 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Target
     Frame f(context(), kModule, "InsertReference", {}, this);
     f.run([&] {
         mBibliographyRange = bibliographyRange;
+        mAuthorsSource = bibliographyRange;
         mTargetPhrase = targetPhrase;
     });
     ICitationSource* model = nullptr;
@@ -252,8 +257,9 @@ void InserterCitation::addAuthorForm(const QString& form)
 void InserterCitation::InitializeBibliographyAuthors()
 {
     trap(context(), kModule, "InitializeBibliographyAuthors", {}, this, [&] {
-        word::DocumentPtr document = mBibliographyRange ? mBibliographyRange->Document() : nullptr;
-        const QString text = mBibliographyRange ? mBibliographyRange->Text() : QString();
+        const word::RangePtr list = mAuthorsSource ? mAuthorsSource : mBibliographyRange;
+        word::DocumentPtr document = list ? list->Document() : nullptr;
+        const QString text = list ? list->Text() : QString();
         if (mAuthorsBuilt && mAuthorsDocument.lock() == document && mAuthorsText == text &&
             mAuthorsLeftOut == mTargetPhrase[0] && mAuthorsSameAuthorStr == mSameAuthorStr)
             return;
@@ -267,10 +273,10 @@ void InserterCitation::InitializeBibliographyAuthors()
         mBibliographyAuthors.clear();
         mAuthorIndex.clear();
         mLongestAuthor = 0;
-        if (!mBibliographyRange)
+        if (!list)
             return;
         ICitationSource& model = source();
-        word::ParagraphsPtr paragraphs = mBibliographyRange->Paragraphs();
+        word::ParagraphsPtr paragraphs = list->Paragraphs();
         const int count = paragraphs->Count();
         if (count > 32767)
             throw Error::overflow(QStringLiteral("InserterCitation.InitializeBibliographyAuthors"));
@@ -384,6 +390,7 @@ void InserterCitation::Initialize(const word::RangePtr& workingRange, const word
         mBibliographyRange = bibliographyRange;
         mTargetPhrase = targetPhrase;
         mSameAuthorStr = sameAuthorStr;
+        mAuthorsSource.reset();
     });
 }
 

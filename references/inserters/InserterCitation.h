@@ -137,6 +137,9 @@ private:
     };
     void addAuthorForm(const QString& form);
 
+    // The list the other authors are read from: the whole bibliography as
+    // the frame found it (mBibliographyRange when none is known).
+    word::RangePtr mAuthorsSource;
     // When and for what the author list was built.
     bool mAuthorsBuilt = false;
     std::weak_ptr<word::Document> mAuthorsDocument;

@@ -34,6 +34,18 @@ qint16 paragraphCount(const word::ParagraphsPtr& paragraphs)
 
 namespace RI = ReferenceInserter;
 
+namespace {
+
+// An entry written with the same-author prefix in place of its author: its
+// key holds the prefix and ".", or is the prefix as the frame itself reads
+// it (the key as rendered may have lost the full stop).
+bool isElided(const QString& entryAuthor, const QString& elidedMark)
+{
+    return entryAuthor.contains(elidedMark) || RI::IsElidedAuthor(entryAuthor);
+}
+
+}  // namespace
+
 bool InserterCitation::FindYearInsertionPoint()
 {
     return trap(context(), kLettersModule, "FindYearInsertionPoint", {}, this, [&] {
@@ -82,7 +94,7 @@ qint32 InserterCitation::SkipGreaterThanTitles(qint16& currentLetter)
             if (GlobalVariables::isCR(entryRange->Text()))
                 continue;
             const QString entryAuthor = RI::ComparisonWord(0, entryRange);
-            if (!entryAuthor.contains(elidedMark) && RI::LessThan(0))
+            if (!isElided(entryAuthor, elidedMark) && RI::LessThan(0))
                 return qint32(entryRange->Start());
             if (RI::LessThan(1) || RI::LessThan(2))
                 return qint32(entryRange->Start());
@@ -106,7 +118,7 @@ void InserterCitation::IncrementRestOfLetters(qint16& currentLetter)
             if (GlobalVariables::isCR(entryRange->Text()))
                 continue;
             const QString entryAuthor = RI::ComparisonWord(0, entryRange);
-            if (!entryAuthor.contains(elidedMark) && RI::LessThan(0))
+            if (!isElided(entryAuthor, elidedMark) && RI::LessThan(0))
                 return;
             if (RI::LessThan(1))
                 return;
