@@ -259,9 +259,18 @@ void InserterCitation::InitializeBibliographyAuthors()
     trap(context(), kModule, "InitializeBibliographyAuthors", {}, this, [&] {
         const word::RangePtr list = mAuthorsSource ? mAuthorsSource : mBibliographyRange;
         word::DocumentPtr document = list ? list->Document() : nullptr;
+        const bool sameFor = mAuthorsBuilt && mAuthorsDocument.lock() == document &&
+                             mAuthorsLeftOut == mTargetPhrase[0] && mAuthorsSameAuthorStr == mSameAuthorStr;
+        // Without an edit of the document since, the list's text is the same
+        // when its ends are; otherwise the text itself is compared.
+        const quint64 edits = list ? list->story().editCount() : 0;
+        const std::pair<int, int> ends = list ? std::pair{list->Start(), list->End()} : std::pair{0, 0};
+        if (sameFor && edits == mAuthorsEdits && ends == mAuthorsEnds)
+            return;
         const QString text = list ? list->Text() : QString();
-        if (mAuthorsBuilt && mAuthorsDocument.lock() == document && mAuthorsText == text &&
-            mAuthorsLeftOut == mTargetPhrase[0] && mAuthorsSameAuthorStr == mSameAuthorStr)
+        mAuthorsEdits = edits;
+        mAuthorsEnds = ends;
+        if (sameFor && mAuthorsText == text)
             return;
         if (mAuthorsDocument.lock() != document)
             mParsedEntries.clear();

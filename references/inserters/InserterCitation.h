@@ -30,6 +30,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 #include <memory>
 
 namespace quillo::reference {
@@ -144,6 +145,8 @@ private:
     bool mAuthorsBuilt = false;
     std::weak_ptr<word::Document> mAuthorsDocument;
     QString mAuthorsText, mAuthorsLeftOut, mAuthorsSameAuthorStr;
+    quint64 mAuthorsEdits = 0;
+    std::pair<int, int> mAuthorsEnds;
     // Parsed forms by paragraph text (of the document the list was built for).
     QHash<QString, ParsedEntry> mParsedEntries;
     QHash<QString, int> mAuthorIndex;
