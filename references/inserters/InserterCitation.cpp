@@ -205,6 +205,8 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Target
     word::RangePtr lastTextBlock;
     f.run([&] { lastTextBlock = rangeLastTextBlock(model->rangeOfElidingCitations()); });
     f.run([&] {
+        if (!model || !lastTextBlock || !formattedStr)
+            throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
         IFormattedStringPtr rendered = formattedStr;
         model->ToMinimalFormattedString(rendered, lastTextBlock->Text());
         auto concrete = std::dynamic_pointer_cast<FormattedString>(rendered);
@@ -213,10 +215,16 @@ void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, Target
         formattedStr = concrete;
     });
     f.run([&] {
+        if (!model || !formattedStr)
+            throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
         formattedStr->insertAtRange(CommonWordInteractionFunctions::Selection(context())->Range(),
                                     model->bookmarkName());
     });
-    f.run([&] { CommonWordInteractionFunctions::Selection(context())->Move(1, int(formattedStr->toString().size())); });
+    f.run([&] {
+        if (!formattedStr)
+            throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
+        CommonWordInteractionFunctions::Selection(context())->Move(1, int(formattedStr->toString().size()));
+    });
 }
 
 word::RangePtr InserterCitation::rangeLastTextBlock(qint32 what)
@@ -417,7 +425,9 @@ void InserterCitation::dumpModuleVariables(DumpVariables& d) const
     for (int i = 0; i < 2; ++i)
         d(QStringLiteral("mAuthorForm(%1)").arg(i), mAuthorForm[size_t(i)]);
     d(QStringLiteral("mBibliographyAuthors.Count"), qint32(mBibliographyAuthors.size()));
+    d(QStringLiteral("formattedStr"), formattedStr ? formattedStr->toString() : QString());
     d(QStringLiteral("currentIndex"), currentIndex);
+    d(QStringLiteral("mAuthorsSource"), mAuthorsSource);
 }
 
 }  // namespace quillo::reference

@@ -162,6 +162,8 @@ void InserterCitation::SetLetter(const word::RangePtr& theRange, const QString& 
 void InserterCitation::UpdateYearsInDocument()
 {
     trap(context(), kLettersModule, "UpdateYearsInDocument", {}, this, [&] {
+        if (!mYearReplacementMap || !mWorkingRange)
+            return;
         ICitationSource& authors = source();
         authors.parseAuthor(mTargetPhrase[0]);
         authors.toCitationFormat(mAuthorForm[0], mAuthorForm[1]);
@@ -221,6 +223,8 @@ void InserterCitation::ReplaceYearInSameSentence(const QString& oldYear, const Q
 {
     trap(context(), kLettersModule, "ReplaceYearInSameSentence", {{"oldYear", oldYear}, {"newYear", newYear}}, this,
          [&] {
+             if (oldYear.isEmpty())
+                 return;
              QString str = mWorkingRange->Text();
              qint32 index = 1;
              for (;;) {

@@ -211,3 +211,30 @@ TEST_F(CitationLetters, ALetteredYearNeverReachesTheNextInsertionsEntry)
     EXPECT_EQ(entriesOf(doc), (QStringList{QStringLiteral("Lee, M. (2001). Owls."), group.at(0), group.at(1)}));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
+
+TEST_F(CitationLetters, SetLetterChangesOnlyFourDigitYearsAndKeepsTheMapInOrder)
+{
+    auto doc =
+        citationPaper(QStringLiteral("Text."),
+                      {QStringLiteral("Smith, J. (1999). A-title."), QStringLiteral("Smith, J. (1998). B-title."),
+                       QStringLiteral("Smith, J. (1999). C-title."), QStringLiteral("Smith, J. (forthcoming). D."),
+                       QStringLiteral("Smith, J. (n.d.). E."), QStringLiteral("Smith, J. (1997z). F.")});
+    auto c = std::make_shared<reference::InserterCitation>();
+    c->mYearReplacementMap = std::make_shared<QList<QPair<QString, QString>>>();
+    const int first = 4;  // the first entry's paragraph
+    c->SetLetter(paragraph(doc, first), QStringLiteral("a"));
+    c->SetLetter(paragraph(doc, first + 1), QStringLiteral("a"));
+    c->SetLetter(paragraph(doc, first + 2), QStringLiteral("b"));  // 1999 again: its item is replaced
+    c->SetLetter(paragraph(doc, first + 3), QStringLiteral("a"));  // no year of four digits
+    c->SetLetter(paragraph(doc, first + 4), QStringLiteral("a"));  // no year found
+    c->SetLetter(paragraph(doc, first + 5), QString(QChar(123)));  // past "z"
+    EXPECT_EQ(entriesOf(doc),
+              (QStringList{QStringLiteral("Smith, J. (1999a). A-title."), QStringLiteral("Smith, J. (1998a). B-title."),
+                           QStringLiteral("Smith, J. (1999b). C-title."), QStringLiteral("Smith, J. (forthcoming). D."),
+                           QStringLiteral("Smith, J. (n.d.). E."), QStringLiteral("Smith, J. (1997{). F.")}));
+    using Pair = QPair<QString, QString>;
+    EXPECT_EQ(*c->mYearReplacementMap, (QList<Pair>{Pair{QStringLiteral("1999"), QStringLiteral("1999b")},
+                                                    Pair{QStringLiteral("1998"), QStringLiteral("1998a")},
+                                                    Pair{QStringLiteral("1997z"), QStringLiteral("1997{")}}));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
