@@ -12,6 +12,7 @@
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
+#include "references/inserters/InserterCitation.h"
 #include "references/inserters/ReferenceInserterInternal.h"
 #include "references/model/KwRefModel.h"
 
@@ -60,6 +61,18 @@ Installed& installed()
 {
     static Installed i;
     return i;
+}
+
+// The library's own class of an output-type slot, used while no other is
+// installed.
+ImplementorFactory builtInFactory(qint32 slot)
+{
+    switch (slot) {
+    case 1:
+        return [] { return std::make_shared<InserterCitation>(); };
+    default:
+        return {};
+    }
 }
 
 }  // namespace
@@ -184,7 +197,9 @@ IReferenceImplementorPtr implementor(qint32 citationCmd)
             throw Error::subscriptOutOfRange(QStringLiteral("ReferenceInserter.implementor"));
         IReferenceImplementorPtr& slot = v.mImplementors[size_t(citationCmd)];
         if (!slot && citationCmd >= 1 && citationCmd <= 4) {
-            const ImplementorFactory& make = installed().factories[size_t(citationCmd)];
+            ImplementorFactory make = installed().factories[size_t(citationCmd)];
+            if (!make)
+                make = builtInFactory(citationCmd);
             if (!make)
                 throw Error::cannotCreateObject(QStringLiteral("ReferenceInserter.implementor"));
             slot = make();

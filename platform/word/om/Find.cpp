@@ -109,10 +109,17 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
     const bool formatted = format_ && (italic_ != int(wdUndefined) || underline_ != int(wdUndefined));
 
     // The first search looks inside the range (or on from an insertion
-    // point); after a find, the next one goes on from the found text.
+    // point); after a find, the next ones go on from the end of the found
+    // range, a miss included, up to the end of the range the first search
+    // covered (the story's end when that began at an insertion point).
+    if (!searched_) {
+        searched_ = true;
+        if (range->End() > range->Start())
+            scope_ = story.track(range->Start(), range->End());
+    }
     int from = range->Start();
-    int to = story.length();
-    if (found_)
+    int to = scope_ ? std::min(scope_->end, story.length()) : story.length();
+    if (found_ || hit_)
         from = range->End();
     else if (range->End() > range->Start())
         to = range->End();
@@ -188,6 +195,7 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
         return false;
     }
     range->SetRange(s, e);
+    hit_ = true;
     if (replace == wdReplaceOne)
         range->setText(expandCarets(replacement_->Text()));
     found_ = true;

@@ -23,7 +23,9 @@ private:
 };
 
 // Find over a range: on success the range becomes the found text; a second
-// Execute continues after it.
+// Execute (after a miss too) continues after it, up to the end of the range
+// the first search covered (the story's end when it began at an insertion
+// point).
 class Find : public Object {
 public:
     explicit Find(std::weak_ptr<word::Range> range)
@@ -69,6 +71,11 @@ private:
     int underline_ = 9999999;
     bool found_ = false;
     bool searched_ = false;
+    // Whether a search of this object found text once.
+    bool hit_ = false;
+    // Where the searches of this object stop: set by the first search over
+    // a range with text, following the edits made since.
+    std::shared_ptr<model::LiveSpan> scope_;
 };
 
 }  // namespace quillo::word

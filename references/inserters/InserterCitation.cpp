@@ -1,0 +1,433 @@
+// The in-text citation inserter: the citation at the insertion point, the
+// year of a bibliography entry and the list of the bibliography's other
+// authors. The same-author letters are in InserterCitationLetters.cpp.
+#include "references/inserters/InserterCitation.h"
+
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/automation/Error.h"
+#include "platform/automation/VbText.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "references/FormattedString.h"
+#include "references/Library.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/controller/KwRefController.h"
+#include "references/inserters/InserterCitationInternal.h"
+#include "references/inserters/ReferenceInserter.h"
+#include "references/interfaces/IAuthorTemplate.h"
+#include "references/model/KwRefModel.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+
+namespace quillo::reference {
+
+const Module kInserterCitationModule("InserterCitation");
+
+namespace {
+
+const Module& kModule = kInserterCitationModule;
+
+// The controller and its current model, reached anew on every call.
+class ControllerCitationSource : public ICitationSource {
+public:
+    qint32 rangeOfElidingCitations() override { return model().rangeOfElidingCitations(); }
+    void ToMinimalFormattedString(IFormattedStringPtr& formattedStr, const QString& str) override
+    {
+        model().ToMinimalFormattedString(formattedStr, str);
+    }
+    QString bookmarkName() override { return controllerOrFail().bookmarkName(); }
+    void setModelYear(const QString& year) override { model().setYear(year); }
+    void parseAuthor(const QString& str) override
+    {
+        QString text = str;
+        authorTemplate().Parse(text, QString(), true);
+    }
+    void toCitationFormat(QString& form1, QString& form2) override { authorTemplate().toCitationFormat(form1, form2); }
+    bool isSameAuthor(const QString& str1, const QString& str2) override
+    {
+        return authorTemplate().isSameAuthor(str1, str2);
+    }
+
+private:
+    static KwRefController& controllerOrFail()
+    {
+        auto c = GlobalVariables::controller();
+        if (!c)
+            throw Error::objectNotSet(QStringLiteral("controller"));
+        return *c;
+    }
+    static KwRefModel& model()
+    {
+        const KwRefModelPtr& m = controllerOrFail().currentModel();
+        if (!m)
+            throw Error::objectNotSet(QStringLiteral("controller.model"));
+        return *m;
+    }
+    // The model's author template (outputTemplate(0)), the one object the
+    // model also parses and renders author fields with.
+    static IAuthorTemplate& authorTemplate()
+    {
+        auto t = std::dynamic_pointer_cast<IAuthorTemplate>(model().outputTemplate(0));
+        if (!t)
+            throw Error::objectNotSet(QStringLiteral("mAuthorTemplate"));
+        return *t;
+    }
+};
+
+ICitationSourcePtr& installedSource()
+{
+    static ICitationSourcePtr source;
+    return source;
+}
+
+kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+}  // namespace
+
+namespace citation {
+
+bool isFourDigitYear(const QString& year)
+{
+    if (year.size() < 4 || year.size() > 5)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (!isAsciiDigit(year.at(i)))
+            return false;
+    return year.size() == 4 || hasYearLetter(year);
+}
+
+bool hasYearLetter(const QString& year)
+{
+    if (year.size() != 5)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (!isAsciiDigit(year.at(i)))
+            return false;
+    const QChar c = year.at(4);
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+QString literal(const QString& text) { return QString(text).replace(QLatin1Char('^'), QStringLiteral("^^")); }
+
+}  // namespace citation
+
+InserterCitation::InserterCitation() = default;
+
+void InserterCitation::setCitationSource(ICitationSourcePtr source) { installedSource() = std::move(source); }
+
+ICitationSource& InserterCitation::source()
+{
+    static ControllerCitationSource fromController;
+    if (installedSource())
+        return *installedSource();
+    return fromController;
+}
+
+bool InserterCitation::isInsertionPointFirstEntry(word::RangePtr& workingRange, TargetPhrases& targetPhrase,
+                                                  const QString& sameAuthorStr, bool& isSameEntry)
+{
+    return trap(context(), kModule, "isInsertionPointFirstEntry",
+                {{"sameAuthorStr", sameAuthorStr}, {"isSameEntry", isSameEntry}}, this, [&] {
+                    mTargetYear.clear();
+                    mTargetPhrase = targetPhrase;
+                    mSameAuthorStr = sameAuthorStr;
+                    mBibliographyRange = workingRange->Duplicate();
+                    // The other authors are those of the whole list, also
+                    // those before the new author's place.
+                    bool isBibliography = false;
+                    mAuthorsSource = ReferenceInserter::FindBibliographyRange(isBibliography);
+                    bool bothStrsAreEqual = false;
+                    qint32 firstKey = 0, secondKey = 1;
+                    const bool result =
+                        ReferenceInserter::FindInsertionPoint(workingRange, firstKey, secondKey, bothStrsAreEqual);
+                    if (bothStrsAreEqual) {
+                        mYearReplacementMap = std::make_shared<QList<QPair<QString, QString>>>();
+                        workingRange->setEnd(mBibliographyRange->End());
+                        mWorkingRange = workingRange;
+                        isSameEntry = FindYearInsertionPoint();
+                        workingRange = mWorkingRange->Duplicate();
+                        if (!mYearReplacementMap->isEmpty()) {
+                            mWorkingRange = workingRange->Document()->Range(0, mBibliographyRange->Start());
+                            UpdateYearsInDocument();
+                        }
+                        mYearReplacementMap.reset();
+                    }
+                    return result;
+                });
+}
+
+qint32 InserterCitation::splitterToGetAuthor(const QString& Text, QString& yearStr)
+{
+    return trap(context(), kModule, "splitterToGetAuthor[Get]", {{"Text", Text}}, this, [&] {
+        yearStr = FindYearInBibliographyRange(Text);
+        // A letter is a same-year letter only directly after four digits:
+        // "forthcoming" keeps its last letter.
+        if (citation::hasYearLetter(yearStr))
+            yearStr.chop(1);
+        return qint32(1);
+    });
+}
+
+QString InserterCitation::FindYearInBibliographyRange(const QString& Text)
+{
+    return trap(context(), kModule, "FindYearInBibliographyRange", {{"Text", Text}}, this, [&] {
+        const QStringList words = strings().parseString(Text, QStringLiteral("."), -1).values();
+        for (QString word : words) {
+            strings().removePrefix2(word, QStringLiteral("("));
+            strings().removePostfix2(word, QStringLiteral(")"));
+            if (defaultYearTemplate()->isYear(word))
+                return word;
+        }
+        return QString();
+    });
+}
+
+void InserterCitation::InsertReference(word::RangePtr& bibliographyRange, TargetPhrases& targetPhrase)
+{
+    Frame f(context(), kModule, "InsertReference", {}, this);
+    f.run([&] {
+        mBibliographyRange = bibliographyRange;
+        mAuthorsSource = bibliographyRange;
+        mTargetPhrase = targetPhrase;
+    });
+    ICitationSource* model = nullptr;
+    f.run([&] { model = &source(); });
+    f.run([&] {
+        if (!formattedStr)
+            formattedStr = std::make_shared<FormattedString>();
+        formattedStr->Reset();
+    });
+    f.run([&] { AddInitialsForAuthorWithSameLastName(); });
+    word::RangePtr lastTextBlock;
+    f.run([&] { lastTextBlock = rangeLastTextBlock(model->rangeOfElidingCitations()); });
+    f.run([&] {
+        if (!model || !lastTextBlock || !formattedStr)
+            throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
+        IFormattedStringPtr rendered = formattedStr;
+        model->ToMinimalFormattedString(rendered, lastTextBlock->Text());
+        auto concrete = std::dynamic_pointer_cast<FormattedString>(rendered);
+        if (!concrete)
+            throw Error::typeMismatch(QStringLiteral("InserterCitation.InsertReference"));
+        formattedStr = concrete;
+    });
+    f.run([&] {
+        if (!model || !formattedStr)
+            throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
+        formattedStr->insertAtRange(CommonWordInteractionFunctions::Selection(context())->Range(),
+                                    model->bookmarkName());
+    });
+    f.run([&] {
+        if (!formattedStr)
+            throw Error::objectNotSet(QStringLiteral("InserterCitation.InsertReference"));
+        CommonWordInteractionFunctions::Selection(context())->Move(1, int(formattedStr->toString().size()));
+    });
+}
+
+word::RangePtr InserterCitation::rangeLastTextBlock(qint32 what)
+{
+    return trap(context(), kModule, "rangeLastTextBlock", {{"what", what}}, this, [&] {
+        word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
+        word::RangePtr lastTextBlock = selection->Range();
+        lastTextBlock->Expand(what);
+        lastTextBlock->setEnd(selection->Range()->End());
+        const qint32 index =
+            InterveningAuthorsIndex(1, lastTextBlock->End() - lastTextBlock->Start(), lastTextBlock->Text(), true);
+        if (index > 0) {
+            lastTextBlock->setStart(lastTextBlock->Start() + index);
+            // The other author's parenthesised year, whatever its first
+            // digit, is theirs: skip "(" and its first digit.
+            const QString text = lastTextBlock->Text();
+            if (text.size() >= 2 && text.at(0) == QLatin1Char('(') && isAsciiDigit(text.at(1)))
+                lastTextBlock->setStart(lastTextBlock->Start() + 2);
+        }
+        return lastTextBlock;
+    });
+}
+
+void InserterCitation::AddInitialsForAuthorWithSameLastName()
+{
+    trap(context(), kModule, "AddInitialsForAuthorWithSameLastName", {}, this, [] {});
+}
+
+void InserterCitation::addAuthorForm(const QString& form)
+{
+    if (form.isEmpty() || mAuthorIndex.contains(form))
+        return;
+    mAuthorIndex.insert(form, int(mBibliographyAuthors.size()));
+    mBibliographyAuthors << form;
+    mLongestAuthor = std::max(mLongestAuthor, int(form.size()));
+}
+
+void InserterCitation::InitializeBibliographyAuthors()
+{
+    trap(context(), kModule, "InitializeBibliographyAuthors", {}, this, [&] {
+        const word::RangePtr list = mAuthorsSource ? mAuthorsSource : mBibliographyRange;
+        word::DocumentPtr document = list ? list->Document() : nullptr;
+        const bool sameFor = mAuthorsBuilt && mAuthorsDocument.lock() == document &&
+                             mAuthorsLeftOut == mTargetPhrase[0] && mAuthorsSameAuthorStr == mSameAuthorStr;
+        // Without an edit of the document since, the list's text is the same
+        // when its ends are; otherwise the text itself is compared.
+        const quint64 edits = list ? list->story().editCount() : 0;
+        const std::pair<int, int> ends = list ? std::pair{list->Start(), list->End()} : std::pair{0, 0};
+        if (sameFor && edits == mAuthorsEdits && ends == mAuthorsEnds)
+            return;
+        const QString text = list ? list->Text() : QString();
+        mAuthorsEdits = edits;
+        mAuthorsEnds = ends;
+        if (sameFor && mAuthorsText == text)
+            return;
+        if (mAuthorsDocument.lock() != document)
+            mParsedEntries.clear();
+        mAuthorsBuilt = true;
+        mAuthorsDocument = document;
+        mAuthorsText = text;
+        mAuthorsLeftOut = mTargetPhrase[0];
+        mAuthorsSameAuthorStr = mSameAuthorStr;
+        mBibliographyAuthors.clear();
+        mAuthorIndex.clear();
+        mLongestAuthor = 0;
+        if (!list)
+            return;
+        ICitationSource& model = source();
+        word::ParagraphsPtr paragraphs = list->Paragraphs();
+        const int count = paragraphs->Count();
+        if (count > 32767)
+            throw Error::overflow(QStringLiteral("InserterCitation.InitializeBibliographyAuthors"));
+        // Paragraph 1, normally the heading, is skipped.
+        for (int i = 2; i <= count; ++i) {
+            word::RangePtr entryRange = paragraphs->Item(i)->Range();
+            const QString entryText = entryRange->Text();
+            if (entryText == QStringLiteral("\r"))
+                continue;
+            auto cached = mParsedEntries.constFind(entryText);
+            if (cached == mParsedEntries.constEnd()) {
+                ParsedEntry parsed;
+                parsed.authorStr = ReferenceInserter::ComparisonWord(0, entryRange);
+                if (!parsed.authorStr.isEmpty()) {
+                    model.parseAuthor(parsed.authorStr);
+                    model.toCitationFormat(parsed.form1, parsed.form2);
+                }
+                cached = mParsedEntries.insert(entryText, parsed);
+            }
+            const ParsedEntry& entry = *cached;
+            if (mAuthorIndex.contains(entry.authorStr) || entry.authorStr == mTargetPhrase[0] ||
+                mSameAuthorStr == entry.authorStr)
+                continue;
+            if (mAuthorIndex.contains(entry.form1))
+                continue;
+            addAuthorForm(entry.form1);
+            addAuthorForm(entry.form2);
+        }
+    });
+}
+
+qint32 InserterCitation::InterveningAuthorsIndex(qint32 startIndex, qint32 endIndex, const QString& str,
+                                                 bool findLastOne)
+{
+    return trap(context(), kModule, "InterveningAuthorsIndex",
+                {{"startIndex", startIndex}, {"endIndex", endIndex}, {"str", str}, {"findLastOne", findLastOne}}, this,
+                [&] {
+                    if (endIndex - startIndex < 1)
+                        return qint32(0);
+                    InitializeBibliographyAuthors();
+                    const QString testRange = vb::Mid(str, startIndex, endIndex - startIndex);
+                    const qsizetype n = testRange.size();
+                    // Each author's first occurrence counts, and only when it
+                    // stands as a word: an author qualifies only where a word
+                    // starts and ends, so the text's word boundaries are
+                    // looked up in the list rather than the list in the text.
+                    QList<qsizetype> wordEnds;
+                    for (qsizetype q = 1; q <= n; ++q)
+                        if (q == n || testRange.at(q).unicode() < 33)
+                            wordEnds << q;
+                    qint32 result = 0;
+                    int firstInList = -1;
+                    QList<bool> looked(mBibliographyAuthors.size(), false);
+                    qsizetype nextEnd = 0;
+                    for (qsizetype p = 0; p < n; ++p) {
+                        if (p > 0 && testRange.at(p - 1).unicode() >= 33)
+                            continue;
+                        while (nextEnd < wordEnds.size() && wordEnds.at(nextEnd) <= p)
+                            ++nextEnd;
+                        for (qsizetype e = nextEnd; e < wordEnds.size() && wordEnds.at(e) - p <= mLongestAuthor; ++e) {
+                            const auto found = mAuthorIndex.constFind(testRange.mid(p, wordEnds.at(e) - p));
+                            if (found == mAuthorIndex.constEnd() || looked[*found])
+                                continue;
+                            looked[*found] = true;
+                            const QString& entry = mBibliographyAuthors.at(*found);
+                            // Its first occurrence must be this one.
+                            if (testRange.indexOf(entry) != p)
+                                continue;
+                            const qsizetype index = p + 1;
+                            if (index > 32767 || entry.size() > 32767)
+                                throw Error::overflow(QStringLiteral("InserterCitation.InterveningAuthorsIndex"));
+                            if (isSubsetAuthor(testRange, qint16(index), qint16(entry.size())))
+                                continue;
+                            if (!findLastOne) {
+                                if (firstInList < 0 || *found < firstInList) {
+                                    firstInList = *found;
+                                    result = qint32(entry.size() + index);
+                                }
+                                continue;
+                            }
+                            result = max(qint32(entry.size() + index), result);
+                        }
+                    }
+                    return result;
+                });
+}
+
+bool InserterCitation::isSubsetAuthor(const QString& str, qint16 index, qint16 length)
+{
+    return trap(context(), kModule, "isSubsetAuthor", {{"str", str}, {"index", index}, {"length", length}}, this,
+                [&] { return vb::Mid(str, qsizetype(index) + length + 1, 3) == QStringLiteral("and"); });
+}
+
+qint32 InserterCitation::max(qint32 val, qint32 val2) { return val > val2 ? val : val2; }
+
+void InserterCitation::insertBibliographicEntryFinalProcessing(FormattedString& formattedStr)
+{
+    trap(context(), kModule, "insertBibliographicEntryFinalProcessing", {}, this, [&] {
+        if (mTargetYear.isEmpty())
+            return;
+        formattedStr.setYear(mTargetYear);
+        mTargetYear.clear();
+    });
+}
+
+void InserterCitation::Initialize(const word::RangePtr& workingRange, const word::RangePtr& bibliographyRange,
+                                  const TargetPhrases& targetPhrase, const QString& sameAuthorStr)
+{
+    trap(context(), kModule, "Initialize", {{"sameAuthorStr", sameAuthorStr}}, this, [&] {
+        mWorkingRange = workingRange;
+        mBibliographyRange = bibliographyRange;
+        mTargetPhrase = targetPhrase;
+        mSameAuthorStr = sameAuthorStr;
+        mAuthorsSource.reset();
+    });
+}
+
+void InserterCitation::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("mWorkingRange"), mWorkingRange);
+    d(QStringLiteral("mBibliographyRange"), mBibliographyRange);
+    for (int i = 0; i < 3; ++i)
+        d(QStringLiteral("mTargetPhrase(%1)").arg(i), mTargetPhrase[size_t(i)]);
+    d(QStringLiteral("mSameAuthorStr"), mSameAuthorStr);
+    d(QStringLiteral("mTargetYear"), mTargetYear);
+    if (mYearReplacementMap)
+        for (const auto& pair : *mYearReplacementMap)
+            d(QStringLiteral("mYearReplacementMap(%1)").arg(pair.first), pair.second);
+    for (int i = 0; i < 2; ++i)
+        d(QStringLiteral("mAuthorForm(%1)").arg(i), mAuthorForm[size_t(i)]);
+    d(QStringLiteral("mBibliographyAuthors.Count"), qint32(mBibliographyAuthors.size()));
+    d(QStringLiteral("formattedStr"), formattedStr ? formattedStr->toString() : QString());
+    d(QStringLiteral("currentIndex"), currentIndex);
+    d(QStringLiteral("mAuthorsSource"), mAuthorsSource);
+}
+
+}  // namespace quillo::reference
