@@ -12,6 +12,7 @@
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
+#include "references/inserters/InserterNumberedReference.h"
 #include "references/inserters/ReferenceInserterInternal.h"
 #include "references/model/KwRefModel.h"
 
@@ -51,6 +52,15 @@ private:
         return *m;
     }
 };
+
+// The library's own class of an output-type slot, made while no other is
+// installed.
+ImplementorFactory builtInFactory(qint32 slot)
+{
+    if (slot == 4)
+        return [] { return std::make_shared<InserterNumberedReference>(); };
+    return nullptr;
+}
 
 struct Installed {
     IBibliographySourcePtr source;
@@ -131,7 +141,7 @@ void InsertReference(const QString& format, qint32 citationCmd, bool enterBiblio
             // it without changing the document.
             word::RangePtr probe = v.mWorkingRange->Duplicate();
             auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
-            if (entry && !v.mImplementor->NeedToInsertBibliographicEntry(*entry, probe) && probe)
+            if (entry && v.mImplementor->FindListedEntry(*entry, probe) && probe)
                 bibliographyRange = probe;
         }
         // The numbered inserter cites the entry the bibliography step found,
@@ -184,7 +194,9 @@ IReferenceImplementorPtr implementor(qint32 citationCmd)
             throw Error::subscriptOutOfRange(QStringLiteral("ReferenceInserter.implementor"));
         IReferenceImplementorPtr& slot = v.mImplementors[size_t(citationCmd)];
         if (!slot && citationCmd >= 1 && citationCmd <= 4) {
-            const ImplementorFactory& make = installed().factories[size_t(citationCmd)];
+            ImplementorFactory make = installed().factories[size_t(citationCmd)];
+            if (!make)
+                make = builtInFactory(citationCmd);
             if (!make)
                 throw Error::cannotCreateObject(QStringLiteral("ReferenceInserter.implementor"));
             slot = make();

@@ -76,7 +76,9 @@ Variables& variables();
 
 // ---- What the output-type inserters and the tests install ----------------
 
-// The class made for an output-type slot (1 to 4) on its first request.
+// The class made for an output-type slot (1 to 4) on its first request;
+// nullptr: the library's own class of the slot (slot 4 the numbered
+// inserter), and error 429 for a slot that has none yet.
 using ImplementorFactory = std::function<IReferenceImplementorPtr()>;
 void setImplementorFactory(qint32 slot, ImplementorFactory factory);
 // nullptr: the library's controller again.
