@@ -166,8 +166,8 @@ bool InserterNumberedReference::DuplicateEntry(const QString& str, word::RangePt
 bool InserterNumberedReference::WholeEntryIsTheSame(const word::RangePtr& bibliography, qint16 index,
                                                     const QString& insertingText)
 {
-    return trap(context(), kNumberedModule, "WholeEntryIsTheSame",
-                {{"index", index}, {"insertingText", insertingText}}, this, [&] {
+    return trap(context(), kNumberedModule, "WholeEntryIsTheSame", {{"index", index}, {"insertingText", insertingText}},
+                this, [&] {
                     PageSplit entry, inserting;
                     if (!sameWork(bibliography->Text(), insertingText, entry, inserting))
                         return false;
@@ -228,15 +228,14 @@ void InserterNumberedReference::SetInsertionPoint(word::RangePtr& workingRange)
 
 bool InserterNumberedReference::SelectionIsBeforeBookmark(const QString& bookmarkName)
 {
-    return trap(context(), kNumberedModule, "SelectionIsBeforeBookmark", {{"bookmarkName", bookmarkName}}, this,
-                [&] {
-                    bool citedInFront = false;
-                    walkCitationsBeforeSelection([&](const QString& bookmark) {
-                        citedInFront = bookmark == bookmarkName;
-                        return !citedInFront;
-                    });
-                    return !citedInFront;
-                });
+    return trap(context(), kNumberedModule, "SelectionIsBeforeBookmark", {{"bookmarkName", bookmarkName}}, this, [&] {
+        bool citedInFront = false;
+        walkCitationsBeforeSelection([&](const QString& bookmark) {
+            citedInFront = bookmark == bookmarkName;
+            return !citedInFront;
+        });
+        return !citedInFront;
+    });
 }
 
 void InserterNumberedReference::moveEntryToEarlierInsertion(word::RangePtr& workingRange)

@@ -89,8 +89,7 @@ qint16 InserterNumberedReference::getGlobalCrossReferenceIndex(qint16 referenceI
                 });
 }
 
-qint16 InserterNumberedReference::getGlobalCrossReferenceIndexImpl(qint16 referenceIndex,
-                                                                   const QString& referenceText,
+qint16 InserterNumberedReference::getGlobalCrossReferenceIndexImpl(qint16 referenceIndex, const QString& referenceText,
                                                                    const StringArray& words)
 {
     return trap(context(), kNumberedModule, "getGlobalCrossReferenceIndexImpl",
@@ -134,7 +133,8 @@ void InserterNumberedReference::splitPageNumber(const QString& str, PageSplit& w
         if (colon < 0 || isAddressColon(str, colon))
             return;
         words[0] = str.left(colon) + QLatin1Char('.');
-        const StringArray pieces = kwstring::instanceFor(context()).parseString(str.mid(colon + 1), QStringLiteral("."), 2);
+        const StringArray pieces =
+            kwstring::instanceFor(context()).parseString(str.mid(colon + 1), QStringLiteral("."), 2);
         words[1] = pieces.hasStorage() ? pieces(pieces.lBound()) : QString();
     });
 }

@@ -18,12 +18,11 @@ protected:
     // Five entries E1 ... E5 under three body paragraphs.
     word::DocumentPtr fiveEntryPaper()
     {
-        return numberedPaper({QStringLiteral("Alpha."), QStringLiteral("Beta."), QStringLiteral("Gamma.")},
-                             {QStringLiteral("Entry1 A. One. J. 2001;1(1):1-2."),
-                              QStringLiteral("Entry2 B. Two. J. 2002;2(1):3-4."),
-                              QStringLiteral("Entry3 C. Three. J. 2003;3(1):5-6."),
-                              QStringLiteral("Entry4 D. Four. J. 2004;4(1):7-8."),
-                              QStringLiteral("Entry5 E. Five. J. 2005;5(1):9-10.")});
+        return numberedPaper(
+            {QStringLiteral("Alpha."), QStringLiteral("Beta."), QStringLiteral("Gamma.")},
+            {QStringLiteral("Entry1 A. One. J. 2001;1(1):1-2."), QStringLiteral("Entry2 B. Two. J. 2002;2(1):3-4."),
+             QStringLiteral("Entry3 C. Three. J. 2003;3(1):5-6."), QStringLiteral("Entry4 D. Four. J. 2004;4(1):7-8."),
+             QStringLiteral("Entry5 E. Five. J. 2005;5(1):9-10.")});
     }
     // Asks whether the reference rendered as text needs a new entry, with the
     // selection at pos; answers the range that comes back.
@@ -79,14 +78,14 @@ TEST_F(NumberedList, TheNewEntryTakesItsNumberFromTheCitationsInFront)
     renderAs(kNumberedBrown);
     insertAt(doc, endOfParagraph(doc, 3));
     EXPECT_EQ(entries(doc).value(5), kNumberedBrown);
-    EXPECT_EQ(body(doc), (QStringList{QStringLiteral("Alpha.5 "), QStringLiteral("Beta.2 "),
-                                      QStringLiteral("Gamma.6 ")}));
+    EXPECT_EQ(body(doc),
+              (QStringList{QStringLiteral("Alpha.5 "), QStringLiteral("Beta.2 "), QStringLiteral("Gamma.6 ")}));
 
     renderAs(kNumberedJones);
     insertAt(doc, 0);
     EXPECT_EQ(entries(doc).value(0), kNumberedJones);
-    EXPECT_EQ(body(doc), (QStringList{QStringLiteral("1 Alpha.6 "), QStringLiteral("Beta.3 "),
-                                      QStringLiteral("Gamma.7 ")}));
+    EXPECT_EQ(body(doc),
+              (QStringList{QStringLiteral("1 Alpha.6 "), QStringLiteral("Beta.3 "), QStringLiteral("Gamma.7 ")}));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -142,7 +141,8 @@ TEST_F(NumberedList, AListedEntryMovesInFrontOfItsLaterCitations)
     renderAs(fifth);
     insertAt(doc, 0, true);  // in front of every citation: back in place
     EXPECT_EQ(entries(doc), before);
-    EXPECT_EQ(body(doc), (QStringList{QStringLiteral("5 Alpha."), QStringLiteral("Beta."), QStringLiteral("Gamma.5 ")}));
+    EXPECT_EQ(body(doc),
+              (QStringList{QStringLiteral("5 Alpha."), QStringLiteral("Beta."), QStringLiteral("Gamma.5 ")}));
 
     auto moving = fiveEntryPaper();
     citeEntry(moving, endOfParagraph(moving, 1), 1);
@@ -154,10 +154,11 @@ TEST_F(NumberedList, AListedEntryMovesInFrontOfItsLaterCitations)
     EXPECT_EQ(entries(moving), (QStringList{before[0], before[1], before[2], fifth, before[3]}));
     EXPECT_EQ(place->Text(), fifth + QLatin1Char('\r'));
     inserter().UpdateFieldsAfterInsertion();
-    EXPECT_EQ(body(moving), (QStringList{QStringLiteral("Alpha.1 3 2 "), QStringLiteral("Beta."),
-                                         QStringLiteral("Gamma.4 ")}));
+    EXPECT_EQ(body(moving),
+              (QStringList{QStringLiteral("Alpha.1 3 2 "), QStringLiteral("Beta."), QStringLiteral("Gamma.4 ")}));
     EXPECT_EQ(entry(moving, 4)->ListFormat()->ListString(), QStringLiteral("4."));
-    EXPECT_EQ(paragraph(moving, headingIndex)->Style()->NameLocal(), paragraph(doc, headingIndex)->Style()->NameLocal());
+    EXPECT_EQ(paragraph(moving, headingIndex)->Style()->NameLocal(),
+              paragraph(doc, headingIndex)->Style()->NameLocal());
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -252,8 +253,8 @@ TEST_F(NumberedList, IndexOfRangeCountsTheBibliographyList)
     auto two = numberedPaper({QStringLiteral("Alpha.")}, {kNumberedSmith, kNumberedJones, kNumberedBrown});
     word::RangePtr early = paragraph(two, 1);
     early->setStyle(kEntryStyleName);
-    early->ListFormat()->ApplyListTemplate(
-        word->ListGalleries()->Item(word::wdNumberGallery)->ListTemplates()->Item(1), false);
+    early->ListFormat()->ApplyListTemplate(word->ListGalleries()->Item(word::wdNumberGallery)->ListTemplates()->Item(1),
+                                           false);
     ASSERT_EQ(two->Lists()->Count(), 2);
     EXPECT_EQ(inserter().indexOfRange(entry(two, 2), text), 2);
     EXPECT_EQ(text, kNumberedJones + QLatin1Char('\r'));
@@ -271,8 +272,8 @@ TEST_F(NumberedList, AColonOutsideThePagesDoesNotMergeWorks)
     citeEntry(doc, endOfParagraph(doc, 1), 2);
     word::RangePtr place;
     EXPECT_TRUE(need(doc, endOfParagraph(doc, 2), siteB, place));
-    EXPECT_TRUE(need(doc, endOfParagraph(doc, 2), QStringLiteral("Roe R. Hearts: A Legacy. Boston: Beacon, 1990."),
-                     place));
+    EXPECT_TRUE(
+        need(doc, endOfParagraph(doc, 2), QStringLiteral("Roe R. Hearts: A Legacy. Boston: Beacon, 1990."), place));
     EXPECT_FALSE(need(doc, endOfParagraph(doc, 2), siteA, place));
     EXPECT_EQ(entries(doc), (QStringList{siteA, bookA}));
     EXPECT_EQ(body(doc).value(0), QStringLiteral("Alpha.1 2 "));
