@@ -2,7 +2,7 @@
 // once in the body in list order, the selection behind every citation: the
 // duplicate test over the N entries and the walk back over the N citations,
 // each of which is looked up in the list. Baseline: reading the text of every
-// paragraph of the same document once. N is 50, 100 and 200: the placing
+// paragraph of the same document once. N is 200, 400 and 800: the placing
 // grows linearly when its ratio to the baseline stays flat.
 #include "bench/support/OffscreenApplication.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
@@ -94,7 +94,7 @@ NumberedPaper& numberedPaper()
 
 void numberedArgs(benchmark::internal::Benchmark* b)
 {
-    b->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(5);
+    b->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(20);
 }
 
 void readNumberedParagraphs(benchmark::State& state)
@@ -118,6 +118,9 @@ void placeNewEntry(benchmark::State& state)
     rendered.Reset();
     rendered.add(QStringLiteral("Newcomer N. Fresh. J Med. 2010;1(1):1-2."));
     const int heading = doc->Paragraphs()->Item(n + 1)->Range()->End() - 1;
+    // The document's caches (numbering, fields) are built before timing.
+    doc->Lists()->Count();
+    doc->Fields()->Count();
     for (auto _ : state) {
         doc->selection()->SetRange(doc->Paragraphs()->Item(n)->Range()->End() - 1,
                                    doc->Paragraphs()->Item(n)->Range()->End() - 1);

@@ -208,12 +208,16 @@ void InserterNumberedReference::SetInsertionPoint(word::RangePtr& workingRange)
     trap(context(), kNumberedModule, "SetInsertionPoint", {}, this, [&] {
         word::DocumentPtr doc = numberedActiveDocument();
         qint16 best = 0;
+        // The document does not change during the walk: the list is looked
+        // up once, not once per citation.
+        const word::ListPtr list = getBibliographyList();
+        const word::ListParagraphsPtr entries = list ? list->ListParagraphs() : nullptr;
         walkCitationsBeforeSelection([&](const QString& bookmark) {
             if (!doc->Bookmarks()->Exists(bookmark))
                 return true;
             word::RangePtr marked = doc->Content()->GoTo(wdGoToBookmark, 1, 1, bookmark);
             QString text;
-            const qint16 number = indexOfRange(marked, text);
+            const qint16 number = entries ? entryNumberAt(entries, marked->Start(), text) : qint16(1);
             if (number > best) {
                 best = number;
                 workingRange = marked->Duplicate();
@@ -290,18 +294,26 @@ qint16 InserterNumberedReference::indexOfRange(const word::RangePtr& workingRang
         word::ListPtr list = getBibliographyList();
         if (!list)
             return qint16(1);
-        word::ListParagraphsPtr paragraphs = list->ListParagraphs();
-        const int count = paragraphs->Count();
-        const int start = workingRange->Start();
-        for (int i = 1; i <= count; ++i) {
-            word::RangePtr entry = paragraphs->Item(i)->Range();
-            if (start < entry->End()) {
-                referenceText = entry->Text();
-                return qint16(i);
-            }
-        }
-        return qint16(1);
+        return entryNumberAt(list->ListParagraphs(), workingRange->Start(), referenceText);
     });
+}
+
+qint16 entryNumberAt(const word::ListParagraphsPtr& entries, int start, QString& referenceText)
+{
+    // The entries' ends grow in document order: the first entry ending after
+    // start is found by halving.
+    int low = 1, high = entries->Count() + 1;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (start < entries->Item(middle)->Range()->End())
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    if (low > entries->Count())
+        return qint16(1);
+    referenceText = entries->Item(low)->Range()->Text();
+    return qint16(low);
 }
 
 }  // namespace quillo::reference

@@ -1,6 +1,7 @@
 #pragma once
 // What the source files of InserterNumberedReference share.
 #include "common/errortrap/rirProtector.h"
+#include "platform/word/om/Lists.h"
 #include "platform/word/om/Word.h"
 
 #include <QString>
@@ -14,6 +15,10 @@ inline const QString kCitationStyle = QStringLiteral("Numbered Reference CrossRe
 // The start of a REF field whose style tells a citation: its begin mark and
 // the first characters of its code.
 inline constexpr int kCitationStyleSpan = 4;
+
+// The number (from 1) of the first of the entries whose range ends after
+// start, with its text; 1 and the text unchanged when none does.
+qint16 entryNumberAt(const word::ListParagraphsPtr& entries, int start, QString& referenceText);
 
 // The active document (Word's error 4248 without one).
 word::DocumentPtr numberedActiveDocument();
