@@ -162,6 +162,31 @@ TEST_F(NumberedList, AListedEntryMovesInFrontOfItsLaterCitations)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
+// The first entry moves with its own paragraph mark: the heading keeps its
+// style and the entry it lands behind keeps the entry style.
+TEST_F(NumberedList, TheFirstEntryMovesWithoutTakingTheHeadingsMark)
+{
+    auto doc = numberedPaper({QStringLiteral("Alpha."), QStringLiteral("Beta."), QStringLiteral("Gamma.")},
+                             {kNumberedSmith, kNumberedJones, kNumberedBrown});
+    citeEntry(doc, endOfParagraph(doc, 1), 2);
+    citeEntry(doc, endOfParagraph(doc, 3), 1);
+    const QString headingStyle = paragraph(doc, headingIndex)->Style()->NameLocal();
+    word::RangePtr place;
+    EXPECT_FALSE(need(doc, endOfParagraph(doc, 2), kNumberedSmith, place));
+    EXPECT_EQ(entries(doc), (QStringList{kNumberedJones, kNumberedSmith, kNumberedBrown}));
+    EXPECT_EQ(place->Text(), kNumberedSmith + QLatin1Char('\r'));
+    EXPECT_EQ(paragraph(doc, headingIndex)->Style()->NameLocal(), headingStyle);
+    EXPECT_EQ(paragraph(doc, headingIndex)->ListFormat()->ListString(), QString());
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(entry(doc, k)->Paragraphs()->Item(1)->Style()->NameLocal(), kEntryStyleName) << k;
+        EXPECT_EQ(entry(doc, k)->ListFormat()->ListString(), QStringLiteral("%1.").arg(k));
+    }
+    inserter().UpdateFieldsAfterInsertion();
+    EXPECT_EQ(body(doc),
+              (QStringList{QStringLiteral("Alpha.1 "), QStringLiteral("Beta."), QStringLiteral("Gamma.2 ")}));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 // The move goes through the document engine: the user's clipboard keeps its
 // text and HTML; and when the paste fails the entry is put back.
 TEST_F(NumberedList, MovingAnEntryLeavesTheClipboardAndLosesNothing)
