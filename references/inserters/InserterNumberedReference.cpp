@@ -55,6 +55,15 @@ private:
     int target_ = 0;
 };
 
+// Whether the paragraph in front of start is a bibliography entry.
+bool followsEntry(const word::DocumentPtr& doc, int start)
+{
+    if (start < 1)
+        return false;
+    word::StylePtr style = doc->Range(start - 1, start)->Paragraphs()->Item(1)->Style();
+    return style && style->NameLocal() == kEntryStyle;
+}
+
 }  // namespace
 
 word::DocumentPtr numberedActiveDocument() { return CommonWordInteractionFunctions::ActiveDocument(context()); }
@@ -246,19 +255,33 @@ void InserterNumberedReference::moveEntryToEarlierInsertion(word::RangePtr& work
 {
     trap(context(), kNumberedModule, "moveEntryToEarlierInsertion", {}, this, [&] {
         word::DocumentPtr doc = numberedActiveDocument();
-        // The entry's text with the mark in front of it; its own mark stays
-        // and ends the paragraph in front.
-        word::RangePtr cut = doc->Range(workingRange->Start() - 1, workingRange->End() - 1);
+        const int start = workingRange->Start();
+        const int end = workingRange->End();
+        // The entry's text goes with the mark in front of it, whose paragraph
+        // keeps the entry's own mark: between two entries the marks are
+        // alike. The first entry's mark in front is the heading's, which
+        // would leave the heading in the entry's style and give the heading's
+        // formatting to the entry it is pasted behind: that entry goes with
+        // its own mark and comes back behind the mark of the entry found.
+        const bool ownMark = !followsEntry(doc, start) && end < doc->Content()->End();
+        word::RangePtr cut = ownMark ? doc->Range(start, end) : doc->Range(start - 1, end - 1);
         std::unique_ptr<QMimeData> entry(word::richtext::mimeData(*cut));
         cut->Delete();
         word::RangePtr cutPoint = cut->Duplicate();
-        // The pasted text is the mark in front of the entry, then the entry.
-        const auto pastedEntry = [](const word::RangePtr& pasted) {
-            return pasted->Document()->Range(pasted->Start() + 1, pasted->Start() + 1)->Paragraphs()->Item(1)->Range();
+        // The entry's paragraph once pasted at `pasted`.
+        const auto pastedEntry = [&](const word::RangePtr& pasted) {
+            const int at = ownMark ? pasted->Start() : pasted->Start() + 1;
+            return doc->Range(at, at)->Paragraphs()->Item(1)->Range();
         };
-        workingRange = cut;
+        workingRange = ownMark ? doc->Range(start - 1, start - 1) : cut;
         try {
             SetInsertionPoint(workingRange);
+            if (ownMark) {
+                // Behind the mark of the paragraph found; when that paragraph
+                // ends the document the entry stays where it was.
+                const int behind = workingRange->End() + 1;
+                workingRange = behind < doc->Content()->End() ? doc->Range(behind, behind) : cutPoint->Duplicate();
+            }
             mPaster(*workingRange, entry.get());
         } catch (...) {
             // Nothing is lost: the entry goes back where it was.

@@ -123,9 +123,4 @@ private:
     EntryPaster mPaster;
 };
 
-// Whether the four characters at the start of a REF field make it a numbered
-// citation (all in "Numbered Reference CrossReference"), with the bookmark
-// name its code names.
-bool isNumberedCitation(const word::RangePtr& fieldStart, QString& bookmark);
-
 }  // namespace quillo::reference

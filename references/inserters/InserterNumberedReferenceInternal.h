@@ -20,6 +20,11 @@ inline constexpr int kCitationStyleSpan = 4;
 // start, with its text; 1 and the text unchanged when none does.
 qint16 entryNumberAt(const word::ListParagraphsPtr& entries, int start, QString& referenceText);
 
+// Whether the first characters of a REF field (kCitationStyleSpan from its
+// begin mark) make it a numbered citation: all in the citation style, and
+// the range's first field has a code; bookmark gets the code's third piece.
+bool isNumberedCitation(const word::RangePtr& fieldStart, QString& bookmark);
+
 // The active document (Word's error 4248 without one).
 word::DocumentPtr numberedActiveDocument();
 
