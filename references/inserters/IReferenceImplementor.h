@@ -45,6 +45,14 @@ public:
         Q_UNUSED(workingRange);
         throw missing("NeedToInsertBibliographicEntry");
     }
+    // Numbered-reference style only, without changing the document: whether
+    // the reference is listed already; when true, workingRange is its entry.
+    virtual bool FindListedEntry(FormattedString& bibliographyStr, word::RangePtr& workingRange)
+    {
+        Q_UNUSED(bibliographyStr);
+        Q_UNUSED(workingRange);
+        throw missing("FindListedEntry");
+    }
     // Moves workingRange to the entry before which the new one goes (or to
     // the end of the bibliography); true when the new entry becomes the first
     // of its author's entries. isSameEntry true: the entry is there already.

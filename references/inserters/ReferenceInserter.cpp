@@ -13,6 +13,7 @@
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/inserters/InserterCitation.h"
+#include "references/inserters/InserterNumberedReference.h"
 #include "references/inserters/ReferenceInserterInternal.h"
 #include "references/model/KwRefModel.h"
 
@@ -70,6 +71,8 @@ ImplementorFactory builtInFactory(qint32 slot)
     switch (slot) {
     case 1:
         return [] { return std::make_shared<InserterCitation>(); };
+    case 4:
+        return [] { return std::make_shared<InserterNumberedReference>(); };
     default:
         return {};
     }
@@ -144,7 +147,7 @@ void InsertReference(const QString& format, qint32 citationCmd, bool enterBiblio
             // it without changing the document.
             word::RangePtr probe = v.mWorkingRange->Duplicate();
             auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
-            if (entry && !v.mImplementor->NeedToInsertBibliographicEntry(*entry, probe) && probe)
+            if (entry && v.mImplementor->FindListedEntry(*entry, probe) && probe)
                 bibliographyRange = probe;
         }
         // The numbered inserter cites the entry the bibliography step found,

@@ -76,9 +76,10 @@ Variables& variables();
 
 // ---- What the output-type inserters and the tests install ----------------
 
-// The class made for an output-type slot (1 to 4) on its first request; a
-// slot without one gets the library's own class (slot 1: InserterCitation),
-// or fails with error 429 where the library has none.
+// The class made for an output-type slot (1 to 4) on its first request;
+// nullptr: the library's own class of the slot (slot 1 the citation
+// inserter, slot 4 the numbered inserter), and error 429 for a slot that has
+// none.
 using ImplementorFactory = std::function<IReferenceImplementorPtr()>;
 void setImplementorFactory(qint32 slot, ImplementorFactory factory);
 // nullptr: the library's controller again.

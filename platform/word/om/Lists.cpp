@@ -694,11 +694,16 @@ ListParagraphs::ListParagraphs(DocumentPtr doc, int numId, int start, int end)
 {
 }
 
-std::vector<std::pair<int, int>> ListParagraphs::spans() const
+const std::vector<std::pair<int, int>>& ListParagraphs::spans() const
 {
     doc_->ensureOpen();
-    std::vector<std::pair<int, int>> out;
     model::Story& st = mainStory(*doc_);
+    Cache& c = cache_;
+    if (c.storyEdits == st.editCount() && c.formatEdits == doc_->model().formatEdits && c.start == span_->start &&
+        c.end == span_->end)
+        return c.spans;
+    std::vector<std::pair<int, int>>& out = c.spans;
+    out.clear();
     for (const model::ListEntry& e : model::Numbering(doc_->model()).entries(st)) {
         if (numId_ && e.numId != numId_)
             continue;
@@ -708,6 +713,10 @@ std::vector<std::pair<int, int>> ListParagraphs::spans() const
         if (in)
             out.emplace_back(s, e.mark + 1);
     }
+    c.storyEdits = st.editCount();
+    c.formatEdits = doc_->model().formatEdits;
+    c.start = span_->start;
+    c.end = span_->end;
     return out;
 }
 
@@ -715,7 +724,7 @@ int ListParagraphs::Count() const { return int(spans().size()); }
 
 ParagraphPtr ListParagraphs::Item(int index) const
 {
-    const auto s = spans();
+    const auto& s = spans();
     if (index < 1 || size_t(index) > s.size())
         throw noSuchMember(QStringLiteral("ListParagraphs"));
     return std::make_shared<Paragraph>(doc_, &mainStory(*doc_), s[size_t(index - 1)].first,

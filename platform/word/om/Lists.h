@@ -226,10 +226,18 @@ public:
     ParagraphPtr Last() const { return Item(Count()); }
 
 private:
-    std::vector<std::pair<int, int>> spans() const;
+    // The paragraphs' [start, end) spans, listed again only after an edit
+    // of the text or the formatting, so that a walk by index stays linear.
+    const std::vector<std::pair<int, int>>& spans() const;
     DocumentPtr doc_;
     int numId_;
     std::shared_ptr<model::LiveSpan> span_;
+    struct Cache {
+        quint64 storyEdits = ~quint64(0), formatEdits = ~quint64(0);
+        int start = 0, end = 0;
+        std::vector<std::pair<int, int>> spans;
+    };
+    mutable Cache cache_;
 };
 
 // The list formatting of a range (of its first paragraph where they differ).

@@ -19,6 +19,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quillo::word {
 
 namespace ch = model::ch;
@@ -391,20 +393,33 @@ RangePtr Range::GoTo(int what, int which, int count, const QString& name)
         return std::make_shared<Range>(doc_, story_, target, target);
     }
     if (what == wdGoToField) {
+        // The story lists its fields in the order of their begin marks: the
+        // previous field is found by a binary search, then stepping back
+        // past fields of other codes, so a walk back over every field of a
+        // document stays linear.
         const auto& fields = story_->fields();
+        const auto named = [&](const model::FieldSpan& f) {
+            if (name.isEmpty())
+                return true;
+            const QString code =
+                story_->text().mid(f.begin + 1, (f.separator >= 0 ? f.separator : f.end) - f.begin - 1);
+            return code.trimmed().startsWith(name, Qt::CaseInsensitive);
+        };
+        const auto byBegin = [](const model::FieldSpan& f, int pos) { return f.begin < pos; };
         int target = -1;
-        for (const model::FieldSpan& f : fields) {
-            if (!name.isEmpty()) {
-                const QString code =
-                    story_->text().mid(f.begin + 1, (f.separator >= 0 ? f.separator : f.end) - f.begin - 1);
-                if (!code.trimmed().startsWith(name, Qt::CaseInsensitive))
-                    continue;
+        if (which == wdGoToPrevious) {
+            auto it = std::lower_bound(fields.begin(), fields.end(), Start(), byBegin);
+            while (it != fields.begin() && target < 0) {
+                --it;
+                if (named(*it))
+                    target = it->begin;
             }
-            if (which == wdGoToPrevious ? f.begin < Start() : (which == wdGoToNext ? f.begin > Start() : true)) {
-                target = f.begin;
-                if (which != wdGoToPrevious)
-                    break;
-            }
+        } else {
+            auto it = which == wdGoToNext ? std::lower_bound(fields.begin(), fields.end(), Start() + 1, byBegin)
+                                          : fields.begin();
+            for (; it != fields.end() && target < 0; ++it)
+                if (named(*it))
+                    target = it->begin;
         }
         if (target < 0)
             return shared_from_this();

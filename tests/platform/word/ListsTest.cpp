@@ -122,6 +122,9 @@ TEST(Lists, StyleLinkedToGalleryTemplateNumbersItsParagraphs)
     f.doc->Paragraphs()->Item(2)->Range()->InsertBefore(QStringLiteral("Aaron, Z. Zero."));
     EXPECT_EQ(f.doc->Paragraphs()->Item(3)->Range()->ListFormat()->ListString(), QStringLiteral("2."));
     EXPECT_EQ(f.doc->Lists()->Item(1)->ListParagraphs()->Count(), 4);
+    // A list's paragraphs held across the edit follow it.
+    EXPECT_EQ(items->Count(), 4);
+    EXPECT_EQ(items->Item(1)->Range()->Text(), QStringLiteral("Aaron, Z. Zero.\r"));
 
     // Linking twice reuses the document's copy of the gallery template.
     numberBibliography(*f.app, *f.doc);
@@ -145,6 +148,7 @@ TEST(Lists, StyleLinkedToGalleryTemplateNumbersItsParagraphs)
     style->LinkToListTemplate(nullptr);
     EXPECT_FALSE(style->ListTemplate());
     EXPECT_EQ(f.doc->Lists()->Count(), 0);
+    EXPECT_EQ(items->Count(), 0);
     EXPECT_EQ(f.doc->Paragraphs()->Item(3)->Range()->ListFormat()->ListString(), QString());
 }
 

@@ -221,3 +221,33 @@ TEST(Range, GoToPreviousHeadingStepsBackToTheStoryStart)
     RangePtr last = f.doc->Range(second + 2, second + 3);
     EXPECT_EQ(last->GoToNext(11), last);
 }
+
+TEST(Range, GoToFieldByNameStepsThroughFieldsOfThatCode)
+{
+    // "a", REF, "b", PAGE, "c", ref (lower case), "d": the walk back from
+    // the end by the name "Ref" meets the second REF, then the first, then
+    // (none in front) answers the range itself, unchanged.
+    Fixture f;
+    f.doc->Content()->setText(QStringLiteral("a b c d"));
+    f.doc->Fields()->Add(f.doc->Range(5, 5), -1, QStringLiteral("ref Two \\h"), false);
+    f.doc->Fields()->Add(f.doc->Range(3, 3), wdFieldPage);
+    f.doc->Fields()->Add(f.doc->Range(1, 1), -1, QStringLiteral("REF One \\h"), false);
+    ASSERT_EQ(f.doc->Fields()->Count(), 3);
+    const int one = f.doc->Fields()->Item(1)->begin();
+    const int page = f.doc->Fields()->Item(2)->begin();
+    const int two = f.doc->Fields()->Item(3)->begin();
+    RangePtr r = f.doc->Range(f.doc->Content()->End() - 1, f.doc->Content()->End() - 1);
+    std::vector<int> visited;
+    for (int i = 0; i < 3; ++i) {
+        RangePtr before = r;
+        r = r->GoTo(7, 3, 1, QStringLiteral("Ref"));
+        visited.push_back(r == before ? -1 : r->Start());
+        EXPECT_EQ(r->Start(), r->End());
+    }
+    EXPECT_EQ(visited, (std::vector<int>{two, one, -1}));
+    // Without a name every field counts; forward the next one after the start.
+    EXPECT_EQ(f.doc->Range(two, two)->GoTo(7, 3)->Start(), page);
+    EXPECT_EQ(f.doc->Range(one, one)->GoTo(7, 2, 1, QStringLiteral("Ref"))->Start(), two);
+    RangePtr end = f.doc->Range(two + 1, two + 1);
+    EXPECT_EQ(end->GoTo(7, 2, 1, QStringLiteral("Ref")), end);
+}

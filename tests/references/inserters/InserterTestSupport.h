@@ -193,6 +193,10 @@ public:
         }
         return need;
     }
+    bool FindListedEntry(reference::FormattedString& entry, word::RangePtr& workingRange) override
+    {
+        return !NeedToInsertBibliographicEntry(entry, workingRange);
+    }
     qint32 splitterToGetAuthor(const QString&, QString& yearStr) override
     {
         yearStr.clear();

@@ -1,0 +1,183 @@
+// The citation side of the numbered-reference inserter: the superscript
+// cross-reference to the entry's numbered paragraph at the selection, the
+// page locators behind citations, and the update of the REF fields.
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
+#include "platform/word/om/References.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "platform/word/om/Styles.h"
+#include "references/Library.h"
+#include "references/inserters/InserterNumberedReference.h"
+#include "references/inserters/InserterNumberedReferenceInternal.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+
+namespace quillo::reference {
+
+namespace {
+
+constexpr int wdRefTypeNumberedItem = 0;
+constexpr int wdFieldRef = 3;
+
+// The ":" of an address ("http://") introduces no pages.
+bool isAddressColon(const QString& str, qsizetype colon) { return str.mid(colon + 1, 2) == QLatin1String("//"); }
+
+}  // namespace
+
+void InserterNumberedReference::InsertReference(word::RangePtr& bibliographyRange, TargetPhrases&)
+{
+    Frame f(context(), kNumberedModule, "InsertReference", {}, this);
+    f.run([&] {
+        if (!bibliographyRange)
+            throw Error::objectNotSet(QStringLiteral("InserterNumberedReference.InsertReference"));
+        QString referenceText;
+        const qint16 referenceIndex = indexOfRange(bibliographyRange, referenceText);
+        InsertReferenceImpl(referenceIndex, referenceText);
+        UpdateFieldsAfterInsertion();
+    });
+    // A locator no citation took would otherwise land behind the next
+    // citation, which may be of another work.
+    mAddPageNumberToFootnote.clear();
+}
+
+void InserterNumberedReference::InsertReferenceImpl(qint16 referenceIndex, const QString& referenceText)
+{
+    trap(context(), kNumberedModule, "InsertReferenceImpl",
+         {{"referenceIndex", referenceIndex}, {"referenceText", referenceText}}, this, [&] {
+             word::SelectionPtr selection = CommonWordInteractionFunctions::Selection(context());
+             const int start = selection->Start();
+             selection->InsertAfter(QStringLiteral(" "));
+             selection->Collapse(word::wdCollapseStart);
+             InsertCrossReference(referenceIndex, referenceText);
+             ObjectPtr answer =
+                 CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("Style"), kCitationStyle);
+             numberedActiveDocument()
+                 ->Range(start, selection->Start())
+                 ->setStyle(std::dynamic_pointer_cast<word::Style>(answer));
+             selection->MoveRight();
+         });
+}
+
+void InserterNumberedReference::InsertCrossReference(qint16 referenceIndex, const QString& referenceText)
+{
+    trap(context(), kNumberedModule, "InsertCrossReference",
+         {{"referenceIndex", referenceIndex}, {"referenceText", referenceText}}, this, [&] {
+             const qint16 globalIndex = getGlobalCrossReferenceIndex(referenceIndex, referenceText);
+             if (globalIndex <= 0)
+                 return;
+             CommonPropertyFunctions::ExecuteKwPCommand(context(), QStringLiteral("InsertCrossReferenceImpl"),
+                                                        QVariant::fromValue(globalIndex));
+             CommonWordInteractionFunctions::Selection(context())->TypeText(
+                 convertPageNumber(mAddPageNumberToFootnote));
+             mAddPageNumberToFootnote.clear();
+         });
+}
+
+qint16 InserterNumberedReference::getGlobalCrossReferenceIndex(qint16 referenceIndex, const QString& referenceText)
+{
+    return trap(context(), kNumberedModule, "getGlobalCrossReferenceIndex",
+                {{"referenceIndex", referenceIndex}, {"referenceText", referenceText}}, this, [&] {
+                    const StringArray words = numberedActiveDocument()->GetCrossReferenceItems(wdRefTypeNumberedItem);
+                    const qint16 result = getGlobalCrossReferenceIndexImpl(referenceIndex, referenceText, words);
+                    if (result != 0)
+                        return result;
+                    return getGlobalCrossReferenceIndexImpl(qint16(referenceIndex - 1), referenceText, words);
+                });
+}
+
+qint16 InserterNumberedReference::getGlobalCrossReferenceIndexImpl(qint16 referenceIndex, const QString& referenceText,
+                                                                   const StringArray& words)
+{
+    return trap(context(), kNumberedModule, "getGlobalCrossReferenceIndexImpl",
+                {{"referenceIndex", referenceIndex}, {"referenceText", referenceText}}, this, [&] {
+                    kwstring::Main2& strings = kwstring::instanceFor(context());
+                    const QString targetReference =
+                        strings.superTrim(QString::number(referenceIndex) + QStringLiteral(". ") + referenceText);
+                    if (!words.hasStorage())
+                        return qint16(0);
+                    // The last match wins: the bibliography follows the body.
+                    for (qint32 i = words.uBound(); i >= 1; --i)
+                        if (strings.startsWith(targetReference, words(i)))
+                            return qint16(i);
+                    return qint16(0);
+                });
+}
+
+void InserterNumberedReference::UpdateFieldsAfterInsertion()
+{
+    trap(context(), kNumberedModule, "UpdateFieldsAfterInsertion", {}, this, [&] {
+        word::FieldsPtr fields = numberedActiveDocument()->Fields();
+        const int count = fields->Count();
+        for (int i = 1; i <= count; ++i) {
+            word::FieldPtr field = fields->Item(i);
+            if (field->Type() == wdFieldRef)
+                field->Update();
+        }
+    });
+}
+
+void InserterNumberedReference::splitPageNumber(const QString& str, PageSplit& words)
+{
+    trap(context(), kNumberedModule, "splitPageNumber", {{"str", str}}, this, [&] {
+        words[0] = str;
+        // Pages follow the ":" behind the last ";" ("2005;12(3):345-350."):
+        // a text without ";" has none, and neither has an address's ":".
+        const qsizetype semicolon = str.lastIndexOf(QLatin1Char(';'));
+        if (semicolon < 0)
+            return;
+        const qsizetype colon = str.indexOf(QLatin1Char(':'), semicolon + 1);
+        if (colon < 0 || isAddressColon(str, colon))
+            return;
+        words[0] = str.left(colon) + QLatin1Char('.');
+        const StringArray pieces =
+            kwstring::instanceFor(context()).parseString(str.mid(colon + 1), QStringLiteral("."), 2);
+        words[1] = pieces.hasStorage() ? pieces(pieces.lBound()) : QString();
+    });
+}
+
+QString InserterNumberedReference::convertPageNumber(const QString& str)
+{
+    return trap(context(), kNumberedModule, "convertPageNumber", {{"str", str}}, this, [&] {
+        QString pages = str;
+        pages.remove(QLatin1Char(' '));
+        if (pages.isEmpty())
+            return QString();
+        const bool plural = pages.contains(QLatin1Char(',')) || pages.contains(QLatin1Char('-'));
+        return (plural ? QStringLiteral("(pp") : QStringLiteral("(p")) + pages + QLatin1Char(')');
+    });
+}
+
+void InserterNumberedReference::updateFootnotesWithPageNumber(qint16 index, const QString& pageNumber)
+{
+    trap(context(), kNumberedModule, "updateFootnotesWithPageNumber", {{"index", index}, {"pageNumber", pageNumber}},
+         this, [&] {
+             word::DocumentPtr doc = numberedActiveDocument();
+             const QString locator = convertPageNumber(pageNumber);
+             word::FieldsPtr fields = doc->Fields();
+             const int count = fields->Count();
+             for (int i = 1; i <= count; ++i) {
+                 word::FieldPtr field = fields->Item(i);
+                 if (field->Type() != wdFieldRef)
+                     continue;
+                 bool isNumber = false;
+                 const int shown = field->Result()->Text().trimmed().toInt(&isNumber);
+                 if (!isNumber || shown != index)
+                     continue;
+                 // Only numbered citations: a cross-reference the user made
+                 // to another paragraph of that number is no citation.
+                 QString bookmark;
+                 if (!isNumberedCitation(doc->Range(field->begin(), field->begin() + kCitationStyleSpan), bookmark))
+                     continue;
+                 word::RangePtr behind = field->Result()->Duplicate();
+                 behind->setEnd(behind->End() + 1);
+                 behind->Collapse(word::wdCollapseEnd);
+                 behind->setText(locator);
+             }
+         });
+}
+
+}  // namespace quillo::reference
