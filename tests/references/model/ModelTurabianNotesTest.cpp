@@ -2,8 +2,7 @@
 // with the real Turabian library bound to the model: the full note, then
 // "Ibid." for the same page and "Ibid., 30." for another.
 #include "references/inserters/InserterFootnoteEndnote.h"
-#include "styles/turabian/Main2.h"
-#include "tests/references/model/ModelTestSupport.h"
+#include "tests/references/model/TurabianModelSupport.h"
 
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Range.h"
@@ -12,35 +11,8 @@
 using namespace quillo;
 using namespace quillo::reference;
 
-namespace {
-
-class TurabianNotesCurrentModel : public IKwRefModel {
-public:
-    explicit TurabianNotesCurrentModel(std::shared_ptr<KwRefModel> model) : model(std::move(model)) {}
-    QString formatStr(qint16 whichType, QString& str, bool isFootnote, const QString& previousStr,
-                      bool shortenedVersion) override
-    {
-        return model->formatterSettings()->formatStr(whichType, str, isFootnote, previousStr, shortenedVersion);
-    }
-    ObjectPtr outputTemplate(qint16 whichType) override { return model->outputTemplate(whichType); }
-    QString FormatDate(const QString& str, bool isAccessDate, bool useDefaults) override
-    {
-        return model->FormatDate(str, isAccessDate, useDefaults);
-    }
-    std::shared_ptr<KwRefModel> model;
-};
-
-}  // namespace
-
-class ModelTurabianNotes : public test::ModelFixture {
+class ModelTurabianNotes : public test::TurabianModelFixture {
 protected:
-    void SetUp() override
-    {
-        ModelFixture::SetUp();
-        ObjectFactory::instance().unregisterClass(kStyleProgId);
-        ObjectFactory::instance().registerClass(kStyleProgId, QString(),
-                                                [] { return std::make_shared<turabian::Main2>(); });
-    }
     void TearDown() override
     {
         InserterFootnoteEndnote::setNoteModel(nullptr);
@@ -50,9 +22,7 @@ protected:
 
 TEST_F(ModelTurabianNotes, ABookCitedThreeTimesGivesTheFullNoteThenIbidNotes)
 {
-    auto model = makeModel(test::kBook);
-    controller->modelType = test::kBook;
-    controller->current = std::make_shared<TurabianNotesCurrentModel>(model);
+    auto model = currentModelOf(test::kBook);
     QString text = QStringLiteral("John Smith, A History of Maps (Boston: Harbor Press, 1999), 25.");
     QString title = QStringLiteral("A History of Maps");
     QString subTitle;

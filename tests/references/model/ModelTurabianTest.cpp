@@ -1,51 +1,13 @@
 // A Turabian book note and a periodical bibliography entry pasted through
 // the model with the real Turabian library bound: the fields the entry form
 // receives.
-#include "styles/turabian/Main2.h"
-#include "tests/references/model/ModelTestSupport.h"
+#include "tests/references/model/TurabianModelSupport.h"
 
 using namespace quillo;
 using namespace quillo::reference;
 
-namespace {
-
-// The controller's current model as the records reach it: this model's
-// dates and part templates, fields rendered by its formatter settings.
-class TurabianPasteCurrentModel : public IKwRefModel {
-public:
-    explicit TurabianPasteCurrentModel(std::shared_ptr<KwRefModel> model) : model(std::move(model)) {}
-    QString formatStr(qint16 whichType, QString& str, bool isFootnote, const QString& previousStr,
-                      bool shortenedVersion) override
-    {
-        return model->formatterSettings()->formatStr(whichType, str, isFootnote, previousStr, shortenedVersion);
-    }
-    ObjectPtr outputTemplate(qint16 whichType) override { return model->outputTemplate(whichType); }
-    QString FormatDate(const QString& str, bool isAccessDate, bool useDefaults) override
-    {
-        return model->FormatDate(str, isAccessDate, useDefaults);
-    }
-
-    std::shared_ptr<KwRefModel> model;
-};
-
-}  // namespace
-
-class ModelTurabianPaste : public test::ModelFixture {
+class ModelTurabianPaste : public test::TurabianModelFixture {
 protected:
-    void SetUp() override
-    {
-        ModelFixture::SetUp();
-        ObjectFactory::instance().unregisterClass(kStyleProgId);
-        ObjectFactory::instance().registerClass(kStyleProgId, QString(),
-                                                [] { return std::make_shared<turabian::Main2>(); });
-    }
-    std::shared_ptr<KwRefModel> currentModelOf(test::ReferenceKind kind)
-    {
-        auto model = makeModel(kind);
-        controller->modelType = kind;
-        controller->current = std::make_shared<TurabianPasteCurrentModel>(model);
-        return model;
-    }
     // The form's last values, checked against the current entry's.
     QStringList formValuesOf(const KwRefModel& model)
     {

@@ -1,54 +1,22 @@
 // The preview panes over a reference model bound to the real Turabian
 // library: a book rendered into both panes, and a newspaper article whose
 // bibliography pane shows the style's reason in red.
-#include "tests/references/model/ModelTestSupport.h"
+#include "tests/references/model/TurabianModelSupport.h"
 #include "tests/references/subforms/PreviewPanes.h"
 
 #include "platform/forms/ControlModel.h"
-#include "styles/turabian/Main2.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillo;
 using namespace quillo::reference;
 
-namespace {
-
-// The controller's current model as the records reach it.
-class PaneTurabianCurrentModel : public IKwRefModel {
-public:
-    explicit PaneTurabianCurrentModel(std::shared_ptr<KwRefModel> model) : model(std::move(model)) {}
-    QString formatStr(qint16 whichType, QString& str, bool isFootnote, const QString& previousStr,
-                      bool shortenedVersion) override
-    {
-        return model->formatterSettings()->formatStr(whichType, str, isFootnote, previousStr, shortenedVersion);
-    }
-    ObjectPtr outputTemplate(qint16 whichType) override { return model->outputTemplate(whichType); }
-    QString FormatDate(const QString& str, bool isAccessDate, bool useDefaults) override
-    {
-        return model->FormatDate(str, isAccessDate, useDefaults);
-    }
-
-    std::shared_ptr<KwRefModel> model;
-};
-
-}  // namespace
-
-class RTFBoxWrapperTurabian : public test::ModelFixture {
+class RTFBoxWrapperTurabian : public test::TurabianModelFixture {
 protected:
-    void SetUp() override
-    {
-        ModelFixture::SetUp();
-        ObjectFactory::instance().unregisterClass(kStyleProgId);
-        ObjectFactory::instance().registerClass(kStyleProgId, QString(),
-                                                [] { return std::make_shared<turabian::Main2>(); });
-    }
     // The kind's model, current, with an entry pasted in as a note.
     std::shared_ptr<KwRefModel> pasted(test::ReferenceKind kind, QString text, QString title)
     {
-        auto model = makeModel(kind);
-        controller->modelType = kind;
-        controller->current = std::make_shared<PaneTurabianCurrentModel>(model);
+        auto model = currentModelOf(kind);
         QString subTitle;
         model->SynchronizeToText(QString(), text, title, subTitle, true);
         return model;
