@@ -51,20 +51,8 @@ public:
     }
 
 private:
-    static KwRefController& controllerOrFail()
-    {
-        auto c = GlobalVariables::controller();
-        if (!c)
-            throw Error::objectNotSet(QStringLiteral("controller"));
-        return *c;
-    }
-    static KwRefModel& model()
-    {
-        const KwRefModelPtr& m = controllerOrFail().currentModel();
-        if (!m)
-            throw Error::objectNotSet(QStringLiteral("controller.model"));
-        return *m;
-    }
+    static KwRefController& controllerOrFail() { return ReferenceInserter::currentController(); }
+    static KwRefModel& model() { return ReferenceInserter::currentModel(); }
     // The model's author template (outputTemplate(0)), the one object the
     // model also parses and renders author fields with.
     static IAuthorTemplate& authorTemplate()

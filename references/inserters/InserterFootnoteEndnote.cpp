@@ -64,13 +64,7 @@ private:
     {
         if (fixed)
             return fixed;
-        auto c = GlobalVariables::controller();
-        if (!c)
-            throw Error::objectNotSet(QStringLiteral("controller"));
-        KwRefModelPtr model = c->currentModel();
-        if (!model)
-            throw Error::objectNotSet(QStringLiteral("controller.model"));
-        return model;
+        return ReferenceInserter::currentModelPtr();
     }
     KwRefModel& m() const { return *current(); }
     KwRefModelPtr fixed;

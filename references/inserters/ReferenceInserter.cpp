@@ -38,20 +38,8 @@ public:
     QString formatAuthor(QString& str) override { return model().formatStr(0, str, false, QString(), false); }
 
 private:
-    static KwRefController& controllerOrFail()
-    {
-        auto c = GlobalVariables::controller();
-        if (!c)
-            throw Error::objectNotSet(QStringLiteral("controller"));
-        return *c;
-    }
-    static KwRefModel& model()
-    {
-        const KwRefModelPtr& m = controllerOrFail().currentModel();
-        if (!m)
-            throw Error::objectNotSet(QStringLiteral("controller.model"));
-        return *m;
-    }
+    static KwRefController& controllerOrFail() { return currentController(); }
+    static KwRefModel& model() { return currentModel(); }
 };
 
 struct Installed {
@@ -79,6 +67,24 @@ ImplementorFactory builtInFactory(qint32 slot)
 }
 
 }  // namespace
+
+KwRefController& currentController()
+{
+    auto c = GlobalVariables::controller();
+    if (!c)
+        throw Error::objectNotSet(QStringLiteral("controller"));
+    return *c;
+}
+
+KwRefModelPtr currentModelPtr()
+{
+    KwRefModelPtr m = currentController().currentModel();
+    if (!m)
+        throw Error::objectNotSet(QStringLiteral("controller.model"));
+    return m;
+}
+
+KwRefModel& currentModel() { return *currentModelPtr(); }
 
 const Module kModule("ReferenceInserter", &dumpInserter);
 

@@ -35,6 +35,8 @@
 namespace quillo::reference {
 
 class FormattedString;
+class KwRefController;
+class KwRefModel;
 
 // What the frame asks of the library's controller and its current model;
 // the controller answers unless a test installs its own.
@@ -80,6 +82,12 @@ Variables& variables();
 // nullptr: the library's own class of the slot (slot 1 the citation
 // inserter, slot 4 the numbered inserter), and error 429 for a slot that has
 // none.
+// The library's controller and its current model, read anew at each call;
+// error 91 when either is missing. The inserters' default sources use them.
+KwRefController& currentController();
+std::shared_ptr<KwRefModel> currentModelPtr();
+KwRefModel& currentModel();
+
 using ImplementorFactory = std::function<IReferenceImplementorPtr()>;
 void setImplementorFactory(qint32 slot, ImplementorFactory factory);
 // nullptr: the library's controller again.
