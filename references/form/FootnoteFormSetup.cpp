@@ -96,6 +96,8 @@ void FootnoteForm::initializeFrameContainer(QStringList& displayNames)
         QWidget* control = container->widget();
         control->setParent(this);
         control->setObjectName(QStringLiteral("FrameContainer"));
+        // An opaque control: the design's lines under its area stay hidden.
+        control->setAutoFillBackground(true);
         control->move(kContainerLeftPixels, kContainerTopPixels);
         control->setVisible(true);
         // Tab index 6: after the top row's controls, before the preview row.
@@ -216,7 +218,10 @@ void FootnoteForm::ShiftVisibleControls(bool visible, float offset, const QList<
         QPushButton* close = CloseButton();
         const int height = forms::topTwips(close) + forms::heightTwips(close) + 100 +
                            qRound(CommonUIFunctions::getTitleBarHeight(context(), this));
-        forms::setWindowSizeTwips(this, forms::windowWidthTwips(this), height);
+        // The client area is fixed: it takes what the frame leaves of the
+        // new outer height.
+        const int frame = forms::windowHeightTwips(this) - forms::scaleHeightTwips(this);
+        setFixedHeight(forms::twipsToPixels(height - frame));
     });
 }
 
