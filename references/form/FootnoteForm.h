@@ -142,6 +142,19 @@ public:
     // shows the document window, centred vertically in it.
     void PositionWindow();
 
+    // ---- Folds and the compact layout
+    // Hides the preview panes and moves the controls below them up, or shows
+    // them again and moves the controls back down.
+    void HidePreviewFrameButton_ClickImpl();
+    // Hides the reference list and moves the action buttons up, or shows it
+    // again and moves them back down.
+    void HideReferenceListButton_ClickImpl();
+    // The fold buttons' tooltip: "Hide " or "Show " and what they fold.
+    void TogglePreviewPaneTooltip(bool visible, const QString& str);
+    // On low screens (exactly 600 or 480 pixels high) folds the list, or
+    // the list and the panes, and moves the form to the top.
+    void HandleLowResolutionMonitors();
+
     // The groups the two folds move: the five action buttons, and the
     // fifteen controls below the preview panes.
     const QList<QWidget*>& buttons() const { return mButtons; }
@@ -155,6 +168,8 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
+    // The first activation of the form object lays it out for low screens.
+    void Form_Activate() override;
     // The height of the screen the form is on, in twips.
     virtual int screenHeightTwips() const;
     // The work area, in pixels, of the screen that shows the active
@@ -209,6 +224,8 @@ private:
     bool mIsInitializing = false;
     bool mInserted = false;
     std::array<std::shared_ptr<RTFBoxWrapper>, 2> mRtfBox;
+    // Set at the form object's first activation.
+    bool calledOnce = false;
 };
 
 }  // namespace quillo::reference
