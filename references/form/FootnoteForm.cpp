@@ -395,9 +395,19 @@ void FootnoteForm::dumpModuleVariables(DumpVariables& d) const
 {
     d(QStringLiteral("suppressUpdatePreviewPanes"), suppressUpdatePreviewPanes);
     d(QStringLiteral("suppressReferenceListViewChange"), suppressReferenceListViewChange);
-    d(QStringLiteral("mListViewColumnResizer"), mListViewColumnResizer != nullptr);
+    d(QStringLiteral("mFrameContainer"),
+      mFrameContainer ? QStringLiteral("FrameContainer") : QStringLiteral("Nothing"));
+    d(QStringLiteral("mReferenceFrameProxy"),
+      mReferenceFrameProxy ? QStringLiteral("ReferenceFrameProxy") : QStringLiteral("Nothing"));
+    d(QStringLiteral("mReferenceControls.Count"), qint32(mReferenceControls.size()));
+    d(QStringLiteral("mButtons.Count"), qint32(mButtons.size()));
+    d(QStringLiteral("mListViewColumnResizer"),
+      mListViewColumnResizer ? QStringLiteral("ListViewColumnResizer") : QStringLiteral("Nothing"));
     d(QStringLiteral("mIsInitializing"), mIsInitializing);
     d(QStringLiteral("mInserted"), mInserted);
+    d(QStringLiteral("mRtfBox(0)"), mRtfBox[0] ? QStringLiteral("RTFBoxWrapper") : QStringLiteral("Nothing"));
+    d(QStringLiteral("mRtfBox(1)"), mRtfBox[1] ? QStringLiteral("RTFBoxWrapper") : QStringLiteral("Nothing"));
+    d(QStringLiteral("calledOnce"), calledOnce);
 }
 
 }  // namespace quillo::reference
