@@ -28,8 +28,8 @@ public:
     bool isLoaded(const QWidget* form) const;
     // The names of the loaded forms that still exist, in load order.
     QStringList names() const;
-    // Unloads every loaded form: each that still exists is closed, then the
-    // list is empty.
+    // Unloads every loaded form: each that still exists is unloaded as by
+    // code (a PopupForm) or closed, then the list is empty.
     void unloadAll();
     // The loaded forms that still exist, as the dump reports them: each is
     // a DumpForm named by its form name.

@@ -3,6 +3,7 @@
 #include "addin/ProductInfo.h"
 #include "common/errortrap/rirProtector.h"
 #include "helpers/ui/LoadedForms.h"
+#include "references/form/FootnoteForm.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
@@ -153,6 +154,7 @@ void globalInitialize(host::HostApplication* word, const ObjectPtr& thePropertie
         });
         CommonWordInteractionFunctions::Initialize(context(), word);
         installFootnoteEndnoteInserter();
+        installFootnoteForm();
     });
 }
 

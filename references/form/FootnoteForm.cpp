@@ -9,6 +9,9 @@
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/Twips.h"
 #include "references/Library.h"
+#include "references/controller/Collaborators.h"
+#include "references/subforms/RevizeRodeziroOptionsForm.h"
+#include "helpers/ui/LoadedForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,9 +167,29 @@ FootnoteForm::FootnoteForm(QWidget* parent) : forms::PopupForm(parent)
     buildPictures();
     buildControls();
     Form_Initialize();
+    connectEvents();
+    loadedForms(context()).load(this, QString::fromLatin1(kFormName));
 }
 
-FootnoteForm::~FootnoteForm() = default;
+void FootnoteForm::connectEvents()
+{
+    for (const int i : mCommandButton.indexes()) {
+        const auto index = qint16(i);
+        forms::onClick(mCommandButton(i), [this, index] { CommandButton_Click(index); });
+        forms::onMouseMove(mCommandButton(i), [this, index](int, int, int, int) { CommandButton_MouseMove(index); });
+    }
+    for (const int i : mCheckBox.indexes()) {
+        const auto index = qint16(i);
+        forms::onClick(mCheckBox(i), [this, index] { CheckBox_Click(index); });
+    }
+    forms::onMouseMove(this, [this](int, int, int, int) { Form_MouseMove(); });
+    connectListEvents();
+    connectChooserEvents();
+    // Drops on the form and on the preview panes.
+    forms::onDrop(this, [this](const QMimeData* data) { HandleDragDrop(data); });
+}
+
+FootnoteForm::~FootnoteForm() { loadedForms(context()).unload(this); }
 
 void FootnoteForm::buildPictures()
 {
@@ -381,14 +404,17 @@ QComboBox* FootnoteForm::ReferenceTypeComboBox() const { return byTag<QComboBox>
 QComboBox* FootnoteForm::ChooseFormatComboBox() const { return byTag<QComboBox>(this, "ChooseFormatComboBox"); }
 QComboBox* FootnoteForm::ChooseOutputTypeComboBox() const { return byTag<QComboBox>(this, "ChooseOutputTypeComboBox"); }
 
-void FootnoteForm::setAutoSizeCaption(QLabel* label, const QString& caption)
+bool FootnoteForm::setAutoSizeCaption(QLabel* label, const QString& caption)
 {
+    if (label->text() == caption)
+        return false;
     forms::setAutoSize(label, false);
     forms::resizeTwips(label, 500, forms::heightTwips(label));
     forms::setCaption(label, caption);
     forms::setAutoSize(label, true);
     // Switching auto-size on sizes the label to the caption it holds.
     forms::setCaption(label, caption);
+    return true;
 }
 
 void FootnoteForm::dumpModuleVariables(DumpVariables& d) const
@@ -399,6 +425,8 @@ void FootnoteForm::dumpModuleVariables(DumpVariables& d) const
       mFrameContainer ? QStringLiteral("FrameContainer") : QStringLiteral("Nothing"));
     d(QStringLiteral("mReferenceFrameProxy"),
       mReferenceFrameProxy ? QStringLiteral("ReferenceFrameProxy") : QStringLiteral("Nothing"));
+    d(QStringLiteral("mRevizeRodeziroOptionsForm"),
+      mRevizeRodeziroOptionsForm ? QStringLiteral("RevizeRodeziroOptionsForm") : QStringLiteral("Nothing"));
     d(QStringLiteral("mReferenceControls.Count"), qint32(mReferenceControls.size()));
     d(QStringLiteral("mButtons.Count"), qint32(mButtons.size()));
     d(QStringLiteral("mListViewColumnResizer"),
@@ -408,6 +436,26 @@ void FootnoteForm::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mRtfBox(0)"), mRtfBox[0] ? QStringLiteral("RTFBoxWrapper") : QStringLiteral("Nothing"));
     d(QStringLiteral("mRtfBox(1)"), mRtfBox[1] ? QStringLiteral("RTFBoxWrapper") : QStringLiteral("Nothing"));
     d(QStringLiteral("calledOnce"), calledOnce);
+    d(QStringLiteral("newWords"), newWords.join(QLatin1Char('|')));
+}
+
+IFootnoteFormPtr makeFootnoteForm()
+{
+    // The dialog unloads itself (and is deleted by Qt afterwards): the
+    // library's last reference unloads a form still loaded and never
+    // deletes it directly.
+    auto* form = new FootnoteForm;
+    QPointer<FootnoteForm> guard(form);
+    return IFootnoteFormPtr(form, [guard](IFootnoteForm*) {
+        if (guard && guard->isLoaded())
+            guard->Unload();
+    });
+}
+
+void installFootnoteForm()
+{
+    if (!collaborators().footnoteForm)
+        collaborators().footnoteForm = [] { return makeFootnoteForm(); };
 }
 
 }  // namespace quillo::reference

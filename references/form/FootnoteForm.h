@@ -22,10 +22,12 @@
 #include "platform/automation/Variant.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/PopupForm.h"
+#include "references/controller/IFootnoteForm.h"
 
 #include <QIcon>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -34,8 +36,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QTreeWidgetItem;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 
 namespace quillo {
@@ -56,8 +60,9 @@ namespace quillo::reference {
 
 class RTFBoxWrapper;
 class ReferenceFrameProxy;
+class RevizeRodeziroOptionsForm;
 
-class FootnoteForm : public forms::PopupForm, public ModuleVariables {
+class FootnoteForm : public forms::PopupForm, public IFootnoteForm, public ModuleVariables {
 public:
     // The name the library's registry of loaded forms knows it by.
     static constexpr const char* kFormName = "FootnoteForm";
@@ -117,8 +122,107 @@ public:
     QWidget* GetTag(const QString& tag) const;
 
     // Sets a label's caption so that it sizes itself to it: auto-size off,
-    // width 500 twips, the caption, auto-size on.
-    static void setAutoSizeCaption(QLabel* label, const QString& caption);
+    // width 500 twips, the caption, auto-size on. False, and nothing
+    // changed, when the label has that caption already.
+    static bool setAutoSizeCaption(QLabel* label, const QString& caption);
+
+    // ---- The controller's seam (geometry of the outer frame, in twips)
+    float Height() const override;
+    float Left() const override;
+    float Top() const override;
+    float Width() const override;
+    qint32 hWnd() const override;
+    bool Visible() const override;
+    void initializeFormatDependentWidgetToggler(qint32 whichType,
+                                                const std::shared_ptr<KwRefFormatterSettings>& settings) override;
+    void SelectedKeyValues(StringArray& values) override;
+    void RevizeRodeziroPostComplete(const QString& statusMessage) override;
+    void RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords) override;
+    bool clickUpdate() override;
+    void SynchronizeToValues(qint32 referenceIndex, StringArray& values) override;
+    void AddReferenceToMyRevizeRodeziro() override;
+    void ShowHelp(qint32 whichHelp) override;
+    bool widgetChangeHandler(bool isKeyField, qint16 index, const QString& value,
+                             const forms::IDefaultMember* theSecondControl) override;
+
+    // ---- Showing, hiding and the database options dialog
+    // Shows the form beside the document window, setting it up and bringing
+    // it in line with the active document when it was hidden; with
+    // showHuntForm the search subform opens beside the search box.
+    void ShowForm(bool showHuntForm);
+    // Hides the tooltip, the open subform and the options dialog, writes the
+    // local database file and hides the form; each step fails alone.
+    void HideForm(qint16 command) override;
+    void HideRevizeRodeziroOptionsForm();
+    // The options dialog, created on first use.
+    RevizeRodeziroOptionsForm* revizeRodeziroOptionsForm();
+    // The Insert button reads "Inserted" (and stays disabled) or "Insert".
+    void setInsertedCaption(bool inserted);
+    bool insertedCaption() const { return mInserted; }
+    void HideSubform(qint32 command);
+    // Opens the search subform beside the search box.
+    void SearchButtonClickImpl(bool doSearch, bool bringFocusToMainForm);
+    void HandleDragDrop(const QMimeData* Data);
+    void ProcessClipboardPaste();
+
+    // ---- Kind, style and output type
+    void ComboBox_Click(qint16 index);
+    void ReferenceTypeComboBox_Change();
+    void ChooseFormatComboBox_Change();
+    void ChooseOutputTypeComboBox_Change();
+    // Makes the model of the chosen kind current and brings the list, the
+    // choosers and the panes in line with it.
+    void SyncModelToReferenceType(bool ResetModel);
+    void HandleFormatTypeChange(bool formatChanged);
+    void updateFormatTypeLabel();
+    void ReinitializeChooseOutputTypeComboBox(bool formatChanged);
+    void ToggleFormatDependentWidgets();
+    void HandleUnsupportedReferenceType();
+    void ExecuteDependentWidgetToggler(qint16 index);
+    void ChooseOutputComboBoxMouseMoveHack_MouseMove();
+
+    // ---- The reference list (rows counted from 1; row 1 is the entry
+    // being typed)
+    // Rebuilds the list for a kind from the display keys of its stored
+    // references: unsorted appends, one sort, then row 1.
+    void ReinitializeReferenceListView(qint32 whichType, const StringArray& keyValues);
+    void ResetReferenceListView(qint32 whichType);
+    void addReferenceListViewItem(const QString& values, bool newItem, bool inSortedOrder);
+    bool updateSelectedReferenceListViewItem(const QString& key);
+    void selectItemInReferenceListView();
+    void selectInReferenceListView(qint16 index);
+    void ReferenceListView_SimulateClick(qint16 index, bool ResetModel);
+    void ReferenceListView_ItemClickImpl(QTreeWidgetItem* item, bool ResetModel);
+    void ReferenceListView_ItemClick(QTreeWidgetItem* item);
+    void ReferenceListView_ColumnClick(int column);
+    void ReferenceListView_KeyDown(qint16 KeyCode, qint16 Shift);
+    bool isSameEntry(QTreeWidgetItem* item);
+    bool isCurrentUnsavedEntrySelected() const;
+    QString getTitleFromItem(QTreeWidgetItem* item);
+    // The tooltip of the Insert (false) or Insert and Close (true) button.
+    QString getTooltipStr(bool insertAndClose);
+
+    // ---- Preview refresh and the action buttons
+    void updatePreviewPanes(bool updateFootnote, bool updateBibliography);
+    // Whether a pane's "Generate this" box is enabled and not unchecked.
+    bool shouldOutput(bool isBibliography) const;
+    void ToggleInsertButtons();
+    void ToggleUpdateButton(bool update);
+    void setEnableStateOfRemoveButton();
+    void updateNewButtonCaption(bool isNewEntry);
+    // The Remove action: the current entry leaves the model (and the list,
+    // unless the user's own database keeps it).
+    void RemoveButton_Click();
+    // The Clear action: the unsaved entry is emptied and row 1 clicked.
+    void NewButton_ClickImpl(bool resetModel);
+
+    // ---- Buttons, check boxes and the mouse
+    void CommandButton_Click(qint16 index);
+    void CommandButton_MouseMove(qint16 index);
+    QString getUpdateTooltipStr() const;
+    void CheckBox_Click(qint16 index);
+    void Form_MouseMove();
+    void CloseButton_Click();
 
     // ---- Set-up, showing and placement
     // The one-time set-up: the preview panes, the entry-frame container,
@@ -129,9 +233,9 @@ public:
     // form up (hidden) first.
     void FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& ReferenceFormDisplayIndex,
                        qint16& keyIndex, Array<qint16>& controlIndicies,
-                       std::shared_ptr<Dictionary>& keyToInternalIndex);
+                       std::shared_ptr<Dictionary>& keyToInternalIndex) override;
     // Fills the current kind's entry fields, preview rendering suppressed.
-    void SynchronizeFieldsWithModel(const StringArray& values);
+    void SynchronizeFieldsWithModel(const StringArray& values) override;
     // Moves a group of controls down by offset twips (up when not visible)
     // and fits the form's height to end below the Close button.
     void ShiftVisibleControls(bool visible, float offset, const QList<QWidget*>& theControls);
@@ -170,6 +274,11 @@ public:
 protected:
     // The first activation of the form object lays it out for low screens.
     void Form_Activate() override;
+    // A close from the title bar hides the form instead.
+    void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
+    // Releases the panes, the container, the groups, the resizer, the
+    // options dialog and the inserters' cache; each step fails alone.
+    void Form_Unload(bool& cancel) override;
     // The height of the screen the form is on, in twips.
     virtual int screenHeightTwips() const;
     // The work area, in pixels, of the screen that shows the active
@@ -186,6 +295,10 @@ private:
     void Form_Initialize();
     void buildControls();
     void buildPictures();
+    void connectEvents();
+    void connectListEvents();
+    void connectChooserEvents();
+    RTFBoxWrapper& requiredRtfBox(int index) const;
 
     QLabel* mReferenceInstructionsLabel = nullptr;
     QLabel* mHelpLink = nullptr;
@@ -218,6 +331,7 @@ private:
     bool suppressReferenceListViewChange = false;
     std::shared_ptr<frames::IEntryFrameContainer> mFrameContainer;
     std::shared_ptr<ReferenceFrameProxy> mReferenceFrameProxy;
+    QPointer<RevizeRodeziroOptionsForm> mRevizeRodeziroOptionsForm;
     QList<QWidget*> mReferenceControls;
     QList<QWidget*> mButtons;
     std::unique_ptr<ListViewColumnResizer> mListViewColumnResizer;
@@ -226,6 +340,15 @@ private:
     std::array<std::shared_ptr<RTFBoxWrapper>, 2> mRtfBox;
     // Set at the form object's first activation.
     bool calledOnce = false;
+    // The four cells of row 1, made on its first addition.
+    QStringList newWords;
 };
+
+// A new reference form, hidden, as the library holds it: letting go of the
+// last reference unloads it when it is still loaded.
+IFootnoteFormPtr makeFootnoteForm();
+// Has the library's globals create the reference form on first use (unless
+// a form factory is installed already).
+void installFootnoteForm();
 
 }  // namespace quillo::reference
