@@ -185,6 +185,8 @@ void FootnoteForm::connectEvents()
     forms::onMouseMove(this, [this](int, int, int, int) { Form_MouseMove(); });
     connectListEvents();
     connectChooserEvents();
+    connectSyncEvents();
+    connectDatabaseEvents();
     // Drops on the form and on the preview panes.
     forms::onDrop(this, [this](const QMimeData* data) { HandleDragDrop(data); });
 }
@@ -315,6 +317,15 @@ void FootnoteForm::buildControls()
     mReferenceListView->setFont(forms::tahoma());
     forms::setGeometryTwips(mReferenceListView, 90, 7260, 9270, 1605);
     mReferenceListView->setIcons(mImageList);
+    // The design's four columns (title, author, date, location); each
+    // rebuild captions them for the kind.
+    const struct {
+        const char* caption;
+        int width;
+    } columns[] = {{"Title", 3763}, {"Author", 2160}, {"Date", 1500}, {"Location", 1523}};
+    for (const auto& c : columns)
+        mReferenceListView->addColumn(QString::fromLatin1(c.caption), c.width,
+                                      c.width == 3763 ? QStringLiteral("upArrow") : QStringLiteral("noArrow"));
 
     // The action buttons.
     const struct {

@@ -165,6 +165,28 @@ public:
     void HandleDragDrop(const QMimeData* Data);
     void ProcessClipboardPaste();
 
+    // ---- Entry synchronisation (changes reach the current entry first,
+    // then the list's selection, then one rendering of the panes)
+    void KeyFieldWasChanged(bool keepOldValues);
+    void SwitchToTextsReferenceIndex(qint32 referenceIndex);
+    void synchronizeImpl(qint32 referenceIndex, const StringArray& values, const QString& previousAuthor, QString& Text,
+                         QString& title, QString& subTitle, bool synchronizeGUI);
+    // A pasted or dropped reference of that kind; stored when addToDatabase
+    // and its key fields are complete.
+    void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
+                           qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI);
+    void RichTextBox_Change(qint16 index);
+    // Stores the current entry and updates the list; false for no key.
+    bool updateDataModel();
+    // The Update action: true when the entry was stored.
+    bool UpdateButton_Click_impl();
+    // Shows the form and takes the clipboard's reference into it.
+    void PasteReference();
+
+    // ---- The database link and help
+    void RevizeRodeziroOptions_Click();
+    void helpLink_Click();
+
     // ---- Kind, style and output type
     void ComboBox_Click(qint16 index);
     void ReferenceTypeComboBox_Change();
@@ -298,6 +320,8 @@ private:
     void connectEvents();
     void connectListEvents();
     void connectChooserEvents();
+    void connectSyncEvents();
+    void connectDatabaseEvents();
     RTFBoxWrapper& requiredRtfBox(int index) const;
 
     QLabel* mReferenceInstructionsLabel = nullptr;

@@ -41,14 +41,6 @@ ReferenceFrameProxy& requiredProxy(const std::shared_ptr<ReferenceFrameProxy>& p
     return *proxy;
 }
 
-// The members the form takes over from its second half: until it is there,
-// a call says so instead of doing nothing.
-[[noreturn]] void notYetAvailable(const char* member)
-{
-    throw Error(445, QStringLiteral("Object doesn't support this action: ") + QString::fromLatin1(member),
-                QString::fromLatin1(FootnoteForm::kFormName));
-}
-
 }  // namespace
 
 float FootnoteForm::Height() const { return float(forms::windowHeightTwips(this)); }
@@ -209,20 +201,6 @@ void FootnoteForm::initializeFormatDependentWidgetToggler(qint32 whichType,
         mFrameContainer->initializeFormatDependentWidgetToggler(qint16(whichType),
                                                                 std::static_pointer_cast<IFormatterSettings>(settings));
     });
-}
-
-void FootnoteForm::RevizeRodeziroPostComplete(const QString&) { notYetAvailable("RevizeRodeziroPostComplete"); }
-void FootnoteForm::RevizeRodeziroNotifyDeferredUpdates(qint16)
-{
-    notYetAvailable("RevizeRodeziroNotifyDeferredUpdates");
-}
-bool FootnoteForm::clickUpdate() { notYetAvailable("clickUpdate"); }
-void FootnoteForm::SynchronizeToValues(qint32, StringArray&) { notYetAvailable("SynchronizeToValues"); }
-void FootnoteForm::AddReferenceToMyRevizeRodeziro() { notYetAvailable("AddReferenceToMyRevizeRodeziro"); }
-void FootnoteForm::ShowHelp(qint32) { notYetAvailable("ShowHelp"); }
-bool FootnoteForm::widgetChangeHandler(bool, qint16, const QString&, const forms::IDefaultMember*)
-{
-    notYetAvailable("widgetChangeHandler");
 }
 
 }  // namespace quillo::reference
