@@ -187,6 +187,7 @@ void FootnoteForm::connectEvents()
     connectChooserEvents();
     connectSyncEvents();
     connectDatabaseEvents();
+    connectSearchEvents();
     // Drops on the form and on the preview panes.
     forms::onDrop(this, [this](const QMimeData* data) { HandleDragDrop(data); });
 }

@@ -183,6 +183,17 @@ public:
     // Shows the form and takes the clipboard's reference into it.
     void PasteReference();
 
+    // ---- Search, Clear and inserting
+    void SearchBox_GotFocus();
+    void SearchBox_KeyUp(qint16 KeyCode);
+    void SearchBox_LostFocus();
+    void SearchButton_Click();
+    void NewButton_Click();
+    // Stores the entry and inserts it as the check boxes ask; false when
+    // it was not stored or the cursor's place is unfit.
+    bool insertButton_Click_Impl();
+    bool ReviewButton_Click_impl();
+
     // ---- The database link and help
     void RevizeRodeziroOptions_Click();
     void helpLink_Click();
@@ -322,6 +333,10 @@ private:
     void connectChooserEvents();
     void connectSyncEvents();
     void connectDatabaseEvents();
+    void connectSearchEvents();
+    void showTooltipSafely(const QString& text);
+    // The command buttons whose actions store or insert the entry.
+    void commandButtonAction(const QString& tag);
     RTFBoxWrapper& requiredRtfBox(int index) const;
 
     QLabel* mReferenceInstructionsLabel = nullptr;

@@ -187,6 +187,8 @@ void FootnoteForm::CommandButton_Click(qint16 index)
             CloseButton_Click();
         else if (tag == QLatin1String("BibliographyPasteButton") || tag == QLatin1String("FootnotePasteButton"))
             ProcessClipboardPaste();
+        else
+            commandButtonAction(tag);
     });
 }
 

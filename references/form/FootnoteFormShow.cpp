@@ -85,12 +85,6 @@ void FootnoteForm::ShowForm(bool showHuntForm)
         });
 }
 
-void FootnoteForm::SearchButtonClickImpl(bool, bool)
-{
-    // The search box's subform comes with the form's search half; until
-    // then the search form does not open here.
-}
-
 void FootnoteForm::HideForm(qint16 command)
 {
     Frame f(context(), kModule, "HideForm", {{"command", command}}, this);
