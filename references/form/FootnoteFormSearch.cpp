@@ -161,8 +161,13 @@ bool FootnoteForm::insertButton_Click_Impl()
         const QString format = ChooseFormatComboBox()->currentText();
         CommonPropertyFunctions::setFormatType(context(), format);
         qint32 citationCmd = 0;
+        // A note or citation wanted: the inserter of its output type (a
+        // numbered reference is inserted as one, not as an endnote).
         if (shouldOutput(false))
-            citationCmd = outputType == QLatin1String("citation") ? 1 : outputType == QLatin1String("footnote") ? 2 : 3;
+            citationCmd = outputType == QLatin1String("citation")             ? 1
+                          : outputType == QLatin1String("footnote")           ? 2
+                          : outputType == QLatin1String("numbered reference") ? 4
+                                                                              : 3;
         else
             citationCmd = CommonPropertyFunctions::UseNumberedReferenceStyle(context(), QString()) ? 4 : 0;
         ReferenceInserter::InsertReference(format, citationCmd, shouldOutput(true));
