@@ -192,15 +192,18 @@ void FootnoteForm::SynchronizeFieldsWithModel(const StringArray& values)
     f.run([&] {
         if (!mFrameContainer)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
+        // Restored afterwards, not cleared: a style change that clears the
+        // entry on its way keeps its previews suppressed until its end.
+        const bool wasSuppressing = suppressUpdatePreviewPanes;
         suppressUpdatePreviewPanes = true;
         const qint16 kind = qint16(requiredController()->currentModelType());
         try {
             mFrameContainer->SynchronizeFieldsWithModel(kind, values.values());
         } catch (...) {
-            suppressUpdatePreviewPanes = false;
+            suppressUpdatePreviewPanes = wasSuppressing;
             throw;
         }
-        suppressUpdatePreviewPanes = false;
+        suppressUpdatePreviewPanes = wasSuppressing;
     });
 }
 
