@@ -297,6 +297,7 @@ private:
     void buildPictures();
     void connectEvents();
     void connectListEvents();
+    void addReferenceListColumns();
     void connectChooserEvents();
     RTFBoxWrapper& requiredRtfBox(int index) const;
 
