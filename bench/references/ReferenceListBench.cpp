@@ -105,7 +105,8 @@ void treeWidgetBaseline(benchmark::State& state)
     for (auto _ : state) {
         tree.clear();
         for (const QString& key : keys.values())
-            tree.addTopLevelItem(new QTreeWidgetItem(key.mid(key.indexOf(QChar(0x0008)) + 1).split(u"~~~")));
+            tree.addTopLevelItem(
+                new QTreeWidgetItem(key.mid(key.indexOf(QChar(0x0008)) + 1).split(QStringLiteral("~~~"))));
         tree.sortItems(0, Qt::AscendingOrder);
         auto* row1 = new QTreeWidgetItem(first);
         tree.insertTopLevelItem(0, row1);
