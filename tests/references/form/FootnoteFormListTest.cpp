@@ -110,7 +110,7 @@ public:
     }
     std::string row(int position) const { return rows().value(position - 1).toStdString(); }
     int selectedPosition() const { return list->positionOf(list->currentItem()); }
-    // The selected row as the user sees it: current and highlighted.
+    // The highlighted rows.
     QList<int> highlighted() const
     {
         QList<int> out;
@@ -525,6 +525,9 @@ TEST_F(FootnoteFormListTest, ARowSelectedWithTheArrowKeysBecomesTheEntryThatDele
     EXPECT_EQ(column(0), "Ann|Bea");
     EXPECT_EQ(model()->referenceItems()->Count(), 2);
     EXPECT_EQ(model()->currentItem()->value(0), QStringLiteral("Bea"));
+    // A key the list leaves alone still reaches the form: Escape closes it.
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(listForm->isVisible());
     EXPECT_EQ(reported(), "");
 }
 
