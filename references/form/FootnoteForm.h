@@ -330,6 +330,7 @@ private:
     void buildPictures();
     void connectEvents();
     void connectListEvents();
+    void addReferenceListColumns();
     void connectChooserEvents();
     void connectSyncEvents();
     void connectDatabaseEvents();

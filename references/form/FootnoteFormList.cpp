@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace quillo::reference {
@@ -70,38 +71,70 @@ qint16 vbShift(Qt::KeyboardModifiers modifiers)
                   (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
-// Runs the list's key-down handler for every key pressed in the list.
+// Runs the list's key-down handler for every key pressed in the list, then
+// lets the list handle the key. A row that the key selects (the arrow keys,
+// Home, End, a typed letter) is handed on as a click, as the list control
+// reports such a row: the row the user sees selected is the form's entry.
 class ListKeyFilter : public QObject {
 public:
-    ListKeyFilter(QObject* parent, std::function<void(qint16, qint16)> handler)
-        : QObject(parent), handler_(std::move(handler))
+    ListKeyFilter(forms::ListView* list, std::function<void(qint16, qint16)> keyDown,
+                  std::function<void(QTreeWidgetItem*)> itemClick)
+        : QObject(list), list_(list), keyDown_(std::move(keyDown)), itemClick_(std::move(itemClick))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            handler_(vbKeyCode(key->key()), vbShift(key->modifiers()));
-        }
-        return QObject::eventFilter(watched, event);
+        if (watched != list_ || event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        keyDown_(vbKeyCode(key->key()), vbShift(key->modifiers()));
+        QPointer<QObject> alive(list_);
+        QTreeWidgetItem* before = list_->currentItem();
+        static_cast<QObject*>(list_)->event(event);
+        if (!alive)
+            return true;
+        QTreeWidgetItem* after = list_->currentItem();
+        if (after && after != before && after->isSelected())
+            itemClick_(after);
+        return true;
     }
 
 private:
-    std::function<void(qint16, qint16)> handler_;
+    forms::ListView* list_;
+    std::function<void(qint16, qint16)> keyDown_;
+    std::function<void(QTreeWidgetItem*)> itemClick_;
 };
 
 }  // namespace
 
+void FootnoteForm::addReferenceListColumns()
+{
+    // The design's headers: captions, widths in twips and pictures (a rebuild
+    // replaces the captions by the kind's).
+    const struct {
+        const char* caption;
+        int widthTwips;
+        const char* iconKey;
+    } columns[] = {{"Title", 3763, "upArrow"},
+                   {"Author", 2160, "noArrow"},
+                   {"Date", 1500, "noArrow"},
+                   {"Location", 1523, "noArrow"}};
+    for (const auto& c : columns)
+        mReferenceListView->addColumn(QString::fromLatin1(c.caption), c.widthTwips, QString::fromLatin1(c.iconKey));
+}
+
 void FootnoteForm::connectListEvents()
 {
+    addReferenceListColumns();
     connect(mReferenceListView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { ReferenceListView_ItemClick(item); });
     connect(mReferenceListView, &forms::ListView::columnClick, this,
             [this](int column) { ReferenceListView_ColumnClick(column); });
     mReferenceListView->installEventFilter(new ListKeyFilter(
-        mReferenceListView, [this](qint16 code, qint16 shift) { ReferenceListView_KeyDown(code, shift); }));
+        mReferenceListView, [this](qint16 code, qint16 shift) { ReferenceListView_KeyDown(code, shift); },
+        [this](QTreeWidgetItem* item) { ReferenceListView_ItemClick(item); }));
 }
 
 void FootnoteForm::ReinitializeReferenceListView(qint32 whichType, const StringArray& keyValues)
@@ -270,10 +303,17 @@ void FootnoteForm::ReferenceListView_ColumnClick(int column)
 {
     Frame f(context(), kModule, "ReferenceListView_ColumnClick", {{"column", column}}, this);
     f.run([&] {
-        // Row 1 takes no part in the sort: out before, back in after.
+        // Row 1 takes no part in the sort: out before, back in after. The
+        // list would pass the selection of a removed row on to its
+        // neighbour: row 1, when selected, is selected again (not clicked).
+        const bool rowOneSelected = isCurrentUnsavedEntrySelected();
         mReferenceListView->removeRow(1);
+        if (rowOneSelected)
+            mReferenceListView->setCurrentItem(nullptr);
         mListViewColumnResizer->ColumnClick(column);
         addReferenceListViewItem(QString(), true, false);
+        if (rowOneSelected)
+            mReferenceListView->setCurrentItem(mReferenceListView->row(1));
     });
 }
 
@@ -336,45 +376,49 @@ QString FootnoteForm::getTitleFromItem(QTreeWidgetItem* item)
 
 QString FootnoteForm::getTooltipStr(bool insertAndClose)
 {
-    // Each line is a step of its own; a failing one stays empty and nothing
-    // is reported.
+    // Each value and each line is a step of its own: a failing step is
+    // skipped, its line stays empty, and nothing is reported.
     QString buttonName;
     QString citation;
     QString formatType;
-    QString documentName;
-    bool hasDocument = false;
     resumeNext([&] { buttonName = insertAndClose ? QStringLiteral("Insert and Close") : QStringLiteral("Insert"); });
     resumeNext([&] { citation = CommonPropertyFunctions::outputType(context()); });
     resumeNext([&] { formatType = CommonPropertyFunctions::formatType(context()); });
-    resumeNext([&] { hasDocument = CommonWordInteractionFunctions::Documents(context())->Count() > 0; });
-    resumeNext([&] {
-        if (hasDocument)
-            documentName = CommonWordInteractionFunctions::ActiveDocument(context())->Name();
-    });
+    const auto hasDocument = [&] { return CommonWordInteractionFunctions::Documents(context())->Count() > 0; };
+    const auto documentName = [&] { return CommonWordInteractionFunctions::ActiveDocument(context())->Name(); };
 
     QStringList lines;
-    QString line;
-    resumeNext([&] {
+    // A line made by a step; it stays empty when the step fails.
+    const auto addLine = [&](const std::function<QString()>& make) {
+        QString line;
+        resumeNext([&] { line = make(); });
+        lines << line;
+    };
+    addLine([&] {
         auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
         if (!tip)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
-        line = tip->TooltipBackground(QStringLiteral("Clicking ") + buttonName + QStringLiteral(" will:"));
+        return tip->TooltipBackground(QStringLiteral("Clicking ") + buttonName + QStringLiteral(" will:"));
     });
-    lines << line;
     lines << QStringLiteral("- Add your reference to the database.");
     bool wanted = false;
     resumeNext([&] { wanted = shouldOutput(false); });
     if (wanted)
-        lines << (hasDocument ? QStringLiteral("- Generate this <b>") + citation + QStringLiteral("</b> at <b>") +
-                                    documentName + QStringLiteral("</b>'s cursor location<br>in the <b>") + formatType +
-                                    QStringLiteral("</b> format.")
-                              : QString());
+        addLine([&] {
+            if (!hasDocument())
+                return QString();
+            return QStringLiteral("- Generate this <b>") + citation + QStringLiteral("</b> at <b>") + documentName() +
+                   QStringLiteral("</b>'s cursor location<br>in the <b>") + formatType + QStringLiteral("</b> format.");
+        });
     wanted = false;
     resumeNext([&] { wanted = shouldOutput(true); });
     if (wanted)
-        lines << (hasDocument ? QStringLiteral("- Generate this <b>reference entry</b> into <b>") + documentName +
-                                    QStringLiteral("</b><br>in the <b>") + formatType + QStringLiteral("</b> format.")
-                              : QString());
+        addLine([&] {
+            if (!hasDocument())
+                return QString();
+            return QStringLiteral("- Generate this <b>reference entry</b> into <b>") + documentName() +
+                   QStringLiteral("</b><br>in the <b>") + formatType + QStringLiteral("</b> format.");
+        });
     if (insertAndClose)
         lines << QStringLiteral("- <b>Close</b> this window and return you to your document");
     lines << QStringLiteral("<br>To insert the ") + citation + QStringLiteral(" in another document, click on it ");
