@@ -330,7 +330,6 @@ private:
     void buildPictures();
     void connectEvents();
     void connectListEvents();
-    void addReferenceListColumns();
     void connectChooserEvents();
     void connectSyncEvents();
     void connectDatabaseEvents();

@@ -109,25 +109,8 @@ private:
 
 }  // namespace
 
-void FootnoteForm::addReferenceListColumns()
-{
-    // The design's headers: captions, widths in twips and pictures (a rebuild
-    // replaces the captions by the kind's).
-    const struct {
-        const char* caption;
-        int widthTwips;
-        const char* iconKey;
-    } columns[] = {{"Title", 3763, "upArrow"},
-                   {"Author", 2160, "noArrow"},
-                   {"Date", 1500, "noArrow"},
-                   {"Location", 1523, "noArrow"}};
-    for (const auto& c : columns)
-        mReferenceListView->addColumn(QString::fromLatin1(c.caption), c.widthTwips, QString::fromLatin1(c.iconKey));
-}
-
 void FootnoteForm::connectListEvents()
 {
-    addReferenceListColumns();
     connect(mReferenceListView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { ReferenceListView_ItemClick(item); });
     connect(mReferenceListView, &forms::ListView::columnClick, this,
