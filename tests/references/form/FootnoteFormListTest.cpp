@@ -125,7 +125,7 @@ public:
     // the previews with the stand-in styles.
     std::string reported() const
     {
-        static const QStringList elsewhere{"ReferenceFrameProxy", "FrameProxy", "OutputTemplate"};
+        static const QStringList elsewhere{"OutputTemplate"};
         std::string out;
         for (const FakeErrorReport::Question& q : errors->questions)
             if (!elsewhere.contains(q.source))
