@@ -14,6 +14,7 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/WordDialogs.h"
+#include "references/Library.h"
 #include "references/frames/Main2.h"
 #include "references/template/Main2.h"
 #include "services/blend/Blend.h"
@@ -126,6 +127,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloTemplate"), [](ObjectFactory& f) { registerQuilloTemplate(f); }},
         {QStringLiteral("QuilloReferenceFrame"), [](ObjectFactory& f) { registerQuilloReferenceFrame(f); }},
         {QStringLiteral("QuilloFormatTurabian"), [](ObjectFactory& f) { registerQuilloFormatTurabian(f); }},
+        {QStringLiteral("QuilloReference"), [](ObjectFactory& f) { registerQuilloReference(f); }},
         {QStringLiteral("QuilloPaper"),
          [](ObjectFactory& f) {
              registerQuilloPaper(f);

@@ -1,6 +1,23 @@
 #include "references/Library.h"
 
+#include "helpers/ui/LoadedForms.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/ObjectFactory.h"
+#include "references/Main2.h"
+
+namespace quillo {
+
+void registerQuilloReference(ObjectFactory& factory)
+{
+    factory.registerClass(QString::fromLatin1(reference::kEntryProgId), QString::fromLatin1(reference::kEntryClassId),
+                          [] { return std::make_shared<reference::Main2>(); });
+    factory.addLibrary(QString::fromLatin1(reference::kLibraryName), registerQuilloReference);
+    // The reference form and the database options dialog show in the global
+    // part of the library's error reports while they are loaded.
+    reportLoadedForms(reference::context());
+}
+
+}  // namespace quillo
 
 namespace quillo::reference {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The reference library (QuilloReference): its context, and what its code
-// asks of the library's reference controller.
+// The reference library (QuilloReference): its registration, its context,
+// and what its code asks of the library's reference controller.
 //
 //     reference::setDefaultYearTemplateSource([&] { return controller.yearTemplate(); });
 //     reference::defaultYearTemplate()->isYear(QStringLiteral("1999"));   // true
@@ -11,9 +11,19 @@
 #include <functional>
 #include <memory>
 
+namespace quillo {
+class ObjectFactory;
+
+// Registers "QuilloReference.Main2", the library's entry class (the
+// library's DllRegisterServer).
+void registerQuilloReference(ObjectFactory& factory);
+}  // namespace quillo
+
 namespace quillo::reference {
 
 inline constexpr const char* kLibraryName = "QuilloReference";
+inline constexpr const char* kEntryProgId = "QuilloReference.Main2";
+inline constexpr const char* kEntryClassId = "{3D7C5A10-8E42-4B6F-A1D9-5C0E27F4B813}";
 
 LibraryContext& context();
 

@@ -121,11 +121,7 @@ struct CitationPaper {
     }
 };
 
-CitationPaper& citationPaper()
-{
-    static CitationPaper p;
-    return p;
-}
+CitationPaper& citationPaper() { return bench::keptToTheEnd<CitationPaper>(); }
 
 void citationArgs(benchmark::internal::Benchmark* b)
 {

@@ -91,11 +91,7 @@ struct Library {
     }
 };
 
-Library& library()
-{
-    static Library lib;
-    return lib;
-}
+Library& library() { return bench::keptToTheEnd<Library>(); }
 
 void args(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond); }
 

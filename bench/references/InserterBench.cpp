@@ -141,13 +141,7 @@ struct Paper {
     }
 };
 
-Paper& paper()
-{
-    // Kept to the end of the process: at exit Qt's own state is gone before
-    // a static's destructor could close the document window.
-    static Paper& p = *new Paper;
-    return p;
-}
+Paper& paper() { return bench::keptToTheEnd<Paper>(); }
 
 void args(benchmark::internal::Benchmark* b)
 {

@@ -155,14 +155,7 @@ struct Library {
     }
 };
 
-// Kept to the end of the process and never torn down: at exit the library's
-// per-thread error-trap state is gone before any static object's destructor
-// runs, and ending the library needs it.
-Library& library()
-{
-    static Library* lib = new Library;
-    return *lib;
-}
+Library& library() { return bench::keptToTheEnd<Library>(); }
 
 // The scan: every text split into its title words and all its words; a
 // phrase's words must stand in the title in order.

@@ -122,11 +122,7 @@ struct NotePaper {
     }
 };
 
-NotePaper& notePaper()
-{
-    static NotePaper p;
-    return p;
-}
+NotePaper& notePaper() { return bench::keptToTheEnd<NotePaper>(); }
 
 void noteArgs(benchmark::internal::Benchmark* b)
 {

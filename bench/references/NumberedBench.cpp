@@ -86,11 +86,7 @@ struct NumberedPaper {
     }
 };
 
-NumberedPaper& numberedPaper()
-{
-    static NumberedPaper p;
-    return p;
-}
+NumberedPaper& numberedPaper() { return bench::keptToTheEnd<NumberedPaper>(); }
 
 void numberedArgs(benchmark::internal::Benchmark* b)
 {

@@ -118,13 +118,7 @@ struct Library {
     }
 };
 
-Library& library()
-{
-    // Kept to the end of the process: at exit Qt's own state is gone before
-    // a static's destructor could close the document window.
-    static Library& lib = *new Library;
-    return lib;
-}
+Library& library() { return bench::keptToTheEnd<Library>(); }
 
 // The controller on the paper of N books, its references loaded.
 KwRefModelPtr booksOf(int n)

@@ -22,4 +22,14 @@ void ensureApplication()
     new App(argc, argv);
 }
 
+// A benchmark fixture made on first use and never destroyed, for the same
+// reason: at exit Qt's own state is gone before a static's destructor could
+// close its windows and documents.
+template <class T>
+T& keptToTheEnd()
+{
+    static T& fixture = *new T;
+    return fixture;
+}
+
 }  // namespace quillo::bench

@@ -38,6 +38,8 @@ public:
 // The reference form as the controller asks it for a kind's frame settings.
 class BenchForm : public IFootnoteForm {
 public:
+    void ShowForm(bool) override {}
+    void PasteReference() override {}
     void HideForm(qint16) override {}
     void FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& displayIndex, qint16& key,
                        Array<qint16>& controlIndicies, std::shared_ptr<Dictionary>& keyToIndex) override

@@ -64,6 +64,15 @@ QStringList LoadedForms::names() const
     return out;
 }
 
+QList<QWidget*> LoadedForms::widgets() const
+{
+    QList<QWidget*> out;
+    for (const auto& [form, name] : forms_)
+        if (form)
+            out.append(form);
+    return out;
+}
+
 void LoadedForms::unloadAll()
 {
     // A form's own close handler may unload it from the list: walk a copy.

@@ -28,6 +28,8 @@ public:
     bool isLoaded(const QWidget* form) const;
     // The names of the loaded forms that still exist, in load order.
     QStringList names() const;
+    // The loaded forms that still exist, in load order.
+    QList<QWidget*> widgets() const;
     // Unloads every loaded form: each that still exists is unloaded as by
     // code (a PopupForm) or closed, then the list is empty.
     void unloadAll();

@@ -6,6 +6,7 @@
 #include "platform/host/MacrosDialog.h"
 #include "platform/host/PagePainter.h"
 #include "platform/host/Ribbon.h"
+#include "platform/host/TemplateModule.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/WordError.h"
 #include "platform/word/om/Footnotes.h"
@@ -38,6 +39,8 @@ namespace quillo::host {
 namespace {
 
 constexpr int kPageGap = 16;
+// The built-in template's macro that takes over the window's Save As.
+constexpr const char* kFileSaveAsMacro = "FileSaveAs";
 
 }  // namespace
 
@@ -486,6 +489,20 @@ void DocumentWindow::buildMenus()
 
 void DocumentWindow::saveAs()
 {
+    // As Word runs a loaded template's macro named after a built-in command
+    // in the command's place: once the template has started, its
+    // "FileSaveAs" saves this document.
+    TemplateModule& templ = host_->templateModule();
+    if (templ.glue() && templ.hasMacro(QString::fromLatin1(kFileSaveAsMacro))) {
+        try {
+            doc_->Activate();
+            templ.run(QString::fromLatin1(kFileSaveAsMacro));
+        } catch (const Error& e) {
+            msgBox(e.description(), vbExclamation);
+        }
+        refresh();
+        return;
+    }
     const QString name = chooseSaveFile(this, tr("Save As"), doc_->FullName());
     if (name.isEmpty())
         return;

@@ -63,6 +63,9 @@ const QStringList& commandNames()
         QStringLiteral("FilePrintPreview"),
         QStringLiteral("ShowAbout"),
         QStringLiteral("ShrinkToolbar"),
+        // Named after Word's built-in command: the document window's Save As
+        // runs it in place of its own (DocumentWindow::saveAs).
+        QStringLiteral("FileSaveAs"),
     };
     return names;
 }

@@ -30,6 +30,12 @@ class IFootnoteForm {
 public:
     virtual ~IFootnoteForm() = default;
 
+    // ---- What the library's entry class calls
+    // Shows the form (modeless), with the search subform opened at once when showHuntForm is true.
+    virtual void ShowForm(bool showHuntForm) = 0;
+    // Shows the form as ShowForm(false) does and takes the clipboard's content in as a pasted reference.
+    virtual void PasteReference() = 0;
+
     // ---- What the controller calls
     virtual void HideForm(qint16 command) = 0;
     // Re-initialises the form and fills the entry frame's settings of a kind:

@@ -149,7 +149,7 @@ public:
     // Shows the form beside the document window, setting it up and bringing
     // it in line with the active document when it was hidden; with
     // showHuntForm the search subform opens beside the search box.
-    void ShowForm(bool showHuntForm);
+    void ShowForm(bool showHuntForm) override;
     // Hides the tooltip, the open subform and the options dialog, writes the
     // local database file and hides the form; each step fails alone.
     void HideForm(qint16 command) override;
@@ -181,7 +181,7 @@ public:
     // The Update action: true when the entry was stored.
     bool UpdateButton_Click_impl();
     // Shows the form and takes the clipboard's reference into it.
-    void PasteReference();
+    void PasteReference() override;
 
     // ---- Search, Clear and inserting
     void SearchBox_GotFocus();

@@ -63,15 +63,15 @@ TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
     test::TempDir dir;
     const test::ProgramRun run =
         test::runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                         {QStringLiteral("--macro"), QStringLiteral("InsertReference"), QStringLiteral("--exit"),
+                         {QStringLiteral("--macro"), QStringLiteral("ShrinkToolbar"), QStringLiteral("--exit"),
                           QStringLiteral("--answer-dialogs=default"), dir.file(QStringLiteral("paper.docx"))},
                          60000);
     ASSERT_TRUE(run.finished);
     const QString& err = run.standardError;
     EXPECT_EQ(run.exitCode, 0) << err.toStdString();
-    // The glue answered the command with its message (the reference library
+    // The glue answered the command with its message (the toolbar library
     // is not in this build), answered by default and logged.
-    EXPECT_TRUE(err.contains(QStringLiteral("\"InsertReference\" is not available"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("\"ShrinkToolbar\" is not available"))) << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("the template's start macro failed"))) << err.toStdString();
 }
 

@@ -22,12 +22,13 @@ using namespace quillo::host;
 namespace {
 
 const QStringList kProgIds = {
-    QStringLiteral("Scripting.Dictionary"), QStringLiteral("VBScript.RegExp"),
-    QStringLiteral("KwString.Main2"),       QStringLiteral("HTTP.Main2"),
-    QStringLiteral("QuilloDefer.Main2"),    QStringLiteral("Kv_Subclasser.Subclasser"),
-    QStringLiteral("QuilloBlend.Main2"),    QStringLiteral("Tooltip.Main2"),
-    QStringLiteral("Properties.Main2"),     QStringLiteral("QuilloPaperError.Main2"),
-    QStringLiteral("QuilloTemplate.Main2"), QStringLiteral("QuilloReferenceFrame.Main2"),
+    QStringLiteral("Scripting.Dictionary"),  QStringLiteral("VBScript.RegExp"),
+    QStringLiteral("KwString.Main2"),        QStringLiteral("HTTP.Main2"),
+    QStringLiteral("QuilloDefer.Main2"),     QStringLiteral("Kv_Subclasser.Subclasser"),
+    QStringLiteral("QuilloBlend.Main2"),     QStringLiteral("Tooltip.Main2"),
+    QStringLiteral("Properties.Main2"),      QStringLiteral("QuilloPaperError.Main2"),
+    QStringLiteral("QuilloTemplate.Main2"),  QStringLiteral("QuilloReferenceFrame.Main2"),
+    QStringLiteral("QuilloReference.Main2"),
 };
 
 // Registered by their library, and each created by its ProgID.

@@ -190,12 +190,21 @@ void PropertyBag::writeTo(pugi::xml_node container) const
 
 QByteArray PropertyBag::key() const
 {
-    QByteArray k;
+    // Built in one buffer: run formats are interned by this key on every
+    // formatted insertion.
+    qsizetype size = 0;
     for (const PropElement& e : elements_) {
-        k += '<' + e.name;
+        size += e.name.size() + e.inner.size() + 3;
         for (const auto& [name, value] : e.attrs)
-            k += ' ' + name + "=\"" + value.toUtf8() + '"';
-        k += '>' + e.inner + '/';
+            size += name.size() + 3 * value.size() + 4;
+    }
+    QByteArray k;
+    k.reserve(size);
+    for (const PropElement& e : elements_) {
+        k.append('<').append(e.name);
+        for (const auto& [name, value] : e.attrs)
+            k.append(' ').append(name).append("=\"").append(value.toUtf8()).append('"');
+        k.append('>').append(e.inner).append('/');
     }
     return k;
 }

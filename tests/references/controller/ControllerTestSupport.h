@@ -85,6 +85,11 @@ public:
     }
     ~RecordingForm() override { loadedForms(reference::context()).unload(window.get()); }
 
+    void ShowForm(bool showHuntForm) override
+    {
+        calls << QStringLiteral("ShowForm %1").arg(showHuntForm ? "true" : "false");
+    }
+    void PasteReference() override { calls << QStringLiteral("PasteReference"); }
     void HideForm(qint16 command) override
     {
         calls << QStringLiteral("HideForm %1").arg(command);

@@ -75,7 +75,9 @@ TEST_F(InserterFrame, OutputTypesKeepTheirOwnInsertersUntilTerminate)
     EXPECT_EQ(RI::implementor(0), nullptr);
     EXPECT_EQ(RI::implementor(5), nullptr);
     RI::Terminate();
-    EXPECT_NE(RI::implementor(2), notes[0]);
+    // A new object: made by the call, which also adds it to `notes`.
+    const auto before = notes[0];
+    EXPECT_NE(RI::implementor(2), before);
     EXPECT_EQ(notes.size(), 3u);
 }
 

@@ -1,0 +1,264 @@
+#include "references/Main2.h"
+
+#include "addin/ProductInfo.h"
+#include "common/runtime/CommonLogger.h"
+#include "helpers/ui/FormsCollection.h"
+#include "helpers/ui/LoadedForms.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/automation/Error.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/WordDialogs.h"
+#include "platform/word/om/Document.h"
+#include "references/Library.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/controller/KwRefController.h"
+
+namespace quillo::reference {
+
+namespace wordx = CommonWordInteractionFunctions;
+
+namespace {
+
+const Module kModule("Main2");
+
+// The command with a value: asked by the glue for the library's loaded forms.
+// Only this exact spelling is the forms request.
+const QString kFormsRequest = QStringLiteral("GetFormsReference");
+
+const QString kSaveAsErrorTitle = QStringLiteral("Word File Save-as error");
+
+struct Entry {
+    const char* name;
+    void (Main2::*run)();
+};
+
+// Exactly the commands the glue sends; nothing else of the class can be run
+// by name.
+constexpr Entry kCommands[] = {
+    {"FileSaveAs", &Main2::FileSaveAs},           {"ToolbarPasteReference", &Main2::ToolbarPasteReference},
+    {"InsertReference", &Main2::InsertReference}, {"QuilloHunt", &Main2::QuilloHunt},
+    {"KeyvantClick", &Main2::KeyvantClick},       {"QuilloXRayToggled", &Main2::QuilloXRayToggled},
+};
+
+KwRefControllerPtr liveController() { return required(GlobalVariables::controller()); }
+
+// A document's name for the log; empty for no document.
+QString nameOf(const word::DocumentPtr& doc) { return doc ? doc->Name() : QString(); }
+
+}  // namespace
+
+Main2::Main2()
+{
+    OpenLog(context(), 0, QStringLiteral("QuilloPaper"), QStringLiteral("KwReference"), QStringLiteral("Vendrake"));
+}
+
+Main2::~Main2()
+{
+    resumeNext([&] { Quit(); });
+}
+
+QStringList Main2::commandNames()
+{
+    QStringList names;
+    for (const Entry& e : kCommands)
+        names.append(QString::fromLatin1(e.name));
+    return names;
+}
+
+void Main2::dumpModuleVariables(DumpVariables&) const {}
+
+// ---- Start and commands ---------------------------------------------------------
+
+void Main2::Initialize(addin::WordApplication word, const addin::PropertiesPtr& PropertyEventsStub,
+                       const addin::ProductInfoPtr& productInfo)
+{
+    Frame f(context(), kModule, "Initialize", {}, this);
+    f.run([&] {
+        GlobalVariables::globalInitialize(word, std::dynamic_pointer_cast<Object>(PropertyEventsStub),
+                                          std::dynamic_pointer_cast<Object>(productInfo));
+    });
+}
+
+QString Main2::Execute(const QString& command, Variant& retValue)
+{
+    Frame f(context(), kModule, "Execute", {{"command", command}}, this);
+    f.run([&] { Log(context(), QStringLiteral("command = ") + command); });
+    if (command == kFormsRequest) {
+        f.run([&] { retValue = Variant(std::make_shared<FormsCollection>(loadedForms(context()).widgets())); });
+        return QString();
+    }
+    f.run([&] {
+        try {
+            runCommand(command);
+        } catch (const std::exception&) {
+            // A failure that got this far is told here and does not reach the
+            // glue; the controller starts afresh for the active document.
+            const Failure failure = currentFailure();
+            host::msgBox(QStringLiteral("Error in ") + failure.source + QStringLiteral(". ") + failure.description,
+                         host::vbOKOnly, QString::fromLatin1(kLibraryName));
+            GlobalVariables::globalReInitialize();
+        }
+    });
+    return QString();
+}
+
+void Main2::runCommand(const QString& command)
+{
+    for (const Entry& e : kCommands) {
+        if (command.compare(QLatin1String(e.name), Qt::CaseInsensitive) == 0) {
+            (this->*e.run)();
+            return;
+        }
+    }
+    throw Error(438, QStringLiteral("Unknown command \"%1\"").arg(command), QString::fromLatin1(kLibraryName));
+}
+
+void Main2::KeyvantClick()
+{
+    trap(context(), kModule, "KeyvantClick", {}, this, [&] { liveController()->KeyvantClick(); });
+}
+
+void Main2::QuilloXRayToggled()
+{
+    trap(context(), kModule, "QuilloXRayToggled", {}, this, [&] { liveController()->QuilloXRayToggled(); });
+}
+
+// ---- The reference form -----------------------------------------------------------
+
+bool Main2::checkFootnotePrerequisites()
+{
+    return trap(context(), kModule, "checkFootnotePrerequisites", {}, this, [&] {
+        if (wordx::NoDocumentsOpen(context()))
+            return false;
+        if (!wordx::OkToInsertTextBlock(context(), CommonPropertyFunctions::outputType(context()), true))
+            return false;
+        // Only now: a refused command leaves the controller as it was.
+        liveController()->Initialize();
+        return true;
+    });
+}
+
+void Main2::InsertReference()
+{
+    trap(context(), kModule, "InsertReference", {}, this, [&] {
+        if (checkFootnotePrerequisites())
+            required(GlobalVariables::FootnoteForm())->ShowForm(false);
+    });
+}
+
+void Main2::ToolbarPasteReference()
+{
+    trap(context(), kModule, "ToolbarPasteReference", {}, this, [&] {
+        if (checkFootnotePrerequisites())
+            required(GlobalVariables::FootnoteForm())->PasteReference();
+    });
+}
+
+void Main2::QuilloHunt()
+{
+    trap(context(), kModule, "QuilloHunt", {}, this, [&] {
+        if (checkFootnotePrerequisites())
+            required(GlobalVariables::FootnoteForm())->ShowForm(true);
+    });
+}
+
+// ---- Save As ----------------------------------------------------------------------
+
+void Main2::tellSaveAsFailure(const Failure& failure)
+{
+    host::msgBox(QStringLiteral("Runtime error: ") + QString::number(failure.number) + QStringLiteral(": ") +
+                     failure.description,
+                 host::vbOKOnly, kSaveAsErrorTitle);
+}
+
+void Main2::FileSaveAs()
+{
+    Frame f(context(), kModule, "FileSaveAs", {}, this);
+    f.run([&] {
+        // Each round offers the dialog again after a failure of the save
+        // itself, until the user saves or cancels. A dialog that cannot be
+        // had or shown ends the command after one message: asking again
+        // would only fail again.
+        for (;;) {
+            host::WordDialogPtr dialog;
+            int answer = host::wdDialogCancel;
+            try {
+                dialog = wordx::Dialogs(context())->Item(host::wdDialogFileSaveAs);
+                answer = dialog->Display();
+            } catch (const std::exception&) {
+                tellSaveAsFailure(currentFailure());
+                return;
+            }
+            if (answer != host::wdDialogOK)
+                return;
+            try {
+                const QString name = dialog->value(QStringLiteral("Name")).toString();
+                const KwRefControllerPtr controller = liveController();
+                const QString extensions = controller->DatabaseCanBeSerialized(name);
+                if (!extensions.isEmpty() && controller->hasReferenceDatabase()) {
+                    const QString product = GlobalVariables::productName();
+                    const QString cr(QChar(13));
+                    if (host::msgBox(QStringLiteral("You will lose your ") + product +
+                                         QStringLiteral(" reference database if you do not save it in the ") +
+                                         extensions + QStringLiteral(" extension.") + cr + cr +
+                                         QStringLiteral("Are you sure you want to continue?"),
+                                     host::vbYesNo,
+                                     QStringLiteral("This file format is not compatible with the ") + product +
+                                         QStringLiteral(" database")) == host::vbNo)
+                        return;
+                }
+                controller->ChangeFileName(name);
+                dialog->Execute();
+                dialog.reset();
+                return;
+            } catch (const std::exception&) {
+                tellSaveAsFailure(currentFailure());
+            }
+        }
+    });
+}
+
+// ---- Document events and the end -----------------------------------------------------
+
+void Main2::HandleCreateDocument()
+{
+    trap(context(), kModule, "HandleCreateDocument", {}, this, [&] {
+        if (wordx::Documents(context())->Count() < 1)
+            return;
+        Log(context(), QStringLiteral("HandleCreateDocument for ") + nameOf(wordx::ActiveDocument(context())));
+        if (const KwRefControllerPtr controller = GlobalVariables::controller())
+            controller->HandleCreateDocument();
+    });
+}
+
+void Main2::HandleDocumentChange()
+{
+    trap(context(), kModule, "HandleDocumentChange", {}, this, [&] {
+        if (wordx::Documents(context())->Count() < 1)
+            return;
+        Log(context(), QStringLiteral("HandleDocumentChange for ") + nameOf(wordx::ActiveDocument(context())));
+        liveController()->HandleDocumentChange();
+    });
+}
+
+void Main2::Document_Close(const word::DocumentPtr& doc)
+{
+    Frame f(context(), kModule, "Document_Close", {}, this);
+    f.run([&] { Log(context(), QStringLiteral("Document_Close for ") + nameOf(doc)); }) && f.run([&] {
+        if (const KwRefControllerPtr controller = GlobalVariables::controller())
+            controller->closeDocument(doc);
+    }) &&
+        f.run([&] { Log(context(), QStringLiteral("Document_Close end for ") + nameOf(doc)); });
+}
+
+void Main2::Quit()
+{
+    Frame f(context(), kModule, "Quit", {}, this);
+    if (sQuitting)
+        return;
+    sQuitting = true;
+    f.run([&] { GlobalVariables::globalTerminate(); }) && f.run([&] { CloseLog(context(), -1); });
+}
+
+}  // namespace quillo::reference
