@@ -19,6 +19,7 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
 #include "tests/support/FakeErrorReport.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -159,22 +160,30 @@ protected:
     TempDir dir;
 };
 
-TEST_F(ReferenceRoad, APersonEntersABookInsertsItAndFindsItAgain)
+// The reference form opened by the template's InsertReference, a book typed
+// into its frame.
+QDialog* openFormAndTypeABook(host::HostApplication& host)
 {
-    setUpPaper();
-    ASSERT_EQ(errorsReached(), QStringList());
-
-    host_->Run(QStringLiteral("InsertReference"));
+    host.Run(QStringLiteral("InsertReference"));
     QCoreApplication::processEvents();
     QDialog* form = referenceForm();
-    ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(form->isVisible());
-
+    if (!form || !form->isVisible())
+        return nullptr;
     typeField(entryField(form, QStringLiteral("Author,author")), QStringLiteral("Lindqvist, Ada"));
     typeField(entryField(form, QStringLiteral("Title,title")), QStringLiteral("Slow Rivers of the North"));
     typeField(entryField(form, QStringLiteral("Place")), QStringLiteral("Chicago"));
     typeField(entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Lakeside Press"));
     typeField(entryField(form, QStringLiteral("Year,year")), QStringLiteral("1998"));
+    return form;
+}
+
+TEST_F(ReferenceRoad, APersonEntersABookInsertsItAndFindsItAgain)
+{
+    setUpPaper();
+    ASSERT_EQ(errorsReached(), QStringList());
+
+    QDialog* form = openFormAndTypeABook(*host_);
+    ASSERT_NE(form, nullptr);
 
     const QString note = paneText(form, 0);
     const QString entry = paneText(form, 1);
@@ -238,6 +247,40 @@ TEST_F(ReferenceRoad, APersonEntersABookInsertsItAndFindsItAgain)
         << doc->Range(from2, to2)->Text().toStdString();
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
+}
+
+// From the command line: the form opens on a saved paper, lists its
+// reference, is answered with Close, and the document's references are
+// kept as they were.
+TEST_F(ReferenceRoad, TheProgramOpensTheFormOnASavedPaperAndClosesIt)
+{
+    setUpPaper();
+    QDialog* form = openFormAndTypeABook(*host_);
+    ASSERT_NE(form, nullptr);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    const QString saved = dir.file(QStringLiteral("saved.docx"));
+    doc->SaveAs(saved);
+    ASSERT_EQ(referenceVariables(doc).size(), 1);
+
+    const QString out = dir.file(QStringLiteral("out.docx"));
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                      {saved, QStringLiteral("--macro"), QStringLiteral("InsertReference"),
+                                       QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), out,
+                                       QStringLiteral("--exit")});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    ASSERT_EQ(run.answers().size(), 1) << run.standardError.toStdString();
+    EXPECT_TRUE(run.answers().first().endsWith(QStringLiteral(": Close"))) << run.answers().first().toStdString();
+
+    host::HostApplication word;
+    auto before = word.Documents()->Open(saved);
+    auto after = word.Documents()->Open(out);
+    const QStringList names = referenceVariables(before);
+    EXPECT_EQ(referenceVariables(after), names);
+    for (const QString& name : names)
+        EXPECT_EQ(after->Variables()->Item(name)->Value(), before->Variables()->Item(name)->Value());
+    EXPECT_EQ(after->Variables()->Item(QStringLiteral("FileFormat"))->Value(), QStringLiteral("4.1"));
 }
 
 }  // namespace
