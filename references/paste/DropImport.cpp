@@ -144,6 +144,7 @@ IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& dec
             RestoreOldFormatType(oldFormatType, originalReferenceIndex);
     });
 
+    // 1 to 3. The text trimmed; nothing happens for an empty or an overlong one.
     f.run([&] { Text = strings().superTrim(strings().removeDelimiters(Text, kwstring::prefixOnly)); }) && f.run([&] {
         if (Text.isEmpty())
             return;
@@ -153,45 +154,47 @@ IFormattedStringPtr DragDropHandler::ProcessDragDrop(QString& Text, QString& dec
             return;
         }
         accepted = true;
-    }) &&
-        accepted&& f.run([&] { references = strings().parseString(Text, kCrLf, -1); }) && f.run([&] {
-            const qint32 first = references.lBound();
-            const qint32 last = references.uBound();
-            const bool addToDatabase = last > first;
-            IImportController& theController = importController();
-            for (qint32 i = first; i <= last; ++i) {
-                QString& reference = references(i);
-                cleanupReference(reference);
-                QString title = getDecoratedStr(reference, decoratedStr);
-                QString subTitle;
-                const qint32 theFontType = decoratedType(title, subTitle, reference, theType);
-                if (i == first)
-                    oldFormatType = cacheOldFormatType(reference, theFontType);
-                const bool changedFormatType = !oldFormatType.isEmpty();
-                theController.exchangeTitleSubtitle(reference, title, subTitle);
-                const qint32 referenceIndex =
-                    theController.GetReferenceType(reference, title, subTitle, changedFormatType);
-                if (i == first)
-                    originalReferenceIndex = referenceIndex;
-                const QString previousAuthor = theController.model()->author();
-                if (changedFormatType)
-                    ChangeFormatType(referenceIndex);
-                if (returnShortenedString) {
-                    if (!formattedStr)
-                        formattedStr = std::make_shared<FormattedString>();
-                    formattedStr->Reset();
-                    const std::shared_ptr<IImportModel> model = theController.model();
-                    model->SynchronizeToText(previousAuthor, reference, title, subTitle, false);
-                    IFormattedStringPtr shortened = formattedStr;
-                    QString noPage;
-                    model->toShortenedReferenceString(shortened, nullptr, noPage, false);
-                    result = formattedStr;
-                } else {
-                    form()->SynchronizeToText(previousAuthor, reference, title, subTitle, referenceIndex, addToDatabase,
-                                              i == last);
-                }
+    });
+    if (!accepted)
+        return nullptr;
+
+    f.run([&] { references = strings().parseString(Text, kCrLf, -1); }) && f.run([&] {
+        const qint32 first = references.lBound();
+        const qint32 last = references.uBound();
+        const bool addToDatabase = last > first;
+        IImportController& theController = importController();
+        for (qint32 i = first; i <= last; ++i) {
+            QString& reference = references(i);
+            cleanupReference(reference);
+            QString title = getDecoratedStr(reference, decoratedStr);
+            QString subTitle;
+            const qint32 theFontType = decoratedType(title, subTitle, reference, theType);
+            if (i == first)
+                oldFormatType = cacheOldFormatType(reference, theFontType);
+            const bool changedFormatType = !oldFormatType.isEmpty();
+            theController.exchangeTitleSubtitle(reference, title, subTitle);
+            const qint32 referenceIndex = theController.GetReferenceType(reference, title, subTitle, changedFormatType);
+            if (i == first)
+                originalReferenceIndex = referenceIndex;
+            const QString previousAuthor = theController.model()->author();
+            if (changedFormatType)
+                ChangeFormatType(referenceIndex);
+            if (returnShortenedString) {
+                if (!formattedStr)
+                    formattedStr = std::make_shared<FormattedString>();
+                formattedStr->Reset();
+                const std::shared_ptr<IImportModel> model = theController.model();
+                model->SynchronizeToText(previousAuthor, reference, title, subTitle, false);
+                IFormattedStringPtr shortened = formattedStr;
+                QString noPage;
+                model->toShortenedReferenceString(shortened, nullptr, noPage, false);
+                result = formattedStr;
+            } else {
+                form()->SynchronizeToText(previousAuthor, reference, title, subTitle, referenceIndex, addToDatabase,
+                                          i == last);
             }
-        }) &&
+        }
+    }) &&
         f.run([&] {
             restored = true;
             RestoreOldFormatType(oldFormatType, originalReferenceIndex);
