@@ -243,6 +243,14 @@ TEST_F(DropImport, EachLineReachesTheFormAsAReference)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
+TEST_F(DropImport, TheLibraryStartInstallsTheImportForTheFormAndTheHoverDisplay)
+{
+    const reference::ControllerCollaborators& c = reference::collaborators();
+    ASSERT_TRUE(c.dragDropHandler && c.rangeHandler);
+    EXPECT_TRUE(std::dynamic_pointer_cast<DragDropHandler>(c.dragDropHandler()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DragDropHandler>(c.rangeHandler()));
+}
+
 TEST_F(DropImport, FifteenThousandCharactersAreRefusedWithAMessage)
 {
     QString text(15000, QLatin1Char('x'));
@@ -270,6 +278,11 @@ TEST_F(DropImport, TheClipboardIsClosedBeforeTheImportStarts)
     handler->ProcessClipboardPaste();
     EXPECT_TRUE(openedMeanwhile);
     EXPECT_FALSE(handler->m_cClip.isOpen());
+    // What the user copied stays on the clipboard.
+    const QMimeData* after = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->text(), QStringLiteral("Smith. A Title."));
+    EXPECT_EQ(after->html(), QStringLiteral("Smith. <i>A Title</i>."));
     EXPECT_EQ(importCalls().value(0),
               formSync(1, QStringLiteral("Smith. A Title."), QStringLiteral("A Title"), false, true));
 }
