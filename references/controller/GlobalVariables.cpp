@@ -12,6 +12,7 @@
 #include "references/controller/KwRefController.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/interfaces/IYearTemplate.h"
+#include "references/paste/DragDropHandler.h"
 #include "references/record/Controller.h"
 
 #include <array>
@@ -153,6 +154,7 @@ void globalInitialize(host::HostApplication* word, const ObjectPtr& thePropertie
             return year ? std::make_shared<ControllerYearTest>(year) : nullptr;
         });
         CommonWordInteractionFunctions::Initialize(context(), word);
+        installDragDropHandler();
         installFootnoteEndnoteInserter();
         installFootnoteForm();
     });
@@ -173,6 +175,7 @@ void globalTerminate()
     trap(context(), kModule, "globalTerminate", {}, [&] {
         loadedForms(context()).unloadAll();
         state().mFootnoteForm.reset();
+        InserterFootnoteEndnote::setNoteReferenceReader(nullptr);
         installController(nullptr);
         setDefaultYearTemplateSource({});
         state().productObject.reset();

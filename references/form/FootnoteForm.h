@@ -174,7 +174,7 @@ public:
     // A pasted or dropped reference of that kind; stored when addToDatabase
     // and its key fields are complete.
     void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
-                           qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI);
+                           qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) override;
     void RichTextBox_Change(qint16 index);
     // Stores the current entry and updates the list; false for no key.
     bool updateDataModel();
@@ -209,7 +209,7 @@ public:
     void HandleFormatTypeChange(bool formatChanged);
     void updateFormatTypeLabel();
     void ReinitializeChooseOutputTypeComboBox(bool formatChanged);
-    void ToggleFormatDependentWidgets();
+    void ToggleFormatDependentWidgets() override;
     void HandleUnsupportedReferenceType();
     void ExecuteDependentWidgetToggler(qint16 index);
     void ChooseOutputComboBoxMouseMoveHack_MouseMove();
@@ -236,7 +236,7 @@ public:
     QString getTooltipStr(bool insertAndClose);
 
     // ---- Preview refresh and the action buttons
-    void updatePreviewPanes(bool updateFootnote, bool updateBibliography);
+    void updatePreviewPanes(bool updateFootnote, bool updateBibliography) override;
     // Whether a pane's "Generate this" box is enabled and not unchecked.
     bool shouldOutput(bool isBibliography) const;
     void ToggleInsertButtons();

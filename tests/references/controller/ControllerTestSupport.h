@@ -153,6 +153,23 @@ public:
                           theSecondControl ? theSecondControl->defaultValue().toString() : QStringLiteral("none"));
         return widgetChangeAnswer;
     }
+    // Recorded as "SynchronizeToText previousAuthor|Text|title|subTitle
+    // kind store refresh"; throws when the Text is failSynchronizeOn.
+    void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
+                           qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) override
+    {
+        calls << QStringLiteral("SynchronizeToText %1|%2|%3|%4 %5 %6 %7")
+                     .arg(previousAuthor, Text, title, subTitle)
+                     .arg(referenceIndex)
+                     .arg(addToDatabase ? "store" : "keep", synchronizeGUI ? "refresh" : "quiet");
+        if (!failSynchronizeOn.isEmpty() && Text == failSynchronizeOn)
+            throw Error(5, QStringLiteral("the form cannot take the reference"));
+    }
+    void ToggleFormatDependentWidgets() override { calls << QStringLiteral("ToggleFormatDependentWidgets"); }
+    void updatePreviewPanes(bool updateFootnote, bool updateBibliography) override
+    {
+        calls << QStringLiteral("updatePreviewPanes %1 %2").arg(int(updateFootnote)).arg(int(updateBibliography));
+    }
 
     // The calls of one kind ("HideForm", "FrameSettings", "toggler", ...).
     QStringList callsOf(const QString& kind) const { return calls.filter(QRegularExpression("^" + kind + "\\b")); }
@@ -165,6 +182,8 @@ public:
     bool clickUpdateAnswer = true;
     // Whether an edited field's change is taken (widgetChangeHandler).
     bool widgetChangeAnswer = true;
+    // A pasted reference text the form fails on (SynchronizeToText).
+    QString failSynchronizeOn;
 };
 
 // The local-database adapter: records the controller's calls too.
