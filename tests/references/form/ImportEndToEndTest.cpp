@@ -30,7 +30,7 @@ namespace {
 
 using reference::FootnoteForm;
 
-const QString kTurabianName = QStringLiteral("Turabian / Chicago Manual of Style");
+const QString kImportStyleName = QStringLiteral("Turabian / Chicago Manual of Style");
 const QString kSmithEntry = QStringLiteral("Smith, John. A History of Maps. Boston: Harbor Press, 1999.");
 const QString kDoeEntry = QStringLiteral("Doe, Jane. Rivers of the North. New York: Lake House, 2005.");
 const QString kTwoEntriesHtml =
@@ -49,7 +49,7 @@ public:
         reference::collaborators().footnoteForm = [] { return reference::makeFootnoteForm(); };
         doc = word->Documents()->Add();
         controller()->HandleCreateDocument();
-        CommonPropertyFunctions::setFormatType(reference::context(), kTurabianName);
+        CommonPropertyFunctions::setFormatType(reference::context(), kImportStyleName);
         QGuiApplication::clipboard()->clear();
     }
     void TearDown() override
@@ -183,7 +183,7 @@ TEST_F(ImportEndToEnd, APasteInAnotherStyleLeavesTheDocumentAndTheUsersStyleAsTh
 {
     // A document without a style of its own, the user's default Turabian.
     CommonPropertyFunctions::setDocumentValue(reference::context(), QStringLiteral("FormatType"), QString());
-    store->setGlobalUserValue(QStringLiteral("FormatType"), kTurabianName);
+    store->setGlobalUserValue(QStringLiteral("FormatType"), kImportStyleName);
     ASSERT_TRUE(CommonPropertyFunctions::formatTypeFromDocument(reference::context()).isEmpty());
     // The stand-in AMA library claims the entry.
     styleNamed(QStringLiteral("AMA")).claims = [](const QString&, qint16) { return true; };
@@ -192,9 +192,9 @@ TEST_F(ImportEndToEnd, APasteInAnotherStyleLeavesTheDocumentAndTheUsersStyleAsTh
     realForm().ProcessClipboardPaste();
 
     EXPECT_FALSE(styleNamed(QStringLiteral("AMA")).asked.filter(QStringLiteral("claims Smith")).isEmpty());
-    EXPECT_EQ(CommonPropertyFunctions::formatType(reference::context()), kTurabianName);
-    EXPECT_EQ(CommonPropertyFunctions::formatTypeFromDocument(reference::context()), kTurabianName);
-    EXPECT_EQ(store->GlobalUserValue(QStringLiteral("FormatType")), kTurabianName);
+    EXPECT_EQ(CommonPropertyFunctions::formatType(reference::context()), kImportStyleName);
+    EXPECT_EQ(CommonPropertyFunctions::formatTypeFromDocument(reference::context()), kImportStyleName);
+    EXPECT_EQ(store->GlobalUserValue(QStringLiteral("FormatType")), kImportStyleName);
     // The book model renders in Turabian again.
     EXPECT_TRUE(std::dynamic_pointer_cast<turabian::Main2>(CommonPropertyFunctions::formatter(reference::context())));
 }
