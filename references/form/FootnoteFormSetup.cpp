@@ -192,15 +192,19 @@ void FootnoteForm::SynchronizeFieldsWithModel(const StringArray& values)
     f.run([&] {
         if (!mFrameContainer)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
+        // The fill runs inside flows that suppress the refresh themselves
+        // (a kind switch of a paste, the Clear of a style change): it leaves
+        // the flag as it found it, so that they still render only at their end.
+        const bool suppressedBefore = suppressUpdatePreviewPanes;
         suppressUpdatePreviewPanes = true;
         const qint16 kind = qint16(requiredController()->currentModelType());
         try {
             mFrameContainer->SynchronizeFieldsWithModel(kind, values.values());
         } catch (...) {
-            suppressUpdatePreviewPanes = false;
+            suppressUpdatePreviewPanes = suppressedBefore;
             throw;
         }
-        suppressUpdatePreviewPanes = false;
+        suppressUpdatePreviewPanes = suppressedBefore;
     });
 }
 
