@@ -37,6 +37,7 @@
 #include "references/record/ModelWrapper.h"
 #include "references/subforms/RTFBoxWrapper.h"
 #include "services/subclasser/SubclasserImpl.h"
+#include "styles/turabian/Main2.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 #include "tests/support/RecordingTooltip.h"
 #include "tests/support/SubformFixtures.h"
@@ -48,6 +49,10 @@
 #include <QTest>
 
 #include <functional>
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace quillo::test {
 
@@ -66,6 +71,8 @@ class PaneRenderingStyle : public ScriptedStyle {
 public:
     explicit PaneRenderingStyle(QString displayName) : ScriptedStyle(std::move(displayName))
     {
+        // The part and citation templates as the Turabian library sets them.
+        prepare = [this](const ObjectPtr& settings) { turabian.ReferenceBuilder(0, settings); };
         switches = [](reference::KwRefFormatterSettings& s) {
             for (const ObjectPtr& t : {s.outputTemplate(), s.ShortenedReferenceOutputTemplate()}) {
                 auto whole = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(t);
@@ -107,6 +114,8 @@ public:
         };
         return built;
     }
+
+    turabian::Main2 turabian;
 };
 
 // What the panes asked of the model since watching began, per pane (0 the
@@ -145,6 +154,18 @@ public:
 
 private:
     std::shared_ptr<PaneCounts> counts_;
+};
+
+// The shared tooltip: records, and fails its Hide when told.
+class FormTooltip : public RecordingTooltip {
+public:
+    void Hide(bool forceHide) override
+    {
+        RecordingTooltip::Hide(forceHide);
+        if (failHide)
+            throw Error(5, QStringLiteral("Invalid procedure call or argument"));
+    }
+    bool failHide = false;
 };
 
 // The drop and paste import: records every drop (the data object) and
@@ -196,7 +217,7 @@ class FootnoteFormFixture : public ControllerFixture {
 public:
     void SetUp() override
     {
-        tooltip = std::make_shared<RecordingTooltip>();
+        tooltip = std::make_shared<FormTooltip>();
         tooltipObject = tooltip;
         adapter = deferringAdapter;
         ControllerFixture::SetUp();
@@ -325,7 +346,7 @@ public:
         return out.join(QLatin1Char('\n')).toStdString();
     }
 
-    std::shared_ptr<RecordingTooltip> tooltip;
+    std::shared_ptr<FormTooltip> tooltip;
     std::shared_ptr<DeferringAdapter> deferringAdapter = std::make_shared<DeferringAdapter>();
     std::shared_ptr<ScriptedImport> import = std::make_shared<ScriptedImport>();
     std::shared_ptr<PaneCounts> panes = std::make_shared<PaneCounts>();
