@@ -309,5 +309,23 @@ TEST_F(FootnoteFormSyncTest, TextEditedInAPaneIsParsedAndOnlyTheOtherPaneIsRende
     EXPECT_EQ(reportedErrors(), "");
 }
 
+TEST_F(FootnoteFormSyncTest, APaneOtherThanTheTwoAndAnEditorCommandBeyondSixteenBitsAreReportedErrors)
+{
+    FootnoteForm& f = shownForm();
+    QTest::mouseClick(f.SearchButton(), Qt::LeftButton);
+    ASSERT_TRUE(search.library->form && search.library->form->isVisible());
+    search.library->calls.clear();
+
+    f.RichTextBox_Change(2);
+    f.HideSubform(65537);  // would read as command 1 and close the search form
+
+    ASSERT_EQ(errors->questions.size(), 2);
+    EXPECT_EQ(errors->questions[0].number, 9);
+    EXPECT_EQ(errors->questions[1].number, 6);
+    EXPECT_EQ(panes->parsed[0] + panes->parsed[1], 0);
+    EXPECT_TRUE(search.library->calls.isEmpty());
+    EXPECT_TRUE(search.library->form->isVisible());
+}
+
 }  // namespace
 }  // namespace quillo::test
