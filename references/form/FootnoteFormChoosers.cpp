@@ -16,8 +16,12 @@
 #include "references/subforms/RTFBoxWrapper.h"
 #include "services/tooltip/Tooltip.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+
+#include <functional>
 
 namespace quillo::reference {
 
@@ -59,6 +63,64 @@ void setListText(QComboBox* list, const QString& text)
     forms::setListIndex(list, index);
 }
 
+// A pick from a drop-down list's open list is a click even when it picks
+// the entry already chosen (the list's Click runs only for a change of
+// entry): runs `handler` for such a pick. A change of entry since the list
+// opened ran the Click already and runs nothing here.
+class RepickHook : public QObject {
+public:
+    RepickHook(QComboBox* list, std::function<void()> handler) : QObject(list), mHandler(std::move(handler))
+    {
+        list->view()->installEventFilter(this);
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { mChangedSinceOpened = true; });
+        connect(list, &QComboBox::activated, this, [this] {
+            const bool repick = !mChangedSinceOpened;
+            mChangedSinceOpened = true;
+            if (repick)
+                mHandler();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            mChangedSinceOpened = false;
+        return false;
+    }
+
+private:
+    std::function<void()> mHandler;
+    // True outside an open list, so that the keyboard's and the wheel's
+    // changes (which always change the entry) run no second click.
+    bool mChangedSinceOpened = true;
+};
+
+// While the list is disabled the mouse passes through it to the control
+// beneath, as it passes through a disabled window to the form's own image.
+class PassMouseWhileDisabled : public QObject {
+public:
+    explicit PassMouseWhileDisabled(QWidget* control) : QObject(control)
+    {
+        control->installEventFilter(this);
+        update(control);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            update(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void update(QWidget* control)
+    {
+        control->setAttribute(Qt::WA_TransparentForMouseEvents, !control->isEnabled());
+    }
+};
+
 }  // namespace
 
 void FootnoteForm::connectChooserEvents()
@@ -66,7 +128,11 @@ void FootnoteForm::connectChooserEvents()
     for (const int i : mComboBox.indexes()) {
         const auto index = qint16(i);
         forms::onClick(mComboBox(i), [this, index] { ComboBox_Click(index); });
+        new RepickHook(mComboBox(i), [this, index] { ComboBox_Click(index); });
     }
+    // The image under the output-type list takes the moves over its margin
+    // and, while the list is disabled, over the list too.
+    new PassMouseWhileDisabled(ChooseOutputTypeComboBox());
     forms::onMouseMove(mChooseOutputComboBoxMouseMoveHack,
                        [this](int, int, int, int) { ChooseOutputComboBoxMouseMoveHack_MouseMove(); });
 }
@@ -214,9 +280,13 @@ void FootnoteForm::ReinitializeChooseOutputTypeComboBox(bool formatChanged)
         } else if (!requiredRtfBox(0).enabled() || formatChanged) {
             str = CommonPropertyFunctions::defaultOutputType(context(), formatText);
         } else {
-            if (!hasOutputType)
+            if (!hasOutputType) {
                 CommonPropertyFunctions::setOutputType(
                     context(), CommonPropertyFunctions::defaultOutputType(context(), formatText));
+                // The list's change below finds this type stored already
+                // and leaves the caption alone: it is reworded here.
+                updateFormatTypeLabel();
+            }
             str = CommonPropertyFunctions::outputType(context());
         }
         // Selecting it runs the list's change, which stores it when it

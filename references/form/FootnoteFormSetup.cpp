@@ -192,19 +192,19 @@ void FootnoteForm::SynchronizeFieldsWithModel(const StringArray& values)
     f.run([&] {
         if (!mFrameContainer)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
-        // The fill runs inside flows that suppress the refresh themselves
-        // (a kind switch of a paste, the Clear of a style change): it leaves
-        // the flag as it found it, so that they still render only at their end.
-        const bool suppressedBefore = suppressUpdatePreviewPanes;
+        // Restored afterwards, not cleared: a style change that clears the
+        // entry on its way, and the kind switch of a paste, keep their
+        // previews suppressed until their end.
+        const bool wasSuppressing = suppressUpdatePreviewPanes;
         suppressUpdatePreviewPanes = true;
         const qint16 kind = qint16(requiredController()->currentModelType());
         try {
             mFrameContainer->SynchronizeFieldsWithModel(kind, values.values());
         } catch (...) {
-            suppressUpdatePreviewPanes = suppressedBefore;
+            suppressUpdatePreviewPanes = wasSuppressing;
             throw;
         }
-        suppressUpdatePreviewPanes = suppressedBefore;
+        suppressUpdatePreviewPanes = wasSuppressing;
     });
 }
 

@@ -49,10 +49,6 @@
 #include <QTest>
 
 #include <functional>
-#include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace quillo::test {
 
