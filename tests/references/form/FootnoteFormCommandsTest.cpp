@@ -6,6 +6,7 @@
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/ui/ListViewColumnResizer.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
@@ -24,6 +25,7 @@
 #include "tests/services/http/UrlRecorder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -275,6 +277,48 @@ TEST_F(FootnoteFormCommandsTest, InsertPassesTheNoteOrCitationOfTheOutputTypeAnd
     }
     meta->setItem(QStringLiteral("defaultOutputType"), QStringLiteral("footnote"));
     EXPECT_EQ(reportedErrors(), "");
+}
+
+TEST_F(FootnoteFormCommandsTest, InsertMakesTheStyleShownInTheFormTheDocumentsStyleFirst)
+{
+    FootnoteForm& f = shownForm();
+    typeBook(QStringLiteral("Apple Orchards"));
+    QComboBox* styles = f.ChooseFormatComboBox();
+    const QString shown = styles->itemText((styles->currentIndex() + 1) % styles->count());
+    ASSERT_NE(CommonPropertyFunctions::formatType(reference::context()), shown);
+    // The list shows another style than the document's (its change not run).
+    styles->blockSignals(true);
+    styles->setCurrentText(shown);
+    styles->blockSignals(false);
+
+    click(f.InsertButton());
+
+    EXPECT_EQ(CommonPropertyFunctions::formatType(reference::context()), shown);
+    EXPECT_EQ(signaller->commands.filter(QStringLiteral("ResetToFormatDefaults=")),
+              QStringList{QStringLiteral("ResetToFormatDefaults=") + shown});
+    EXPECT_EQ(reportedErrors(), "");
+}
+
+TEST_F(FootnoteFormCommandsTest, AClickArrivingWhileAnotherClickMovesTheFocusIsDropped)
+{
+    FootnoteForm& f = shownForm();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    typeBook(QStringLiteral("Apple Orchards"));
+    f.setInsertedCaption(true);
+    // Update clicked while the fold button's click moves the focus.
+    auto nested = std::make_shared<bool>(false);
+    forms::onGotFocus(f.takeFocusButton(), [nested, form = &f] {
+        if (!std::exchange(*nested, true))
+            form->CommandButton_Click(4);
+    });
+
+    click(f.HideReferenceListButton());
+
+    EXPECT_TRUE(*nested);
+    EXPECT_TRUE(storedKeys().isEmpty());
+    EXPECT_TRUE(f.ReferenceListView()->isHidden());
+    EXPECT_EQ(f.InsertButton()->text(), QStringLiteral("Insert"));
 }
 
 TEST_F(FootnoteFormCommandsTest, AnUnfitCaretEndsInsertAfterTheStoreAndLeavesTheFormOpen)
