@@ -193,7 +193,8 @@ void FootnoteForm::SynchronizeFieldsWithModel(const StringArray& values)
         if (!mFrameContainer)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
         // Restored afterwards, not cleared: a style change that clears the
-        // entry on its way keeps its previews suppressed until its end.
+        // entry on its way, and the kind switch of a paste, keep their
+        // previews suppressed until their end.
         const bool wasSuppressing = suppressUpdatePreviewPanes;
         suppressUpdatePreviewPanes = true;
         const qint16 kind = qint16(requiredController()->currentModelType());

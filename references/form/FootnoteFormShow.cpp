@@ -6,6 +6,7 @@
 #include "helpers/ui/ListViewColumnResizer.h"
 #include "helpers/ui/LoadedForms.h"
 #include "helpers/word/CommonPropertyFunctions.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
@@ -124,7 +125,7 @@ RevizeRodeziroOptionsForm* FootnoteForm::revizeRodeziroOptionsForm()
 void FootnoteForm::HideSubform(qint32 command)
 {
     Frame f(context(), kModule, "HideSubform", {{"command", command}}, this);
-    f.run([&] { requiredProxy(mReferenceFrameProxy).HideSubform(qint16(command)); });
+    f.run([&] { requiredProxy(mReferenceFrameProxy).HideSubform(vb::CInt(Variant(command))); });
 }
 
 void FootnoteForm::HandleDragDrop(const QMimeData* Data)

@@ -143,8 +143,10 @@ void FootnoteForm::SynchronizeToText(const QString& previousAuthor, QString& Tex
         synchronizeImpl(referenceIndex, StringArray(), previousAuthor, Text, title, subTitle, synchronizeGUI);
         if (!syncModel().KeyIsCompletelyInitialized())
             return;
+        // The import renders the panes once, after its last reference: the
+        // click on the stored reference's new row renders nothing here.
         if (addToDatabase)
-            UpdateButton_Click_impl();
+            withFlag(suppressUpdatePreviewPanes, [&] { UpdateButton_Click_impl(); });
     });
 }
 

@@ -274,7 +274,7 @@ public:
         host::setWordDialogAnswerer([](host::WordDialog&) { return int(host::wdDialogCancel); });
         word = std::make_unique<host::HostApplication>();
         store = std::make_shared<properties::Main2>();
-        store->Initialize(QStringLiteral("QuilloPaper"), tooltipObject, nullptr, nullptr);
+        store->Initialize(QStringLiteral("QuilloPaper"), tooltipObject, nullptr, templateSignaller);
         registerQuilloTemplate(ObjectFactory::instance());
         for (qsizetype i = 0; i < kStyleNames.size(); ++i) {
             styles.push_back(std::make_shared<ScriptedStyle>(kStyleNames[i]));
@@ -353,6 +353,9 @@ public:
     // The shared tooltip the settings store hands out (none unless a test
     // sets one before SetUp).
     ObjectPtr tooltipObject;
+    // The receiver of the library's template commands (none unless a test
+    // sets one before SetUp).
+    ObjectPtr templateSignaller;
     std::unique_ptr<host::HostApplication> word;
     std::shared_ptr<properties::Main2> store;
     std::vector<std::shared_ptr<ScriptedStyle>> styles;
