@@ -9,6 +9,7 @@
 // a list: one size.
 #include "addin/ProductInfo.h"
 #include "bench/support/OffscreenApplication.h"
+#include "bench/support/ReferenceHost.h"
 #include "bench/support/ReferenceStandIns.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/ControlModel.h"
@@ -102,12 +103,7 @@ struct Form {
 
     Form()
     {
-        bench::ensureApplication<QApplication>();
-        host::setMessageBoxAnswerer(
-            [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
-        word = std::make_unique<host::HostApplication>();
-        store = std::make_shared<properties::Main2>();
-        store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
+        bench::startReferenceHost(word, store);
         ObjectFactory& factory = ObjectFactory::instance();
         registerQuilloTemplate(factory);
         registerQuilloReferenceFrame(factory);

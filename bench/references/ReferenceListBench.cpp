@@ -6,6 +6,7 @@
 // putting a first row on top. N is 500, 1,000 and 2,000: the rebuild grows
 // linearly when the ratio stays flat and its times double from size to size.
 #include "bench/support/OffscreenApplication.h"
+#include "bench/support/ReferenceHost.h"
 #include "bench/support/ReferenceStandIns.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/ListView.h"
@@ -46,12 +47,7 @@ struct ListPaper {
 
     ListPaper()
     {
-        bench::ensureApplication<QApplication>();
-        host::setMessageBoxAnswerer(
-            [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
-        word = std::make_unique<host::HostApplication>();
-        store = std::make_shared<properties::Main2>();
-        store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
+        bench::startReferenceHost(word, store);
         registerQuilloTemplate(ObjectFactory::instance());
         registerQuilloReferenceFrame(ObjectFactory::instance());
         auto style = std::make_shared<bench::BenchStyle>();
@@ -83,13 +79,7 @@ struct ListPaper {
     StringArray firstKeys(int n) const { return StringArray::fromList(keys.values().mid(0, n)); }
 };
 
-// Made on first use and never destroyed: at exit Qt's own state is gone
-// before a static's destructor could close the form and the document.
-ListPaper& listPaper()
-{
-    static ListPaper& paper = *new ListPaper;
-    return paper;
-}
+ListPaper& listPaper() { return bench::keptToTheEnd<ListPaper>(); }
 
 void args(benchmark::internal::Benchmark* b)
 {
