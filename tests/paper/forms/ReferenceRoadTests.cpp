@@ -18,6 +18,7 @@
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
+#include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
@@ -98,34 +99,8 @@ QString paneText(QWidget* form, int index)
     return index < panes.size() ? panes.at(index)->toPlainText() : QString();
 }
 
-class ReferenceRoad : public ::testing::Test {
+class ReferenceRoad : public RunningProgram {
 protected:
-    void SetUp() override
-    {
-        registry::RegistryStore::shared().deleteTree(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE"));
-        host::setAnswerDialogsWithDefaults(false);
-        host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
-            boxes << (r.title + QStringLiteral(": ") + r.prompt);
-            return host::defaultMessageBoxAnswer(r.buttons);
-        });
-        host_ = std::make_unique<host::HostApplication>();
-        host::startUp(*host_, {false, false});
-        errors.emplace();
-        doc = host_->Documents()->Add();
-        host_->templateModule().start();
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
-                d->hide();
-        host_->Quit(word::wdDoNotSaveChanges);
-        host::shutDown(*host_);
-        host_.reset();
-        errors.reset();
-        host::setMessageBoxAnswerer({});
-    }
-
     // The paper set up with the start-up dialog's defaults (Turabian).
     void setUpPaper()
     {
@@ -137,13 +112,6 @@ protected:
         host::drainEvents(10000);
     }
 
-    QStringList errorsReached() const
-    {
-        QStringList list;
-        for (const FakeErrorReport::Question& q : (*errors)->questions)
-            list << QStringLiteral("%1 in %2.%3: %4").arg(q.number).arg(q.source, q.procedure, q.description);
-        return list;
-    }
     QStringList referenceVariables(const word::DocumentPtr& d) const
     {
         QStringList names;
@@ -153,10 +121,6 @@ protected:
         return names;
     }
 
-    std::unique_ptr<host::HostApplication> host_;
-    std::optional<FakeErrorReport::Installation> errors;
-    word::DocumentPtr doc;
-    QStringList boxes;
     TempDir dir;
 };
 
