@@ -4,6 +4,7 @@
 // document once. N is 100, 500 and 1,000: loading grows linearly when the
 // ratio stays flat and the times grow tenfold from 100 to 1,000.
 #include "bench/support/OffscreenApplication.h"
+#include "bench/support/ReferenceHost.h"
 #include "bench/support/ReferenceStandIns.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/FormatterMetaData.h"
@@ -43,12 +44,7 @@ struct Library {
 
     Library()
     {
-        bench::ensureApplication<QApplication>();
-        host::setMessageBoxAnswerer(
-            [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
-        word = std::make_unique<host::HostApplication>();
-        store = std::make_shared<properties::Main2>();
-        store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
+        bench::startReferenceHost(word, store);
         registerQuilloTemplate(ObjectFactory::instance());
         auto style = std::make_shared<bench::BenchStyle>();
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),

@@ -9,6 +9,7 @@
 // the scan's grows with N. "Common" terms start with a word of the list,
 // whose key set grows with N: there the index follows that key set.
 #include "bench/support/OffscreenApplication.h"
+#include "bench/support/ReferenceHost.h"
 #include "bench/support/ReferenceStandIns.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/host/Dialogs.h"
@@ -96,12 +97,7 @@ struct Library {
 
     Library()
     {
-        bench::ensureApplication<QApplication>();
-        host::setMessageBoxAnswerer(
-            [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
-        word = std::make_unique<host::HostApplication>();
-        store = std::make_shared<properties::Main2>();
-        store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
+        bench::startReferenceHost(word, store);
         registerQuilloTemplate(ObjectFactory::instance());
         auto style = std::make_shared<bench::BenchStyle>();
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),

@@ -5,6 +5,7 @@
 // values into its payload once. N is 100, 500 and 1,000: storing grows
 // linearly when the ratio stays flat and the times grow tenfold.
 #include "bench/support/OffscreenApplication.h"
+#include "bench/support/ReferenceHost.h"
 #include "bench/support/ReferenceStandIns.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/FormatterMetaData.h"
@@ -71,12 +72,7 @@ struct Library {
 
     Library()
     {
-        bench::ensureApplication<QApplication>();
-        host::setMessageBoxAnswerer(
-            [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
-        word = std::make_unique<host::HostApplication>();
-        store = std::make_shared<properties::Main2>();
-        store->Initialize(QStringLiteral("QuilloPaper"), nullptr, nullptr, nullptr);
+        bench::startReferenceHost(word, store);
         registerQuilloTemplate(ObjectFactory::instance());
         auto style = std::make_shared<bench::BenchStyle>();
         ObjectFactory::instance().registerClass(QStringLiteral("QuilloFormatTurabian.Main2"), QString(),

@@ -67,6 +67,9 @@ public:
     void AddReferenceToMyRevizeRodeziro() override {}
     void ShowHelp(qint32) override {}
     bool widgetChangeHandler(bool, qint16, const QString&, const forms::IDefaultMember*) override { return true; }
+    void SynchronizeToText(const QString&, QString&, QString&, QString&, qint32, bool, bool) override {}
+    void ToggleFormatDependentWidgets() override {}
+    void updatePreviewPanes(bool, bool) override {}
 };
 
 }  // namespace quillo::bench

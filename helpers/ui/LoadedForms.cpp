@@ -2,6 +2,7 @@
 
 #include "common/errortrap/IErrorReport.h"
 #include "common/errortrap/rirProtector.h"
+#include "platform/forms/PopupForm.h"
 
 namespace quillo {
 
@@ -76,9 +77,16 @@ void LoadedForms::unloadAll()
 {
     // A form's own close handler may unload it from the list: walk a copy.
     const auto forms = forms_;
-    for (const auto& [form, name] : forms)
-        if (form)
+    for (const auto& [form, name] : forms) {
+        if (!form)
+            continue;
+        // A form with unload handlers unloads as by code, which a form that
+        // hides itself on its close box lets go ahead.
+        if (auto* popup = dynamic_cast<forms::PopupForm*>(form.data()))
+            popup->Unload();
+        else
             form->close();
+    }
     forms_.clear();
 }
 

@@ -30,8 +30,8 @@ public:
     QStringList names() const;
     // The loaded forms that still exist, in load order.
     QList<QWidget*> widgets() const;
-    // Unloads every loaded form: each that still exists is closed, then the
-    // list is empty.
+    // Unloads every loaded form: each that still exists is unloaded as by
+    // code (a PopupForm) or closed, then the list is empty.
     void unloadAll();
     // The loaded forms that still exist, as the dump reports them: each is
     // a DumpForm named by its form name.

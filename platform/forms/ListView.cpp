@@ -9,15 +9,23 @@ namespace quillo::forms {
 
 namespace {
 
-// A row that sorts by the upper-cased text of the sort column.
+// A row that sorts by the upper-cased text of the sort column. During a
+// sort each row holds that text, made once, so that a comparison neither
+// reads the cells nor upper-cases them again.
 class Row : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem& other) const override
     {
+        const auto* row = dynamic_cast<const Row*>(&other);
+        if (keyed && row && row->keyed)
+            return sortText < row->sortText;
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
         return ListView::compareTexts(text(column), other.text(column)) < 0;
     }
+    // The sort column's upper-cased text, valid while keyed.
+    QString sortText;
+    bool keyed = false;
 };
 
 Error indexOutOfBounds() { return Error(35600, QStringLiteral("Index out of bounds"), QStringLiteral("ListView")); }
@@ -106,7 +114,23 @@ void ListView::setSorted(bool on)
         sortNow();
 }
 
-void ListView::sortNow() { sortItems(sortKey_, sortOrder_); }
+void ListView::sortNow()
+{
+    QList<Row*> rows;
+    rows.reserve(rowCount());
+    for (int i = 0; i < rowCount(); ++i) {
+        if (auto* row = dynamic_cast<Row*>(topLevelItem(i))) {
+            row->sortText = row->text(sortKey_).toUpper();
+            row->keyed = true;
+            rows.append(row);
+        }
+    }
+    sortItems(sortKey_, sortOrder_);
+    for (Row* row : rows) {
+        row->keyed = false;
+        row->sortText.clear();
+    }
+}
 
 int ListView::compareTexts(const QString& a, const QString& b)
 {

@@ -3,6 +3,7 @@
 #include "addin/ProductInfo.h"
 #include "common/errortrap/rirProtector.h"
 #include "helpers/ui/LoadedForms.h"
+#include "references/form/FootnoteForm.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
@@ -11,6 +12,7 @@
 #include "references/controller/KwRefController.h"
 #include "references/inserters/InserterFootnoteEndnote.h"
 #include "references/interfaces/IYearTemplate.h"
+#include "references/paste/DragDropHandler.h"
 #include "references/record/Controller.h"
 
 #include <array>
@@ -152,7 +154,9 @@ void globalInitialize(host::HostApplication* word, const ObjectPtr& thePropertie
             return year ? std::make_shared<ControllerYearTest>(year) : nullptr;
         });
         CommonWordInteractionFunctions::Initialize(context(), word);
+        installDragDropHandler();
         installFootnoteEndnoteInserter();
+        installFootnoteForm();
     });
 }
 
@@ -171,6 +175,7 @@ void globalTerminate()
     trap(context(), kModule, "globalTerminate", {}, [&] {
         loadedForms(context()).unloadAll();
         state().mFootnoteForm.reset();
+        InserterFootnoteEndnote::setNoteReferenceReader(nullptr);
         installController(nullptr);
         setDefaultYearTemplateSource({});
         state().productObject.reset();

@@ -78,6 +78,18 @@ public:
     // Opens the service's help page of that number in the browser.
     virtual void ShowHelp(qint32 whichHelp) = 0;
 
+    // ---- What the drop and paste import calls
+    // Fills the form's entry of kind referenceIndex from a pasted reference
+    // (the fields refreshed when synchronizeGUI); with addToDatabase the
+    // entry is stored as the Update button stores it once its key fields
+    // are complete.
+    virtual void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
+                                   qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) = 0;
+    // Enables and disables the entry fields for the current kind and style.
+    virtual void ToggleFormatDependentWidgets() = 0;
+    // Renders the note and bibliography preview panes again.
+    virtual void updatePreviewPanes(bool updateFootnote, bool updateBibliography) = 0;
+
     // ---- What the reference frame proxy calls
     // An entry field changed: slot `index` of the current entry now holds
     // `value`. True when the form took the change; false, having done

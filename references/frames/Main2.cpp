@@ -111,6 +111,15 @@ FrameProxy* Main2::existingProxy(int whichType) const
     return whichType >= 0 && whichType < kKindCount ? mFrames[whichType].get() : nullptr;
 }
 
+qint16 Main2::kindHolding(const QWidget* theControl) const
+{
+    const QWidget* frame = forms::controlParent(theControl);
+    for (int kind = 0; frame && kind < kKindCount; ++kind)
+        if (frameObjects_[kind] && frameObjects_[kind]->widget() == frame)
+            return qint16(kind);
+    return mCurrentFrame;
+}
+
 FrameProxy& Main2::frameControls(qint16 whichType)
 {
     if (whichType < 0 || whichType >= kKindCount)
@@ -264,9 +273,12 @@ void Main2::widgetChangeHandler(QWidget* theControl, const forms::IDefaultMember
     // Each step can fail alone; the host hears of a change only when the
     // proxy could read the control (never a made-up slot 0 with "").
     f.run([&] { mLastActiveCtrlPtr = activeCtrlPtr(theControl); });
+    // The control is read by the proxy of the frame that holds it: the form
+    // writes a record into the frame of the model's kind, which need not be
+    // the frame shown, and only that frame's proxy knows its fields' slots.
     f.run([&] {
         const std::optional<bool> key =
-            frameControls(mCurrentFrame).widgetChangeHandler(theControl, index, value, forceSuppress);
+            frameControls(kindHolding(theControl)).widgetChangeHandler(theControl, index, value, forceSuppress);
         read = key.has_value();
         isKeyField = key.value_or(false);
     });

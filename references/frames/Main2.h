@@ -79,6 +79,9 @@ public:
 
 private:
     FrameProxy& frameControls(qint16 whichType);
+    // The kind of the created frame that holds the control; the current
+    // kind for a control of no such frame.
+    qint16 kindHolding(const QWidget* theControl) const;
     IReferenceFrameHost& callback() const;
     qint32 activeCtrlPtr(QWidget* theControl);
     bool subFormShouldBeHidden(QWidget* field);

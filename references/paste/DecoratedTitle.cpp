@@ -14,8 +14,6 @@ const Module kModule("DragDropHandler");
 
 kwstring::Main2& titleStrings() { return kwstring::instanceFor(context()); }
 
-constexpr char16_t kRightSingleQuotationMark = u'\u2019';
-
 // VB's Trim and RTrim and LTrim: spaces only, not other blanks.
 QString trimmedOfSpaces(const QString& s, bool leading, bool trailing)
 {
@@ -29,12 +27,6 @@ QString trimmedOfSpaces(const QString& s, bool leading, bool trailing)
 }
 
 }  // namespace
-
-DragDropHandler::DragDropHandler()
-    : APOSTROPHE(QString(QChar(0x00E2)) + QChar(0x20AC) + QChar(0x2122)), APOSTROPHE_COPY_AND_PASTE(QChar(0x0090)),
-      CURLED_APOSTROPHE(QChar(kRightSingleQuotationMark))
-{
-}
 
 qint32 DragDropHandler::decoratedType(QString& title, QString& subTitle, const QString& Text, qint16 strFormat)
 {
@@ -154,14 +146,6 @@ bool DragDropHandler::titleConfusedWithAnotherField(const QString& temp, const Q
 {
     return trap(context(), kModule, "titleConfusedWithAnotherField", {{"temp", temp}, {"title", title}}, this,
                 [&] { return vb::IsNumeric(Variant(temp)) || temp == title; });
-}
-
-void DragDropHandler::dumpModuleVariables(DumpVariables& d) const
-{
-    d(QStringLiteral("APOSTROPHE"), APOSTROPHE);
-    d(QStringLiteral("APOSTROPHE_COPY_AND_PASTE"), APOSTROPHE_COPY_AND_PASTE);
-    d(QStringLiteral("CURLED_APOSTROPHE"), CURLED_APOSTROPHE);
-    d(QStringLiteral("tags"), Variant(tags));
 }
 
 }  // namespace quillo::reference

@@ -1,11 +1,27 @@
 #pragma once
 // DragDropHandler: the reference library's import of dropped and pasted
-// references. This file gives its text operations: cleaning the HTML that
-// Word and browsers put on the clipboard, and taking a reference's title
-// (its italic or underlined part) from the reference's HTML or rich-text
-// form.
+// references, and its readings of a document range as HTML.
+//
+// A drop or a paste brings the references as plain text, one reference a
+// line, with a decorated form beside it (HTML or rich text) that marks each
+// title in italic or underline. The import splits the plain text into
+// references, cuts the decorated form into the same pieces, takes each
+// title from its piece and hands every reference to the reference form as
+// if it had been typed there; several references are stored one after the
+// other, and the form shows the last. A paste in another style than the
+// document's is parsed in that style, and the document's style (and the
+// user's default style, where the switch wrote it) is put back afterwards,
+// whatever fails in between.
 //
 //     DragDropHandler handler;
+//     handler.ProcessClipboardPaste();        // the clipboard's references into the form
+//     handler.HandleDragDrop(event->mimeData());
+//     handler.RangeToHTML(noteRange);         // "<p class=MsoNormal>Smith, <i>Title</i>.</p> "
+//
+// The text operations: cleaning the HTML that Word and browsers put on the
+// clipboard, and taking a reference's title (its italic or underlined part)
+// from the reference's HTML or rich-text form:
+//
 //     QString title = QStringLiteral("Smith, J. <i>A Title</i>. <i>1999</i>.");
 //     QString subTitle;
 //     handler.decoratedType(title, subTitle, QStringLiteral("Smith, J. A Title. 1999."), kHtmlFormat);
@@ -13,29 +29,146 @@
 //
 // Every search and comparison is exact (case-sensitive) and positions count
 // from 1, as the import's other steps count them. Each member runs under the
-// library's error-trapping frame; none raises an error of its own.
+// library's error-trapping frame. The import reaches the controller and its
+// model through IImportController.h, the form through the library's globals
+// (GlobalVariables::FootnoteForm). The application clipboard is read only
+// where the user pastes; a range is read from the document engine itself.
 #include "common/errortrap/rirProtector.h"
+#include "helpers/ui/cCustomClipboard.h"
 #include "platform/automation/Variant.h"
+#include "platform/word/om/Word.h"
+#include "references/controller/Collaborators.h"
+#include "references/inserters/InserterFootnoteEndnote.h"
+#include "references/paste/cCustomDragAndDrop.h"
 
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 namespace quillo::reference {
 
-// Pseudo-formats: the form of a dropped or pasted text.
-inline constexpr qint16 kPlainTextFormat = 1;
-inline constexpr qint16 kHtmlFormat = 12345;
-inline constexpr qint16 kRichTextFormat = 12346;
+// Pseudo-formats: the form of a dropped or pasted text, the clipboard
+// helper's numbers.
+inline constexpr qint16 kPlainTextFormat = cCustomClipboard::kTextFormat;
+inline constexpr qint16 kHtmlFormat = cCustomClipboard::kHtmlFormat;
+inline constexpr qint16 kRichTextFormat = cCustomClipboard::kRtfFormat;
 
-class DragDropHandler : public ModuleVariables {
+// A text this long or longer is refused whole.
+inline constexpr qsizetype kMaxImportLength = 15000;
+// The message shown then.
+inline const QString kTooManyReferencesMessage =
+    QStringLiteral("Please try copying fewer references to import them into QuilloPaper");
+
+class FormattedString;
+
+class DragDropHandler : public IDragDropHandler,
+                        public IRangeHtmlSource,
+                        public INoteReferenceReader,
+                        public ModuleVariables {
 public:
     DragDropHandler();
+    ~DragDropHandler() override;
+    DragDropHandler(const DragDropHandler&) = delete;
+    DragDropHandler& operator=(const DragDropHandler&) = delete;
 
     // Fields of the handler.
+    // The clipboard accessor and the reader of dropped data.
+    cCustomClipboard m_cClip;
+    cCustomDragAndDrop m_cDrag;
     // U+2019 as its UTF-8 bytes read one character per byte in code page 1252.
     const QString APOSTROPHE;
     // U+2019 as the clipboard's HTML reading under code page 1252 gives it.
     const QString APOSTROPHE_COPY_AND_PASTE;
     const QString CURLED_APOSTROPHE;
+
+    // ---- Importing a drop or a paste (DropImport.cpp) --------------------
+
+    // The references in a data object dropped on the form: its plain text,
+    // with its HTML form, or its rich text when the HTML is empty. A failed
+    // read ends the reading; the import runs with what was read.
+    void HandleDragDrop(const QMimeData* Data) override;
+    // The references on the application clipboard, read the same way while
+    // the clipboard is held open for the reference form's window; it is
+    // closed before the import starts. Without plain text there, the
+    // clipboard's text is read once more on its own.
+    void ProcessClipboardPaste() override;
+    // Imports the references of Text (trimmed in place), one a line (lines
+    // end in CR LF), with decoratedStr the decorated form of pseudo-format
+    // theType (consumed). An empty Text does nothing; one of
+    // kMaxImportLength characters or more shows kTooManyReferencesMessage and
+    // does nothing else. Into the form (returnShortenedString false): every
+    // reference goes to the form's SynchronizeToText, stored there when the
+    // text held more than one, the last refreshing the form; none is
+    // returned. Shortened mode: every reference is parsed into the current
+    // model and rendered as a shortened note into formattedStr, which is
+    // returned (the same object on every call) when a reference was
+    // processed; the controller's model is reset afterwards. In both modes
+    // the form's preview panes are rendered again.
+    IFormattedStringPtr ProcessDragDrop(QString& Text, QString& decoratedStr, qint16 theType,
+                                        bool returnShortenedString);
+    // The clipboard's data in the form clipboardType when it has that form
+    // (strType then becomes clipboardType), else "". Plain text comes with
+    // CR LF line ends.
+    QString getClipboardText(cCustomClipboard& cClip, qint16 clipboardType, qint16& strType);
+    // The front of decoratedStr that belongs to the plain-text reference,
+    // found by the reference's last seven characters; decoratedStr keeps the
+    // rest. When the italic or underline tags interrupt those characters,
+    // decoratedStr becomes the rest with those tags removed, and the piece
+    // runs up to where the rest's first 20 characters stand; when they do not
+    // stand in decoratedStr either, the piece is empty:
+    //     ("Smith. Title. 2001.", "Smith. <i>Title</i>. 2001.<br>Doe")  -> "Smith. <i>Title</i>. 2001.", "<br>Doe"
+    QString getDecoratedStr(const QString& reference, QString& decoratedStr);
+    // trimSpaces, removeNumberPrefix, replaceApostrophe, in place.
+    void cleanupReference(QString& str);
+    // "1. Smith, John. Title." -> "Smith, John. Title."; "12" -> "";
+    // "Smith, John." unchanged: the text after the first period when the
+    // text before it is a number.
+    QString removeNumberPrefix(const QString& str);
+    // Every U+2019 becomes "'".
+    QString replaceApostrophe(const QString& str);
+    // When the style that recognises Text (with its decoration) is not the
+    // current one, makes it current and answers the old style's name;
+    // otherwise "" and nothing changes. Where making it current wrote the
+    // user's default style too (the document had no style of its own),
+    // RestoreOldFormatType puts the old default back.
+    QString cacheOldFormatType(const QString& Text, qint32 decoratedType);
+    // The current style applied again to the model of that kind, and the
+    // form's fields enabled by its rules.
+    void ChangeFormatType(qint32 referenceIndex);
+    // Makes oldFormatType current again (and the user's default style what
+    // it was, see cacheOldFormatType), then ChangeFormatType(referenceIndex);
+    // nothing for an empty oldFormatType.
+    void RestoreOldFormatType(const QString& oldFormatType, qint32 referenceIndex);
+
+    // ---- Reading a range as HTML (RangeToHtml.cpp) -----------------------
+
+    // The range's content as cleaned HTML, or its plain text when none can
+    // be had.
+    QString RangeToHTML(const word::RangePtr& Range) override;
+    // The shortened note of the reference the range holds (its text and
+    // HTML through ProcessDragDrop's shortened mode); none without HTML.
+    IFormattedStringPtr RangeToShortenedString(const word::RangePtr& Range) override;
+    // output receives the cleaned HTML of the range, taken from the
+    // document engine (never through the clipboard) in the "HTML Format"
+    // form a paste reads; false, output untouched, when that fails or gives
+    // nothing.
+    bool RangeAddedFromClipboard(const word::RangePtr& Range, QString& output);
+    // An "HTML Format" text cut to its fragment, everything up to the first
+    // "<![endif]>" dropped, Word's tags removed, runs of line breaks and
+    // spaces made one space (htmlStr ends so); the result has every
+    // "<br><br>" as "</p>".
+    QString RangeAddedFromClipboardImpl(QString& htmlStr);
+    // Cuts sTextOut in place to its fragment: from the character after the
+    // first StartFragment characters, EndFragment - StartFragment - 1
+    // characters (one short of the fragment: the encoder ends the fragment
+    // with a line break); a trailing "<!-" goes. The text stays whole without
+    // a StartFragment above 0, without "EndFragment:", or when EndFragment
+    // stands before StartFragment.
+    void SetToHTMLOffset(QString& sTextOut);
+    // The whole number after name, up to the next carriage return (else line
+    // feed, else the end); 0 when name does not occur or no number follows.
+    qint32 getHTMLIndex(const QString& sTextOut, const QString& name);
 
     // ---- Cleaning pasted HTML --------------------------------------------
 
@@ -109,8 +242,23 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // Reading steps of the drop and the paste: a failure ends the reading.
+    void readDroppedData(const QMimeData* Data, QString& plainText, QString& decoratedStr, qint16& strType);
+    void readOpenClipboard(QString& plainText, QString& decoratedStr, qint16& strType);
+
+    // The shortened mode's result, made on its first use and reused.
+    std::shared_ptr<FormattedString> formattedStr;
+    // The user's default style to put back after a switched import, when
+    // the switch wrote it.
+    std::optional<QString> oldUserFormatType;
     // The tag names removeWordSpecificTags strips, built on its first call.
     StringArray tags;
 };
+
+// Installs the import where the library finds it: each reference frame
+// proxy makes its own, the controller one for the hover display's range
+// questions (unless factories are installed already), and the note
+// inserters share one for reading earlier notes back.
+void installDragDropHandler();
 
 }  // namespace quillo::reference

@@ -193,8 +193,11 @@ void RTFBoxWrapper::TogglePaneState(qint32 doEnable)
             mEnableBox->setEnabled(true);
             mPasteButton->setEnabled(checked);
             mRtfBox->setEnabled(checked);
+            // The output type follows the note pane's "Generate this" box,
+            // as its click sets it: a render must not enable the chooser
+            // of a note that is switched off.
             if (mIsFootnote)
-                mChooseOutputTypeComboBox->setEnabled(true);
+                mChooseOutputTypeComboBox->setEnabled(checked);
             break;
         }
         case 0:

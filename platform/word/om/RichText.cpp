@@ -644,16 +644,25 @@ QString html(const Range& range)
             s += l.vert == 1 ? QStringLiteral("<sup>") : QStringLiteral("<sub>");
         return s;
     };
+    // A character's look depends only on its run formatting and its
+    // paragraph's style: it is worked out once per run of a paragraph.
+    std::optional<quint32> lookedUpRun;
+    RunLook runLook;
     for (int i : shownPositions(st, range.Start(), range.End())) {
         const QChar c = st.at(i);
         if (c == QChar(ch::ParagraphMark) || c == QChar(ch::CellMark) || c == QChar(ch::PageBreak)) {
             body += closeTags(open) + QStringLiteral("<o:p></o:p></p>\r\n<p class=MsoNormal>");
             open = RunLook{};
+            lookedUpRun.reset();
             continue;
         }
-        RunLook look = lookOf(doc, st, i);
-        look.font.clear();
-        look.halfPoints = 0;
+        if (lookedUpRun != st.attr(i).run) {
+            runLook = lookOf(doc, st, i);
+            runLook.font.clear();
+            runLook.halfPoints = 0;
+            lookedUpRun = st.attr(i).run;
+        }
+        const RunLook& look = runLook;
         if (!(look == open)) {
             body += closeTags(open) + openTags(look);
             open = look;

@@ -3,7 +3,7 @@
 // display, the margin boxes' marking, the heading editor, the tips and the
 // help link.
 #include "tests/paper/params/ParamsFixture.h"
-#include "tests/paper/forms/LayoutChecks.h"
+#include "tests/support/LayoutChecks.h"
 
 #include "addin/ProductInfo.h"
 #include "paper/forms/ConfigureForm.h"

@@ -20,6 +20,7 @@
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/TablesOfContents.h"
 #include "platform/word/om/Variables.h"
+#include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
@@ -126,35 +127,8 @@ void typeInto(QLineEdit* e, const QString& text)
 
 // ---- The running program -----------------------------------------------------
 
-class MainRoad : public ::testing::Test {
+class MainRoad : public RunningProgram {
 protected:
-    void SetUp() override
-    {
-        registry::RegistryStore::shared().deleteTree(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE"));
-        host::setAnswerDialogsWithDefaults(false);
-        host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
-            boxes << (r.title + QStringLiteral(": ") + r.prompt);
-            return host::defaultMessageBoxAnswer(r.buttons);
-        });
-        host_ = std::make_unique<host::HostApplication>();
-        host::startUp(*host_, {false, false});
-        // After the program's own libraries, so that failures come here.
-        errors.emplace();
-        doc = host_->Documents()->Add();
-        host_->templateModule().start();
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
-                d->reject();
-        host_->Quit(word::wdDoNotSaveChanges);
-        host::shutDown(*host_);
-        host_.reset();
-        errors.reset();
-        host::setMessageBoxAnswerer({});
-    }
-
     // Runs the paper command as the template's macro runs it and answers
     // the start-up dialog it leaves open.
     QDialog* openStartupDialog()
@@ -167,18 +141,6 @@ protected:
     QString text() const { return doc->Content()->Text(); }
     QString variable(const QString& name) const { return doc->Variables()->Item(name)->Value(); }
     QString property(const QString& name) const { return doc->BuiltInDocumentProperties(name)->Value(); }
-    QStringList errorsReached() const
-    {
-        QStringList list;
-        for (const FakeErrorReport::Question& q : (*errors)->questions)
-            list << QStringLiteral("%1 in %2.%3: %4").arg(q.number).arg(q.source, q.procedure, q.description);
-        return list;
-    }
-
-    std::unique_ptr<host::HostApplication> host_;
-    std::optional<FakeErrorReport::Installation> errors;
-    word::DocumentPtr doc;
-    QStringList boxes;
 };
 
 // A PhD dissertation with a dedication and without a preface, a title and an

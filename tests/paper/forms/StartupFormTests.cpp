@@ -1,7 +1,7 @@
 // The start-up dialog: what OK hands to the paper library and writes into
 // the document, Cancel, and the citation choices a style allows.
 #include "tests/paper/params/ParamsFixture.h"
-#include "tests/paper/forms/LayoutChecks.h"
+#include "tests/support/LayoutChecks.h"
 
 #include "paper/builder/KwPDocument.h"
 #include "paper/builder/Library.h"

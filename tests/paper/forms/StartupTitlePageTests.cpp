@@ -2,7 +2,7 @@
 // remembered values, what OK hands to the builder, the fold buttons and the
 // dialog's height, hover tips, the links, and folding on short screens.
 #include "tests/paper/params/ParamsFixture.h"
-#include "tests/paper/forms/LayoutChecks.h"
+#include "tests/support/LayoutChecks.h"
 
 #include "addin/ProductInfo.h"
 #include "common/runtime/RegistryFunctions.h"

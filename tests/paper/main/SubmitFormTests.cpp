@@ -7,7 +7,7 @@
 #include "common/runtime/LoadImageFromResource.h"
 #include "paper/main/SubmitForm.h"
 #include "platform/forms/WindowHandles.h"
-#include "tests/paper/forms/LayoutChecks.h"
+#include "tests/support/LayoutChecks.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/TempDir.h"
 

@@ -153,6 +153,23 @@ public:
                           theSecondControl ? theSecondControl->defaultValue().toString() : QStringLiteral("none"));
         return widgetChangeAnswer;
     }
+    // Recorded as "SynchronizeToText previousAuthor|Text|title|subTitle
+    // kind store refresh"; throws when the Text is failSynchronizeOn.
+    void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
+                           qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) override
+    {
+        calls << QStringLiteral("SynchronizeToText %1|%2|%3|%4 %5 %6 %7")
+                     .arg(previousAuthor, Text, title, subTitle)
+                     .arg(referenceIndex)
+                     .arg(addToDatabase ? "store" : "keep", synchronizeGUI ? "refresh" : "quiet");
+        if (!failSynchronizeOn.isEmpty() && Text == failSynchronizeOn)
+            throw Error(5, QStringLiteral("the form cannot take the reference"));
+    }
+    void ToggleFormatDependentWidgets() override { calls << QStringLiteral("ToggleFormatDependentWidgets"); }
+    void updatePreviewPanes(bool updateFootnote, bool updateBibliography) override
+    {
+        calls << QStringLiteral("updatePreviewPanes %1 %2").arg(int(updateFootnote)).arg(int(updateBibliography));
+    }
 
     // The calls of one kind ("HideForm", "FrameSettings", "toggler", ...).
     QStringList callsOf(const QString& kind) const { return calls.filter(QRegularExpression("^" + kind + "\\b")); }
@@ -165,6 +182,8 @@ public:
     bool clickUpdateAnswer = true;
     // Whether an edited field's change is taken (widgetChangeHandler).
     bool widgetChangeAnswer = true;
+    // A pasted reference text the form fails on (SynchronizeToText).
+    QString failSynchronizeOn;
 };
 
 // The local-database adapter: records the controller's calls too.
@@ -255,7 +274,7 @@ public:
         host::setWordDialogAnswerer([](host::WordDialog&) { return int(host::wdDialogCancel); });
         word = std::make_unique<host::HostApplication>();
         store = std::make_shared<properties::Main2>();
-        store->Initialize(QStringLiteral("QuilloPaper"), tooltipObject, nullptr, nullptr);
+        store->Initialize(QStringLiteral("QuilloPaper"), tooltipObject, nullptr, templateSignaller);
         registerQuilloTemplate(ObjectFactory::instance());
         for (qsizetype i = 0; i < kStyleNames.size(); ++i) {
             styles.push_back(std::make_shared<ScriptedStyle>(kStyleNames[i]));
@@ -334,6 +353,9 @@ public:
     // The shared tooltip the settings store hands out (none unless a test
     // sets one before SetUp).
     ObjectPtr tooltipObject;
+    // The receiver of the library's template commands (none unless a test
+    // sets one before SetUp).
+    ObjectPtr templateSignaller;
     std::unique_ptr<host::HostApplication> word;
     std::shared_ptr<properties::Main2> store;
     std::vector<std::shared_ptr<ScriptedStyle>> styles;

@@ -73,10 +73,12 @@ TEST_F(XRayStub, TheControllerMovesOnlyPastAFullStopAndASpace)
     controller()->HandleCreateDocument();
     const auto stub = controller()->quilloXRayCallbackStub();
     word::RangePtr spaced = doc->Range(0, 7);
-    EXPECT_EQ(stub->RangeToHTML(spaced), QStringLiteral("Smith"));
+    // The import reads the range as HTML: the note's text sits in its
+    // paragraph.
+    EXPECT_TRUE(stub->RangeToHTML(spaced).contains(QStringLiteral(">Smith</p>")));
     EXPECT_EQ(spaced->Start(), 2) << "the caller's own range moved";
     word::RangePtr tight = doc->Range(8, 14);
-    EXPECT_EQ(stub->RangeToHTML(tight), QStringLiteral(".Smith"));
+    EXPECT_TRUE(stub->RangeToHTML(tight).contains(QStringLiteral(">.Smith</p>")));
     EXPECT_EQ(tight->Start(), 8);
 
     // Only an upper-case kind letter names a model: "B" makes the book model

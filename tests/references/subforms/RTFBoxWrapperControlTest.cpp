@@ -65,7 +65,8 @@ TEST(RTFBoxWrapperControls, MessageStateIsRedOnLightGrey)
     }
     EXPECT_TRUE(panes.checks[0]->isEnabled());
     EXPECT_FALSE(panes.checks[1]->isEnabled());
-    EXPECT_TRUE(panes.combo->isEnabled());
+    // The note is switched off: its output type cannot be chosen.
+    EXPECT_FALSE(panes.combo->isEnabled());
     panes.keepGrab("PreviewPanesMessage.png");
 }
 

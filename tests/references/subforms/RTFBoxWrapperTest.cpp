@@ -80,7 +80,7 @@ const PaneCase kPaneCases[] = {
     {"bibliography live, typed text kept", false, 1, 1, kRendering, false, std::nullopt, kPaneWhite, true, true, true,
      std::nullopt, false},
     {"footnote switched off", true, 0, 1, kRendering, false, message(kFootnoteDisableText), kPaneGrey, true, false,
-     false, true, true},
+     false, false, true},
     {"bibliography switched off", false, 0, 1, kRendering, false, message(kBibliographyDisableText), kPaneGrey, true,
      false, false, std::nullopt, true},
     {"greyed check box counts as checked", false, 2, 1, kRendering, true, live(kRenderingRtf), kPaneWhite, true, true,
@@ -183,6 +183,8 @@ TEST(RTFBoxWrapperPane, EnabledWriteOnlyRecolours)
 }
 
 // The user unchecks a pane: the form calls enableBox_click, then updates.
+// The render after the click keeps the output type disabled: it follows
+// the box, as the click set it.
 TEST(RTFBoxWrapperPane, UncheckingTheFootnotePane)
 {
     RecordedPane pane(true);
@@ -198,7 +200,7 @@ TEST(RTFBoxWrapperPane, UncheckingTheFootnotePane)
     EXPECT_EQ(pane.log->entries, (QStringList{QStringLiteral("box.back=%1").arg(kPaneGrey),
                                               QStringLiteral("box.rtf=") + message(kFootnoteDisableText),
                                               QStringLiteral("check.enabled=1"), QStringLiteral("paste.enabled=0"),
-                                              QStringLiteral("box.enabled=0"), QStringLiteral("combo.enabled=1")}));
+                                              QStringLiteral("box.enabled=0"), QStringLiteral("combo.enabled=0")}));
 }
 
 TEST(RTFBoxWrapperPane, UncheckingTheBibliographyPane)

@@ -1,0 +1,393 @@
+#pragma once
+// FootnoteForm: the reference library's main dialog. The user picks a
+// reference kind and a style at the top, fills the entry frame of that kind
+// in the middle, sees the note and bibliography entries in two preview panes
+// and, below them, searches, lists, inserts, updates and removes the
+// document's references.
+//
+// The form is laid out as designed, in twips (1/1440 inch, 15 to a pixel):
+// its client area is 9465 x 9525 twips and every control keeps its design
+// place, tag, caption and tooltip. Indexed groups (ComboBox, CheckBox,
+// CommandButton, RichTextBox and the line pairs) are reached by index or,
+// for the buttons and lists, by the named accessors below.
+//
+//     auto* form = new FootnoteForm;          // created hidden, list attached
+//     form->UpdateButton()->isEnabled();      // false until an entry is typed
+//     form->ReferenceListView()->rowCount();
+//
+// The form is hidden, never unloaded, by the user: its Close button, Esc and
+// the title bar's close box all hide it.
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/Dictionary.h"
+#include "platform/automation/Variant.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/PopupForm.h"
+#include "references/controller/IFootnoteForm.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QTreeWidgetItem;
+class QLabel;
+class QLineEdit;
+class QMimeData;
+class QPushButton;
+
+namespace quillo {
+class ListViewColumnResizer;
+}
+
+namespace quillo::forms {
+class Line;
+class ListView;
+class RichTextBox;
+}  // namespace quillo::forms
+
+namespace quillo::frames {
+class IEntryFrameContainer;
+}
+
+namespace quillo::reference {
+
+class RTFBoxWrapper;
+class ReferenceFrameProxy;
+class RevizeRodeziroOptionsForm;
+
+class FootnoteForm : public forms::PopupForm, public IFootnoteForm, public ModuleVariables {
+public:
+    // The name the library's registry of loaded forms knows it by.
+    static constexpr const char* kFormName = "FootnoteForm";
+    // The client area, in twips.
+    static constexpr int kClientWidth = 9465;
+    static constexpr int kClientHeight = 9525;
+
+    explicit FootnoteForm(QWidget* parent = nullptr);
+    ~FootnoteForm() override;
+
+    // ---- Controls by role (read-only accessors named after their tags)
+    QPushButton* HidePreviewFrameButton() const;
+    QPushButton* HideReferenceListButton() const;
+    QPushButton* UpdateButton() const;
+    QPushButton* RemoveButton() const;
+    QPushButton* InsertButton() const;
+    QPushButton* InsertAndCloseButton() const;
+    QPushButton* CloseButton() const;
+    QComboBox* ReferenceTypeComboBox() const;
+    QComboBox* ChooseFormatComboBox() const;
+    QComboBox* ChooseOutputTypeComboBox() const;
+
+    // ---- The indexed groups and the single controls
+    const forms::ControlArray<QComboBox>& ComboBox() const { return mComboBox; }
+    const forms::ControlArray<QCheckBox>& CheckBox() const { return mCheckBox; }
+    const forms::ControlArray<QPushButton>& CommandButton() const { return mCommandButton; }
+    const forms::ControlArray<forms::RichTextBox>& RichTextBox() const { return mRichTextBox; }
+    const forms::ControlArray<forms::Line>& ChooseFormatLine() const { return mChooseFormatLine; }
+    const forms::ControlArray<forms::Line>& Line2() const { return mLine2; }
+    const forms::ControlArray<forms::Line>& Line3() const { return mLine3; }
+    const forms::ControlArray<forms::Line>& Line4() const { return mLine4; }
+    QLabel* ReferenceInstructionsLabel() const { return mReferenceInstructionsLabel; }
+    QLabel* helpLink() const { return mHelpLink; }
+    QPushButton* NewButton() const { return mNewButton; }
+    QLabel* Label71() const { return mLabel71; }
+    QLabel* Label72() const { return mLabel72; }
+    QLabel* ChooseFormatLabel() const { return mChooseFormatLabel; }
+    QLabel* ChooseOutputComboBoxMouseMoveHack() const { return mChooseOutputComboBoxMouseMoveHack; }
+    QLabel* RevizeRodeziroLabel() const { return mRevizeRodeziroLabel; }
+    QLabel* RevizeRodeziroOptions() const { return mRevizeRodeziroOptions; }
+    forms::Line* RevizeRodeziroLine() const { return mRevizeRodeziroLine; }
+    QLabel* QuilloHuntLabel() const { return mQuilloHuntLabel; }
+    QLineEdit* SearchBox() const { return mSearchBox; }
+    QPushButton* SearchButton() const { return mSearchButton; }
+    forms::ListView* ReferenceListView() const { return mReferenceListView; }
+    QPushButton* takeFocusButton() const { return mTakeFocusButton; }
+    ListViewColumnResizer* listViewColumnResizer() const { return mListViewColumnResizer.get(); }
+
+    // The pictures of the two picture lists, by name: "solidUpArrow",
+    // "solidDownArrow", "noArrow", "upArrow", "downArrow", "lt" (ImageList)
+    // and "hunt_up", "hunt_down" (ButtonImageList).
+    const QMap<QString, QIcon>& ImageList() const { return mImageList; }
+    const QMap<QString, QIcon>& ButtonImageList() const { return mButtonImageList; }
+
+    // The command button, check box or list of that tag; error 5 when no
+    // control of the form carries it.
+    QWidget* GetTag(const QString& tag) const;
+
+    // Sets a label's caption so that it sizes itself to it: auto-size off,
+    // width 500 twips, the caption, auto-size on. False, and nothing
+    // changed, when the label has that caption already.
+    static bool setAutoSizeCaption(QLabel* label, const QString& caption);
+
+    // ---- The controller's seam (geometry of the outer frame, in twips)
+    float Height() const override;
+    float Left() const override;
+    float Top() const override;
+    float Width() const override;
+    qint32 hWnd() const override;
+    bool Visible() const override;
+    void initializeFormatDependentWidgetToggler(qint32 whichType,
+                                                const std::shared_ptr<KwRefFormatterSettings>& settings) override;
+    void SelectedKeyValues(StringArray& values) override;
+    void RevizeRodeziroPostComplete(const QString& statusMessage) override;
+    void RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords) override;
+    bool clickUpdate() override;
+    void SynchronizeToValues(qint32 referenceIndex, StringArray& values) override;
+    void AddReferenceToMyRevizeRodeziro() override;
+    void ShowHelp(qint32 whichHelp) override;
+    bool widgetChangeHandler(bool isKeyField, qint16 index, const QString& value,
+                             const forms::IDefaultMember* theSecondControl) override;
+
+    // ---- Showing, hiding and the database options dialog
+    // Shows the form beside the document window, setting it up and bringing
+    // it in line with the active document when it was hidden; with
+    // showHuntForm the search subform opens beside the search box.
+    void ShowForm(bool showHuntForm) override;
+    // Hides the tooltip, the open subform and the options dialog, writes the
+    // local database file and hides the form; each step fails alone.
+    void HideForm(qint16 command) override;
+    void HideRevizeRodeziroOptionsForm();
+    // The options dialog, created on first use.
+    RevizeRodeziroOptionsForm* revizeRodeziroOptionsForm();
+    // The Insert button reads "Inserted" (and stays disabled) or "Insert".
+    void setInsertedCaption(bool inserted);
+    bool insertedCaption() const { return mInserted; }
+    void HideSubform(qint32 command);
+    // Opens the search subform beside the search box.
+    void SearchButtonClickImpl(bool doSearch, bool bringFocusToMainForm);
+    void HandleDragDrop(const QMimeData* Data);
+    void ProcessClipboardPaste();
+
+    // ---- Entry synchronisation (changes reach the current entry first,
+    // then the list's selection, then one rendering of the panes)
+    void KeyFieldWasChanged(bool keepOldValues);
+    void SwitchToTextsReferenceIndex(qint32 referenceIndex);
+    void synchronizeImpl(qint32 referenceIndex, const StringArray& values, const QString& previousAuthor, QString& Text,
+                         QString& title, QString& subTitle, bool synchronizeGUI);
+    // A pasted or dropped reference of that kind; stored when addToDatabase
+    // and its key fields are complete.
+    void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
+                           qint32 referenceIndex, bool addToDatabase, bool synchronizeGUI) override;
+    void RichTextBox_Change(qint16 index);
+    // Stores the current entry and updates the list; false for no key.
+    bool updateDataModel();
+    // The Update action: true when the entry was stored.
+    bool UpdateButton_Click_impl();
+    // Shows the form and takes the clipboard's reference into it.
+    void PasteReference() override;
+
+    // ---- Search, Clear and inserting
+    void SearchBox_GotFocus();
+    void SearchBox_KeyUp(qint16 KeyCode);
+    void SearchBox_LostFocus();
+    void SearchButton_Click();
+    void NewButton_Click();
+    // Stores the entry and inserts it as the check boxes ask; false when
+    // it was not stored or the cursor's place is unfit.
+    bool insertButton_Click_Impl();
+    bool ReviewButton_Click_impl();
+
+    // ---- The database link and help
+    void RevizeRodeziroOptions_Click();
+    void helpLink_Click();
+
+    // ---- Kind, style and output type
+    void ComboBox_Click(qint16 index);
+    void ReferenceTypeComboBox_Change();
+    void ChooseFormatComboBox_Change();
+    void ChooseOutputTypeComboBox_Change();
+    // Makes the model of the chosen kind current and brings the list, the
+    // choosers and the panes in line with it.
+    void SyncModelToReferenceType(bool ResetModel);
+    void HandleFormatTypeChange(bool formatChanged);
+    void updateFormatTypeLabel();
+    void ReinitializeChooseOutputTypeComboBox(bool formatChanged);
+    void ToggleFormatDependentWidgets() override;
+    void HandleUnsupportedReferenceType();
+    void ExecuteDependentWidgetToggler(qint16 index);
+    void ChooseOutputComboBoxMouseMoveHack_MouseMove();
+
+    // ---- The reference list (rows counted from 1; row 1 is the entry
+    // being typed)
+    // Rebuilds the list for a kind from the display keys of its stored
+    // references: unsorted appends, one sort, then row 1.
+    void ReinitializeReferenceListView(qint32 whichType, const StringArray& keyValues);
+    void ResetReferenceListView(qint32 whichType);
+    void addReferenceListViewItem(const QString& values, bool newItem, bool inSortedOrder);
+    bool updateSelectedReferenceListViewItem(const QString& key);
+    void selectItemInReferenceListView();
+    void selectInReferenceListView(qint16 index);
+    void ReferenceListView_SimulateClick(qint16 index, bool ResetModel);
+    void ReferenceListView_ItemClickImpl(QTreeWidgetItem* item, bool ResetModel);
+    void ReferenceListView_ItemClick(QTreeWidgetItem* item);
+    void ReferenceListView_ColumnClick(int column);
+    void ReferenceListView_KeyDown(qint16 KeyCode, qint16 Shift);
+    bool isSameEntry(QTreeWidgetItem* item);
+    bool isCurrentUnsavedEntrySelected() const;
+    QString getTitleFromItem(QTreeWidgetItem* item);
+    // The tooltip of the Insert (false) or Insert and Close (true) button.
+    QString getTooltipStr(bool insertAndClose);
+
+    // ---- Preview refresh and the action buttons
+    void updatePreviewPanes(bool updateFootnote, bool updateBibliography) override;
+    // Whether a pane's "Generate this" box is enabled and not unchecked.
+    bool shouldOutput(bool isBibliography) const;
+    void ToggleInsertButtons();
+    void ToggleUpdateButton(bool update);
+    void setEnableStateOfRemoveButton();
+    void updateNewButtonCaption(bool isNewEntry);
+    // The Remove action: the current entry leaves the model (and the list,
+    // unless the user's own database keeps it).
+    void RemoveButton_Click();
+    // The Clear action: the unsaved entry is emptied and row 1 clicked.
+    void NewButton_ClickImpl(bool resetModel);
+
+    // ---- Buttons, check boxes and the mouse
+    void CommandButton_Click(qint16 index);
+    void CommandButton_MouseMove(qint16 index);
+    QString getUpdateTooltipStr() const;
+    void CheckBox_Click(qint16 index);
+    void Form_MouseMove();
+    void CloseButton_Click();
+
+    // ---- Set-up, showing and placement
+    // The one-time set-up: the preview panes, the entry-frame container,
+    // the kind and style lists and the groups the folds move. True when it
+    // ran now, false when the form was set up already.
+    bool ReInitialize();
+    // Fills the kind's entry-frame settings for the controller, setting the
+    // form up (hidden) first.
+    void FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& ReferenceFormDisplayIndex,
+                       qint16& keyIndex, Array<qint16>& controlIndicies,
+                       std::shared_ptr<Dictionary>& keyToInternalIndex) override;
+    // Fills the current kind's entry fields, preview rendering suppressed.
+    void SynchronizeFieldsWithModel(const StringArray& values) override;
+    // Moves a group of controls down by offset twips (up when not visible)
+    // and fits the form's height to end below the Close button.
+    void ShiftVisibleControls(bool visible, float offset, const QList<QWidget*>& theControls);
+    // The database link's caption; its rule starts 5 pixels after it.
+    void UpdateRevizeRodeziroOptionsCaption(const QString& str);
+    void initializeKwDbOptions();
+    // Places the form at the left edge of the work area of the screen that
+    // shows the document window, centred vertically in it.
+    void PositionWindow();
+
+    // ---- Folds and the compact layout
+    // Hides the preview panes and moves the controls below them up, or shows
+    // them again and moves the controls back down.
+    void HidePreviewFrameButton_ClickImpl();
+    // Hides the reference list and moves the action buttons up, or shows it
+    // again and moves them back down.
+    void HideReferenceListButton_ClickImpl();
+    // The fold buttons' tooltip: "Hide " or "Show " and what they fold.
+    void TogglePreviewPaneTooltip(bool visible, const QString& str);
+    // On low screens (exactly 600 or 480 pixels high) folds the list, or
+    // the list and the panes, and moves the form to the top.
+    void HandleLowResolutionMonitors();
+
+    // The groups the two folds move: the five action buttons, and the
+    // fifteen controls below the preview panes.
+    const QList<QWidget*>& buttons() const { return mButtons; }
+    const QList<QWidget*>& referenceControls() const { return mReferenceControls; }
+    // The entry-frame container (null until set-up) and its proxy.
+    const std::shared_ptr<frames::IEntryFrameContainer>& frameContainer() const { return mFrameContainer; }
+    const std::shared_ptr<ReferenceFrameProxy>& referenceFrameProxy() const { return mReferenceFrameProxy; }
+    const std::shared_ptr<RTFBoxWrapper>& rtfBox(int index) const { return mRtfBox.at(size_t(index)); }
+    bool isSuppressingPreviewPanes() const { return suppressUpdatePreviewPanes; }
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+
+protected:
+    // The first activation of the form object lays it out for low screens.
+    void Form_Activate() override;
+    // A close from the title bar hides the form instead.
+    void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
+    // Releases the panes, the container, the groups, the resizer, the
+    // options dialog and the inserters' cache; each step fails alone.
+    void Form_Unload(bool& cancel) override;
+    // The height of the screen the form is on, in twips.
+    virtual int screenHeightTwips() const;
+    // The work area, in pixels, of the screen that shows the active
+    // document's window; false when no such screen is found.
+    virtual bool documentWorkArea(QRect& workArea) const;
+
+private:
+    void initializeRTFBoxWrappers();
+    void initializeFrameContainer(QStringList& displayNames);
+    void initializeComboBoxes(const QStringList& displayNames);
+    void initializeReferenceTypeComboBox(const QStringList& displayNames);
+    void InitializeHidingControls();
+
+    void Form_Initialize();
+    void buildControls();
+    void buildPictures();
+    void connectEvents();
+    void connectListEvents();
+    void connectChooserEvents();
+    void connectSyncEvents();
+    void connectDatabaseEvents();
+    void connectSearchEvents();
+    void showTooltipSafely(const QString& text);
+    // The command buttons whose actions store or insert the entry.
+    void commandButtonAction(const QString& tag);
+    RTFBoxWrapper& requiredRtfBox(int index) const;
+
+    QLabel* mReferenceInstructionsLabel = nullptr;
+    QLabel* mHelpLink = nullptr;
+    QPushButton* mNewButton = nullptr;
+    QLabel* mLabel71 = nullptr;
+    QLabel* mLabel72 = nullptr;
+    QLabel* mChooseFormatLabel = nullptr;
+    QLabel* mChooseOutputComboBoxMouseMoveHack = nullptr;
+    QLabel* mRevizeRodeziroLabel = nullptr;
+    QLabel* mRevizeRodeziroOptions = nullptr;
+    forms::Line* mRevizeRodeziroLine = nullptr;
+    QLabel* mQuilloHuntLabel = nullptr;
+    QLineEdit* mSearchBox = nullptr;
+    QPushButton* mSearchButton = nullptr;
+    forms::ListView* mReferenceListView = nullptr;
+    QPushButton* mTakeFocusButton = nullptr;
+    forms::ControlArray<QComboBox> mComboBox{QStringLiteral("ComboBox")};
+    forms::ControlArray<QCheckBox> mCheckBox{QStringLiteral("CheckBox")};
+    forms::ControlArray<QPushButton> mCommandButton{QStringLiteral("CommandButton")};
+    forms::ControlArray<forms::RichTextBox> mRichTextBox{QStringLiteral("RichTextBox")};
+    forms::ControlArray<forms::Line> mChooseFormatLine{QStringLiteral("ChooseFormatLine")};
+    forms::ControlArray<forms::Line> mLine2{QStringLiteral("Line2")};
+    forms::ControlArray<forms::Line> mLine3{QStringLiteral("Line3")};
+    forms::ControlArray<forms::Line> mLine4{QStringLiteral("Line4")};
+    QMap<QString, QIcon> mImageList;
+    QMap<QString, QIcon> mButtonImageList;
+
+    // Module state.
+    bool suppressUpdatePreviewPanes = false;
+    bool suppressReferenceListViewChange = false;
+    std::shared_ptr<frames::IEntryFrameContainer> mFrameContainer;
+    std::shared_ptr<ReferenceFrameProxy> mReferenceFrameProxy;
+    QPointer<RevizeRodeziroOptionsForm> mRevizeRodeziroOptionsForm;
+    QList<QWidget*> mReferenceControls;
+    QList<QWidget*> mButtons;
+    std::unique_ptr<ListViewColumnResizer> mListViewColumnResizer;
+    bool mIsInitializing = false;
+    bool mInserted = false;
+    std::array<std::shared_ptr<RTFBoxWrapper>, 2> mRtfBox;
+    // Set at the form object's first activation.
+    bool calledOnce = false;
+    // The four cells of row 1, made on its first addition.
+    QStringList newWords;
+};
+
+// A new reference form, hidden, as the library holds it: letting go of the
+// last reference unloads it when it is still loaded.
+IFootnoteFormPtr makeFootnoteForm();
+// Has the library's globals create the reference form on first use (unless
+// a form factory is installed already).
+void installFootnoteForm();
+
+}  // namespace quillo::reference

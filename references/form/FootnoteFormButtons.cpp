@@ -1,0 +1,247 @@
+// The reference form's preview refresh, the states and captions of its
+// action buttons, the Remove and Clear actions, and the command buttons'
+// and check boxes' clicks and tooltips.
+#include "helpers/ui/CommonFormProcessingFunctions.h"
+#include "helpers/ui/CommonUIFunctions.h"
+#include "helpers/ui/ListViewColumnResizer.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/WindowHandles.h"
+#include "references/Library.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/controller/KwRefController.h"
+#include "references/form/FootnoteForm.h"
+#include "references/model/KwRefModel.h"
+#include "references/subforms/RTFBoxWrapper.h"
+#include "services/tooltip/Tooltip.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace quillo::reference {
+
+namespace {
+
+const Module kModule("FootnoteForm");
+
+std::shared_ptr<KwRefController> formController()
+{
+    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    if (!c)
+        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
+    return c;
+}
+
+KwRefModel& formModel()
+{
+    const KwRefModelPtr& model = formController()->currentModel();
+    if (!model)
+        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
+    return *model;
+}
+
+std::shared_ptr<tooltip::IMain2> buttonTooltip()
+{
+    auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+    if (!tip)
+        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
+    return tip;
+}
+
+}  // namespace
+
+void FootnoteForm::updatePreviewPanes(bool updateFootnote, bool updateBibliography)
+{
+    Frame f(context(), kModule, "updatePreviewPanes",
+            {{"updateFootnote", updateFootnote}, {"updateBibliography", updateBibliography}}, this);
+    f.run([&] {
+        if (suppressUpdatePreviewPanes)
+            return;
+        suppressUpdatePreviewPanes = true;
+        try {
+            bool footnote = updateFootnote;
+            bool bibliography = updateBibliography;
+            if (!mRtfBox[0] || !mRtfBox[1])
+                throw Error::objectNotSet(QString::fromLatin1(kFormName));
+            mRtfBox[0]->updatePreviewPane(footnote);
+            mRtfBox[1]->updatePreviewPane(bibliography);
+        } catch (...) {
+            suppressUpdatePreviewPanes = false;
+            throw;
+        }
+        suppressUpdatePreviewPanes = false;
+    });
+}
+
+bool FootnoteForm::shouldOutput(bool isBibliography) const
+{
+    bool result = false;
+    Frame f(context(), kModule, "shouldOutput", {{"isBibliography", isBibliography}}, this);
+    f.run([&] {
+        const QCheckBox* box = mCheckBox(isBibliography ? 1 : 0);
+        // Enabled is all bits set (-1); the value is 0, 1 or 2 (grey).
+        const qint32 enabled = box->isEnabled() ? -1 : 0;
+        const qint32 value = box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
+        result = (enabled & value) != 0;
+    });
+    return result;
+}
+
+void FootnoteForm::ToggleInsertButtons()
+{
+    Frame f(context(), kModule, "ToggleInsertButtons", {}, this);
+    f.run([&] {
+        KwRefModel& model = formModel();
+        const bool enable = model.KeyIsCompletelyInitialized() && model.supported();
+        UpdateButton()->setEnabled(enable);
+        InsertButton()->setEnabled(enable && !mInserted);
+        InsertAndCloseButton()->setEnabled(enable);
+    });
+}
+
+void FootnoteForm::ToggleUpdateButton(bool update)
+{
+    Frame f(context(), kModule, "ToggleUpdateButton", {{"update", update}}, this);
+    f.run([&] { UpdateButton()->setText(update ? QStringLiteral("Update") : QStringLiteral("Add")); });
+}
+
+void FootnoteForm::setEnableStateOfRemoveButton()
+{
+    Frame f(context(), kModule, "setEnableStateOfRemoveButton", {}, this);
+    f.run([&] {
+        const bool isFirstItem = isCurrentUnsavedEntrySelected();
+        RemoveButton()->setEnabled(!isFirstItem);
+        ToggleUpdateButton(!isFirstItem);
+    });
+}
+
+void FootnoteForm::updateNewButtonCaption(bool isNewEntry)
+{
+    Frame f(context(), kModule, "updateNewButtonCaption", {{"isNewEntry", isNewEntry}}, this);
+    f.run([&] { mNewButton->setText(isNewEntry ? QStringLiteral("Clear") : QStringLiteral("New")); });
+}
+
+void FootnoteForm::setInsertedCaption(bool inserted)
+{
+    Frame f(context(), kModule, "InsertedCaption", {{"inserted", inserted}}, this);
+    f.run([&] {
+        if (inserted == mInserted)
+            return;
+        mInserted = inserted;
+        InsertButton()->setText(inserted ? QStringLiteral("Inserted") : QStringLiteral("Insert"));
+        ToggleInsertButtons();
+    });
+}
+
+void FootnoteForm::RemoveButton_Click()
+{
+    Frame f(context(), kModule, "RemoveButton_Click", {}, this);
+    f.run([&] {
+        const std::shared_ptr<KwRefController> controller = formController();
+        if (formModel().RemoveCurrentEntry()) {
+            // The user's own database keeps it: the row stays, relocated.
+            if (QTreeWidgetItem* row = mReferenceListView->currentItem())
+                row->setText(3, QStringLiteral("My RevizeRodeziro"));
+        } else {
+            qint16 lastIndex = qint16(mReferenceListView->positionOf(mReferenceListView->currentItem()));
+            mListViewColumnResizer->remove(lastIndex);
+            if (lastIndex > mReferenceListView->rowCount())
+                lastIndex = qint16(mReferenceListView->rowCount());
+            ReferenceListView_SimulateClick(lastIndex, true);
+        }
+        controller->setSaved(false);
+    });
+}
+
+void FootnoteForm::NewButton_ClickImpl(bool resetModel)
+{
+    Frame f(context(), kModule, "NewButton_ClickImpl", {{"resetModel", resetModel}}, this);
+    f.run([&] {
+        formModel().clearUnsavedEntry();
+        ReferenceListView_SimulateClick(1, resetModel);
+    });
+}
+
+void FootnoteForm::CloseButton_Click()
+{
+    Frame f(context(), kModule, "CloseButton_Click", {}, this);
+    f.run([&] { HideForm(kHideFormCommand); });
+}
+
+void FootnoteForm::CommandButton_Click(qint16 index)
+{
+    Frame f(context(), kModule, "CommandButton_Click", {{"index", index}}, this);
+    f.run([&] {
+        QPushButton* button = mCommandButton(index);
+        if (!CommonUIFunctions::SimulateCommandButtonClick(context(), button, mTakeFocusButton))
+            return;
+        setInsertedCaption(false);
+        const QString tag = CommonFormProcessingFunctions::GetTag(context(), button, false);
+        if (tag == QLatin1String("HidePreviewFrameButton"))
+            HidePreviewFrameButton_ClickImpl();
+        else if (tag == QLatin1String("HideReferenceListButton"))
+            HideReferenceListButton_ClickImpl();
+        else if (tag == QLatin1String("RemoveButton"))
+            RemoveButton_Click();
+        else if (tag == QLatin1String("CloseButton"))
+            CloseButton_Click();
+        else if (tag == QLatin1String("BibliographyPasteButton") || tag == QLatin1String("FootnotePasteButton"))
+            ProcessClipboardPaste();
+        else
+            commandButtonAction(tag);
+    });
+}
+
+QString FootnoteForm::getUpdateTooltipStr() const
+{
+    return UpdateButton()->text() == QLatin1String("Update") ? QStringLiteral("Updates this reference in the database.")
+                                                             : QStringLiteral("Adds this reference to the database.");
+}
+
+void FootnoteForm::CommandButton_MouseMove(qint16 index)
+{
+    Frame f(context(), kModule, "CommandButton_MouseMove", {{"index", index}}, this);
+    f.run([&] {
+        const QString tag = CommonFormProcessingFunctions::GetTag(context(), mCommandButton(index), false);
+        const qint32 hwnd = forms::handleOf(this);
+        if (tag == QLatin1String("UpdateButton"))
+            buttonTooltip()->Show(hwnd, getUpdateTooltipStr());
+        else if (tag == QLatin1String("HidePreviewFrameButton"))
+            TogglePreviewPaneTooltip(requiredRtfBox(0).visible(), QStringLiteral("Preview details"));
+        else if (tag == QLatin1String("HideReferenceListButton"))
+            TogglePreviewPaneTooltip(!mReferenceListView->isHidden(), QStringLiteral("Reference Database details"));
+        else if (tag == QLatin1String("InsertAndCloseButton"))
+            buttonTooltip()->Show(hwnd, getTooltipStr(true), false);
+        else if (tag == QLatin1String("InsertButton"))
+            buttonTooltip()->Show(hwnd, getTooltipStr(false), false);
+    });
+}
+
+void FootnoteForm::CheckBox_Click(qint16 index)
+{
+    Frame f(context(), kModule, "CheckBox_Click", {{"index", index}}, this);
+    f.run([&] {
+        const QString tag = CommonFormProcessingFunctions::GetTag(context(), mCheckBox(index), false);
+        if (tag == QLatin1String("FootnoteCheckBox"))
+            requiredRtfBox(0).enableBox_click();
+        else if (tag == QLatin1String("BibliographyCheckBox"))
+            requiredRtfBox(1).enableBox_click();
+        updatePreviewPanes(true, true);
+    });
+}
+
+void FootnoteForm::Form_MouseMove()
+{
+    Frame f(context(), kModule, "Form_MouseMove", {}, this);
+    f.run([&] { buttonTooltip()->Hide(); });
+}
+
+RTFBoxWrapper& FootnoteForm::requiredRtfBox(int index) const
+{
+    const std::shared_ptr<RTFBoxWrapper>& pane = mRtfBox.at(size_t(index));
+    if (!pane)
+        throw Error::objectNotSet(QString::fromLatin1(kFormName));
+    return *pane;
+}
+
+}  // namespace quillo::reference

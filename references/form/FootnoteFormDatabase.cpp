@@ -1,0 +1,103 @@
+// The reference form's link to the user's shared database (its caption
+// after a synchronisation, applying deferred updates, the options dialog)
+// and its help pages.
+#include "addin/ProductInfo.h"
+#include "helpers/ui/CommonUIFunctions.h"
+#include "helpers/ui/ListViewColumnResizer.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/forms/ControlEvents.h"
+#include "references/Library.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/controller/KwRefController.h"
+#include "references/form/FootnoteForm.h"
+#include "references/subforms/RevizeRodeziroOptionsForm.h"
+#include "services/http/IHttp.h"
+
+#include <QLabel>
+
+namespace quillo::reference {
+
+namespace {
+
+const Module kModule("FootnoteForm");
+
+// The help chapter of the reference form.
+constexpr qint32 kReferenceFormHelp = 3;
+
+std::shared_ptr<KwRefController> linkController()
+{
+    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    if (!c)
+        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
+    return c;
+}
+
+}  // namespace
+
+void FootnoteForm::connectDatabaseEvents()
+{
+    forms::onClick(mRevizeRodeziroOptions, [this] { RevizeRodeziroOptions_Click(); });
+    forms::onClick(mHelpLink, [this] { helpLink_Click(); });
+    for (QLabel* link : {mRevizeRodeziroOptions, mHelpLink})
+        forms::onMouseMove(
+            link, [](int, int, int, int) { CommonUIFunctions::SetCursor(context(), CommonUIFunctions::cursor::Hand); });
+}
+
+void FootnoteForm::RevizeRodeziroNotifyDeferredUpdates(qint16 numRecords)
+{
+    Frame f(context(), kModule, "RevizeRodeziroNotifyDeferredUpdates", {{"numRecords", numRecords}}, this);
+    f.run([&] {
+        const QString recordStr =
+            numRecords == 1 ? QStringLiteral("1 record") : QString::number(numRecords) + QStringLiteral(" records");
+        UpdateRevizeRodeziroOptionsCaption(QStringLiteral("Synchronization complete: click to update ") + recordStr);
+    });
+}
+
+void FootnoteForm::RevizeRodeziroOptions_Click()
+{
+    Frame f(context(), kModule, "RevizeRodeziroOptions_Click", {}, this);
+    f.run([&] { setInsertedCaption(false); }) && f.run([&] {
+        if (linkController()->hasDeferredRevizeRodeziroUpdates()) {
+            SyncModelToReferenceType(true);
+            return;
+        }
+        revizeRodeziroOptionsForm()->Show(0, this);
+    });
+}
+
+void FootnoteForm::RevizeRodeziroPostComplete(const QString& statusMessage)
+{
+    Frame f(context(), kModule, "RevizeRodeziroPostComplete", {{"statusMessage", statusMessage}}, this);
+    f.run([&] {
+        if (!mListViewColumnResizer)
+            throw Error::objectNotSet(QString::fromLatin1(kFormName));
+        mListViewColumnResizer->enableRefreshs(true);
+        if (!linkController()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")))
+            return;
+        RevizeRodeziroOptionsForm* dialog = revizeRodeziroOptionsForm();
+        if (dialog && dialog->isVisible())
+            dialog->PostComplete(statusMessage);
+    });
+}
+
+void FootnoteForm::helpLink_Click()
+{
+    Frame f(context(), kModule, "helpLink_Click", {}, this);
+    f.run([&] { ShowHelp(kReferenceFormHelp); });
+}
+
+void FootnoteForm::ShowHelp(qint32 whichHelp)
+{
+    Frame f(context(), kModule, "ShowHelp", {{"whichHelp", whichHelp}}, this);
+    f.run([&] {
+        auto browser = ObjectFactory::instance().createAs<http::IHttp>(QString::fromLatin1(http::kProgId));
+        auto info = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        if (!browser || !info)
+            throw Error::objectNotSet(QString::fromLatin1(kFormName));
+        QString address =
+            info->WebsiteAddress(true, QString()) + QStringLiteral("/demo.cfm?chapter=") + QString::number(whichHelp);
+        browser->Browse(address);
+    });
+}
+
+}  // namespace quillo::reference

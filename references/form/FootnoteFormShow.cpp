@@ -1,0 +1,201 @@
+// The reference form as the controller and the subform utilities reach it:
+// its outer frame, showing and hiding it, closing it from the title bar,
+// unloading it, the options dialog and the bridge calls to the frame proxy.
+#include "addin/ProductInfo.h"
+#include "helpers/ui/CommonUIFunctions.h"
+#include "helpers/ui/ListViewColumnResizer.h"
+#include "helpers/ui/LoadedForms.h"
+#include "helpers/word/CommonPropertyFunctions.h"
+#include "platform/automation/VbConvert.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowHandles.h"
+#include "references/Library.h"
+#include "references/controller/GlobalVariables.h"
+#include "references/controller/KwRefController.h"
+#include "references/form/FootnoteForm.h"
+#include "references/frames/EntryFrames.h"
+#include "references/inserters/ReferenceInserter.h"
+#include "references/record/KwRefFormatterSettings.h"
+#include "references/subforms/RTFBoxWrapper.h"
+#include "references/subforms/ReferenceFrameProxy.h"
+#include "references/subforms/RevizeRodeziroOptionsForm.h"
+#include "services/tooltip/Tooltip.h"
+
+namespace quillo::reference {
+
+namespace {
+
+const Module kModule("FootnoteForm");
+
+std::shared_ptr<KwRefController> showController()
+{
+    std::shared_ptr<KwRefController> c = GlobalVariables::controller();
+    if (!c)
+        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
+    return c;
+}
+
+ReferenceFrameProxy& requiredProxy(const std::shared_ptr<ReferenceFrameProxy>& proxy)
+{
+    if (!proxy)
+        throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
+    return *proxy;
+}
+
+}  // namespace
+
+float FootnoteForm::Height() const { return float(forms::windowHeightTwips(this)); }
+float FootnoteForm::Left() const { return float(forms::leftTwips(this)); }
+float FootnoteForm::Top() const { return float(forms::topTwips(this)); }
+float FootnoteForm::Width() const { return float(forms::windowWidthTwips(this)); }
+qint32 FootnoteForm::hWnd() const { return forms::handleOf(const_cast<FootnoteForm*>(this)); }
+bool FootnoteForm::Visible() const { return isVisible(); }
+
+void FootnoteForm::ShowForm(bool showHuntForm)
+{
+    Frame f(context(), kModule, "ShowForm", {{"showHuntForm", showHuntForm}}, this);
+    f.run([&] {
+        setWindowTitle(GlobalVariables::toCaption());
+        auto info = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
+        if (!info)
+            throw Error::objectNotSet(QString::fromLatin1(kFormName));
+        CommonUIFunctions::SetFormIcon(context(), this, info->TopLeftFormIcon());
+    }) &&
+        f.run([&] {
+            if (isVisible()) {
+                setInsertedCaption(false);
+            } else {
+                if (ReInitialize())
+                    initializeKwDbOptions();
+                SyncModelToReferenceType(true);
+                PositionWindow();
+            }
+        }) &&
+        f.run([&] {
+            // Modeless and without owner: the document window stays usable.
+            Show(0, nullptr);
+            raise();
+            activateWindow();
+            if (!mFrameContainer)
+                throw Error::objectNotSet(QString::fromLatin1(kFormName));
+            mFrameContainer->SetFocus();
+        }) &&
+        f.run([&] {
+            if (showHuntForm)
+                SearchButtonClickImpl(false, false);
+        });
+}
+
+void FootnoteForm::HideForm(qint16 command)
+{
+    Frame f(context(), kModule, "HideForm", {{"command", command}}, this);
+    // Each step runs even when an earlier one failed.
+    resumeNext([&] {
+        auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
+        if (tip)
+            tip->Hide();
+    });
+    resumeNext([&] { HideSubform(command); });
+    resumeNext([&] { HideRevizeRodeziroOptionsForm(); });
+    resumeNext([&] { showController()->writeToPermanentStorage(); });
+    resumeNext([&] { hide(); });
+}
+
+void FootnoteForm::HideRevizeRodeziroOptionsForm()
+{
+    Frame f(context(), kModule, "HideRevizeRodeziroOptionsForm", {}, this);
+    f.run([&] {
+        if (showController()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")))
+            revizeRodeziroOptionsForm()->Unload();
+    });
+}
+
+RevizeRodeziroOptionsForm* FootnoteForm::revizeRodeziroOptionsForm()
+{
+    RevizeRodeziroOptionsForm* dialog = nullptr;
+    Frame f(context(), kModule, "RevizeRodeziroOptionsForm", {}, this);
+    f.run([&] {
+        if (!mRevizeRodeziroOptionsForm)
+            mRevizeRodeziroOptionsForm = new RevizeRodeziroOptionsForm;
+        dialog = mRevizeRodeziroOptionsForm;
+    });
+    return dialog;
+}
+
+void FootnoteForm::HideSubform(qint32 command)
+{
+    Frame f(context(), kModule, "HideSubform", {{"command", command}}, this);
+    f.run([&] { requiredProxy(mReferenceFrameProxy).HideSubform(vb::CInt(Variant(command))); });
+}
+
+void FootnoteForm::HandleDragDrop(const QMimeData* Data)
+{
+    Frame f(context(), kModule, "HandleDragDrop", {}, this);
+    f.run([&] { requiredProxy(mReferenceFrameProxy).HandleDragDrop(Data); });
+}
+
+void FootnoteForm::ProcessClipboardPaste()
+{
+    Frame f(context(), kModule, "ProcessClipboardPaste", {}, this);
+    f.run([&] { requiredProxy(mReferenceFrameProxy).ProcessClipboardPaste(); });
+}
+
+void FootnoteForm::Form_QueryUnload(bool& cancel, UnloadMode mode)
+{
+    const auto UnloadMode = qint16(mode);
+    Frame f(context(), kModule, "Form_QueryUnload", {{"UnloadMode", UnloadMode}}, this);
+    f.run([&] {
+        // The title bar's close box hides the form as Close does; a close
+        // by the library goes ahead.
+        if (mode == forms::PopupForm::UnloadMode::ControlMenu) {
+            cancel = true;
+            HideForm(kHideFormCommand);
+        }
+    });
+}
+
+void FootnoteForm::Form_Unload(bool&)
+{
+    Frame f(context(), kModule, "Form_Unload", {}, this);
+    f.run([&] {
+        mRtfBox[0].reset();
+        mRtfBox[1].reset();
+    });
+    resumeNext([&] {
+        if (mFrameContainer) {
+            QWidget* control = mFrameContainer->widget();
+            control->setParent(nullptr);
+            control->deleteLater();
+        }
+    });
+    resumeNext([&] {
+        mReferenceFrameProxy.reset();
+        mFrameContainer.reset();
+    });
+    resumeNext([&] {
+        mReferenceControls.clear();
+        mButtons.clear();
+    });
+    resumeNext([&] { mListViewColumnResizer.reset(); });
+    resumeNext([&] {
+        if (mRevizeRodeziroOptionsForm) {
+            mRevizeRodeziroOptionsForm->Unload();
+            mRevizeRodeziroOptionsForm = nullptr;
+        }
+    });
+    resumeNext([&] { ReferenceInserter::Terminate(); });
+}
+
+void FootnoteForm::initializeFormatDependentWidgetToggler(qint32 whichType,
+                                                          const std::shared_ptr<KwRefFormatterSettings>& settings)
+{
+    Frame f(context(), kModule, "initializeFormatDependentWidgetToggler", {{"whichType", whichType}}, this);
+    f.run([&] {
+        if (!mFrameContainer)
+            throw Error::objectNotSet(QString::fromLatin1(kFormName));
+        mFrameContainer->initializeFormatDependentWidgetToggler(qint16(whichType),
+                                                                std::static_pointer_cast<IFormatterSettings>(settings));
+    });
+}
+
+}  // namespace quillo::reference

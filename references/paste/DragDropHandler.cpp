@@ -1,0 +1,44 @@
+// The drop handler's fields, its state dump, and where the library finds it.
+#include "references/paste/DragDropHandler.h"
+
+#include "references/FormattedString.h"
+#include "references/Library.h"
+#include "references/controller/Collaborators.h"
+#include "references/inserters/InserterFootnoteEndnote.h"
+
+namespace quillo::reference {
+
+DragDropHandler::DragDropHandler()
+    : APOSTROPHE(QString(QChar(0x00E2)) + QChar(0x20AC) + QChar(0x2122)), APOSTROPHE_COPY_AND_PASTE(QChar(0x0090)),
+      CURLED_APOSTROPHE(QChar(0x2019))
+{
+}
+
+DragDropHandler::~DragDropHandler() = default;
+
+void DragDropHandler::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("m_cClip"), m_cClip.isOpen() ? QStringLiteral("open") : QStringLiteral("closed"));
+    DumpVariables reader;
+    m_cDrag.dumpModuleVariables(reader);
+    for (const DumpVariables::Entry& e : reader.entries())
+        d.add(QStringLiteral("m_cDrag.") + e.name, e.value, e.indent);
+    d(QStringLiteral("APOSTROPHE"), APOSTROPHE);
+    d(QStringLiteral("APOSTROPHE_COPY_AND_PASTE"), APOSTROPHE_COPY_AND_PASTE);
+    d(QStringLiteral("CURLED_APOSTROPHE"), CURLED_APOSTROPHE);
+    d(QStringLiteral("formattedStr"), formattedStr);
+    d(QStringLiteral("oldUserFormatType"), oldUserFormatType.value_or(QString()));
+    d(QStringLiteral("tags"), Variant(tags));
+}
+
+void installDragDropHandler()
+{
+    ControllerCollaborators& c = collaborators();
+    if (!c.dragDropHandler)
+        c.dragDropHandler = [] { return std::make_shared<DragDropHandler>(); };
+    if (!c.rangeHandler)
+        c.rangeHandler = [] { return std::make_shared<DragDropHandler>(); };
+    InserterFootnoteEndnote::setNoteReferenceReader(std::make_shared<DragDropHandler>());
+}
+
+}  // namespace quillo::reference

@@ -1,0 +1,62 @@
+#pragma once
+// What the drop and paste import (DragDropHandler) asks of the reference
+// controller and of its current model, and nothing more: the import reaches
+// them only through these two interfaces, so that its tests can record the
+// calls. The library's live controller answers unless a test installs its
+// own.
+//
+//     reference::setImportController(recorder);   // a test's stand-in
+//     reference::importController().GetFormatType(entry, 1);
+//     reference::setImportController(nullptr);    // the live controller again
+#include "platform/word/om/Word.h"
+#include "references/interfaces/IFormattedString.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace quillo::reference {
+
+// The controller's current model (the model of the current reference kind).
+class IImportModel {
+public:
+    virtual ~IImportModel() = default;
+    // The current entry's author.
+    virtual QString author() = 0;
+    // Parses a pasted reference into the current entry; the form's fields
+    // are refreshed when synchronizeGUI is set.
+    virtual void SynchronizeToText(const QString& previousAuthor, QString& Text, QString& title, QString& subTitle,
+                                   bool synchronizeGUI) = 0;
+    // Adds the current entry's shortened note (or ibid note) to str.
+    virtual bool toShortenedReferenceString(IFormattedStringPtr& str, const word::RangePtr& theRange,
+                                            QString& possiblePage, bool ibid) = 0;
+};
+
+// The reference controller.
+class IImportController {
+public:
+    virtual ~IImportController() = default;
+    // The current model; error 91 when no kind is current.
+    virtual std::shared_ptr<IImportModel> model() = 0;
+    // Swaps title and subtitle when the current style does not take the
+    // first italic run of a book for its title.
+    virtual void exchangeTitleSubtitle(const QString& str, QString& title, QString& subTitle) = 0;
+    // The reference kind of the entry (0 book ... 4 e-mail); with
+    // changedFormatType the style now set answers.
+    virtual qint32 GetReferenceType(const QString& entry, const QString& title, const QString& subTitle,
+                                    bool changedFormatType) = 0;
+    // The display name of the style that recognises the entry as its own.
+    virtual QString GetFormatType(const QString& str, qint32 decoratedType) = 0;
+    // Applies the current style again to the model of that kind (-1: all).
+    virtual void ChangeFormatType(qint32 specificIndex) = 0;
+    // The current model goes back to the reference selected in the form.
+    virtual void ResetModel(bool guiSync, bool keepOldValues) = 0;
+};
+
+// The controller the import uses: the installed one, else the library's
+// live controller (error 91 when there is none).
+IImportController& importController();
+// nullptr: the live controller again.
+void setImportController(std::shared_ptr<IImportController> controller);
+
+}  // namespace quillo::reference

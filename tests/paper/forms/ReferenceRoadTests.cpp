@@ -1,0 +1,251 @@
+// The main road of references, driven as a person drives it: a Turabian
+// paper set up through its start-up dialog, the template's InsertReference
+// opening the reference form, a book typed into its frame, Insert and Close;
+// then the note and the bibliography entry are looked for in the document,
+// which is saved, opened again, and the reference found, updated and
+// inserted once more. Any failure that reaches the error-trapping layer and
+// any message box fails the test.
+#include "app/Startup.h"
+#include "platform/forms/Appearance.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/RichTextBox.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/Program.h"
+#include "platform/registry/RegistryStore.h"
+#include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Variables.h"
+#include "tests/paper/forms/RunningProgram.h"
+#include "tests/support/FakeErrorReport.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace quillo::test {
+namespace {
+
+QDialog* shownDialogTitled(const QString& title)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d && d->isVisible() && d->windowTitle() == title)
+            return d;
+    }
+    return nullptr;
+}
+
+QDialog* referenceForm()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == QLatin1String("FootnoteForm"))
+            return d;
+    return nullptr;
+}
+
+// The visible entry field of the form whose tag is `tag`.
+QLineEdit* entryField(QWidget* form, const QString& tag)
+{
+    for (QLineEdit* e : form->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(form) && forms::tag(e) == tag)
+            return e;
+    return nullptr;
+}
+
+QPushButton* buttonCaptioned(QWidget* form, const QString& caption)
+{
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (b->isVisibleTo(form) && b->text().remove(QLatin1Char('&')) == caption)
+            return b;
+    return nullptr;
+}
+
+// Types into a field as a person does, then leaves it with Tab.
+void typeField(QLineEdit* e, const QString& text)
+{
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Tab);
+}
+
+void press(QPushButton* b)
+{
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+}
+
+// The text of the note pane (0, on the left) or the bibliography pane (1).
+QString paneText(QWidget* form, int index)
+{
+    QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
+    std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    return index < panes.size() ? panes.at(index)->toPlainText() : QString();
+}
+
+class ReferenceRoad : public RunningProgram {
+protected:
+    // The paper set up with the start-up dialog's defaults (Turabian).
+    void setUpPaper()
+    {
+        host_->Run(QStringLiteral("ApplyQuilloPaper"));
+        QCoreApplication::processEvents();
+        QDialog* startup = shownDialogTitled(QStringLiteral("Start your QuilloPaper"));
+        ASSERT_NE(startup, nullptr);
+        press(buttonCaptioned(startup, QStringLiteral("OK")));
+        host::drainEvents(10000);
+    }
+
+    QStringList referenceVariables(const word::DocumentPtr& d) const
+    {
+        QStringList names;
+        for (int i = 1; i <= d->Variables()->Count(); ++i)
+            if (d->Variables()->Item(i)->Name().startsWith(QLatin1String("B_")))
+                names << d->Variables()->Item(i)->Name();
+        return names;
+    }
+
+    TempDir dir;
+};
+
+// The reference form opened by the template's InsertReference, a book typed
+// into its frame.
+QDialog* openFormAndTypeABook(host::HostApplication& host)
+{
+    host.Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    if (!form || !form->isVisible())
+        return nullptr;
+    typeField(entryField(form, QStringLiteral("Author,author")), QStringLiteral("Lindqvist, Ada"));
+    typeField(entryField(form, QStringLiteral("Title,title")), QStringLiteral("Slow Rivers of the North"));
+    typeField(entryField(form, QStringLiteral("Place")), QStringLiteral("Chicago"));
+    typeField(entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Lakeside Press"));
+    typeField(entryField(form, QStringLiteral("Year,year")), QStringLiteral("1998"));
+    return form;
+}
+
+TEST_F(ReferenceRoad, APersonEntersABookInsertsItAndFindsItAgain)
+{
+    setUpPaper();
+    ASSERT_EQ(errorsReached(), QStringList());
+
+    QDialog* form = openFormAndTypeABook(*host_);
+    ASSERT_NE(form, nullptr);
+
+    const QString note = paneText(form, 0);
+    const QString entry = paneText(form, 1);
+    EXPECT_TRUE(note.contains(QStringLiteral("Slow Rivers of the North"))) << note.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("Lindqvist, Ada"))) << entry.toStdString();
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/reference-form-book.png"));
+
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
+    // The footnote and the bibliography entry.
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    EXPECT_TRUE(doc->Footnotes()->Item(1)->Range()->Text().contains(QStringLiteral("Slow Rivers of the North")))
+        << doc->Footnotes()->Item(1)->Range()->Text().toStdString();
+    ASSERT_TRUE(doc->Bookmarks()->Exists(QStringLiteral("References")));
+    ASSERT_TRUE(doc->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")));
+    const int from = doc->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
+    const int to = doc->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
+    const QString bibliography = doc->Range(from, to)->Text();
+    EXPECT_TRUE(bibliography.contains(QStringLiteral("Lindqvist, Ada"))) << bibliography.toStdString();
+    const QStringList stored = referenceVariables(doc);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_TRUE(doc->Variables()->Item(stored.first())->Value().startsWith(QLatin1String("01")));
+    EXPECT_EQ(doc->Variables()->Item(QStringLiteral("FileFormat"))->Value(), QStringLiteral("4.1"));
+
+    // Saved, closed and opened again: the form lists the reference.
+    const QString path = dir.path() + QStringLiteral("/paper.docx");
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    ASSERT_EQ(referenceVariables(doc), stored);
+
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    auto* list = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->row(2)->text(0), QStringLiteral("Slow Rivers of the North"));
+
+    // Selected, its notes changed (no key field, not in the entry), updated:
+    // the same variable rewritten.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->row(2)).center());
+    EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(), QStringLiteral("Slow Rivers of the North"));
+    typeField(entryField(form, QStringLiteral("Notes,notes")), QStringLiteral("Borrowed from the library"));
+    press(buttonCaptioned(form, QStringLiteral("Update")));
+    EXPECT_EQ(referenceVariables(doc), stored);
+    EXPECT_TRUE(doc->Variables()->Item(stored.first())->Value().contains(QStringLiteral("Borrowed from the library")));
+
+    // Inserted again: a second note, the bibliography entry found, not repeated.
+    press(buttonCaptioned(form, QStringLiteral("Insert")));
+    EXPECT_EQ(doc->Footnotes()->Count(), 2);
+    const int from2 = doc->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
+    const int to2 = doc->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
+    EXPECT_EQ(doc->Range(from2, to2)->Text().count(QStringLiteral("Slow Rivers of the North")), 1)
+        << doc->Range(from2, to2)->Text().toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+}
+
+// From the command line: the form opens on a saved paper, lists its
+// reference, is answered with Close, and the document's references are
+// kept as they were.
+TEST_F(ReferenceRoad, TheProgramOpensTheFormOnASavedPaperAndClosesIt)
+{
+    setUpPaper();
+    QDialog* form = openFormAndTypeABook(*host_);
+    ASSERT_NE(form, nullptr);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    const QString saved = dir.file(QStringLiteral("saved.docx"));
+    doc->SaveAs(saved);
+    ASSERT_EQ(referenceVariables(doc).size(), 1);
+
+    const QString out = dir.file(QStringLiteral("out.docx"));
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                      {saved, QStringLiteral("--macro"), QStringLiteral("InsertReference"),
+                                       QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), out,
+                                       QStringLiteral("--exit")});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    ASSERT_EQ(run.answers().size(), 1) << run.standardError.toStdString();
+    EXPECT_TRUE(run.answers().first().endsWith(QStringLiteral(": Close"))) << run.answers().first().toStdString();
+
+    host::HostApplication word;
+    auto before = word.Documents()->Open(saved);
+    auto after = word.Documents()->Open(out);
+    const QStringList names = referenceVariables(before);
+    EXPECT_EQ(referenceVariables(after), names);
+    for (const QString& name : names)
+        EXPECT_EQ(after->Variables()->Item(name)->Value(), before->Variables()->Item(name)->Value());
+    EXPECT_EQ(after->Variables()->Item(QStringLiteral("FileFormat"))->Value(), QStringLiteral("4.1"));
+}
+
+}  // namespace
+}  // namespace quillo::test

@@ -1,0 +1,67 @@
+#pragma once
+// The running program, for tests that drive it as a person does: its own
+// start-up wiring, a new document in its window and the built-in template
+// started. Failures that reach the error-trapping layer and the message
+// boxes shown are collected for the test to look at.
+#include "app/Startup.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/HostApplication.h"
+#include "platform/registry/RegistryStore.h"
+#include "platform/word/om/Document.h"
+#include "tests/support/FakeErrorReport.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace quillo::test {
+
+class RunningProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registry::RegistryStore::shared().deleteTree(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE"));
+        host::setAnswerDialogsWithDefaults(false);
+        host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
+            boxes << (r.title + QStringLiteral(": ") + r.prompt);
+            return host::defaultMessageBoxAnswer(r.buttons);
+        });
+        host_ = std::make_unique<host::HostApplication>();
+        host::startUp(*host_, {false, false});
+        // After the program's own libraries, so that failures come here.
+        errors.emplace();
+        doc = host_->Documents()->Add();
+        host_->templateModule().start();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                d->reject();
+        host_->Quit(word::wdDoNotSaveChanges);
+        host::shutDown(*host_);
+        host_.reset();
+        errors.reset();
+        host::setMessageBoxAnswerer({});
+    }
+
+    // The failures that reached the error-trapping layer, one a line.
+    QStringList errorsReached() const
+    {
+        QStringList list;
+        for (const FakeErrorReport::Question& q : (*errors)->questions)
+            list << QStringLiteral("%1 in %2.%3: %4").arg(q.number).arg(q.source, q.procedure, q.description);
+        return list;
+    }
+
+    std::unique_ptr<host::HostApplication> host_;
+    std::optional<FakeErrorReport::Installation> errors;
+    word::DocumentPtr doc;
+    QStringList boxes;
+};
+
+}  // namespace quillo::test
