@@ -24,6 +24,9 @@
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,10 +52,13 @@ QDialog* shownDialogTitled(const QString& title)
     return nullptr;
 }
 
+// The reference form on show (a form of an earlier library run may still
+// wait to be deleted).
 QDialog* referenceForm()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == QLatin1String("FootnoteForm"))
+        if (auto* d = qobject_cast<QDialog*>(w);
+            d && d->objectName() == QLatin1String("FootnoteForm") && d->isVisible())
             return d;
     return nullptr;
 }
@@ -245,6 +251,39 @@ TEST_F(ReferenceRoad, TheProgramOpensTheFormOnASavedPaperAndClosesIt)
     for (const QString& name : names)
         EXPECT_EQ(after->Variables()->Item(name)->Value(), before->Variables()->Item(name)->Value());
     EXPECT_EQ(after->Variables()->Item(QStringLiteral("FileFormat"))->Value(), QStringLiteral("4.1"));
+}
+
+// The toolbar's paste button, as the glue sends it: two Turabian entries on
+// the clipboard, as text and as HTML with italic titles, become two stored
+// references, and the form shows the second.
+TEST_F(ReferenceRoad, TwoEntriesPastedFromTheToolbarAreStored)
+{
+    setUpPaper();
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Smith, John. A History of Maps. Boston: Harbor Press, 1999.\n"
+                                 "Doe, Jane. Rivers of the North. New York: Lake House, 2005."));
+    data->setHtml(QStringLiteral("<p>Smith, John. <i>A History of Maps</i>. Boston: Harbor Press, 1999.</p>\r\n"
+                                 "<p>Doe, Jane. <i>Rivers of the North</i>. New York: Lake House, 2005.</p>"));
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    host_->Run(QStringLiteral("ToolbarPasteReference"));
+    QCoreApplication::processEvents();
+
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    const QStringList stored = referenceVariables(doc);
+    ASSERT_EQ(stored.size(), 2);
+    QString payloads;
+    for (const QString& name : stored)
+        payloads += doc->Variables()->Item(name)->Value();
+    for (const char* part : {"A History of Maps", "Smith, John", "Boston", "Harbor Press", "Rivers of the North",
+                             "Doe, Jane", "New York", "Lake House"})
+        EXPECT_TRUE(payloads.contains(QString::fromLatin1(part))) << part;
+    EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(), QStringLiteral("Rivers of the North"));
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace
