@@ -9,6 +9,7 @@
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"
 #include "tests/references/controller/ControllerTestSupport.h"
+#include "tests/references/form/FormFixture.h"
 #include "tests/support/RecordingTooltip.h"
 
 #include <QCheckBox>
@@ -33,17 +34,7 @@ protected:
     int screenHeightTwips() const override { return screenHeight; }
 };
 
-class FootnoteFormFoldsTest : public ControllerFixture {
-public:
-    void SetUp() override
-    {
-        tooltip = std::make_shared<RecordingTooltip>();
-        tooltipObject = tooltip;
-        ControllerFixture::SetUp();
-        registerQuilloReferenceFrame(ObjectFactory::instance());
-    }
-    std::shared_ptr<RecordingTooltip> tooltip;
-};
+class FootnoteFormFoldsTest : public FormFixture {};
 
 // Every control's place: lines by their end points, others by geometry.
 QList<QRect> placesOf(const FootnoteForm& form)

@@ -13,6 +13,7 @@
 #include "references/model/KwRefModel.h"
 #include "references/record/ModelWrapper.h"
 #include "tests/references/controller/ControllerTestSupport.h"
+#include "tests/references/form/FormFixture.h"
 #include "tests/support/RecordingTooltip.h"
 
 #include <QCheckBox>
@@ -31,17 +32,14 @@ const char* const kUnsavedRow = "<current unsaved entry>||||";
 // A list of texts as one readable string, "a|b|c".
 std::string joined(const QStringList& texts) { return texts.join(u'|').toStdString(); }
 
-class FootnoteFormListTest : public ControllerFixture {
+class FootnoteFormListTest : public FormFixture {
 public:
     void SetUp() override
     {
-        tooltip = std::make_shared<RecordingTooltip>();
-        tooltipObject = tooltip;
-        ControllerFixture::SetUp();
-        registerQuilloReferenceFrame(ObjectFactory::instance());
+        FormFixture::SetUp();
         // The real form answers the controller (its selected row's key
         // values, its frame settings, the fields' synchronisation).
-        reference::collaborators().footnoteForm = [] { return reference::makeFootnoteForm(); };
+        useLibraryForm();
         doc = word->Documents()->Add();
         controller()->HandleCreateDocument();
         listForm = dynamic_cast<FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
@@ -141,7 +139,6 @@ public:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->row(position)).center());
     }
 
-    std::shared_ptr<RecordingTooltip> tooltip;
     word::DocumentPtr doc;
     FootnoteForm* listForm = nullptr;
     forms::ListView* list = nullptr;

@@ -19,6 +19,7 @@
 #include "references/subforms/RTFBoxWrapper.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"
 #include "tests/references/controller/ControllerTestSupport.h"
+#include "tests/references/form/FormFixture.h"
 #include "tests/support/RecordingTooltip.h"
 
 #include <QCheckBox>
@@ -36,15 +37,12 @@ using reference::FootnoteForm;
 
 // The controller's fixture with the real form: the library's globals make
 // it on first use, as in the program.
-class FootnoteFormShowTest : public ControllerFixture {
+class FootnoteFormShowTest : public FormFixture {
 public:
     void SetUp() override
     {
-        tooltip = std::make_shared<RecordingTooltip>();
-        tooltipObject = tooltip;
-        ControllerFixture::SetUp();
-        registerQuilloReferenceFrame(ObjectFactory::instance());
-        reference::collaborators().footnoteForm = [] { return reference::makeFootnoteForm(); };
+        FormFixture::SetUp();
+        useLibraryForm();
         word->Documents()->Add();
     }
 
@@ -55,8 +53,6 @@ public:
             throw std::runtime_error("no reference form");
         return *f;
     }
-
-    std::shared_ptr<RecordingTooltip> tooltip;
 };
 
 TEST_F(FootnoteFormShowTest, FirstShowSetsUpListsTheKindAndShowsTheFormModeless)

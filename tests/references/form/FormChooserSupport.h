@@ -23,6 +23,7 @@
 #include "services/properties/Properties.h"
 #include "services/subclasser/SubclasserImpl.h"
 #include "tests/references/controller/ControllerTestSupport.h"
+#include "tests/references/form/FormFixture.h"
 #include "tests/support/RecordingTooltip.h"
 
 #include <QMap>
@@ -82,14 +83,11 @@ public:
 
 inline const QString kTurabianName = QStringLiteral("Turabian / Chicago Manual of Style");
 
-class FormChooserFixture : public ControllerFixture {
+class FormChooserFixture : public FormFixture {
 public:
     void SetUp() override
     {
-        tooltip = std::make_shared<RecordingTooltip>();
-        tooltipObject = tooltip;
-        ControllerFixture::SetUp();
-        registerQuilloReferenceFrame(ObjectFactory::instance());
+        FormFixture::SetUp();
         // The field editors hook their windows through the subclasser.
         ObjectFactory::instance().registerClass(subclasser::kProgId, {},
                                                 [] { return std::make_shared<subclasser::Subclasser>(); });
@@ -110,7 +108,7 @@ public:
         }
         CommonPropertyFunctions::ReInitialize(reference::context());
         // The library's reference form is the real one.
-        reference::collaborators().footnoteForm = [] { return reference::makeFootnoteForm(); };
+        useLibraryForm();
         doc = word->Documents()->Add();
         controller()->HandleCreateDocument();
         for (const QString key : {QStringLiteral("FormatType"), QStringLiteral("OutputType")})
@@ -207,7 +205,6 @@ public:
         return lines.join(QLatin1Char('\n'));
     }
 
-    std::shared_ptr<RecordingTooltip> tooltip;
     word::DocumentPtr doc;
     std::array<int, 2> paneWrites{0, 0};
     std::shared_ptr<ValueChangeRecorder> valueChanges = std::make_shared<ValueChangeRecorder>();
