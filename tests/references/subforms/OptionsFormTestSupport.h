@@ -37,13 +37,16 @@ public:
     QPointer<reference::RevizeRodeziroOptionsForm> dialog;
 };
 
-// The controller's adapter, which may answer during the synchronisation.
+// The controller's adapter, which may answer during a synchronisation the
+// dialog starts. The closing one the controller runs as it ends (at the
+// fixture's tear-down, with no controller left to answer through) is only
+// recorded.
 class AnsweringAdapter : public RecordingAdapter {
 public:
     void synchronize(bool rebuild, bool isClosing) override
     {
         RecordingAdapter::synchronize(rebuild, isClosing);
-        if (onSynchronize)
+        if (onSynchronize && !isClosing)
             onSynchronize();
     }
     std::function<void()> onSynchronize;
