@@ -6,6 +6,7 @@
 // of every paragraph of the same document once. N is 100, 300 and 1,000:
 // the insertion grows linearly when its ratio to the baseline stays flat.
 #include "bench/support/OffscreenApplication.h"
+#include "bench/support/ParagraphRead.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "helpers/word/FormatterMetaData.h"
@@ -152,11 +153,7 @@ void readParagraphs(benchmark::State& state)
 {
     word::DocumentPtr doc = paper().document(int(state.range(0)));
     for (auto _ : state) {
-        word::ParagraphsPtr paragraphs = doc->Paragraphs();
-        qsizetype total = 0;
-        for (int i = 1; i <= paragraphs->Count(); ++i)
-            total += paragraphs->Item(i)->Range()->Text().size();
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(bench::readEveryParagraph(doc));
     }
 }
 

@@ -5,6 +5,7 @@
 // paragraph of the same document once. N is 200, 400 and 800: the placing
 // grows linearly when its ratio to the baseline stays flat.
 #include "bench/support/OffscreenApplication.h"
+#include "bench/support/ParagraphRead.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
@@ -97,11 +98,7 @@ void readNumberedParagraphs(benchmark::State& state)
 {
     word::DocumentPtr doc = numberedPaper().document(int(state.range(0)));
     for (auto _ : state) {
-        word::ParagraphsPtr paragraphs = doc->Paragraphs();
-        qsizetype total = 0;
-        for (int i = 1; i <= paragraphs->Count(); ++i)
-            total += paragraphs->Item(i)->Range()->Text().size();
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(bench::readEveryParagraph(doc));
     }
 }
 
