@@ -53,10 +53,16 @@ void KwRefModel::SynchronizeToText(const QString& previousAuthor, QString& Text,
           {"synchronizeGUI", synchronizeGUI}},
          this, [&] {
              kwstring::Main2& strings = kwstring::instanceFor(context());
-             // 1. The unsaved entry is current, its slots as they were.
+             // 1. The unsaved entry is current, every field back to the kind's
+             // default: a field this text does not give must not keep what an
+             // earlier paste or typing left in it.
              ResetModel(QString(), false);
-             if (!mImplementor || !mFormatterSettings)
+             if (!mImplementor || !mFormatterSettings || !mCloningTemplate || !mUnsavedEntry)
                  throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+             StringArray defaults;
+             mCloningTemplate->getValues(defaults);
+             mUnsavedEntry->Initialize(defaults);
+             mUnsavedEntry->ClearCachedStrings();
              // 2. A reference list's same-author mark stands for the author of
              // the entry before. An empty mark would match every text.
              const QString prefix = mFormatterSettings->sameAuthorPrefixInReferenceList();

@@ -52,6 +52,7 @@ QString withoutTrailingSpaces(const QString& text)
 QString withoutSpaces(const QString& text) { return withoutTrailingSpaces(withoutLeadingSpaces(text)); }
 
 const QString kEtAl = QStringLiteral(" et al.");
+const QString kNoDate = QStringLiteral("n.d.");
 
 // The access date in "(accessed ...)" after a web address.
 QString accessDateOf(QString text)
@@ -160,8 +161,11 @@ void BookEntryParser::parseAndRemoveTranslator(QString& str, bool isFootnote)
         const QString translatorMarker = isFootnote ? QStringLiteral("trans.") : QStringLiteral("Translated");
         const QString editorMarker = isFootnote ? QStringLiteral("and ed.") : QStringLiteral("and edited by");
         const QString compilerMarker = isFootnote ? QStringLiteral("and comp.") : QStringLiteral("and compiled by");
-        if (!cutPrefix(str, translatorMarker))
+        if (!cutPrefix(str, translatorMarker)) {
+            // No translator in this text: none is left from an earlier one.
+            super->setTranslator(QString());
             return;
+        }
         bool alsoEditor = true;
         if (cutPrefix(str, editorMarker)) {
             super->setCompilerOrEditorComboBox(QStringLiteral("Editor"));
@@ -238,7 +242,7 @@ void BookEntryParser::parseAndRemovePublisherAndPageAndWebsite(QString& str, boo
             yearStr = possibleyearStr;
             // Cut by length alone.
             publisherStr = tailClean(strings().removePostfix(publisherStr, yearStr));
-            if (yearStr == QStringLiteral("n.d."))
+            if (yearStr == kNoDate)
                 yearStr.clear();
         }
         const QString unknownPublisher = QStringLiteral("n.p.");
@@ -311,6 +315,8 @@ QString BookEntryParser::parseAndRemovePageAndWebsite(QString& str, bool isFootn
                         }
                         return result;
                     }
+                    // A bibliography entry cites no page.
+                    super->setPage(QString());
                     const qsizetype unknown = str.toLower().indexOf(QStringLiteral("n.p."));
                     if (unknown >= 0) {
                         const QString result = str.mid(unknown);
@@ -320,7 +326,7 @@ QString BookEntryParser::parseAndRemovePageAndWebsite(QString& str, bool isFootn
                     const qsizetype colon = str.indexOf(QLatin1Char(':'));
                     if (colon >= 0)
                         return parseOutPublisher(str, static_cast<qint16>(colon + 1 - 2));
-                    if (str.endsWith(QStringLiteral("n.d.")))
+                    if (str.endsWith(kNoDate))
                         return parseOutPublisher(str, static_cast<qint16>(str.size() - 4));
                     const QString possibleYear = tailClean(str.right(5));
                     if (super->isYear(possibleYear))
@@ -353,7 +359,10 @@ QString BookEntryParser::parseOutPublisher(QString& str, qint16 index)
         }
         const QStringList atWeb = FormatterImplementation::splitAtWebAddress(result);
         result = atWeb[0];
-        cutSuffix(result, QStringLiteral("."));
+        // A final "n.d." keeps its period: the year step reads it as no
+        // date, where "n.d" would stay in the publisher.
+        if (!withoutTrailingSpaces(result).endsWith(kNoDate, Qt::CaseInsensitive))
+            cutSuffix(result, QStringLiteral("."));
         const QStringList atAccess = splitInTwo(tailClean(atWeb[1]), QStringLiteral("("));
         super->setWebSite(atAccess[0]);
         super->setAccessDate(accessDateOf(atAccess[1]));

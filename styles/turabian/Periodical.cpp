@@ -377,17 +377,45 @@ bool Periodical::isNewspaper(const QString& entry)
 
 bool Periodical::IsFootnoteEntry(const QString& author, const QString& entry)
 {
-    Q_UNUSED(entry);
-    return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}}, this, [&] {
+    return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
         if (isNewspaper(author))
-            return true;
+            return !isCurlyQuotedBibliographyEntry(entry);
+        // A first author written last name first marks a bibliography entry.
+        return !firstAuthorIsInverted(author);
+    });
+}
+
+bool Periodical::firstAuthorIsInverted(const QString& names)
+{
+    return trap(context(), kModule, "firstAuthorIsInverted", {{"names", names}}, this, [&] {
         auto authors = std::dynamic_pointer_cast<reference::IAuthorTemplate>(record().outputTemplate(0));
         if (!authors)
             throw Error::notSupported(QStringLiteral("Parse"), QStringLiteral("Periodical"));
-        QString text = author;
+        QString text = names;
         authors->Parse(text, QString(), false);
-        // A first author written last name first marks a bibliography entry.
-        return !authors->LastNameFirstForAuthor1();
+        return authors->LastNameFirstForAuthor1();
+    });
+}
+
+bool Periodical::isCurlyQuotedBibliographyEntry(const QString& entry)
+{
+    return trap(context(), kModule, "isCurlyQuotedBibliographyEntry", {{"entry", entry}}, this, [&] {
+        // "Smith, John. “Title.” Journal ...": the names before the opening
+        // mark end with a period, the quoted title does not end with a comma
+        // as a note's does ("John Smith, “Title,” Journal ..."), and the
+        // first author is written last name first.
+        const qsizetype open = entry.indexOf(CommonConstants::leftQuote());
+        if (open < 0)
+            return false;
+        const qsizetype close = entry.indexOf(CommonConstants::rightQuote(), open + 1);
+        if (close < 0)
+            return false;
+        QString names = trimmedSpacesRight(entry.left(open));
+        if (!strings().removePostfix2(names, QStringLiteral(".")) || names.isEmpty())
+            return false;
+        if (trimmedSpacesRight(entry.mid(open + 1, close - open - 1)).endsWith(QLatin1Char(',')))
+            return false;
+        return firstAuthorIsInverted(names);
     });
 }
 

@@ -56,6 +56,13 @@ public:
     bool isNumberedSection();
     // A text without a straight quotation mark.
     bool isNewspaper(const QString& entry);
+    // The author template reads the first of the names written last name
+    // first ("Smith, John").
+    bool firstAuthorIsInverted(const QString& names);
+    // A bibliography entry with curly quotation marks around the article
+    // title: "Smith, John. “Title.” Journal 12 (1999): 33–45." (a note writes
+    // "John Smith, “Title,” ...").
+    bool isCurlyQuotedBibliographyEntry(const QString& entry);
 
     // ---- Parsing steps, in the order parseEntry runs them ----
     QString parseAndRemoveAuthorAndArticle(const QString& str, const QString& titleStr);

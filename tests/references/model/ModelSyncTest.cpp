@@ -122,8 +122,10 @@ TEST_F(ModelSync, TheAuthorPartEndsBeforeTheLastOccurrenceOfTheTitle)
 TEST_F(ModelSync, SynchronizeToTextRunsTheStyleInOrderOnTheUnsavedEntry)
 {
     auto model = makeModel(test::kBook);
-    // A slot the parse does not fill keeps what the unsaved entry held.
-    model->unsavedEntry()->setValue(19, QStringLiteral("Kept Press"));
+    // What an earlier parse left in the unsaved entry goes before this one:
+    // a slot the parse does not fill holds the kind's default.
+    model->unsavedEntry()->setValue(19, QStringLiteral("Earlier Press"));
+    model->unsavedEntry()->setValue(15, QStringLiteral("Earlier choice"));
     model->setCurrentItem(model->build());
     kind().footnoteAnswer = true;
     kind().foundTitle = QStringLiteral("The Found Book");
@@ -156,7 +158,9 @@ TEST_F(ModelSync, SynchronizeToTextRunsTheStyleInOrderOnTheUnsavedEntry)
 
     const ModelWrapperPtr entry = model->currentItem();
     EXPECT_EQ(entry->title(), QStringLiteral("The Found Book"));
-    EXPECT_EQ(entry->value(19), QStringLiteral("Kept Press"));
+    EXPECT_EQ(entry->value(19), model->cloningTemplate()->value(19));
+    EXPECT_EQ(entry->value(19), QString());
+    EXPECT_EQ(entry->value(15), QStringLiteral("Chapter title")) << "the kind's default";
     StringArray values;
     entry->getValues(values);
     ASSERT_EQ(controller->formValues.size(), 1u);

@@ -110,12 +110,15 @@ TEST_F(BookParserFixture, BibliographyEntryWithEditionStepByStep)
                   {"WebSite", ""},
                   {"AccessDate", ""}},
                  QStringLiteral("publication"));
-    EXPECT_FALSE(record->written(QStringLiteral("Page")));
+    // A bibliography entry cites no page: none is left from an earlier text.
+    EXPECT_TRUE(record->written(QStringLiteral("Page")));
+    EXPECT_EQ(record->field(QStringLiteral("Page")), QString());
     EXPECT_FALSE(record->written(QStringLiteral("Notes")));
 
     parser.parseAndRemoveEditor(str, false);
     EXPECT_EQ(record->field(QStringLiteral("CompilerOrEditor")), QString());
-    EXPECT_FALSE(record->written(QStringLiteral("Translator")));
+    EXPECT_TRUE(record->written(QStringLiteral("Translator"))) << "no translator is left from an earlier text";
+    EXPECT_EQ(record->field(QStringLiteral("Translator")), QString());
     EXPECT_FALSE(record->written(QStringLiteral("CompilerOrEditorComboBox")));
 
     qint16 index = 0;
@@ -204,6 +207,23 @@ TEST_F(BookParserFixture, WholeEntriesReadTheirFields)
           {"PublishDate", ""},
           {"MultiPartWork", "12"}},
          {"EditionBook"}},
+        // A final "n.d." is no date, in either form, and not part of the
+        // publisher.
+        {"Smith, John. Old Maps. Boston: Harbor Press, n.d.",
+         "Old Maps",
+         false,
+         {{"Place", "Boston"}, {"Publisher", "Harbor Press"}, {"PublishDate", ""}, {"MultiPartWork", ""}},
+         {}},
+        {"Smith, John. Old Maps. Harbor Press, n.d.",
+         "Old Maps",
+         false,
+         {{"Place", "Harbor Press"}, {"Publisher", ""}, {"PublishDate", ""}},
+         {}},
+        {"John Smith, Old Maps (Boston: Harbor Press, n.d.), 12",
+         "Old Maps",
+         true,
+         {{"Publisher", "Harbor Press"}, {"PublishDate", ""}, {"Page", "12"}},
+         {}},
         // A bibliography entry without place, publisher block or year.
         {"Maps. Harbor Press, spring.",
          "Maps",
@@ -480,14 +500,10 @@ TEST_F(BookParserFixture, BibliographyPublicationBlock)
     const QString year = record->isYear(QStringLiteral("1999.")) ? QStringLiteral("1999.") : QStringLiteral("1999");
     expectFields(*record, {{"Place", ""}, {"Publisher", ""}, {"PublishDate", year}}, str);
 
-    // A final "n.d." reaches the year test without its last period.
+    // A final "n.d." is read as no date, not left in the place.
     record->fields.clear();
     str = QStringLiteral("Harbor Press, n.d.");
     parser.parseAndRemovePublisherAndPageAndWebsite(str, false, volStr);
     EXPECT_EQ(str, QString());
-    const bool yearAccepted = record->isYear(QStringLiteral("n.d"));
-    expectFields(*record,
-                 {{"Place", yearAccepted ? QStringLiteral("Harbor Press") : QStringLiteral("Harbor Press, n.d")},
-                  {"PublishDate", yearAccepted ? QStringLiteral("n.d") : QString()}},
-                 str);
+    expectFields(*record, {{"Place", "Harbor Press"}, {"Publisher", ""}, {"PublishDate", ""}}, str);
 }

@@ -43,20 +43,41 @@ TEST_F(PeriodicalRecognition, NoteOrBibliographyEntry)
 {
     struct Row {
         const char* author;
+        const char* entry;
         bool isFootnote;
     };
+    const char* const curlyEntry = "Writer, A. “Rivers of Ice.” Review 12 (1999): 33–45.";
     const Row rows[] = {
-        // No straight quotation mark: a note, whatever the names.
-        {"", true},
-        {"Writer, A.", true},
-        {"A. Writer, “", true},
+        // No straight quotation mark and no curly-quoted entry: a note,
+        // whatever the names.
+        {"", "ignored", true},
+        {"Writer, A.", "ignored", true},
+        {"A. Writer, “", "ignored", true},
         // With one the author template decides by the first name's order.
-        {"Smith, John. \"", false},
-        {"John Smith, \"", true},
+        {"Smith, John. \"", "ignored", false},
+        {"John Smith, \"", "ignored", true},
+        // Curly marks: an inverted first author and period-separated parts
+        // make a bibliography entry, whatever the author part holds.
+        {curlyEntry, curlyEntry, false},
+        {"Writer, A. “Rivers of Ice.”", curlyEntry, false},
+        {"Writer, A. “", curlyEntry, false},
+        {"Writer, A. “What Is Ice?” Review 12 (1999): 33–45.", "Writer, A. “What Is Ice?” Review 12 (1999): 33–45.",
+         false},
+        {"Writer, A., and B. Other. “Ice.” Review 12 (1999).", "Writer, A., and B. Other. “Ice.” Review 12 (1999).",
+         false},
+        // A note's comma after the names or inside the closing mark, names
+        // in their natural order, no names, or no closing mark: a note.
+        {"A. Writer, “Rivers of Ice,” Review 12 (1999): 40.", "A. Writer, “Rivers of Ice,” Review 12 (1999): 40.",
+         true},
+        {"Writer, A. “Rivers of Ice,” Review 12 (1999): 40.", "Writer, A. “Rivers of Ice,” Review 12 (1999): 40.",
+         true},
+        {"A. Writer. “Rivers of Ice.” Review 12 (1999).", "A. Writer. “Rivers of Ice.” Review 12 (1999).", true},
+        {"“Rivers of Ice.” Review 12 (1999).", "“Rivers of Ice.” Review 12 (1999).", true},
+        {"Writer, A. “Rivers of Ice. Review 12 (1999).", "Writer, A. “Rivers of Ice. Review 12 (1999).", true},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(periodical->IsFootnoteEntry(u8recognise(r.author), QStringLiteral("ignored")), r.isFootnote)
-            << r.author;
+        EXPECT_EQ(periodical->IsFootnoteEntry(u8recognise(r.author), u8recognise(r.entry)), r.isFootnote)
+            << r.author << " | " << r.entry;
     EXPECT_TRUE(periodical->isNewspaper(u8recognise("A. Writer, “Ice,” Review")));
     EXPECT_FALSE(periodical->isNewspaper(QStringLiteral("A. Writer, \"Ice,\" Review")));
 }
