@@ -385,6 +385,10 @@ void Book::getMultiPartString(bool isFootnote, reference::IFormattedString& form
     }
     std::shared_ptr<reference::IMultiVolTemplate> formatter;
     f.run([&] { formatter = typedObject<reference::IMultiVolTemplate>(super().outputTemplate(kMultiVolTemplate)); });
+    // Without its template (the failure reported and ignored) the item
+    // stays empty.
+    if (!formatter)
+        return;
     f.run([&] {
         QString work = super().MultiPartWork();
         formatter->Parse(work);

@@ -18,12 +18,17 @@ DocumentBuilder::SkeletonPtr& paramsSlot() { return context().state<SkeletonBein
 
 using PageAdder = void (*)(const PagePtr&);
 
-// Adds a section and hands each of its pages, in part order, to the page
-// procedure of the part.
+// Hands each page of a section, in part order, to the page procedure of the
+// part. The builder answers an empty page after a failure it has reported:
+// the section then gets no further pages, and nothing more is reported.
 void addPages(const std::shared_ptr<styles::IPaperSection>& section, std::initializer_list<PageAdder> adders)
 {
-    for (PageAdder adder : adders)
-        adder(section->addPage());
+    for (PageAdder adder : adders) {
+        const PagePtr page = section->addPage();
+        if (!page)
+            return;
+        adder(page);
+    }
 }
 
 const Module kFormatterModule("FormatterImplementation");
@@ -83,50 +88,87 @@ void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& t
 {
     Frame f(context(), kModule, "InitializeBuilder");
     f.run([&] { paramsSlot() = theParam.required(QString::fromLatin1(kLibraryName)); });
-    f.run([&] { AddBeforeTOCMetadata(requiredParams()); });
-    f.run([&] { AddBeforeIntroMetadata(requiredParams()); });
-    f.run([&] { AddIntroMetadata(requiredParams()); });
-    f.run([&] { AddAfterIntroMetadata(requiredParams()); });
+    // A section the builder could not make (it has reported why) ends the
+    // sequence there, as does a step that failed before its section was
+    // made: the sections after it would be numbered and laid out against one
+    // that is missing.
+    bool sectionMade = true;
+    f.run([&] {
+        sectionMade = false;
+        sectionMade = AddBeforeTOCMetadata(requiredParams());
+    });
+    if (sectionMade)
+        f.run([&] {
+            sectionMade = false;
+            sectionMade = AddBeforeIntroMetadata(requiredParams());
+        });
+    if (sectionMade)
+        f.run([&] {
+            sectionMade = false;
+            sectionMade = AddIntroMetadata(requiredParams());
+        });
+    if (sectionMade)
+        f.run([&] { AddAfterIntroMetadata(requiredParams()); });
     paramsSlot().reset();
 }
 
-void AddBeforeTOCMetadata(const SkeletonPtr& builder)
+bool AddBeforeTOCMetadata(const SkeletonPtr& builder)
 {
     Frame f(context(), kModule, "AddBeforeTOCMetadata");
+    bool made = false;
     f.run([&] {
         auto section = builder->AddSection(parts::TitlePage, parts::Epigraph, {.arabic = false, .visible = false});
+        made = section != nullptr;
+        if (!made)
+            return;
         addPages(section, {AddTitlePage, AddBlankPage, AddCopyrightPage, AddDedicationPage, AddEpigraphPage});
     });
+    return made;
 }
 
-void AddBeforeIntroMetadata(const SkeletonPtr& builder)
+bool AddBeforeIntroMetadata(const SkeletonPtr& builder)
 {
     Frame f(context(), kModule, "AddBeforeIntroMetadata");
+    bool made = false;
     f.run([&] {
         auto section = builder->AddSection(parts::Contents, parts::Abstract, {.arabic = false});
+        made = section != nullptr;
+        if (!made)
+            return;
         addPages(section, {AddTOCPage, AddFiguresPage, AddTablesPage, AddPrefacePage, AddAcknowledgementsPage,
                            AddAbbreviationsPage, AddGlossaryPage, AddEditorialPage, AddAbstractPage});
     });
+    return made;
 }
 
-void AddIntroMetadata(const SkeletonPtr& builder)
+bool AddIntroMetadata(const SkeletonPtr& builder)
 {
     Frame f(context(), kModule, "AddIntroMetadata");
+    bool made = false;
     f.run([&] {
         auto section =
             builder->AddSection(parts::Introduction, parts::Introduction, {.restartNumberingAtSection = true});
+        made = section != nullptr;
+        if (!made)
+            return;
         addPages(section, {AddIntroductionPage});
     });
+    return made;
 }
 
-void AddAfterIntroMetadata(const SkeletonPtr& builder)
+bool AddAfterIntroMetadata(const SkeletonPtr& builder)
 {
     Frame f(context(), kModule, "AddAfterIntroMetadata");
+    bool made = false;
     f.run([&] {
         auto section = builder->AddSection(parts::Illustrations, parts::Endnotes,
                                            {.sameAsPreviousSection = true, .newSectionAfterEveryPage = true});
+        made = section != nullptr;
+        if (!made)
+            return;
         addPages(section, {AddIllustrationsPage, AddAppendixPage, AddBibliographyPage, AddEndnotesPage});
     });
+    return made;
 }
 
 }  // namespace DocumentBuilder

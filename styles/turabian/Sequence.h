@@ -77,10 +77,12 @@ SkeletonPtr requiredParams();
 // Fills the skeleton handed to the command (error 91 without one, 438 for
 // an object of another kind, reported here).
 void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& theParam, styles::Main2& super);
-void AddBeforeTOCMetadata(const SkeletonPtr& builder);
-void AddBeforeIntroMetadata(const SkeletonPtr& builder);
-void AddIntroMetadata(const SkeletonPtr& builder);
-void AddAfterIntroMetadata(const SkeletonPtr& builder);
+// Each adds its section and fills its pages; false when the builder made no
+// section (it has reported why), which ends the sequence.
+bool AddBeforeTOCMetadata(const SkeletonPtr& builder);
+bool AddBeforeIntroMetadata(const SkeletonPtr& builder);
+bool AddIntroMetadata(const SkeletonPtr& builder);
+bool AddAfterIntroMetadata(const SkeletonPtr& builder);
 
 }  // namespace DocumentBuilder
 

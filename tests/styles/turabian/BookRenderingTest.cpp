@@ -248,3 +248,24 @@ TEST_F(BookRendering, ASeriesIsWrittenPlainAsStored)
     fakeRecord->multiPartWork.clear();
     EXPECT_EQ(items(true)[5], QString()) << "an empty series leaves the item empty";
 }
+
+TEST_F(BookRendering, AMultiVolumeTemplateThatCannotBeHadLeavesItsItemEmpty)
+{
+    withFacts();
+    fakeRecord->multiPartWork = QStringLiteral("vol. 2");
+    fakeRecord->templates = [s = settings()](qint16 key) -> ObjectPtr {
+        if (key == 9)
+            throw Error(5, QStringLiteral("No multi-volume template"), QStringLiteral("Test"));
+        return s->OutputTemplates(key);
+    };
+    // The user answers Ignore to each report; the rest of the entry renders.
+    errors->answers = {rirIgnoreLine, rirIgnoreLine};
+    const QStringList noteItems = items(true);
+    EXPECT_EQ(noteItems[5], QString());
+    EXPECT_EQ(noteItems[2], QStringLiteral("*A History*"));
+    EXPECT_EQ(bibliography(), QStringLiteral("Doe, Jane. *A History*. New York: Harbor Press, 1999."));
+    ASSERT_EQ(errors->questions.size(), 2) << "one report per rendering";
+    for (const auto& q : errors->questions)
+        EXPECT_EQ(q.number, 5);
+    errors->questions.clear();
+}

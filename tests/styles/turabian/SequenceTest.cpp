@@ -13,6 +13,62 @@ using namespace quillo::test;
 
 using Sequence = TurabianFixture;
 
+namespace {
+
+// A section whose pages run out after `pages` of them, as the builder's
+// answer after a failure it has reported: an empty page.
+class SectionRunningOut : public Object, public styles::IPaperSection {
+public:
+    SectionRunningOut(std::shared_ptr<styles::IPaperSection> real, int pages) : real(std::move(real)), pages(pages) {}
+    std::shared_ptr<styles::IPaperPage> addPage() override
+    {
+        ++asked;
+        return asked > pages ? nullptr : real->addPage();
+    }
+    void initializeFirstPageOfSection(bool footer, const styles::SectionLayout& layout) override
+    {
+        real->initializeFirstPageOfSection(footer, layout);
+    }
+    std::shared_ptr<styles::IPaperSection> real;
+    int pages;
+    int asked = 0;
+};
+
+// The real skeleton, but the builder makes no section at the
+// `missingSection`-th request (1-based, 0 for none) and the first section's
+// pages run out after `firstSectionPages` (-1: never).
+class SkeletonWithFailures : public Object, public styles::IPaperSkeleton {
+public:
+    SkeletonWithFailures(std::shared_ptr<builder::KwPDocument> real, int missingSection, int firstSectionPages)
+        : real(std::move(real)), missingSection(missingSection), firstSectionPages(firstSectionPages)
+    {
+    }
+    qint16 PaperType() const override { return real->PaperType(); }
+    QString outputType() const override { return real->outputType(); }
+    bool part(qint16 index) override { return real->part(index); }
+    QString UserConfigurationValue(const QString& key) override { return real->UserConfigurationValue(key); }
+    std::shared_ptr<styles::IPaperSection> AddSection(qint16 Lower, qint16 Upper, const styles::SectionLayout& layout,
+                                                      const QString& pageHeader) override
+    {
+        ++requests;
+        if (requests == missingSection)
+            return nullptr;
+        auto section = real->AddSection(Lower, Upper, layout, pageHeader);
+        if (requests == 1 && firstSectionPages >= 0) {
+            runningOut = std::make_shared<SectionRunningOut>(section, firstSectionPages);
+            return runningOut;
+        }
+        return section;
+    }
+    std::shared_ptr<builder::KwPDocument> real;
+    std::shared_ptr<SectionRunningOut> runningOut;
+    int missingSection;
+    int firstSectionPages;
+    int requests = 0;
+};
+
+}  // namespace
+
 TEST_F(Sequence, StartupSettingsListNineteenSectionsAndTheDefaultTicks)
 {
     StringArray sections, titles;
@@ -119,6 +175,37 @@ TEST_F(Sequence, FourSectionsCoverTheNineteenIndicesWhateverIsTicked)
     }
     // The skeleton is no longer held once the sequence is done.
     EXPECT_FALSE(turabian::DocumentBuilder::params());
+    EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
+}
+
+TEST_F(Sequence, ASectionTheBuilderCouldNotMakeEndsTheSequenceThere)
+{
+    for (int missing : {1, 2, 3, 4}) {
+        SCOPED_TRACE(missing);
+        auto d = skeleton(0, {0, 1, 5, 14, 17});
+        auto failing = std::make_shared<SkeletonWithFailures>(d, missing, -1);
+        style->Execute(QStringLiteral("InitializeBuilder"), Variant(ObjectPtr(failing)));
+        // The builder has reported its failure; the style asks nothing more
+        // and adds no section after the missing one.
+        EXPECT_EQ(failing->requests, missing);
+        EXPECT_EQ(d->sectionCount(), missing - 1);
+        EXPECT_FALSE(turabian::DocumentBuilder::params());
+        EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
+    }
+}
+
+TEST_F(Sequence, PagesThatRunOutEndTheirSectionOnly)
+{
+    auto d = skeleton(0, {0, 1, 5, 14, 17});
+    auto failing = std::make_shared<SkeletonWithFailures>(d, 0, 2);
+    style->Execute(QStringLiteral("InitializeBuilder"), Variant(ObjectPtr(failing)));
+    // The title and blank pages were filled; no page was asked for after
+    // the empty one.
+    ASSERT_TRUE(failing->runningOut);
+    EXPECT_EQ(failing->runningOut->asked, 3);
+    EXPECT_FALSE(pageOf(*d, 0).isEmpty());
+    EXPECT_EQ(d->sectionCount(), 4);
+    EXPECT_FALSE(pageOf(*d, 14).isEmpty()) << "the later sections are still filled";
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
 }
 

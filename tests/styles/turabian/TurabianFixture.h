@@ -28,6 +28,15 @@ struct TurabianFixture : BuilderFixture {
                                                    const QMap<QString, QString>& values = {},
                                                    const QString& outputType = QStringLiteral("footnote"))
     {
+        auto d = skeleton(paperType, ticked, values, outputType);
+        style->Execute(QStringLiteral("InitializeBuilder"), Variant(ObjectPtr(d)));
+        return d;
+    }
+    // The same skeleton before the style has filled it.
+    std::shared_ptr<builder::KwPDocument> skeleton(qint16 paperType, const QList<int>& ticked,
+                                                   const QMap<QString, QString>& values = {},
+                                                   const QString& outputType = QStringLiteral("footnote"))
+    {
         auto d = std::make_shared<builder::KwPDocument>();
         Array<bool> parts(0, 18);
         for (int i : ticked)
@@ -38,7 +47,6 @@ struct TurabianFixture : BuilderFixture {
         d->Initialize(word.get(), paperType, parts, StringArray(0, 18), config,
                       Array<float>::fromList({72, 72, 72, 72, 72, 72}), true, true, false, outputType, nullptr,
                       QString());
-        style->Execute(QStringLiteral("InitializeBuilder"), Variant(ObjectPtr(d)));
         return d;
     }
 
