@@ -107,7 +107,7 @@ public:
             controller()->currentModel()->ToLongFormattedString(rendered, entry, false);
             EXPECT_EQ(rendered->toString().toStdString(), std::string(row.bibliography));
         }
-        EXPECT_TRUE(controller()->currentModel()->referenceItems()->Count() == 0) << "nothing is stored";
+        EXPECT_EQ(controller()->currentModel()->referenceItems()->Count(), 0) << "nothing is stored";
     }
 
     void pasteAll(std::initializer_list<PastedRow> rows)
