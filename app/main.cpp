@@ -3,6 +3,7 @@
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
+#include "app/QuietRun.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    const quillo::app::PrivateRuntimeFolder runtime(argc, argv);
+    quillo::app::installMessageFilter();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quillo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLO_VERSION));

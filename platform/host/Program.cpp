@@ -96,7 +96,14 @@ QString helpText()
         "  /restartWord=1             start again after a failure\n"
         "  /trace                     trace procedure parameters in the error reports\n"
         "  -h, --help                 show this help\n"
-        "  -v, --version              show the version\n");
+        "  -v, --version              show the version\n"
+        "\n"
+        "Macros of the built-in template (--macro NAME):\n") +
+           templateMacroList() +
+           QStringLiteral(
+               "\n"
+               "The reference form (InsertReference) needs a display and a person: under\n"
+               "--answer-dialogs it is answered with Close and adds nothing.\n");
 }
 
 namespace {
@@ -178,6 +185,12 @@ int runProgram(const ProgramOptions& options, HostApplication& host)
     if (!options.macros.isEmpty())
         drainEvents();
     for (const QString& macro : options.macros) {
+        if (!module.hasMacro(macro)) {
+            complain(QStringLiteral("macro %1: the built-in template has no such macro; it offers:\n%2")
+                         .arg(macro, templateMacroList()));
+            status = 1;
+            continue;
+        }
         try {
             host.Run(macro);
         } catch (const Error& e) {

@@ -29,48 +29,61 @@ namespace {
 
 Error noSuchMember() { return word::noSuchMember(); }
 
-// The template's command macros: macro name and the command it hands to the
-// glue. The names are the commands' own.
-const QStringList& commandNames()
+}  // namespace
+
+const std::vector<TemplateMacro>& templateMacros()
 {
-    static const QStringList names = {
-        QStringLiteral("ApplyQuilloPaper"),
-        QStringLiteral("ConfigureQuilloPaper"),
-        QStringLiteral("SubmitPaperForEditing"),
-        QStringLiteral("InsertReference"),
-        QStringLiteral("ToolbarPasteReference"),
-        QStringLiteral("QuilloHunt"),
-        QStringLiteral("StartNewChapter"),
-        QStringLiteral("ApplyHeading1Format"),
-        QStringLiteral("ApplyHeading2Format"),
-        QStringLiteral("ApplyHeading3Format"),
-        QStringLiteral("ApplyHeading4Format"),
-        QStringLiteral("ApplyParagraphFormat"),
-        QStringLiteral("ApplyQuotationFormat"),
-        QStringLiteral("UpdateFrontMatter"),
-        QStringLiteral("GoToQuickBookmark"),
-        QStringLiteral("SetQuickBookmark"),
-        QStringLiteral("GotoPage"),
-        QStringLiteral("OpenUserManual"),
-        QStringLiteral("InsertTable"),
-        QStringLiteral("InsertFigure"),
-        QStringLiteral("InsertCrossReference"),
-        QStringLiteral("BrowseQuilloSupport"),
-        QStringLiteral("DeleteEditingHints"),
-        QStringLiteral("UseQuilloPaper"),
-        QStringLiteral("FilePrint"),
-        QStringLiteral("FilePrintDefault"),
-        QStringLiteral("FilePrintPreview"),
-        QStringLiteral("ShowAbout"),
-        QStringLiteral("ShrinkToolbar"),
-        // Named after Word's built-in command: the document window's Save As
-        // runs it in place of its own (DocumentWindow::saveAs).
-        QStringLiteral("FileSaveAs"),
+    // The command macros hand the glue the command of their own name; the
+    // menu's toggle is spelt with a small "r", its command with a capital.
+    // Save As is named after Word's built-in command: the document window's
+    // Save As runs it in place of its own (DocumentWindow::saveAs).
+    static const std::vector<TemplateMacro> macros = {
+        {"HookIntoWord", nullptr, "start the template's commands (runs by itself at start-up)"},
+        {"Initialize", nullptr, "start the template's commands without the ribbon"},
+        {"ApplyQuilloPaper", "ApplyQuilloPaper", "turn the document into a paper: style, paper type, sections"},
+        {"ConfigureQuilloPaper", "ConfigureQuilloPaper", "margins, page numbers, headings and outline of the paper"},
+        {"SubmitPaperForEditing", "SubmitPaperForEditing", "send the paper to a grading or editing service"},
+        {"InsertReference", "InsertReference",
+         "open the reference form: type or paste a reference, insert it as a citation or note"},
+        {"ToolbarPasteReference", "ToolbarPasteReference", "import the references on the clipboard into the reference form"},
+        {"QuilloHunt", "QuilloHunt", "search for references (opens the reference form)"},
+        {"StartNewChapter", "StartNewChapter", "start a new chapter of the paper"},
+        {"ApplyHeading1Format", "ApplyHeading1Format", "format the paragraph as a first-level heading"},
+        {"ApplyHeading2Format", "ApplyHeading2Format", "format the paragraph as a second-level heading"},
+        {"ApplyHeading3Format", "ApplyHeading3Format", "format the paragraph as a third-level heading"},
+        {"ApplyHeading4Format", "ApplyHeading4Format", "format the paragraph as a fourth-level heading"},
+        {"ApplyParagraphFormat", "ApplyParagraphFormat", "format the paragraph as body text"},
+        {"ApplyQuotationFormat", "ApplyQuotationFormat", "format the paragraph as a block quotation"},
+        {"UpdateFrontMatter", "UpdateFrontMatter", "update the table of contents and the lists of figures and tables"},
+        {"GoToQuickBookmark", "GoToQuickBookmark", "go back to the quick bookmark"},
+        {"SetQuickBookmark", "SetQuickBookmark", "set the quick bookmark at the caret"},
+        {"GotoPage", "GotoPage", "go to a page of the paper"},
+        {"OpenUserManual", "OpenUserManual", "open the user manual"},
+        {"InsertTable", "InsertTable", "insert a sample table of the paper's style"},
+        {"InsertFigure", "InsertFigure", "insert a picture with its figure caption"},
+        {"InsertCrossReference", "InsertCrossReference", "insert a cross-reference to a heading, figure or table"},
+        {"BrowseQuilloSupport", "BrowseQuilloSupport", "open the support pages in the browser"},
+        {"DeleteEditingHints", "DeleteEditingHints", "remove the paper's editing hints"},
+        {"UseQuilloPaper", "UseQuilloPaper", "the toolbar's command to use the paper's commands"},
+        {"FilePrint", "FilePrint", "print the paper (the Print dialog)"},
+        {"FilePrintDefault", "FilePrintDefault", "print the paper at once"},
+        {"FilePrintPreview", "FilePrintPreview", "show the print preview"},
+        {"ShowAbout", "ShowAbout", "show the program's version"},
+        {"ShrinkToolbar", "ShrinkToolbar", "shrink the toolbar"},
+        {"FileSaveAs", "FileSaveAs", "save the document under another name"},
+        {"ToggleQuilloXray", "ToggleQuilloXRay", "turn on or off the reference shown when the mouse rests on a citation"},
+        {"ExecuteKwP", nullptr, "run the command of the clicked pop-up menu item (menus only)"},
     };
-    return names;
+    return macros;
 }
 
-}  // namespace
+QString templateMacroList()
+{
+    QString list;
+    for (const TemplateMacro& m : templateMacros())
+        list += QStringLiteral("  %1 %2\n").arg(QString::fromLatin1(m.name), -24).arg(QString::fromLatin1(m.what));
+    return list;
+}
 
 TemplatePtr Templates::Item(int index) const
 {
@@ -194,10 +207,9 @@ TemplateModule::TemplateModule(HostApplication& host) : host_(host)
         forwardEvents();
         return Variant();
     });
-    for (const QString& name : commandNames())
-        addCommandMacro(name, name);
-    // The menu's toggle is spelt with a small "r"; the command with a capital.
-    addCommandMacro(QStringLiteral("ToggleQuilloXray"), QStringLiteral("ToggleQuilloXRay"));
+    for (const TemplateMacro& m : templateMacros())
+        if (m.command)
+            addCommandMacro(QString::fromLatin1(m.name), QString::fromLatin1(m.command));
     // The typing assistant's popup controls carry their command in Parameter.
     addMacro(QStringLiteral("ExecuteKwP"), [this] {
         CommandBarControlPtr control = host_.CommandBars()->ActionControl();

@@ -126,6 +126,20 @@ using AddInsPtr = std::shared_ptr<AddIns>;
 void insertFigure(const word::DocumentPtr& doc, const QString& fileName, const QString& label);
 void insertNumberedCrossReference(const word::DocumentPtr& doc, int globalIndex);
 
+// One macro of the built-in template: its name, the glue command it runs
+// (none for the start macros and the pop-up menus' ExecuteKwP, which the
+// module wires itself) and one line of what it does, for --help.
+struct TemplateMacro {
+    const char* name;
+    const char* command;
+    const char* what;
+};
+// Every macro the built-in template offers, in the order --help lists them.
+const std::vector<TemplateMacro>& templateMacros();
+// The macros as lines "  Name   what it does", for --help and for a
+// macro name the template does not have.
+QString templateMacroList();
+
 class TemplateModule {
 public:
     static constexpr const char* kName = "QuilloPaper.dotm";

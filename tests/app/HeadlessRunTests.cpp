@@ -4,7 +4,9 @@
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -50,4 +52,46 @@ TEST(HeadlessRun, ATrappedFailureIsAnsweredAndTheRunEndsWithAFailureStatus)
         << run.standardError.toStdString();
     // The run went on after the failure: the document was saved on the way out.
     EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("paper.docx"))));
+}
+
+// A new user finds the macros from the program itself: --help lists them,
+// and a name the template does not have lists them again and fails the run.
+TEST(HeadlessRun, TheMacrosAreListedByHelpAndForAWrongName)
+{
+    TempDir dir;
+    const ProgramRun help = runProgram(QStringLiteral(QUILLO_PROGRAM), dir, {QStringLiteral("--help")}, 30000);
+    ASSERT_TRUE(help.finished);
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* name : {"InsertReference", "ApplyQuilloPaper", "ConfigureQuilloPaper", "ToolbarPasteReference"})
+        EXPECT_TRUE(help.standardOutput.contains(QLatin1String(name))) << name << help.standardOutput.toStdString();
+    EXPECT_TRUE(help.standardOutput.contains(QStringLiteral("needs a display"))) << help.standardOutput.toStdString();
+
+    const ProgramRun wrong =
+        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                   {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"), QStringLiteral("NoSuchMacro"),
+                    QStringLiteral("--exit")},
+                   30000);
+    ASSERT_TRUE(wrong.finished) << wrong.standardError.toStdString();
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.standardError.contains(QStringLiteral("NoSuchMacro"))) << wrong.standardError.toStdString();
+    EXPECT_TRUE(wrong.standardError.contains(QStringLiteral("InsertReference"))) << wrong.standardError.toStdString();
+}
+
+// A run that went well says nothing, also where the session gives no
+// runtime folder; the private folder made for it is gone afterwards.
+TEST(HeadlessRun, AQuietRunPrintsNothingAndLeavesNoRuntimeFolder)
+{
+    TempDir dir;
+    const QString tmp = dir.file(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                      {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--exit")}, 30000,
+                                      [&](QProcessEnvironment& env) {
+                                          env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+                                          env.insert(QStringLiteral("TMPDIR"), tmp);
+                                      });
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardError, QString());
+    EXPECT_EQ(QDir(tmp).entryList({QStringLiteral("quillo-runtime-*")}, QDir::Dirs | QDir::Hidden), QStringList());
 }

@@ -14,7 +14,8 @@ QStringList ProgramRun::answers() const
     return lines;
 }
 
-ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& arguments, int timeoutMs)
+ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& arguments, int timeoutMs,
+                      const std::function<void(QProcessEnvironment&)>& adjust)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -23,6 +24,8 @@ ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringL
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.file(QStringLiteral("cache")));
+    if (adjust)
+        adjust(env);
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     ProgramRun run;
@@ -32,6 +35,7 @@ ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringL
         process.waitForFinished(5000);
     }
     run.exitCode = process.exitCode();
+    run.standardOutput = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.standardError = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }

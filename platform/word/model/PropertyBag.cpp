@@ -305,10 +305,85 @@ void PropertyBag::setOnOff(const char* name, bool on)
     set(std::move(e));
 }
 
+namespace {
+
+// Elements whose attributes inherit one by one, as Word reads a style chain
+// or direct formatting over a style: a derived style that sets only the
+// space after a paragraph keeps its base style's line spacing. Each entry
+// lists, besides the element, the groups of attributes that say the same
+// thing in other words: setting one of a group drops the others inherited
+// (a hanging indent replaces a first-line indent; an explicit font replaces
+// a theme font, which would otherwise win).
+struct AttributeWiseElement {
+    const char* name;
+    std::vector<std::vector<const char*>> alternatives;
+};
+
+const std::vector<AttributeWiseElement>& attributeWiseElements()
+{
+    static const std::vector<AttributeWiseElement> elements = {
+        {"w:spacing",
+         {{"w:before", "w:beforeLines"}, {"w:after", "w:afterLines"}}},
+        {"w:ind",
+         {{"w:firstLine", "w:hanging", "w:firstLineChars", "w:hangingChars"},
+          {"w:left", "w:start", "w:leftChars", "w:startChars"},
+          {"w:right", "w:end", "w:rightChars", "w:endChars"}}},
+        {"w:rFonts",
+         {{"w:ascii", "w:asciiTheme"}, {"w:hAnsi", "w:hAnsiTheme"}, {"w:eastAsia", "w:eastAsiaTheme"},
+          {"w:cs", "w:cstheme"}}},
+        {"w:lang", {}},
+    };
+    return elements;
+}
+
+const AttributeWiseElement* attributeWise(const QByteArray& name)
+{
+    for (const AttributeWiseElement& e : attributeWiseElements())
+        if (name == e.name)
+            return &e;
+    return nullptr;
+}
+
+void setAttribute(PropElement& element, const QByteArray& name, const QString& value)
+{
+    for (auto& [n, v] : element.attrs)
+        if (n == name) {
+            v = value;
+            return;
+        }
+    element.attrs.emplace_back(name, value);
+}
+
+void dropAttribute(PropElement& element, const char* name)
+{
+    std::erase_if(element.attrs, [&](const auto& a) { return a.first == name; });
+}
+
+// Layers `over` onto `base` attribute by attribute.
+void mergeAttributes(PropElement& base, const PropElement& over, const AttributeWiseElement& rule)
+{
+    for (const auto& [name, value] : over.attrs) {
+        for (const std::vector<const char*>& group : rule.alternatives)
+            if (std::any_of(group.begin(), group.end(), [&](const char* a) { return name == a; }))
+                for (const char* other : group)
+                    if (name != other)
+                        dropAttribute(base, other);
+        setAttribute(base, name, value);
+    }
+}
+
+}  // namespace
+
 void PropertyBag::overlay(const PropertyBag& other)
 {
-    for (const PropElement& e : other.elements_)
-        set(e);
+    for (const PropElement& e : other.elements_) {
+        PropElement* mine = findMutable(e.name.constData());
+        const AttributeWiseElement* rule = attributeWise(e.name);
+        if (mine && rule && e.inner.isEmpty() && mine->inner.isEmpty())
+            mergeAttributes(*mine, e, *rule);
+        else
+            set(e);
+    }
 }
 
 }  // namespace quillo::word::model

@@ -62,7 +62,9 @@ public:
     {
         std::erase_if(elements_, pred);
     }
-    // Layers other over this bag: each element of other replaces ours.
+    // Layers other over this bag: each element of other replaces ours, but
+    // for w:spacing, w:ind, w:rFonts and w:lang, whose attributes inherit one
+    // by one: there each attribute of other replaces ours, the rest stay.
     void overlay(const PropertyBag& other);
 
     const std::vector<PropElement>& elements() const { return elements_; }

@@ -6,6 +6,7 @@
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
+#include "platform/host/TemplateModule.h"
 #include "platform/word/om/Range.h"
 #include "tests/support/TempDir.h"
 
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,23 @@ TEST(CommandLineTest, OptionsAndWordSwitches)
     EXPECT_FALSE(startedFromIcon(parseCommandLine({QStringLiteral("a.docx")})));
     EXPECT_FALSE(startedFromIcon(parseCommandLine({QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper")})));
     EXPECT_TRUE(parseCommandLine({QStringLiteral("--version")}).version);
+}
+
+// The help's list of macros is the template's own: every macro the module
+// runs is listed with a line of what it does, and nothing else is.
+TEST(ProgramTest, HelpListsExactlyTheTemplatesMacros)
+{
+    HostApplication host;
+    QStringList listed;
+    for (const TemplateMacro& m : templateMacros()) {
+        listed << QString::fromLatin1(m.name);
+        EXPECT_GT(std::strlen(m.what), 10u) << m.name;
+    }
+    listed.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(listed, host.templateModule().macroNames());
+    const QString help = helpText();
+    for (const QString& name : listed)
+        EXPECT_TRUE(help.contains(QStringLiteral("  ") + name + QLatin1Char(' '))) << name.toStdString();
 }
 
 TEST(ProgramTest, NewFileIsSavedAndPrintedAndTheProgramQuits)

@@ -413,3 +413,46 @@ TEST(Model, StylesInheritAlongTheirBasedOnChain)
     EXPECT_EQ(para.onOff("w:keepNext"), true);
     EXPECT_FALSE(sheet.paraProps(QStringLiteral("Ping")).has("w:jc"));
 }
+
+// Line spacing, indents and fonts inherit attribute by attribute: a style
+// that sets only the space around its paragraphs keeps its base's line
+// spacing, and an attribute that says the same as an inherited one in other
+// words (a hanging indent for a first-line one, a font for a theme font)
+// replaces it.
+TEST(Model, SpacingIndentAndFontsInheritAttributeByAttribute)
+{
+    auto m = DocumentModel::blank();
+    StyleSheet sheet(*m);
+    xml::appendRaw(
+        sheet.root(),
+        R"(<w:style w:type="paragraph" w:styleId="Spaced"><w:name w:val="Spaced"/>)"
+        R"(<w:pPr><w:spacing w:after="0" w:line="520" w:lineRule="atLeast"/><w:ind w:left="720" w:firstLine="360"/></w:pPr>)"
+        R"(<w:rPr><w:rFonts w:asciiTheme="minorHAnsi" w:hAnsi="Arial" w:cs="Arial"/></w:rPr></w:style>)"
+        R"(<w:style w:type="paragraph" w:styleId="Body"><w:name w:val="Body"/><w:basedOn w:val="Spaced"/>)"
+        R"(<w:pPr><w:spacing w:before="240" w:after="120"/><w:ind w:hanging="200"/></w:pPr>)"
+        R"(<w:rPr><w:rFonts w:ascii="Courier New"/></w:rPr></w:style>)");
+    m->stylesChanged();
+
+    const PropertyBag para = sheet.paraProps(QStringLiteral("Body"));
+    EXPECT_EQ(para.attr("w:spacing", "w:line"), QStringLiteral("520"));
+    EXPECT_EQ(para.attr("w:spacing", "w:lineRule"), QStringLiteral("atLeast"));
+    EXPECT_EQ(para.attr("w:spacing", "w:before"), QStringLiteral("240"));
+    EXPECT_EQ(para.attr("w:spacing", "w:after"), QStringLiteral("120"));
+    EXPECT_EQ(para.attr("w:ind", "w:left"), QStringLiteral("720"));
+    EXPECT_EQ(para.attr("w:ind", "w:hanging"), QStringLiteral("200"));
+    EXPECT_EQ(para.attr("w:ind", "w:firstLine"), std::nullopt);
+
+    const PropertyBag run = sheet.runProps(QStringLiteral("Body"));
+    EXPECT_EQ(run.attr("w:rFonts", "w:ascii"), QStringLiteral("Courier New"));
+    EXPECT_EQ(run.attr("w:rFonts", "w:asciiTheme"), std::nullopt);
+    EXPECT_EQ(run.attr("w:rFonts", "w:hAnsi"), QStringLiteral("Arial"));
+
+    // Direct formatting layers over the style the same way.
+    PropertyBag direct(PropKind::Paragraph);
+    direct.setAttr("w:spacing", "w:after", QStringLiteral("0"));
+    PropertyBag effective = sheet.paraProps(QStringLiteral("Body"));
+    effective.overlay(direct);
+    EXPECT_EQ(effective.attr("w:spacing", "w:line"), QStringLiteral("520"));
+    EXPECT_EQ(effective.attr("w:spacing", "w:after"), QStringLiteral("0"));
+    EXPECT_EQ(effective.attr("w:spacing", "w:before"), QStringLiteral("240"));
+}
