@@ -86,8 +86,11 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         mLastNameFirstForAuthor1 = true;
 
         parseAndRemoveAnthology(str);
-        if (parseAndRemoveEtAl(str))
-            return;  // the list came from the previous author text
+        if (parseAndRemoveEtAl(str)) {
+            // The list came from the previous author text.
+            splitThreeWordPersonalNames();
+            return;
+        }
 
         // "Jones K, Lee M, for the Heart Study Group": the group attribution
         // becomes the final name.
@@ -107,6 +110,10 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
             mAuthors(1).last.clear();
             mAuthors(1).first.clear();
         }
+        // A typed list names people by three words more often than groups:
+        // "Gabriel García Márquez" is given names and a surname, so that a
+        // bibliography can put the surname first.
+        splitThreeWordPersonalNames();
         str = mResidue;
     });
 }
