@@ -416,7 +416,8 @@ private:
     // the given name after it show: "García Márquez" before "Gabriel",
     // "Vázques de Parga" before "Luis". The given name is one name word,
     // alone or with initials ("Luis M."), or initials alone ("G."); two
-    // name words ("Tom Kale") are the next name of a list.
+    // name words ("Tom Kale") are the next name of a list. Only where the
+    // names end their sentence (see mNamesEndTheirSentence).
     bool isSurnameBeforeGivenName(const QString& element, const QString& next);
     // Three capitalised name words typed first name first that the name
     // step stored whole ("Gabriel García Márquez", "John Stuart Mill"): no
@@ -469,6 +470,12 @@ private:
     std::shared_ptr<OutputTemplateYear> mYearTemplate;
     // The name particles, made on the first call of isPartialLastName.
     std::unique_ptr<Dictionary> partialLastNames;
+    // Whether the typed names end their text or a sentence of it, as the
+    // author part of a bibliography entry does ("García Márquez, Gabriel.
+    // Title"). Otherwise ("Jane Doe, Leviathan, 5.", a note) no surname of
+    // several words is read before a comma. Set by the list parser for its
+    // parse; true for every other caller.
+    bool mNamesEndTheirSentence = true;
 
 protected:
     // The last parse removed an "et al." from the typed list: every

@@ -170,6 +170,8 @@ bool OutputTemplateAuthor::isSuffixElement(const QString& element)
 
 bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, const QString& next)
 {
+    if (!mNamesEndTheirSentence)
+        return false;
     const QStringList surname = split(element, kSpace);
     if (surname.size() < 2 || !isNameWord(surname.last()))
         return false;

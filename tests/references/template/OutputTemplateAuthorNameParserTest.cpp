@@ -242,7 +242,9 @@ TEST(OutputTemplateAuthorNameParser, TypedListsKeepEveryPartOfEveryName)
         {"Rosa de la Vega", {"Rosa de la Vega||"}, true},
         {"Tom Kale jr.", {"Tom Kale jr||"}, true},
         {"Paul van Dam", {"van Dam|Paul|"}, false},
-        // Two natural names stay two names.
+        // Two natural names stay two names; so does a natural name before a
+        // one-word title in a note.
+        {"Jane Doe, Leviathan, 5.", {"Doe|Jane|"}, false, false, "5."},
         {"Anna Berg, Tom Kale, Lena Wren", {"Berg|Anna|", "Kale|Tom|", "Wren|Lena|"}, false, true},
     };
     for (const Case& c : cases) {
