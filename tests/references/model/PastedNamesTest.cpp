@@ -100,3 +100,41 @@ TEST_F(PastedNames, EveryNamePartIsStoredAndRenderedInItsPlace)
     }
     EXPECT_TRUE(errors->questions.isEmpty());
 }
+
+// An author typed into the form as the user writes it: the bibliography puts
+// the surname of a three-word personal name first and leaves a body's name
+// whole.
+TEST_F(PastedNames, TypedAuthorsRenderWithTheSurnameFirstInTheBibliography)
+{
+    struct Typed {
+        const char* author;
+        const char* note;
+        const char* bibliography;
+    };
+    const Typed rows[] = {
+        {"Gabriel García Márquez", "Gabriel García Márquez, Maps (Boston: Harbor Press, 1999).",
+         "Márquez, Gabriel García. Maps. Boston: Harbor Press, 1999."},
+        {"García Márquez, Gabriel", "Gabriel García Márquez, Maps (Boston: Harbor Press, 1999).",
+         "García Márquez, Gabriel. Maps. Boston: Harbor Press, 1999."},
+        {"World Health Organization", "World Health Organization, Maps (Boston: Harbor Press, 1999).",
+         "World Health Organization. Maps. Boston: Harbor Press, 1999."},
+    };
+    for (const Typed& r : rows) {
+        auto model = currentModelOf(test::kBook);
+        const ModelWrapperPtr entry = model->currentItem();
+        entry->setAuthor(QString::fromUtf8(r.author));
+        entry->setTitle(QStringLiteral("Maps"));
+        entry->setPlace(QStringLiteral("Boston"));
+        entry->setPublisher(QStringLiteral("Harbor Press"));
+        entry->setPublishDate(QStringLiteral("1999"));
+        EXPECT_EQ(entry->author(), QString::fromUtf8(r.author)) << r.author;
+
+        IFormattedStringPtr note = std::make_shared<FormattedString>();
+        model->ToFormattedString(note, true, QString());
+        EXPECT_EQ(note->toString(), QString::fromUtf8(r.note)) << r.author;
+        IFormattedStringPtr bibliography = std::make_shared<FormattedString>();
+        model->ToFormattedString(bibliography, false, QString());
+        EXPECT_EQ(bibliography->toString(), QString::fromUtf8(r.bibliography)) << r.author;
+    }
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
