@@ -23,6 +23,18 @@ bool isInitial(const QString& str)
     return true;
 }
 
+bool endsInInitialOfLaterName(const QString& namesBeforePeriod)
+{
+    const QString lastWord = namesBeforePeriod.section(QLatin1Char(' '), -1);
+    if (lastWord.size() != 1 || !lastWord.at(0).isUpper())
+        return false;
+    const QStringList names = namesBeforePeriod.split(QStringLiteral(", "));
+    const QStringList words = names.last().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return false;
+    return names.size() >= 3 || words.contains(QLatin1String("and")) || words.contains(QLatin1String("&"));
+}
+
 bool isRomanNumeral(QString roman)
 {
     if (roman.isEmpty())

@@ -18,6 +18,15 @@ namespace quillo::CommonTestingFunctions {
 // ("J.", "J. R.", "J.-P.", and "." itself; not "Jr.", "Ph.D.").
 bool isInitial(const QString& str);
 
+// The text before a period of an author list ends in an initial inside a
+// later name, so that the list goes on after the period with that name's
+// surname: the initial follows a given name or "and" ("&") in a name after
+// the first two comma pieces or after "and". "Levin, Harry, and W",
+// "Cotton, Frank, Carlos A" and "Levin, Harry and W" pass; "Smith, John Q",
+// "Smith, J" and "Kale, Tom, Smith, A" (a lone initial: an inverted name's
+// given name) do not.
+bool endsInInitialOfLaterName(const QString& namesBeforePeriod);
+
 // Made only of the letters I, V, X, L, C, D and M in either case, in any
 // order ("xiv", "IIII", "mix" and "civil" pass; "IX." and "I V" do not).
 bool isRomanNumeral(QString roman);

@@ -266,9 +266,16 @@ QString ModelWrapper::guessTitle(const QString& str, bool isFootnote)
 {
     return trap(context(), kModule, "guessTitle", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
         if (!isFootnote) {
-            // A bibliography entry: the second sentence.
+            // A bibliography entry: the sentence after the author list.
             const QStringList sentences = pieces(str, QStringLiteral("."));
-            return sentences.size() >= 2 ? sentences[1] : sentences.value(0);
+            qsizetype authorEnd = 0;
+            QString authors = sentences.value(0);
+            // An initial in a later name ("and W. Jackson Bate") ends no sentence.
+            while (authorEnd + 2 < sentences.size() && CommonTestingFunctions::endsInInitialOfLaterName(authors)) {
+                ++authorEnd;
+                authors += QStringLiteral(". ") + sentences[authorEnd];
+            }
+            return sentences.size() >= 2 ? sentences[authorEnd + 1] : sentences.value(0);
         }
         if (!str.contains(QLatin1Char(',')))
             return strings().endsWith(str, QStringLiteral(".")) ? strings().removePostfix(str, QStringLiteral("."))

@@ -288,7 +288,9 @@ public:
     // and the flags (LastNameFirstForAuthor1 becomes true, what a text
     // without names gives); role tags; "et al."; ", for " becomes
     // ", and for "; the final name cut at " and ", " & " or the AMA last
-    // comma; the names; a group name holding " and " put back together.
+    // comma; the names; a group name holding " and " put back together;
+    // three-word personal names split into given names and surname
+    // ("Gabriel García Márquez" gives "Márquez" "Gabriel García").
 
     // residueAlreadyRemoved: the text after the first name is a name too,
     // not residue (the residue chain runs either way).
@@ -407,6 +409,23 @@ private:
     // last space (trailing spaces disregarded) and its last comma.
     qsizetype lastWordStart(const QString& str);
     void storeGroupName(const QString& str, qint16 Index);
+    // A list element that ends the name before it: "Jr.", "Sr.", or a Roman
+    // numeral in capitals ("III", not the surname of "Wei Li" or "Dix").
+    bool isSuffixElement(const QString& element);
+    // A surname of several words typed last name first, as the comma and
+    // the given name after it show: "García Márquez" before "Gabriel",
+    // "Vázques de Parga" before "Luis". The given name is one name word,
+    // alone or with initials ("Luis M."), or initials alone ("G."); two
+    // name words ("Tom Kale") are the next name of a list. Only where the
+    // names end their sentence (see mNamesEndTheirSentence).
+    bool isSurnameBeforeGivenName(const QString& element, const QString& next);
+    // Three capitalised name words typed first name first that the name
+    // step stored whole ("Gabriel García Márquez", "John Stuart Mill"): no
+    // initial, no particle, no institution word.
+    bool isThreeWordPersonalName(const QString& str);
+    // Splits such names in slots 0 to the count: the last word is the
+    // surname, the two before it the given names.
+    void splitThreeWordPersonalNames();
 
     // Names.
     AuthorArray mAuthors;
@@ -451,6 +470,12 @@ private:
     std::shared_ptr<OutputTemplateYear> mYearTemplate;
     // The name particles, made on the first call of isPartialLastName.
     std::unique_ptr<Dictionary> partialLastNames;
+    // Whether the typed names end their text or a sentence of it, as the
+    // author part of a bibliography entry does ("García Márquez, Gabriel.
+    // Title"). Otherwise ("Jane Doe, Leviathan, 5.", a note) no surname of
+    // several words is read before a comma. Set by the list parser for its
+    // parse; true for every other caller.
+    bool mNamesEndTheirSentence = true;
 
 protected:
     // The last parse removed an "et al." from the typed list: every

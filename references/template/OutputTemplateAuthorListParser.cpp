@@ -60,6 +60,16 @@ bool endsWithWord(const QString& str, const QString& ending)
     return str.endsWith(ending) && standsAlone(str, str.size() - ending.size());
 }
 
+// The names of `typed` end the text or a sentence: nothing was cut off
+// after them, or what was cut follows a period ("Smith, J. (2001). Title",
+// "García Márquez, Gabriel. Title"), not a comma ("Jane Doe, Leviathan, 5.").
+bool namesEndTheirSentence(const QString& typed, const QString& residue)
+{
+    if (residue.isEmpty() || !typed.endsWith(residue))
+        return true;
+    return trimmedRight(typed.left(typed.size() - residue.size())).endsWith(QLatin1Char('.'));
+}
+
 }  // namespace
 
 // ---- The driver ----
@@ -75,6 +85,7 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         str = s.trimSpaces(str);
         const QString originalStr = str;
         mResidue = parseAndRemoveResidue(str);
+        mNamesEndTheirSentence = namesEndTheirSentence(originalStr, mResidue);
         mPreviousStr = previousStr;
         s.removePostfix2(str, kComma);
 
@@ -86,8 +97,12 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         mLastNameFirstForAuthor1 = true;
 
         parseAndRemoveAnthology(str);
-        if (parseAndRemoveEtAl(str))
-            return;  // the list came from the previous author text
+        if (parseAndRemoveEtAl(str)) {
+            // The list came from the previous author text.
+            splitThreeWordPersonalNames();
+            mNamesEndTheirSentence = true;
+            return;
+        }
 
         // "Jones K, Lee M, for the Heart Study Group": the group attribution
         // becomes the final name.
@@ -107,6 +122,11 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
             mAuthors(1).last.clear();
             mAuthors(1).first.clear();
         }
+        // A typed list names people by three words more often than groups:
+        // "Gabriel García Márquez" is given names and a surname, so that a
+        // bibliography can put the surname first.
+        splitThreeWordPersonalNames();
+        mNamesEndTheirSentence = true;
         str = mResidue;
     });
 }
@@ -222,9 +242,11 @@ bool OutputTemplateAuthor::parseAndRemoveEtAl(QString& str)
         // flags (and, should no name come of it, its residue) are kept.
         const auto roles = mAnthologies;
         const QString residue = mResidue;
+        const bool namesEndTheirSentence = mNamesEndTheirSentence;
         QString previous = mPreviousStr;
         Parse(previous, QString(), false);
         mAnthologies = roles;
+        mNamesEndTheirSentence = namesEndTheirSentence;
         if (mNumAuthors == 0) {
             mResidue = residue;
             return false;

@@ -55,6 +55,53 @@ void chopTrailingBlanks(QString& str)
         str.chop(1);
 }
 
+// A word of a personal name as people write it: a capital, then letters
+// with at least one lower-case one; hyphens and apostrophes allowed
+// ("Márquez", "Jean-Paul", "O'Brien"). Not an initial, not "III", not "Jr.".
+bool isNameWord(const QString& word)
+{
+    if (word.isEmpty() || !word.at(0).isUpper())
+        return false;
+    bool lowerCase = false;
+    for (const QChar c : word) {
+        if (c.isLower())
+            lowerCase = true;
+        else if (!c.isLetter() && c != QLatin1Char('-') && c != QLatin1Char('\'') && c != QChar(0x2019))
+            return false;
+    }
+    return lowerCase;
+}
+
+// A lower-case word inside a surname of several words ("de", "la", "y",
+// "van der"); the words that join names or begin a group are none.
+bool isSurnameConnective(const QString& word)
+{
+    static const QStringList kNoConnectives{QStringLiteral("and"), QStringLiteral("of"), QStringLiteral("for"),
+                                            QStringLiteral("the"), QStringLiteral("et"), QStringLiteral("al")};
+    if (word.isEmpty() || kNoConnectives.contains(word))
+        return false;
+    return std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter() && c.isLower(); });
+}
+
+// Words that name a body rather than a person: a three-word name that holds
+// one stays a group name ("World Health Organization", "Royal Geographical
+// Society"), besides the institution words of the name step.
+bool isCorporateWord(const QString& word)
+{
+    static const QStringList kWords{
+        QStringLiteral("organization"), QStringLiteral("organisation"), QStringLiteral("council"),
+        QStringLiteral("society"),      QStringLiteral("institute"),    QStringLiteral("committee"),
+        QStringLiteral("commission"),   QStringLiteral("department"),   QStringLiteral("office"),
+        QStringLiteral("bureau"),       QStringLiteral("agency"),       QStringLiteral("center"),
+        QStringLiteral("centre"),       QStringLiteral("university"),   QStringLiteral("college"),
+        QStringLiteral("press"),        QStringLiteral("company"),      QStringLiteral("corporation"),
+        QStringLiteral("board"),        QStringLiteral("ministry"),     QStringLiteral("library"),
+        QStringLiteral("museum"),       QStringLiteral("service"),      QStringLiteral("staff"),
+        QStringLiteral("union"),        QStringLiteral("congress"),     QStringLiteral("nations"),
+        QStringLiteral("states"),       QStringLiteral("project"),      QStringLiteral("trust")};
+    return kWords.contains(word.toLower());
+}
+
 }  // namespace
 
 // ---- A. Cutting the first name off a list ----
@@ -93,7 +140,7 @@ bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& 
         return false;
     }
     qsizetype numElements = 1;
-    if (isLastName(words[0])) {
+    if (isLastName(words[0]) || isSurnameBeforeGivenName(words[0], words[1])) {
         if (words.size() == 2) {
             QString name = words[0] + kListSeparator + words[1];
             parseAuthor(name, index);
@@ -101,14 +148,76 @@ bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& 
         }
         // The third element goes on into the rest without its trailing comma.
         strings().removePostfix2(words[2], kComma);
-        numElements = isPostFix(words[2]) ? 3 : 2;
-    } else if (isPostFix(words[1])) {
+        numElements = isSuffixElement(words[2]) ? 3 : 2;
+    } else if (isSuffixElement(words[1])) {
         numElements = 2;
     }
     QString name = words.mid(0, numElements).join(kListSeparator);
     parseAuthor(name, index);
     theRest = words.mid(numElements).join(kListSeparator);
     return true;
+}
+
+bool OutputTemplateAuthor::isSuffixElement(const QString& element)
+{
+    if (!isPostFix(element))
+        return false;
+    static const QStringList kSuffixes{QStringLiteral("Jr"), QStringLiteral("Jr."), QStringLiteral("Sr"),
+                                       QStringLiteral("Sr.")};
+    return kSuffixes.contains(element) ||
+           hasNoLowerCase(trimmedOfSpaces(QStringView(element).mid(lastWordStart(element))));
+}
+
+bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, const QString& next)
+{
+    if (!mNamesEndTheirSentence)
+        return false;
+    const QStringList surname = split(element, kSpace);
+    if (surname.size() < 2 || !isNameWord(surname.last()))
+        return false;
+    for (const QString& word : surname) {
+        if (!(isNameWord(word) || isSurnameConnective(word)) || isInstitutionWord(word))
+            return false;
+    }
+    if (isSuffixElement(next))
+        return false;
+    // The period that ends the author part of an entry: "Gabriel." of
+    // "García Márquez, Gabriel. Title".
+    QString givenName = next;
+    if (!endsWithAnInitial(givenName))
+        strings().removePostfix2(givenName, QStringLiteral("."));
+    // Initials of letters: a mark or a digit is no given name.
+    auto isLetterInitial = [](const QString& word) { return word.at(0).isLetter() && isInitial(word); };
+    const QStringList given = split(givenName, kSpace);
+    if (given.isEmpty() || given[0].isEmpty() || !(isNameWord(given[0]) || isLetterInitial(given[0])))
+        return false;
+    return std::all_of(given.begin() + 1, given.end(), isLetterInitial);
+}
+
+bool OutputTemplateAuthor::isThreeWordPersonalName(const QString& str)
+{
+    const QStringList words = split(str, kSpace);
+    if (words.size() != 3)
+        return false;
+    return std::all_of(words.begin(), words.end(), [this](const QString& word) {
+        return isNameWord(word) && !isInstitutionWord(word) && !isCorporateWord(word) && !isPartialLastName(word);
+    });
+}
+
+void OutputTemplateAuthor::splitThreeWordPersonalNames()
+{
+    const qint16 stored = std::min<qint16>(mNumAuthors, qint16(kMaxAuthorIndex + 1));
+    for (qint16 index = 0; index < stored; ++index) {
+        AuthorRecord& record = slot(index);
+        if (!record.first.isEmpty() || !isThreeWordPersonalName(record.last))
+            continue;
+        const QStringList words = split(record.last, kSpace);
+        record.first = createString(0, 1, words);
+        record.last = words[2];
+        // The name was typed first name first.
+        if (index == 0)
+            mLastNameFirstForAuthor1 = false;
+    }
 }
 
 // ---- B. Splitting one name ----
@@ -244,9 +353,11 @@ void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorInde
         }
         const qsizetype start = lastWordStart(str);
         const QString suffix = trimmedOfSpaces(QStringView(str).mid(start));
-        // A Roman numeral is a suffix only after a surname: "Henry Ford II",
-        // "Ford, Henry II", but not the surname of "Wei Li" or "J. S. Mill".
-        if (suffix.size() >= 2 && isRomanNumeral(suffix) && surnameBeforeNumeral(str.left(start))) {
+        // A Roman numeral is a suffix only when written in capitals after a
+        // surname: "Henry Ford II", "Ford, Henry II", but not the surname of
+        // "Wei Li", "J. S. Mill" or "John Stuart Mill".
+        if (suffix.size() >= 2 && isRomanNumeral(suffix) && hasNoLowerCase(suffix) &&
+            surnameBeforeNumeral(str.left(start))) {
             record.postFix = suffix;
             str = trimmedEndOfSpaces(QStringView(str).left(start)).toString();
             s.removePostfix2(str, kComma);

@@ -188,6 +188,10 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
             return QString();
         if (!isInitial(words[0].split(kSpace).last()))
             return QString();
+        // The initial opens a later name ("Smith, John, and W. Jackson
+        // Bate"): its surname follows, not the residue.
+        if (CommonTestingFunctions::endsInInitialOfLaterName(words[0]))
+            return QString();
         if (words[1].contains(kComma))
             return QString();
         if (!words[1].trimmed().contains(kSpace))

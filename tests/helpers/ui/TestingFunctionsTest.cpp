@@ -40,6 +40,25 @@ TEST(WordShapes, RomanNumeralsAreMadeOfNumeralLettersOnly)
     EXPECT_EQ(kept, QStringLiteral("xiv"));  // the caller's text keeps its case
 }
 
+TEST(WordShapes, AnInitialOpensALaterNameOfAnAuthorList)
+{
+    const ShapeCase cases[] = {
+        {"Levin, Harry, and W", true},
+        {"Cotton, Frank Albert, Geoffrey Wilkinson, Carlos A", true},
+        {"Levin, Harry and W", true},
+        {"Levin, Harry & W", true},
+        {"Smith, John, and A. B", true},
+        {"Smith, John Q", false},  // the given names of the first, inverted name
+        {"Smith, J", false},
+        {"Kale, Tom, Smith, A", false},  // a lone initial: an inverted name's given name
+        {"Levin, Harry, and Bate", false},
+        {"Levin, Harry, and w", false},
+        {"", false},
+    };
+    for (const ShapeCase& c : cases)
+        EXPECT_EQ(endsInInitialOfLaterName(c.word), c.expected) << c.word.toStdString();
+}
+
 TEST(WordShapes, CapitalisedMeansAFirstUnitBelowTheLetterA)
 {
     const ShapeCase cases[] = {

@@ -145,6 +145,31 @@ TEST_F(ImportEndToEnd, TwoPastedEntriesAreStoredAndTheFormShowsTheSecond)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
+TEST_F(ImportEndToEnd, PastedEntriesKeepEveryPartOfTheirNames)
+{
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral(
+        "García Márquez, Gabriel. One Hundred Years of Solitude. New York: Harper & Row, 1970.\r\n"
+        "Cotton, Frank Albert, Geoffrey Wilkinson, Carlos A. Murillio, and Manfred Bochmann. Advanced Inorganic "
+        "Chemistry. 6th ed. New York: Wiley, 1999."));
+    QGuiApplication::clipboard()->setMimeData(data);
+    realForm().PasteReference();
+
+    const auto books = storedBooks();
+    ASSERT_EQ(books.size(), 2) << qPrintable(QStringList(books.keys()).join(QLatin1Char('|')));
+    const reference::ModelWrapperPtr novel = books.value(QStringLiteral("One Hundred Years of Solitude"));
+    const reference::ModelWrapperPtr chemistry = books.value(QStringLiteral("Advanced Inorganic Chemistry"));
+    ASSERT_TRUE(novel && chemistry);
+    EXPECT_EQ(novel->author(), QStringLiteral("García Márquez, Gabriel"));
+    EXPECT_EQ(chemistry->author(),
+              QStringLiteral("Cotton, Frank Albert, Wilkinson, Geoffrey, Murillio, Carlos A., and Bochmann, Manfred"));
+    EXPECT_EQ(chemistry->Publisher(), QStringLiteral("Wiley"));
+    const QString stored = storedText();
+    EXPECT_TRUE(stored.contains(QStringLiteral("García Márquez, Gabriel")));
+    EXPECT_TRUE(stored.contains(QStringLiteral("Bochmann, Manfred")));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST_F(ImportEndToEnd, TwoDroppedEntriesAreStoredAndTheFormShowsTheSecond)
 {
     realForm().ShowForm(false);

@@ -156,6 +156,11 @@ TEST(ReferenceRecord, TitlesAndArticleWords)
     const Row rows[] = {
         {"Smith, John. The Title. City: Press, 2005.", false, "The Title"},
         {"Smith, J. R. The Title.", false, "R"},
+        // An initial in a later name ends no sentence.
+        {"Levin, Harry, and W. Jackson Bate. Essays on Criticism. Boston: Press, 1960.", false, "Essays on Criticism"},
+        {"Cotton, Frank Albert, Geoffrey Wilkinson, Carlos A. Murillio, and Manfred Bochmann. Advanced Inorganic "
+         "Chemistry. 6th ed. New York: Wiley, 1999.",
+         false, "Advanced Inorganic Chemistry"},
         {"Title only", false, "Title only"},
         {"", false, ""},
         {"John Smith, The Art of War (London: Press, 2005), 5.", true, "The Art of War"},

@@ -180,11 +180,83 @@ TEST(OutputTemplateAuthorNameParser, RomanNumeralIsASuffixOnlyAfterASurname)
         {"William H. Gates III", "Gates", "William H.", "III", false, "William H. Gates"},
         {"Smith, John, III", "Smith", "John", "III", true, "Smith, John"},
         {"Ford, Henry II", "Ford", "Henry", "II", true, "Ford, Henry"},
-        // Known limit: after two given names the surname is taken for a suffix.
-        {"John Stuart Mill", "Stuart", "John", "Mill", false, "John Stuart"},
+        // A numeral suffix is written in capitals: "Mill" stays in the name
+        // (three plain words, stored whole by this step).
+        {"John Stuart Mill", "John Stuart Mill", "", "", true, nullptr},
+        {"Ford, Henry ii", "Ford", "Henry ii", "", true, nullptr},
     };
     for (const ParsedName& c : cases)
         expectParsedName(c);
+}
+
+// Typed lists through the list parser: no name part is dropped, a surname
+// of several words before a given name is one surname, and three-word
+// personal names get their last word as the surname.
+TEST(OutputTemplateAuthorNameParser, TypedListsKeepEveryPartOfEveryName)
+{
+    struct Case {
+        const char* typed;
+        QStringList names;  // "last|first|postFix"
+        bool lastNameFirst;
+        bool residueAlreadyRemoved = false;
+        const char* left = "";
+    };
+    const Case cases[] = {
+        // Surnames of two words, inverted.
+        {"García Márquez, Gabriel", {"García Márquez|Gabriel|"}, true},
+        {"Vargas Llosa, Mario", {"Vargas Llosa|Mario|"}, true},
+        {"García Márquez, Gabriel. One Hundred Years of Solitude.",
+         {"García Márquez|Gabriel|"},
+         true,
+         false,
+         "One Hundred Years of Solitude."},
+        {"García Márquez, G.", {"García Márquez|G.|"}, true},
+        {"García Márquez, Gabriel, Jr.", {"García Márquez|Gabriel|Jr."}, true},
+        {"Vázques de Parga, Luis, José María Lacarra", {"Vázques de Parga|Luis|", "Lacarra|José María|"}, true, true},
+        {"Vázques de Parga, Luis, José María Lacarra, and Juan Uría Ríu",
+         {"Vázques de Parga|Luis|", "Lacarra|José María|", "Ríu|Juan Uría|"},
+         true},
+        // Initials and three-word names later in a list.
+        {"Levin, Harry, and W. Jackson Bate", {"Levin|Harry|", "Bate|W. Jackson|"}, true},
+        {"Levin, Harry, and W. Jackson Bate. Essays", {"Levin|Harry|", "Bate|W. Jackson|"}, true, false, "Essays"},
+        {"Smith, J. The Title of the Book", {"Smith|J|"}, true, false, "The Title of the Book"},
+        {"Cotton, Frank Albert, Geoffrey Wilkinson, Carlos A. Murillio, and Manfred Bochmann",
+         {"Cotton|Frank Albert|", "Wilkinson|Geoffrey|", "Murillio|Carlos A.|", "Bochmann|Manfred|"},
+         true},
+        // Surnames made of numeral letters are no suffixes.
+        {"John Stuart Mill", {"Mill|John Stuart|"}, false},
+        {"Tom Kale, Wei Li", {"Kale|Tom|", "Li|Wei|"}, false, true},
+        {"Tom Kale, Wei Li, and Anna Berg", {"Kale|Tom|", "Li|Wei|", "Berg|Anna|"}, false},
+        {"Kale, Tom, Li, Wei, and Berg, Anna", {"Kale|Tom|", "Li|Wei|", "Berg|Anna|"}, true},
+        {"Lee, A., Dix, B.", {"Lee|A.|", "Dix|B.|"}, true, true},
+        {"Smith, John, III", {"Smith|John|III"}, true},
+        // Three-word personal names typed first name first.
+        {"Gabriel García Márquez", {"Márquez|Gabriel García|"}, false},
+        {"Martin Luther King Jr.", {"King|Martin Luther|Jr."}, false},
+        {"Anna Lena Berg", {"Berg|Anna Lena|"}, false},
+        {"Anna Berg and Gabriel García Márquez", {"Berg|Anna|", "Márquez|Gabriel García|"}, false},
+        // Not personal names, or not three plain words: stored whole.
+        {"World Health Organization", {"World Health Organization||"}, true},
+        {"Royal Geographical Society", {"Royal Geographical Society||"}, true},
+        {"Harbor Study Group", {"Harbor Study Group||"}, true},
+        {"Rosa de la Vega", {"Rosa de la Vega||"}, true},
+        {"Tom Kale jr.", {"Tom Kale jr||"}, true},
+        {"Paul van Dam", {"van Dam|Paul|"}, false},
+        // Two natural names stay two names; so does a natural name before a
+        // one-word title in a note.
+        {"Jane Doe, Leviathan, 5.", {"Doe|Jane|"}, false, false, "5."},
+        {"Anna Berg, Tom Kale, Lena Wren", {"Berg|Anna|", "Kale|Tom|", "Wren|Lena|"}, false, true},
+    };
+    for (const Case& c : cases) {
+        auto t = nameParserUnderTest();
+        QString text = QString::fromUtf8(c.typed);
+        t->Parse(text, QString(), c.residueAlreadyRemoved);
+        EXPECT_EQ(storedNames(*t).join(QStringLiteral("; ")).toStdString(),
+                  c.names.join(QStringLiteral("; ")).toStdString())
+            << c.typed;
+        EXPECT_EQ(t->LastNameFirstForAuthor1(), c.lastNameFirst) << c.typed;
+        EXPECT_EQ(text, QString::fromUtf8(c.left)) << c.typed;
+    }
 }
 
 TEST(OutputTemplateAuthorNameParser, FlagsAreWrittenOnlyWhereTheParserSetsThem)
