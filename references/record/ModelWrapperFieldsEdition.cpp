@@ -12,6 +12,7 @@
 #include "references/interfaces/ISeriesTemplate.h"
 #include "references/record/ModelWrapper.h"
 #include "references/record/RecordTemplates.h"
+#include "services/string/KwString.h"
 
 namespace quillo::reference {
 
@@ -112,9 +113,21 @@ QString ModelWrapper::EditionBook()
 
 void ModelWrapper::setEditionBook(const QString& val)
 {
-    // Edition and reprint statements alike; the template tells them apart on reading.
-    trap(context(), kModule, "EditionBook[Let]", {{"val", val}}, this,
-         [&] { setValue(kBookEditionSlot, normalised(kEditionType, val)); });
+    // Edition and reprint statements share the slot; the template tells them
+    // apart on reading. An edition statement is stored in the controller's
+    // words ("2nd" as "2nd ed."), which read back as the same statement. A
+    // reprint or original-publication statement is stored as typed, spaces
+    // trimmed: the controller writes it year first ("1925, London: Egerton"),
+    // which the parser would read back with the year inside the place.
+    trap(context(), kModule, "EditionBook[Let]", {{"val", val}}, this, [&] {
+        auto edition = controllerTemplate<IEditionTemplate>(kEditionType, "Parse");
+        QString text = val;
+        edition->Parse(text);
+        if (edition->fields().NumberedOrNamedEdition)
+            setValue(kBookEditionSlot, edition->toString(false));
+        else
+            setValue(kBookEditionSlot, kwstring::instanceFor(context()).trimSpaces(val));
+    });
 }
 
 // ---- Reference-work edition (slots 14 to 17) ------------------------------------

@@ -8,6 +8,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace quillo::template_ {
 
 using namespace reference;
@@ -63,6 +65,20 @@ bool removeKindWord(kwstring::Main2& ks, QString& str, const QString& word)
     while (end < str.size() && str.at(end).isLetter())
         ++end;
     return ks.removePrefix2(str, str.left(end));
+}
+
+// A range may be typed with a hyphen-minus, an en dash (U+2013) or an em
+// dash (U+2014): 33-45, 33\u201345 and 33\u201445 read alike. Ranges are
+// always written with the hyphen-minus.
+bool isRangeDash(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014'; }
+
+QString withHyphens(const QString& str)
+{
+    QString out = str;
+    for (QChar& c : out)
+        if (isRangeDash(c))
+            c = u'-';
+    return out;
 }
 
 // VB's Trim: spaces only, at both ends.
@@ -199,8 +215,8 @@ bool OutputTemplatePage::supportsNotes()
 void OutputTemplatePage::parsePage(const QString& str)
 {
     trap(context(), kModule, "parsePage", {{"str", str}}, this, [&] {
-        // Always two pieces: before the first hyphen-minus, and the rest.
-        mPages = kwstring::instanceFor(context()).parseString(str, QStringLiteral("-"), 2);
+        // Always two pieces: before the first dash, and the rest.
+        mPages = kwstring::instanceFor(context()).parseString(withHyphens(str), QStringLiteral("-"), 2);
         if (mPages(1).isEmpty())
             return;
         // An abbreviated last page takes the first page's leading characters:
@@ -322,7 +338,7 @@ QString OutputTemplatePage::toString(bool isFootnote, bool shortenedVersion)
 bool OutputTemplatePage::isPlural(const QString& str)
 {
     return trap(context(), kModule, "isPlural", {{"str", str}}, this,
-                [&] { return str.contains(QLatin1Char(',')) || str.contains(QLatin1Char('-')); });
+                [&] { return str.contains(QLatin1Char(',')) || std::any_of(str.cbegin(), str.cend(), isRangeDash); });
 }
 
 QString OutputTemplatePage::joinPages()
@@ -366,7 +382,7 @@ bool OutputTemplatePage::isPage(const QString& str)
         text.remove(QLatin1Char(' '));
         if (text.isEmpty())
             return false;
-        for (QString piece : text.split(QLatin1Char('-'))) {
+        for (QString piece : withHyphens(text).split(QLatin1Char('-'))) {
             if (piece.isEmpty())
                 return false;
             if (CommonTestingFunctions::isRomanNumeral(piece))

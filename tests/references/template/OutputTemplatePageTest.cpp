@@ -144,7 +144,11 @@ TEST(OutputTemplatePage, ParseReadsKindPagesAndNote)
         {"321-28", PAGE_NORMAL, "321-328", ""},
         {"1536-8", PAGE_NORMAL, "1536-1538", ""},
         {"12-5", PAGE_NORMAL, "12-15", ""},
-        {"12\u201315", PAGE_NORMAL, "12\u201315", ""},  // only the hyphen-minus separates pages
+        // An en dash or an em dash reads as the hyphen-minus; a range is
+        // written with the hyphen-minus.
+        {"12\u201315", PAGE_NORMAL, "12-15", ""},
+        {"321\u201428", PAGE_NORMAL, "321-328", ""},
+        {"pars. 5\u20137n2", PAGE_PARAGRAPH, "5-7", "2"},
         {"p. 12", PAGE_NORMAL, "p. 12", ""},            // p. is no kind word
         {"lines 3-4", PAGE_LINE, "3-4", ""},
         {"fol. xii", PAGE_FOLIO, "xii", ""},
@@ -177,6 +181,13 @@ TEST(OutputTemplatePage, ParseReadsKindPagesAndNote)
     QString text = QStringLiteral(" chaps. 3-4nn2 ");
     t->parseImpl(text);
     EXPECT_EQ(text, QStringLiteral("3-4"));
+    // A range typed with an en dash is plural and shortened like any range.
+    auto prefixed = pageTemplate(turabianPageOptions(true, true, true));
+    for (auto [typed, written] : {std::pair{"33\u201345", "pp. 33-45"}, std::pair{"1536\u20138", "pp. 1536-38"},
+                                  std::pair{"45\u201346n3", "pp. 45-46nn3"}, std::pair{"45", "p. 45"}}) {
+        parseLocator(*prefixed, QString::fromUtf8(typed));
+        EXPECT_EQ(prefixed->toString(), QString::fromUtf8(written)) << typed;
+    }
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
@@ -248,12 +259,13 @@ TEST(OutputTemplatePage, IsPageTestsACopyAndKeepsTheLocator)
         {"12.", true},   {"12 (note)", true}, {"xii-xv", true}, {"chap. 3", true}, {"45n3", true},
         {"civil", true}, {"-5", false},       {"1.5", true},    {"p. 12", false},  {"abc", false},
         {"12-", false},  {".", false},        {"a", false},     {" (12)", false},  {"chap.", false},
+        {"33\u201345", true}, {"33\u201445.", true}, {"xii\u2013xv", true}, {"12\u2013", false}, {"\u201345", false},
     };
     FakeErrorReport::Installation fake;
     auto t = pageTemplate();
     parseLocator(*t, QStringLiteral("secs. 4-6n2"));
     for (const Case& c : cases) {
-        EXPECT_EQ(t->isPage(QLatin1String(c.text)), c.page) << c.text;
+        EXPECT_EQ(t->isPage(QString::fromUtf8(c.text)), c.page) << c.text;
         EXPECT_EQ(t->pageType(), PAGE_SECTION) << c.text;
         EXPECT_EQ(t->Page(), QStringLiteral("4-6")) << c.text;
         EXPECT_EQ(t->Note(), QStringLiteral("2")) << c.text;
