@@ -144,11 +144,13 @@ TEST(OutputTemplatePage, ParseReadsKindPagesAndNote)
         {"321-28", PAGE_NORMAL, "321-328", ""},
         {"1536-8", PAGE_NORMAL, "1536-1538", ""},
         {"12-5", PAGE_NORMAL, "12-15", ""},
-        // An en dash or an em dash reads as the hyphen-minus; a range is
-        // written with the hyphen-minus.
-        {"12\u201315", PAGE_NORMAL, "12-15", ""},
-        {"321\u201428", PAGE_NORMAL, "321-328", ""},
-        {"pars. 5\u20137n2", PAGE_PARAGRAPH, "5-7", "2"},
+        // An en dash or an em dash separates pages as the hyphen-minus does;
+        // the range keeps the dash it was typed with.
+        {"12\u201315", PAGE_NORMAL, "12\u201315", ""},
+        {"321\u201328", PAGE_NORMAL, "321\u2013328", ""},
+        {"321\u201428", PAGE_NORMAL, "321\u2014328", ""},
+        {"12\u201315-b", PAGE_NORMAL, "12\u201315-b", ""},
+        {"pars. 5\u20137n2", PAGE_PARAGRAPH, "5\u20137", "2"},
         {"p. 12", PAGE_NORMAL, "p. 12", ""},            // p. is no kind word
         {"lines 3-4", PAGE_LINE, "3-4", ""},
         {"fol. xii", PAGE_FOLIO, "xii", ""},
@@ -181,13 +183,22 @@ TEST(OutputTemplatePage, ParseReadsKindPagesAndNote)
     QString text = QStringLiteral(" chaps. 3-4nn2 ");
     t->parseImpl(text);
     EXPECT_EQ(text, QStringLiteral("3-4"));
-    // A range typed with an en dash is plural and shortened like any range.
+    // A range typed with an en dash is plural and shortened like any range,
+    // and written with its en dash; the next range keeps its own dash.
     auto prefixed = pageTemplate(turabianPageOptions(true, true, true));
-    for (auto [typed, written] : {std::pair{"33\u201345", "pp. 33-45"}, std::pair{"1536\u20138", "pp. 1536-38"},
-                                  std::pair{"45\u201346n3", "pp. 45-46nn3"}, std::pair{"45", "p. 45"}}) {
+    for (auto [typed, written] :
+         {std::pair{"33\u201345", "pp. 33\u201345"}, std::pair{"1536\u20138", "pp. 1536\u201338"},
+          std::pair{"45\u201346n3", "pp. 45\u201346nn3"}, std::pair{"45", "p. 45"}, std::pair{"33-45", "pp. 33-45"}}) {
         parseLocator(*prefixed, QString::fromUtf8(typed));
         EXPECT_EQ(prefixed->toString(), QString::fromUtf8(written)) << typed;
     }
+    // The page test leaves the range and its dash as they were.
+    parseLocator(*prefixed, QStringLiteral("33\u201345"));
+    EXPECT_TRUE(prefixed->isPage(QStringLiteral("7-9")));
+    EXPECT_EQ(prefixed->Page(), QStringLiteral("33\u201345"));
+    auto copy = std::dynamic_pointer_cast<OutputTemplatePage>(prefixed->Clone());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->toString(), QStringLiteral("pp. 33\u201345"));
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
