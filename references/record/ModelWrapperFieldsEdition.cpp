@@ -2,8 +2,9 @@
 // or reprint statement, chapter or excerpt, multi-part work, place and
 // publisher; a reference work's edition; a periodical's number, series and
 // volume. Writes that normalise go through the controller's own part
-// template of the field type and store its bibliography form; reads that
-// render go through the current style's template.
+// template of the field type and store its bibliography form (a reprint
+// statement excepted, stored as typed); reads that render go through the
+// current style's template.
 #include "references/Library.h"
 #include "references/interfaces/IEditionTemplate.h"
 #include "references/interfaces/IMultiVolTemplate.h"

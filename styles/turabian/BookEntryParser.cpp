@@ -347,7 +347,8 @@ QString BookEntryParser::parseOutPublisher(QString& str, qint16 index)
         if (publisherIndex > 2 && str.mid(publisherIndex - 3, 2) == QStringLiteral("St"))
             publisherIndex = lastPeriodAtOrBefore(publisherIndex - 2);
         // So is the period of the reprint word "repr." (1859; repr., London: ...).
-        if (publisherIndex > 4 && str.mid(publisherIndex - 5, 4).compare(QStringLiteral("repr"), Qt::CaseInsensitive) == 0 &&
+        if (publisherIndex > 4 &&
+            str.mid(publisherIndex - 5, 4).compare(QStringLiteral("repr"), Qt::CaseInsensitive) == 0 &&
             (publisherIndex == 5 || !str.at(publisherIndex - 6).isLetter()))
             publisherIndex = lastPeriodAtOrBefore(publisherIndex - 5);
         publisherIndex += 1;

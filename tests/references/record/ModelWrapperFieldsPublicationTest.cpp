@@ -87,11 +87,12 @@ QString readBack(IEditionTemplate& edition, const QString& text)
     QString copy = text;
     edition.Parse(copy);
     const EditionFields& f = edition.fields();
-    return QStringList{f.NumberedOrNamedEdition ? QStringLiteral("edition") : QStringLiteral("publication"),
-                       edition.toString(false), f.title, f.Page, f.author, f.Year, f.Place, f.Publisher,
-                       f.NumEdition, f.RevisedBy, f.NumVolume, QString::number(f.IsNew), QString::number(f.IsEnlarged),
-                       QString::number(f.IsRevised)}
-        .join(QLatin1Char('|'));
+    QStringList read;
+    read << (f.NumberedOrNamedEdition ? QStringLiteral("edition") : QStringLiteral("publication"))
+         << edition.toString(false) << f.title << f.Page << f.author << f.Year << f.Place << f.Publisher;
+    read << f.NumEdition << f.RevisedBy << f.NumVolume << QString::number(f.IsNew) << QString::number(f.IsEnlarged)
+         << QString::number(f.IsRevised);
+    return read.join(QLatin1Char('|'));
 }
 
 }  // namespace
@@ -100,8 +101,8 @@ TEST(ReferenceRecordPublicationFields, EditionAndReprintStatementsSurviveStoreRe
 {
     TurabianFieldsController turabianStyle(test::kBook);
     FakeErrorReport::Installation fake;
-    auto controllers = std::dynamic_pointer_cast<IEditionTemplate>(
-        turabianStyle.installed.controller->DefaultOutputTemplate(7));
+    auto controllers =
+        std::dynamic_pointer_cast<IEditionTemplate>(turabianStyle.installed.controller->DefaultOutputTemplate(7));
     ASSERT_TRUE(controllers);
 
     // Typed, stored (an edition statement in the controller's words, any

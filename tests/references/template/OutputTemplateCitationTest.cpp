@@ -97,8 +97,8 @@ TEST(OutputTemplateCitation, RendersEachStylesFormFromARecord)
          false, false, "(Smith, 1998, 23)"},
         // The year is taken out of a date, whichever way the date is written;
         // a year the year template reads stays as it is.
-        {"Turabian, a date written month first: its year", test::kBook, kTurabianCitation, smith, title,
-         "May 3, 2001", "23", none, false, false, "(Smith 2001, 23)"},
+        {"Turabian, a date written month first: its year", test::kBook, kTurabianCitation, smith, title, "May 3, 2001",
+         "23", none, false, false, "(Smith 2001, 23)"},
         {"APA, a season date: its year", test::kBook, kApaCitation, smith, title, "Spring 1999", "23", none, false,
          false, "(Smith, 1999, 23)"},
         {"Turabian, an approximate year stays, without a circa word", test::kBook, kTurabianCitation, smith, title,

@@ -134,8 +134,8 @@ TEST(EditionTemplate, EditionStatementsInEachStylesWords)
         // Numbers past 32 bits are written as typed, with the ordinal of their last digits.
         {"99999999999th ed.", "99999999999__NUM_EDITION__ ed.", "99999999999th ed.", "99999999999th ed.",
          "99999999999th ed.", "99999999999th ed"},
-        {"4294967302nd ed.", "4294967302__NUM_EDITION__ ed.", "4294967302d ed.", "4294967302nd ed.",
-         "4294967302nd ed.", "4294967302nd ed"},
+        {"4294967302nd ed.", "4294967302__NUM_EDITION__ ed.", "4294967302d ed.", "4294967302nd ed.", "4294967302nd ed.",
+         "4294967302nd ed"},
         {"0012345678913th ed.", "0012345678913__NUM_EDITION__ ed.", "12345678913th ed.", "12345678913th ed.",
          "12345678913th ed.", "12345678913th ed"},
     };

@@ -151,7 +151,7 @@ TEST(OutputTemplatePage, ParseReadsKindPagesAndNote)
         {"321\u201428", PAGE_NORMAL, "321\u2014328", ""},
         {"12\u201315-b", PAGE_NORMAL, "12\u201315-b", ""},
         {"pars. 5\u20137n2", PAGE_PARAGRAPH, "5\u20137", "2"},
-        {"p. 12", PAGE_NORMAL, "p. 12", ""},            // p. is no kind word
+        {"p. 12", PAGE_NORMAL, "p. 12", ""},  // p. is no kind word
         {"lines 3-4", PAGE_LINE, "3-4", ""},
         {"fol. xii", PAGE_FOLIO, "xii", ""},
         {"plate 4", PAGE_PLATE, "4", ""},
@@ -270,12 +270,17 @@ TEST(OutputTemplatePage, IsPageTestsACopyAndKeepsTheLocator)
         {"12.", true},   {"12 (note)", true}, {"xii-xv", true}, {"chap. 3", true}, {"45n3", true},
         {"civil", true}, {"-5", false},       {"1.5", true},    {"p. 12", false},  {"abc", false},
         {"12-", false},  {".", false},        {"a", false},     {" (12)", false},  {"chap.", false},
+    };
+    // Ranges typed with an en dash or an em dash read as ranges.
+    const Case dashed[] = {
         {"33\u201345", true}, {"33\u201445.", true}, {"xii\u2013xv", true}, {"12\u2013", false}, {"\u201345", false},
     };
     FakeErrorReport::Installation fake;
     auto t = pageTemplate();
     parseLocator(*t, QStringLiteral("secs. 4-6n2"));
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(dashed), std::end(dashed));
+    for (const Case& c : all) {
         EXPECT_EQ(t->isPage(QString::fromUtf8(c.text)), c.page) << c.text;
         EXPECT_EQ(t->pageType(), PAGE_SECTION) << c.text;
         EXPECT_EQ(t->Page(), QStringLiteral("4-6")) << c.text;

@@ -403,7 +403,11 @@ TEST_F(BookParserFixture, NotePublicationPageAndWeb)
         {"(Boston: Harbor Press, 1999; 2nd printing), 12", {{"EditionBook", "Boston: Harbor Press, 1999"}}, "", ""},
         // "repr." reads like "reprint".
         {"(1859; repr., London: Penguin, 2009), 45",
-         {{"EditionBook", "1859"}, {"Place", "London"}, {"Publisher", "Penguin"}, {"PublishDate", "2009"}, {"Page", "45"}},
+         {{"EditionBook", "1859"},
+          {"Place", "London"},
+          {"Publisher", "Penguin"},
+          {"PublishDate", "2009"},
+          {"Page", "45"}},
          "",
          ""},
         // Secure and capitalised addresses are web addresses too.
