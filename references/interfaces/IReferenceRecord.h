@@ -85,7 +85,8 @@ public:
     virtual void ReprintFormatted(IFormattedString& formattedString) = 0;
     virtual QString Reprint() = 0;
     virtual QString EditionBook() = 0;
-    // Stores either statement as the controller's edition template writes it.
+    // Stores an edition statement as the controller's edition template writes
+    // it ("2nd" as "2nd ed."), a reprint statement as typed (spaces trimmed).
     virtual void setEditionBook(const QString& val) = 0;
     // Reference-work edition: by number (slot 14) or by year (slot 15), as
     // isEditionType (slots 16 and 17) says.

@@ -2,8 +2,9 @@
 // or reprint statement, chapter or excerpt, multi-part work, place and
 // publisher; a reference work's edition; a periodical's number, series and
 // volume. Writes that normalise go through the controller's own part
-// template of the field type and store its bibliography form; reads that
-// render go through the current style's template.
+// template of the field type and store its bibliography form (a reprint
+// statement excepted, stored as typed); reads that render go through the
+// current style's template.
 #include "references/Library.h"
 #include "references/interfaces/IEditionTemplate.h"
 #include "references/interfaces/IMultiVolTemplate.h"
@@ -12,6 +13,7 @@
 #include "references/interfaces/ISeriesTemplate.h"
 #include "references/record/ModelWrapper.h"
 #include "references/record/RecordTemplates.h"
+#include "services/string/KwString.h"
 
 namespace quillo::reference {
 
@@ -112,9 +114,21 @@ QString ModelWrapper::EditionBook()
 
 void ModelWrapper::setEditionBook(const QString& val)
 {
-    // Edition and reprint statements alike; the template tells them apart on reading.
-    trap(context(), kModule, "EditionBook[Let]", {{"val", val}}, this,
-         [&] { setValue(kBookEditionSlot, normalised(kEditionType, val)); });
+    // Edition and reprint statements share the slot; the template tells them
+    // apart on reading. An edition statement is stored in the controller's
+    // words ("2nd" as "2nd ed."), which read back as the same statement. A
+    // reprint or original-publication statement is stored as typed, spaces
+    // trimmed: the controller writes it year first ("1925, London: Egerton"),
+    // which the parser would read back with the year inside the place.
+    trap(context(), kModule, "EditionBook[Let]", {{"val", val}}, this, [&] {
+        auto edition = controllerTemplate<IEditionTemplate>(kEditionType, "Parse");
+        QString text = val;
+        edition->Parse(text);
+        if (edition->fields().NumberedOrNamedEdition)
+            setValue(kBookEditionSlot, edition->toString(false));
+        else
+            setValue(kBookEditionSlot, kwstring::instanceFor(context()).trimSpaces(val));
+    });
 }
 
 // ---- Reference-work edition (slots 14 to 17) ------------------------------------

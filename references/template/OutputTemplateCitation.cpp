@@ -9,6 +9,7 @@
 #include "references/template/Library.h"
 #include "services/string/KwString.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace quillo::template_ {
@@ -42,6 +43,30 @@ QString withoutLeadingBlanks(QString str)
     while (i < str.size() && str[i].unicode() < 33)
         ++i;
     return str.mid(i);
+}
+
+// The year of a record's date, for a citation: the text as it stands when
+// the year template reads it as a year (1999, 1999a, 1990-91, [c. 1990],
+// n.d.); else the first comma-separated part that the year template reads
+// as a year (2001, May 3 gives 2001); else the first four-digit year in it,
+// with a same-author letter that follows (May 3, 2001 gives 2001; Spring
+// 1999 gives 1999). A date without any year is cut at its last comma.
+QString yearOfDate(OutputTemplateYear& years, const QString& date)
+{
+    if (date.isEmpty() || years.isYear(date))
+        return date;
+    for (const QString& part : date.split(QLatin1Char(','))) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty() && years.isYear(trimmed))
+            return trimmed;
+    }
+    static const QRegularExpression fourDigits(QStringLiteral("(?<![0-9])[1-9][0-9]{3}[a-z]?(?![0-9A-Za-z])"));
+    const QRegularExpressionMatch found = fourDigits.match(date);
+    if (found.hasMatch())
+        return found.captured(0);
+    QString cut = date;
+    kwstring::instanceFor(context()).removeAfter(cut, QStringLiteral(","));
+    return cut;
 }
 
 }  // namespace
@@ -329,7 +354,7 @@ QString OutputTemplateCitation::getTitleOrYearString(IReferenceRecord& model, bo
     QString year;
     ignoringFailure([&] { year = model.Year(); });
     if (!mEmailVersion)
-        ignoringFailure([&] { ks.removeAfter(year, QStringLiteral(",")); });
+        ignoringFailure([&] { year = yearOfDate(yearTemplate(), year); });
     if (year.isEmpty() && mUseNoDate)
         year = QStringLiteral("n.d.");
     result = year;

@@ -8,6 +8,8 @@
 #include "references/template/TemplateText.h"
 #include "services/string/KwString.h"
 
+#include <algorithm>
+
 namespace quillo::template_ {
 
 namespace {
@@ -223,9 +225,21 @@ void OutputTemplateEdition::ReplaceNumericTag(QString& str, const QString& tag) 
         const qsizetype space = at > 0 ? str.lastIndexOf(QLatin1Char(' '), at - 1) : -1;
         const qsizetype start = space + 1;
         // Read as a whole number and written back in plain digits (02 is 2).
-        const qint32 number = vb::CLng(Variant(str.mid(start, at - start)));
-        const qint32 lastTwo = number % 100;
-        const qint32 last = number % 10;
+        // Digits are read as text, so an edition number of any length is
+        // written as typed (99999999999th); only other numeric texts go
+        // through the 32-bit conversion.
+        QString digits = str.mid(start, at - start).trimmed();
+        const bool allDigits = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        if (allDigits) {
+            while (digits.size() > 1 && digits.at(0) == QLatin1Char('0'))
+                digits.remove(0, 1);
+        } else {
+            digits = QString::number(vb::CLng(Variant(str.mid(start, at - start))));
+        }
+        const qint32 lastTwo = digits.right(2).toInt();
+        const qint32 last = lastTwo % 10;
         QString suffix = QStringLiteral("th");  // 11, 12, 13, 0 and 4 to 9
         if (lastTwo < 11 || lastTwo > 13) {
             if (last == 1)
@@ -235,7 +249,7 @@ void OutputTemplateEdition::ReplaceNumericTag(QString& str, const QString& tag) 
             else if (last == 3)
                 suffix = mShortenedNumericSuffix ? QStringLiteral("d") : QStringLiteral("rd");
         }
-        str = str.left(start) + QString::number(number) + suffix + str.mid(at + tag.size());
+        str = str.left(start) + digits + suffix + str.mid(at + tag.size());
     });
 }
 

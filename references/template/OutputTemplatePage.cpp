@@ -8,6 +8,8 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace quillo::template_ {
 
 using namespace reference;
@@ -63,6 +65,19 @@ bool removeKindWord(kwstring::Main2& ks, QString& str, const QString& word)
     while (end < str.size() && str.at(end).isLetter())
         ++end;
     return ks.removePrefix2(str, str.left(end));
+}
+
+// A range may be typed with a hyphen-minus, an en dash (U+2013) or an em
+// dash (U+2014): 33-45, 33\u201345 and 33\u201445 read alike.
+bool isRangeDash(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014'; }
+
+QString withHyphens(const QString& str)
+{
+    QString out = str;
+    for (QChar& c : out)
+        if (isRangeDash(c))
+            c = u'-';
+    return out;
 }
 
 // VB's Trim: spaces only, at both ends.
@@ -139,6 +154,7 @@ std::shared_ptr<IPageTemplate> OutputTemplatePage::Clone()
         auto copy = std::make_shared<OutputTemplatePage>();
         copy->CloneImpl(mPageType, mPages, mNote, mSupportsDOI, mSupportsNotes, mShortenedPage,
                         mUsePagePrefixInCitations, mPrefixes, mPluralPrefixes);
+        copy->mRangeDash = mRangeDash;
         return std::shared_ptr<IPageTemplate>(copy);
     });
 }
@@ -183,7 +199,7 @@ void OutputTemplatePage::setPage(const QString& str)
 QString OutputTemplatePage::Page()
 {
     return trap(context(), kModule, "Page", {}, this,
-                [&] { return mPages(1).isEmpty() ? mPages(0) : mPages(0) + QLatin1Char('-') + mPages(1); });
+                [&] { return mPages(1).isEmpty() ? mPages(0) : mPages(0) + mRangeDash + mPages(1); });
 }
 
 bool OutputTemplatePage::supportsDOI()
@@ -199,8 +215,14 @@ bool OutputTemplatePage::supportsNotes()
 void OutputTemplatePage::parsePage(const QString& str)
 {
     trap(context(), kModule, "parsePage", {{"str", str}}, this, [&] {
-        // Always two pieces: before the first hyphen-minus, and the rest.
-        mPages = kwstring::instanceFor(context()).parseString(str, QStringLiteral("-"), 2);
+        // Always two pieces: before the first dash, and the rest; the dash
+        // is kept to write the range with.
+        const auto dash = std::find_if(str.cbegin(), str.cend(), isRangeDash);
+        mRangeDash = dash == str.cend() ? QChar(u'-') : *dash;
+        QString text = str;
+        if (dash != str.cend())
+            text[dash - str.cbegin()] = u'-';
+        mPages = kwstring::instanceFor(context()).parseString(text, QStringLiteral("-"), 2);
         if (mPages(1).isEmpty())
             return;
         // An abbreviated last page takes the first page's leading characters:
@@ -226,6 +248,7 @@ void OutputTemplatePage::parseImpl(QString& str)
         if (str.isEmpty()) {
             mPages(0) = QString();
             mPages(1) = QString();
+            mRangeDash = u'-';
             mPageType = PAGE_NORMAL;
             mNote = QString();
             return;
@@ -322,7 +345,7 @@ QString OutputTemplatePage::toString(bool isFootnote, bool shortenedVersion)
 bool OutputTemplatePage::isPlural(const QString& str)
 {
     return trap(context(), kModule, "isPlural", {{"str", str}}, this,
-                [&] { return str.contains(QLatin1Char(',')) || str.contains(QLatin1Char('-')); });
+                [&] { return str.contains(QLatin1Char(',')) || std::any_of(str.cbegin(), str.cend(), isRangeDash); });
 }
 
 QString OutputTemplatePage::joinPages()
@@ -333,14 +356,14 @@ QString OutputTemplatePage::joinPages()
         if (last.isEmpty())
             return first;
         if (!mShortenedPage || first.size() < 3 || first.size() != last.size())
-            return first + QLatin1Char('-') + last;
+            return first + mRangeDash + last;
         qsizetype n = 0;
         while (n < first.size() && first.at(n) == last.at(n))
             ++n;
         if (first.size() - n == 1)
             --n;  // at least two characters of the last page stay
         const QString tail = last.right(last.size() - n);
-        return tail.isEmpty() ? first : first + QLatin1Char('-') + tail;
+        return tail.isEmpty() ? first : first + mRangeDash + tail;
     });
 }
 
@@ -355,10 +378,12 @@ bool OutputTemplatePage::isPage(const QString& str)
         ks.removeAfter(text, QStringLiteral(" ("));  // "12 (note)"
         const PageTypeEnum oldPageType = mPageType;
         const StringArray oldmPages = mPages;
+        const QChar oldRangeDash = mRangeDash;
         const QString oldNote = mNote;
         const auto restore = qScopeGuard([&] {
             mPageType = oldPageType;
             mPages = oldmPages;
+            mRangeDash = oldRangeDash;
             mNote = oldNote;
         });
         parseImpl(text);  // the kind word and the note go
@@ -366,7 +391,7 @@ bool OutputTemplatePage::isPage(const QString& str)
         text.remove(QLatin1Char(' '));
         if (text.isEmpty())
             return false;
-        for (QString piece : text.split(QLatin1Char('-'))) {
+        for (QString piece : withHyphens(text).split(QLatin1Char('-'))) {
             if (piece.isEmpty())
                 return false;
             if (CommonTestingFunctions::isRomanNumeral(piece))
@@ -399,6 +424,7 @@ void OutputTemplatePage::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("pageType"), mPageType);
     d(QStringLiteral("Note"), mNote);
     d(QStringLiteral("mPages"), mPages);
+    d(QStringLiteral("mRangeDash"), QString(mRangeDash));
     d(QStringLiteral("mSupportsDOI"), mSupportsDOI);
     d(QStringLiteral("mSupportsNotes"), mSupportsNotes);
     d(QStringLiteral("mPrefixes"), mPrefixes);

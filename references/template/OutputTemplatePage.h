@@ -17,6 +17,11 @@
 //     page.Parse(typed);                        // pages 1536 and 1538, note 2
 //     page.toString();                          // "1536-38nn2"
 //
+// A range may be typed with a hyphen-minus, an en dash (U+2013) or an em
+// dash (U+2014); it is read as a range either way and written with the dash
+// it was typed with: 33\u201345 is the pages 33 and 45 and is written 33\u201345,
+// plural like 33-45.
+//
 // Shortened ranges (joinPages), with shortenedPage: a first page of three
 // or more characters and a last page of the same length lose the leading
 // characters they share, but at least two characters of the last page stay:
@@ -82,6 +87,8 @@ private:
     // First and last page (the last empty for a single locator), stored in
     // full: 321-28 is held as 321 and 328.
     StringArray mPages;
+    // The dash a range was typed with, written back between its pages.
+    QChar mRangeDash = u'-';
     bool mSupportsDOI = false;
     bool mSupportsNotes = false;
     // Prefixes by kind, 0 to MAX_PAGE_TYPE, each with its trailing blank;

@@ -103,6 +103,9 @@ QString OutputTemplateYear::toString(bool isFootnote, bool shortenedVersion)
                     case yearGuess:
                         return QLatin1Char('[') + mYear + QStringLiteral("?]");
                     case yearApproximate:
+                        // A style without a circa word writes the year alone: [1990].
+                        if (mCirca.isEmpty())
+                            return QLatin1Char('[') + mYear + QLatin1Char(']');
                         return QLatin1Char('[') + mCirca + QLatin1Char(' ') + mYear + QLatin1Char(']');
                     case yearForSure:
                         return QLatin1Char('[') + mYear + QLatin1Char(']');

@@ -265,6 +265,8 @@ void BookEntryParser::ParseAndRemoveReprintEdition(QString& str)
         QStringList parts = splitInTwo(str, QStringLiteral(";"));
         if (parts[1].isEmpty())
             parts = splitInTwo(str, QStringLiteral("Reprint"));
+        if (parts[1].isEmpty())
+            parts = splitInTwo(str, QStringLiteral("Repr."));
         if (parts[1].isEmpty()) {
             super->setEditionBook(QString());
             return;
@@ -273,7 +275,9 @@ void BookEntryParser::ParseAndRemoveReprintEdition(QString& str)
         cutSuffix(before, QStringLiteral("."));
         super->setEditionBook(before);
         QString after = parts[1];
-        cutPrefix(after, QStringLiteral("reprint"));
+        // "reprint" and its abbreviation "repr." alike.
+        if (!cutPrefix(after, QStringLiteral("reprint")))
+            cutPrefix(after, QStringLiteral("repr."));
         cutPrefix(after, QStringLiteral(","));
         str = after;
     });
@@ -348,6 +352,11 @@ QString BookEntryParser::parseOutPublisher(QString& str, qint16 index)
         // The period of "St." (St. Louis) is passed over.
         if (publisherIndex > 2 && str.mid(publisherIndex - 3, 2) == QStringLiteral("St"))
             publisherIndex = lastPeriodAtOrBefore(publisherIndex - 2);
+        // So is the period of the reprint word "repr." (1859; repr., London: ...).
+        if (publisherIndex > 4 &&
+            str.mid(publisherIndex - 5, 4).compare(QStringLiteral("repr"), Qt::CaseInsensitive) == 0 &&
+            (publisherIndex == 5 || !str.at(publisherIndex - 6).isLetter()))
+            publisherIndex = lastPeriodAtOrBefore(publisherIndex - 5);
         publisherIndex += 1;
         QString result;
         if (publisherIndex == 1) {

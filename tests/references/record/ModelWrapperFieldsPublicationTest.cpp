@@ -4,6 +4,7 @@
 // form, read in the current style's), the periodical type, the page fields,
 // the DOI, page and year tests, and the publication date and year.
 #include "references/FormattedString.h"
+#include "references/interfaces/IEditionTemplate.h"
 #include "references/interfaces/IPageTemplate.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/turabian/References.h"
@@ -74,6 +75,89 @@ TEST(ReferenceRecordPublicationFields, EditionOrReprintStatementOfABook)
     EXPECT_EQ(book->EditionBook(), QString());
     EXPECT_FALSE(book->Reprint().isEmpty());
     EXPECT_EQ(formattedReprint(*book), book->Reprint());
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+namespace {
+
+// What the controller's edition template reads out of a text: the side and
+// every field of both sides, as one line.
+QString readBack(IEditionTemplate& edition, const QString& text)
+{
+    QString copy = text;
+    edition.Parse(copy);
+    const EditionFields& f = edition.fields();
+    QStringList read;
+    read << (f.NumberedOrNamedEdition ? QStringLiteral("edition") : QStringLiteral("publication"))
+         << edition.toString(false) << f.title << f.Page << f.author << f.Year << f.Place << f.Publisher;
+    read << f.NumEdition << f.RevisedBy << f.NumVolume << QString::number(f.IsNew) << QString::number(f.IsEnlarged)
+         << QString::number(f.IsRevised);
+    return read.join(QLatin1Char('|'));
+}
+
+}  // namespace
+
+TEST(ReferenceRecordPublicationFields, EditionAndReprintStatementsSurviveStoreReloadAndRender)
+{
+    TurabianFieldsController turabianStyle(test::kBook);
+    FakeErrorReport::Installation fake;
+    auto controllers =
+        std::dynamic_pointer_cast<IEditionTemplate>(turabianStyle.installed.controller->DefaultOutputTemplate(7));
+    ASSERT_TRUE(controllers);
+
+    // Typed, stored (an edition statement in the controller's words, any
+    // other statement as typed) and rendered in Turabian's form.
+    struct Row {
+        const char* typed;
+        const char* stored;
+        const char* edition;
+        const char* reprint;
+    };
+    const Row rows[] = {
+        {"2nd ed.", "2nd ed.", "2d ed.", ""},
+        {"2nd", "2nd ed.", "2d ed.", ""},
+        {"22d ed", "22nd ed.", "22d ed.", ""},
+        {"New ed.", "New ed.", "new ed.", ""},
+        {"Revised", "Rev. ed.", "rev. ed.", ""},
+        {"Rev. and enl. ed.", "Rev. and enl. ed.", "rev. and enl. ed.", ""},
+        {"New and enlarged ed.", "New and enl. ed.", "new and enl. ed.", ""},
+        {"2nd ed., rev. by A. Editor", "2nd ed., rev. by A. Editor", "2d ed., rev. by A. Editor", ""},
+        {"2nd rev. ed.", "2nd rev. ed.", "2nd rev. ed.", ""},
+        {"3rd ed., 2 vols.", "3rd ed., 2 vols.", "3d ed., 2 vols.", ""},
+        {"1st ed., rev. B. Editor, in 3 vols.", "1st ed., rev. B. Editor in 3 vols.",
+         "1st ed., rev. B. Editor in 3 vols.", ""},
+        {"99999999999th ed.", "99999999999th ed.", "99999999999th ed.", ""},
+        {"Reprint, New York: Dover, 1990", "Reprint, New York: Dover, 1990", "", "Reprint, New York: Dover, 1990"},
+        {"London: Egerton, 1925", "London: Egerton, 1925", "", "London: Egerton, 1925"},
+        {"1925. London:  Egerton ", "1925. London: Egerton", "", "London: Egerton, 1925"},
+        {"London, 1925", "London, 1925", "", "London, 1925"},
+        {"London: Egerton", "London: Egerton", "", "London: Egerton"},
+        {"1859", "1859", "", "1859"},
+        {"(Original work published 1923)", "(Original work published 1923)", "", "1923"},
+        {"Original work published in 1923", "Original work published in 1923", "", "in 1923"},
+        {"Reprinted from Title, pp. 12-34, by A. Editor, Ed., 1990, New York, NY: Press",
+         "Reprinted from Title, pp. 12-34, by A. Editor, Ed., 1990, New York, NY: Press", "",
+         "New York, NY: Press, 1990"},
+        {"Print. A Reprint", "Print. A Reprint", "", ""},  // Turabian shows no reprinted title
+    };
+    for (const Row& r : rows) {
+        const QString typed = QString::fromUtf8(r.typed);
+        auto book = kindRecord(test::kBook);
+        book->setEditionBook(typed);
+        const QString stored = book->value(13);
+        EXPECT_EQ(stored, QString::fromUtf8(r.stored)) << r.typed;
+        // Read back as the typed text reads: the same side, every field the same.
+        EXPECT_EQ(readBack(*controllers, stored), readBack(*controllers, typed)) << r.typed;
+        // Stored again, the value does not change.
+        book->setEditionBook(stored);
+        EXPECT_EQ(book->value(13), stored) << r.typed;
+        // A record reloaded from the stored value renders the same.
+        auto reloaded = kindRecord(test::kBook);
+        reloaded->setValue(13, stored);
+        EXPECT_EQ(reloaded->EditionBook(), QString::fromUtf8(r.edition)) << r.typed;
+        EXPECT_EQ(reloaded->Reprint(), QString::fromUtf8(r.reprint)) << r.typed;
+        EXPECT_EQ(formattedReprint(*reloaded), QString::fromUtf8(r.reprint)) << r.typed;
+    }
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 

@@ -95,6 +95,16 @@ TEST(OutputTemplateCitation, RendersEachStylesFormFromARecord)
         {"APA", test::kBook, kApaCitation, smith, title, "1999", "23", none, false, false, "(Smith, 1999, 23)"},
         {"APA, year with a date cut at its comma", test::kBook, kApaCitation, smith, title, "1998, May 3", "23", none,
          false, false, "(Smith, 1998, 23)"},
+        // The year is taken out of a date, whichever way the date is written;
+        // a year the year template reads stays as it is.
+        {"Turabian, a date written month first: its year", test::kBook, kTurabianCitation, smith, title, "May 3, 2001",
+         "23", none, false, false, "(Smith 2001, 23)"},
+        {"APA, a season date: its year", test::kBook, kApaCitation, smith, title, "Spring 1999", "23", none, false,
+         false, "(Smith, 1999, 23)"},
+        {"Turabian, an approximate year stays, without a circa word", test::kBook, kTurabianCitation, smith, title,
+         "[c. 1990]", "23", none, false, false, "(Smith [1990], 23)"},
+        {"Turabian, a range of years stays", test::kBook, kTurabianCitation, smith, title, "1990-91", "23", none, false,
+         false, "(Smith 1990-91, 23)"},
         {"Turabian, title for the author", test::kBook, kTurabianCitation, none, title, "1999", "23", none, false,
          false, "(" + kLq + "Long Title" + kRq + " 1999, 23)"},
         {"APA, title for the author", test::kBook, kApaCitation, none, title, "1999", none, none, false, false,

@@ -3,12 +3,14 @@
 // six fields and joined by the style's rows, and the small word tests.
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplateEdition.h"
+#include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>
 
 using namespace quillo;
 using namespace quillo::template_;
 using quillo::reference::FormattedString;
+using quillo::test::FakeErrorReport;
 
 namespace {
 
@@ -129,7 +131,15 @@ TEST(EditionTemplate, EditionStatementsInEachStylesWords)
         {"103rd ed.", "103__NUM_EDITION__ ed.", "103d ed.", "103rd ed.", "103rd ed.", "103rd ed"},
         {"02nd ed.", "02__NUM_EDITION__ ed.", "2d ed.", "2nd ed.", "2nd ed.", "2nd ed"},
         {"0 ed.", "0__NUM_EDITION__ ed.", "0th ed.", "0th ed.", "0th ed.", "0th ed"},
+        // Numbers past 32 bits are written as typed, with the ordinal of their last digits.
+        {"99999999999th ed.", "99999999999__NUM_EDITION__ ed.", "99999999999th ed.", "99999999999th ed.",
+         "99999999999th ed.", "99999999999th ed"},
+        {"4294967302nd ed.", "4294967302__NUM_EDITION__ ed.", "4294967302d ed.", "4294967302nd ed.", "4294967302nd ed.",
+         "4294967302nd ed"},
+        {"0012345678913th ed.", "0012345678913__NUM_EDITION__ ed.", "12345678913th ed.", "12345678913th ed.",
+         "12345678913th ed.", "12345678913th ed"},
     };
+    FakeErrorReport::Installation fake;
     const std::pair<EditionStyle, const char * Row::*> styles[] = {
         {Turabian, &Row::turabian}, {Mla, &Row::mla}, {Apa, &Row::apa}, {Ama, &Row::ama}};
     for (const Row& r : rows) {
@@ -141,6 +151,7 @@ TEST(EditionTemplate, EditionStatementsInEachStylesWords)
                 EXPECT_EQ(e->parsedNumberedOrNamedEdition(), QString::fromUtf8(r.stored)) << r.typed;
         }
     }
+    EXPECT_TRUE(fake->questions.isEmpty()) << "no conversion error";
 }
 
 TEST(EditionTemplate, WhatTheParserFindsInAnEditionStatement)

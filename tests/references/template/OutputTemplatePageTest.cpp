@@ -144,8 +144,14 @@ TEST(OutputTemplatePage, ParseReadsKindPagesAndNote)
         {"321-28", PAGE_NORMAL, "321-328", ""},
         {"1536-8", PAGE_NORMAL, "1536-1538", ""},
         {"12-5", PAGE_NORMAL, "12-15", ""},
-        {"12\u201315", PAGE_NORMAL, "12\u201315", ""},  // only the hyphen-minus separates pages
-        {"p. 12", PAGE_NORMAL, "p. 12", ""},            // p. is no kind word
+        // An en dash or an em dash separates pages as the hyphen-minus does;
+        // the range keeps the dash it was typed with.
+        {"12\u201315", PAGE_NORMAL, "12\u201315", ""},
+        {"321\u201328", PAGE_NORMAL, "321\u2013328", ""},
+        {"321\u201428", PAGE_NORMAL, "321\u2014328", ""},
+        {"12\u201315-b", PAGE_NORMAL, "12\u201315-b", ""},
+        {"pars. 5\u20137n2", PAGE_PARAGRAPH, "5\u20137", "2"},
+        {"p. 12", PAGE_NORMAL, "p. 12", ""},  // p. is no kind word
         {"lines 3-4", PAGE_LINE, "3-4", ""},
         {"fol. xii", PAGE_FOLIO, "xii", ""},
         {"plate 4", PAGE_PLATE, "4", ""},
@@ -177,6 +183,22 @@ TEST(OutputTemplatePage, ParseReadsKindPagesAndNote)
     QString text = QStringLiteral(" chaps. 3-4nn2 ");
     t->parseImpl(text);
     EXPECT_EQ(text, QStringLiteral("3-4"));
+    // A range typed with an en dash is plural and shortened like any range,
+    // and written with its en dash; the next range keeps its own dash.
+    auto prefixed = pageTemplate(turabianPageOptions(true, true, true));
+    for (auto [typed, written] :
+         {std::pair{"33\u201345", "pp. 33\u201345"}, std::pair{"1536\u20138", "pp. 1536\u201338"},
+          std::pair{"45\u201346n3", "pp. 45\u201346nn3"}, std::pair{"45", "p. 45"}, std::pair{"33-45", "pp. 33-45"}}) {
+        parseLocator(*prefixed, QString::fromUtf8(typed));
+        EXPECT_EQ(prefixed->toString(), QString::fromUtf8(written)) << typed;
+    }
+    // The page test leaves the range and its dash as they were.
+    parseLocator(*prefixed, QStringLiteral("33\u201345"));
+    EXPECT_TRUE(prefixed->isPage(QStringLiteral("7-9")));
+    EXPECT_EQ(prefixed->Page(), QStringLiteral("33\u201345"));
+    auto copy = std::dynamic_pointer_cast<OutputTemplatePage>(prefixed->Clone());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->toString(), QStringLiteral("pp. 33\u201345"));
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
@@ -249,11 +271,17 @@ TEST(OutputTemplatePage, IsPageTestsACopyAndKeepsTheLocator)
         {"civil", true}, {"-5", false},       {"1.5", true},    {"p. 12", false},  {"abc", false},
         {"12-", false},  {".", false},        {"a", false},     {" (12)", false},  {"chap.", false},
     };
+    // Ranges typed with an en dash or an em dash read as ranges.
+    const Case dashed[] = {
+        {"33\u201345", true}, {"33\u201445.", true}, {"xii\u2013xv", true}, {"12\u2013", false}, {"\u201345", false},
+    };
     FakeErrorReport::Installation fake;
     auto t = pageTemplate();
     parseLocator(*t, QStringLiteral("secs. 4-6n2"));
-    for (const Case& c : cases) {
-        EXPECT_EQ(t->isPage(QLatin1String(c.text)), c.page) << c.text;
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(dashed), std::end(dashed));
+    for (const Case& c : all) {
+        EXPECT_EQ(t->isPage(QString::fromUtf8(c.text)), c.page) << c.text;
         EXPECT_EQ(t->pageType(), PAGE_SECTION) << c.text;
         EXPECT_EQ(t->Page(), QStringLiteral("4-6")) << c.text;
         EXPECT_EQ(t->Note(), QStringLiteral("2")) << c.text;

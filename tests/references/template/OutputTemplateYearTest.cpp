@@ -83,12 +83,12 @@ TEST(OutputTemplateYear, SupportFollowsInitializeAndReset)
         EXPECT_EQ(t.Supports(YearTypeEnum(type)), afterReset[type]) << type;
 
     // Without a circa text the approximate year is not supported, yet it is
-    // still read and written, with nothing before the year.
+    // still read and written, with nothing before the year (no blank either).
     QString typed = QStringLiteral("[c. 1990]");
     t.Parse(typed);
     EXPECT_EQ(t.yearType(), yearApproximate);
     EXPECT_EQ(t.Year(), QStringLiteral("1990"));
-    EXPECT_EQ(t.toString(), QStringLiteral("[ 1990]"));
+    EXPECT_EQ(t.toString(), QStringLiteral("[1990]"));
 
     // Initialize again: a fresh table, the rest kept.
     t.Initialize();
@@ -204,7 +204,7 @@ TEST(OutputTemplateYear, SupportTableErrorsReachTheTrap)
              .circa = QStringLiteral("ca."),
              .supportYearForSure = true,
              .useDefaultNoDate = true});  // before Initialize: 9, nothing changed
-    EXPECT_EQ(t.toString(), QStringLiteral("[ 1990]"));
+    EXPECT_EQ(t.toString(), QStringLiteral("[1990]"));
     EXPECT_FALSE(t.Supports(yearOriginalSource));  // before Initialize: 9
     t.Initialize();
     EXPECT_FALSE(t.Supports(YearTypeEnum(6)));   // 9

@@ -421,6 +421,15 @@ TEST_F(BookParserFixture, NotePublicationPageAndWeb)
         {"(N.p., 1999), 12", {{"Place", ""}, {"Publisher", ""}, {"PublishDate", "1999"}}, "", ""},
         {"(1999), 12", {{"Place", ""}, {"Publisher", ""}, {"PublishDate", "1999"}}, "", ""},
         {"(Boston: Harbor Press, 1999; 2nd printing), 12", {{"EditionBook", "Boston: Harbor Press, 1999"}}, "", ""},
+        // "repr." reads like "reprint".
+        {"(1859; repr., London: Penguin, 2009), 45",
+         {{"EditionBook", "1859"},
+          {"Place", "London"},
+          {"Publisher", "Penguin"},
+          {"PublishDate", "2009"},
+          {"Page", "45"}},
+         "",
+         ""},
         // Secure and capitalised addresses are web addresses too.
         {"(Boston: Harbor Press, 1999), 45, https://www.harbor.org/maps (accessed May 1, 2008).",
          {{"Page", "45"}, {"WebSite", "https://www.harbor.org/maps"}, {"AccessDate", "May 1, 2008"}},
@@ -477,6 +486,16 @@ TEST_F(BookParserFixture, BibliographyPublicationBlock)
         {"1999.", {{"Place", ""}, {"Publisher", ""}, {"PublishDate", "1999"}}, ""},
         {"Boston: Harbor Press, 1950; reprint, New York: Pier Books, 2001.",
          {{"EditionBook", "Boston: Harbor Press, 1950"}, {"Place", "New York"}, {"Publisher", "Pier Books"}},
+         ""},
+        // The period of "repr." ends no sentence: the original year stays with the reprint.
+        {"1859; repr., London: Penguin, 2009.",
+         {{"EditionBook", "1859"}, {"Place", "London"}, {"Publisher", "Penguin"}, {"PublishDate", "2009"}},
+         ""},
+        {"Edited by Jane Doe. 1859; repr., London: Penguin, 2009.",
+         {{"EditionBook", "1859"}, {"Place", "London"}, {"Publisher", "Penguin"}, {"PublishDate", "2009"}},
+         "Edited by Jane Doe."},
+        {"London: Murray, 1859. Repr., London: Penguin, 2009.",
+         {{"EditionBook", "London: Murray, 1859"}, {"Place", "London"}, {"Publisher", "Penguin"}},
          ""},
         {"Harbor Press, spring", {{"Publisher", ""}, {"Place", ""}, {"PublishDate", ""}}, "Harbor Press, spring"},
     };
