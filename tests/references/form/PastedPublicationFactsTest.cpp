@@ -114,7 +114,7 @@ public:
     word::DocumentPtr doc;
 };
 
-struct PastedRow {
+struct PublicationRow {
     const char* text;
     const char* title;
     std::vector<std::pair<const char*, const char*>> fields;
@@ -125,7 +125,7 @@ struct PastedRow {
 
 // Reprint statements (typed "reprint" or "repr."), an edition number past 32
 // bits, page ranges with an en dash, an approximate year.
-const PastedRow kPastedRows[] = {
+const PublicationRow kPublicationRows[] = {
     {"Darwin, Charles. On the Origin of Species. 1859; repr., London: Penguin, 2009.",
      "On the Origin of Species",
      {{"Reprint", "1859"}, {"EditionBook", ""}, {"Place", "London"}, {"Publisher", "Penguin"}, {"PublishDate", "2009"}},
@@ -182,7 +182,7 @@ const PastedRow kPastedRows[] = {
 TEST_F(PastedPublicationFacts, PastedReferencesKeepTheirPublicationFacts)
 {
     realForm().ShowForm(false);
-    for (const PastedRow& row : kPastedRows) {
+    for (const PublicationRow& row : kPublicationRows) {
         const ModelWrapperPtr entry = paste(QString::fromUtf8(row.text), QString::fromUtf8(row.title));
         ASSERT_TRUE(entry) << row.text;
         EXPECT_EQ(entry->title(), QString::fromUtf8(row.title)) << row.text;
