@@ -16,7 +16,7 @@
 #include "references/paste/DragDropHandler.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/turabian/Main2.h"
-#include "tests/references/controller/ControllerTestSupport.h"
+#include "tests/references/form/TurabianFormFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,42 +30,14 @@ namespace {
 
 using reference::FootnoteForm;
 
-const QString kImportStyleName = QStringLiteral("Turabian / Chicago Manual of Style");
 const QString kSmithEntry = QStringLiteral("Smith, John. A History of Maps. Boston: Harbor Press, 1999.");
 const QString kDoeEntry = QStringLiteral("Doe, Jane. Rivers of the North. New York: Lake House, 2005.");
 const QString kTwoEntriesHtml =
     QStringLiteral("<p>Smith, John. <i>A History of Maps</i>. Boston: Harbor Press, 1999.</p>\r\n"
                    "<p>Doe, Jane. <i>Rivers of the North</i>. New York: Lake House, 2005.</p>");
 
-class ImportEndToEnd : public ControllerFixture {
+class ImportEndToEnd : public TurabianFormFixture {
 public:
-    void SetUp() override
-    {
-        ControllerFixture::SetUp();
-        registerQuilloReferenceFrame(ObjectFactory::instance());
-        ObjectFactory::instance().unregisterClass(kStyleProgIds[3]);
-        ObjectFactory::instance().registerClass(kStyleProgIds[3], QString(),
-                                                [] { return std::make_shared<turabian::Main2>(); });
-        reference::collaborators().footnoteForm = [] { return reference::makeFootnoteForm(); };
-        doc = word->Documents()->Add();
-        controller()->HandleCreateDocument();
-        CommonPropertyFunctions::setFormatType(reference::context(), kImportStyleName);
-        QGuiApplication::clipboard()->clear();
-    }
-    void TearDown() override
-    {
-        QGuiApplication::clipboard()->clear();
-        ControllerFixture::TearDown();
-    }
-
-    FootnoteForm& realForm()
-    {
-        auto* f = dynamic_cast<FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
-        if (!f)
-            throw std::runtime_error("no reference form");
-        return *f;
-    }
-
     static QMimeData* twoEntries()
     {
         auto* data = new QMimeData;
@@ -129,8 +101,6 @@ public:
         EXPECT_TRUE(formShows(QStringLiteral("Doe, Jane")));
         EXPECT_TRUE(boxes.empty());
     }
-
-    word::DocumentPtr doc;
 };
 
 }  // namespace
@@ -208,7 +178,7 @@ TEST_F(ImportEndToEnd, APasteInAnotherStyleLeavesTheDocumentAndTheUsersStyleAsTh
 {
     // A document without a style of its own, the user's default Turabian.
     CommonPropertyFunctions::setDocumentValue(reference::context(), QStringLiteral("FormatType"), QString());
-    store->setGlobalUserValue(QStringLiteral("FormatType"), kImportStyleName);
+    store->setGlobalUserValue(QStringLiteral("FormatType"), kTurabianStyleName);
     ASSERT_TRUE(CommonPropertyFunctions::formatTypeFromDocument(reference::context()).isEmpty());
     // The stand-in AMA library claims the entry.
     styleNamed(QStringLiteral("AMA")).claims = [](const QString&, qint16) { return true; };
@@ -217,9 +187,9 @@ TEST_F(ImportEndToEnd, APasteInAnotherStyleLeavesTheDocumentAndTheUsersStyleAsTh
     realForm().ProcessClipboardPaste();
 
     EXPECT_FALSE(styleNamed(QStringLiteral("AMA")).asked.filter(QStringLiteral("claims Smith")).isEmpty());
-    EXPECT_EQ(CommonPropertyFunctions::formatType(reference::context()), kImportStyleName);
-    EXPECT_EQ(CommonPropertyFunctions::formatTypeFromDocument(reference::context()), kImportStyleName);
-    EXPECT_EQ(store->GlobalUserValue(QStringLiteral("FormatType")), kImportStyleName);
+    EXPECT_EQ(CommonPropertyFunctions::formatType(reference::context()), kTurabianStyleName);
+    EXPECT_EQ(CommonPropertyFunctions::formatTypeFromDocument(reference::context()), kTurabianStyleName);
+    EXPECT_EQ(store->GlobalUserValue(QStringLiteral("FormatType")), kTurabianStyleName);
     // The book model renders in Turabian again.
     EXPECT_TRUE(std::dynamic_pointer_cast<turabian::Main2>(CommonPropertyFunctions::formatter(reference::context())));
 }

@@ -15,7 +15,7 @@
 #include "references/model/KwRefModel.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/turabian/Main2.h"
-#include "tests/references/controller/ControllerTestSupport.h"
+#include "tests/references/form/TurabianFormFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QClipboard>
@@ -31,67 +31,18 @@ using reference::FootnoteForm;
 using reference::ModelWrapper;
 using reference::ModelWrapperPtr;
 
-const QString kStyleName = QStringLiteral("Turabian / Chicago Manual of Style");
-
-// One field of an entry, by the name of its property.
-QString fieldOf(ModelWrapper& entry, const QString& name)
-{
-    const std::map<QString, std::function<QString()>> fields = {
-        {QStringLiteral("EditionBook"), [&] { return entry.EditionBook(); }},
-        {QStringLiteral("Reprint"), [&] { return entry.Reprint(); }},
-        {QStringLiteral("Place"), [&] { return entry.Place(); }},
-        {QStringLiteral("Publisher"), [&] { return entry.Publisher(); }},
-        {QStringLiteral("PublishDate"), [&] { return entry.PublishDate(); }},
-        {QStringLiteral("Page"), [&] { return entry.Page(); }},
-        {QStringLiteral("PageRange"), [&] { return entry.PageRange(); }},
-    };
-    const auto it = fields.find(name);
-    return it == fields.end() ? QStringLiteral("<no field %1>").arg(name) : it->second();
-}
-
-class PastedPublicationFacts : public ControllerFixture {
+class PastedPublicationFacts : public TurabianFormFixture {
 public:
-    void SetUp() override
-    {
-        ControllerFixture::SetUp();
-        registerQuilloReferenceFrame(ObjectFactory::instance());
-        ObjectFactory::instance().unregisterClass(kStyleProgIds[3]);
-        ObjectFactory::instance().registerClass(kStyleProgIds[3], QString(),
-                                                [] { return std::make_shared<turabian::Main2>(); });
-        reference::collaborators().footnoteForm = [] { return reference::makeFootnoteForm(); };
-        doc = word->Documents()->Add();
-        controller()->HandleCreateDocument();
-        CommonPropertyFunctions::setFormatType(reference::context(), kStyleName);
-        QGuiApplication::clipboard()->clear();
-    }
-    void TearDown() override
-    {
-        QGuiApplication::clipboard()->clear();
-        ControllerFixture::TearDown();
-    }
-
-    FootnoteForm& realForm()
-    {
-        auto* f = dynamic_cast<FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
-        if (!f)
-            throw std::runtime_error("no reference form");
-        return *f;
-    }
-
     // Pastes the reference as a word processor puts it on the clipboard: the
     // plain text and its HTML with the title in italics. The entry it fills
     // starts empty, so that no row sees the fields of the one before.
-    ModelWrapperPtr paste(const QString& text, const QString& title)
+    ModelWrapperPtr pasteWithItalicTitle(const QString& text, const QString& title)
     {
         if (controller()->currentModel())
             controller()->currentModel()->clearUnsavedEntry();
-        auto* data = new QMimeData;
-        data->setText(text);
         QString html = text.toHtmlEscaped();
         html.replace(title.toHtmlEscaped(), QStringLiteral("<i>") + title.toHtmlEscaped() + QStringLiteral("</i>"));
-        data->setHtml(QStringLiteral("<p>") + html + QStringLiteral("</p>"));
-        QGuiApplication::clipboard()->setMimeData(data);
-        realForm().ProcessClipboardPaste();
+        paste(text, QStringLiteral("<p>") + html + QStringLiteral("</p>"));
         return controller()->currentModel()->currentItem();
     }
 
@@ -111,7 +62,6 @@ public:
         return citation ? citation->toString(&entry, false, false) : QStringLiteral("<no citation template>");
     }
 
-    word::DocumentPtr doc;
 };
 
 struct PublicationRow {
@@ -183,11 +133,11 @@ TEST_F(PastedPublicationFacts, PastedReferencesKeepTheirPublicationFacts)
 {
     realForm().ShowForm(false);
     for (const PublicationRow& row : kPublicationRows) {
-        const ModelWrapperPtr entry = paste(QString::fromUtf8(row.text), QString::fromUtf8(row.title));
+        const ModelWrapperPtr entry = pasteWithItalicTitle(QString::fromUtf8(row.text), QString::fromUtf8(row.title));
         ASSERT_TRUE(entry) << row.text;
         EXPECT_EQ(entry->title(), QString::fromUtf8(row.title)) << row.text;
         for (const auto& [name, value] : row.fields)
-            EXPECT_EQ(fieldOf(*entry, QString::fromLatin1(name)), QString::fromUtf8(value)) << row.text << " " << name;
+            EXPECT_EQ(entryField(*entry, QString::fromLatin1(name)), QString::fromUtf8(value)) << row.text << " " << name;
         EXPECT_EQ(rendered(true).toStdString(), row.note) << row.text;
         EXPECT_EQ(rendered(false).trimmed().toStdString(), row.bibliography) << row.text;
         EXPECT_EQ(cited(*entry), QString::fromUtf8(row.citation)) << row.text;
@@ -216,7 +166,7 @@ TEST_F(PastedPublicationFacts, StoredReprintStatementsReadBackAfterSavingAndOpen
     realForm().ShowForm(false);
     QMap<QString, QPair<QString, QString>> before;
     for (const Stored& s : stored) {
-        const ModelWrapperPtr entry = paste(QString::fromUtf8(s.text), QString::fromUtf8(s.title));
+        const ModelWrapperPtr entry = pasteWithItalicTitle(QString::fromUtf8(s.text), QString::fromUtf8(s.title));
         ASSERT_TRUE(entry) << s.text;
         before.insert(entry->title(), {rendered(true), rendered(false)});
         bool existing = false;

@@ -8,7 +8,7 @@
 #include "references/model/KwRefModel.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/turabian/Main2.h"
-#include "tests/references/form/FormFixture.h"
+#include "tests/references/form/TurabianFormFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,29 +23,6 @@ namespace {
 
 using reference::ModelWrapper;
 
-const QString kPastedStyleName = QStringLiteral("Turabian / Chicago Manual of Style");
-
-// The entry's fields a row can name.
-const QMap<QString, std::function<QString(ModelWrapper&)>>& entryFields()
-{
-    static const QMap<QString, std::function<QString(ModelWrapper&)>> fields = {
-        {QStringLiteral("author"), [](ModelWrapper& e) { return e.author(); }},
-        {QStringLiteral("title"), [](ModelWrapper& e) { return e.title(); }},
-        {QStringLiteral("Translator"), [](ModelWrapper& e) { return e.Translator(); }},
-        {QStringLiteral("EditionBook"), [](ModelWrapper& e) { return e.EditionBook(); }},
-        {QStringLiteral("Place"), [](ModelWrapper& e) { return e.Place(); }},
-        {QStringLiteral("Publisher"), [](ModelWrapper& e) { return e.Publisher(); }},
-        {QStringLiteral("PublishDate"), [](ModelWrapper& e) { return e.PublishDate(); }},
-        {QStringLiteral("Page"), [](ModelWrapper& e) { return e.Page(); }},
-        {QStringLiteral("PageRange"), [](ModelWrapper& e) { return e.PageRange(); }},
-        {QStringLiteral("Periodical"), [](ModelWrapper& e) { return e.Periodical(); }},
-        {QStringLiteral("PeriodicalType"), [](ModelWrapper& e) { return e.PeriodicalType(); }},
-        {QStringLiteral("Volume"), [](ModelWrapper& e) { return e.Volume(); }},
-        {QStringLiteral("Number"), [](ModelWrapper& e) { return e.Number(); }},
-    };
-    return fields;
-}
-
 struct PastedRow {
     const char* text;  // the plain text on the clipboard
     const char* html;  // the same as a word processor puts it; empty for plain text only
@@ -55,53 +32,24 @@ struct PastedRow {
 
 }  // namespace
 
-class PastedReferences : public FormFixture {
+class PastedReferences : public TurabianFormFixture {
 public:
     void SetUp() override
     {
-        FormFixture::SetUp();
-        useLibraryForm();
-        ObjectFactory::instance().unregisterClass(kStyleProgIds[3]);
-        ObjectFactory::instance().registerClass(kStyleProgIds[3], QString(),
-                                                [] { return std::make_shared<turabian::Main2>(); });
-        doc = word->Documents()->Add();
-        controller()->HandleCreateDocument();
-        CommonPropertyFunctions::setFormatType(reference::context(), kPastedStyleName);
-        QGuiApplication::clipboard()->clear();
-        form().ShowForm(false);
-    }
-    void TearDown() override
-    {
-        QGuiApplication::clipboard()->clear();
-        FormFixture::TearDown();
-    }
-
-    reference::FootnoteForm& form()
-    {
-        auto* f = dynamic_cast<reference::FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
-        if (!f)
-            throw std::runtime_error("no reference form");
-        return *f;
+        TurabianFormFixture::SetUp();
+        realForm().ShowForm(false);
     }
 
     // Pastes the row's text into the form and checks the entry it gives.
     void pasteAndCheck(const PastedRow& row)
     {
         SCOPED_TRACE(row.text);
-        auto* data = new QMimeData;
-        data->setText(QString::fromUtf8(row.text));
-        if (*row.html)
-            data->setHtml(QString::fromUtf8(row.html));
-        QGuiApplication::clipboard()->setMimeData(data);
-        form().ProcessClipboardPaste();
+        paste(QString::fromUtf8(row.text), QString::fromUtf8(row.html));
 
         const reference::ModelWrapperPtr entry = controller()->currentModel()->currentItem();
         ASSERT_TRUE(entry);
-        for (const auto& [name, expected] : row.fields) {
-            const auto field = entryFields().value(QString::fromLatin1(name));
-            ASSERT_TRUE(field) << name;
-            EXPECT_EQ(field(*entry).toStdString(), std::string(expected)) << name;
-        }
+        for (const auto& [name, expected] : row.fields)
+            EXPECT_EQ(entryField(*entry, QString::fromLatin1(name)).toStdString(), std::string(expected)) << name;
         if (*row.bibliography) {
             reference::IFormattedStringPtr rendered = std::make_shared<reference::FormattedString>();
             controller()->currentModel()->ToLongFormattedString(rendered, entry, false);
@@ -118,7 +66,6 @@ public:
         EXPECT_TRUE(boxes.empty());
     }
 
-    word::DocumentPtr doc;
 };
 
 TEST_F(PastedReferences, ASecondBookPasteKeepsNothingOfTheFirst)
