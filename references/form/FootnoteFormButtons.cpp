@@ -90,9 +90,14 @@ bool FootnoteForm::shouldOutput(bool isBibliography) const
 void FootnoteForm::ToggleInsertButtons()
 {
     Frame f(context(), kModule, "ToggleInsertButtons", {}, this);
+    // An entry whose state cannot be read (its kind failed to build) can be
+    // neither stored nor inserted: the buttons are then disabled.
+    bool enable = false;
     f.run([&] {
         KwRefModel& model = formModel();
-        const bool enable = model.KeyIsCompletelyInitialized() && model.supported();
+        enable = model.KeyIsCompletelyInitialized() && model.supported();
+    });
+    f.run([&] {
         UpdateButton()->setEnabled(enable);
         InsertButton()->setEnabled(enable && !mInserted);
         InsertAndCloseButton()->setEnabled(enable);

@@ -3,6 +3,9 @@
 #include "platform/forms/WindowHandles.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -15,7 +18,11 @@ namespace quillo::tooltip {
 namespace {
 
 constexpr int kPadding = 4;
-constexpr int kMaxTextWidth = 400;
+// The widest a text runs before the popup wraps it, in average characters
+// of its font: callers break their hints into lines of about 70 characters
+// (ending with the word that crosses the 70th), and such a line fits, so
+// that a text is wrapped once, by its caller or else here.
+constexpr int kWrapCharacters = 90;
 constexpr int kTailHeight = 8;
 constexpr int kTailWidth = 12;
 constexpr int kTailLeft = 12;   // from the body's left edge to the tail's base
@@ -37,11 +44,47 @@ QHash<QString, QString> attributes(const QString& tagBody)
 
 }  // namespace
 
-TooltipPopup::TooltipPopup() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)
+TooltipPopup::TooltipPopup()
+    : QWidget(nullptr,
+              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Clicks go through the popup to the window beneath it (it may lie over
+    // the next field), and it never takes the keyboard.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
     document_.setDocumentMargin(0);
+}
+
+void TooltipPopup::passInputThrough()
+{
+    // The window system gives a shown window the empty input region of
+    // this flag only when the flag changes on it: set anew at each showing.
+    if (QWindow* window = windowHandle()) {
+        window->setFlag(Qt::WindowTransparentForInput, false);
+        window->setFlag(Qt::WindowTransparentForInput, true);
+    }
+}
+
+int TooltipPopup::wrapWidth() const { return fontMetrics().averageCharWidth() * kWrapCharacters; }
+
+bool TooltipPopup::eventFilter(QObject* watched, QEvent* event)
+{
+    // While shown, any press of a mouse button or a key in the program
+    // hides the popup; the press itself goes on to where it was aimed.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::KeyPress:
+        if (isVisible())
+            hidePopup();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QColor TooltipPopup::colourByName(const QString& name, const QPalette& palette)
@@ -127,8 +170,8 @@ void TooltipPopup::applyMarkup()
     document_.setDefaultFont(font());
     document_.setHtml(translated);
     document_.setTextWidth(-1);
-    if (document_.idealWidth() > kMaxTextWidth)
-        document_.setTextWidth(kMaxTextWidth);
+    if (document_.idealWidth() > wrapWidth())
+        document_.setTextWidth(wrapWidth());
     const QSizeF text = document_.size();
     resize(int(std::ceil(text.width())) + 2 * kPadding + 2,
            int(std::ceil(text.height())) + 2 * kPadding + 2 + (tail_ ? kTailHeight : 0));
@@ -171,12 +214,15 @@ void TooltipPopup::showAt(int x, int y)
     setState(Showing);
     placeAt(QPoint(x, y));
     show();  // a tooltip window stays above the others by itself
+    passInputThrough();
+    qApp->installEventFilter(this);
     setState(Shown);
 }
 
 void TooltipPopup::hidePopup()
 {
     setState(Hiding);
+    qApp->removeEventFilter(this);
     hide();
     setState(Hidden);
 }
