@@ -3,9 +3,6 @@
 #include "platform/forms/WindowHandles.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
-#include <QEvent>
-#include <QWindow>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -13,6 +10,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QWindow>
 
 namespace quillo::tooltip {
 namespace {
@@ -68,24 +66,6 @@ void TooltipPopup::passInputThrough()
 }
 
 int TooltipPopup::wrapWidth() const { return fontMetrics().averageCharWidth() * kWrapCharacters; }
-
-bool TooltipPopup::eventFilter(QObject* watched, QEvent* event)
-{
-    // While shown, any press of a mouse button or a key in the program
-    // hides the popup; the press itself goes on to where it was aimed.
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::KeyPress:
-        if (isVisible())
-            hidePopup();
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 QColor TooltipPopup::colourByName(const QString& name, const QPalette& palette)
 {
@@ -215,14 +195,12 @@ void TooltipPopup::showAt(int x, int y)
     placeAt(QPoint(x, y));
     show();  // a tooltip window stays above the others by itself
     passInputThrough();
-    qApp->installEventFilter(this);
     setState(Shown);
 }
 
 void TooltipPopup::hidePopup()
 {
     setState(Hiding);
-    qApp->removeEventFilter(this);
     hide();
     setState(Hidden);
 }

@@ -16,9 +16,9 @@
 // `res` the `src` is a picture file itself.
 //
 // The popup is for output only: clicks pass through it to the window
-// beneath, it never takes the keyboard focus, and while it shows any press
-// of a mouse button or a key in the program hides it. A text wider than
-// about 90 average characters of its font wraps at that width.
+// beneath (it may lie over the next field) and it never takes the keyboard
+// focus. A text wider than about 90 average characters of its font wraps at
+// that width.
 //
 // States: 1 showing, 2 shown, 3 hiding, 4 hidden (0 before the first show);
 // every change is reported by stateChanged.
@@ -61,7 +61,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int wrapWidth() const;
