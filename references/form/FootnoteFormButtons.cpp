@@ -90,14 +90,9 @@ bool FootnoteForm::shouldOutput(bool isBibliography) const
 void FootnoteForm::ToggleInsertButtons()
 {
     Frame f(context(), kModule, "ToggleInsertButtons", {}, this);
-    // An entry whose state cannot be read (its kind failed to build) can be
-    // neither stored nor inserted: the buttons are then disabled.
-    bool enable = false;
     f.run([&] {
         KwRefModel& model = formModel();
-        enable = model.KeyIsCompletelyInitialized() && model.supported();
-    });
-    f.run([&] {
+        const bool enable = model.KeyIsCompletelyInitialized() && model.supported();
         UpdateButton()->setEnabled(enable);
         InsertButton()->setEnabled(enable && !mInserted);
         InsertAndCloseButton()->setEnabled(enable);
