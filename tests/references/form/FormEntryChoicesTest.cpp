@@ -178,6 +178,19 @@ TEST_F(TurabianForm, AKindTheStyleCannotMakeIsRefusedOnceAndTheListGoesBack)
     EXPECT_FALSE(f.InsertButton()->isEnabled());
     EXPECT_FALSE(f.InsertAndCloseButton()->isEnabled());
 
+    // A pasted reference of such a kind is refused the same way and writes
+    // nothing into the entry shown.
+    typeInto(bookBox(kBookTitle), QStringLiteral("Rivers of the North"));
+    boxes.clear();
+    QString text = QStringLiteral("Lake Survey. \"Old Harbors.\" Accessed May 3, 2005. http://example.org/harbors.");
+    QString title;
+    QString subTitle;
+    f.SynchronizeToText(QString(), text, title, subTitle, 3, false, true);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(controller()->currentModelType(), 0);
+    EXPECT_EQ(entry().title(), QStringLiteral("Rivers of the North"));
+    EXPECT_TRUE(entry().author().isEmpty());
+
     // A kind the style makes is taken as before.
     ASSERT_TRUE(style.buildsReferenceKind(1));
     boxes.clear();
