@@ -236,10 +236,11 @@ void FootnoteForm::RefuseReferenceType(qint32 whichType)
                          kinds->itemText(int(whichType)) +
                          QStringLiteral("\" yet. Please choose another kind of reference."),
                      host::vbOKOnly | host::vbExclamation, GlobalVariables::productName());
-    }) && f.run([&] {
-        const QScopedValueRollback<bool> refusing(mRefusingReferenceType, true);
-        forms::setListIndex(kinds, int(previous));
     }) &&
+        f.run([&] {
+            const QScopedValueRollback<bool> refusing(mRefusingReferenceType, true);
+            forms::setListIndex(kinds, int(previous));
+        }) &&
         f.run([&] { ToggleInsertButtons(); });
 }
 

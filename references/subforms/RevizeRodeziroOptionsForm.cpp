@@ -197,9 +197,9 @@ void RevizeRodeziroOptionsForm::Form_Unload(bool&)
 
 void RevizeRodeziroOptionsForm::setVisible(bool visible)
 {
-    // Placed and focused before its window is mapped: a window moved or
-    // activated while it is being mapped stays unpainted on some window
-    // managers until it is moved again.
+    // Placed and focused before the window shows, not from its show event:
+    // on X11 a window moved and activated from its own show event can stay
+    // unpainted until it is moved again.
     const bool opening = visible && !isVisible();
     if (opening) {
         centerOnOwner();

@@ -57,8 +57,9 @@ TooltipPopup::TooltipPopup()
 
 void TooltipPopup::passInputThrough()
 {
-    // The window system gives a shown window the empty input region of
-    // this flag only when the flag changes on it: set anew at each showing.
+    // On X11 the window takes this flag's empty input region only from a
+    // change of the flag on the shown window (given at creation alone, it
+    // leaves the window taking clicks): set anew at each showing.
     if (QWindow* window = windowHandle()) {
         window->setFlag(Qt::WindowTransparentForInput, false);
         window->setFlag(Qt::WindowTransparentForInput, true);

@@ -270,8 +270,7 @@ TEST_F(FormWithHints, AClickOnTheFieldUnderTheHintGoesToThatField)
     QTest::keyClicks(author, QStringLiteral("Smith, John"));
     const QPoint rest = author->mapToGlobal(QPoint(author->width() / 2, author->height() - 4));
     QCursor::setPos(rest);
-    QMouseEvent move(QEvent::MouseMove, author->mapFromGlobal(rest), rest, Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, author->mapFromGlobal(rest), rest, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(author, &move);
     const QPoint onTitle = title->mapToGlobal(title->rect().center());
     ASSERT_EQ(hints->popup()->state(), tooltip::TooltipPopup::Shown);
