@@ -206,6 +206,9 @@ public:
     // Makes the model of the chosen kind current and brings the list, the
     // choosers and the panes in line with it.
     void SyncModelToReferenceType(bool ResetModel);
+    // A kind the style in effect cannot make yet: says so once and sets the
+    // kind list back to the kind shown.
+    void RefuseReferenceType(qint32 whichType);
     void HandleFormatTypeChange(bool formatChanged);
     void updateFormatTypeLabel();
     void ReinitializeChooseOutputTypeComboBox(bool formatChanged);
@@ -375,6 +378,8 @@ private:
     QList<QWidget*> mButtons;
     std::unique_ptr<ListViewColumnResizer> mListViewColumnResizer;
     bool mIsInitializing = false;
+    // While the kind list is set back from a kind the style cannot make.
+    bool mRefusingReferenceType = false;
     bool mInserted = false;
     std::array<std::shared_ptr<RTFBoxWrapper>, 2> mRtfBox;
     // Set at the form object's first activation.

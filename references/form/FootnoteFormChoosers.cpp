@@ -7,11 +7,13 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
+#include "platform/host/Dialogs.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
+#include "references/interfaces/IReferenceBuilderSource.h"
 #include "references/model/KwRefModel.h"
 #include "references/subforms/RTFBoxWrapper.h"
 #include "services/tooltip/Tooltip.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include <functional>
 
@@ -61,6 +64,15 @@ void setListText(QComboBox* list, const QString& text)
     if (index < 0)
         throw Error(383, QStringLiteral("'Text' property is read-only"), QString::fromLatin1(FootnoteForm::kFormName));
     forms::setListIndex(list, index);
+}
+
+// Whether the style in effect makes references of the kind; a style that
+// cannot say (none is set, or it is no reference style) is taken at its word
+// when the kind is built.
+bool styleBuildsKind(qint32 whichType)
+{
+    auto style = std::dynamic_pointer_cast<IReferenceBuilderSource>(CommonPropertyFunctions::formatter(context()));
+    return !style || style->buildsReferenceKind(qint16(whichType));
 }
 
 // A pick from a drop-down list's open list is a click even when it picks
@@ -196,13 +208,40 @@ void FootnoteForm::ReferenceTypeComboBox_Change()
     Frame f(context(), kModule, "ReferenceTypeComboBox_Change", {}, this);
     f.run([&] {
         const int index = forms::listIndex(ReferenceTypeComboBox());
-        if (index <= -1)
+        if (index <= -1 || mRefusingReferenceType)
             return;
+        if (!mIsInitializing && !styleBuildsKind(index)) {
+            RefuseReferenceType(index);
+            return;
+        }
         HideSubform(0);
         chooserContainer(mFrameContainer).SetVisibleFrame(qint16(index));
         if (!mIsInitializing)
             SyncModelToReferenceType(false);
     });
+}
+
+void FootnoteForm::RefuseReferenceType(qint32 whichType)
+{
+    Frame f(context(), kModule, "RefuseReferenceType", {{"whichType", whichType}}, this);
+    QComboBox* kinds = nullptr;
+    qint32 previous = -1;
+    // The list goes back to the kind shown, whose frame and entry stay, and
+    // the buttons show that entry's state again.
+    f.run([&] {
+        kinds = ReferenceTypeComboBox();
+        previous = chooserController()->currentModelType();
+        host::msgBox(QStringLiteral("The ") + CommonPropertyFunctions::formatType(context()) +
+                         QStringLiteral(" format cannot make references of the kind \"") +
+                         kinds->itemText(int(whichType)) +
+                         QStringLiteral("\" yet. Please choose another kind of reference."),
+                     host::vbOKOnly | host::vbExclamation, GlobalVariables::productName());
+    }) &&
+        f.run([&] {
+            const QScopedValueRollback<bool> refusing(mRefusingReferenceType, true);
+            forms::setListIndex(kinds, int(previous));
+        }) &&
+        f.run([&] { ToggleInsertButtons(); });
 }
 
 void FootnoteForm::SyncModelToReferenceType(bool ResetModel)

@@ -119,6 +119,10 @@ void FootnoteForm::synchronizeImpl(qint32 referenceIndex, const StringArray& val
     f.run([&] {
         withFlag(suppressUpdatePreviewPanes, [&] {
             SwitchToTextsReferenceIndex(referenceIndex);
+            // A kind the style cannot make yet was refused: the reference is
+            // not written into the entry of the kind still shown.
+            if (forms::listIndex(ReferenceTypeComboBox()) != referenceIndex)
+                return;
             KwRefModel& model = syncModel();
             if (values.isEmpty())
                 model.SynchronizeToText(previousAuthor, Text, title, subTitle, synchronizeGUI);

@@ -290,6 +290,10 @@ void Book::ComboBox_Click(qint16 index)
             // Processing the field may rewrite it; that change is reported
             // without opening the field's editor.
             mSimulateMultiPartWorkFocusLost = true;
+            // The choice itself goes to the record first ("Series" or
+            // "Multi-vol."), so that the work field is tidied and rendered
+            // as the kind now chosen.
+            container().widgetChangeHandler(ComboBox(index));
             container().ProcessTextField(present(MultiPartWork()), ComboBox(index)->currentText());
         } else {
             container().widgetChangeHandler(ComboBox(index));

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace quillo::reference {
 
@@ -196,15 +195,20 @@ void RevizeRodeziroOptionsForm::Form_Unload(bool&)
     f.run([&] { loadedForms(context()).unload(this); });
 }
 
-void RevizeRodeziroOptionsForm::showEvent(QShowEvent* event)
+void RevizeRodeziroOptionsForm::setVisible(bool visible)
 {
-    forms::PopupForm::showEvent(event);
-    if (event->spontaneous())
-        return;
-    centerOnOwner();
-    mTakeFocusButton->setFocus(Qt::ActiveWindowFocusReason);
+    // Placed and focused before the window shows, not from its show event:
+    // on X11 a window moved and activated from its own show event can stay
+    // unpainted until it is moved again.
+    const bool opening = visible && !isVisible();
+    if (opening) {
+        centerOnOwner();
+        mTakeFocusButton->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    forms::PopupForm::setVisible(visible);
     // Showing makes the dialog the active window, as it did on Windows.
-    activateWindow();
+    if (opening)
+        activateWindow();
 }
 
 void RevizeRodeziroOptionsForm::centerOnOwner()
@@ -212,8 +216,15 @@ void RevizeRodeziroOptionsForm::centerOnOwner()
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner)
         return;
-    // A window's move places its frame.
-    const QSize frame = frameGeometry().size();
+    // A window's move places its frame. Before the first showing the window
+    // system has not framed the dialog yet: its owner's frame, drawn by the
+    // same window manager, stands for the dialog's.
+    QSize frame = frameGeometry().size();
+    if (frame == size()) {
+        const QRect outer = owner->frameGeometry();
+        const QRect inner = owner->geometry();
+        frame += QSize(outer.width() - inner.width(), outer.height() - inner.height());
+    }
     move(owner->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 

@@ -51,12 +51,15 @@ public:
     static QString synchronizeTooltip(const QString& productName);
     static QString rebuildTooltip(const QString& productName);
 
+    // Opening places the dialog on its owner's centre and focuses its
+    // off-screen button before the window shows, then activates it.
+    void setVisible(bool visible) override;
+
     void dumpModuleVariables(DumpVariables& d) const override;
 
 protected:
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
-    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

@@ -10,12 +10,17 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QWindow>
 
 namespace quillo::tooltip {
 namespace {
 
 constexpr int kPadding = 4;
-constexpr int kMaxTextWidth = 400;
+// The widest a text runs before the popup wraps it, in average characters
+// of its font: callers break their hints into lines of about 70 characters
+// (ending with the word that crosses the 70th), and such a line fits, so
+// that a text is wrapped once, by its caller or else here.
+constexpr int kWrapCharacters = 90;
 constexpr int kTailHeight = 8;
 constexpr int kTailWidth = 12;
 constexpr int kTailLeft = 12;   // from the body's left edge to the tail's base
@@ -37,12 +42,31 @@ QHash<QString, QString> attributes(const QString& tagBody)
 
 }  // namespace
 
-TooltipPopup::TooltipPopup() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)
+TooltipPopup::TooltipPopup()
+    : QWidget(nullptr,
+              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Clicks go through the popup to the window beneath it (it may lie over
+    // the next field), and it never takes the keyboard.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
     document_.setDocumentMargin(0);
 }
+
+void TooltipPopup::passInputThrough()
+{
+    // On X11 the window takes this flag's empty input region only from a
+    // change of the flag on the shown window (given at creation alone, it
+    // leaves the window taking clicks): set anew at each showing.
+    if (QWindow* window = windowHandle()) {
+        window->setFlag(Qt::WindowTransparentForInput, false);
+        window->setFlag(Qt::WindowTransparentForInput, true);
+    }
+}
+
+int TooltipPopup::wrapWidth() const { return fontMetrics().averageCharWidth() * kWrapCharacters; }
 
 QColor TooltipPopup::colourByName(const QString& name, const QPalette& palette)
 {
@@ -127,8 +151,8 @@ void TooltipPopup::applyMarkup()
     document_.setDefaultFont(font());
     document_.setHtml(translated);
     document_.setTextWidth(-1);
-    if (document_.idealWidth() > kMaxTextWidth)
-        document_.setTextWidth(kMaxTextWidth);
+    if (document_.idealWidth() > wrapWidth())
+        document_.setTextWidth(wrapWidth());
     const QSizeF text = document_.size();
     resize(int(std::ceil(text.width())) + 2 * kPadding + 2,
            int(std::ceil(text.height())) + 2 * kPadding + 2 + (tail_ ? kTailHeight : 0));
@@ -171,6 +195,7 @@ void TooltipPopup::showAt(int x, int y)
     setState(Showing);
     placeAt(QPoint(x, y));
     show();  // a tooltip window stays above the others by itself
+    passInputThrough();
     setState(Shown);
 }
 

@@ -15,6 +15,11 @@
 // else the program's resource ":/tooltip-icons/<name>/<n>.png". Without
 // `res` the `src` is a picture file itself.
 //
+// The popup is for output only: clicks pass through it to the window
+// beneath (it may lie over the next field) and it never takes the keyboard
+// focus. A text wider than about 90 average characters of its font wraps at
+// that width.
+//
 // States: 1 showing, 2 shown, 3 hiding, 4 hidden (0 before the first show);
 // every change is reported by stateChanged.
 #include <QPointer>
@@ -58,6 +63,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int wrapWidth() const;
+    void passInputThrough();
     void setState(State state);
     void placeAt(QPoint anchor);
     QRect bodyRect() const;

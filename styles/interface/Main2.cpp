@@ -72,6 +72,12 @@ void Main2::Execute(const QString& command, std::optional<Variant> theParam)
     });
 }
 
+bool Main2::buildsReferenceKind(qint16 whichType)
+{
+    return trap(ctx_, kModule, "buildsReferenceKind", {{"whichType", whichType}}, this,
+                [&] { return modules_->buildsReferenceKind(whichType); });
+}
+
 ObjectPtr Main2::ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSettings)
 {
     Frame f(ctx_, kModule, "ReferenceBuilder[Get]", {{"whichType", whichType}}, this);

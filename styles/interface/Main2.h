@@ -52,6 +52,8 @@ public:
     // A new reference-kind object (0 book ... 4 e-mail) with `formatterSettings`
     // (an IKwRefFormatterSettings) filled for the style.
     ObjectPtr ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSettings) override;
+    // Whether the style makes references of the kind (the modules' answer).
+    bool buildsReferenceKind(qint16 whichType) override;
     // Fills an empty collection with the defaults, then the style's
     // entries; returns the style's display name.
     QString getMetaData(const std::shared_ptr<Dictionary>& obj) override;

@@ -110,6 +110,9 @@ public:
     // A new object of the kind (0 Book, 1 Periodical, 2 Reference,
     // 3 WebReference, 4 Email); nothing for any other number.
     virtual ObjectPtr createReferenceKind(qint16 whichType) = 0;
+    // Whether createReferenceKind makes the kind, asked without making it;
+    // a style that has only some kinds yet answers false for the others.
+    virtual bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType <= 4; }
     // The style-wide reference switches and part-template options.
     virtual void getKwRefMetaData(const ObjectPtr& formatterSettings) = 0;
     virtual bool firstItalicizedInBookIsTitle(const QString& str) = 0;

@@ -55,6 +55,7 @@ ObjectPtr TurabianModules::TableTemplate(qint16 buttonClickedIndex, StringArray&
 // ---- References ----
 
 ObjectPtr TurabianModules::createReferenceKind(qint16 whichType) { return turabian::createReferenceKind(whichType); }
+bool TurabianModules::buildsReferenceKind(qint16 whichType) { return turabian::buildsReferenceKind(whichType); }
 void TurabianModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     FormatterImplementation::getKwRefMetaData(formatterSettings);

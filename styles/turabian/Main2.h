@@ -29,6 +29,7 @@ public:
 
     // ---- References ----
     ObjectPtr createReferenceKind(qint16 whichType) override;
+    bool buildsReferenceKind(qint16 whichType) override;
     void getKwRefMetaData(const ObjectPtr& formatterSettings) override;
     bool firstItalicizedInBookIsTitle(const QString& str) override;
     bool ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates) override;

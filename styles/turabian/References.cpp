@@ -37,13 +37,24 @@ Error notAvailableYet()
 
 }  // namespace
 
+namespace {
+
+// The kinds the style makes, by number (0 book, 1 periodical).
+using KindMaker = ObjectPtr (*)();
+const KindMaker kKindMakers[] = {
+    [] { return ObjectPtr(std::make_shared<Book>()); },
+    [] { return ObjectPtr(std::make_shared<Periodical>()); },
+};
+
+}  // namespace
+
+bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType < qint16(std::size(kKindMakers)); }
+
 ObjectPtr createReferenceKind(qint16 whichType)
 {
-    if (whichType == 0)
-        return std::make_shared<Book>();
-    if (whichType == 1)
-        return std::make_shared<Periodical>();
-    throw notAvailableYet();
+    if (!buildsReferenceKind(whichType))
+        throw notAvailableYet();
+    return kKindMakers[whichType]();
 }
 
 bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)

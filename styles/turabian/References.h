@@ -10,6 +10,8 @@
 namespace quillo::turabian {
 
 ObjectPtr createReferenceKind(qint16 whichType);
+// Whether createReferenceKind makes the kind (0 and 1 for now).
+bool buildsReferenceKind(qint16 whichType);
 bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);
 qint16 GetReferenceType(const QString& entry, QString& title, const QList<ObjectPtr>& outputTemplates);
 

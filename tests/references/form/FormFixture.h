@@ -1,6 +1,7 @@
 #pragma once
 // The controller's fixture with what the reference form stands on: the real
-// entry-frame container and a shared tooltip that records what it shows.
+// entry-frame container and a shared tooltip that records what it shows
+// (or the one a test set in `tooltipObject` before SetUp).
 // `useLibraryForm()` has the library's globals make the real form, as the
 // program does, instead of the controller tests' recording form.
 //
@@ -22,8 +23,11 @@ class FormFixture : public ControllerFixture {
 public:
     void SetUp() override
     {
-        tooltip = std::make_shared<RecordingTooltip>();
-        tooltipObject = tooltip;
+        // A test that set its own shared tooltip keeps it.
+        if (!tooltipObject) {
+            tooltip = std::make_shared<RecordingTooltip>();
+            tooltipObject = tooltip;
+        }
         ControllerFixture::SetUp();
         registerQuilloReferenceFrame(ObjectFactory::instance());
     }

@@ -93,9 +93,10 @@ TEST_F(BookFrame, ListsAreFilledOnceAndNothingIsChosen)
     EXPECT_EQ(settings.value(0), QStringLiteral("Book"));
 }
 
-// A choice in the multi-part list processes the multi-part work field with
-// the chosen kind; the change that processing makes goes with suppress
-// true, the next one with false. The list itself is never reported.
+// A choice in the multi-part list reaches the record first (slot 16, the
+// list alone), then processes the multi-part work field with the chosen
+// kind; the change that processing makes goes with suppress true, the next
+// one with false.
 TEST_F(BookFrame, MultiPartChoiceProcessesTheWorkFieldAndSuppressesItsEditorOnce)
 {
     h.host->onProcess = [&](QWidget* field, const QString& secondary) {
@@ -105,16 +106,21 @@ TEST_F(BookFrame, MultiPartChoiceProcessesTheWorkFieldAndSuppressesItsEditorOnce
     forget();
     forms::setListIndex(book->ComboBox(1), 1);
     EXPECT_EQ(h.host->processed(), QStringList{"9|Series"});
-    ASSERT_EQ(h.host->changes.size(), 1);
-    EXPECT_EQ(h.host->changes.at(0).control, book->TextBox(8));
-    EXPECT_EQ(h.host->changes.at(0).value, QStringLiteral("Vol. 2"));
-    EXPECT_EQ(h.host->changes.at(0).second, QVariant(QStringLiteral("Series")));
-    EXPECT_TRUE(h.host->changes.at(0).suppress);
+    ASSERT_EQ(h.host->changes.size(), 2);
+    EXPECT_EQ(h.host->changes.at(0).control, book->ComboBox(1));
+    EXPECT_EQ(h.host->changes.at(0).index, 16);
+    EXPECT_EQ(h.host->changes.at(0).value, QStringLiteral("Series"));
+    EXPECT_FALSE(h.host->changes.at(0).second.isValid());
+    EXPECT_FALSE(h.host->changes.at(0).suppress);
+    EXPECT_EQ(h.host->changes.at(1).control, book->TextBox(8));
+    EXPECT_EQ(h.host->changes.at(1).value, QStringLiteral("Vol. 2"));
+    EXPECT_EQ(h.host->changes.at(1).second, QVariant(QStringLiteral("Series")));
+    EXPECT_TRUE(h.host->changes.at(1).suppress);
     EXPECT_FALSE(book->simulatingMultiPartWorkFocusLost());
 
     forms::setText(book->TextBox(8), QStringLiteral("Vol. 3"));
-    ASSERT_EQ(h.host->changes.size(), 2);
-    EXPECT_FALSE(h.host->changes.at(1).suppress);
+    ASSERT_EQ(h.host->changes.size(), 3);
+    EXPECT_FALSE(h.host->changes.at(2).suppress);
 }
 
 // Processing that leaves the field alone leaves the flag set until any

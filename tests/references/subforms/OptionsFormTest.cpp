@@ -58,6 +58,36 @@ TEST_F(OptionsFormTest, OpensWithTheDesignCaptionInBoldAndTheFocusOnTheHiddenBut
         EXPECT_TRUE(d->grab().save(QString::fromLocal8Bit(dir) + "/RevizeRodeziroOptionsForm.png"));
 }
 
+// The dialog is placed before its window shows: a window moved while it is
+// being mapped stays black on some window managers until moved again.
+TEST_F(OptionsFormTest, IsPlacedBeforeItShowsAndNotMovedAfter)
+{
+    struct MovesAfterShow : QObject {
+        bool shown = false;
+        int moves = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                shown = true;
+            else if (event->type() == QEvent::Move && shown)
+                ++moves;
+            return false;
+        }
+    };
+    dialog = new RevizeRodeziroOptionsForm;
+    auto* watch = new MovesAfterShow;
+    watch->setParent(dialog);
+    dialog->installEventFilter(watch);
+    owner->dialog = dialog;
+    dialog->Show(0, owner->window.get());
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(watch->shown);
+    EXPECT_EQ(watch->moves, 0);
+    const QPoint ownerCentre = owner->window->frameGeometry().center();
+    EXPECT_LE((dialog->frameGeometry().center() - ownerCentre).manhattanLength(), 2);
+}
+
 TEST_F(OptionsFormTest, CloseEscAndTheCloseBoxUnloadAndTheNextOpeningStartsAfresh)
 {
     const std::vector<std::pair<const char*, std::function<void(RevizeRodeziroOptionsForm*)>>> ways{

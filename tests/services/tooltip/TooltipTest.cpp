@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,56 @@ TEST_F(ActiveWindow, ListUnderTheTipStillSelectsOnAClick)
     EXPECT_EQ(list.currentRow(), 1);
     EXPECT_EQ(tip.popup()->state(), TooltipPopup::Shown);
     tip.Hide(true);
+}
+
+// A hint may open over the next field: a click there reaches the field,
+// and the hint takes neither the focus nor the activation.
+TEST_F(ActiveWindow, ClicksPassThroughTheHintToTheFieldBeneath)
+{
+    QLineEdit first(&window);
+    QLineEdit second(&window);
+    first.setGeometry(20, 20, 200, 22);
+    second.setGeometry(20, 50, 200, 22);
+    first.show();
+    second.show();
+    first.setFocus();
+    const QPoint onSecond = second.mapToGlobal(second.rect().center());
+    tip.Show(hwnd, QStringLiteral("Do not include degrees or titles, like PhD"), true, false, false,
+             qint16(onSecond.x() - 20), qint16(onSecond.y() - 12));
+    ASSERT_EQ(tip.popup()->state(), TooltipPopup::Shown);
+    ASSERT_TRUE(tip.popup()->geometry().contains(onSecond));
+
+    // The program never finds the hint under the pointer, and the window
+    // system is told that the hint's window takes no input (the offscreen
+    // platform does not route by that; X11 then gives the click to the
+    // window beneath).
+    EXPECT_NE(QApplication::widgetAt(onSecond), tip.popup());
+    ASSERT_TRUE(tip.popup()->windowHandle());
+    EXPECT_TRUE(tip.popup()->windowHandle()->flags() & Qt::WindowTransparentForInput);
+    EXPECT_EQ(QApplication::focusWidget(), &first);
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    tip.Hide(true);
+}
+
+// A hint its caller broke into lines of about 70 characters keeps those
+// lines; a text without breaks of its own is wrapped at the hint's width.
+TEST_F(ActiveWindow, ALongHintIsWrappedOnce)
+{
+    const QString line = QStringLiteral("Capitalize most titles and subtitles headline style; that is, capitalize");
+    const auto shown = [&](const QString& text) {
+        tip.Show(hwnd, text, true, false, false, 200, 200);
+        const QSize size = tip.popup()->size();
+        tip.Hide(true);
+        return size;
+    };
+    const QSize oneLine = shown(QStringLiteral("a"));
+    const QSize threeShortLines = shown(QStringLiteral("a <br>b <br>c"));
+    const QSize threeLongLines = shown(line + QStringLiteral(" <br>") + line + QStringLiteral(" <br>") + line);
+    EXPECT_EQ(threeLongLines.height(), threeShortLines.height());
+
+    const QSize unbroken = shown(line + QLatin1Char(' ') + line + QLatin1Char(' ') + line);
+    EXPECT_GT(unbroken.height(), oneLine.height());
+    EXPECT_LT(unbroken.width(), 2 * threeLongLines.width());
 }
 
 TEST_F(ActiveWindow, HideEndsTheSubclassingThroughTheStopMessage)
