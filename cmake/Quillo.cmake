@@ -42,6 +42,14 @@ function(quillo_test name)
   # test file (anonymous namespaces included) must therefore differ between
   # the files of one test program.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # GCC's -Wsubobject-linkage guards a header whose class uses a type of an
+  # anonymous namespace: each file including it would see another type. In a
+  # unity build every test file is "included" into its batch, so each fixture
+  # of a test file's anonymous namespace trips it, though the file is compiled
+  # once; a real clash of such names between files of a batch is an error anyway.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_link_libraries(${name} PRIVATE ${Q_DEPS} QuilloTestSupport GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

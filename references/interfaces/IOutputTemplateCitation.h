@@ -36,16 +36,16 @@ namespace quillo::reference {
 // page (empty: SEPAR); volPrefix empty shows no volume; useEmailKey is a rule
 // of key=value conditions joined by "||" that marks a personal communication.
 struct CitationResetOptions {
-    QString SEPAR;
+    QString SEPAR{};
     bool useNoDate = false;
-    QString volPrefix;
+    QString volPrefix{};
     bool useAuthorOrPeriodicalTitle = false;
     bool useTitle = false;
     bool titleIsQuoted = false;
-    QString useEmailKey;
+    QString useEmailKey{};
     bool useWebsiteWhenNoAuthorAndDate = false;
     bool journalCentric = false;
-    QString PSEPR;
+    QString PSEPR{};
 };
 
 class IOutputTemplateCitation : public Object {

@@ -32,8 +32,8 @@ namespace quillo::reference {
 // element that holds the page (-1: none).
 struct ModelResetOptions {
     int maxElementIndex = 0;
-    QString blankFootnote;
-    QString blankBibliography;
+    QString blankFootnote{};
+    QString blankBibliography{};
     int pageKey = -1;
 };
 

@@ -24,26 +24,26 @@ public:
 };
 
 struct AuthorTemplateOptions {
-    bool supportAnonAndPseudoAuthors;
-    QString editorTags;
-    QString andSeparator;
-    bool twoAuthorsIsOnlyCaseHaveNoComma;
-    bool twoAuthorsInCitationIsOnlyCaseHaveNoComma;
-    bool ReverseFirstOnFootnote;
-    bool reverseSecondaryAuthors;
-    bool reversedAuthorUsesComma;
-    qint16 numAuthorsToTriggerEtAl;
-    qint16 numAuthorsToTriggerEtAlCitation;
-    qint16 numAuthorsToTriggerEtAlMinimalString;
-    qint16 numAuthorsInEtAl;
-    qint16 numAuthorsInEtAlMinimalString;
-    bool etAlInReferenceList;
-    QString etAlSeparator;
-    QString editorSeparator;
-    bool initialsOnly;
-    bool initialsUsePeriods;
-    bool forceAndBetweenGroupAuthors;
-    bool supportsSeparateSeriesVolumeEditor;
+    bool supportAnonAndPseudoAuthors{};
+    QString editorTags{};
+    QString andSeparator{};
+    bool twoAuthorsIsOnlyCaseHaveNoComma{};
+    bool twoAuthorsInCitationIsOnlyCaseHaveNoComma{};
+    bool ReverseFirstOnFootnote{};
+    bool reverseSecondaryAuthors{};
+    bool reversedAuthorUsesComma{};
+    qint16 numAuthorsToTriggerEtAl{};
+    qint16 numAuthorsToTriggerEtAlCitation{};
+    qint16 numAuthorsToTriggerEtAlMinimalString{};
+    qint16 numAuthorsInEtAl{};
+    qint16 numAuthorsInEtAlMinimalString{};
+    bool etAlInReferenceList{};
+    QString etAlSeparator{};
+    QString editorSeparator{};
+    bool initialsOnly{};
+    bool initialsUsePeriods{};
+    bool forceAndBetweenGroupAuthors{};
+    bool supportsSeparateSeriesVolumeEditor{};
 };
 
 struct TitleTemplateOptions {

@@ -52,8 +52,9 @@ protected:
         word::DocumentPtr doc = word->Documents()->Add();
         doc->Content()->InsertAfter(QStringLiteral("My paper"));
         controller()->HandleCreateDocument();
-        if (withReference)
+        if (withReference) {
             EXPECT_FALSE(storeBook(QStringLiteral("A History")).isEmpty());
+        }
         return doc;
     }
     QString runtimeError(const QString& file) const

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 namespace quillo::test {
 
@@ -34,7 +35,10 @@ public:
         ObjectFactory::instance().registerClass(subclasser::kProgId, {},
                                                 [] { return std::make_shared<subclasser::Subclasser>(); });
         referenceForm.show();
-        QTest::qWaitForWindowExposed(&referenceForm);
+        // The editors place themselves beside a shown form; a form the
+        // platform never exposed would make every placement test meaningless.
+        if (!QTest::qWaitForWindowExposed(&referenceForm))
+            throw std::runtime_error("the reference form stand-in was never shown");
         stub = std::make_shared<RecordingStub>(&referenceForm);
         host = std::make_shared<template_::SubFormProxy>();
         host->Initialize(stub, 9525);

@@ -87,8 +87,9 @@ TEST_F(ControllerState, TransitionTable)
         row.event(*this, first);
 
         EXPECT_EQ(stateOf(), QString::fromLatin1(row.to));
-        if (QString::fromLatin1(row.to) != QLatin1String("Empty"))
+        if (QString::fromLatin1(row.to) != QLatin1String("Empty")) {
             EXPECT_EQ(controller()->docIdValue() == idOf(first), row.onFirst);
+        }
         const int hides = form ? int(form->callsOf(QStringLiteral("HideForm")).size()) : 0;
         EXPECT_EQ(hides - hidesBefore, row.hidden ? 1 : 0);
     }

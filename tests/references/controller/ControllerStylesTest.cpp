@@ -74,8 +74,9 @@ TEST_F(ControllerStyles, ReferenceTypeFromTheCurrentStyle)
         EXPECT_EQ(controller()->GetReferenceType(QStringLiteral("entry"), QStringLiteral("title"), c.subTitle, false),
                   c.expected);
         EXPECT_EQ(!apa.asked.isEmpty(), c.asked);
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(apa.asked[0], QStringLiteral("kind entry|title"));
+        }
     }
     // After clearing, the current kind is -1.
     controller()->clearAllVariables();

@@ -554,8 +554,9 @@ TEST_F(FootnoteFormCommandsTest, ASynchronisationStatusReachesOnlyAVisibleDialog
         EXPECT_TRUE(f.listViewColumnResizer()->refreshing());
         const bool loaded = controller()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm"));
         EXPECT_EQ(loaded, n > 1);  // no dialog is made for a status
-        if (loaded)
+        if (loaded) {
             EXPECT_EQ(f.revizeRodeziroOptionsForm()->StatusLabel()->text().contains(status), c.shown);
+        }
     }
     EXPECT_EQ(reportedErrors(), "");
 }

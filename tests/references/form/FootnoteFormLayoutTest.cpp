@@ -135,8 +135,9 @@ TEST_F(FootnoteFormLayoutTest, ButtonsListsAndLinesCarryTheirDesignStates)
         QPushButton* b = form.CommandButton()(i);
         EXPECT_FALSE(b->autoDefault()) << i;
         EXPECT_FALSE(b->isDefault()) << i;
-        if (i >= 4 && i <= 7)
+        if (i >= 4 && i <= 7) {
             EXPECT_FALSE(b->isEnabled()) << i;
+        }
     }
     EXPECT_TRUE(form.CloseButton()->isEnabled());
     EXPECT_TRUE(form.CommandButton()(9)->isHidden());
@@ -249,8 +250,9 @@ TEST_F(FootnoteFormLayoutTest, ShownFormKeepsEveryControlInsideAndApart)
                 << label->text().toStdString();
         }
     }
-    if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty())
+    if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty()) {
         EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(dir) + "/FootnoteForm.png"));
+    }
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(FootnoteFormSetupTest, FrameSettingsSetsUpAHiddenFormAndAnswersTheKindsSe
 TEST_F(FootnoteFormSetupTest, DatabaseLinkCaptionMovesItsRuleFivePixelsBehindIt)
 {
     FootnoteForm form;
-    for (const QString caption :
+    for (const QString& caption :
          {QStringLiteral("options"), QStringLiteral("Synchronization complete: click to update 3 references")}) {
         form.UpdateRevizeRodeziroOptionsCaption(caption);
         QLabel* link = form.RevizeRodeziroOptions();
@@ -221,8 +221,9 @@ TEST_F(FootnoteFormSetupTest, EachKindsFrameLiesInsideTheFormApartFromTheOtherCo
         }
         EXPECT_TRUE(controls.contains(form.frameContainer()->widget()));
         expectInsideAndApart(&form, controls);
-        if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty())
+        if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty()) {
             EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(dir) + "/FootnoteForm-" + files[kind] + ".png"));
+        }
     }
 }
 

@@ -93,8 +93,9 @@ TEST_F(FootnoteFormShowTest, StoredReferencesOfTheKindAreListedWhenTheFormShows)
     EXPECT_EQ(list->row(2)->text(0), QStringLiteral("Apple Orchards"));
     EXPECT_EQ(list->row(3)->text(0), QStringLiteral("Zebra Tales"));
     EXPECT_EQ(list->row(2)->text(1), QStringLiteral("Doe, Jane"));
-    if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty())
+    if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty()) {
         EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(dir) + "/FootnoteForm-Shown.png"));
+    }
 }
 
 TEST_F(FootnoteFormShowTest, ShowingAVisibleFormOnlyResetsInsertAndRaisesIt)

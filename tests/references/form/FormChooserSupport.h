@@ -111,7 +111,7 @@ public:
         useLibraryForm();
         doc = word->Documents()->Add();
         controller()->HandleCreateDocument();
-        for (const QString key : {QStringLiteral("FormatType"), QStringLiteral("OutputType")})
+        for (const QString& key : {QStringLiteral("FormatType"), QStringLiteral("OutputType")})
             store->AddListener(key, valueChanges);
     }
 

@@ -14,12 +14,12 @@ namespace {
 
 // Controls as values: kind, value text, enabled, background, caption.
 struct ValueControl {
-    QString key;
+    QString key{};
     bool textBox = true;
-    QString value;
+    QString value{};
     bool enabled = true;
     qint32 back = 0;
-    QString caption;
+    QString caption{};
     int sets = 0;  // how often its enabled state was set
 };
 

@@ -64,8 +64,9 @@ TEST_F(FrameSurfaces, DropsReachTheFormOnce)
     // No field of the three frames takes a drop itself.
     for (EntryFrame* frame : std::initializer_list<EntryFrame*>{work, site, email})
         for (QWidget* control : frame->getControls().items())
-            if (control != email->control("RecipientFrame"))
+            if (control != email->control("RecipientFrame")) {
                 EXPECT_FALSE(control->acceptDrops()) << forms::controlKind(control).toStdString();
+            }
     EXPECT_TRUE(h.errors->questions.isEmpty());
 }
 

@@ -132,8 +132,9 @@ TEST_F(ReferenceFrame, SpinStepsTheEditionNumber)
         EXPECT_EQ(edition()->text(), QString::fromLatin1(c.after));
         const bool changed = QString::fromLatin1(c.before) != QString::fromLatin1(c.after);
         ASSERT_EQ(h.host->changes.size(), changed ? 1 : 0);
-        if (changed)
+        if (changed) {
             EXPECT_EQ(h.host->changes.at(0).value, QString::fromLatin1(c.after));
+        }
     }
     EXPECT_EQ(work->rememberedEdition(), QString());  // steps never touch it
     EXPECT_TRUE(h.errors->questions.isEmpty());

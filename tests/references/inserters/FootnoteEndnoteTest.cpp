@@ -143,8 +143,9 @@ TEST_F(FootnoteEndnote, NumberingIsWrittenAtEachInsertion)
         insertNoteAt(doc, 0);
         EXPECT_EQ(notesOf(doc, endnote)->NumberingRule(), row.rule);
         EXPECT_EQ(notesOf(doc, endnote)->NumberStyle(), 0);
-        if (!endnote)
+        if (!endnote) {
             EXPECT_EQ(notesOf(doc, endnote)->StartingNumber(), 1);
+        }
         EXPECT_EQ(notesOf(doc, endnote)->Count(), 1);
         EXPECT_EQ(notesOf(doc, !endnote)->Count(), 0);
         EXPECT_EQ(noteTexts(doc, endnote), QStringList{QStringLiteral("Work A, 1.")});

@@ -201,8 +201,9 @@ TEST_F(ModelKeys, ReKeyingOnLoadKeepsTypedAuthorsAndStoresAtMostOnce)
         }
         EXPECT_EQ(key, model->KeyStr(entry, 1)) << c.name;
         EXPECT_TRUE(variables().contains(key)) << c.name;
-        if (key != oldKey)
+        if (key != oldKey) {
             EXPECT_FALSE(variables().contains(oldKey)) << c.name;
+        }
         // The next load leaves it alone.
         const auto after = variables();
         QString again = key;

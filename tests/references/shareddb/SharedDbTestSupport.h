@@ -20,12 +20,12 @@ namespace quillo::test {
 
 // One entry of a scripted service reply or database file.
 struct KwDbScriptEntry {
-    QString kind;
-    QString kwdbKey;
-    QString payload;
-    QString keywords;
+    QString kind{};
+    QString kwdbKey{};
+    QString payload{};
+    QString keywords{};
     bool deletion = false;
-    QString internalKey;  // file records only; "" for the oldest layout
+    QString internalKey{};  // file records only; "" for the oldest layout
 };
 
 class ScriptedKwDbWorker : public reference::ISerializerKwDb {

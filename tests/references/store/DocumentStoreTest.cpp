@@ -276,10 +276,11 @@ TEST(DocumentStore, RemoveVariants)
         auto adapter = std::make_shared<RecordingRevizeRodeziro>();
         StoreDocument d;
         const StringArray values = bookValues(d, 700);
-        if (c.stored && c.version2)
+        if (c.stored && c.version2) {
             writeVersion2(d, kStoreKey, values, 3);
-        else if (c.stored)
+        } else if (c.stored) {
             ASSERT_TRUE(d.store->serialize(kStoreKey, {}, values, {}, {}, 0, kCurrentFileVersion));
+        }
         d.setVariable(QStringLiteral("FileFormat"), QStringLiteral("4.1"));
         d.bind(test::storedSlotList(test::kBook), adapter);
         StringArray relocated = values;
@@ -292,9 +293,10 @@ TEST(DocumentStore, RemoveVariants)
         for (const QString& call : adapter->calls)
             calls << (call.startsWith(QStringLiteral("add ")) ? QStringLiteral("add") : call);
         EXPECT_EQ(calls, c.calls);
-        if (!c.calls.isEmpty() && c.calls.front() == QStringLiteral("add"))
+        if (!c.calls.isEmpty() && c.calls.front() == QStringLiteral("add")) {
             EXPECT_EQ(adapter->calls.front(), QStringLiteral("add B_1234567 kw %1 Paper1 My RevizeRodeziro -1 k 000")
                                                   .arg(d.store->valuesToSerializationString(relocated)));
+        }
     }
     EXPECT_TRUE(fake->questions.isEmpty());
 }

@@ -182,8 +182,9 @@ TEST(StoredLayout, OlderPayloadsFitTheSlotListByVersion)
         bool needToAddVotes = false;
         EXPECT_EQ(d.store->convertToCompatibleDatabase(c.version, c.payload, words, needToAddVotes), c.accepted);
         EXPECT_EQ(needToAddVotes, c.votes);
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(words.values(), c.words);
+        }
     }
     EXPECT_TRUE(fake->questions.isEmpty());
 }

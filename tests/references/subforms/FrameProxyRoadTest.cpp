@@ -111,8 +111,9 @@ TEST_F(FrameProxyRoadTest, TypingInTheAuthorBoxOpensRefreshesAndWritesBackItsEdi
     EXPECT_EQ(box->text(), QStringLiteral("Jones, Mary"));
     EXPECT_EQ(author.builtCount(), 1);
     EXPECT_FALSE(editor && editor->isVisible());
-    if (editor)
+    if (editor) {
         EXPECT_EQ(editor->refreshes.size(), refreshes);
+    }
 
     // Typing again opens it; leaving the box for the title box hides it.
     type(box, QStringLiteral("Jones, Mary A."));

@@ -54,8 +54,9 @@ TEST_F(OptionsFormTest, OpensWithTheDesignCaptionInBoldAndTheFocusOnTheHiddenBut
     // Activation set the product's icon.
     EXPECT_FALSE(d->windowIcon().isNull());
 
-    if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty())
+    if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty()) {
         EXPECT_TRUE(d->grab().save(QString::fromLocal8Bit(dir) + "/RevizeRodeziroOptionsForm.png"));
+    }
 }
 
 // The dialog is placed before its window shows: a window moved while it is

@@ -147,8 +147,9 @@ TEST(EditionTemplate, EditionStatementsInEachStylesWords)
             auto e = editionTemplate(style);
             EXPECT_EQ(parsedAs(*e, r.typed), QString::fromUtf8(r.*column)) << r.typed << " style " << style;
             EXPECT_TRUE(e->fields().NumberedOrNamedEdition);
-            if (style == Mla)
+            if (style == Mla) {
                 EXPECT_EQ(e->parsedNumberedOrNamedEdition(), QString::fromUtf8(r.stored)) << r.typed;
+            }
         }
     }
     EXPECT_TRUE(fake->questions.isEmpty()) << "no conversion error";

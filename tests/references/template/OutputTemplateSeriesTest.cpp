@@ -77,8 +77,9 @@ TEST(SeriesTemplate, TypedDesignationsRenderInEachStyle)
         dotsLong->ToFormattedString(out, false, true);
         ASSERT_EQ(out.count(), *r.dotsLong ? 2 : 1) << r.typed;
         EXPECT_EQ(out.toString(), QStringLiteral("Before ") + QString::fromUtf8(r.dotsLong)) << r.typed;
-        if (out.count() == 2)
+        if (out.count() == 2) {
             EXPECT_EQ(out.slot(2).format, 0) << r.typed;
+        }
     }
     EXPECT_TRUE(fake->questions.isEmpty());
 }

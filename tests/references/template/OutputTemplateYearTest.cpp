@@ -56,8 +56,9 @@ TEST(OutputTemplateYear, RendersEachYearTypeAsOnePlainPhrase)
         t->ToFormattedString(*out, true);
         EXPECT_EQ(out->toString(), QLatin1String(text)) << type;
         EXPECT_EQ(out->count(), *text ? 1 : 0) << type;
-        if (out->count() == 1)
+        if (out->count() == 1) {
             EXPECT_EQ(out->slot(1).format, 0);
+        }
     }
     EXPECT_TRUE(fake->questions.isEmpty());
 }

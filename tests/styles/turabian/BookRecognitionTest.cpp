@@ -88,8 +88,9 @@ TEST_F(BookRecognition, TheBookTitleFollowsAChaptersClosingQuotationMarkAndIn)
             EXPECT_EQ(book->FindTitleImpl(c.str, isFootnote, decorated, subTitle), c.title) << c.str.toStdString();
             EXPECT_EQ(decorated, c.title) << c.str.toStdString();
             EXPECT_EQ(fakeRecord->guessedFrom, c.guessed ? c.str : QString()) << c.str.toStdString();
-            if (c.guessed)
+            if (c.guessed) {
                 EXPECT_EQ(fakeRecord->guessedAsNote, isFootnote);
+            }
         }
     }
 }
@@ -125,7 +126,8 @@ TEST_F(BookRecognition, ThePageOfAPreviousNote)
     for (const auto& c : cases) {
         QString note = QString::fromLatin1(c.note);
         EXPECT_EQ(book->extractPageNumberFromFootnote(note), QString::fromLatin1(c.page)) << c.note;
-        if (c.leftInNote)
+        if (c.leftInNote) {
             EXPECT_EQ(note, QString::fromLatin1(c.leftInNote)) << c.note;
+        }
     }
 }

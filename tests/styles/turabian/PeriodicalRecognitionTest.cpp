@@ -133,8 +133,9 @@ TEST_F(PeriodicalRecognition, PageOfAPreviousNote)
     for (const Row& r : rows) {
         QString note = u8recognise(r.note);
         EXPECT_EQ(periodical->extractPageNumberFromFootnote(note), u8recognise(r.page)) << r.note;
-        if (r.noteAfter)
+        if (r.noteAfter) {
             EXPECT_EQ(note, u8recognise(r.noteAfter)) << r.note;
+        }
     }
 }
 

@@ -280,7 +280,7 @@ TEST(LayoutHeaders, APageFieldIsReadAsTheFieldsReadItsCode)
     ASSERT_GT(stale, 0.0);
     ASSERT_LT(stale, plain - 10.0);  // "99999" is much wider than "1"
     // Codes whose words are separated by tabs or hold a quoted switch argument.
-    for (const QString code : {QStringLiteral("PAGE\t\\* MERGEFORMAT"), QStringLiteral("\tPAGE\t"),
+    for (const QString& code : {QStringLiteral("PAGE\t\\* MERGEFORMAT"), QStringLiteral("\tPAGE\t"),
                                QStringLiteral(" PAGE \\* \"Arabic\" \\* MERGEFORMAT ")}) {
         EXPECT_EQ(word::Field::typeOfCode(code), word::wdFieldPage) << qPrintable(code);
         EXPECT_NEAR(footerLeft(code), plain, 0.01) << qPrintable(code);

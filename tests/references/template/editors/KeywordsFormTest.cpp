@@ -143,8 +143,9 @@ TEST(KeywordsForm, ListTextBoxAndWarningsAfterEachStep)
         EXPECT_EQ(isRed(form->UniqueLabel()), c.uniqueRed);
         EXPECT_EQ(isRed(form->SearchableLabel()), c.searchableRed);
         EXPECT_EQ(selectedKeywordRow(form), c.selected);
-        if (!c.uniqueRed)
+        if (!c.uniqueRed) {
             EXPECT_EQ(forms::foreColor(form->UniqueLabel()), forms::syscolor::ButtonText);
+        }
         EXPECT_TRUE(h.fake->questions.isEmpty());
     }
 }

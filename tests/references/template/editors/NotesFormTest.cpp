@@ -245,8 +245,9 @@ TEST_F(NotesFormTest, LayoutPicturesAndFocusOrder)
         SCOPED_TRACE(p.control->objectName().toStdString());
         EXPECT_EQ(p.control->geometry(), forms::twipsRect(p.left, p.top, p.width, p.height));
         EXPECT_EQ(p.control->toolTip(), p.tooltip);
-        if (auto* b = qobject_cast<QPushButton*>(p.control); b && p.picture)
+        if (auto* b = qobject_cast<QPushButton*>(p.control); b && p.picture) {
             EXPECT_EQ(b->icon().availableSizes().value(0), QSize(p.picture, p.picture));
+        }
     }
     EXPECT_EQ(form->OkButton()->text(), "OK");
     EXPECT_EQ(form->CancelButton()->text(), "Cancel");
