@@ -15,7 +15,9 @@
 #include <cstring>
 #include <memory>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -621,6 +623,60 @@ void Package::saveBytes(const QString& path, const QByteArray& bytes)
     writeFileAtomically(path, bytes);
 }
 
+namespace {
+
+// The temporary file a save writes beside its target ".NAME.<base 36>.tmp":
+// hidden, named after the target, the random part as QByteArray::number
+// writes a 32-bit number in base 36.
+QByteArray temporaryName(const QByteArray& targetName, quint32 random)
+{
+    return '.' + targetName + '.' + QByteArray::number(random, 36) + ".tmp";
+}
+
+bool isTemporaryNameOf(const QByteArray& name, const QByteArray& targetName)
+{
+    const QByteArray prefix = '.' + targetName + '.';
+    if (!name.startsWith(prefix) || !name.endsWith(".tmp"))
+        return false;
+    const QByteArray random = name.mid(prefix.size(), name.size() - prefix.size() - 4);
+    if (random.isEmpty() || random.size() > 7)
+        return false;
+    for (const char c : random)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+            return false;
+    return true;
+}
+
+// Removes what an earlier save of the target left when it was killed before
+// its rename: files with a temporary name of this target (temporaryName),
+// regular, this user's, and not locked, since a save holds a lock on its
+// temporary file until the rename is done (another program may be saving the
+// same file at this moment). Nothing else is touched, nor a link of that name.
+void removeLeftoverTemporaries(const QByteArray& dir, const QByteArray& targetName)
+{
+    DIR* d = ::opendir(dir.constData());
+    if (!d)
+        return;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        if (!isTemporaryNameOf(name, targetName))
+            continue;
+        const QByteArray path = dir + '/' + name;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened, named;
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+}  // namespace
+
 void Package::writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     // A link is followed: the file it names is replaced, the link stays.
@@ -636,19 +692,41 @@ void Package::writeFileAtomically(const QString& path, const QByteArray& bytes)
     if (exists && !S_ISREG(old.st_mode))
         failSave(path, EISDIR);
 
+    const QByteArray targetName = QFile::encodeName(info.fileName());
+    removeLeftoverTemporaries(dir, targetName);
+
     // A fresh file beside the target; the umask applies to a new document, an
-    // existing one keeps its permissions.
+    // existing one keeps its permissions. It stays locked until it has been
+    // renamed (lock, a second descriptor of the same open file, is closed
+    // last), so that another save's clean-up leaves it alone.
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = dir + "/." + QFile::encodeName(info.fileName()) + '.' +
-               QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        temp = dir + '/' + temporaryName(targetName, QRandomGenerator::global()->generate());
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             failSave(path, errno);
+        // Another save's clean-up may take the new file before it is locked:
+        // then that one removes it and this save takes another name.
+        struct stat opened, named;
+        if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 ||
+                        ::lstat(temp.constData(), &named) != 0 || opened.st_dev != named.st_dev ||
+                        opened.st_ino != named.st_ino)) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0)
         failSave(path, EEXIST);
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    struct LockRelease {
+        int fd;
+        ~LockRelease()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } lockRelease{lock};
     auto fail = [&](int err) {
         if (fd >= 0)
             ::close(fd);

@@ -77,6 +77,9 @@ public:
     // Writes the package to a temporary file beside path, then renames it over
     // path once every byte is on the disk; on failure (a full disk among
     // others) the target is left whole as it was and the error says why.
+    // Temporary files that an earlier save of path left when it was killed
+    // (".NAME.<random>.tmp" beside it, not locked by a save under way) are
+    // removed first.
     void save(const QString& path) const;
     // Writes package bytes (from toBytes) the same atomic way. Under a .docx
     // name the package is written as a plain document (makePlainDocument).

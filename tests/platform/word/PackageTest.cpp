@@ -15,6 +15,8 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -368,4 +370,101 @@ TEST(Package, EntriesThatAreNotPartNamesAreNeitherReadNorWritten)
     for (const char* name :
          {"[Content_Types].xml", "word/_rels/document.xml.rels", "customXml/item1.xml", "word/media/image 1.png"})
         EXPECT_TRUE(Package::isValidPartName(QString::fromUtf8(name))) << name;
+}
+
+TEST(Package, ASaveRemovesWhatAKilledSaveOfItsTargetLeftAndNothingElse)
+{
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("keep.docx"));
+    samplePackage().save(path);
+    const QDir folder(dir.path());
+    const auto entries = [&] {
+        QStringList names = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    };
+
+    // A save killed by a signal in mid-write (a write past the file size
+    // limit sends SIGXFSZ, whose default ends the process) leaves its
+    // temporary file.
+    Package big = samplePackage();
+    QByteArray noise(256 * 1024, '\0');
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    big.setPart(QStringLiteral("word/media/noise.bin"), noise);
+    const QByteArray bytes = big.toBytes();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        rlimit core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+        rlimit size{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        try {
+            Package::saveBytes(path, bytes);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const QStringList leftover = folder.entryList({QStringLiteral(".keep.docx.*.tmp")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(leftover.size(), 1);
+
+    // Files that are not a leftover of this target's save: other names, a
+    // folder, a link, and the temporary file of a save under way elsewhere
+    // (it holds a lock on it).
+    const QString outside = dir.file(QStringLiteral("outside.txt"));
+    for (const char* name : {"outside.txt", ".keep.docx.ABC.tmp", ".keep.docx.abc.tmp.bak", "keep.docx.abc.tmp",
+                             ".other.docx.abc.tmp", ".keep.docx.12345678.tmp", ".keep.docx..tmp", ".keep.docx.busy.tmp"}) {
+        QFile f(dir.file(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name;
+        f.write("mine");
+    }
+    ASSERT_TRUE(folder.mkdir(QStringLiteral(".keep.docx.dir.tmp")));
+    ASSERT_TRUE(QFile::link(outside, dir.file(QStringLiteral(".keep.docx.link.tmp"))));
+    const int busy = ::open(QFile::encodeName(dir.file(QStringLiteral(".keep.docx.busy.tmp"))).constData(), O_RDWR);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX | LOCK_NB), 0);
+
+    QStringList expected = entries();
+    expected.removeAll(leftover.first());
+    const QByteArray saved = samplePackage().toBytes();
+    Package::saveBytes(path, saved);
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(fileBytes(outside), QByteArray("mine"));
+    EXPECT_EQ(fileBytes(path), saved);
+    ::close(busy);
+}
+
+TEST(Package, TwoProgramsSavingOneTargetLeaveEachOtherSaveAlone)
+{
+    // Each save clears leftovers of the target before it writes; the other
+    // program's temporary file, locked while its save is under way, is not one.
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("shared.docx"));
+    const QByteArray bytes = samplePackage().toBytes();
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = ::fork();
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < 150; ++i) {
+                try {
+                    Package::saveBytes(path, bytes);
+                } catch (const Error& e) {
+                    if (!failures)
+                        std::fprintf(stderr, "%s\n", e.description().toUtf8().constData());
+                    ++failures;
+                }
+            }
+            ::_exit(failures > 0 ? 3 : 0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shared.docx")});
+    EXPECT_EQ(fileBytes(path), bytes);
 }
