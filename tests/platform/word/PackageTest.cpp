@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -467,4 +468,102 @@ TEST(Package, TwoProgramsSavingOneTargetLeaveEachOtherSaveAlone)
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shared.docx")});
     EXPECT_EQ(fileBytes(path), bytes);
+}
+
+namespace {
+
+// The messages of the engine's log category while it lives.
+class EngineLog {
+public:
+    EngineLog()
+    {
+        lines().clear();
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (context.category && QByteArray(context.category) == "quillo.word")
+                lines().append(message);
+        });
+    }
+    ~EngineLog() { qInstallMessageHandler(previous_); }
+    static QStringList& lines()
+    {
+        static QStringList l;
+        return l;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
+
+}  // namespace
+
+TEST(Package, PartNamesDifferingInCaseAndTargetsOutsideThePackageAreNotWrittenBack)
+{
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const QByteArray rootRels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"" + rel + "officeDocument\" Target=\"word/DOCUMENT.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"" + rel + "custom\" Target=\"../../etc/passwd\"/>"
+        "<Relationship Id=\"rId3\" Type=\"" + rel + "hyperlink\" Target=\"../../linked.txt\" TargetMode=\"External\"/>"
+        "</Relationships>";
+    const QByteArray docRels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"" + rel + "styles\" Target=\"styles.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"" + rel + "image\" Target=\"media/../../../secret.png\"/>"
+        "<Relationship Id=\"rId3\" Type=\"" + rel + "customXml\" Target=\"../customXml/item1.xml\"/>"
+        "</Relationships>";
+    auto document = [](const char* text) {
+        return QByteArray("<w:document xmlns:w=\"") + kMainNs + "\"><w:body><w:p><w:r><w:t>" + text +
+               "</w:t></w:r></w:p></w:body></w:document>";
+    };
+    const QByteArray types =
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/word/document.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+        "</Types>";
+    const QByteArray docx = test::zipOf({{"[Content_Types].xml", types},
+                                         {"_rels/.rels", rootRels},
+                                         {"word/document.xml", document("first")},
+                                         {"word/DOCUMENT.xml", document("second")},
+                                         {"Word/Document.XML", document("third")},
+                                         {"word/_rels/document.xml.rels", docRels},
+                                         {"word/styles.xml", QByteArray("<w:styles xmlns:w=\"") + kMainNs + "\"/>"},
+                                         {"customXml/item1.xml", "<item/>"}});
+
+    EngineLog log;
+    auto model = model::DocumentModel::fromBytes(docx, QStringLiteral("odd.docx"));
+    EXPECT_EQ(model->main().text().left(5), QStringLiteral("first"));  // the part read first, whatever the case asked
+    const QStringList lines = EngineLog::lines();
+    EXPECT_EQ(lines, (QStringList{
+                         QStringLiteral("odd.docx: the part word/DOCUMENT.xml is left out: its name differs only in "
+                                        "letter case from the part word/document.xml."),
+                         QStringLiteral("odd.docx: the part Word/Document.XML is left out: its name differs only in "
+                                        "letter case from the part word/document.xml."),
+                         QStringLiteral("odd.docx: the relationship rId2 of the package is dropped: its target "
+                                        "../../etc/passwd is outside the package."),
+                         QStringLiteral("odd.docx: the relationship rId2 of word/document.xml is dropped: its target "
+                                        "media/../../../secret.png is outside the package."),
+                     }));
+
+    const QByteArray saved = model->toBytes();
+    const QStringList names = test::zipEntryNames(saved);
+    EXPECT_EQ(names.filter(QStringLiteral("word/document.xml"), Qt::CaseInsensitive),
+              QStringList{QStringLiteral("word/document.xml")});
+    QSet<QString> folded;
+    for (const QString& n : names) {
+        EXPECT_FALSE(folded.contains(n.toLower())) << n.toStdString();
+        folded.insert(n.toLower());
+    }
+    Package back = Package::fromBytes(saved, QStringLiteral("back.docx"));
+    EXPECT_TRUE(back.part(QStringLiteral("word/document.xml")).contains("first"));
+    auto ids = [&](const QString& source) {
+        QStringList out;
+        for (const Relationship& r : back.relationships(source))
+            out << r.id + QLatin1Char(' ') + r.target;
+        return out;
+    };
+    EXPECT_EQ(ids(QString()), (QStringList{QStringLiteral("rId1 word/DOCUMENT.xml"), QStringLiteral("rId3 ../../linked.txt")}));
+    EXPECT_EQ(ids(QStringLiteral("word/document.xml")),
+              (QStringList{QStringLiteral("rId1 styles.xml"), QStringLiteral("rId3 ../customXml/item1.xml")}));
 }
