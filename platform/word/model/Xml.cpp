@@ -15,7 +15,10 @@ bool isHex(QChar c)
 }
 
 // The _xHHHH_ escape of one UTF-16 unit, as Word writes it ("_x0001_").
-QString escapeOf(ushort u) { return QStringLiteral("_x%1_").arg(QString::number(u, 16).toUpper(), 4, QLatin1Char('0')); }
+QString escapeOf(ushort u)
+{
+    return QStringLiteral("_x%1_").arg(QString::number(u, 16).toUpper(), 4, QLatin1Char('0'));
+}
 
 // True where s holds "_xHHHH_" at i.
 bool escapeAt(const QString& s, qsizetype i)
@@ -81,7 +84,7 @@ int characterReferenceAt(const char* p, const char* end, uint* value)
     quint64 v = 0;
     for (; q < end && q - digits < 10; ++q) {
         const char c = *q;
-        const int d = c >= '0' && c <= '9'           ? c - '0'
+        const int d = c >= '0' && c <= '9'          ? c - '0'
                       : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
                       : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                     : -1;
@@ -160,8 +163,7 @@ QByteArray validXml(const QByteArray& bytes)
             } else {
                 // The bytes up to the next character that is well formed.
                 const char* q = p + 1;
-                while (q < end && uchar(*q) >= 0x80 &&
-                       !utf8At(reinterpret_cast<const uchar*>(q), uend, &c))
+                while (q < end && uchar(*q) >= 0x80 && !utf8At(reinterpret_cast<const uchar*>(q), uend, &c))
                     ++q;
                 mend(p, q - p, QString::fromUtf8(p, q - p).toUtf8());
                 p = q;

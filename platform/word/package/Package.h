@@ -145,7 +145,7 @@ private:
 
     QStringList order_;
     QHash<QString, QByteArray> parts_;
-    QHash<QString, QString> folded_;  // name in lower case -> name as kept
+    QHash<QString, QString> folded_;        // name in lower case -> name as kept
     std::map<QString, QString> defaults_;   // extension (lower case) -> type
     std::map<QString, QString> overrides_;  // part name -> type
     QStringList defaultsOrder_;

@@ -415,8 +415,9 @@ TEST(Package, ASaveRemovesWhatAKilledSaveOfItsTargetLeftAndNothingElse)
     // folder, a link, and the temporary file of a save under way elsewhere
     // (it holds a lock on it).
     const QString outside = dir.file(QStringLiteral("outside.txt"));
-    for (const char* name : {"outside.txt", ".keep.docx.ABC.tmp", ".keep.docx.abc.tmp.bak", "keep.docx.abc.tmp",
-                             ".other.docx.abc.tmp", ".keep.docx.12345678.tmp", ".keep.docx..tmp", ".keep.docx.busy.tmp"}) {
+    for (const char* name :
+         {"outside.txt", ".keep.docx.ABC.tmp", ".keep.docx.abc.tmp.bak", "keep.docx.abc.tmp", ".other.docx.abc.tmp",
+          ".keep.docx.12345678.tmp", ".keep.docx..tmp", ".keep.docx.busy.tmp"}) {
         QFile f(dir.file(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name;
         f.write("mine");
@@ -499,18 +500,28 @@ private:
 TEST(Package, PartNamesDifferingInCaseAndTargetsOutsideThePackageAreNotWrittenBack)
 {
     const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-    const QByteArray rootRels =
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"" + rel + "officeDocument\" Target=\"word/DOCUMENT.xml\"/>"
-        "<Relationship Id=\"rId2\" Type=\"" + rel + "custom\" Target=\"../../etc/passwd\"/>"
-        "<Relationship Id=\"rId3\" Type=\"" + rel + "hyperlink\" Target=\"../../linked.txt\" TargetMode=\"External\"/>"
-        "</Relationships>";
-    const QByteArray docRels =
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"" + rel + "styles\" Target=\"styles.xml\"/>"
-        "<Relationship Id=\"rId2\" Type=\"" + rel + "image\" Target=\"media/../../../secret.png\"/>"
-        "<Relationship Id=\"rId3\" Type=\"" + rel + "customXml\" Target=\"../customXml/item1.xml\"/>"
-        "</Relationships>";
+    const QByteArray rootRels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                "<Relationship Id=\"rId1\" Type=\"" +
+                                rel +
+                                "officeDocument\" Target=\"word/DOCUMENT.xml\"/>"
+                                "<Relationship Id=\"rId2\" Type=\"" +
+                                rel +
+                                "custom\" Target=\"../../etc/passwd\"/>"
+                                "<Relationship Id=\"rId3\" Type=\"" +
+                                rel +
+                                "hyperlink\" Target=\"../../linked.txt\" TargetMode=\"External\"/>"
+                                "</Relationships>";
+    const QByteArray docRels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                               "<Relationship Id=\"rId1\" Type=\"" +
+                               rel +
+                               "styles\" Target=\"styles.xml\"/>"
+                               "<Relationship Id=\"rId2\" Type=\"" +
+                               rel +
+                               "image\" Target=\"media/../../../secret.png\"/>"
+                               "<Relationship Id=\"rId3\" Type=\"" +
+                               rel +
+                               "customXml\" Target=\"../customXml/item1.xml\"/>"
+                               "</Relationships>";
     auto document = [](const char* text) {
         return QByteArray("<w:document xmlns:w=\"") + kMainNs + "\"><w:body><w:p><w:r><w:t>" + text +
                "</w:t></w:r></w:p></w:body></w:document>";
@@ -563,7 +574,8 @@ TEST(Package, PartNamesDifferingInCaseAndTargetsOutsideThePackageAreNotWrittenBa
             out << r.id + QLatin1Char(' ') + r.target;
         return out;
     };
-    EXPECT_EQ(ids(QString()), (QStringList{QStringLiteral("rId1 word/DOCUMENT.xml"), QStringLiteral("rId3 ../../linked.txt")}));
+    EXPECT_EQ(ids(QString()),
+              (QStringList{QStringLiteral("rId1 word/DOCUMENT.xml"), QStringLiteral("rId3 ../../linked.txt")}));
     EXPECT_EQ(ids(QStringLiteral("word/document.xml")),
               (QStringList{QStringLiteral("rId1 styles.xml"), QStringLiteral("rId3 ../customXml/item1.xml")}));
 }
