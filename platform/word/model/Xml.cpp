@@ -3,6 +3,7 @@
 #include "platform/word/package/ByteWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace quillo::word::xml {
@@ -129,11 +130,30 @@ QByteArray validXml(const QByteArray& bytes)
         out.append(copied, at - copied).append(with);
         copied = at + length;
     };
+    // The bytes that may start something to mend, or (with CDATA in the
+    // part) the start or end of a CDATA section; any other byte is skipped
+    // with one look-up.
+    using Table = std::array<bool, 256>;
+    static const Table plain = [] {
+        Table t{};
+        for (int b = 0; b < 0x20; ++b)
+            t[size_t(b)] = b != 0x9 && b != 0xA && b != 0xD;
+        for (int b = 0x80; b < 0x100; ++b)
+            t[size_t(b)] = true;
+        t[size_t('&')] = true;
+        return t;
+    }();
+    static const Table withCdata = [] {
+        Table t = plain;
+        t[size_t('<')] = t[size_t(']')] = true;
+        return t;
+    }();
+    const Table& stops = bytes.contains("<![CDATA[") ? withCdata : plain;
     bool inCdata = false;
     const char* p = begin;
     while (p < end) {
         const uchar b = uchar(*p);
-        if (b >= 0x20 && b < 0x80 && b != '&' && b != '<' && b != ']') {
+        if (!stops[b]) {
             ++p;
             continue;
         }
