@@ -380,7 +380,10 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
         Bookmark b;
         b.name = xml::attr(n, "w:name");
         b.start = story.length();
-        state.open[xml::attr(n, "w:id")].push_back(b);
+        QString id = xml::attr(n, "w:id");
+        if (budget_)
+            budget_->chargeBookmark(id.size(), b.name.size());
+        state.open[std::move(id)].push_back(b);
     };
     // An end closes every bookmark open under its id: starts that share an
     // id (which the file should not have) all keep their bookmark.

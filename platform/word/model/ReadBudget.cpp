@@ -1,6 +1,7 @@
 #include "platform/word/model/ReadBudget.h"
 
 #include "platform/word/WordError.h"
+#include "platform/word/model/Story.h"
 
 #include <QFileInfo>
 
@@ -12,7 +13,23 @@ namespace {
 // pugixml's node is eight pointers, its attribute five.
 constexpr qint64 kNodeBytes = 8 * sizeof(void*);
 constexpr qint64 kAttributeBytes = 5 * sizeof(void*);
+// A text of n UTF-16 units on the heap: the block's header and the units
+// with their terminator, as the allocator rounds them.
+constexpr qint64 textBytes(qsizetype n) { return 32 + 2 * qint64(n); }
+// A node of the map of open bookmarks by id: the tree's links, the id and
+// the list of starts under it, rounded as the allocator does.
+constexpr qint64 kOpenEntryBytes = 96;
 }  // namespace
+
+void ReadBudget::chargeBookmark(qsizetype idLength, qsizetype nameLength)
+{
+    // While open: the map's entry, the id, and the start in a list of its
+    // own. Once closed: the bookmark in the story's list, which grows by
+    // doubling (up to twice its size), and the name it shares with the start.
+    const qint64 open = kOpenEntryBytes + textBytes(idLength) + qint64(sizeof(Bookmark)) + 16;
+    const qint64 kept = 2 * qint64(sizeof(Bookmark)) + textBytes(nameLength);
+    charge(open + kept);
+}
 
 void ReadBudget::chargePart(const QString& part, const QByteArray& bytes)
 {

@@ -44,6 +44,12 @@ public:
     // this part when they refuse.
     void chargePart(const QString& part, const QByteArray& bytes);
     void chargeCharacters(qint64 n) { charge(n * kCharacterBytes); }
+    // Charges a bookmark start as it is read: the entry that holds it by id
+    // until its end is read and its place in the story's list of bookmarks,
+    // with its id and name texts. A file of nothing but bookmarks takes
+    // about this much beyond its tree (2 million bookmarks named "b" about
+    // 580 MB), so such a file meets the budget as other content does.
+    void chargeBookmark(qsizetype idLength, qsizetype nameLength);
     void charge(qint64 bytes)
     {
         used_ += bytes;

@@ -2,6 +2,10 @@
 
 #include "platform/word/package/ByteWriter.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace quillo::word::xml {
 
 namespace {
@@ -9,6 +13,12 @@ bool isHex(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
            (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// The _xHHHH_ escape of one UTF-16 unit, as Word writes it ("_x0001_").
+QString escapeOf(ushort u)
+{
+    return QStringLiteral("_x%1_").arg(QString::number(u, 16).toUpper(), 4, QLatin1Char('0'));
 }
 
 // True where s holds "_xHHHH_" at i.
@@ -20,6 +30,172 @@ bool escapeAt(const QString& s, qsizetype i)
         if (!isHex(s[i + k]))
             return false;
     return true;
+}
+
+// Whether XML 1.0 may hold the character c.
+bool isXmlChar(uint c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The length of the well-formed UTF-8 sequence at p (before end) and its
+// character; 0 where the bytes there are not one (a surrogate written as
+// three bytes, an overlong form, a stray continuation byte, a cut sequence).
+int utf8At(const uchar* p, const uchar* end, uint* character)
+{
+    const uchar b = p[0];
+    int n = 0;
+    uint c = 0, least = 0;
+    if (b < 0x80) {
+        *character = b;
+        return 1;
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2, c = b & 0x1F, least = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3, c = b & 0x0F, least = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4, c = b & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (end - p < n)
+        return 0;
+    for (int k = 1; k < n; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (p[k] & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    *character = c;
+    return n;
+}
+
+// The character reference at p ("&#1;", "&#x1F;", before end): its length up
+// to and with the ";" and its value; 0 where p holds none.
+int characterReferenceAt(const char* p, const char* end, uint* value)
+{
+    if (end - p < 4 || p[0] != '&' || p[1] != '#')
+        return 0;
+    const bool hex = p[2] == 'x';
+    const char* q = p + (hex ? 3 : 2);
+    const char* digits = q;
+    quint64 v = 0;
+    for (; q < end && q - digits < 10; ++q) {
+        const char c = *q;
+        const int d = c >= '0' && c <= '9'          ? c - '0'
+                      : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                    : -1;
+        if (d < 0)
+            break;
+        v = v * (hex ? 16 : 10) + quint64(d);
+    }
+    if (q == digits || q >= end || *q != ';')
+        return 0;
+    *value = v > 0x7FFFFFFF ? 0x7FFFFFFF : uint(v);
+    return int(q + 1 - p);
+}
+
+// The written form of a character XML cannot hold: a control character and
+// the non-characters U+FFFE and U+FFFF as their _xHHHH_ escape, which the
+// engine reads back as the character; anything else (a surrogate, a number
+// past Unicode) as U+FFFD.
+QByteArray writableFormOf(uint c)
+{
+    if (c < 0x20 || c == 0xFFFE || c == 0xFFFF)
+        return escapeOf(ushort(c)).toLatin1();
+    return QByteArrayLiteral("\xEF\xBF\xBD");
+}
+
+// The serialised part made valid XML in UTF-8. pugixml writes the tree as it
+// holds it, and its parser holds more than XML allows: a reference to a
+// control character ("&#x1;") reads as that character, which is written back
+// as "&#01;"; one to a surrogate ("&#xD800;") as bytes that are not UTF-8.
+// Such characters are written in their writable form (writableFormOf); bytes
+// that are not UTF-8 become U+FFFD as QString::fromUtf8 reads them, so what
+// the engine read is what reads back. Inside CDATA a "&#" is text and stays.
+// A part with nothing to mend (nearly all) is returned as it is.
+QByteArray validXml(const QByteArray& bytes)
+{
+    const char* const begin = bytes.constData();
+    const char* const end = begin + bytes.size();
+    QByteArray out;
+    const char* copied = begin;  // bytes before this are in out (once mending)
+    auto mend = [&](const char* at, qsizetype length, const QByteArray& with) {
+        if (out.isNull())
+            out.reserve(bytes.size() + 64);
+        out.append(copied, at - copied).append(with);
+        copied = at + length;
+    };
+    // The bytes that may start something to mend, or (with CDATA in the
+    // part) the start or end of a CDATA section; any other byte is skipped
+    // with one look-up.
+    using Table = std::array<bool, 256>;
+    static const Table plain = [] {
+        Table t{};
+        for (int b = 0; b < 0x20; ++b)
+            t[size_t(b)] = b != 0x9 && b != 0xA && b != 0xD;
+        for (int b = 0x80; b < 0x100; ++b)
+            t[size_t(b)] = true;
+        t[size_t('&')] = true;
+        return t;
+    }();
+    static const Table withCdata = [] {
+        Table t = plain;
+        t[size_t('<')] = t[size_t(']')] = true;
+        return t;
+    }();
+    const Table& stops = bytes.contains("<![CDATA[") ? withCdata : plain;
+    bool inCdata = false;
+    const char* p = begin;
+    while (p < end) {
+        const uchar b = uchar(*p);
+        if (!stops[b]) {
+            ++p;
+            continue;
+        }
+        uint c = 0;
+        if (b == '<' && !inCdata && end - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
+            inCdata = true;
+            p += 9;
+        } else if (b == ']' && inCdata && end - p >= 3 && std::memcmp(p, "]]>", 3) == 0) {
+            inCdata = false;
+            p += 3;
+        } else if (b == '&' && !inCdata) {
+            const int n = characterReferenceAt(p, end, &c);
+            if (n > 0 && !isXmlChar(c))
+                mend(p, n, writableFormOf(c));
+            p += std::max(n, 1);
+        } else if (b < 0x20) {
+            if (b != 0x9 && b != 0xA && b != 0xD)
+                mend(p, 1, writableFormOf(b));
+            ++p;
+        } else if (b >= 0x80) {
+            const auto* u = reinterpret_cast<const uchar*>(p);
+            const auto* uend = reinterpret_cast<const uchar*>(end);
+            if (const int n = utf8At(u, uend, &c)) {
+                if (!isXmlChar(c))
+                    mend(p, n, writableFormOf(c));
+                p += n;
+            } else {
+                // The bytes up to the next character that is well formed.
+                const char* q = p + 1;
+                while (q < end && uchar(*q) >= 0x80 && !utf8At(reinterpret_cast<const uchar*>(q), uend, &c))
+                    ++q;
+                mend(p, q - p, QString::fromUtf8(p, q - p).toUtf8());
+                p = q;
+            }
+        } else {
+            ++p;
+        }
+    }
+    if (out.isNull())
+        return bytes;
+    out.append(copied, end - copied);
+    return out;
 }
 }  // namespace
 
@@ -58,7 +234,7 @@ QByteArray serialize(const pugi::xml_document& doc)
     doc.save(w, "",
              pugi::format_raw | (doc.first_child().type() == pugi::node_declaration ? 0 : pugi::format_no_declaration),
              pugi::encoding_utf8);
-    return w.out;
+    return validXml(w.out);
 }
 
 QByteArray serializeNode(const pugi::xml_node& node)
@@ -97,18 +273,12 @@ QString escapeControl(const QString& s)
         const QChar c = s[i];
         const ushort u = c.unicode();
         if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF) {
-            out += QStringLiteral("_x%1_")
-                       .arg(u, 4, 16, QLatin1Char('0'))
-                       .toUpper()
-                       .replace(QLatin1String("_X"), QLatin1String("_x"));
+            out += escapeOf(u);
         } else if (escapeAt(s, i)) {
             out += QStringLiteral("_x005F_");
         } else if (u == 0x0D || u == 0x0A || u == 0x09) {
             // XML normalises line ends and attribute whitespace; keep them exact.
-            out += QStringLiteral("_x%1_")
-                       .arg(u, 4, 16, QLatin1Char('0'))
-                       .toUpper()
-                       .replace(QLatin1String("_X"), QLatin1String("_x"));
+            out += escapeOf(u);
         } else {
             out += c;
         }

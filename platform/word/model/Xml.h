@@ -15,6 +15,10 @@ bool parse(pugi::xml_document& doc, const QByteArray& bytes);
 // one level down). Walks the tree without recursion, so any depth is safe to
 // ask about; the readers, and pugixml's removal of a node, recurse.
 bool nestsDeeperThan(const pugi::xml_node& node, int limit);
+// The document as a part's bytes, always valid XML in UTF-8: characters the
+// parser let in that XML cannot hold (a control character or a surrogate
+// from a character reference, bytes that are not UTF-8) are written as their
+// _xHHHH_ escape, a surrogate or a bad byte as U+FFFD.
 QByteArray serialize(const pugi::xml_document& doc);
 // The element and everything in it as raw XML (no declaration).
 QByteArray serializeNode(const pugi::xml_node& node);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 
 #include <pugixml.hpp>
@@ -15,11 +16,16 @@
 #include <cstring>
 #include <memory>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillo::word {
+
+// What the engine mends in a file it reads, one line for each thing.
+Q_LOGGING_CATEGORY(quilloWord, "quillo.word")
 
 namespace {
 
@@ -46,6 +52,45 @@ QString extensionOf(const QString& name)
 }
 
 QString attr(const pugi::xml_node& n, const char* name) { return QString::fromUtf8(n.attribute(name).value()); }
+
+QList<Relationship> parseRelationships(const QByteArray& xml)
+{
+    QList<Relationship> rels;
+    pugi::xml_document doc;
+    if (xml.isEmpty() || !doc.load_buffer(xml.constData(), size_t(xml.size())))
+        return rels;
+    for (pugi::xml_node n : doc.document_element().children("Relationship")) {
+        Relationship r;
+        r.id = attr(n, "Id");
+        r.type = attr(n, "Type");
+        r.target = attr(n, "Target");
+        r.external = attr(n, "TargetMode") == QLatin1String("External");
+        rels.append(r);
+    }
+    return rels;
+}
+
+// The part whose relationships a relationship part holds ("" for the
+// package's own): "word/_rels/document.xml.rels" -> "word/document.xml";
+// nothing for a ".rels" part outside a "_rels" folder.
+std::optional<QString> sourceOfRelationships(const QString& relsPart)
+{
+    const int at = relsPart.lastIndexOf(QLatin1String("_rels/"));
+    if (at < 0 || (at > 0 && relsPart[at - 1] != QLatin1Char('/')) || relsPart.indexOf(QLatin1Char('/'), at + 6) >= 0)
+        return std::nullopt;
+    return relsPart.left(at) + relsPart.mid(at + 6).chopped(5);
+}
+
+// Whether an internal relationship of sourcePart points above the package's
+// root ("../../etc/passwd"), a place no part can be.
+bool leavesPackage(const QString& sourcePart, const QString& target)
+{
+    if (target.startsWith(QLatin1Char('/')))
+        return false;
+    const int slash = sourcePart.lastIndexOf(QLatin1Char('/'));
+    const QString p = QDir::cleanPath(sourcePart.left(slash + 1) + target);
+    return p == QLatin1String("..") || p.startsWith(QLatin1String("../"));
+}
 
 struct ZipCloser {
     void operator()(zip_t* z) const
@@ -107,6 +152,15 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
                        // it
         if (pkg.parts_.contains(name))
             throw badFile(fileName, QStringLiteral("the part %1 appears twice").arg(name));
+        // Part names are the same whatever their letter case: of names that
+        // differ only in case the first is read (and written back), the
+        // others are left out.
+        if (auto twin = pkg.folded_.constFind(name.toLower()); twin != pkg.folded_.cend()) {
+            qCWarning(quilloWord).noquote()
+                << QStringLiteral("%1: the part %2 is left out: its name differs only in letter case from the part %3.")
+                       .arg(QFileInfo(fileName).fileName(), name, *twin);
+            continue;
+        }
         zip_file_t* zf = zip_fopen_index(za.get(), zip_uint64_t(i), 0);
         if (!zf)
             throw badFile(
@@ -134,6 +188,7 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
         zip_fclose(zf);
         pkg.order_.append(name);
         pkg.parts_.insert(name, data);
+        pkg.folded_.insert(name.toLower(), name);
     }
     if (!pkg.parts_.contains(kContentTypes))
         throw badFile(fileName, QStringLiteral("the part [Content_Types].xml is missing"));
@@ -148,6 +203,25 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& fileName, con
         const QByteArray& d = pkg.parts_[n];
         if (!doc.load_buffer(d.constData(), size_t(d.size())))
             throw badFile(fileName, QStringLiteral("the part %1 is damaged").arg(n));
+        // A relationship to a place outside the package is never followed;
+        // it is dropped, so the saved file does not carry it either.
+        const std::optional<QString> relsOf = sourceOfRelationships(n);
+        if (!relsOf)
+            continue;
+        const QString& source = *relsOf;
+        QList<Relationship> rels = parseRelationships(d);
+        const qsizetype before = rels.size();
+        rels.removeIf([&](const Relationship& r) {
+            if (r.external || !leavesPackage(source, r.target))
+                return false;
+            qCWarning(quilloWord).noquote()
+                << QStringLiteral("%1: the relationship %2 of %3 is dropped: its target %4 is outside the package.")
+                       .arg(QFileInfo(fileName).fileName(), r.id,
+                            source.isEmpty() ? QStringLiteral("the package") : source, r.target);
+            return true;
+        });
+        if (rels.size() != before)
+            pkg.rels_[pkg.storedName(source)] = RelSet{rels, true};
     }
     return pkg;
 }
@@ -224,9 +298,16 @@ QByteArray Package::relsXml(const QList<Relationship>& rels)
     return w.out;
 }
 
-bool Package::hasPart(const QString& name) const { return parts_.contains(name); }
+QString Package::storedName(const QString& name) const
+{
+    if (parts_.contains(name))
+        return name;
+    return folded_.value(name.toLower(), name);
+}
 
-QByteArray Package::part(const QString& name) const { return parts_.value(name); }
+bool Package::hasPart(const QString& name) const { return parts_.contains(storedName(name)); }
+
+QByteArray Package::part(const QString& name) const { return parts_.value(storedName(name)); }
 
 bool Package::isValidPartName(const QString& name)
 {
@@ -254,33 +335,42 @@ void Package::setPart(const QString& name, const QByteArray& data, const QString
 {
     if (!isValidPartName(name))
         throw wordError(wdErrBadParameter, QStringLiteral("%1 is not a valid part name.").arg(name));
-    if (!parts_.contains(name))
-        order_.append(name);
-    parts_.insert(name, data);
-    if (!contentType.isEmpty() && contentType != this->contentType(name)) {
-        overrides_[name] = contentType;
+    const QString stored = storedName(name);  // a part of that name in another case is replaced
+    if (!parts_.contains(stored)) {
+        order_.append(stored);
+        folded_.insert(stored.toLower(), stored);
+    }
+    parts_.insert(stored, data);
+    if (!contentType.isEmpty() && contentType != this->contentType(stored)) {
+        overrides_[stored] = contentType;
         contentTypesDirty_ = true;
     }
-    if (name.endsWith(QLatin1String(".rels")))
+    if (stored.endsWith(QLatin1String(".rels")))
         rels_.clear();  // re-read from the new bytes on the next question
 }
 
-void Package::removePart(const QString& name)
+void Package::removePart(const QString& partName)
 {
+    const QString name = storedName(partName);
     if (!parts_.remove(name))
         return;
     order_.removeAll(name);
+    folded_.remove(name.toLower());
     if (overrides_.erase(name))
         contentTypesDirty_ = true;
-    const QString rels = relsPartName(name);
-    if (parts_.remove(rels))
+    const QString rels = storedName(relsPartName(name));
+    if (parts_.remove(rels)) {
         order_.removeAll(rels);
+        folded_.remove(rels.toLower());
+    }
     rels_.erase(name);
 }
 
 QString Package::contentType(const QString& name) const
 {
     if (auto it = overrides_.find(name); it != overrides_.end())
+        return it->second;
+    if (auto it = overrides_.find(storedName(name)); it != overrides_.end())
         return it->second;
     if (auto it = defaults_.find(extensionOf(name)); it != defaults_.end())
         return it->second;
@@ -309,23 +399,13 @@ QString Package::relsPartName(const QString& sourcePart)
 
 Package::RelSet& Package::relSet(const QString& sourcePart) const
 {
-    auto it = rels_.find(sourcePart);
+    const QString source = sourcePart.isEmpty() ? sourcePart : storedName(sourcePart);
+    auto it = rels_.find(source);
     if (it != rels_.end())
         return it->second;
     RelSet set;
-    const QByteArray d = parts_.value(relsPartName(sourcePart));
-    pugi::xml_document doc;
-    if (!d.isEmpty() && doc.load_buffer(d.constData(), size_t(d.size()))) {
-        for (pugi::xml_node n : doc.document_element().children("Relationship")) {
-            Relationship r;
-            r.id = attr(n, "Id");
-            r.type = attr(n, "Type");
-            r.target = attr(n, "Target");
-            r.external = attr(n, "TargetMode") == QLatin1String("External");
-            set.rels.append(r);
-        }
-    }
-    return rels_.emplace(sourcePart, std::move(set)).first->second;
+    set.rels = parseRelationships(part(relsPartName(source)));
+    return rels_.emplace(source, std::move(set)).first->second;
 }
 
 QList<Relationship> Package::relationships(const QString& sourcePart) const { return relSet(sourcePart).rels; }
@@ -407,7 +487,7 @@ QByteArray Package::toBytes() const
     for (const auto& [source, set] : rels_) {
         if (!set.dirty)
             continue;
-        const QString name = relsPartName(source);
+        const QString name = storedName(relsPartName(source));
         if (!parts.contains(name))
             order.append(name);
         parts.insert(name, relsXml(set.rels));
@@ -468,7 +548,7 @@ QStringList Package::relationshipSources() const
     // given relationships since the package was read.
     QStringList sources{QString()};
     for (const QString& name : order_) {
-        if (!name.endsWith(QLatin1String(".rels")) && parts_.contains(relsPartName(name)))
+        if (!name.endsWith(QLatin1String(".rels")) && hasPart(relsPartName(name)))
             sources.append(name);
     }
     for (const auto& [source, set] : rels_) {
@@ -621,6 +701,60 @@ void Package::saveBytes(const QString& path, const QByteArray& bytes)
     writeFileAtomically(path, bytes);
 }
 
+namespace {
+
+// The temporary file a save writes beside its target ".NAME.<base 36>.tmp":
+// hidden, named after the target, the random part as QByteArray::number
+// writes a 32-bit number in base 36.
+QByteArray temporaryName(const QByteArray& targetName, quint32 random)
+{
+    return '.' + targetName + '.' + QByteArray::number(random, 36) + ".tmp";
+}
+
+bool isTemporaryNameOf(const QByteArray& name, const QByteArray& targetName)
+{
+    const QByteArray prefix = '.' + targetName + '.';
+    if (!name.startsWith(prefix) || !name.endsWith(".tmp"))
+        return false;
+    const QByteArray random = name.mid(prefix.size(), name.size() - prefix.size() - 4);
+    if (random.isEmpty() || random.size() > 7)
+        return false;
+    for (const char c : random)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+            return false;
+    return true;
+}
+
+// Removes what an earlier save of the target left when it was killed before
+// its rename: files with a temporary name of this target (temporaryName),
+// regular, this user's, and not locked, since a save holds a lock on its
+// temporary file until the rename is done (another program may be saving the
+// same file at this moment). Nothing else is touched, nor a link of that name.
+void removeLeftoverTemporaries(const QByteArray& dir, const QByteArray& targetName)
+{
+    DIR* d = ::opendir(dir.constData());
+    if (!d)
+        return;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        if (!isTemporaryNameOf(name, targetName))
+            continue;
+        const QByteArray path = dir + '/' + name;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened, named;
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+}  // namespace
+
 void Package::writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     // A link is followed: the file it names is replaced, the link stays.
@@ -636,19 +770,41 @@ void Package::writeFileAtomically(const QString& path, const QByteArray& bytes)
     if (exists && !S_ISREG(old.st_mode))
         failSave(path, EISDIR);
 
+    const QByteArray targetName = QFile::encodeName(info.fileName());
+    removeLeftoverTemporaries(dir, targetName);
+
     // A fresh file beside the target; the umask applies to a new document, an
-    // existing one keeps its permissions.
+    // existing one keeps its permissions. It stays locked until it has been
+    // renamed (lock, a second descriptor of the same open file, is closed
+    // last), so that another save's clean-up leaves it alone.
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = dir + "/." + QFile::encodeName(info.fileName()) + '.' +
-               QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        temp = dir + '/' + temporaryName(targetName, QRandomGenerator::global()->generate());
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             failSave(path, errno);
+        // Another save's clean-up may take the new file before it is locked:
+        // then that one removes it and this save takes another name.
+        struct stat opened, named;
+        if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 ||
+                        ::lstat(temp.constData(), &named) != 0 || opened.st_dev != named.st_dev ||
+                        opened.st_ino != named.st_ino)) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0)
         failSave(path, EEXIST);
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    struct LockRelease {
+        int fd;
+        ~LockRelease()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } lockRelease{lock};
     auto fail = [&](int err) {
         if (fd >= 0)
             ::close(fd);

@@ -4,6 +4,12 @@
 // a paragraph is; the model layer reads and writes parts through this class.
 //
 // Part names are zip entry names without a leading slash ("word/document.xml").
+// Like a package's own, they are the same whatever their letter case: a part
+// asked for as "word/Document.xml" is the part "word/document.xml", and of
+// zip entries whose names differ only in case the first is read and the
+// others are left out (with a line in the log, category "quillo.word").
+// Relationships whose target is outside the package ("../../etc/passwd")
+// are dropped as the package is read, each with a line in the log.
 // Parts that nobody touches are written back byte for byte, in their original
 // order, so a document opened and saved again keeps what the engine does not
 // model.
@@ -77,6 +83,9 @@ public:
     // Writes the package to a temporary file beside path, then renames it over
     // path once every byte is on the disk; on failure (a full disk among
     // others) the target is left whole as it was and the error says why.
+    // Temporary files that an earlier save of path left when it was killed
+    // (".NAME.<random>.tmp" beside it, not locked by a save under way) are
+    // removed first.
     void save(const QString& path) const;
     // Writes package bytes (from toBytes) the same atomic way. Under a .docx
     // name the package is written as a plain document (makePlainDocument).
@@ -130,9 +139,13 @@ private:
     void loadContentTypes();
     QByteArray contentTypesXml() const;
     static QByteArray relsXml(const QList<Relationship>& rels);
+    // The name a part is kept under: name itself, or the part whose name
+    // differs from it only in letter case.
+    QString storedName(const QString& name) const;
 
     QStringList order_;
     QHash<QString, QByteArray> parts_;
+    QHash<QString, QString> folded_;        // name in lower case -> name as kept
     std::map<QString, QString> defaults_;   // extension (lower case) -> type
     std::map<QString, QString> overrides_;  // part name -> type
     QStringList defaultsOrder_;

@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -368,4 +371,211 @@ TEST(Package, EntriesThatAreNotPartNamesAreNeitherReadNorWritten)
     for (const char* name :
          {"[Content_Types].xml", "word/_rels/document.xml.rels", "customXml/item1.xml", "word/media/image 1.png"})
         EXPECT_TRUE(Package::isValidPartName(QString::fromUtf8(name))) << name;
+}
+
+TEST(Package, ASaveRemovesWhatAKilledSaveOfItsTargetLeftAndNothingElse)
+{
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("keep.docx"));
+    samplePackage().save(path);
+    const QDir folder(dir.path());
+    const auto entries = [&] {
+        QStringList names = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    };
+
+    // A save killed by a signal in mid-write (a write past the file size
+    // limit sends SIGXFSZ, whose default ends the process) leaves its
+    // temporary file.
+    Package big = samplePackage();
+    QByteArray noise(256 * 1024, '\0');
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    big.setPart(QStringLiteral("word/media/noise.bin"), noise);
+    const QByteArray bytes = big.toBytes();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        rlimit core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+        rlimit size{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        try {
+            Package::saveBytes(path, bytes);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const QStringList leftover = folder.entryList({QStringLiteral(".keep.docx.*.tmp")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(leftover.size(), 1);
+
+    // Files that are not a leftover of this target's save: other names, a
+    // folder, a link, and the temporary file of a save under way elsewhere
+    // (it holds a lock on it).
+    const QString outside = dir.file(QStringLiteral("outside.txt"));
+    for (const char* name :
+         {"outside.txt", ".keep.docx.ABC.tmp", ".keep.docx.abc.tmp.bak", "keep.docx.abc.tmp", ".other.docx.abc.tmp",
+          ".keep.docx.12345678.tmp", ".keep.docx..tmp", ".keep.docx.busy.tmp"}) {
+        QFile f(dir.file(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name;
+        f.write("mine");
+    }
+    ASSERT_TRUE(folder.mkdir(QStringLiteral(".keep.docx.dir.tmp")));
+    ASSERT_TRUE(QFile::link(outside, dir.file(QStringLiteral(".keep.docx.link.tmp"))));
+    const int busy = ::open(QFile::encodeName(dir.file(QStringLiteral(".keep.docx.busy.tmp"))).constData(), O_RDWR);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX | LOCK_NB), 0);
+
+    QStringList expected = entries();
+    expected.removeAll(leftover.first());
+    const QByteArray saved = samplePackage().toBytes();
+    Package::saveBytes(path, saved);
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(fileBytes(outside), QByteArray("mine"));
+    EXPECT_EQ(fileBytes(path), saved);
+    ::close(busy);
+}
+
+TEST(Package, TwoProgramsSavingOneTargetLeaveEachOtherSaveAlone)
+{
+    // Each save clears leftovers of the target before it writes; the other
+    // program's temporary file, locked while its save is under way, is not one.
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("shared.docx"));
+    const QByteArray bytes = samplePackage().toBytes();
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = ::fork();
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < 150; ++i) {
+                try {
+                    Package::saveBytes(path, bytes);
+                } catch (const Error& e) {
+                    if (!failures)
+                        std::fprintf(stderr, "%s\n", e.description().toUtf8().constData());
+                    ++failures;
+                }
+            }
+            ::_exit(failures > 0 ? 3 : 0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shared.docx")});
+    EXPECT_EQ(fileBytes(path), bytes);
+}
+
+namespace {
+
+// The messages of the engine's log category while it lives.
+class EngineLog {
+public:
+    EngineLog()
+    {
+        lines().clear();
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (context.category && QByteArray(context.category) == "quillo.word")
+                lines().append(message);
+        });
+    }
+    ~EngineLog() { qInstallMessageHandler(previous_); }
+    static QStringList& lines()
+    {
+        static QStringList l;
+        return l;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
+
+}  // namespace
+
+TEST(Package, PartNamesDifferingInCaseAndTargetsOutsideThePackageAreNotWrittenBack)
+{
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const QByteArray rootRels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                "<Relationship Id=\"rId1\" Type=\"" +
+                                rel +
+                                "officeDocument\" Target=\"word/DOCUMENT.xml\"/>"
+                                "<Relationship Id=\"rId2\" Type=\"" +
+                                rel +
+                                "custom\" Target=\"../../etc/passwd\"/>"
+                                "<Relationship Id=\"rId3\" Type=\"" +
+                                rel +
+                                "hyperlink\" Target=\"../../linked.txt\" TargetMode=\"External\"/>"
+                                "</Relationships>";
+    const QByteArray docRels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                               "<Relationship Id=\"rId1\" Type=\"" +
+                               rel +
+                               "styles\" Target=\"styles.xml\"/>"
+                               "<Relationship Id=\"rId2\" Type=\"" +
+                               rel +
+                               "image\" Target=\"media/../../../secret.png\"/>"
+                               "<Relationship Id=\"rId3\" Type=\"" +
+                               rel +
+                               "customXml\" Target=\"../customXml/item1.xml\"/>"
+                               "</Relationships>";
+    auto document = [](const char* text) {
+        return QByteArray("<w:document xmlns:w=\"") + kMainNs + "\"><w:body><w:p><w:r><w:t>" + text +
+               "</w:t></w:r></w:p></w:body></w:document>";
+    };
+    const QByteArray types =
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/word/document.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+        "</Types>";
+    const QByteArray docx = test::zipOf({{"[Content_Types].xml", types},
+                                         {"_rels/.rels", rootRels},
+                                         {"word/document.xml", document("first")},
+                                         {"word/DOCUMENT.xml", document("second")},
+                                         {"Word/Document.XML", document("third")},
+                                         {"word/_rels/document.xml.rels", docRels},
+                                         {"word/styles.xml", QByteArray("<w:styles xmlns:w=\"") + kMainNs + "\"/>"},
+                                         {"customXml/item1.xml", "<item/>"}});
+
+    EngineLog log;
+    auto model = model::DocumentModel::fromBytes(docx, QStringLiteral("odd.docx"));
+    EXPECT_EQ(model->main().text().left(5), QStringLiteral("first"));  // the part read first, whatever the case asked
+    const QStringList lines = EngineLog::lines();
+    EXPECT_EQ(lines, (QStringList{
+                         QStringLiteral("odd.docx: the part word/DOCUMENT.xml is left out: its name differs only in "
+                                        "letter case from the part word/document.xml."),
+                         QStringLiteral("odd.docx: the part Word/Document.XML is left out: its name differs only in "
+                                        "letter case from the part word/document.xml."),
+                         QStringLiteral("odd.docx: the relationship rId2 of the package is dropped: its target "
+                                        "../../etc/passwd is outside the package."),
+                         QStringLiteral("odd.docx: the relationship rId2 of word/document.xml is dropped: its target "
+                                        "media/../../../secret.png is outside the package."),
+                     }));
+
+    const QByteArray saved = model->toBytes();
+    const QStringList names = test::zipEntryNames(saved);
+    EXPECT_EQ(names.filter(QStringLiteral("word/document.xml"), Qt::CaseInsensitive),
+              QStringList{QStringLiteral("word/document.xml")});
+    QSet<QString> folded;
+    for (const QString& n : names) {
+        EXPECT_FALSE(folded.contains(n.toLower())) << n.toStdString();
+        folded.insert(n.toLower());
+    }
+    Package back = Package::fromBytes(saved, QStringLiteral("back.docx"));
+    EXPECT_TRUE(back.part(QStringLiteral("word/document.xml")).contains("first"));
+    auto ids = [&](const QString& source) {
+        QStringList out;
+        for (const Relationship& r : back.relationships(source))
+            out << r.id + QLatin1Char(' ') + r.target;
+        return out;
+    };
+    EXPECT_EQ(ids(QString()),
+              (QStringList{QStringLiteral("rId1 word/DOCUMENT.xml"), QStringLiteral("rId3 ../../linked.txt")}));
+    EXPECT_EQ(ids(QStringLiteral("word/document.xml")),
+              (QStringList{QStringLiteral("rId1 styles.xml"), QStringLiteral("rId3 ../customXml/item1.xml")}));
 }

@@ -126,6 +126,18 @@ TEST(ReadLimits, DocumentsThatWouldTakeMoreMemoryThanTheBudgetAreRefused)
         emptyParagraphs += "<w:p/>";
     for (int i = 0; i < 10000; ++i)
         fields += "<w:p><w:fldSimple w:instr=\"PAGE\"/></w:p>";
+    // Bookmarks all named alike, each closed at once or all open together;
+    // their tree alone stays within the budget.
+    QByteArray bookmarks = "<w:p><w:r><w:t>x</w:t></w:r>", openBookmarks = bookmarks;
+    for (int i = 0; i < 8000; ++i) {
+        const QByteArray id = QByteArray::number(i);
+        bookmarks += "<w:bookmarkStart w:id=\"" + id + "\" w:name=\"b\"/><w:bookmarkEnd w:id=\"" + id + "\"/>";
+        openBookmarks += "<w:bookmarkStart w:id=\"" + id + "\" w:name=\"b\"/>";
+    }
+    for (int i = 0; i < 8000; ++i)
+        openBookmarks += "<w:bookmarkEnd w:id=\"" + QByteArray::number(i) + "\"/>";
+    bookmarks += "</w:p>";
+    openBookmarks += "</w:p>";
     const struct {
         const char* what;
         QByteArray body;
@@ -133,6 +145,8 @@ TEST(ReadLimits, DocumentsThatWouldTakeMoreMemoryThanTheBudgetAreRefused)
         {"empty paragraphs", emptyParagraphs},  // the parsed tree
         {"one long run", longRun},              // the story's characters
         {"fields", fields},                     // their marks' objects
+        {"bookmarks", bookmarks},               // the bookmarks kept
+        {"open bookmarks", openBookmarks},      // and those waiting for their end
     };
     const QString refused =
         QStringLiteral("The file big.docx cannot be opened: the part word/document.xml expands beyond "

@@ -287,6 +287,32 @@ TEST(LayoutHeaders, APageFieldIsReadAsTheFieldsReadItsCode)
     }
 }
 
+TEST(LayoutFields, FieldsNestedInACodeAreHiddenAndThoseInAResultShowTheirResult)
+{
+    // "a", then a field whose code holds a field and whose result holds
+    // another, then "c": the line shows "abc", as wide as the plain text
+    // (each line right-aligned, so its left edge tells its width).
+    const QString run = QStringLiteral("<w:r><w:t>%1</w:t></w:r>");
+    const QString mark = QStringLiteral("<w:r><w:fldChar w:fldCharType=\"%1\"/></w:r>");
+    const QString code = QStringLiteral("<w:r><w:instrText xml:space=\"preserve\"> QUOTE </w:instrText></w:r>");
+    const QString nested = run.arg(QStringLiteral("a")) + mark.arg(QStringLiteral("begin")) + code +
+                           field(QStringLiteral(" QUOTE x "), QStringLiteral("hidden")) +
+                           mark.arg(QStringLiteral("separate")) +
+                           field(QStringLiteral(" QUOTE y "), QStringLiteral("b")) + mark.arg(QStringLiteral("end")) +
+                           run.arg(QStringLiteral("c"));
+    const QString right = QStringLiteral("<w:jc w:val=\"right\"/>");
+    auto doc = makeDocument(
+        {QStringLiteral("<w:p><w:pPr>%1</w:pPr>%2</w:p>").arg(right, nested) + para(QStringLiteral("abc"), right)});
+    DocumentLayout layout(*doc);
+    const auto& main = doc->main();
+    const int firstEnd = main.paragraphEnd(0);
+    const auto shown = layout.rectsOf(main, 0, firstEnd);
+    const auto plain = layout.rectsOf(main, firstEnd + 1, main.paragraphEnd(firstEnd + 1));
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_EQ(plain.size(), 1);
+    EXPECT_NEAR(shown[0].rect.left(), plain[0].rect.left(), 0.01);
+}
+
 TEST(LayoutGeometry, AlignmentIndentsAndTabs)
 {
     const QString body =
