@@ -368,7 +368,14 @@ void InserterFootnoteEndnote::UpdateFollowingReferences(qint16 referenceIndex, c
                      }
                      return;
                  }
-                 ConvertToShortenedReference(nextRange, generateShortenedEquivalentNoPage(referenceIndex));
+                 // A bare "Ibid." stated the page of the note it repeated:
+                 // turned back into a note of that work, it keeps that page.
+                 const IFormattedStringPtr shortened = generateShortenedEquivalentNoPage(referenceIndex);
+                 const QString repeated =
+                     shortened && model().extractPageNumberFromFootnote(nextRange).isEmpty()
+                         ? pageRepeatedAfter(referenceIndex)
+                         : QString();
+                 ConvertToShortenedReference(nextRange, shortened, repeated);
              } else if (model().rangeIsSameEntry(nextRange)) {
                  ConvertToIbid(nextRange);
              }
@@ -400,16 +407,34 @@ IFormattedStringPtr InserterFootnoteEndnote::generateShortenedEquivalentNoPage(q
                 });
 }
 
-void InserterFootnoteEndnote::ConvertToShortenedReference(const word::RangePtr& targetRange,
-                                                          const IFormattedStringPtr& replacementReference)
+QString InserterFootnoteEndnote::pageRepeatedAfter(qint16 referenceIndex)
 {
-    trap(context(), kModule, "ConvertToShortenedReference", {}, this, [&] {
+    return trap(context(), kModule, "pageRepeatedAfter", {{"referenceIndex", referenceIndex}}, this, [&] {
+        // The note after it followed note referenceIndex - 1 before the
+        // new note came between them: the walk starts before the new note.
+        qint16 j = referenceIndex;
+        word::RangePtr found;
+        QString page = FindFirstNonIbidReference(j, found).trimmed();
+        if (page.endsWith(QLatin1Char('.')))
+            page.chop(1);
+        return page;
+    });
+}
+
+void InserterFootnoteEndnote::ConvertToShortenedReference(const word::RangePtr& targetRange,
+                                                          const IFormattedStringPtr& replacementReference,
+                                                          const QString& pageWhenNone)
+{
+    trap(context(), kModule, "ConvertToShortenedReference", {{"pageWhenNone", pageWhenNone}}, this, [&] {
         if (!replacementReference || !targetRange)
             return;
         auto* replacement = dynamic_cast<FormattedString*>(replacementReference.get());
         if (!replacement)
             throw Error::typeMismatch(QStringLiteral("InserterFootnoteEndnote.ConvertToShortenedReference"));
-        replacement->setPage(model().extractPageNumberFromFootnote(targetRange));
+        QString page = model().extractPageNumberFromFootnote(targetRange);
+        if (page.isEmpty())
+            page = pageWhenNone;
+        replacement->setPage(page);
         // The new text goes in front of the old one, and the old one goes only
         // once the new one is there: a failed paste leaves the note as it was.
         const int oldStart = targetRange->Start();

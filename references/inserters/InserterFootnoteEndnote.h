@@ -88,8 +88,15 @@ public:
     void InsertFootnoteEndnoteText(word::RangePtr& insertionRange, const IFormattedStringPtr& footnoteText);
     void UpdateFollowingReferences(qint16 referenceIndex, const QString& thisRangeText);
     IFormattedStringPtr generateShortenedEquivalentNoPage(qint16 referenceIndex);
+    // The page that a bare "Ibid." right after the new note referenceIndex
+    // repeated: the page stated nearest before the new note, without the
+    // closing period an ibid note gives it; empty when none is stated.
+    QString pageRepeatedAfter(qint16 referenceIndex);
+    // The target keeps the page it states; one that states none (a bare
+    // "Ibid.") takes pageWhenNone, the page of the note it repeated.
     void ConvertToShortenedReference(const word::RangePtr& targetRange,
-                                     const IFormattedStringPtr& replacementReference);
+                                     const IFormattedStringPtr& replacementReference,
+                                     const QString& pageWhenNone = QString());
     void ConvertToIbid(const word::RangePtr& targetRange);
     void convertLaterReferencesToShortenedReference(qint16 referenceIndex);
     void MoveCursorToFootnoteReference(qint16 index);

@@ -131,6 +131,12 @@ bool IsElidedAuthor(const QString& authorStr);
 // A null theRange reads the cache of the paragraph passed last.
 QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
 QString getAuthorStr(QString str, const QString& tokenizer);
+// The text of an entry before its tokenizer (its title or year), cleaned as
+// getAuthorStr cleans it before rendering it as an author.
+QString authorPartOf(QString str, const QString& tokenizer);
+// Whether an entry has no author: the text before its title is empty, or
+// the text before its year is its title ("The Glass House. 1990. ...").
+bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QString& title);
 void RemoveArticleFromTitle(QString& title);
 bool LessThan(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
 bool GreaterThan(qint32 compareCommand);

@@ -279,18 +279,21 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
             const QString text = theRange->Text();
             const qint32 following = v.mImplementor->splitterToGetAuthor(text, v.mComparisonWords[1]);
             const QString tokenizer = keyAt(v.mComparisonWords, following);
-            v.mComparisonWords[0] = getAuthorStr(text, tokenizer);
+            // An entry without an author begins with its title, and sorts by
+            // it, as a new reference without an author does (Initialize).
+            if (entryHasNoAuthor(text, tokenizer, v.mComparisonWords[2]))
+                v.mComparisonWords[0] = v.mComparisonWords[2];
+            else
+                v.mComparisonWords[0] = getAuthorStr(text, tokenizer);
         }
         return keyAt(v.mComparisonWords, compareCommand);
     });
 }
 
-QString getAuthorStr(QString str, const QString& tokenizer)
+QString authorPartOf(QString str, const QString& tokenizer)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
-        if (tokenizer.isEmpty())
-            return bibliographySource().formatAuthor(str);
+    return trap(context(), kModule, "authorPartOf", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
         kwstring::Main2& strings = kwstring::instanceFor(context());
         strings.removeAfter(str, tokenizer, true);
         removeTrailing(str, QString(QChar(0x201C)));
@@ -300,7 +303,34 @@ QString getAuthorStr(QString str, const QString& tokenizer)
         RemoveArticleFromTitle(str);
         while (str.endsWith(QLatin1Char(' ')))
             str.chop(1);
-        return bibliographySource().formatAuthor(str);
+        return str;
+    });
+}
+
+bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QString& title)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "entryHasNoAuthor", {{"tokenizer", tokenizer}, {"title", title}}, &v, [&] {
+        if (tokenizer.isEmpty() || title.isEmpty())
+            return false;
+        QString part = authorPartOf(text, tokenizer);
+        if (part.isEmpty())
+            return true;
+        // Before a year: the title and the full stop that closes it.
+        while (part.endsWith(QLatin1Char('.')) || part.endsWith(QLatin1Char(',')) || part.endsWith(QLatin1Char(' ')))
+            part.chop(1);
+        return compareText(part, title) == 0;
+    });
+}
+
+QString getAuthorStr(QString str, const QString& tokenizer)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
+        if (tokenizer.isEmpty())
+            return bibliographySource().formatAuthor(str);
+        QString part = authorPartOf(str, tokenizer);
+        return bibliographySource().formatAuthor(part);
     });
 }
 

@@ -44,7 +44,20 @@ TEST_F(FootnoteEndnote, ScenarioTable)
         {"ibid 23 before, entry page 23", {A10, "Ibid., 23."}, 2, "A", "23", {A10, "Ibid., 23.", ibid}},
         {"only ibid notes between", {A10, "Ibid., 23.", ibid}, 3, "A", "30", {A10, "Ibid., 23.", ibid, "Ibid., 30."}},
         {"another work between", {A10, "Work B, 3."}, 2, "A", "25", {A10, "Work B, 3.", "A, 25."}},
-        {"another work before A's bare ibid", {A10, ibid}, 1, "B", "3", {A10, "Work B, 3.", "A."}},
+        // A bare ibid turned back into A's note keeps the page it repeated.
+        {"another work before A's bare ibid", {A10, ibid}, 1, "B", "3", {A10, "Work B, 3.", "A, 10."}},
+        {"another work before a bare ibid after ibid 23",
+         {A10, "Ibid., 23.", ibid},
+         2,
+         "B",
+         "3",
+         {A10, "Ibid., 23.", "Work B, 3.", "A, 23."}},
+        {"another work before a bare ibid of a note without a page",
+         {"Work A.", ibid},
+         1,
+         "B",
+         "3",
+         {"Work A.", "Work B, 3.", "A."}},
         {"another work before A's ibid 5", {A10, "Ibid., 5."}, 1, "B", "3", {A10, "Work B, 3.", "A, 5."}},
         {"ibid 40 between ibid 23 and a bare ibid",
          {A10, "Ibid., 23.", ibid},
@@ -160,7 +173,7 @@ TEST_F(FootnoteEndnote, EndnotesFollowTheSameRulesAsFootnotes)
     cite(QStringLiteral("B"), QStringLiteral("3"));
     insertNoteAt(doc, 1);
     EXPECT_EQ(noteTexts(doc, true),
-              (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."), QStringLiteral("A.")}));
+              (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."), QStringLiteral("A, 10.")}));
     EXPECT_TRUE(cursorAfterMark(doc, 2, true));
 }
 
@@ -279,7 +292,7 @@ TEST_F(FootnoteEndnote, ReadingAnEarlierNoteBackLeavesTheInsertedReferenceCurren
     cite(QStringLiteral("B"), QStringLiteral("3"));
     insertNoteAt(doc, 1);
     EXPECT_EQ(noteTexts(doc), (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."),
-                                           QStringLiteral("A."), QStringLiteral("B, 8.")}));
+                                           QStringLiteral("A, 10."), QStringLiteral("B, 8.")}));
     EXPECT_EQ(reader->reads, 1);
     EXPECT_TRUE(reader->keptWhileReading);
     EXPECT_EQ(noteModel->keeps, 1);

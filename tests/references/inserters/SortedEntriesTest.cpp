@@ -187,6 +187,61 @@ TEST_F(SortedEntries, AuthorDateListsSortByYearThenTitle)
     v.mWorkingRange.reset();
 }
 
+// Reads an entry's title as the style does, by the titles it knows (an
+// entry without an author begins with its title).
+class KnownTitlesSource : public StandInBibliographySource {
+public:
+    QString FindTitleInBibliographyRange(const word::RangePtr& theRange) override
+    {
+        for (const QString& t : titles)
+            if (theRange->Text().contains(t))
+                return t;
+        return StandInBibliographySource::FindTitleInBibliographyRange(theRange);
+    }
+    QStringList titles;
+};
+
+TEST_F(SortedEntries, AnEntryWithoutAnAuthorSortsByItsTitle)
+{
+    auto titled = std::make_shared<KnownTitlesSource>();
+    titled->titles = {QStringLiteral("The Glass House"), QStringLiteral("A Field Guide"), QStringLiteral("Zebras"),
+                      QStringLiteral("Lions"), QStringLiteral("Apes")};
+    source = titled;
+    RI::setBibliographySource(source);
+    auto doc = paperWithBibliography({});
+    insert(doc, QStringLiteral("Abbott, Ann"), QStringLiteral("Zebras"));
+    insert(doc, QStringLiteral("Moreau, Max"), QStringLiteral("Lions"));
+    insert(doc, QString(), QStringLiteral("The Glass House"));
+    // Placed by "Glass House", and read back by it when the next comes.
+    EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes")),
+              (QStringList{QStringLiteral("Abbott, Ann. Zebras. Chicago: Press, 1999."),
+                           QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
+                           QStringLiteral("The Glass House. Chicago: Press, 1999."),
+                           QStringLiteral("Moreau, Max. Lions. Chicago: Press, 1999."), QString()}));
+    EXPECT_EQ(insert(doc, QString(), QStringLiteral("A Field Guide")).at(2),
+              QStringLiteral("A Field Guide. Chicago: Press, 1999."));
+    EXPECT_TRUE(errors->questions.isEmpty());
+
+    // The keys read back, in a note list (before the title) and an
+    // author-date list (before the year).
+    auto keys = document({QStringLiteral("The Glass House. Chicago: Press, 1999."),
+                          QStringLiteral("The Glass House. 1990. Chicago: Press."),
+                          QStringLiteral("Baker, Bob. 1995. Lions. Press.")});
+    auto& v = RI::variables();
+    struct Case {
+        std::shared_ptr<reference::IReferenceImplementor> inserter;
+        int paragraph;
+        QString author;
+    };
+    for (const Case& c : {Case{std::make_shared<NoteStandIn>(), 1, QStringLiteral("Glass House")},
+                          Case{std::make_shared<CitationStandIn>(), 2, QStringLiteral("Glass House")},
+                          Case{std::make_shared<CitationStandIn>(), 3, QStringLiteral("Baker, Bob")}}) {
+        v.mImplementor = c.inserter;
+        EXPECT_EQ(RI::ComparisonWord(0, paragraph(keys, c.paragraph)), c.author) << c.paragraph;
+    }
+    v.mImplementor.reset();
+}
+
 TEST_F(SortedEntries, KeysOfAnEntryAndTheirComparisons)
 {
     auto doc = document({QStringLiteral("The Baker, Bob (1999b). A Tale. Press.")});
