@@ -371,10 +371,9 @@ void InserterFootnoteEndnote::UpdateFollowingReferences(qint16 referenceIndex, c
                  // A bare "Ibid." stated the page of the note it repeated:
                  // turned back into a note of that work, it keeps that page.
                  const IFormattedStringPtr shortened = generateShortenedEquivalentNoPage(referenceIndex);
-                 const QString repeated =
-                     shortened && model().extractPageNumberFromFootnote(nextRange).isEmpty()
-                         ? pageRepeatedAfter(referenceIndex)
-                         : QString();
+                 const QString repeated = shortened && model().extractPageNumberFromFootnote(nextRange).isEmpty()
+                                              ? pageRepeatedAfter(referenceIndex)
+                                              : QString();
                  ConvertToShortenedReference(nextRange, shortened, repeated);
              } else if (model().rangeIsSameEntry(nextRange)) {
                  ConvertToIbid(nextRange);
@@ -434,7 +433,11 @@ void InserterFootnoteEndnote::ConvertToShortenedReference(const word::RangePtr& 
         QString page = model().extractPageNumberFromFootnote(targetRange);
         if (page.isEmpty())
             page = pageWhenNone;
-        replacement->setPage(page);
+        // A note read back as a reference may carry the page that note
+        // stated: the empty page drops it, then the target's page goes in.
+        replacement->setPage(QString());
+        if (!page.isEmpty())
+            replacement->setPage(page);
         // The new text goes in front of the old one, and the old one goes only
         // once the new one is there: a failed paste leaves the note as it was.
         const int oldStart = targetRange->Start();

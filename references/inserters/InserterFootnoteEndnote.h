@@ -94,8 +94,7 @@ public:
     QString pageRepeatedAfter(qint16 referenceIndex);
     // The target keeps the page it states; one that states none (a bare
     // "Ibid.") takes pageWhenNone, the page of the note it repeated.
-    void ConvertToShortenedReference(const word::RangePtr& targetRange,
-                                     const IFormattedStringPtr& replacementReference,
+    void ConvertToShortenedReference(const word::RangePtr& targetRange, const IFormattedStringPtr& replacementReference,
                                      const QString& pageWhenNone = QString());
     void ConvertToIbid(const word::RangePtr& targetRange);
     void convertLaterReferencesToShortenedReference(qint16 referenceIndex);

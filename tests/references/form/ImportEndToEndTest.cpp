@@ -16,7 +16,7 @@
 #include "references/paste/DragDropHandler.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/turabian/Main2.h"
-#include "tests/references/controller/ControllerTestSupport.h"
+#include "tests/references/form/TurabianImportSupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,42 +30,14 @@ namespace {
 
 using reference::FootnoteForm;
 
-const QString kImportStyleName = QStringLiteral("Turabian / Chicago Manual of Style");
 const QString kSmithEntry = QStringLiteral("Smith, John. A History of Maps. Boston: Harbor Press, 1999.");
 const QString kDoeEntry = QStringLiteral("Doe, Jane. Rivers of the North. New York: Lake House, 2005.");
 const QString kTwoEntriesHtml =
     QStringLiteral("<p>Smith, John. <i>A History of Maps</i>. Boston: Harbor Press, 1999.</p>\r\n"
                    "<p>Doe, Jane. <i>Rivers of the North</i>. New York: Lake House, 2005.</p>");
 
-class ImportEndToEnd : public ControllerFixture {
+class ImportEndToEnd : public TurabianImportFixture {
 public:
-    void SetUp() override
-    {
-        ControllerFixture::SetUp();
-        registerQuilloReferenceFrame(ObjectFactory::instance());
-        ObjectFactory::instance().unregisterClass(kStyleProgIds[3]);
-        ObjectFactory::instance().registerClass(kStyleProgIds[3], QString(),
-                                                [] { return std::make_shared<turabian::Main2>(); });
-        reference::collaborators().footnoteForm = [] { return reference::makeFootnoteForm(); };
-        doc = word->Documents()->Add();
-        controller()->HandleCreateDocument();
-        CommonPropertyFunctions::setFormatType(reference::context(), kImportStyleName);
-        QGuiApplication::clipboard()->clear();
-    }
-    void TearDown() override
-    {
-        QGuiApplication::clipboard()->clear();
-        ControllerFixture::TearDown();
-    }
-
-    FootnoteForm& realForm()
-    {
-        auto* f = dynamic_cast<FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
-        if (!f)
-            throw std::runtime_error("no reference form");
-        return *f;
-    }
-
     static QMimeData* twoEntries()
     {
         auto* data = new QMimeData;
@@ -129,8 +101,6 @@ public:
         EXPECT_TRUE(formShows(QStringLiteral("Doe, Jane")));
         EXPECT_TRUE(boxes.empty());
     }
-
-    word::DocumentPtr doc;
 };
 
 }  // namespace

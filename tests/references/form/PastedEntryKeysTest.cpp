@@ -1,0 +1,102 @@
+// Realistic references pasted into the reference form, through the real
+// import, controller, model, templates and Turabian library: the fields each
+// gives, and what the inserters read back from it once it stands in the
+// document. A bibliography entry without an author is placed and read by its
+// title without its article; a note's page is what an "Ibid." after it
+// repeats.
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
+#include "references/FormattedString.h"
+#include "references/inserters/InserterFootnoteEndnote.h"
+#include "references/inserters/ReferenceInserter.h"
+#include "references/model/KwRefModel.h"
+#include "references/record/ModelWrapper.h"
+#include "tests/references/form/TurabianImportSupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+namespace quillo::test {
+namespace {
+
+namespace RI = reference::ReferenceInserter;
+
+struct PastedRow {
+    const char* text;
+    const char* author;
+    const char* title;
+    const char* place;
+    const char* publisher;
+    const char* year;
+    const char* page;
+    const char* sortKey;  // the author key of the entry as the note list sorts it
+};
+
+class PastedEntryKeys : public TurabianImportFixture {
+protected:
+    // As a word processor copies it: the text, and HTML with the title in
+    // italics.
+    reference::KwRefModel& paste(const QString& text, const QString& title)
+    {
+        auto* data = new QMimeData;
+        data->setText(text);
+        data->setHtml(QStringLiteral("<p>") +
+                      QString(text).replace(title, QStringLiteral("<i>") + title + QStringLiteral("</i>")) +
+                      QStringLiteral("</p>"));
+        QGuiApplication::clipboard()->setMimeData(data);
+        realForm().ProcessClipboardPaste();
+        return *controller()->currentModel();
+    }
+};
+
+}  // namespace
+
+TEST_F(PastedEntryKeys, FieldsOfThePastedTextAndTheKeysReadBackFromTheEntry)
+{
+    const PastedRow rows[] = {
+        {"The Glass House. Boston: Harbor Press, 1990.", "", "The Glass House", "Boston", "Harbor Press", "1990", "",
+         "Glass House"},
+        {"A Field Guide to Owls. New York: Lake House, 2001.", "", "A Field Guide to Owls", "New York", "Lake House",
+         "2001", "", "Field Guide to Owls"},
+        {"Abbott, Ann. Harbors of the North. Boston: Harbor Press, 1990.", "Abbott, Ann", "Harbors of the North",
+         "Boston", "Harbor Press", "1990", "", "Abbott, Ann"},
+        {"Ada Lindqvist, Slow Rivers of the North (Chicago: Lakeside Press, 1998), 25.", "Lindqvist, Ada",
+         "Slow Rivers of the North", "Chicago", "Lakeside Press", "1998", "25", "Lindqvist, Ada"},
+    };
+    realForm().ShowForm(false);
+    auto& v = RI::variables();
+    v.mImplementor = std::make_shared<reference::InserterFootnoteEndnote>();
+    for (const PastedRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        reference::KwRefModel& model = paste(QString::fromUtf8(row.text), QString::fromUtf8(row.title));
+        const reference::ModelWrapperPtr& entry = model.currentItem();
+        EXPECT_EQ(entry->author().toStdString(), row.author);
+        EXPECT_EQ(entry->title().toStdString(), row.title);
+        EXPECT_EQ(entry->Place().toStdString(), row.place);
+        EXPECT_EQ(entry->Publisher().toStdString(), row.publisher);
+        EXPECT_EQ(entry->PublishDate().toStdString(), row.year);
+        EXPECT_EQ(entry->Page().toStdString(), row.page);
+
+        // The entry as the inserter writes it, and as it places a new one.
+        QString author, title, year, sameAuthor;
+        const reference::IFormattedStringPtr rendered = model.getBibliographySettings(author, title, year, sameAuthor);
+        if (author == title)
+            RI::RemoveArticleFromTitle(author);
+        EXPECT_EQ(author.toStdString(), row.sortKey);
+        doc->Content()->setText(QString());
+        auto* text = dynamic_cast<reference::FormattedString*>(rendered.get());
+        ASSERT_NE(text, nullptr);
+        text->insertAtRange(doc->Range(0, 0), QString());
+        EXPECT_EQ(RI::ComparisonWord(0, doc->Paragraphs()->Item(1)->Range()).toStdString(), row.sortKey)
+            << doc->Content()->Text().toStdString();
+    }
+    v.mImplementor.reset();
+    EXPECT_TRUE(errors->questions.isEmpty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace quillo::test
