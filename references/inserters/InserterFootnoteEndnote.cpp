@@ -52,6 +52,24 @@ public:
         return m().extractPageNumberFromFootnote(Range);
     }
     bool rangeIsSameEntry(const word::RangePtr& theRange) override { return m().rangeIsSameEntry(theRange); }
+    bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& found, const QString& foundSubTitle) override
+    {
+        return m().rangeIsSameEntry(theRange, found, foundSubTitle);
+    }
+    // The style by name, the model and its formatter settings, and every
+    // value of the current entry.
+    QString sameEntryScope() override
+    {
+        const KwRefModelPtr model = current();
+        const KwRefModel::EntrySnapshot entries = model->snapshotEntries();
+        QString scope = CommonPropertyFunctions::formatType(context()) + QLatin1Char('|') +
+                        QString::number(quintptr(model.get())) + QLatin1Char('|') +
+                        QString::number(quintptr(model->formatterSettings().get()));
+        const StringArray& values = entries.currentValues;
+        for (qint32 i = values.lBound(); values.size() > 0 && i <= values.uBound(); ++i)
+            scope += QChar(0) + values(i);
+        return scope;
+    }
     std::shared_ptr<void> keepEntries() override
     {
         KwRefModelPtr model = current();
@@ -313,12 +331,16 @@ IFormattedStringPtr InserterFootnoteEndnote::generateShortenedVersion(qint16& re
             shortenedReference->Reset();
             QString text;
             word::RangePtr range = FootnoteEndnoteRange(referenceIndex, text);
-            if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
+            // A note that does not cite the entry gives no text: the kept
+            // answer spares the model reading it again.
+            if ((!range || citesCurrentEntry(range)) &&
+                model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
                 return shortenedReference;
             referenceIndex = noteIndex(referenceIndex - 1);
             while (referenceIndex >= 1) {
                 range = FootnoteEndnoteRange(referenceIndex, text);
-                if (!isIbid(text) && model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
+                if (!isIbid(text) && (!range || citesCurrentEntry(range)) &&
+                    model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
                     return shortenedReference;
                 referenceIndex = noteIndex(referenceIndex - 1);
             }
@@ -375,7 +397,7 @@ void InserterFootnoteEndnote::UpdateFollowingReferences(qint16 referenceIndex, c
                                               ? pageRepeatedAfter(referenceIndex)
                                               : QString();
                  ConvertToShortenedReference(nextRange, shortened, repeated);
-             } else if (model().rangeIsSameEntry(nextRange)) {
+             } else if (citesCurrentEntry(nextRange)) {
                  ConvertToIbid(nextRange);
              }
              convertLaterReferencesToShortenedReference(noteIndex(referenceIndex + 2));
@@ -478,7 +500,7 @@ void InserterFootnoteEndnote::convertLaterReferencesToShortenedReference(qint16 
              for (qint32 i = referenceIndex; i <= count; ++i) {
                  QString text;
                  word::RangePtr nextRange = FootnoteEndnoteRange(qint16(i), text);
-                 if (nextRange && !isIbid(text) && model().rangeIsSameEntry(nextRange))
+                 if (nextRange && !isIbid(text) && citesCurrentEntry(nextRange))
                      ConvertToShortenedReference(nextRange, shortenedReferenceNoPage);
              }
          });
@@ -517,6 +539,37 @@ word::RangePtr InserterFootnoteEndnote::FootnoteEndnoteRange(qint16 index, QStri
 bool InserterFootnoteEndnote::isIbid(const QString& str)
 {
     return trap(context(), kModule, "isIbid", {{"str", str}}, this, [&] { return strings().startsWith(str, kIbid); });
+}
+
+bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange)
+{
+    return trap(context(), kModule, "citesCurrentEntry", {}, this, [&] {
+        const QString scope = model().sameEntryScope();
+        if (scope.isEmpty() || !noteRange) {
+            ++mSameEntry.reads;
+            return model().rangeIsSameEntry(noteRange);
+        }
+        if (mSameEntry.scope != scope) {
+            mSameEntry.byNote.clear();
+            mSameEntry.scope = scope;
+        }
+        // The note's formatting is searched once, for the key and the answer.
+        QString subTitle;
+        const QString decorated =
+            CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
+        const QChar separator(0);
+        const QString key = noteRange->Text() + separator + decorated + separator + subTitle;
+        const auto kept = mSameEntry.byNote.constFind(key);
+        if (kept != mSameEntry.byNote.constEnd())
+            return *kept;
+        ++mSameEntry.reads;
+        const bool answer = model().rangeIsSameEntry(noteRange, decorated, subTitle);
+        // More notes than a paper holds: the cache starts again.
+        if (mSameEntry.byNote.size() >= 50000)
+            mSameEntry.byNote.clear();
+        mSameEntry.byNote.insert(key, answer);
+        return answer;
+    });
 }
 
 bool InserterFootnoteEndnote::isStartOfText(const QString& str)

@@ -35,7 +35,19 @@ public:
     {
         return controllerOrFail().FindTitleInBibliographyRange(theRange);
     }
+    QString FindTitleInBibliographyText(const QString& text, const QString& decorated, const QString& subTitle) override
+    {
+        return controllerOrFail().FindTitleInBibliographyText(text, decorated, subTitle);
+    }
     QString formatAuthor(QString& str) override { return model().formatStr(0, str, false, QString(), false); }
+    // The style by name, the current model (one per kind) and its formatter
+    // settings: a style applied again keeps the name, and gives the same keys.
+    QString sortKeyScope() override
+    {
+        const KwRefModelPtr m = currentModelPtr();
+        return CommonPropertyFunctions::formatType(context()) + QLatin1Char('|') + QString::number(quintptr(m.get())) +
+               QLatin1Char('|') + QString::number(quintptr(m->formatterSettings().get()));
+    }
 
 private:
     static KwRefController& controllerOrFail() { return currentController(); }
