@@ -56,7 +56,8 @@ public:
     {
         return m().rangeIsSameEntry(theRange, found, foundSubTitle);
     }
-    // The style by name, the model and its formatter settings, and every
+    // The style by name, the model, its formatter settings and the style's
+    // reference object (made anew each time the style is applied), and every
     // value of the current entry.
     QString sameEntryScope() override
     {
@@ -64,7 +65,8 @@ public:
         const KwRefModel::EntrySnapshot entries = model->snapshotEntries();
         QString scope = CommonPropertyFunctions::formatType(context()) + QLatin1Char('|') +
                         QString::number(quintptr(model.get())) + QLatin1Char('|') +
-                        QString::number(quintptr(model->formatterSettings().get()));
+                        QString::number(quintptr(model->formatterSettings().get())) + QLatin1Char('|') +
+                        QString::number(quintptr(model->implementor().get()));
         const StringArray& values = entries.currentValues;
         for (qint32 i = values.lBound(); values.size() > 0 && i <= values.uBound(); ++i)
             scope += QChar(0) + values(i);

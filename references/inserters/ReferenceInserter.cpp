@@ -40,13 +40,15 @@ public:
         return controllerOrFail().FindTitleInBibliographyText(text, decorated, subTitle);
     }
     QString formatAuthor(QString& str) override { return model().formatStr(0, str, false, QString(), false); }
-    // The style by name, the current model (one per kind) and its formatter
-    // settings: a style applied again keeps the name, and gives the same keys.
+    // The style by name, the current model (one per kind), its formatter
+    // settings and the style's reference object, which the style makes anew
+    // each time it is applied to the models.
     QString sortKeyScope() override
     {
         const KwRefModelPtr m = currentModelPtr();
         return CommonPropertyFunctions::formatType(context()) + QLatin1Char('|') + QString::number(quintptr(m.get())) +
-               QLatin1Char('|') + QString::number(quintptr(m->formatterSettings().get()));
+               QLatin1Char('|') + QString::number(quintptr(m->formatterSettings().get())) + QLatin1Char('|') +
+               QString::number(quintptr(m->implementor().get()));
     }
 
 private:

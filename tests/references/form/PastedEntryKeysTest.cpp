@@ -99,4 +99,31 @@ TEST_F(PastedEntryKeys, FieldsOfThePastedTextAndTheKeysReadBackFromTheEntry)
     EXPECT_TRUE(boxes.empty());
 }
 
+// The real source keeps the keys of an unchanged entry, and reads them
+// again once the style has been applied to the models anew.
+TEST_F(PastedEntryKeys, KeysOfAnUnchangedEntryAreReadOnceUntilTheStyleIsAppliedAgain)
+{
+    realForm().ShowForm(false);
+    reference::KwRefModel& model =
+        paste(QStringLiteral("Abbott, Ann. Harbors of the North. Boston: Harbor Press, 1990."),
+              QStringLiteral("Harbors of the North"));
+    QString author, title, year, sameAuthor;
+    auto* text =
+        dynamic_cast<reference::FormattedString*>(model.getBibliographySettings(author, title, year, sameAuthor).get());
+    ASSERT_NE(text, nullptr);
+    text->insertAtRange(doc->Range(0, 0), QString());
+    auto& v = RI::variables();
+    v.mImplementor = std::make_shared<reference::InserterFootnoteEndnote>();
+    auto entry = [&] { return doc->Paragraphs()->Item(1)->Range(); };
+    const qint64 first = v.mSortKeys.reads;
+    EXPECT_EQ(RI::ComparisonWord(0, entry()).toStdString(), "Abbott, Ann");
+    EXPECT_EQ(RI::ComparisonWord(0, entry()).toStdString(), "Abbott, Ann");
+    EXPECT_EQ(v.mSortKeys.reads - first, 1);
+    controller()->ChangeFormatTypeImpl(0);
+    EXPECT_EQ(RI::ComparisonWord(0, entry()).toStdString(), "Abbott, Ann");
+    EXPECT_EQ(v.mSortKeys.reads - first, 2);
+    v.mImplementor.reset();
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 }  // namespace quillo::test
