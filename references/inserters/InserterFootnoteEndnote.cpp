@@ -27,6 +27,9 @@ const Module kModule("InserterFootnoteEndnote");
 
 const QString kIbid = QStringLiteral("Ibid.");
 
+// More notes than a paper holds: kept answers past it start again.
+constexpr qsizetype kMaxKeptAnswers = 50000;
+
 // The controller's current model, or a given one.
 class ControllerNoteModel : public INoteModel {
 public:
@@ -566,8 +569,7 @@ bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange)
             return *kept;
         ++mSameEntry.reads;
         const bool answer = model().rangeIsSameEntry(noteRange, decorated, subTitle);
-        // More notes than a paper holds: the cache starts again.
-        if (mSameEntry.byNote.size() >= 50000)
+        if (mSameEntry.byNote.size() >= kMaxKeptAnswers)
             mSameEntry.byNote.clear();
         mSameEntry.byNote.insert(key, answer);
         return answer;
