@@ -116,6 +116,9 @@ public:
     void ChangeFormatType(qint32 specificIndex);
     void ChangeFormatTypeImpl(qint32 whichType);
     QString FindTitleInBibliographyRange(const word::RangePtr& theRange);
+    // The same from the paragraph's text and the italic or underlined parts
+    // the engine found in it (FindDecoratedComponent: decorated, subTitle).
+    QString FindTitleInBibliographyText(const QString& text, const QString& decorated, const QString& subTitle);
 
     // ---- Default part templates
     void ResetTemplate(qint32 i);

@@ -135,4 +135,13 @@ QString KwRefController::FindTitleInBibliographyRange(const word::RangePtr& theR
     });
 }
 
+QString KwRefController::FindTitleInBibliographyText(const QString& text, const QString& decorated,
+                                                     const QString& subTitle)
+{
+    return trap(context(), kModule, "FindTitleInBibliographyText", {{"text", text}}, this, [&] {
+        const qint32 kind = GetReferenceType(text, decorated, subTitle, false);
+        return required(models(kind))->FindTitleInBibliographyText(text, decorated, subTitle);
+    });
+}
+
 }  // namespace quillo::reference

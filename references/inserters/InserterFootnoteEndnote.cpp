@@ -27,6 +27,9 @@ const Module kModule("InserterFootnoteEndnote");
 
 const QString kIbid = QStringLiteral("Ibid.");
 
+// More notes than a paper holds: kept answers past it start again.
+constexpr qsizetype kMaxKeptAnswers = 50000;
+
 // The controller's current model, or a given one.
 class ControllerNoteModel : public INoteModel {
 public:
@@ -52,6 +55,26 @@ public:
         return m().extractPageNumberFromFootnote(Range);
     }
     bool rangeIsSameEntry(const word::RangePtr& theRange) override { return m().rangeIsSameEntry(theRange); }
+    bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& found, const QString& foundSubTitle) override
+    {
+        return m().rangeIsSameEntry(theRange, found, foundSubTitle);
+    }
+    // The style by name, the model, its formatter settings and the style's
+    // reference object (made anew each time the style is applied), and every
+    // value of the current entry.
+    QString sameEntryScope() override
+    {
+        const KwRefModelPtr model = current();
+        const KwRefModel::EntrySnapshot entries = model->snapshotEntries();
+        QString scope = CommonPropertyFunctions::formatType(context()) + QLatin1Char('|') +
+                        QString::number(quintptr(model.get())) + QLatin1Char('|') +
+                        QString::number(quintptr(model->formatterSettings().get())) + QLatin1Char('|') +
+                        QString::number(quintptr(model->implementor().get()));
+        const StringArray& values = entries.currentValues;
+        for (qint32 i = values.lBound(); values.size() > 0 && i <= values.uBound(); ++i)
+            scope += QChar(0) + values(i);
+        return scope;
+    }
     std::shared_ptr<void> keepEntries() override
     {
         KwRefModelPtr model = current();
@@ -313,12 +336,16 @@ IFormattedStringPtr InserterFootnoteEndnote::generateShortenedVersion(qint16& re
             shortenedReference->Reset();
             QString text;
             word::RangePtr range = FootnoteEndnoteRange(referenceIndex, text);
-            if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
+            // A note that does not cite the entry gives no text: the kept
+            // answer spares the model reading it again.
+            if ((!range || citesCurrentEntry(range)) &&
+                model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
                 return shortenedReference;
             referenceIndex = noteIndex(referenceIndex - 1);
             while (referenceIndex >= 1) {
                 range = FootnoteEndnoteRange(referenceIndex, text);
-                if (!isIbid(text) && model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
+                if (!isIbid(text) && (!range || citesCurrentEntry(range)) &&
+                    model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
                     return shortenedReference;
                 referenceIndex = noteIndex(referenceIndex - 1);
             }
@@ -368,8 +395,14 @@ void InserterFootnoteEndnote::UpdateFollowingReferences(qint16 referenceIndex, c
                      }
                      return;
                  }
-                 ConvertToShortenedReference(nextRange, generateShortenedEquivalentNoPage(referenceIndex));
-             } else if (model().rangeIsSameEntry(nextRange)) {
+                 // A bare "Ibid." stated the page of the note it repeated:
+                 // turned back into a note of that work, it keeps that page.
+                 const IFormattedStringPtr shortened = generateShortenedEquivalentNoPage(referenceIndex);
+                 const QString repeated = shortened && model().extractPageNumberFromFootnote(nextRange).isEmpty()
+                                              ? pageRepeatedAfter(referenceIndex)
+                                              : QString();
+                 ConvertToShortenedReference(nextRange, shortened, repeated);
+             } else if (citesCurrentEntry(nextRange)) {
                  ConvertToIbid(nextRange);
              }
              convertLaterReferencesToShortenedReference(noteIndex(referenceIndex + 2));
@@ -400,16 +433,38 @@ IFormattedStringPtr InserterFootnoteEndnote::generateShortenedEquivalentNoPage(q
                 });
 }
 
-void InserterFootnoteEndnote::ConvertToShortenedReference(const word::RangePtr& targetRange,
-                                                          const IFormattedStringPtr& replacementReference)
+QString InserterFootnoteEndnote::pageRepeatedAfter(qint16 referenceIndex)
 {
-    trap(context(), kModule, "ConvertToShortenedReference", {}, this, [&] {
+    return trap(context(), kModule, "pageRepeatedAfter", {{"referenceIndex", referenceIndex}}, this, [&] {
+        // The note after it followed note referenceIndex - 1 before the
+        // new note came between them: the walk starts before the new note.
+        qint16 j = referenceIndex;
+        word::RangePtr found;
+        QString page = FindFirstNonIbidReference(j, found).trimmed();
+        if (page.endsWith(QLatin1Char('.')))
+            page.chop(1);
+        return page;
+    });
+}
+
+void InserterFootnoteEndnote::ConvertToShortenedReference(const word::RangePtr& targetRange,
+                                                          const IFormattedStringPtr& replacementReference,
+                                                          const QString& pageWhenNone)
+{
+    trap(context(), kModule, "ConvertToShortenedReference", {{"pageWhenNone", pageWhenNone}}, this, [&] {
         if (!replacementReference || !targetRange)
             return;
         auto* replacement = dynamic_cast<FormattedString*>(replacementReference.get());
         if (!replacement)
             throw Error::typeMismatch(QStringLiteral("InserterFootnoteEndnote.ConvertToShortenedReference"));
-        replacement->setPage(model().extractPageNumberFromFootnote(targetRange));
+        QString page = model().extractPageNumberFromFootnote(targetRange);
+        if (page.isEmpty())
+            page = pageWhenNone;
+        // A note read back as a reference may carry the page that note
+        // stated: the empty page drops it, then the target's page goes in.
+        replacement->setPage(QString());
+        if (!page.isEmpty())
+            replacement->setPage(page);
         // The new text goes in front of the old one, and the old one goes only
         // once the new one is there: a failed paste leaves the note as it was.
         const int oldStart = targetRange->Start();
@@ -450,7 +505,7 @@ void InserterFootnoteEndnote::convertLaterReferencesToShortenedReference(qint16 
              for (qint32 i = referenceIndex; i <= count; ++i) {
                  QString text;
                  word::RangePtr nextRange = FootnoteEndnoteRange(qint16(i), text);
-                 if (nextRange && !isIbid(text) && model().rangeIsSameEntry(nextRange))
+                 if (nextRange && !isIbid(text) && citesCurrentEntry(nextRange))
                      ConvertToShortenedReference(nextRange, shortenedReferenceNoPage);
              }
          });
@@ -489,6 +544,36 @@ word::RangePtr InserterFootnoteEndnote::FootnoteEndnoteRange(qint16 index, QStri
 bool InserterFootnoteEndnote::isIbid(const QString& str)
 {
     return trap(context(), kModule, "isIbid", {{"str", str}}, this, [&] { return strings().startsWith(str, kIbid); });
+}
+
+bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange)
+{
+    return trap(context(), kModule, "citesCurrentEntry", {}, this, [&] {
+        const QString scope = model().sameEntryScope();
+        if (scope.isEmpty() || !noteRange) {
+            ++mSameEntry.reads;
+            return model().rangeIsSameEntry(noteRange);
+        }
+        if (mSameEntry.scope != scope) {
+            mSameEntry.byNote.clear();
+            mSameEntry.scope = scope;
+        }
+        // The note's formatting is searched once, for the key and the answer.
+        QString subTitle;
+        const QString decorated =
+            CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
+        const QChar separator(0);
+        const QString key = noteRange->Text() + separator + decorated + separator + subTitle;
+        const auto kept = mSameEntry.byNote.constFind(key);
+        if (kept != mSameEntry.byNote.constEnd())
+            return *kept;
+        ++mSameEntry.reads;
+        const bool answer = model().rangeIsSameEntry(noteRange, decorated, subTitle);
+        if (mSameEntry.byNote.size() >= kMaxKeptAnswers)
+            mSameEntry.byNote.clear();
+        mSameEntry.byNote.insert(key, answer);
+        return answer;
+    });
 }
 
 bool InserterFootnoteEndnote::isStartOfText(const QString& str)

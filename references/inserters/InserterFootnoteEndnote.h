@@ -22,6 +22,7 @@
 #include "references/inserters/IReferenceImplementor.h"
 #include "references/interfaces/IFormattedString.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -41,10 +42,23 @@ public:
     virtual QString makeIbid(QString& possiblePage, const word::RangePtr& footnoteRange, bool useModelPage) = 0;
     virtual QString extractPageNumberFromFootnote(const word::RangePtr& Range) = 0;
     virtual bool rangeIsSameEntry(const word::RangePtr& theRange) = 0;
+    // The same with the range's italic or underlined parts as
+    // FindDecoratedComponent found them (found, foundSubTitle its out part).
+    virtual bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& found, const QString& foundSubTitle)
+    {
+        Q_UNUSED(found);
+        Q_UNUSED(foundSubTitle);
+        return rangeIsSameEntry(theRange);
+    }
     // Keeps the current and unsaved entries (objects and values) and puts
     // them back when the answer is released: reading an earlier note back as
     // a reference goes through the model's entries.
     virtual std::shared_ptr<void> keepEntries() = 0;
+    // What rangeIsSameEntry depends on besides the note's text and its
+    // italic or underlined parts (the style, the model, the current entry's
+    // values): answers are kept while it stays the same. Empty: nothing is
+    // kept, every note is asked anew.
+    virtual QString sameEntryScope() { return QString(); }
 };
 using INoteModelPtr = std::shared_ptr<INoteModel>;
 
@@ -88,8 +102,14 @@ public:
     void InsertFootnoteEndnoteText(word::RangePtr& insertionRange, const IFormattedStringPtr& footnoteText);
     void UpdateFollowingReferences(qint16 referenceIndex, const QString& thisRangeText);
     IFormattedStringPtr generateShortenedEquivalentNoPage(qint16 referenceIndex);
-    void ConvertToShortenedReference(const word::RangePtr& targetRange,
-                                     const IFormattedStringPtr& replacementReference);
+    // The page that a bare "Ibid." right after the new note referenceIndex
+    // repeated: the page stated nearest before the new note, without the
+    // closing period an ibid note gives it; empty when none is stated.
+    QString pageRepeatedAfter(qint16 referenceIndex);
+    // The target keeps the page it states; one that states none (a bare
+    // "Ibid.") takes pageWhenNone, the page of the note it repeated.
+    void ConvertToShortenedReference(const word::RangePtr& targetRange, const IFormattedStringPtr& replacementReference,
+                                     const QString& pageWhenNone = QString());
     void ConvertToIbid(const word::RangePtr& targetRange);
     void convertLaterReferencesToShortenedReference(qint16 referenceIndex);
     void MoveCursorToFootnoteReference(qint16 index);
@@ -101,6 +121,12 @@ public:
     bool isIbid(const QString& str);
     // Empty, or begins with a reference mark (character 2).
     bool isStartOfText(const QString& str);
+    // The model's rangeIsSameEntry, kept by the note's text and its italic or
+    // underlined parts while the model's sameEntryScope stays the same: a
+    // note that has not changed is not read again for the same entry.
+    bool citesCurrentEntry(const word::RangePtr& noteRange);
+    // How many notes were read by the model, not answered from the kept ones.
+    qint64 sameEntryReads() const { return mSameEntry.reads; }
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
@@ -115,6 +141,11 @@ private:
     word::FootnotesPtr documentNotes();
     word::FootnotesPtr selectionNotes();
 
+    struct SameEntryCache {
+        QString scope;
+        QHash<QString, bool> byNote;
+        qint64 reads = 0;
+    } mSameEntry;
     INoteReferenceReaderPtr mDragDropHandler;
     IFormattedStringPtr longReference;
     IFormattedStringPtr shortenedReference;

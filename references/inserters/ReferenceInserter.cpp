@@ -35,7 +35,21 @@ public:
     {
         return controllerOrFail().FindTitleInBibliographyRange(theRange);
     }
+    QString FindTitleInBibliographyText(const QString& text, const QString& decorated, const QString& subTitle) override
+    {
+        return controllerOrFail().FindTitleInBibliographyText(text, decorated, subTitle);
+    }
     QString formatAuthor(QString& str) override { return model().formatStr(0, str, false, QString(), false); }
+    // The style by name, the current model (one per kind), its formatter
+    // settings and the style's reference object, which the style makes anew
+    // each time it is applied to the models.
+    QString sortKeyScope() override
+    {
+        const KwRefModelPtr m = currentModelPtr();
+        return CommonPropertyFunctions::formatType(context()) + QLatin1Char('|') + QString::number(quintptr(m.get())) +
+               QLatin1Char('|') + QString::number(quintptr(m->formatterSettings().get())) + QLatin1Char('|') +
+               QString::number(quintptr(m->implementor().get()));
+    }
 
 private:
     static KwRefController& controllerOrFail() { return currentController(); }

@@ -22,10 +22,12 @@
 // else the next Heading 1 paragraph. Entries are compared by keys 0 author,
 // 1 year, 2 title, case-insensitively in the user's locale.
 #include "common/errortrap/rirProtector.h"
+#include "platform/automation/Error.h"
 #include "platform/word/om/Word.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/inserters/IReferenceImplementor.h"
 
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -49,8 +51,23 @@ public:
                                                         QString& yearPhrase, QString& sameAuthorStr) = 0;
     // The title of the bibliography entry in theRange.
     virtual QString FindTitleInBibliographyRange(const word::RangePtr& theRange) = 0;
+    // The same from the entry's text and its italic or underlined parts as
+    // FindDecoratedComponent found them (decorated, subTitle). A source that
+    // gives a sortKeyScope answers it; the others fail with error 438.
+    virtual QString FindTitleInBibliographyText(const QString& text, const QString& decorated, const QString& subTitle)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(decorated);
+        Q_UNUSED(subTitle);
+        throw Error::notSupported(QStringLiteral("FindTitleInBibliographyText"), QStringLiteral("IBibliographySource"));
+    }
     // str parsed and rendered as a bibliography author field.
     virtual QString formatAuthor(QString& str) = 0;
+    // What the two answers above depend on besides the entry's text and its
+    // italic or underlined parts (the style and the model that read them);
+    // the keys read from an entry are kept while it stays the same. Empty:
+    // the answers may change from call to call, and nothing is kept.
+    virtual QString sortKeyScope() { return QString(); }
 };
 using IBibliographySourcePtr = std::shared_ptr<IBibliographySource>;
 
@@ -71,6 +88,16 @@ struct Variables : public ModuleVariables {
     // life of the library (SkipSectionsAfterReferences, StyleIsHeading1).
     QString Heading1Name;
     QString name;
+    // The keys read back from bibliography entries (ComparisonWord), by the
+    // entry's text and its italic or underlined parts, so that an entry that
+    // has not changed is not parsed and rendered again at each insertion. An
+    // entry that changes is another key; a change of the source's scope or
+    // of the inserter's kind empties it.
+    struct SortKeyCache {
+        QString scope;
+        QHash<QString, TargetPhrases> byEntry;
+        qint64 reads = 0;  // keys worked out, not taken from the cache
+    } mSortKeys;
 
     void dumpModuleVariables(DumpVariables& d) const override;
 };
@@ -131,6 +158,12 @@ bool IsElidedAuthor(const QString& authorStr);
 // A null theRange reads the cache of the paragraph passed last.
 QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
 QString getAuthorStr(QString str, const QString& tokenizer);
+// The text of an entry before its tokenizer (its title or year), cleaned as
+// getAuthorStr cleans it before rendering it as an author.
+QString authorPartOf(QString str, const QString& tokenizer);
+// Whether an entry has no author: the text before its title is empty, or
+// the text before its year is its title ("The Glass House. 1990. ...").
+bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QString& title);
 void RemoveArticleFromTitle(QString& title);
 bool LessThan(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
 bool GreaterThan(qint32 compareCommand);

@@ -1,6 +1,7 @@
 // Where a new entry goes in the sorted bibliography, whether it is there
 // already, the same-author rule and how the entry is written.
 #include "helpers/word/CommonPropertyFunctions.h"
+#include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Find.h"
 #include "platform/word/om/Paragraphs.h"
@@ -13,6 +14,8 @@
 
 #include <QCollator>
 #include <QLocale>
+
+#include <typeinfo>
 
 namespace quillo::reference::ReferenceInserter {
 
@@ -41,6 +44,29 @@ void removeTrailing(QString& str, const QString& postFix)
 {
     if (str.size() > postFix.size() && str.endsWith(postFix))
         kwstring::instanceFor(context()).removePostfix2(str, postFix);
+}
+
+// More entries than a bibliography holds: a cache past it starts again.
+constexpr qsizetype kMaxKeptSortKeys = 50000;
+
+// The key under which the keys of the entry in theRange are kept: its text
+// and its italic or underlined parts (what the title is read from, given
+// back in decorated and subTitle), under the source's scope and the
+// inserter's kind; empty when nothing is kept.
+QString sortKeyCacheKey(const word::RangePtr& theRange, const QString& text, QString& decorated, QString& subTitle)
+{
+    Variables& v = variables();
+    QString scope = bibliographySource().sortKeyScope();
+    if (scope.isEmpty() || !v.mImplementor)
+        return QString();
+    scope += QLatin1Char('|') + QLatin1String(typeid(*v.mImplementor).name());
+    if (v.mSortKeys.scope != scope) {
+        v.mSortKeys.byEntry.clear();
+        v.mSortKeys.scope = scope;
+    }
+    decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, subTitle);
+    const QChar separator(0);
+    return text + separator + decorated + separator + subTitle;
 }
 
 }  // namespace
@@ -274,23 +300,45 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
     Variables& v = variables();
     return trap(context(), kModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
         if (theRange) {
-            v.mComparisonWords[2] = bibliographySource().FindTitleInBibliographyRange(theRange);
-            RemoveArticleFromTitle(v.mComparisonWords[2]);
             const QString text = theRange->Text();
+            QString decorated, subTitle;
+            const QString entryKey = sortKeyCacheKey(theRange, text, decorated, subTitle);
+            if (!entryKey.isEmpty()) {
+                const auto kept = v.mSortKeys.byEntry.constFind(entryKey);
+                if (kept != v.mSortKeys.byEntry.constEnd()) {
+                    v.mComparisonWords = *kept;
+                    return keyAt(v.mComparisonWords, compareCommand);
+                }
+            }
+            ++v.mSortKeys.reads;
+            // The parts found for the key serve the title: the paragraph's
+            // formatting is searched once.
+            v.mComparisonWords[2] = entryKey.isEmpty()
+                                        ? bibliographySource().FindTitleInBibliographyRange(theRange)
+                                        : bibliographySource().FindTitleInBibliographyText(text, decorated, subTitle);
+            RemoveArticleFromTitle(v.mComparisonWords[2]);
             const qint32 following = v.mImplementor->splitterToGetAuthor(text, v.mComparisonWords[1]);
             const QString tokenizer = keyAt(v.mComparisonWords, following);
-            v.mComparisonWords[0] = getAuthorStr(text, tokenizer);
+            // An entry without an author begins with its title, and sorts by
+            // it, as a new reference without an author does (Initialize).
+            if (entryHasNoAuthor(text, tokenizer, v.mComparisonWords[2]))
+                v.mComparisonWords[0] = v.mComparisonWords[2];
+            else
+                v.mComparisonWords[0] = getAuthorStr(text, tokenizer);
+            if (!entryKey.isEmpty()) {
+                if (v.mSortKeys.byEntry.size() >= kMaxKeptSortKeys)
+                    v.mSortKeys.byEntry.clear();
+                v.mSortKeys.byEntry.insert(entryKey, v.mComparisonWords);
+            }
         }
         return keyAt(v.mComparisonWords, compareCommand);
     });
 }
 
-QString getAuthorStr(QString str, const QString& tokenizer)
+QString authorPartOf(QString str, const QString& tokenizer)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
-        if (tokenizer.isEmpty())
-            return bibliographySource().formatAuthor(str);
+    return trap(context(), kModule, "authorPartOf", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
         kwstring::Main2& strings = kwstring::instanceFor(context());
         strings.removeAfter(str, tokenizer, true);
         removeTrailing(str, QString(QChar(0x201C)));
@@ -300,7 +348,34 @@ QString getAuthorStr(QString str, const QString& tokenizer)
         RemoveArticleFromTitle(str);
         while (str.endsWith(QLatin1Char(' ')))
             str.chop(1);
-        return bibliographySource().formatAuthor(str);
+        return str;
+    });
+}
+
+bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QString& title)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "entryHasNoAuthor", {{"tokenizer", tokenizer}, {"title", title}}, &v, [&] {
+        if (tokenizer.isEmpty() || title.isEmpty())
+            return false;
+        QString part = authorPartOf(text, tokenizer);
+        if (part.isEmpty())
+            return true;
+        // Before a year: the title and the full stop that closes it.
+        while (part.endsWith(QLatin1Char('.')) || part.endsWith(QLatin1Char(',')) || part.endsWith(QLatin1Char(' ')))
+            part.chop(1);
+        return compareText(part, title) == 0;
+    });
+}
+
+QString getAuthorStr(QString str, const QString& tokenizer)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
+        if (tokenizer.isEmpty())
+            return bibliographySource().formatAuthor(str);
+        QString part = authorPartOf(str, tokenizer);
+        return bibliographySource().formatAuthor(part);
     });
 }
 

@@ -200,6 +200,10 @@ public:
     QString bibliographyStr(const QString& key);
     // The style's title of a bibliography paragraph.
     QString FindTitleInBibliographyRange(const word::RangePtr& theRange);
+    // The same from the paragraph's text and the italic or underlined parts
+    // the engine found in it (FindDecoratedComponent: decorated, subTitle);
+    // they count only for kinds whose titles are italic.
+    QString FindTitleInBibliographyText(const QString& text, const QString& decorated, const QString& subTitle);
     // The current entry as a bibliography entry, with the phrases a
     // bibliography is sorted by; the same object at every call.
     IFormattedStringPtr getBibliographySettings(QString& authorPhrase, QString& titlePhrase, QString& yearPhrase,
@@ -221,6 +225,9 @@ public:
                                     bool ibid);
     // Whether a note refers to the current entry, by the kind's tests.
     bool rangeIsSameEntry(const word::RangePtr& theRange);
+    // The same with the italic or underlined parts of the range already
+    // found (FindDecoratedComponent: found, and foundSubTitle its out part).
+    bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& found, const QString& foundSubTitle);
 
     // ---- Inside the library and for tests
     const ModelWrapperPtr& currentItem() const { return mCurrentItem; }

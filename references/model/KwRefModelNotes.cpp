@@ -100,6 +100,21 @@ bool KwRefModel::rangeIsSameEntry(const word::RangePtr& theRange)
     return trap(context(), kKwRefModelModule, "rangeIsSameEntry", {}, this, [&] {
         if (!theRange)
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+        QString found;
+        QString foundSubTitle;
+        // Only the title test of kinds whose titles are italic reads the
+        // range's formatting.
+        if (mEqualsTitle && mTitleIsItalicized)
+            found = CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, foundSubTitle);
+        return rangeIsSameEntry(theRange, found, foundSubTitle);
+    });
+}
+
+bool KwRefModel::rangeIsSameEntry(const word::RangePtr& theRange, const QString& found, const QString& foundSubTitle)
+{
+    return trap(context(), kKwRefModelModule, "rangeIsSameEntry", {}, this, [&] {
+        if (!theRange)
+            throw Error::objectNotSet(QStringLiteral("KwRefModel"));
         // The tests run from the cheapest; the first that fails answers.
         const QString rangeText = theRange->Text();
         const QString Text = vb::Trim(rangeText);
@@ -108,9 +123,8 @@ bool KwRefModel::rangeIsSameEntry(const word::RangePtr& theRange)
                 // One decorated run is the title; of two, the first is the
                 // title and the second the subtitle, unless the style reads
                 // them the other way round.
-                QString decoratedComponent;
-                QString subTitle =
-                    CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, decoratedComponent);
+                QString decoratedComponent = foundSubTitle;
+                QString subTitle = found;
                 if (decoratedComponent.isEmpty()) {
                     decoratedComponent = subTitle;
                     subTitle.clear();

@@ -169,6 +169,15 @@ QString KwRefModel::FindTitleInBibliographyRange(const word::RangePtr& theRange)
     });
 }
 
+QString KwRefModel::FindTitleInBibliographyText(const QString& text, const QString& decorated, const QString& subTitle)
+{
+    return trap(context(), kKwRefModelModule, "FindTitleInBibliographyText", {{"text", text}}, this, [&]() -> QString {
+        QString title = mTitleIsItalicized ? decorated : QString();
+        QString sub = mTitleIsItalicized ? subTitle : QString();
+        return FindTitle(vb::Trim(text), title, sub, false);
+    });
+}
+
 IFormattedStringPtr KwRefModel::getBibliographySettings(QString& authorPhrase, QString& titlePhrase,
                                                         QString& yearPhrase, QString& sameAuthorStr)
 {

@@ -16,6 +16,7 @@
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
 #include "tests/paper/forms/RunningProgram.h"
@@ -284,6 +285,156 @@ TEST_F(ReferenceRoad, TwoEntriesPastedFromTheToolbarAreStored)
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
     QGuiApplication::clipboard()->clear();
+}
+
+// A book typed into the reference form as a new entry (the New button
+// first) and inserted with Insert and Close at the selection; an empty
+// field is left empty.
+struct TypedBook {
+    QString author, title, page;
+};
+
+void insertTypedBook(host::HostApplication& host, const TypedBook& book)
+{
+    host.Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    auto* fresh = form->findChild<QPushButton*>(QStringLiteral("NewButton"));
+    ASSERT_NE(fresh, nullptr);
+    press(fresh);
+    const std::pair<const char*, QString> fields[] = {
+        {"Author,author", book.author},        {"Title,title", book.title},
+        {"Place", QStringLiteral("Chicago")},  {"Publisher,publisher", QStringLiteral("Lakeside Press")},
+        {"Year,year", QStringLiteral("1998")}, {"Page,page", book.page},
+    };
+    for (const auto& [tag, text] : fields) {
+        QLineEdit* e = entryField(form, QString::fromLatin1(tag));
+        ASSERT_NE(e, nullptr) << tag;
+        if (text.isEmpty() && e->text().isEmpty())
+            continue;
+        typeField(e, text.isEmpty() ? QStringLiteral(" ") : text);
+        if (text.isEmpty()) {
+            QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClick(e, Qt::Key_Tab);
+        }
+    }
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+}
+
+// The reference form opened again, the stored reference titled `title`
+// selected in its list, its page typed when one is given, and inserted
+// with Insert and Close.
+void insertListedReference(host::HostApplication& host, const QString& title, const QString& page = QString())
+{
+    host.Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    auto* list = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+    ASSERT_NE(list, nullptr);
+    int row = 0;
+    for (int i = 1; i <= list->rowCount() && !row; ++i)
+        if (list->row(i)->text(0) == title)
+            row = i;
+    ASSERT_GT(row, 0) << title.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->row(row)).center());
+    if (!page.isEmpty())
+        typeField(entryField(form, QStringLiteral("Page,page")), page);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+}
+
+// Each footnote's text, without its reference mark and separator.
+QStringList footnoteTexts(const word::DocumentPtr& d)
+{
+    QStringList texts;
+    for (int i = 1; i <= d->Footnotes()->Count(); ++i) {
+        QString t = d->Footnotes()->Item(i)->Range()->Text();
+        while (!t.isEmpty() && (t.at(0).unicode() == 2 || t.at(0) == QLatin1Char('.') || t.at(0) == QLatin1Char(' ')))
+            t.remove(0, 1);
+        texts << t;
+    }
+    return texts;
+}
+
+// The bibliography's entries, between its heading and its end, one a line.
+QStringList bibliographyEntries(const word::DocumentPtr& d)
+{
+    const int from = d->Bookmarks()->Item(QStringLiteral("References"))->Range()->Paragraphs()->Item(1)->Range()->End();
+    const int to = d->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
+    QStringList entries = d->Range(from, to)->Text().split(QChar(13), Qt::SkipEmptyParts);
+    entries.removeIf([](const QString& e) { return e.trimmed().isEmpty(); });
+    return entries;
+}
+
+// Notes of other works put before a bare "Ibid." and an "Ibid., 30." of a
+// book first cited at page 25: each becomes the book's short note with the
+// page it repeated or stated, also in the saved paper.
+TEST_F(ReferenceRoad, AnIbidTurnedBackIntoAShortNoteKeepsItsPage)
+{
+    setUpPaper();
+    const TypedBook rivers{QStringLiteral("Lindqvist, Ada"), QStringLiteral("Slow Rivers of the North"),
+                           QStringLiteral("25")};
+    insertTypedBook(*host_, rivers);
+    insertListedReference(*host_, rivers.title);
+    insertListedReference(*host_, rivers.title, QStringLiteral("30"));
+    ASSERT_EQ(footnoteTexts(doc).mid(1), (QStringList{QStringLiteral("Ibid."), QStringLiteral("Ibid., 30.")}));
+
+    // Between the marks of notes 2 and 3, then of notes 1 and 2.
+    for (int before : {2, 1}) {
+        const int between = doc->Footnotes()->Item(before)->Reference()->End();
+        doc->Range(between, between)->Select();
+        insertTypedBook(*host_, before == 2 ? TypedBook{QStringLiteral("Baker, Bob"),
+                                                        QStringLiteral("Owls of the Marsh"), QStringLiteral("7")}
+                                            : TypedBook{QStringLiteral("Carter, Cy"), QStringLiteral("Deep Lakes"),
+                                                        QStringLiteral("3")});
+    }
+
+    const QString path = dir.file(QStringLiteral("ibid.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    const QStringList notes = footnoteTexts(doc);
+    ASSERT_EQ(notes.size(), 5) << notes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(notes.at(0),
+              QStringLiteral("Ada Lindqvist, Slow Rivers of the North (Chicago: Lakeside Press, 1998), 25."));
+    EXPECT_TRUE(notes.at(1).contains(QStringLiteral("Deep Lakes"))) << notes.at(1).toStdString();
+    EXPECT_EQ(notes.at(2), QStringLiteral("Lindqvist, Slow Rivers of the North, 25."));
+    EXPECT_TRUE(notes.at(3).contains(QStringLiteral("Owls of the Marsh"))) << notes.at(3).toStdString();
+    EXPECT_EQ(notes.at(4), QStringLiteral("Lindqvist, Slow Rivers of the North, 30."));
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+}
+
+// Abbott, Moreau, a book without an author and Baker inserted in that order:
+// the saved bibliography lists them by author, the book without one by its
+// title without its article.
+TEST_F(ReferenceRoad, ABookWithoutAnAuthorIsListedByItsTitle)
+{
+    setUpPaper();
+    for (const TypedBook& book :
+         {TypedBook{QStringLiteral("Abbott, Ann"), QStringLiteral("Harbors"), QString()},
+          TypedBook{QStringLiteral("Moreau, Max"), QStringLiteral("Lighthouses"), QString()},
+          TypedBook{QString(), QStringLiteral("The Glass House"), QString()},
+          TypedBook{QStringLiteral("Baker, Bob"), QStringLiteral("Owls of the Marsh"), QString()}})
+        insertTypedBook(*host_, book);
+
+    const QString path = dir.file(QStringLiteral("order.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    const QStringList entries = bibliographyEntries(doc);
+    ASSERT_EQ(entries.size(), 4) << entries.join(QLatin1Char('|')).toStdString();
+    const char* starts[] = {"Abbott, Ann.", "Baker, Bob.", "The Glass House.", "Moreau, Max."};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(entries.at(i).startsWith(QString::fromLatin1(starts[i])))
+            << entries.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
 }
 
 }  // namespace

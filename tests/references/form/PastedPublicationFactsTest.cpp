@@ -36,13 +36,11 @@ public:
     // Pastes the reference as a word processor puts it on the clipboard: the
     // plain text and its HTML with the title in italics. The entry it fills
     // starts empty, so that no row sees the fields of the one before.
-    ModelWrapperPtr pasteWithItalicTitle(const QString& text, const QString& title)
+    ModelWrapperPtr pasteIntoEmptyEntry(const QString& text, const QString& title)
     {
         if (controller()->currentModel())
             controller()->currentModel()->clearUnsavedEntry();
-        QString html = text.toHtmlEscaped();
-        html.replace(title.toHtmlEscaped(), QStringLiteral("<i>") + title.toHtmlEscaped() + QStringLiteral("</i>"));
-        paste(text, QStringLiteral("<p>") + html + QStringLiteral("</p>"));
+        pasteWithItalicTitle(text, title);
         return controller()->currentModel()->currentItem();
     }
 
@@ -133,7 +131,7 @@ TEST_F(PastedPublicationFacts, PastedReferencesKeepTheirPublicationFacts)
 {
     realForm().ShowForm(false);
     for (const PublicationRow& row : kPublicationRows) {
-        const ModelWrapperPtr entry = pasteWithItalicTitle(QString::fromUtf8(row.text), QString::fromUtf8(row.title));
+        const ModelWrapperPtr entry = pasteIntoEmptyEntry(QString::fromUtf8(row.text), QString::fromUtf8(row.title));
         ASSERT_TRUE(entry) << row.text;
         EXPECT_EQ(entry->title(), QString::fromUtf8(row.title)) << row.text;
         for (const auto& [name, value] : row.fields)
@@ -166,7 +164,7 @@ TEST_F(PastedPublicationFacts, StoredReprintStatementsReadBackAfterSavingAndOpen
     realForm().ShowForm(false);
     QMap<QString, QPair<QString, QString>> before;
     for (const Stored& s : stored) {
-        const ModelWrapperPtr entry = pasteWithItalicTitle(QString::fromUtf8(s.text), QString::fromUtf8(s.title));
+        const ModelWrapperPtr entry = pasteIntoEmptyEntry(QString::fromUtf8(s.text), QString::fromUtf8(s.title));
         ASSERT_TRUE(entry) << s.text;
         before.insert(entry->title(), {rendered(true), rendered(false)});
         bool existing = false;

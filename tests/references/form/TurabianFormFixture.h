@@ -66,6 +66,15 @@ public:
         realForm().ProcessClipboardPaste();
     }
 
+    // Pastes the text as a word processor copies it: the plain text, and
+    // HTML with the title in italics.
+    void pasteWithItalicTitle(const QString& text, const QString& title)
+    {
+        QString html = text.toHtmlEscaped();
+        html.replace(title.toHtmlEscaped(), QStringLiteral("<i>") + title.toHtmlEscaped() + QStringLiteral("</i>"));
+        paste(text, QStringLiteral("<p>") + html + QStringLiteral("</p>"));
+    }
+
     word::DocumentPtr doc;
 };
 

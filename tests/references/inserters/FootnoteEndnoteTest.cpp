@@ -5,12 +5,12 @@
 
 #include "platform/word/om/Formatting.h"
 
+#include <functional>
+
 using namespace quillo;
 using namespace quillo::test;
 
 namespace {
-
-class FootnoteEndnote : public NoteInserterFixture {};
 
 struct FootnoteScenario {
     const char* name;
@@ -18,6 +18,28 @@ struct FootnoteScenario {
     int place;           // the new note goes before existing note `place` (from 0)
     QString work, page;  // the entry cited
     QStringList after;   // every note's text afterwards
+};
+
+std::vector<FootnoteScenario> scenarioRows();
+
+class FootnoteEndnote : public NoteInserterFixture {
+protected:
+    // Each row of the scenario table on a document of its own.
+    void checkScenarios()
+    {
+        const std::vector<FootnoteScenario> rows = scenarioRows();
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            auto doc = documentWithNotes(row.before);
+            cite(row.work, row.page);
+            insertNoteAt(doc, row.place);
+            QStringList separators;
+            EXPECT_EQ(noteTexts(doc, false, &separators), row.after);
+            EXPECT_EQ(separators, QStringList(row.after.size(), QStringLiteral(" ")));
+            EXPECT_TRUE(cursorAfterMark(doc, row.place + 1));
+            doc->Close(0);
+        }
+    }
 };
 
 QString footnoteErrorsOf(const FakeErrorReport& r)
@@ -28,9 +50,9 @@ QString footnoteErrorsOf(const FakeErrorReport& r)
     return out.join(QLatin1Char('\n'));
 }
 
-}  // namespace
-
-TEST_F(FootnoteEndnote, ScenarioTable)
+// The rows of the scenario table: the notes before, where the new one goes,
+// the work and page it cites, and every note afterwards.
+std::vector<FootnoteScenario> scenarioRows()
 {
     const QString A10 = QStringLiteral("Work A, 10.");
     const QString ibid = QStringLiteral("Ibid.");
@@ -44,7 +66,20 @@ TEST_F(FootnoteEndnote, ScenarioTable)
         {"ibid 23 before, entry page 23", {A10, "Ibid., 23."}, 2, "A", "23", {A10, "Ibid., 23.", ibid}},
         {"only ibid notes between", {A10, "Ibid., 23.", ibid}, 3, "A", "30", {A10, "Ibid., 23.", ibid, "Ibid., 30."}},
         {"another work between", {A10, "Work B, 3."}, 2, "A", "25", {A10, "Work B, 3.", "A, 25."}},
-        {"another work before A's bare ibid", {A10, ibid}, 1, "B", "3", {A10, "Work B, 3.", "A."}},
+        // A bare ibid turned back into A's note keeps the page it repeated.
+        {"another work before A's bare ibid", {A10, ibid}, 1, "B", "3", {A10, "Work B, 3.", "A, 10."}},
+        {"another work before a bare ibid after ibid 23",
+         {A10, "Ibid., 23.", ibid},
+         2,
+         "B",
+         "3",
+         {A10, "Ibid., 23.", "Work B, 3.", "A, 23."}},
+        {"another work before a bare ibid of a note without a page",
+         {"Work A.", ibid},
+         1,
+         "B",
+         "3",
+         {"Work A.", "Work B, 3.", "A."}},
         {"another work before A's ibid 5", {A10, "Ibid., 5."}, 1, "B", "3", {A10, "Work B, 3.", "A, 5."}},
         {"ibid 40 between ibid 23 and a bare ibid",
          {A10, "Ibid., 23.", ibid},
@@ -69,16 +104,58 @@ TEST_F(FootnoteEndnote, ScenarioTable)
          "25",
          {A10, "See Ibid., 3.", "A, 25."}},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        auto doc = documentWithNotes(row.before);
-        cite(row.work, row.page);
-        insertNoteAt(doc, row.place);
-        QStringList separators;
-        EXPECT_EQ(noteTexts(doc, false, &separators), row.after);
-        EXPECT_EQ(separators, QStringList(row.after.size(), QStringLiteral(" ")));
-        EXPECT_TRUE(cursorAfterMark(doc, row.place + 1));
-        doc->Close(0);
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(FootnoteEndnote, ScenarioTable)
+{
+    checkScenarios();
+    EXPECT_EQ(footnoteErrorsOf(*errors), QString());
+}
+
+// The same table with the answers kept from note to note and from one
+// document to the next: nothing changes.
+TEST_F(FootnoteEndnote, KeptSameWorkAnswersGiveTheSameNotes)
+{
+    noteModel->keepsAnswers = true;
+    checkScenarios();
+    EXPECT_EQ(footnoteErrorsOf(*errors), QString());
+}
+
+TEST_F(FootnoteEndnote, SameWorkAnswersAreKeptUntilTheNoteOrTheWorkChanges)
+{
+    noteModel->keepsAnswers = true;
+    auto doc = documentWithNotes({QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3.")});
+    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    auto note = [&](qint16 i) {
+        QString text;
+        return inserter->FootnoteEndnoteRange(i, text);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        qint16 note;
+        bool asked, cites;
+    };
+    const std::vector<Step> steps = {
+        {"first question", [] {}, 1, true, true},
+        {"the same note again", [] {}, 1, false, true},
+        {"another note", [] {}, 2, true, false},
+        {"a note whose text changed", [&] { note(2)->setText(QStringLiteral("Work A, 3.")); }, 2, true, true},
+        {"a note whose title became italic", [&] { note(2)->Font()->setItalic(1); }, 2, true, true},
+        {"another work cited", [&] { cite(QStringLiteral("B")); }, 1, true, false},
+        {"without kept answers", [&] { noteModel->keepsAnswers = false; }, 1, true, false},
+        {"without kept answers, again", [] {}, 1, true, false},
+    };
+    cite(QStringLiteral("A"));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const qint64 before = inserter->sameEntryReads();
+        EXPECT_EQ(inserter->citesCurrentEntry(note(step.note)), step.cites);
+        EXPECT_EQ(inserter->sameEntryReads() - before, step.asked ? 1 : 0);
     }
     EXPECT_EQ(footnoteErrorsOf(*errors), QString());
 }
@@ -161,7 +238,7 @@ TEST_F(FootnoteEndnote, EndnotesFollowTheSameRulesAsFootnotes)
     cite(QStringLiteral("B"), QStringLiteral("3"));
     insertNoteAt(doc, 1);
     EXPECT_EQ(noteTexts(doc, true),
-              (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."), QStringLiteral("A.")}));
+              (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."), QStringLiteral("A, 10.")}));
     EXPECT_TRUE(cursorAfterMark(doc, 2, true));
 }
 
@@ -280,7 +357,7 @@ TEST_F(FootnoteEndnote, ReadingAnEarlierNoteBackLeavesTheInsertedReferenceCurren
     cite(QStringLiteral("B"), QStringLiteral("3"));
     insertNoteAt(doc, 1);
     EXPECT_EQ(noteTexts(doc), (QStringList{QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."),
-                                           QStringLiteral("A."), QStringLiteral("B, 8.")}));
+                                           QStringLiteral("A, 10."), QStringLiteral("B, 8.")}));
     EXPECT_EQ(reader->reads, 1);
     EXPECT_TRUE(reader->keptWhileReading);
     EXPECT_EQ(noteModel->keeps, 1);

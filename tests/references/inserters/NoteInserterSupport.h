@@ -80,6 +80,9 @@ public:
     {
         return theRange && noteWorkOf(theRange->Text()) == work;
     }
+    // With keepsAnswers, a note's answer holds as long as the work cited is
+    // the same: it depends on nothing else.
+    QString sameEntryScope() override { return keepsAnswers ? QStringLiteral("work ") + work : QString(); }
     std::shared_ptr<void> keepEntries() override
     {
         ++keeps;
@@ -107,6 +110,7 @@ public:
     QString work, page;
     bool usesIbid = true;
     bool restart = true;
+    bool keepsAnswers = false;
     int fullRenders = 0;
     int keeps = 0, restores = 0;
 };

@@ -2,6 +2,10 @@
 // same-author rule, through whole insertions and the keys on their own.
 #include "tests/references/inserters/InserterTestSupport.h"
 
+#include "platform/word/om/Formatting.h"
+
+#include <functional>
+
 using namespace quillo;
 using namespace quillo::test;
 
@@ -185,6 +189,132 @@ TEST_F(SortedEntries, AuthorDateListsSortByYearThenTitle)
     }
     v.mImplementor.reset();
     v.mWorkingRange.reset();
+}
+
+// Reads an entry's title as the style does, by the titles it knows (an
+// entry without an author begins with its title).
+class KnownTitlesSource : public StandInBibliographySource {
+public:
+    QString FindTitleInBibliographyRange(const word::RangePtr& theRange) override
+    {
+        for (const QString& t : titles)
+            if (theRange->Text().contains(t))
+                return t;
+        return StandInBibliographySource::FindTitleInBibliographyRange(theRange);
+    }
+    QStringList titles;
+};
+
+TEST_F(SortedEntries, AnEntryWithoutAnAuthorSortsByItsTitle)
+{
+    auto titled = std::make_shared<KnownTitlesSource>();
+    titled->titles = {QStringLiteral("The Glass House"), QStringLiteral("A Field Guide"), QStringLiteral("Zebras"),
+                      QStringLiteral("Lions"), QStringLiteral("Apes")};
+    source = titled;
+    RI::setBibliographySource(source);
+    auto doc = paperWithBibliography({});
+    insert(doc, QStringLiteral("Abbott, Ann"), QStringLiteral("Zebras"));
+    insert(doc, QStringLiteral("Moreau, Max"), QStringLiteral("Lions"));
+    insert(doc, QString(), QStringLiteral("The Glass House"));
+    // Placed by "Glass House", and read back by it when the next comes.
+    EXPECT_EQ(insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes")),
+              (QStringList{QStringLiteral("Abbott, Ann. Zebras. Chicago: Press, 1999."),
+                           QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999."),
+                           QStringLiteral("The Glass House. Chicago: Press, 1999."),
+                           QStringLiteral("Moreau, Max. Lions. Chicago: Press, 1999."), QString()}));
+    EXPECT_EQ(insert(doc, QString(), QStringLiteral("A Field Guide")).at(2),
+              QStringLiteral("A Field Guide. Chicago: Press, 1999."));
+    EXPECT_TRUE(errors->questions.isEmpty());
+
+    // The keys read back, in a note list (before the title) and an
+    // author-date list (before the year).
+    auto keys = document({QStringLiteral("The Glass House. Chicago: Press, 1999."),
+                          QStringLiteral("The Glass House. 1990. Chicago: Press."),
+                          QStringLiteral("Baker, Bob. 1995. Lions. Press.")});
+    auto& v = RI::variables();
+    struct Case {
+        std::shared_ptr<reference::IReferenceImplementor> inserter;
+        int paragraph;
+        QString author;
+    };
+    for (const Case& c : {Case{std::make_shared<NoteStandIn>(), 1, QStringLiteral("Glass House")},
+                          Case{std::make_shared<CitationStandIn>(), 2, QStringLiteral("Glass House")},
+                          Case{std::make_shared<CitationStandIn>(), 3, QStringLiteral("Baker, Bob")}}) {
+        v.mImplementor = c.inserter;
+        EXPECT_EQ(RI::ComparisonWord(0, paragraph(keys, c.paragraph)), c.author) << c.paragraph;
+    }
+    v.mImplementor.reset();
+}
+
+// A source whose answers hold under one scope, counting the readings.
+class ScopedSource : public StandInBibliographySource {
+public:
+    QString FindTitleInBibliographyText(const QString& text, const QString& decorated, const QString&) override
+    {
+        ++titleReads;
+        lastDecorated = decorated;
+        const QStringList pieces = text.split(QStringLiteral(". "));
+        return pieces.size() > 1 ? pieces.at(1) : QString();
+    }
+    QString formatAuthor(QString& str) override
+    {
+        ++authorRenders;
+        return StandInBibliographySource::formatAuthor(str);
+    }
+    QString sortKeyScope() override { return scope; }
+    QString scope = QStringLiteral("Turabian|books");
+    QString lastDecorated;
+    int titleReads = 0, authorRenders = 0;
+};
+
+TEST_F(SortedEntries, KeysReadFromAnEntryAreKeptUntilTheEntryOrTheScopeChanges)
+{
+    auto scoped = std::make_shared<ScopedSource>();
+    source = scoped;
+    RI::setBibliographySource(source);
+    auto doc = document({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")});
+    auto& v = RI::variables();
+    v.mImplementor = std::make_shared<NoteStandIn>();
+    auto entry = [&] { return paragraph(doc, 1); };
+    auto italicTitle = [&] {
+        word::RangePtr title = entry()->Duplicate();
+        title->SetRange(title->Start() + 12, title->Start() + 18);
+        title->Font()->setItalic(1);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool readAgain;
+        QString author;
+    };
+    const std::vector<Step> steps = {
+        {"first reading", [] {}, true, QStringLiteral("Adams, Ann")},
+        {"the same entry again", [] {}, false, QStringLiteral("Adams, Ann")},
+        {"its text changed", [&] { doc->Range(0, 5)->setText(QStringLiteral("Baker")); }, true,
+         QStringLiteral("Baker, Ann")},
+        {"its title made italic, the text as it was", italicTitle, true, QStringLiteral("Baker, Ann")},
+        {"another scope (style or model)", [&] { scoped->scope = QStringLiteral("MLA|books"); }, true,
+         QStringLiteral("Baker, Ann")},
+        {"another kind of inserter", [&] { v.mImplementor = std::make_shared<CitationStandIn>(); }, true,
+         QStringLiteral("Baker, Ann. Zebras. Chicago: Press,")},
+        {"no scope: nothing is kept", [&] { scoped->scope.clear(); }, true,
+         QStringLiteral("Baker, Ann. Zebras. Chicago: Press,")},
+        {"no scope, asked again", [] {}, true, QStringLiteral("Baker, Ann. Zebras. Chicago: Press,")},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const qint64 before = v.mSortKeys.reads;
+        EXPECT_EQ(RI::ComparisonWord(0, entry()), step.author);
+        EXPECT_EQ(v.mSortKeys.reads - before, step.readAgain ? 1 : 0);
+        // A kept entry gives all its keys, as a fresh reading does.
+        EXPECT_EQ(RI::ComparisonWord(2), QStringLiteral("Zebras"));
+    }
+    // The title was read once per scoped reading, with the italic part found.
+    EXPECT_EQ(scoped->titleReads, 5);
+    EXPECT_EQ(scoped->lastDecorated, QStringLiteral("Zebras"));
+    EXPECT_TRUE(errors->questions.isEmpty());
+    v.mImplementor.reset();
 }
 
 TEST_F(SortedEntries, KeysOfAnEntryAndTheirComparisons)
