@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -165,13 +166,19 @@ public:
     const Special* object(quint32 i) const { return i && i < objects.size() ? &objects[i] : nullptr; }
     Special* object(quint32 i) { return i && i < objects.size() ? &objects[i] : nullptr; }
 
-    // Effective properties of styles (base chain merged), cleared whenever a
-    // style changes.
+    // Effective properties of styles (base chain merged), the document's
+    // default run and paragraph properties (w:docDefaults) and the id of the
+    // default paragraph style, cleared whenever the styles part changes.
     std::map<QString, PropertyBag> styleRunCache, styleParaCache;
+    std::optional<PropertyBag> defaultRunCache, defaultParaCache;
+    std::optional<QString> defaultParagraphStyleCache;
     void stylesChanged()
     {
         styleRunCache.clear();
         styleParaCache.clear();
+        defaultRunCache.reset();
+        defaultParaCache.reset();
+        defaultParagraphStyleCache.reset();
         ++formatEdits;
     }
     // Changes outside the stories' text (formats, styles, variables, properties).

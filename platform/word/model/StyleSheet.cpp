@@ -192,11 +192,17 @@ pugi::xml_node StyleSheet::add(const QString& name, int type)
 
 QString StyleSheet::defaultParagraphStyleId()
 {
+    if (doc_.defaultParagraphStyleCache)
+        return *doc_.defaultParagraphStyleCache;
+    QString id = QStringLiteral("Normal");
     for (pugi::xml_node s : root().children("w:style"))
         if (xml::attr(s, "w:type") == QLatin1String("paragraph") &&
-            (xml::attr(s, "w:default") == QLatin1String("1") || xml::attr(s, "w:default") == QLatin1String("true")))
-            return idOf(s);
-    return QStringLiteral("Normal");
+            (xml::attr(s, "w:default") == QLatin1String("1") || xml::attr(s, "w:default") == QLatin1String("true"))) {
+            id = idOf(s);
+            break;
+        }
+    doc_.defaultParagraphStyleCache = id;
+    return id;
 }
 
 std::vector<pugi::xml_node> StyleSheet::inheritanceChain(const QString& styleId)
@@ -232,13 +238,18 @@ PropertyBag StyleSheet::paraProps(const QString& styleId)
 
 PropertyBag StyleSheet::defaultRunProps()
 {
-    return PropertyBag::fromXml(root().child("w:docDefaults").child("w:rPrDefault").child("w:rPr"), PropKind::Run);
+    if (!doc_.defaultRunCache)
+        doc_.defaultRunCache =
+            PropertyBag::fromXml(root().child("w:docDefaults").child("w:rPrDefault").child("w:rPr"), PropKind::Run);
+    return *doc_.defaultRunCache;
 }
 
 PropertyBag StyleSheet::defaultParaProps()
 {
-    return PropertyBag::fromXml(root().child("w:docDefaults").child("w:pPrDefault").child("w:pPr"),
-                                PropKind::Paragraph);
+    if (!doc_.defaultParaCache)
+        doc_.defaultParaCache = PropertyBag::fromXml(
+            root().child("w:docDefaults").child("w:pPrDefault").child("w:pPr"), PropKind::Paragraph);
+    return *doc_.defaultParaCache;
 }
 
 namespace {
