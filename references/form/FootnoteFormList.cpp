@@ -212,8 +212,17 @@ void FootnoteForm::selectItemInReferenceListView()
             return;
         if (isSameEntry(mReferenceListView->currentItem()))
             return;
+        // The current entry's texts are read once for the whole walk: a
+        // paste of many references walks the list once per reference.
+        const StringArray current = listModel().sameEntryTexts(0, 2);
+        const auto same = [&](const QTreeWidgetItem* row) {
+            for (int i = 0; i < 3; ++i)
+                if (QString::compare(row->text(i), current(i), Qt::CaseInsensitive) != 0)
+                    return false;
+            return true;
+        };
         for (int position = 1; position <= mReferenceListView->rowCount(); ++position) {
-            if (isSameEntry(mReferenceListView->row(position))) {
+            if (same(mReferenceListView->row(position))) {
                 selectInReferenceListView(qint16(position));
                 return;
             }
