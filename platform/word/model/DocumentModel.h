@@ -172,8 +172,13 @@ public:
     std::map<QString, PropertyBag> styleRunCache, styleParaCache;
     std::optional<PropertyBag> defaultRunCache, defaultParaCache;
     std::optional<QString> defaultParagraphStyleCache;
+    // The effective run properties of a run format (an index into
+    // runFormats, whose entries never change) in a paragraph of a style:
+    // defaults, paragraph style, character style and the run's own.
+    std::map<std::pair<quint32, QString>, PropertyBag> effectiveRunCache;
     void stylesChanged()
     {
+        effectiveRunCache.clear();
         styleRunCache.clear();
         styleParaCache.clear();
         defaultRunCache.reset();
