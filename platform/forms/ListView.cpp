@@ -11,10 +11,27 @@ namespace {
 
 // A row that sorts by the upper-cased text of the sort column. During a
 // sort each row holds that text, made once, so that a comparison neither
-// reads the cells nor upper-cases them again.
+// reads the cells nor upper-cases them again. Outside a sort the row keeps
+// the upper-cased texts of its columns as they are asked for, until a cell
+// changes, so that finding a place among the rows, row after row, reads
+// each row's text once.
 class Row : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
+    void setData(int column, int role, const QVariant& value) override
+    {
+        upper_.clear();
+        QTreeWidgetItem::setData(column, role, value);
+    }
+    const QString& upperText(int column) const
+    {
+        if (upper_.size() <= column)
+            upper_.resize(column + 1);
+        QString& u = upper_[column];
+        if (u.isNull())
+            u = text(column).toUpper();
+        return u;
+    }
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const auto* row = dynamic_cast<const Row*>(&other);
@@ -26,6 +43,9 @@ public:
     // The sort column's upper-cased text, valid while keyed.
     QString sortText;
     bool keyed = false;
+
+private:
+    mutable QStringList upper_;  // by column; a null text is not made yet
 };
 
 Error indexOutOfBounds() { return Error(35600, QStringLiteral("Index out of bounds"), QStringLiteral("ListView")); }
@@ -130,6 +150,16 @@ void ListView::sortNow()
         row->keyed = false;
         row->sortText.clear();
     }
+}
+
+QString ListView::sortTextAt(int position, int column) const
+{
+    const QTreeWidgetItem* item = row(position);
+    if (!item)
+        throw indexOutOfBounds();
+    if (const auto* r = dynamic_cast<const Row*>(item))
+        return r->upperText(column);
+    return item->text(column).toUpper();
 }
 
 int ListView::compareTexts(const QString& a, const QString& b)

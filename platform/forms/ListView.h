@@ -53,6 +53,17 @@ public:
 
     // Compares two texts the way the list sorts them: < 0, 0 or > 0.
     static int compareTexts(const QString& a, const QString& b);
+    // The text of a row's column as the list compares it (upper-cased),
+    // kept with the row until one of its cells changes: a walk over the
+    // rows for a place to insert at upper-cases each row once, not once per
+    // walk. Error 35600 when there is no such row.
+    QString sortTextAt(int position, int column) const;
+    // Compares a text already upper-cased with a row's column as
+    // compareTexts compares two texts.
+    int compareWithRow(const QString& upperText, int position, int column) const
+    {
+        return QString::compare(upperText, sortTextAt(position, column), Qt::CaseSensitive);
+    }
 
 signals:
     // A header was clicked: its column, from 0.
