@@ -7,6 +7,7 @@
 // Sorting compares the texts of the sort column without regard to case
 // (their upper-cased forms), as text: "10" comes before "9". A header click
 // sorts nothing by itself; it raises columnClick and the form decides.
+#include <QHash>
 #include <QIcon>
 #include <QMap>
 #include <QStringList>
@@ -18,6 +19,7 @@ class ListView : public QTreeWidget {
     Q_OBJECT
 public:
     explicit ListView(QWidget* parent = nullptr);
+    ~ListView() override;
 
     // ---- Column headers (counted from 0) ----
     // Appends a column; its width in twips.
@@ -65,12 +67,30 @@ public:
         return QString::compare(upperText, sortTextAt(position, column), Qt::CaseSensitive);
     }
 
+    // ---- Finding rows by their texts ----
+    // Whether some row's first texts.size() columns hold these texts, case
+    // ignored (as QString::compare with Qt::CaseInsensitive compares). The
+    // answer comes from an index of the rows' texts that follows every
+    // insertion, removal and change of a cell, so that asking once per
+    // added row does not walk the list each time.
+    bool hasRowWithTexts(const QStringList& texts) const;
+
 signals:
     // A header was clicked: its column, from 0.
     void columnClick(int column);
 
 private:
     void sortNow();
+    // The index behind hasRowWithTexts: the key of each row (its first
+    // indexedColumns_ texts case-folded) and how many rows have each key;
+    // dropped when the whole list is reset and made again when next asked.
+    QString rowKey(const QTreeWidgetItem* item) const;
+    void indexRows(int first, int last, bool add) const;
+    void reindexRow(int position) const;
+    mutable bool indexed_ = false;
+    mutable int indexedColumns_ = 0;
+    mutable QHash<const QTreeWidgetItem*, QString> keyOf_;
+    mutable QHash<QString, int> rowsWithKey_;
 
     QMap<QString, QIcon> icons_;
     QStringList iconKeys_;
