@@ -137,7 +137,7 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
         const std::pair<quint32, quint32> key{story.attr(pos).run, story.attr(story.paragraphEnd(pos)).para};
         if (auto it = formatCache.find(key); it != formatCache.end())
             return it->second;
-        const model::PropertyBag bag = effectiveRun(*doc, story, pos);
+        const model::PropertyBag& bag = effectiveRun(*doc, story, pos);
         bool ok = true;
         if (italic_ != int(wdUndefined) && bag.onOff("w:i").value_or(false) != (italic_ != 0))
             ok = false;

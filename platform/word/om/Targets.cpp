@@ -153,7 +153,7 @@ void StyleTarget::update(const std::function<void(PropertyBag&)>& f)
 
 namespace quillo::word {
 
-model::PropertyBag effectiveRun(Document& doc, const model::Story& story, int pos)
+const model::PropertyBag& effectiveRun(Document& doc, const model::Story& story, int pos)
 {
     model::DocumentModel& m = doc.model();
     const quint32 run = story.attr(pos).run;
@@ -167,8 +167,7 @@ model::PropertyBag effectiveRun(Document& doc, const model::Story& story, int po
     if (auto cs = direct.val("w:rStyle"))
         bag.overlay(sheet.runProps(*cs));
     bag.overlay(direct);
-    m.effectiveRunCache.emplace(std::move(key), bag);
-    return bag;
+    return m.effectiveRunCache.emplace(std::move(key), std::move(bag)).first->second;
 }
 
 }  // namespace quillo::word
