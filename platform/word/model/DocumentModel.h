@@ -176,8 +176,14 @@ public:
     // runFormats, whose entries never change) in a paragraph of a style:
     // defaults, paragraph style, character style and the run's own.
     std::map<std::pair<quint32, QString>, PropertyBag> effectiveRunCache;
+    // The w:style elements by their w:styleId (the first of a repeated id),
+    // listed when first asked for after a change of the styles part.
+    QHash<QByteArray, pugi::xml_node> styleIdCache;
+    bool styleIdsCached = false;
     void stylesChanged()
     {
+        styleIdCache.clear();
+        styleIdsCached = false;
         effectiveRunCache.clear();
         styleRunCache.clear();
         styleParaCache.clear();
