@@ -230,9 +230,9 @@ std::vector<size_t> Story::fieldsMeeting(int start, int end) const
 {
     const std::vector<FieldSpan>& all = fields();
     const auto beginsBefore = [&](int pos) {
-        return size_t(std::lower_bound(all.begin(), all.end(), pos,
-                                       [](const FieldSpan& f, int p) { return f.begin < p; }) -
-                      all.begin());
+        return size_t(
+            std::lower_bound(all.begin(), all.end(), pos, [](const FieldSpan& f, int p) { return f.begin < p; }) -
+            all.begin());
     };
     std::vector<size_t> out;
     const size_t first = beginsBefore(start);

@@ -263,8 +263,8 @@ PropertyBag StyleSheet::defaultRunProps()
 PropertyBag StyleSheet::defaultParaProps()
 {
     if (!doc_.defaultParaCache)
-        doc_.defaultParaCache = PropertyBag::fromXml(
-            root().child("w:docDefaults").child("w:pPrDefault").child("w:pPr"), PropKind::Paragraph);
+        doc_.defaultParaCache = PropertyBag::fromXml(root().child("w:docDefaults").child("w:pPrDefault").child("w:pPr"),
+                                                     PropKind::Paragraph);
     return *doc_.defaultParaCache;
 }
 

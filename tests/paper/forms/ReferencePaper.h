@@ -117,7 +117,8 @@ public:
         QStringList text, html;
         for (int k = first; k < first + count; ++k) {
             text << QStringLiteral("%1, Ann. %2. Chicago: Lakeside Press, 1998.").arg(surname(k), title(k));
-            html << QStringLiteral("<p>%1, Ann. <i>%2</i>. Chicago: Lakeside Press, 1998.</p>").arg(surname(k), title(k));
+            html << QStringLiteral("<p>%1, Ann. <i>%2</i>. Chicago: Lakeside Press, 1998.</p>")
+                        .arg(surname(k), title(k));
         }
         auto* data = new QMimeData;
         data->setText(text.join(QLatin1Char('\n')));
@@ -249,7 +250,8 @@ private:
         // From the last mark back, so that each note leaves the earlier
         // positions where they are.
         for (int k = n - 1; k >= 0; --k) {
-            const QString note = QStringLiteral("Ann %1, %2 (Chicago: Lakeside Press, 1998).").arg(surname(k), title(k));
+            const QString note =
+                QStringLiteral("Ann %1, %2 (Chicago: Lakeside Press, 1998).").arg(surname(k), title(k));
             word::FootnotePtr f = doc_->Footnotes()->Add(doc_->Range(marks[size_t(k)], marks[size_t(k)]), {}, note);
             word::RangePtr r = f->Range();
             const int at = r->Start() + int(note.indexOf(title(k)));

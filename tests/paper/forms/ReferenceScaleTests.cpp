@@ -71,8 +71,8 @@ TEST_F(ReferenceScale, OneMoreReferenceInALongPaperIsInsertedWithoutAnErrorOrAMe
 
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
-    std::printf("One Insert: %.1f ms with 10 references, %.1f ms with 1,000: %.2f times as long\n", shortTime,
-                longTime, longTime / shortTime);
+    std::printf("One Insert: %.1f ms with 10 references, %.1f ms with 1,000: %.2f times as long\n", shortTime, longTime,
+                longTime / shortTime);
 }
 
 }  // namespace
