@@ -55,11 +55,11 @@ qint16 ListViewColumnResizer::addRow(const QStringList& words, qint16& index, qi
         const int count = mListView->rowCount();
         if (index == -1 && inSortedOrder) {
             const int column = mListView->sortKey();
-            const QString text = words.value(column);
+            const QString text = words.value(column).toUpper();
             const bool descending = mListView->sortOrder() == Qt::DescendingOrder;
             int at = qMax(1, int(firstRowHeader) + 1);
             for (; at <= count; ++at) {
-                const int order = forms::ListView::compareTexts(text, mListView->row(at)->text(column));
+                const int order = mListView->compareWithRow(text, at, column);
                 if (descending ? order > 0 : order < 0)
                     break;
             }

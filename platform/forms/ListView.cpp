@@ -11,10 +11,27 @@ namespace {
 
 // A row that sorts by the upper-cased text of the sort column. During a
 // sort each row holds that text, made once, so that a comparison neither
-// reads the cells nor upper-cases them again.
+// reads the cells nor upper-cases them again. Outside a sort the row keeps
+// the upper-cased texts of its columns as they are asked for, until a cell
+// changes, so that finding a place among the rows, row after row, reads
+// each row's text once.
 class Row : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
+    void setData(int column, int role, const QVariant& value) override
+    {
+        upper_.clear();
+        QTreeWidgetItem::setData(column, role, value);
+    }
+    const QString& upperText(int column) const
+    {
+        if (upper_.size() <= column)
+            upper_.resize(column + 1);
+        QString& u = upper_[column];
+        if (u.isNull())
+            u = text(column).toUpper();
+        return u;
+    }
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const auto* row = dynamic_cast<const Row*>(&other);
@@ -26,6 +43,9 @@ public:
     // The sort column's upper-cased text, valid while keyed.
     QString sortText;
     bool keyed = false;
+
+private:
+    mutable QStringList upper_;  // by column; a null text is not made yet
 };
 
 Error indexOutOfBounds() { return Error(35600, QStringLiteral("Index out of bounds"), QStringLiteral("ListView")); }
@@ -46,6 +66,98 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     header()->setSortIndicatorShown(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(header(), &QHeaderView::sectionClicked, this, &ListView::columnClick);
+    // The row index follows the rows; a reset (clear) drops it.
+    QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        if (!parent.isValid())
+            indexRows(first, last, true);
+    });
+    connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (!parent.isValid())
+                    indexRows(first, last, false);
+            });
+    connect(rows, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        if (from.parent().isValid())
+            return;
+        for (int r = from.row(); r <= to.row(); ++r)
+            reindexRow(r);
+    });
+    connect(rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        indexed_ = false;
+        keyOf_.clear();
+        rowsWithKey_.clear();
+    });
+}
+
+namespace {
+// Texts case-folded and joined: equal keys for texts that compare equal
+// with case ignored.
+QString foldedKey(const QStringList& texts)
+{
+    QString key;
+    for (qsizetype c = 0; c < texts.size(); ++c) {
+        if (c > 0)
+            key += QChar(0x1f);
+        key += texts.at(c).toCaseFolded();
+    }
+    return key;
+}
+}  // namespace
+
+ListView::~ListView()
+{
+    // The tree removes its rows after this part of the list is gone: the
+    // index must not hear of it.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+QString ListView::rowKey(const QTreeWidgetItem* item) const
+{
+    QStringList texts;
+    for (int c = 0; c < indexedColumns_; ++c)
+        texts << item->text(c);
+    return foldedKey(texts);
+}
+
+void ListView::indexRows(int first, int last, bool add) const
+{
+    if (!indexed_)
+        return;
+    for (int r = first; r <= last; ++r) {
+        const QTreeWidgetItem* item = topLevelItem(r);
+        if (!item)
+            continue;
+        if (add) {
+            const QString key = rowKey(item);
+            keyOf_.insert(item, key);
+            ++rowsWithKey_[key];
+        } else if (auto it = keyOf_.find(item); it != keyOf_.end()) {
+            if (--rowsWithKey_[*it] <= 0)
+                rowsWithKey_.remove(*it);
+            keyOf_.erase(it);
+        }
+    }
+}
+
+void ListView::reindexRow(int position) const
+{
+    if (!indexed_)
+        return;
+    indexRows(position, position, false);
+    indexRows(position, position, true);
+}
+
+bool ListView::hasRowWithTexts(const QStringList& texts) const
+{
+    if (!indexed_ || indexedColumns_ != texts.size()) {
+        keyOf_.clear();
+        rowsWithKey_.clear();
+        indexedColumns_ = int(texts.size());
+        indexed_ = true;
+        indexRows(0, rowCount() - 1, true);
+    }
+    return rowsWithKey_.contains(foldedKey(texts));
 }
 
 void ListView::addColumn(const QString& text, int widthTwips, const QString& iconKey)
@@ -130,6 +242,16 @@ void ListView::sortNow()
         row->keyed = false;
         row->sortText.clear();
     }
+}
+
+QString ListView::sortTextAt(int position, int column) const
+{
+    const QTreeWidgetItem* item = row(position);
+    if (!item)
+        throw indexOutOfBounds();
+    if (const auto* r = dynamic_cast<const Row*>(item))
+        return r->upperText(column);
+    return item->text(column).toUpper();
 }
 
 int ListView::compareTexts(const QString& a, const QString& b)

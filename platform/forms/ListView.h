@@ -7,6 +7,7 @@
 // Sorting compares the texts of the sort column without regard to case
 // (their upper-cased forms), as text: "10" comes before "9". A header click
 // sorts nothing by itself; it raises columnClick and the form decides.
+#include <QHash>
 #include <QIcon>
 #include <QMap>
 #include <QStringList>
@@ -18,6 +19,7 @@ class ListView : public QTreeWidget {
     Q_OBJECT
 public:
     explicit ListView(QWidget* parent = nullptr);
+    ~ListView() override;
 
     // ---- Column headers (counted from 0) ----
     // Appends a column; its width in twips.
@@ -53,6 +55,25 @@ public:
 
     // Compares two texts the way the list sorts them: < 0, 0 or > 0.
     static int compareTexts(const QString& a, const QString& b);
+    // The text of a row's column as the list compares it (upper-cased),
+    // kept with the row until one of its cells changes: a walk over the
+    // rows for a place to insert at upper-cases each row once, not once per
+    // walk. Error 35600 when there is no such row.
+    QString sortTextAt(int position, int column) const;
+    // Compares a text already upper-cased with a row's column as
+    // compareTexts compares two texts.
+    int compareWithRow(const QString& upperText, int position, int column) const
+    {
+        return QString::compare(upperText, sortTextAt(position, column), Qt::CaseSensitive);
+    }
+
+    // ---- Finding rows by their texts ----
+    // Whether some row's first texts.size() columns hold these texts, case
+    // ignored (as QString::compare with Qt::CaseInsensitive compares). The
+    // answer comes from an index of the rows' texts that follows every
+    // insertion, removal and change of a cell, so that asking once per
+    // added row does not walk the list each time.
+    bool hasRowWithTexts(const QStringList& texts) const;
 
 signals:
     // A header was clicked: its column, from 0.
@@ -60,6 +81,16 @@ signals:
 
 private:
     void sortNow();
+    // The index behind hasRowWithTexts: the key of each row (its first
+    // indexedColumns_ texts case-folded) and how many rows have each key;
+    // dropped when the whole list is reset and made again when next asked.
+    QString rowKey(const QTreeWidgetItem* item) const;
+    void indexRows(int first, int last, bool add) const;
+    void reindexRow(int position) const;
+    mutable bool indexed_ = false;
+    mutable int indexedColumns_ = 0;
+    mutable QHash<const QTreeWidgetItem*, QString> keyOf_;
+    mutable QHash<QString, int> rowsWithKey_;
 
     QMap<QString, QIcon> icons_;
     QStringList iconKeys_;

@@ -212,8 +212,22 @@ void FootnoteForm::selectItemInReferenceListView()
             return;
         if (isSameEntry(mReferenceListView->currentItem()))
             return;
+        // The current entry's texts are read once for the whole walk, and a
+        // list that holds no row with them is not walked at all: a paste of
+        // many new references asks once per reference.
+        const StringArray current = listModel().sameEntryTexts(0, 2);
+        if (!mReferenceListView->hasRowWithTexts({current(0), current(1), current(2)})) {
+            selectInReferenceListView(1);
+            return;
+        }
+        const auto same = [&](const QTreeWidgetItem* row) {
+            for (int i = 0; i < 3; ++i)
+                if (QString::compare(row->text(i), current(i), Qt::CaseInsensitive) != 0)
+                    return false;
+            return true;
+        };
         for (int position = 1; position <= mReferenceListView->rowCount(); ++position) {
-            if (isSameEntry(mReferenceListView->row(position))) {
+            if (same(mReferenceListView->row(position))) {
                 selectInReferenceListView(qint16(position));
                 return;
             }

@@ -94,6 +94,10 @@ public:
     bool KeyIsCompletelyInitialized();
     bool KeyIsCompletelyInitializedImpl(const ModelWrapper& entry);
     bool isSameEntry(const StringArray& values);
+    // The current entry's texts that isSameEntry compares, one per column
+    // of the reference form's list (from 0), so that a walk over the list
+    // reads them once.
+    StringArray sameEntryTexts(qint32 lBound, qint32 uBound);
     bool exists(const QString& key);
     void DisplayKeyStrings(StringArray& keyValues);
     QString bookmarkName(const StringArray& values);

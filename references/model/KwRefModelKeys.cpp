@@ -136,6 +136,16 @@ bool KwRefModel::isSameEntry(const StringArray& values)
     });
 }
 
+StringArray KwRefModel::sameEntryTexts(qint32 lBound, qint32 uBound)
+{
+    return trap(context(), kKwRefModelModule, "sameEntryTexts", {}, this, [&] {
+        StringArray texts(lBound, uBound);
+        for (qint32 i = lBound; i <= uBound; ++i)
+            texts(i) = mCurrentItem->value(mReferenceFormDisplayIndex(i));
+        return texts;
+    });
+}
+
 bool KwRefModel::exists(const QString& key)
 {
     return trap(context(), kKwRefModelModule, "exists", {{"key", key}}, this,

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -165,13 +166,30 @@ public:
     const Special* object(quint32 i) const { return i && i < objects.size() ? &objects[i] : nullptr; }
     Special* object(quint32 i) { return i && i < objects.size() ? &objects[i] : nullptr; }
 
-    // Effective properties of styles (base chain merged), cleared whenever a
-    // style changes.
+    // Effective properties of styles (base chain merged), the document's
+    // default run and paragraph properties (w:docDefaults) and the id of the
+    // default paragraph style, cleared whenever the styles part changes.
     std::map<QString, PropertyBag> styleRunCache, styleParaCache;
+    std::optional<PropertyBag> defaultRunCache, defaultParaCache;
+    std::optional<QString> defaultParagraphStyleCache;
+    // The effective run properties of a run format (an index into
+    // runFormats, whose entries never change) in a paragraph of a style:
+    // defaults, paragraph style, character style and the run's own.
+    std::map<std::pair<quint32, QString>, PropertyBag> effectiveRunCache;
+    // The w:style elements by their w:styleId (the first of a repeated id),
+    // listed when first asked for after a change of the styles part.
+    QHash<QByteArray, pugi::xml_node> styleIdCache;
+    bool styleIdsCached = false;
     void stylesChanged()
     {
+        styleIdCache.clear();
+        styleIdsCached = false;
+        effectiveRunCache.clear();
         styleRunCache.clear();
         styleParaCache.clear();
+        defaultRunCache.reset();
+        defaultParaCache.reset();
+        defaultParagraphStyleCache.reset();
         ++formatEdits;
     }
     // Changes outside the stories' text (formats, styles, variables, properties).

@@ -214,8 +214,36 @@ const std::vector<FieldSpan>& Story::fields() const
         }
     }
     std::erase_if(fields_, [](const FieldSpan& f) { return f.end < 0; });
+    fieldParents_.assign(fields_.size(), -1);
+    open.clear();
+    for (size_t k = 0; k < fields_.size(); ++k) {
+        while (!open.empty() && fields_[open.back()].end < fields_[k].begin)
+            open.pop_back();
+        fieldParents_[k] = open.empty() ? -1 : int(open.back());
+        open.push_back(k);
+    }
     fieldsAt_ = structureEdits_;
     return fields_;
+}
+
+std::vector<size_t> Story::fieldsMeeting(int start, int end) const
+{
+    const std::vector<FieldSpan>& all = fields();
+    const auto beginsBefore = [&](int pos) {
+        return size_t(
+            std::lower_bound(all.begin(), all.end(), pos, [](const FieldSpan& f, int p) { return f.begin < p; }) -
+            all.begin());
+    };
+    std::vector<size_t> out;
+    const size_t first = beginsBefore(start);
+    for (int k = first > 0 ? int(first - 1) : -1; k >= 0; k = fieldParents_[size_t(k)])
+        if (all[size_t(k)].end >= start)
+            out.push_back(size_t(k));
+    std::reverse(out.begin(), out.end());
+    const size_t last = std::max(first, beginsBefore(end));
+    for (size_t k = first; k < last; ++k)
+        out.push_back(k);
+    return out;
 }
 
 const std::vector<int>& Story::bookmarkOrder(bool includeHidden) const

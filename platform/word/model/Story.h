@@ -225,6 +225,12 @@ public:
     // The fields of the story in order of their begin marks (outer before
     // inner); an unbalanced mark is ignored.
     const std::vector<FieldSpan>& fields() const;
+    // The indexes into fields() of the fields that begin before end and end
+    // at or after start, in order. Fields nest, so the ones that begin
+    // before start and reach it are the fields around the last one that
+    // begins before start: the answer costs the fields it holds and the
+    // nesting depth, not the story's fields.
+    std::vector<size_t> fieldsMeeting(int start, int end) const;
 
 private:
     const StoryIndex& index() const;
@@ -254,6 +260,7 @@ private:
     mutable StoryIndex index_;
     ReadBudget* budget_ = nullptr;
     mutable std::vector<FieldSpan> fields_;
+    mutable std::vector<int> fieldParents_;  // per field, the index of the innermost field around it, or -1
     mutable quint64 fieldsAt_ = ~quint64(0);
     struct BookmarkOrder {
         quint64 at = ~quint64(0);

@@ -101,7 +101,23 @@ pugi::xml_node StyleSheet::root() { return doc_.stylesXml().document_element(); 
 pugi::xml_node StyleSheet::byId(const QString& id)
 {
     const QByteArray utf8 = id.toUtf8();
-    for (pugi::xml_node s : root().children("w:style"))
+    // A walk over paragraphs asks for a style by id for each of them: the
+    // ids are listed once per change of the styles part. A style listed
+    // there still carries its id; an id not listed is looked for in the
+    // part, since a style is made and named before its change is recorded.
+    pugi::xml_node styles = root();
+    if (!doc_.styleIdsCached) {
+        for (pugi::xml_node s : styles.children("w:style")) {
+            const QByteArray styleId(s.attribute("w:styleId").value());
+            if (!doc_.styleIdCache.contains(styleId))
+                doc_.styleIdCache.insert(styleId, s);
+        }
+        doc_.styleIdsCached = true;
+    }
+    if (auto it = doc_.styleIdCache.constFind(utf8);
+        it != doc_.styleIdCache.constEnd() && utf8 == it->attribute("w:styleId").value())
+        return *it;
+    for (pugi::xml_node s : styles.children("w:style"))
         if (utf8 == s.attribute("w:styleId").value())
             return s;
     return {};
@@ -192,11 +208,17 @@ pugi::xml_node StyleSheet::add(const QString& name, int type)
 
 QString StyleSheet::defaultParagraphStyleId()
 {
+    if (doc_.defaultParagraphStyleCache)
+        return *doc_.defaultParagraphStyleCache;
+    QString id = QStringLiteral("Normal");
     for (pugi::xml_node s : root().children("w:style"))
         if (xml::attr(s, "w:type") == QLatin1String("paragraph") &&
-            (xml::attr(s, "w:default") == QLatin1String("1") || xml::attr(s, "w:default") == QLatin1String("true")))
-            return idOf(s);
-    return QStringLiteral("Normal");
+            (xml::attr(s, "w:default") == QLatin1String("1") || xml::attr(s, "w:default") == QLatin1String("true"))) {
+            id = idOf(s);
+            break;
+        }
+    doc_.defaultParagraphStyleCache = id;
+    return id;
 }
 
 std::vector<pugi::xml_node> StyleSheet::inheritanceChain(const QString& styleId)
@@ -232,13 +254,18 @@ PropertyBag StyleSheet::paraProps(const QString& styleId)
 
 PropertyBag StyleSheet::defaultRunProps()
 {
-    return PropertyBag::fromXml(root().child("w:docDefaults").child("w:rPrDefault").child("w:rPr"), PropKind::Run);
+    if (!doc_.defaultRunCache)
+        doc_.defaultRunCache =
+            PropertyBag::fromXml(root().child("w:docDefaults").child("w:rPrDefault").child("w:rPr"), PropKind::Run);
+    return *doc_.defaultRunCache;
 }
 
 PropertyBag StyleSheet::defaultParaProps()
 {
-    return PropertyBag::fromXml(root().child("w:docDefaults").child("w:pPrDefault").child("w:pPr"),
-                                PropKind::Paragraph);
+    if (!doc_.defaultParaCache)
+        doc_.defaultParaCache = PropertyBag::fromXml(root().child("w:docDefaults").child("w:pPrDefault").child("w:pPr"),
+                                                     PropKind::Paragraph);
+    return *doc_.defaultParaCache;
 }
 
 namespace {

@@ -344,11 +344,10 @@ const std::vector<int>& Fields::begins() const
     if (c.at == story_->structureEditCount() && c.start == s && c.end == e)
         return c.begins;
     c.begins.clear();
-    for (const model::FieldSpan& f : story_->fields()) {
-        const bool in = s == e ? (f.begin <= s && s <= f.end) : (f.begin < e && f.end >= s);
-        if (in)
-            c.begins.push_back(f.begin);
-    }
+    // An insertion point holds the fields it stands in or at the begin mark of.
+    const auto& all = story_->fields();
+    for (size_t k : story_->fieldsMeeting(s, s == e ? s + 1 : e))
+        c.begins.push_back(all[k].begin);
     c.at = story_->structureEditCount();
     c.start = s;
     c.end = e;

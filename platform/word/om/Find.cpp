@@ -80,7 +80,9 @@ bool Find::matchAt(const model::Story& story, const QString&, int pos, const QSt
             return false;
     }
     // Text in a field's code is not what the reader sees.
-    for (const model::FieldSpan& f : story.fields()) {
+    const auto& fields = story.fields();
+    for (size_t k : story.fieldsMeeting(pos, pos + n)) {
+        const model::FieldSpan& f = fields[k];
         const int codeEnd = f.separator >= 0 ? f.separator : f.end;
         if (pos <= codeEnd && pos + n > f.begin)
             return false;
@@ -124,32 +126,57 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
     else if (range->End() > range->Start())
         to = range->End();
 
-    std::map<quint32, bool> formatCache;
+    // The formatting asked for is the same on every character of a stretch
+    // that shares its run formatting and its paragraph, so it is worked out
+    // once per run formatting and paragraph formatting, and the searches
+    // below step from one such stretch to the next.
+    std::map<std::pair<quint32, quint32>, bool> formatCache;
     auto formatOk = [&](int pos) {
         if (!formatted)
             return true;
-        const model::PropertyBag bag = effectiveRun(*doc, story, pos);
+        const std::pair<quint32, quint32> key{story.attr(pos).run, story.attr(story.paragraphEnd(pos)).para};
+        if (auto it = formatCache.find(key); it != formatCache.end())
+            return it->second;
+        const model::PropertyBag& bag = effectiveRun(*doc, story, pos);
+        bool ok = true;
         if (italic_ != int(wdUndefined) && bag.onOff("w:i").value_or(false) != (italic_ != 0))
-            return false;
-        if (underline_ != int(wdUndefined)) {
+            ok = false;
+        if (ok && underline_ != int(wdUndefined)) {
             const bool u = bag.val("w:u").value_or(QStringLiteral("none")) != QLatin1String("none");
             if (u != (underline_ != 0))
-                return false;
+                ok = false;
         }
-        return true;
+        formatCache.emplace(key, ok);
+        return ok;
+    };
+    // One past the stretch that begins at pos: the characters up to limit
+    // with pos's run formatting, ending at a paragraph's end (a paragraph's
+    // end is a stretch of its own, as is a character under a formatted
+    // search that asks for no formatting).
+    auto stretchEnd = [&](int pos, int limit) {
+        int k = pos + 1;
+        if (!formatted || story.isParagraphEnd(pos))
+            return k;
+        const quint32 run = story.attr(pos).run;
+        while (k < limit && story.attr(k).run == run && !story.isParagraphEnd(k))
+            ++k;
+        return k;
     };
 
     auto findNext = [&](int start, int limit) -> std::pair<int, int> {
         if (what.isEmpty()) {
             if (!formatted)
                 return {-1, -1};
-            // Formatting alone: the next stretch of text that has it.
-            for (int i = start; i < limit; ++i) {
-                if (story.isParagraphEnd(i) || !formatOk(i))
+            // Formatting alone: the next stretch of text that has it, over
+            // the runs of one paragraph.
+            for (int i = start; i < limit;) {
+                if (story.isParagraphEnd(i) || !formatOk(i)) {
+                    i = stretchEnd(i, limit);
                     continue;
-                int j = i;
+                }
+                int j = stretchEnd(i, limit);
                 while (j < limit && !story.isParagraphEnd(j) && formatOk(j))
-                    ++j;
+                    j = stretchEnd(j, limit);
                 return {i, j};
             }
             return {-1, -1};
@@ -159,11 +186,12 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
              i = story.text().indexOf(what, i + 1, cs)) {
             if (!matchAt(story, QString(), int(i), what))
                 continue;
+            const int matchEnd = int(i + what.size());
             bool ok = true;
-            for (int k = 0; k < what.size() && ok; ++k)
-                ok = formatOk(int(i + k));
+            for (int k = int(i); k < matchEnd && ok; k = stretchEnd(k, matchEnd))
+                ok = formatOk(k);
             if (ok)
-                return {int(i), int(i + what.size())};
+                return {int(i), matchEnd};
         }
         return {-1, -1};
     };

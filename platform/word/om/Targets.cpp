@@ -153,16 +153,21 @@ void StyleTarget::update(const std::function<void(PropertyBag&)>& f)
 
 namespace quillo::word {
 
-model::PropertyBag effectiveRun(Document& doc, const model::Story& story, int pos)
+const model::PropertyBag& effectiveRun(Document& doc, const model::Story& story, int pos)
 {
-    model::StyleSheet sheet(doc.model());
+    model::DocumentModel& m = doc.model();
+    const quint32 run = story.attr(pos).run;
+    std::pair<quint32, QString> key{run, paragraphStyleId(doc, story, story.paragraphEnd(pos))};
+    if (auto it = m.effectiveRunCache.find(key); it != m.effectiveRunCache.end())
+        return it->second;
+    model::StyleSheet sheet(m);
     model::PropertyBag bag = sheet.defaultRunProps();
-    bag.overlay(sheet.runProps(paragraphStyleId(doc, story, story.paragraphEnd(pos))));
-    const model::PropertyBag& direct = doc.model().runFormats.at(story.attr(pos).run);
+    bag.overlay(sheet.runProps(key.second));
+    const model::PropertyBag& direct = m.runFormats.at(run);
     if (auto cs = direct.val("w:rStyle"))
         bag.overlay(sheet.runProps(*cs));
     bag.overlay(direct);
-    return bag;
+    return m.effectiveRunCache.emplace(std::move(key), std::move(bag)).first->second;
 }
 
 }  // namespace quillo::word

@@ -68,6 +68,7 @@ QString paragraphStyleId(Document& doc, const model::Story& story, int mark);
 
 namespace quillo::word {
 // The effective run properties of one character (defaults, paragraph style,
-// character style and direct formatting merged).
-model::PropertyBag effectiveRun(Document& doc, const model::Story& story, int pos);
+// character style and direct formatting merged), as the document keeps them
+// for its run format and paragraph style: valid until the styles change.
+const model::PropertyBag& effectiveRun(Document& doc, const model::Story& story, int pos);
 }  // namespace quillo::word

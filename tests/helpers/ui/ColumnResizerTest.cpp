@@ -88,6 +88,18 @@ TEST_F(Resizer, AddsRowsAtAPositionAtTheEndOrInSortOrder)
     EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("addRow"));
 }
 
+TEST_F(Resizer, SortedInsertionReadsTheTextsRowsHaveNow)
+{
+    add({"<current unsaved entry>", "", ""}, 1, 0, false);
+    add({"Bravo", "", ""}, -1, 1, true);
+    add({"Delta", "", ""}, -1, 1, true);
+    EXPECT_EQ(add({"Charlie", "", ""}, -1, 1, true), 3);
+    // A title edited in place: the next insertion compares with "Echo".
+    list.row(3)->setText(0, QStringLiteral("Echo"));
+    EXPECT_EQ(add({"dog", "", ""}, -1, 1, true), 3);
+    EXPECT_EQ(column(0), (QStringList{"<current unsaved entry>", "Bravo", "dog", "Echo", "Delta"}));
+}
+
 TEST_F(Resizer, RemoveIgnoresRowsThatAreNotThere)
 {
     for (const char* t : {"a", "b", "c"})

@@ -260,6 +260,40 @@ TEST(Focus, SwitchingWindowsRunsNoGotFocusOrLostFocus)
     EXPECT_EQ(events.join(u';'), QStringLiteral("author got;author lost"));
 }
 
+TEST(ListViews, RowsAreFoundByTheirTextsThroughEveryChangeOfTheList)
+{
+    ListView list;
+    list.addColumn(QStringLiteral("Title"), 1500);
+    list.addColumn(QStringLiteral("Author"), 1500);
+    list.insertRow(1, {QStringLiteral("Moby Dick"), QStringLiteral("Melville")});
+    const QStringList moby{QStringLiteral("moby dick"), QStringLiteral("MELVILLE")};
+    const QStringList aeneid{QStringLiteral("Aeneid"), QStringLiteral("Virgil")};
+    EXPECT_TRUE(list.hasRowWithTexts(moby));  // case ignored
+    EXPECT_FALSE(list.hasRowWithTexts({QStringLiteral("Moby Dick"), QStringLiteral("Melvill")}));
+
+    list.insertRow(1, aeneid);
+    list.insertRow(3, aeneid);  // the same texts twice
+    EXPECT_TRUE(list.hasRowWithTexts(aeneid));
+    list.removeRow(1);
+    EXPECT_TRUE(list.hasRowWithTexts(aeneid)) << "one of the two is left";
+    list.removeRow(2);
+    EXPECT_FALSE(list.hasRowWithTexts(aeneid));
+
+    // A cell changed in place, a sort, then the whole list cleared.
+    list.row(1)->setText(1, QStringLiteral("Herman Melville"));
+    EXPECT_FALSE(list.hasRowWithTexts(moby));
+    EXPECT_TRUE(list.hasRowWithTexts({QStringLiteral("Moby Dick"), QStringLiteral("Herman Melville")}));
+    list.insertRow(2, aeneid);
+    list.setSorted(true);
+    EXPECT_TRUE(list.hasRowWithTexts(aeneid));
+    list.clear();
+    EXPECT_FALSE(list.hasRowWithTexts(aeneid));
+    list.insertRow(1, aeneid);
+    EXPECT_TRUE(list.hasRowWithTexts(aeneid));
+    // Asked with fewer columns: the titles alone.
+    EXPECT_TRUE(list.hasRowWithTexts({QStringLiteral("AENEID")}));
+}
+
 TEST(ListViews, RowsCountFromOneAndSortByTextWithoutCase)
 {
     ListView list;

@@ -379,6 +379,29 @@ TEST(Model, FieldCodesSplitIntoWordsWithQuotedArgumentsWhole)
         EXPECT_EQ(fieldCodeWords(QString::fromUtf8(c.code)), c.words) << c.code;
 }
 
+TEST(Model, StylesAreFoundByIdThroughEveryChangeOfThePart)
+{
+    auto m = DocumentModel::blank();
+    StyleSheet sheet(*m);
+    ASSERT_TRUE(sheet.byId(QStringLiteral("Normal")));
+    const pugi::xml_node added = sheet.add(QStringLiteral("Block Quote"), 1);
+    EXPECT_EQ(sheet.byId(QStringLiteral("BlockQuote")), added);
+
+    // Made in the part and not recorded yet, then renamed in place.
+    xml::appendRaw(sheet.root(), R"(<w:style w:type="paragraph" w:styleId="Late"><w:name w:val="Late"/></w:style>)");
+    const pugi::xml_node late = sheet.byId(QStringLiteral("Late"));
+    ASSERT_TRUE(late);
+    late.attribute("w:styleId").set_value("Later");
+    EXPECT_FALSE(sheet.byId(QStringLiteral("Late")));
+    EXPECT_EQ(sheet.byId(QStringLiteral("Later")), late);
+
+    // Removed, as Style.Delete removes it.
+    sheet.root().remove_child(added);
+    m->stylesChanged();
+    EXPECT_FALSE(sheet.byId(QStringLiteral("BlockQuote")));
+    EXPECT_EQ(sheet.byId(QStringLiteral("Later")), late);
+}
+
 TEST(Model, StylesInheritAlongTheirBasedOnChain)
 {
     auto m = DocumentModel::blank();

@@ -1,0 +1,217 @@
+// One more reference in a long paper, through the running program as a person
+// inserts it: the real controller, model, templates and Turabian library, the
+// reference form opened by the template, a new book typed into it and Insert
+// clicked. The paper is built in the run (set up through its start-up dialog,
+// N works pasted into its database, a footnote citing each work and each
+// work's bibliography entry), once per size; each iteration inserts another
+// new work whose author sorts after every entry. Only the Insert click is
+// timed, as
+//   Insert/N      the note and the bibliography entry (the form's default),
+//   InsertNote/N  the note alone,
+//   InsertEntry/N the bibliography entry alone,
+//   InsertCitation/N an in-text citation with its entry,
+// at N = 10, 100 and 1,000, each reported as a ratio to N = 10.
+// Paste/N pastes N bibliography entries through the toolbar's paste command
+// into a new paper, as many at once as one paste takes (200), at N = 100,
+// 1,000 and 2,000, as a ratio to N = 100 (linear: 10 and 20).
+#include "app/Startup.h"
+#include "bench/support/OffscreenApplication.h"
+#include "platform/host/Dialogs.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/Program.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Footnotes.h"
+#include "tests/paper/forms/ReferencePaper.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+using namespace quillo;
+using test::ReferencePaper;
+
+namespace {
+
+// The running program with a settings folder of its own.
+struct Program {
+    QTemporaryDir settings;
+    std::unique_ptr<host::HostApplication> host;
+    int boxes = 0;
+
+    Program()
+    {
+        qputenv("QUILLO_REGISTRY_DIR", (settings.path() + QStringLiteral("/registry")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (settings.path() + QStringLiteral("/config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (settings.path() + QStringLiteral("/data")).toLocal8Bit());
+        bench::ensureApplication<QApplication>();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QLoggingCategory::setFilterRules(QStringLiteral("quillo.template.warning=false"));
+        host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
+            ++boxes;
+            return host::defaultMessageBoxAnswer(r.buttons);
+        });
+        host = std::make_unique<host::HostApplication>();
+        host::startUp(*host, {false, false});
+    }
+};
+
+Program& program() { return bench::keptToTheEnd<Program>(); }
+
+// Ends a benchmark with what went wrong (the message is kept to the end).
+void skip(benchmark::State& state, const QString& fault)
+{
+    static std::string message;
+    message = fault.toStdString();
+    state.SkipWithError(message.c_str());
+}
+
+// The paper of the size asked for last; a new size closes it and builds
+// the next.
+struct Paper {
+    int size = -1;
+    int inserted = 0;  // new works inserted so far
+    word::DocumentPtr doc;
+    std::unique_ptr<ReferencePaper> paper;
+};
+
+QString closeAll()
+{
+    host::HostApplication& host = *program().host;
+    if (QString fault = ReferencePaper(host, nullptr).closeOpenForm(); !fault.isEmpty())
+        return fault;
+    for (int i = host.Documents()->Count(); i >= 1; --i)
+        host.Documents()->Item(i)->Close(word::wdDoNotSaveChanges);
+    host::drainEvents(10000);
+    return {};
+}
+
+// A new paper in the program's window, set up through the start-up dialog.
+QString newPaper(Paper& p)
+{
+    if (QString fault = closeAll(); !fault.isEmpty())
+        return fault;
+    host::HostApplication& host = *program().host;
+    p.doc = host.Documents()->Add();
+    host.templateModule().start();
+    p.paper = std::make_unique<ReferencePaper>(host, p.doc);
+    return p.paper->setUp();
+}
+
+QString paperOf(Paper& p, int n)
+{
+    if (p.size == n)
+        return {};
+    p.size = -1;
+    p.inserted = 0;
+    if (QString fault = newPaper(p); !fault.isEmpty())
+        return fault;
+    if (QString fault = p.paper->fill(n); !fault.isEmpty())
+        return fault;
+    p.size = n;
+    return {};
+}
+
+Paper& insertPaper() { return bench::keptToTheEnd<Paper>(); }
+
+void insert(benchmark::State& state, ReferencePaper::Output output)
+{
+    const int n = int(state.range(0));
+    Paper& p = insertPaper();
+    if (QString fault = paperOf(p, n); !fault.isEmpty()) {
+        skip(state, fault);
+        return;
+    }
+    const int boxes = program().boxes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int k = p.inserted++;
+        const int notes = p.doc->Footnotes()->Count();
+        QString fault = p.paper->openFormWithNewBook(k, output);
+        if (!fault.isEmpty()) {
+            skip(state, fault);
+            break;
+        }
+        state.ResumeTiming();
+        fault = p.paper->clickInsert();
+        state.PauseTiming();
+        const bool note = output == ReferencePaper::NoteAndEntry || output == ReferencePaper::NoteOnly;
+        const bool entry = output != ReferencePaper::NoteOnly;
+        if (fault.isEmpty() && p.doc->Footnotes()->Count() != notes + (note ? 1 : 0))
+            fault = QStringLiteral("the note was not written as asked");
+        if (fault.isEmpty() && p.paper->bibliography().contains(ReferencePaper::newTitle(k)) != entry)
+            fault = QStringLiteral("the bibliography entry was not written as asked");
+        if (fault.isEmpty() && program().boxes != boxes)
+            fault = QStringLiteral("a message box was shown");
+        if (fault.isEmpty())
+            fault = p.paper->closeOpenForm();
+        state.ResumeTiming();
+        if (!fault.isEmpty()) {
+            skip(state, fault);
+            break;
+        }
+    }
+}
+
+void paste(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Paper p;
+    const int boxes = program().boxes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QString fault = newPaper(p);
+        state.ResumeTiming();
+        if (fault.isEmpty())
+            fault = p.paper->paste(0, n);
+        state.PauseTiming();
+        const int stored = p.paper->storedReferences();
+        if (fault.isEmpty() && stored != n)
+            fault = QStringLiteral("%1 of %2 references were stored").arg(stored).arg(n);
+        if (fault.isEmpty() && program().boxes != boxes)
+            fault = QStringLiteral("a message box was shown");
+        state.ResumeTiming();
+        if (!fault.isEmpty()) {
+            skip(state, fault);
+            break;
+        }
+    }
+    // The next insert benchmark builds its paper again.
+    insertPaper().size = -1;
+}
+
+const struct {
+    const char* name;
+    ReferencePaper::Output output;
+} kInserts[] = {
+    {"Insert", ReferencePaper::NoteAndEntry},
+    {"InsertNote", ReferencePaper::NoteOnly},
+    {"InsertEntry", ReferencePaper::EntryOnly},
+    // Last for each paper: it turns the paper's output type to citations.
+    {"InsertCitation", ReferencePaper::Citation},
+};
+
+// Each size's paper serves its four kinds of Insert before the next size
+// is built; the report groups each kind's sizes by name.
+const bool registered = [] {
+    for (int n : {10, 100, 1000})
+        for (const auto& kind : kInserts)
+            benchmark::RegisterBenchmark(kind.name, [output = kind.output](benchmark::State& s) { insert(s, output); })
+                ->Arg(n)
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Paste", paste)
+        ->Arg(100)
+        ->Arg(1000)
+        ->Arg(2000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
