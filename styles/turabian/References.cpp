@@ -10,6 +10,7 @@
 #include "styles/turabian/Book.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/Periodical.h"
+#include "styles/turabian/Reference.h"
 #include "styles/turabian/ReferenceType.h"
 
 namespace quillo::turabian {
@@ -43,6 +44,8 @@ ObjectPtr createReferenceKind(qint16 whichType)
         return std::make_shared<Book>();
     if (whichType == 1)
         return std::make_shared<Periodical>();
+    if (whichType == 2)
+        return std::make_shared<Reference>();
     throw notAvailableYet();
 }
 

@@ -64,7 +64,7 @@ TEST(BookReferenceBuilder, KindZeroIsABookThatDeclaresTheBookTemplates)
 
     // The other kinds of the style are not built here.
     errors->answers = {rirIgnoreLine, rirIgnoreLine, rirIgnoreLine};
-    EXPECT_EQ(style->ReferenceBuilder(2, settings), nullptr);
+    EXPECT_EQ(style->ReferenceBuilder(3, settings), nullptr);
     ASSERT_FALSE(errors->questions.isEmpty());
     EXPECT_EQ(errors->questions.first().number, 429);
 }

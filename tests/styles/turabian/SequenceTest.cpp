@@ -239,7 +239,7 @@ TEST_F(Sequence, AReportListsTheBuilderBeingFilledAmongTheGlobals)
 
 TEST_F(Sequence, ReferenceKindsAreNotAvailableYet)
 {
-    EXPECT_EQ(style->ReferenceBuilder(2, nullptr), nullptr);
+    EXPECT_EQ(style->ReferenceBuilder(3, nullptr), nullptr);
     ASSERT_FALSE(errors->questions.isEmpty());
     EXPECT_EQ(errors->questions.front().number, 429);
     EXPECT_TRUE(errors->questions.front().description.contains(QStringLiteral("not available yet")));
