@@ -1,11 +1,11 @@
 #pragma once
 // Names the style that new papers of an end-to-end test are built in: the
-// user setting "FormatType" (a style's display name, "Turabian", "APA"),
+// user setting "FormatType" (a style's display name, as kTurabianStyle),
 // written into the test's private registry under the settings store's user
 // key, where the program reads it when a document names no style.
 //
-//     nameStyle(QStringLiteral("Turabian"));          // this process, after RunningProgram's SetUp
-//     nameStyle(dir, QStringLiteral("Turabian"));     // the registry folder of a runProgram(dir, ...) run
+//     nameStyle(kTurabianStyle);          // this process, after RunningProgram's SetUp
+//     nameStyle(dir, kTurabianStyle);     // the registry folder of a runProgram(dir, ...) run
 #include "platform/registry/RegistryStore.h"
 #include "tests/support/TempDir.h"
 
@@ -16,6 +16,8 @@
 namespace quillo::test {
 
 inline const QString kUserSettingsKey = QStringLiteral("SOFTWARE\\QuilloPaper");
+// The display name of the Turabian/Chicago style.
+inline const QString kTurabianStyle = QStringLiteral("Turabian / Chicago Manual of Style");
 
 // In this process's own registry store (QUILLO_REGISTRY_DIR of the test).
 inline void nameStyle(const QString& displayName)

@@ -21,10 +21,13 @@
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QDialog>
@@ -105,6 +108,33 @@ QString paneText(QWidget* form, int index)
     return index < panes.size() ? panes.at(index)->toPlainText() : QString();
 }
 
+// The check box of the form whose tag is `tag`.
+QCheckBox* checkBoxTagged(QWidget* form, const QString& tag)
+{
+    for (QCheckBox* b : form->findChildren<QCheckBox*>())
+        if (forms::tag(b) == tag)
+            return b;
+    return nullptr;
+}
+
+// Chooses a reference kind in the form's kind list with the keyboard, as a
+// person steps down it.
+void chooseKind(QWidget* form, int index)
+{
+    QComboBox* kinds = nullptr;
+    for (QComboBox* c : form->findChildren<QComboBox*>())
+        if (forms::tag(c) == QLatin1String("ReferenceTypeComboBox"))
+            kinds = c;
+    ASSERT_NE(kinds, nullptr);
+    QTest::mouseClick(kinds, Qt::LeftButton, Qt::NoModifier, kinds->rect().center());
+    QTest::keyClick(kinds, Qt::Key_Escape);
+    while (kinds->currentIndex() < index)
+        QTest::keyClick(kinds, Qt::Key_Down);
+    while (kinds->currentIndex() > index)
+        QTest::keyClick(kinds, Qt::Key_Up);
+    ASSERT_EQ(kinds->currentIndex(), index);
+}
+
 class ReferenceRoad : public RunningProgram {
 protected:
     // The paper set up with the start-up dialog's defaults (Turabian).
@@ -116,6 +146,38 @@ protected:
         ASSERT_NE(startup, nullptr);
         press(buttonCaptioned(startup, QStringLiteral("OK")));
         host::drainEvents(10000);
+    }
+
+    // The text between the bibliography's bookmarks ("" without them).
+    QString bibliographyText(const word::DocumentPtr& d) const
+    {
+        if (!d->Bookmarks()->Exists(QStringLiteral("References")) ||
+            !d->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
+            return QString();
+        const int from = d->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
+        const int to = d->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
+        return d->Range(from, to)->Text();
+    }
+
+    // Saved, closed and opened again; the form lists the references stored.
+    QStringList reopenedListTexts(const QString& name)
+    {
+        const QString path = dir.path() + QLatin1Char('/') + name;
+        doc->SaveAs(path);
+        doc->Close(word::wdDoNotSaveChanges);
+        doc = host_->Documents()->Open(path);
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QStringList texts;
+        QDialog* form = referenceForm();
+        if (!form)
+            return texts;
+        auto* list = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+        if (!list)
+            return texts;
+        for (int i = 1; i <= list->rowCount(); ++i)
+            texts << list->row(i)->text(0);
+        return texts;
     }
 
     QStringList referenceVariables(const word::DocumentPtr& d) const
@@ -284,6 +346,52 @@ TEST_F(ReferenceRoad, TwoEntriesPastedFromTheToolbarAreStored)
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
     QGuiApplication::clipboard()->clear();
+}
+
+// A reference work on a Turabian paper: typed into its frame, previewed as
+// a note with its bibliography pane disabled by the style's advice, and
+// inserted as a footnote only.
+TEST_F(ReferenceRoad, AReferenceWorkGoesIntoANoteOnly)
+{
+    nameStyle(kTurabianStyle);
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 2);
+    typeField(entryField(form, QStringLiteral("ReferenceWork,headingTitleKey")),
+              QStringLiteral("Oxford English Dictionary"));
+    typeField(entryField(form, QStringLiteral("ReferenceArticleTitle,title")), QStringLiteral("salvation"));
+    typeField(entryField(form, QStringLiteral("ReferenceEditionEdTextBox")), QStringLiteral("2"));
+    typeField(entryField(form, QStringLiteral("ReferenceOnline,online")), QStringLiteral("www.oed.com"));
+    typeField(entryField(form, QStringLiteral("ReferenceAccessDate,accessDate")), QStringLiteral("May 1, 2008"));
+
+    const QString note = paneText(form, 0);
+    EXPECT_EQ(note, QString::fromUtf8("Oxford English Dictionary, 2d ed., s.v. “salvation,” http://www.oed.com "
+                                      "(accessed May 1, 2008)."));
+    EXPECT_EQ(paneText(form, 1),
+              QString::fromUtf8("“Well-known reference works, such as major dictionaries and encyclopedias, should "
+                                "usually only be cited in notes.” (Turabian 17.5.3)"));
+    QCheckBox* bibliographyBox = checkBoxTagged(form, QStringLiteral("BibliographyCheckBox"));
+    ASSERT_NE(bibliographyBox, nullptr);
+    EXPECT_FALSE(bibliographyBox->isEnabled());
+
+    const QString before = bibliographyText(doc);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    // The note's text after its number, as the preview showed it.
+    const QString noteText = doc->Footnotes()->Item(1)->Range()->Text();
+    EXPECT_TRUE(noteText.endsWith(QStringLiteral(". ") + note)) << noteText.toStdString();
+    EXPECT_EQ(noteText.count(QStringLiteral("Oxford English Dictionary")), 1);
+    EXPECT_EQ(bibliographyText(doc), before);
+    EXPECT_FALSE(bibliographyText(doc).contains(QStringLiteral("Oxford English Dictionary")));
+
+    EXPECT_TRUE(reopenedListTexts(QStringLiteral("work.docx")).contains(QStringLiteral("salvation")));
+    EXPECT_EQ(errorsReached(), QStringList());
 }
 
 }  // namespace
