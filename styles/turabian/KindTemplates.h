@@ -8,7 +8,7 @@
 //         {0, false, QString(), rows({{"", ", ", "."}})},
 //         {1, true, QString(), rows({{"", "."}})},
 //     };
-//     declare(settings->ShortenedReferenceOutputTemplate(), {.maxElementIndex = 1}, table);
+//     declare(settings->ShortenedReferenceOutputTemplate(), lastItem(1), table);
 //
 // An item i of a template whose last index is m has rows of m + 2 - i
 // separators: position 0 before the item when it comes first, position k
@@ -63,6 +63,15 @@ std::shared_ptr<T> typedObject(const ObjectPtr& object)
 inline std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& formatterSettings)
 {
     return typedObject<reference::IFormatterSettings>(formatterSettings);
+}
+
+// Reset's options with the last item index and the defaults otherwise (no
+// blank texts, no page item).
+inline reference::ModelResetOptions lastItem(int maxElementIndex)
+{
+    reference::ModelResetOptions options;
+    options.maxElementIndex = maxElementIndex;
+    return options;
 }
 
 // Resets the template and adds the items in the table's order.

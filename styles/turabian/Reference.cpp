@@ -166,7 +166,7 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
 void Reference::initTemplate(const ObjectPtr& outputTemplate, const Separators& s)
 {
     trap(context(), kModule, "initTemplate", {}, this,
-         [&] { declare(outputTemplate, {.maxElementIndex = kAccessDateItem}, wholeReferenceRows(s)); });
+         [&] { declare(outputTemplate, lastItem(kAccessDateItem), wholeReferenceRows(s)); });
 }
 
 // ---- Rendering ------------------------------------------------------------

@@ -8,10 +8,12 @@
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/ReferenceSettings.h"
 #include "styles/turabian/Book.h"
+#include "styles/turabian/Email.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/Periodical.h"
 #include "styles/turabian/Reference.h"
 #include "styles/turabian/ReferenceType.h"
+#include "styles/turabian/WebReference.h"
 
 namespace quillo::turabian {
 
@@ -30,12 +32,6 @@ std::shared_ptr<T> required(const ObjectPtr& object)
     return typed;
 }
 
-Error notAvailableYet()
-{
-    return Error(429, QStringLiteral("The Turabian reference kinds are not available yet"),
-                 QString::fromLatin1(kLibraryName));
-}
-
 }  // namespace
 
 ObjectPtr createReferenceKind(qint16 whichType)
@@ -46,7 +42,11 @@ ObjectPtr createReferenceKind(qint16 whichType)
         return std::make_shared<Periodical>();
     if (whichType == 2)
         return std::make_shared<Reference>();
-    throw notAvailableYet();
+    if (whichType == 3)
+        return std::make_shared<WebReference>();
+    if (whichType == 4)
+        return std::make_shared<Email>();
+    return nullptr;
 }
 
 bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)

@@ -1,8 +1,8 @@
 #pragma once
 // The Turabian/Chicago references: the style-wide reference settings it
 // writes into the reference library's formatter settings, and its reference
-// kinds (0 book, 1 periodical, 2 reference work; the web page and the
-// e-mail message are not available yet: error 429).
+// kinds (0 book, 1 periodical, 2 reference work, 3 web page, 4 e-mail
+// message; createReferenceKind answers nothing for any other number).
 #include "platform/automation/Object.h"
 
 #include <QList>
