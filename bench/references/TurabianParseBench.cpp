@@ -11,7 +11,9 @@
 // note is a periodical's.
 //
 // Whole/work is a reference-work note: the parse, the note, the shortened
-// note and the in-text citation, against setHtml of the note.
+// note and the in-text citation, against setHtml of the note. Whole/webpage
+// and Whole/email are a web-page note and an e-mail note, parsed and
+// rendered in the three forms like the book's.
 //
 // ParseList parses N entries one after the other into fresh records: the
 // time per entry stays flat as N grows only when parsing one entry costs the
@@ -62,6 +64,18 @@ const QString kWork = QStringLiteral("Oxford English Dictionary, 2nd ed., s.v. \
 const QString kWorkHtml = QStringLiteral(
     "<html><body><p><i>Oxford English Dictionary</i>, 2d ed., s.v. \u201Csalvation,\u201D http://www.oed.com "
     "(accessed May 1, 2008).</p></body></html>");
+
+// A web-page note and an e-mail note.
+const QString kWebPage = QStringLiteral("Jane Doe, \u201CBird Songs,\u201D March 2, 2007, Bird Society, "
+                                        "https://birds.org (accessed May 1, 2008; site now discontinued).");
+const QString kWebPageHtml = QStringLiteral(
+    "<html><body><p>Jane Doe, \u201CBird Songs,\u201D March 2, 2007, Bird Society, https://birds.org (accessed May 1, "
+    "2008; site now discontinued).</p></body></html>");
+const QString kEmail = QStringLiteral(
+    "Sender, e-mail to Listname mailing list, March 3, 2004, http://lists.example.org/archive archived copy.");
+const QString kEmailHtml =
+    QStringLiteral("<html><body><p>Sender, e-mail to Listname mailing list, March 3, 2004, "
+                   "http://lists.example.org/archive.  archived copy.</p></body></html>");
 
 const QStringList kEditionKeyWords = {QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")};
 
@@ -220,6 +234,8 @@ BENCHMARK_CAPTURE(setHtml, Journal, kJournalHtml)->Name("TurabianParse/baseline_
 BENCHMARK_CAPTURE(setHtml, Note, kNoteHtml)->Name("TurabianParse/baseline_setHtml/note");
 BENCHMARK_CAPTURE(setHtml, Bibliography, kBibliographyHtml)->Name("TurabianParse/baseline_setHtml/bibliography");
 BENCHMARK_CAPTURE(setHtml, Work, kWorkHtml)->Name("TurabianParse/baseline_setHtml/work");
+BENCHMARK_CAPTURE(setHtml, WebPage, kWebPageHtml)->Name("TurabianParse/baseline_setHtml/webpage");
+BENCHMARK_CAPTURE(setHtml, Email, kEmailHtml)->Name("TurabianParse/baseline_setHtml/email");
 BENCHMARK_CAPTURE(recognise, Note, test::kBook, kNote, true)->Name("TurabianParse/Recognise/note");
 BENCHMARK_CAPTURE(recognise, Bibliography, test::kBook, kBibliography, false)
     ->Name("TurabianParse/Recognise/bibliography");
@@ -228,6 +244,8 @@ BENCHMARK_CAPTURE(whole, Note, test::kBook, kNote, true)->Name("TurabianParse/Wh
 BENCHMARK_CAPTURE(whole, Bibliography, test::kBook, kBibliography, false)->Name("TurabianParse/Whole/bibliography");
 BENCHMARK_CAPTURE(whole, Journal, test::kPeriodical, kJournal, true)->Name("TurabianParse/Whole/journal");
 BENCHMARK_CAPTURE(noteAndCitation, Work, test::kReferenceWork, kWork)->Name("TurabianParse/Whole/work");
+BENCHMARK_CAPTURE(whole, WebPage, test::kWebPage, kWebPage, true)->Name("TurabianParse/Whole/webpage");
+BENCHMARK_CAPTURE(whole, Email, test::kEmail, kEmail, true)->Name("TurabianParse/Whole/email");
 BENCHMARK_CAPTURE(referenceType, Note, kNote)->Name("TurabianParse/GetReferenceType/note");
 BENCHMARK_CAPTURE(referenceType, Bibliography, kBibliography)->Name("TurabianParse/GetReferenceType/bibliography");
 BENCHMARK_CAPTURE(parseEntry, Note, kNote, true)->Name("TurabianParse/parseEntry/note");

@@ -33,6 +33,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -133,6 +134,34 @@ void chooseKind(QWidget* form, int index)
     while (kinds->currentIndex() > index)
         QTest::keyClick(kinds, Qt::Key_Up);
     ASSERT_EQ(kinds->currentIndex(), index);
+}
+
+void chooseOption(QWidget* form, const QString& caption)
+{
+    for (QRadioButton* b : form->findChildren<QRadioButton*>()) {
+        if (b->isVisibleTo(form) && b->text() == caption) {
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no option " << caption.toStdString();
+}
+
+// The rows of the form's reference list for a kind, each row's column texts
+// joined by "/".
+QStringList listedFor(QWidget* form, int kind)
+{
+    chooseKind(form, kind);
+    QStringList texts;
+    if (auto* list = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"))) {
+        for (int i = 1; i <= list->rowCount(); ++i) {
+            QStringList columns;
+            for (int c = 0; c < list->columnCount(); ++c)
+                columns << list->row(i)->text(c);
+            texts << columns.join(u'/');
+        }
+    }
+    return texts;
 }
 
 class ReferenceRoad : public RunningProgram {
@@ -391,6 +420,82 @@ TEST_F(ReferenceRoad, AReferenceWorkGoesIntoANoteOnly)
     EXPECT_FALSE(bibliographyText(doc).contains(QStringLiteral("Oxford English Dictionary")));
 
     EXPECT_TRUE(reopenedListTexts(QStringLiteral("work.docx")).contains(QStringLiteral("salvation")));
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// A web page with a secure address and an e-mail message to the author on a
+// Turabian paper: each previewed and inserted as a footnote, the address
+// written once with its own scheme, the message kept out of the bibliography;
+// both listed again when the paper is opened again.
+TEST_F(ReferenceRoad, AWebPageAndAnEmailMessageGoIntoNotes)
+{
+    nameStyle(kTurabianStyle);
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebAuthor,author")), QStringLiteral("Jane Doe"));
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")), QStringLiteral("Bird Songs"));
+    typeField(entryField(form, QStringLiteral("WebOwner,headingTitle")), QStringLiteral("Bird Society"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")), QStringLiteral("https://birds.org"));
+    typeField(entryField(form, QStringLiteral("WebAccessDate,accessDate")), QStringLiteral("May 1, 2008"));
+    const QString webNote = paneText(form, 0);
+    EXPECT_EQ(webNote,
+              QString::fromUtf8("Jane Doe, “Bird Songs,” Bird Society, https://birds.org (accessed May 1, 2008)."));
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    const QString webText = doc->Footnotes()->Item(1)->Range()->Text();
+    EXPECT_TRUE(webText.endsWith(QStringLiteral(". ") + webNote)) << webText.toStdString();
+    EXPECT_EQ(webText.count(QStringLiteral("birds.org")), 1);
+    EXPECT_FALSE(webText.contains(QStringLiteral("http://")));
+
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 4);
+    chooseOption(form, QStringLiteral("Personal communication to the author"));
+    typeField(entryField(form, QStringLiteral("EmailAuthor,emailAuthor")), QStringLiteral("Sender"));
+    typeField(entryField(form, QStringLiteral("EmailDate,date")), QStringLiteral("March 3, 2004"));
+    const QString mailNote = paneText(form, 0);
+    EXPECT_EQ(mailNote, QStringLiteral("Sender, e-mail message to author, March 3, 2004."));
+    EXPECT_EQ(paneText(form, 1),
+              QString::fromUtf8("“Cite conversations, letters, e-mail messages, and the like only in notes.  You "
+                                "generally need not include them in your bibliography...” (Turabian 17.6.3)"));
+    const QString bibliographyBefore = bibliographyText(doc);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    ASSERT_EQ(doc->Footnotes()->Count(), 2);
+    EXPECT_TRUE(doc->Footnotes()->Item(2)->Range()->Text().endsWith(QStringLiteral(". ") + mailNote))
+        << doc->Footnotes()->Item(2)->Range()->Text().toStdString();
+    EXPECT_EQ(bibliographyText(doc), bibliographyBefore);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
+    // Saved and opened again: the form lists both.
+    const QString path = dir.path() + QStringLiteral("/notes.docx");
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    // Each kind stores its references under its own prefix.
+    QStringList stored;
+    for (int i = 1; i <= doc->Variables()->Count(); ++i)
+        stored << doc->Variables()->Item(i)->Name().left(2);
+    EXPECT_EQ(stored.count(QStringLiteral("W_")), 1) << stored.join(u'|').toStdString();
+    EXPECT_EQ(stored.count(QStringLiteral("E_")), 1) << stored.join(u'|').toStdString();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    const QStringList pages = listedFor(form, 3);
+    EXPECT_EQ(pages.size(), 2) << pages.join(u'|').toStdString();
+    EXPECT_TRUE(pages.value(1).contains(QStringLiteral("Bird Songs"))) << pages.join(u'|').toStdString();
+    const QStringList mails = listedFor(form, 4);
+    EXPECT_EQ(mails.size(), 2) << mails.join(u'|').toStdString();
+    EXPECT_TRUE(mails.value(1).contains(QStringLiteral("Sender"))) << mails.join(u'|').toStdString();
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
