@@ -73,9 +73,8 @@ const QString kWebPageHtml = QStringLiteral(
     "2008; site now discontinued).</p></body></html>");
 const QString kEmail = QStringLiteral(
     "Sender, e-mail to Listname mailing list, March 3, 2004, http://lists.example.org/archive archived copy.");
-const QString kEmailHtml =
-    QStringLiteral("<html><body><p>Sender, e-mail to Listname mailing list, March 3, 2004, "
-                   "http://lists.example.org/archive.  archived copy.</p></body></html>");
+const QString kEmailHtml = QStringLiteral("<html><body><p>Sender, e-mail to Listname mailing list, March 3, 2004, "
+                                          "http://lists.example.org/archive.  archived copy.</p></body></html>");
 
 const QStringList kEditionKeyWords = {QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")};
 

@@ -70,7 +70,8 @@ std::vector<ItemRows> wholeReferenceRows(const Reference::Separators& s)
         {kWorkItem, true, kCallbackKey,
          rows({{"", ", ", s.CO_SV, s.CO_WE, "", "."}, {"", ", ", s.COSV2, s.CO_WE, "", "."}})},
         {kEditionItem, false, kCallbackKey, rows({{"", s.CO_SV, s.CO_WE, "", "."}, {"", s.COSV2, s.CO_WE, "", "."}})},
-        {kEntryWordsItem, false, kCallbackKey, rows({{s.SVV__, s.CQOHT, "", s.R_END}, {s.SVV2_, s.CQOHT, "", s.R_END}})},
+        {kEntryWordsItem, false, kCallbackKey,
+         rows({{s.SVV__, s.CQOHT, "", s.R_END}, {s.SVV2_, s.CQOHT, "", s.R_END}})},
         {kWebItem, false, QString(), rows({{s.HTTP_, " (accessed ", "."}})},
         {kAccessDateItem, false, QString(), rows({{"", ")."}})},
     };
@@ -81,10 +82,10 @@ std::vector<ItemRows> wholeReferenceRows(const Reference::Separators& s)
 std::vector<ItemRows> citationRows(const Reference::Separators& s)
 {
     return {
-        {kWorkItem, true, kCallbackKey,
-         rows({{"(", " ", s.CO_SV, ", ", "", ")"}, {"(", " ", s.COSV2, ", ", "", ")"}})},
+        {kWorkItem, true, kCallbackKey, rows({{"(", " ", s.CO_SV, ", ", "", ")"}, {"(", " ", s.COSV2, ", ", "", ")"}})},
         {kEditionItem, false, kCallbackKey, rows({{"(", s.CO_SV, ", ", "", ")"}, {"(", s.COSV2, ", ", "", ")"}})},
-        {kEntryWordsItem, false, kCallbackKey, rows({{s.BR_SV, s.CQOHT, "", s.RBEND}, {s.BRSV2, s.CQOHT, "", s.RBEND}})},
+        {kEntryWordsItem, false, kCallbackKey,
+         rows({{s.BR_SV, s.CQOHT, "", s.RBEND}, {s.BRSV2, s.CQOHT, "", s.RBEND}})},
         {kWebItem, false, QString(), rows({{s.BR_HT, " [", ")"}})},
         {kAccessDateItem, false, QString(), rows({{"", "])"}})},
     };
@@ -228,9 +229,8 @@ QString Reference::getTitleString()
         QString title = super().title();
         // Each of several entry words in its own quotation marks.
         if (useSVV(title))
-            title.replace(QStringLiteral(", "),
-                          QStringLiteral(",") + CommonConstants::rightQuote() + QStringLiteral(" ") +
-                              CommonConstants::leftQuote());
+            title.replace(QStringLiteral(", "), QStringLiteral(",") + CommonConstants::rightQuote() +
+                                                    QStringLiteral(" ") + CommonConstants::leftQuote());
         return title;
     });
 }

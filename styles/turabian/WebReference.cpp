@@ -100,8 +100,7 @@ void WebReference::getMetaData(const ObjectPtr& formatterSettings)
         settings->setOwnerTiedToAuthor(true);
         settings->setEnableWebPageDiscontinued(true);
         declare(settings->outputTemplate(), lastItem(kWebItem), wholeReferenceRows());
-        declare(settings->ShortenedReferenceOutputTemplate(), lastItem(kShortSiteItem),
-                shortenedNoteRows());
+        declare(settings->ShortenedReferenceOutputTemplate(), lastItem(kShortSiteItem), shortenedNoteRows());
         FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate());
     });
 }

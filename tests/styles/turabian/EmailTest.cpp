@@ -170,13 +170,13 @@ TEST_F(EmailKind, ParseEntryFillsTheRecord)
          "Listname", "March 3, 2004", "kept://", "https://lists.example.org/archive", ""},
         // A period after the title goes like a comma; the sender is what
         // stands before the last comma, if not first.
-        {"Smith, John, e-mail message to Roe. March 3, 2004.", "Smith, John", 0, "Roe", "March 3, 2004", "kept://",
-         "", ""},
+        {"Smith, John, e-mail message to Roe. March 3, 2004.", "Smith, John", 0, "Roe", "March 3, 2004", "kept://", "",
+         ""},
         {", e-mail message to Roe, March 3, 2004.", "", 0, "Roe", "March 3, 2004", "kept://", "", ""},
         {"Sender e-mail message to Roe, March 3, 2004.", "", 0, "Roe", "March 3, 2004", "kept://", "", ""},
         // Without a known scheme the date runs to the first period.
-        {"Sender, e-mail message to Roe, March 3, 2004. www.example.org archive.", "Sender", 0, "Roe",
-         "March 3, 2004", "kept://", "", "www.example.org archive"},
+        {"Sender, e-mail message to Roe, March 3, 2004. www.example.org archive.", "Sender", 0, "Roe", "March 3, 2004",
+         "kept://", "", "www.example.org archive"},
     };
     for (const Row& r : rows) {
         auto record = test::kindRecord(test::kEmail);

@@ -68,7 +68,8 @@ struct ReferenceWorkKind : ::testing::Test {
     }
     QString cite(reference::IReferenceRecord& record)
     {
-        auto citation = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate());
+        auto citation =
+            std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate());
         reference::FormattedString out;
         out.Reset();
         citation->ToFormattedString(out, &record, false, false);
@@ -116,8 +117,8 @@ TEST_F(ReferenceWorkKind, NotesShortenedNotesAndCitationsInTheSubVerboForm)
     for (const Row& r : rows) {
         for (bool twoWords : {false, true}) {
             const QString title = QString::fromLatin1(r.t).isEmpty() ? QString()
-                                  : twoWords                       ? QStringLiteral("salvation, redemption")
-                                                                   : QStringLiteral("T");
+                                  : twoWords                         ? QStringLiteral("salvation, redemption")
+                                                                     : QStringLiteral("T");
             if (twoWords && title.isEmpty())
                 continue;
             fill(u8work(r.w), u8work(r.e), title, u8work(r.s), u8work(r.d));
@@ -141,9 +142,15 @@ TEST_F(ReferenceWorkKind, OneEntryOrSeveralAndTheEdgesOfRendering)
         const char* title;
         bool several;
     } words[] = {
-        {"salvation", false},           {"salvation, redemption", true}, {"Smith, John", false},
-        {"Salvation, Redemption", false}, {"Salvation, redemption", true}, {"salvation, redemption, grace", true},
-        {"Alpha, Beta, Gamma", true},   {"salvation,", false},           {"", false},
+        {"salvation", false},
+        {"salvation, redemption", true},
+        {"Smith, John", false},
+        {"Salvation, Redemption", false},
+        {"Salvation, redemption", true},
+        {"salvation, redemption, grace", true},
+        {"Alpha, Beta, Gamma", true},
+        {"salvation,", false},
+        {"", false},
     };
     for (const auto& c : words) {
         fill("W", "", u8work(c.title), "", "");
@@ -248,8 +255,8 @@ TEST_F(ReferenceWorkKind, ParseEntryFillsTheRecord)
          "Oxford English Dictionary", "2d ed.", "salvation", "www.oed.com", "May 1, 2008", "Seen online"},
         {"W, 2nd ed., s.v. “T,” http://S (accessed May 1, 2008). Remark", "W", "2d ed.", "T", "S", "May 1, 2008",
          "Remark"},
-        {"W, s.v. “T,” https://www.oed.com (accessed May 1, 2008).", "W", "", "T", "https://www.oed.com",
-         "May 1, 2008", ""},
+        {"W, s.v. “T,” https://www.oed.com (accessed May 1, 2008).", "W", "", "T", "https://www.oed.com", "May 1, 2008",
+         ""},
         {"W, s.v. “T,” HTTP://www.oed.com (accessed May 1, 2008).", "W", "", "T", "www.oed.com", "May 1, 2008", ""},
         {"2nd ed.", "", "2d ed.", "2nd ed", "", "", ""},
         {"W, 2nd Ed., s.v. “T.”", "W, 2nd Ed.", "", "T", "", "", ""},
@@ -336,9 +343,9 @@ TEST(TurabianSchemes, OneSchemeTestForEveryRenderer)
         const char* site;
         bool hasScheme;
     } cases[] = {
-        {"http://x.org", true}, {"HTTPS://x.org", true}, {"ftp://x.org", true}, {"git+ssh://x.org", true},
-        {"news:comp.lang", true}, {"www.x.org", false},  {"mailto:x", false},   {"1http://x", false},
-        {"", false},
+        {"http://x.org", true},    {"HTTPS://x.org", true},  {"ftp://x.org", true},
+        {"git+ssh://x.org", true}, {"news:comp.lang", true}, {"www.x.org", false},
+        {"mailto:x", false},       {"1http://x", false},     {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CommonTestingFunctions::hasScheme(QString::fromLatin1(c.site)), c.hasScheme) << c.site;

@@ -48,7 +48,8 @@ struct WebPageKind : ::testing::Test {
             ADD_FAILURE() << "error " << q.number << " in " << q.procedure.toStdString();
     }
 
-    // Jane Doe's "Bird Songs" on the Bird Society's site, changed by `edit`.
+    // Jane Doe's "Bird Songs" on the Bird Society's site; the title quoted
+    // (the author's own) or plain (a description).
     void fill(bool quoted, bool author = true)
     {
         fake->values = QStringList(15);
@@ -212,13 +213,13 @@ TEST_F(WebPageKind, ParseEntryFillsTheRecord)
         bool discontinued;
     };
     const Row rows[] = {
-        {"Jane Doe, “Bird Songs,” Bird Society, http://www.birds.org (accessed May 1, 2008).", "Jane Doe",
-         "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", "", "", false},
+        {"Jane Doe, “Bird Songs,” Bird Society, http://www.birds.org (accessed May 1, 2008).", "Jane Doe", "Bird Songs",
+         "Bird Society", "www.birds.org", "May 1, 2008", "", "", false},
         {"Doe, Jane. “Bird Songs.” Bird Society. http://www.birds.org (accessed May 1, 2008; site now "
          "discontinued).",
          "Doe, Jane", "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", "", "", true},
-        {"“Bird Songs,” Bird Society, http://www.birds.org.", "", "Bird Songs", "Bird Society", "www.birds.org", "",
-         "", "", false},
+        {"“Bird Songs,” Bird Society, http://www.birds.org.", "", "Bird Songs", "Bird Society", "www.birds.org", "", "",
+         "", false},
         {"Jane Doe, “Bird Songs,” March 2, 2007, Bird Society, http://www.birds.org (accessed May 1, 2008). Seen in "
          "class.",
          "Jane Doe", "Bird Songs", "Bird Society", "www.birds.org", "May 1, 2008", "March 2, 2007", "Seen in class",
@@ -238,9 +239,9 @@ TEST_F(WebPageKind, ParseEntryFillsTheRecord)
         record->setWebPageDiscontinued(true);
         parse(record, u8web(r.entry), u8web(r.author));
         EXPECT_EQ(record->title(), u8web(r.title)) << r.entry;
-        EXPECT_EQ(record->authorStr(true, false),
-                  QString::fromLatin1(r.author).contains(QLatin1Char(',')) ? QStringLiteral("Jane Doe")
-                                                                            : u8web(r.author))
+        EXPECT_EQ(record->authorStr(true, false), QString::fromLatin1(r.author).contains(QLatin1Char(','))
+                                                      ? QStringLiteral("Jane Doe")
+                                                      : u8web(r.author))
             << r.entry;
         EXPECT_EQ(record->WebOwner(), u8web(r.owner)) << r.entry;
         EXPECT_EQ(record->WebSite(), u8web(r.site)) << r.entry;
