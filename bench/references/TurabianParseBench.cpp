@@ -10,11 +10,17 @@
 // entry, shortened note) through the style's real templates. The journal
 // note is a periodical's.
 //
+// Whole/work is a reference-work note: the parse, the note, the shortened
+// note and the in-text citation, against setHtml of the note. Whole/webpage
+// and Whole/email are a web-page note and an e-mail note, parsed and
+// rendered in the three forms like the book's.
+//
 // ParseList parses N entries one after the other into fresh records: the
 // time per entry stays flat as N grows only when parsing one entry costs the
 // same whatever came before it.
 #include "bench/support/OffscreenApplication.h"
 #include "references/FormattedString.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/turabian/Book.h"
@@ -51,6 +57,24 @@ const QString kJournal =
 const QString kJournalHtml =
     QStringLiteral("<html><body><p>A. Writer, \u201CRivers of Ice,\u201D <i>Review of Glacial Studies</i> 12, no. 3 "
                    "(Spring 1999): 45.</p></body></html>");
+
+// A reference-work note (its citation is rendered as well).
+const QString kWork = QStringLiteral("Oxford English Dictionary, 2nd ed., s.v. \u201Csalvation,\u201D "
+                                     "http://www.oed.com (accessed May 1, 2008). Seen online");
+const QString kWorkHtml = QStringLiteral(
+    "<html><body><p><i>Oxford English Dictionary</i>, 2d ed., s.v. \u201Csalvation,\u201D http://www.oed.com "
+    "(accessed May 1, 2008).</p></body></html>");
+
+// A web-page note and an e-mail note.
+const QString kWebPage = QStringLiteral("Jane Doe, \u201CBird Songs,\u201D March 2, 2007, Bird Society, "
+                                        "https://birds.org (accessed May 1, 2008; site now discontinued).");
+const QString kWebPageHtml = QStringLiteral(
+    "<html><body><p>Jane Doe, \u201CBird Songs,\u201D March 2, 2007, Bird Society, https://birds.org (accessed May 1, "
+    "2008; site now discontinued).</p></body></html>");
+const QString kEmail = QStringLiteral(
+    "Sender, e-mail to Listname mailing list, March 3, 2004, http://lists.example.org/archive archived copy.");
+const QString kEmailHtml = QStringLiteral("<html><body><p>Sender, e-mail to Listname mailing list, March 3, 2004, "
+                                          "http://lists.example.org/archive.  archived copy.</p></body></html>");
 
 const QStringList kEditionKeyWords = {QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")};
 
@@ -121,6 +145,15 @@ struct Kind {
         builder = std::dynamic_pointer_cast<reference::IReferenceBuilder>(
             turabian::Main2().ReferenceBuilder(qint16(kind), settings));
     }
+    QString cite(reference::IReferenceRecord& record)
+    {
+        auto citation =
+            std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings->CitationOutputTemplate());
+        reference::FormattedString out;
+        out.Reset();
+        citation->ToFormattedString(out, &record, false, false);
+        return out.toHTMLString();
+    }
     QString render(const reference::IReferenceRecord& record, bool isFootnote, bool shortened)
     {
         auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
@@ -171,12 +204,37 @@ void whole(benchmark::State& state, test::ReferenceKind kind, const QString& ent
     }
 }
 
+// A note typed in the reference form: parsed into a fresh record, then its
+// note, shortened note and in-text citation.
+void noteAndCitation(benchmark::State& state, test::ReferenceKind kind, const QString& entry)
+{
+    Kind k(kind);
+    auto prototype = test::kindRecord(kind);
+    const QString author = authorPart(entry, true);
+    for (auto _ : state) {
+        auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
+        k.builder->setDataSource(record);
+        const bool note = k.builder->IsFootnoteEntry(author, entry);
+        QString text = entry;
+        QString decorated;
+        QString subTitle;
+        QString title = k.builder->FindTitleImpl(text, note, decorated, subTitle);
+        k.builder->parseEntry(text, title, note);
+        benchmark::DoNotOptimize(k.render(*record, true, false));
+        benchmark::DoNotOptimize(k.render(*record, true, true));
+        benchmark::DoNotOptimize(k.cite(*record));
+    }
+}
+
 }  // namespace
 
 // Baselines first: each group compares with the one registered first.
 BENCHMARK_CAPTURE(setHtml, Journal, kJournalHtml)->Name("TurabianParse/baseline_setHtml/journal");
 BENCHMARK_CAPTURE(setHtml, Note, kNoteHtml)->Name("TurabianParse/baseline_setHtml/note");
 BENCHMARK_CAPTURE(setHtml, Bibliography, kBibliographyHtml)->Name("TurabianParse/baseline_setHtml/bibliography");
+BENCHMARK_CAPTURE(setHtml, Work, kWorkHtml)->Name("TurabianParse/baseline_setHtml/work");
+BENCHMARK_CAPTURE(setHtml, WebPage, kWebPageHtml)->Name("TurabianParse/baseline_setHtml/webpage");
+BENCHMARK_CAPTURE(setHtml, Email, kEmailHtml)->Name("TurabianParse/baseline_setHtml/email");
 BENCHMARK_CAPTURE(recognise, Note, test::kBook, kNote, true)->Name("TurabianParse/Recognise/note");
 BENCHMARK_CAPTURE(recognise, Bibliography, test::kBook, kBibliography, false)
     ->Name("TurabianParse/Recognise/bibliography");
@@ -184,6 +242,9 @@ BENCHMARK_CAPTURE(recognise, Journal, test::kPeriodical, kJournal, true)->Name("
 BENCHMARK_CAPTURE(whole, Note, test::kBook, kNote, true)->Name("TurabianParse/Whole/note");
 BENCHMARK_CAPTURE(whole, Bibliography, test::kBook, kBibliography, false)->Name("TurabianParse/Whole/bibliography");
 BENCHMARK_CAPTURE(whole, Journal, test::kPeriodical, kJournal, true)->Name("TurabianParse/Whole/journal");
+BENCHMARK_CAPTURE(noteAndCitation, Work, test::kReferenceWork, kWork)->Name("TurabianParse/Whole/work");
+BENCHMARK_CAPTURE(whole, WebPage, test::kWebPage, kWebPage, true)->Name("TurabianParse/Whole/webpage");
+BENCHMARK_CAPTURE(whole, Email, test::kEmail, kEmail, true)->Name("TurabianParse/Whole/email");
 BENCHMARK_CAPTURE(referenceType, Note, kNote)->Name("TurabianParse/GetReferenceType/note");
 BENCHMARK_CAPTURE(referenceType, Bibliography, kBibliography)->Name("TurabianParse/GetReferenceType/bibliography");
 BENCHMARK_CAPTURE(parseEntry, Note, kNote, true)->Name("TurabianParse/parseEntry/note");

@@ -54,6 +54,28 @@ bool isCapitalized(const QString& str)
     return qint16(str.at(0).unicode()) < 97;
 }
 
+// ---- Web addresses -----------------------------------------------------------
+
+bool hasScheme(const QString& site)
+{
+    if (site.startsWith(QStringLiteral("news:"), Qt::CaseInsensitive))
+        return true;
+    const auto isAsciiLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    if (site.isEmpty() || !isAsciiLetter(site.at(0)))
+        return false;
+    qsizetype i = 1;
+    while (i < site.size()) {
+        const QChar c = site.at(i);
+        if (!isAsciiLetter(c) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('+') &&
+            c != QLatin1Char('-') && c != QLatin1Char('.'))
+            break;
+        ++i;
+    }
+    return site.mid(i, 3) == QStringLiteral("://");
+}
+
 // ---- Months, seasons and dates ---------------------------------------------
 
 bool isMonth(const QString& possibleMonth)

@@ -38,6 +38,14 @@ bool isRomanNumeral(QString roman);
 // case) do not. The style libraries share this rule.
 bool isCapitalized(const QString& str);
 
+// ---- Web addresses (every style's renderers) --------------------------------
+
+// A web address names its own scheme: an ASCII letter, then letters, digits,
+// "+", "-" or ".", then "://" ("http://", "HTTPS://x", "git+ssh://x"), or it
+// begins with "news:"; letters in either case. "www.x.org", "mailto:x",
+// "1http://x" and "" have none, so a renderer writes "http://" before them.
+bool hasScheme(const QString& site);
+
 // ---- Months, seasons and dates (the reference library's and the styles') ----
 // Dates are read and written in English whatever the machine's locale
 // (platform/automation/VbDate.h).

@@ -1,5 +1,6 @@
 #include "styles/turabian/Book.h"
 
+#include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonConstants.h"
 #include "platform/automation/Error.h"
 #include "references/interfaces/IAuthorTemplate.h"
@@ -10,6 +11,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/turabian/BookEntryParser.h"
+#include "styles/turabian/KindTemplates.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
 
@@ -47,40 +49,7 @@ const QString kEditor = QStringLiteral("Editor");
 
 kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
 
-template <class T>
-std::shared_ptr<T> typedObject(const ObjectPtr& object)
-{
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::typeMismatch(QString::fromLatin1(kLibraryName));
-    return typed;
-}
-
-// ---- The book's templates, as data -------------------------------------
-//
-// One entry per Add, in index order (the k-th Add takes the k-th checking
-// key). An item i of a template with last index m has rows of m + 2 - i
-// separators: position 0 before the item when it comes first, position k
-// before the next non-blank item i + k, the last position at the end.
-// Rows: four (bibliography, note, checking bibliography, checking note),
-// two (bibliography, note) or one (both forms).
-
-struct ItemRows {
-    int index;
-    bool isFormatted;
-    QString checkingKey;
-    QStringList separators;
-};
-
-QStringList rows(std::initializer_list<QStringList> list)
-{
-    QStringList all;
-    for (const QStringList& row : list)
-        all += row;
-    return all;
-}
+// ---- The book's templates, as data (KindTemplates.h) --------------------
 
 const std::vector<ItemRows>& wholeReferenceRows()
 {
@@ -162,37 +131,6 @@ const std::vector<ItemRows>& shortenedNoteRows()
         {kShortPageItem, false, QString(), rows({{"", "."}})},
     };
     return table;
-}
-
-void declare(const ObjectPtr& templ, const reference::ModelResetOptions& options, const std::vector<ItemRows>& items)
-{
-    auto model = typedObject<reference::IOutputTemplateModel>(templ);
-    model->Reset(options);
-    for (const ItemRows& item : items)
-        model->Add(item.index, item.isFormatted, item.checkingKey, item.separators);
-}
-
-QString& plainItem(QStringList& items, int index)
-{
-    if (index < 0 || index >= items.size())
-        throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
-    return items[index];
-}
-
-reference::IFormattedString& formattedItem(QList<reference::IFormattedStringPtr>& formattedItems, int index)
-{
-    if (index < 0 || index >= formattedItems.size())
-        throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
-    if (!formattedItems[index])
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    return *formattedItems[index];
-}
-
-// Whether a web address names its own scheme ("http://", "https://").
-bool hasWebScheme(const QString& site)
-{
-    return site.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
-           site.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
 }
 
 }  // namespace
@@ -455,7 +393,7 @@ QString Book::getWebString()
         if (result.isEmpty())
             return result;
         // A site stored without a scheme is an "http://" address.
-        if (!hasWebScheme(result))
+        if (!CommonTestingFunctions::hasScheme(result))
             result = QStringLiteral("http://") + result;
         const QString accessDate = super().AccessDate();
         if (!accessDate.isEmpty())

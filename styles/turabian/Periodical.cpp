@@ -74,13 +74,6 @@ void cutTrailing(QString& str, const QString& postFix)
         str = strings().removePostfix(str, postFix);
 }
 
-// A web address that names its own scheme ("https://", "ftp://").
-bool hasOwnScheme(const QString& site)
-{
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
-    return scheme.match(site).hasMatch();
-}
-
 std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& formatterSettings)
 {
     if (!formatterSettings)
@@ -351,7 +344,7 @@ QString Periodical::getWebString()
         if (site.isEmpty())
             return QString();
         // A site stored with its own scheme (a secure one) keeps it.
-        QString result = hasOwnScheme(site) ? site : QStringLiteral("http://") + site;
+        QString result = CommonTestingFunctions::hasScheme(site) ? site : QStringLiteral("http://") + site;
         const QString accessed = rec.AccessDate();
         if (!accessed.isEmpty())
             result += QStringLiteral(" (accessed ") + accessed + QStringLiteral(")");

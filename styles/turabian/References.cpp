@@ -8,9 +8,12 @@
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/ReferenceSettings.h"
 #include "styles/turabian/Book.h"
+#include "styles/turabian/Email.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/Periodical.h"
+#include "styles/turabian/Reference.h"
 #include "styles/turabian/ReferenceType.h"
+#include "styles/turabian/WebReference.h"
 
 namespace quillo::turabian {
 
@@ -29,21 +32,15 @@ std::shared_ptr<T> required(const ObjectPtr& object)
     return typed;
 }
 
-Error notAvailableYet()
-{
-    return Error(429, QStringLiteral("The Turabian reference kinds are not available yet"),
-                 QString::fromLatin1(kLibraryName));
-}
-
-}  // namespace
-
-namespace {
-
-// The kinds the style makes, by number (0 book, 1 periodical).
+// The kinds the style makes, by number (0 book, 1 periodical, 2 reference
+// work, 3 web page, 4 e-mail message).
 using KindMaker = ObjectPtr (*)();
 const KindMaker kKindMakers[] = {
     [] { return ObjectPtr(std::make_shared<Book>()); },
     [] { return ObjectPtr(std::make_shared<Periodical>()); },
+    [] { return ObjectPtr(std::make_shared<Reference>()); },
+    [] { return ObjectPtr(std::make_shared<WebReference>()); },
+    [] { return ObjectPtr(std::make_shared<Email>()); },
 };
 
 }  // namespace
@@ -53,7 +50,7 @@ bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType 
 ObjectPtr createReferenceKind(qint16 whichType)
 {
     if (!buildsReferenceKind(whichType))
-        throw notAvailableYet();
+        return nullptr;
     return kKindMakers[whichType]();
 }
 

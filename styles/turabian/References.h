@@ -1,7 +1,8 @@
 #pragma once
 // The Turabian/Chicago references: the style-wide reference settings it
 // writes into the reference library's formatter settings, and its reference
-// kinds (0 book, 1 periodical; the others are not available yet: error 429).
+// kinds (0 book, 1 periodical, 2 reference work, 3 web page, 4 e-mail
+// message; createReferenceKind answers nothing for any other number).
 #include "platform/automation/Object.h"
 
 #include <QList>
@@ -10,7 +11,7 @@
 namespace quillo::turabian {
 
 ObjectPtr createReferenceKind(qint16 whichType);
-// Whether createReferenceKind makes the kind (0 and 1 for now).
+// Whether createReferenceKind makes the kind (the five kinds 0 to 4).
 bool buildsReferenceKind(qint16 whichType);
 bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);
 qint16 GetReferenceType(const QString& entry, QString& title, const QList<ObjectPtr>& outputTemplates);

@@ -22,15 +22,19 @@
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -106,6 +110,61 @@ QString paneText(QWidget* form, int index)
     return index < panes.size() ? panes.at(index)->toPlainText() : QString();
 }
 
+// The check box of the form whose tag is `tag`.
+QCheckBox* checkBoxTagged(QWidget* form, const QString& tag)
+{
+    for (QCheckBox* b : form->findChildren<QCheckBox*>())
+        if (forms::tag(b) == tag)
+            return b;
+    return nullptr;
+}
+
+// Chooses a reference kind in the form's kind list with the keyboard, as a
+// person steps down it.
+void chooseKind(QWidget* form, int index)
+{
+    QComboBox* kinds = nullptr;
+    for (QComboBox* c : form->findChildren<QComboBox*>())
+        if (forms::tag(c) == QLatin1String("ReferenceTypeComboBox"))
+            kinds = c;
+    ASSERT_NE(kinds, nullptr);
+    QTest::mouseClick(kinds, Qt::LeftButton, Qt::NoModifier, kinds->rect().center());
+    QTest::keyClick(kinds, Qt::Key_Escape);
+    while (kinds->currentIndex() < index)
+        QTest::keyClick(kinds, Qt::Key_Down);
+    while (kinds->currentIndex() > index)
+        QTest::keyClick(kinds, Qt::Key_Up);
+    ASSERT_EQ(kinds->currentIndex(), index);
+}
+
+void chooseOption(QWidget* form, const QString& caption)
+{
+    for (QRadioButton* b : form->findChildren<QRadioButton*>()) {
+        if (b->isVisibleTo(form) && b->text() == caption) {
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no option " << caption.toStdString();
+}
+
+// The rows of the form's reference list for a kind, each row's column texts
+// joined by "/".
+QStringList listedFor(QWidget* form, int kind)
+{
+    chooseKind(form, kind);
+    QStringList texts;
+    if (auto* list = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"))) {
+        for (int i = 1; i <= list->rowCount(); ++i) {
+            QStringList columns;
+            for (int c = 0; c < list->columnCount(); ++c)
+                columns << list->row(i)->text(c);
+            texts << columns.join(u'/');
+        }
+    }
+    return texts;
+}
+
 class ReferenceRoad : public RunningProgram {
 protected:
     // The paper set up with the start-up dialog's defaults (Turabian).
@@ -117,6 +176,38 @@ protected:
         ASSERT_NE(startup, nullptr);
         press(buttonCaptioned(startup, QStringLiteral("OK")));
         host::drainEvents(10000);
+    }
+
+    // The text between the bibliography's bookmarks ("" without them).
+    QString bibliographyText(const word::DocumentPtr& d) const
+    {
+        if (!d->Bookmarks()->Exists(QStringLiteral("References")) ||
+            !d->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
+            return QString();
+        const int from = d->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
+        const int to = d->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
+        return d->Range(from, to)->Text();
+    }
+
+    // Saved, closed and opened again; the form lists the references stored.
+    QStringList reopenedListTexts(const QString& name)
+    {
+        const QString path = dir.path() + QLatin1Char('/') + name;
+        doc->SaveAs(path);
+        doc->Close(word::wdDoNotSaveChanges);
+        doc = host_->Documents()->Open(path);
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QStringList texts;
+        QDialog* form = referenceForm();
+        if (!form)
+            return texts;
+        auto* list = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+        if (!list)
+            return texts;
+        for (int i = 1; i <= list->rowCount(); ++i)
+            texts << list->row(i)->text(0);
+        return texts;
     }
 
     QStringList referenceVariables(const word::DocumentPtr& d) const
@@ -435,6 +526,128 @@ TEST_F(ReferenceRoad, ABookWithoutAnAuthorIsListedByItsTitle)
             << entries.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
+}
+
+// A reference work on a Turabian paper: typed into its frame, previewed as
+// a note with its bibliography pane disabled by the style's advice, and
+// inserted as a footnote only.
+TEST_F(ReferenceRoad, AReferenceWorkGoesIntoANoteOnly)
+{
+    nameStyle(kTurabianStyle);
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 2);
+    typeField(entryField(form, QStringLiteral("ReferenceWork,headingTitleKey")),
+              QStringLiteral("Oxford English Dictionary"));
+    typeField(entryField(form, QStringLiteral("ReferenceArticleTitle,title")), QStringLiteral("salvation"));
+    typeField(entryField(form, QStringLiteral("ReferenceEditionEdTextBox")), QStringLiteral("2"));
+    typeField(entryField(form, QStringLiteral("ReferenceOnline,online")), QStringLiteral("www.oed.com"));
+    typeField(entryField(form, QStringLiteral("ReferenceAccessDate,accessDate")), QStringLiteral("May 1, 2008"));
+
+    const QString note = paneText(form, 0);
+    EXPECT_EQ(note, QString::fromUtf8("Oxford English Dictionary, 2d ed., s.v. “salvation,” http://www.oed.com "
+                                      "(accessed May 1, 2008)."));
+    EXPECT_EQ(paneText(form, 1),
+              QString::fromUtf8("“Well-known reference works, such as major dictionaries and encyclopedias, should "
+                                "usually only be cited in notes.” (Turabian 17.5.3)"));
+    QCheckBox* bibliographyBox = checkBoxTagged(form, QStringLiteral("BibliographyCheckBox"));
+    ASSERT_NE(bibliographyBox, nullptr);
+    EXPECT_FALSE(bibliographyBox->isEnabled());
+
+    const QString before = bibliographyText(doc);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    // The note's text after its number, as the preview showed it.
+    const QString noteText = doc->Footnotes()->Item(1)->Range()->Text();
+    EXPECT_TRUE(noteText.endsWith(QStringLiteral(". ") + note)) << noteText.toStdString();
+    EXPECT_EQ(noteText.count(QStringLiteral("Oxford English Dictionary")), 1);
+    EXPECT_EQ(bibliographyText(doc), before);
+    EXPECT_FALSE(bibliographyText(doc).contains(QStringLiteral("Oxford English Dictionary")));
+
+    EXPECT_TRUE(reopenedListTexts(QStringLiteral("work.docx")).contains(QStringLiteral("salvation")));
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// A web page with a secure address and an e-mail message to the author on a
+// Turabian paper: each previewed and inserted as a footnote, the address
+// written once with its own scheme, the message kept out of the bibliography;
+// both listed again when the paper is opened again.
+TEST_F(ReferenceRoad, AWebPageAndAnEmailMessageGoIntoNotes)
+{
+    nameStyle(kTurabianStyle);
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebAuthor,author")), QStringLiteral("Jane Doe"));
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")), QStringLiteral("Bird Songs"));
+    typeField(entryField(form, QStringLiteral("WebOwner,headingTitle")), QStringLiteral("Bird Society"));
+    typeField(entryField(form, QStringLiteral("WebOnline,onlineKey")), QStringLiteral("https://birds.org"));
+    typeField(entryField(form, QStringLiteral("WebAccessDate,accessDate")), QStringLiteral("May 1, 2008"));
+    const QString webNote = paneText(form, 0);
+    EXPECT_EQ(webNote,
+              QString::fromUtf8("Jane Doe, “Bird Songs,” Bird Society, https://birds.org (accessed May 1, 2008)."));
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    ASSERT_EQ(doc->Footnotes()->Count(), 1);
+    const QString webText = doc->Footnotes()->Item(1)->Range()->Text();
+    EXPECT_TRUE(webText.endsWith(QStringLiteral(". ") + webNote)) << webText.toStdString();
+    EXPECT_EQ(webText.count(QStringLiteral("birds.org")), 1);
+    EXPECT_FALSE(webText.contains(QStringLiteral("http://")));
+
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 4);
+    chooseOption(form, QStringLiteral("Personal communication to the author"));
+    typeField(entryField(form, QStringLiteral("EmailAuthor,emailAuthor")), QStringLiteral("Sender"));
+    typeField(entryField(form, QStringLiteral("EmailDate,date")), QStringLiteral("March 3, 2004"));
+    const QString mailNote = paneText(form, 0);
+    EXPECT_EQ(mailNote, QStringLiteral("Sender, e-mail message to author, March 3, 2004."));
+    EXPECT_EQ(paneText(form, 1),
+              QString::fromUtf8("“Cite conversations, letters, e-mail messages, and the like only in notes.  You "
+                                "generally need not include them in your bibliography...” (Turabian 17.6.3)"));
+    const QString bibliographyBefore = bibliographyText(doc);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    ASSERT_EQ(doc->Footnotes()->Count(), 2);
+    EXPECT_TRUE(doc->Footnotes()->Item(2)->Range()->Text().endsWith(QStringLiteral(". ") + mailNote))
+        << doc->Footnotes()->Item(2)->Range()->Text().toStdString();
+    EXPECT_EQ(bibliographyText(doc), bibliographyBefore);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
+    // Saved and opened again: the form lists both.
+    const QString path = dir.path() + QStringLiteral("/notes.docx");
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    // Each kind stores its references under its own prefix.
+    QStringList stored;
+    for (int i = 1; i <= doc->Variables()->Count(); ++i)
+        stored << doc->Variables()->Item(i)->Name().left(2);
+    EXPECT_EQ(stored.count(QStringLiteral("W_")), 1) << stored.join(u'|').toStdString();
+    EXPECT_EQ(stored.count(QStringLiteral("E_")), 1) << stored.join(u'|').toStdString();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    const QStringList pages = listedFor(form, 3);
+    EXPECT_EQ(pages.size(), 2) << pages.join(u'|').toStdString();
+    EXPECT_TRUE(pages.value(1).contains(QStringLiteral("Bird Songs"))) << pages.join(u'|').toStdString();
+    const QStringList mails = listedFor(form, 4);
+    EXPECT_EQ(mails.size(), 2) << mails.join(u'|').toStdString();
+    EXPECT_TRUE(mails.value(1).contains(QStringLiteral("Sender"))) << mails.join(u'|').toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "references/frames/Main2.h"
 #include "services/tooltip/Main2.h"
 #include "services/tooltip/TooltipPopup.h"
+#include "styles/turabian/Library.h"
 #include "styles/turabian/Main2.h"
 #include "tests/references/form/FormFixture.h"
 #include "tests/references/form/FormTestSupport.h"
@@ -70,6 +71,30 @@ public:
     {
         forms::ListView* list = form().ReferenceListView();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->row(position)).center());
+    }
+};
+
+// Turabian as it was before it made its other kinds: books and periodicals
+// only, the style a kind can be refused by.
+class BooksAndPeriodicalsOnly : public turabian::TurabianModules {
+public:
+    static constexpr qint16 kKinds = 2;
+    bool buildsReferenceKind(qint16 whichType) override { return whichType >= 0 && whichType < kKinds; }
+    ObjectPtr createReferenceKind(qint16 whichType) override
+    {
+        return buildsReferenceKind(whichType) ? TurabianModules::createReferenceKind(whichType) : nullptr;
+    }
+};
+
+class StyleWithTwoKinds : public TurabianForm {
+public:
+    void SetUp() override
+    {
+        TurabianForm::SetUp();
+        ObjectFactory::instance().unregisterClass(kStyleProgIds[3]);
+        ObjectFactory::instance().registerClass(kStyleProgIds[3], QString(), [] {
+            return std::make_shared<styles::Main2>(turabian::context(), std::make_unique<BooksAndPeriodicalsOnly>());
+        });
     }
 };
 
@@ -143,13 +168,13 @@ TEST_F(TurabianForm, ASeriesChosenForABookSurvivesAddAndSelection)
     EXPECT_EQ(reportedErrors(), "");
 }
 
-// Turabian makes books and periodicals only for now: each other kind is
+// In a style that makes books and periodicals only, each other kind is
 // refused with one message, the list goes back to the kind shown, whose entry
 // and buttons stay as they were.
-TEST_F(TurabianForm, AKindTheStyleCannotMakeIsRefusedOnceAndTheListGoesBack)
+TEST_F(StyleWithTwoKinds, AKindTheStyleCannotMakeIsRefusedOnceAndTheListGoesBack)
 {
     FootnoteForm& f = shownFormOnANewEntry();
-    turabian::Main2 style;
+    styles::Main2 style(turabian::context(), std::make_unique<BooksAndPeriodicalsOnly>());
     typeInto(bookBox(kBookTitle), QStringLiteral("Rivers of the North"));
     for (const int kind : {2, 3, 4}) {
         ASSERT_FALSE(style.buildsReferenceKind(qint16(kind)));

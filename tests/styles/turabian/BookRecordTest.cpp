@@ -62,11 +62,8 @@ TEST(BookReferenceBuilder, KindZeroIsABookThatDeclaresTheBookTemplates)
     EXPECT_EQ(renderBook(settings, *book, *record, true, true), QStringLiteral("Smith, *A History*, 45."));
     EXPECT_TRUE(errors->questions.isEmpty());
 
-    // The other kinds of the style are not built here.
-    errors->answers = {rirIgnoreLine, rirIgnoreLine, rirIgnoreLine};
-    EXPECT_EQ(style->ReferenceBuilder(2, settings), nullptr);
-    ASSERT_FALSE(errors->questions.isEmpty());
-    EXPECT_EQ(errors->questions.first().number, 429);
+    // A number beyond the style's five kinds makes nothing.
+    EXPECT_EQ(turabian::createReferenceKind(5), nullptr);
 }
 
 TEST_F(BookWithRecord, AVolumeAloneStandsBeforeThePageOfANote)

@@ -6,7 +6,9 @@
 #include "platform/automation/ObjectFactory.h"
 #include "platform/host/Dialogs.h"
 #include "styles/interface/Encodings.h"
+#include "references/interfaces/IReferenceBuilder.h"
 #include "styles/turabian/Library.h"
+#include "styles/turabian/References.h"
 
 using namespace quillo;
 using namespace quillo::test;
@@ -237,12 +239,14 @@ TEST_F(Sequence, AReportListsTheBuilderBeingFilledAmongTheGlobals)
     EXPECT_TRUE(listed);
 }
 
-TEST_F(Sequence, ReferenceKindsAreNotAvailableYet)
+TEST_F(Sequence, TheStyleMakesItsFiveReferenceKindsAndNoOther)
 {
-    EXPECT_EQ(style->ReferenceBuilder(2, nullptr), nullptr);
-    ASSERT_FALSE(errors->questions.isEmpty());
-    EXPECT_EQ(errors->questions.front().number, 429);
-    EXPECT_TRUE(errors->questions.front().description.contains(QStringLiteral("not available yet")));
+    for (qint16 kind = 0; kind <= 4; ++kind)
+        EXPECT_TRUE(std::dynamic_pointer_cast<reference::IReferenceBuilder>(turabian::createReferenceKind(kind)))
+            << kind;
+    EXPECT_EQ(turabian::createReferenceKind(5), nullptr);
+    EXPECT_EQ(turabian::createReferenceKind(-1), nullptr);
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 TEST_F(Sequence, TheLibraryRegistersItsEntryClassByProgId)
