@@ -6,6 +6,7 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Variables.h"
 #include "references/FormattedString.h"
+#include "references/Library.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IPartTemplate.h"
 #include "references/interfaces/IReferenceBuilder.h"
@@ -13,6 +14,7 @@
 #include "references/paste/cCustomDragAndDrop.h"
 #include "references/record/ModelWrapper.h"
 #include "references/store/Serializer.h"
+#include "services/string/KwString.h"
 #include "styles/turabian/Main2.h"
 #include "tests/support/KindRecords.h"
 #include "tests/support/StoredFieldLists.h"
@@ -277,13 +279,17 @@ bool readDrop(const std::uint8_t* data, std::size_t size)
     if (type == reference::kHtmlFormat)
         handler.removeWordSpecificTags(decorated);
 
-    // The import's cutting, reference by reference; an overlong text is
-    // refused whole.
-    text = text.trimmed();
+    // The import's cutting, reference by reference, with the string
+    // library the import uses; an overlong text is refused whole.
+    kwstring::Main2& strings = kwstring::instanceFor(reference::context());
+    text = strings.superTrim(strings.removeDelimiters(text, kwstring::prefixOnly));
     if (text.isEmpty() || text.size() >= reference::kMaxImportLength)
         return false;
+    StringArray references;
+    references = strings.parseString(text, QStringLiteral("\r\n"), -1);
     bool titled = false;
-    for (QString reference : text.split(QStringLiteral("\r\n"))) {
+    for (qint32 i = references.lBound(); i <= references.uBound(); ++i) {
+        QString reference = references(i);
         handler.cleanupReference(reference);
         QString title = handler.getDecoratedStr(reference, decorated);
         QString subTitle;
