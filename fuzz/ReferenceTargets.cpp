@@ -109,16 +109,15 @@ struct StyleSession {
     std::shared_ptr<reference::ModelWrapper> record;
 
     StyleSession(const std::function<std::shared_ptr<styles::Main2>()>& makeStyle, test::ReferenceKind kind)
-        : controller(std::make_shared<test::TestController>(kind)),
-          settings(controller->currentModel->settings),
-          style(makeStyle()),
-          record(test::kindRecord(kind))
+        : controller(std::make_shared<test::TestController>(kind)), settings(controller->currentModel->settings),
+          style(makeStyle()), record(test::kindRecord(kind))
     {
         reference::setController(controller);
-        builder = std::dynamic_pointer_cast<reference::IReferenceBuilder>(style->ReferenceBuilder(qint16(kind), settings));
-        if (!builder)
-            std::abort();  // the style has no class of this kind
-        builder->setDataSource(record);
+        // Null when the style has no class of this kind: it is skipped.
+        builder =
+            std::dynamic_pointer_cast<reference::IReferenceBuilder>(style->ReferenceBuilder(qint16(kind), settings));
+        if (builder)
+            builder->setDataSource(record);
     }
     ~StyleSession() { reference::setController(nullptr); }
     StyleSession(const StyleSession&) = delete;
@@ -148,6 +147,8 @@ bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::Referenc
     bool parsed = false;
     for (const auto& makeStyle : styleLibraries()) {
         StyleSession s(makeStyle, kind);
+        if (!s.builder)
+            continue;
         const QString& entry = in[0];
         const bool isFootnote = s.builder->IsFootnoteEntry(entry.left(entry.indexOf(QLatin1Char(','))), entry);
         QString decorated = in[1];
@@ -208,10 +209,7 @@ void installAbortingErrorReport()
     ObjectFactory::instance().registerClass(QString::fromLatin1(kErrorReportProgId), {}, [] { return report; });
 }
 
-bool parseAuthors(const std::uint8_t* data, std::size_t size)
-{
-    return parsePart(data, size, kAuthorTemplate);
-}
+bool parseAuthors(const std::uint8_t* data, std::size_t size) { return parsePart(data, size, kAuthorTemplate); }
 
 bool recogniseKind(const std::uint8_t* data, std::size_t size)
 {

@@ -59,8 +59,10 @@ TEST(FuzzRegression, ReferenceParsersReadTheirInputsWithoutAnError)
         const char* target;
         bool (*run)(const std::uint8_t*, std::size_t);
     } targets[] = {
-        {"authors", parseAuthors}, {"kind", recogniseKind}, {"book", parseBook},   {"periodical", parsePeriodical},
-        {"title", findTitle},      {"drop", readDrop},      {"page", parsePage},   {"year", parseYear},
+        {"authors", parseAuthors}, {"kind", recogniseKind},
+        {"book", parseBook},       {"periodical", parsePeriodical},
+        {"title", findTitle},      {"drop", readDrop},
+        {"page", parsePage},       {"year", parseYear},
         {"edition", parseEdition}, {"stored", loadStoredReference},
     };
     for (const auto& t : targets) {
