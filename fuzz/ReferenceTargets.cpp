@@ -175,8 +175,10 @@ bool parsePart(const std::uint8_t* data, std::size_t size, qint16 whichType)
     for (const auto& makeStyle : styleLibraries()) {
         StyleSession s(makeStyle, test::kBook);
         auto part = std::dynamic_pointer_cast<reference::IPartTemplate>(s.settings->OutputTemplates(whichType));
-        if (!part)
-            std::abort();  // the settings have no such part template
+        if (!part) {
+            std::fprintf(stderr, "fuzz: the formatter settings have no part template %d\n", int(whichType));
+            std::abort();
+        }
         // What the template shows for nothing typed, then for the input.
         auto renderings = [&] {
             QStringList out;
