@@ -21,6 +21,8 @@
 #include "tests/support/TestController.h"
 
 #include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QString>
 #include <QStringList>
@@ -203,6 +205,34 @@ constexpr qint16 kYearTemplate = 5;
 constexpr qint16 kPageTemplate = 6;
 constexpr qint16 kEditionTemplate = 7;
 
+// The window the paste reads the clipboard for (any handle will do: the
+// clipboard only remembers who holds it open).
+constexpr forms::Hwnd kPastingWindow = 1;
+
+// The import's cutting of a drop's or a paste's text, reference by
+// reference, with the string library the import uses: each reference
+// cleaned, its piece of the decorated form cut off and its title taken. An
+// empty or overlong text is refused whole. Answers whether a title was found
+// (or, for plain text alone, whether there was a reference).
+bool cutAsImported(reference::DragDropHandler& handler, QString text, QString decorated, qint16 type)
+{
+    kwstring::Main2& strings = kwstring::instanceFor(reference::context());
+    text = strings.superTrim(strings.removeDelimiters(text, kwstring::prefixOnly));
+    if (text.isEmpty() || text.size() >= reference::kMaxImportLength)
+        return false;
+    StringArray references;
+    references = strings.parseString(text, QStringLiteral("\r\n"), -1);
+    bool titled = false;
+    for (qint32 i = references.lBound(); i <= references.uBound(); ++i) {
+        QString reference = references(i);
+        handler.cleanupReference(reference);
+        QString title = handler.getDecoratedStr(reference, decorated);
+        QString subTitle;
+        titled = handler.decoratedType(title, subTitle, reference, type) != 0 || titled;
+    }
+    return titled || type == reference::kPlainTextFormat;
+}
+
 }  // namespace
 
 void installAbortingErrorReport()
@@ -256,46 +286,49 @@ bool readDrop(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const QList<QByteArray> forms = bytes.split('\0');
-    static const char* const types[] = {"text/plain", "text/html", "text/rtf"};
-    QMimeData dropped;
-    for (qsizetype i = 0; i < forms.size() && i < 3; ++i)
-        if (!forms[i].isEmpty())
-            dropped.setData(QString::fromLatin1(types[i]), forms[i]);
-
-    // What the handler reads of a drop: the plain text, and the HTML form,
-    // else the rich text.
+    auto dataOf = [&] {
+        static const char* const types[] = {"text/plain", "text/html", "text/rtf"};
+        auto mime = std::make_unique<QMimeData>();
+        for (qsizetype i = 0; i < forms.size() && i < 3; ++i)
+            if (!forms[i].isEmpty())
+                mime->setData(QString::fromLatin1(types[i]), forms[i]);
+        return mime;
+    };
     reference::DragDropHandler handler;
-    reference::cCustomDragAndDrop reader;
-    reader.setSource(&dropped);
-    QString text = reader.StringData(reference::kPlainTextFormat);
-    qint16 type = reference::kHtmlFormat;
-    QString decorated = reader.StringData(reference::kHtmlFormat);
-    if (decorated.isEmpty()) {
-        type = reference::kRichTextFormat;
-        decorated = reader.StringData(reference::kRichTextFormat);
-        if (decorated.isEmpty())
-            type = reference::kPlainTextFormat;
-    }
-    if (type == reference::kHtmlFormat)
-        handler.removeWordSpecificTags(decorated);
-
-    // The import's cutting, reference by reference, with the string
-    // library the import uses; an overlong text is refused whole.
-    kwstring::Main2& strings = kwstring::instanceFor(reference::context());
-    text = strings.superTrim(strings.removeDelimiters(text, kwstring::prefixOnly));
-    if (text.isEmpty() || text.size() >= reference::kMaxImportLength)
-        return false;
-    StringArray references;
-    references = strings.parseString(text, QStringLiteral("\r\n"), -1);
     bool titled = false;
-    for (qint32 i = references.lBound(); i <= references.uBound(); ++i) {
-        QString reference = references(i);
-        handler.cleanupReference(reference);
-        QString title = handler.getDecoratedStr(reference, decorated);
-        QString subTitle;
-        titled = handler.decoratedType(title, subTitle, reference, type) != 0 || titled;
+
+    // As a drop: the plain text, and the HTML form, else the rich text.
+    {
+        const auto dropped = dataOf();
+        reference::cCustomDragAndDrop reader;
+        reader.setSource(dropped.get());
+        QString text = reader.StringData(reference::kPlainTextFormat);
+        qint16 type = reference::kHtmlFormat;
+        QString decorated = reader.StringData(reference::kHtmlFormat);
+        if (decorated.isEmpty()) {
+            type = reference::kRichTextFormat;
+            decorated = reader.StringData(reference::kRichTextFormat);
+            if (decorated.isEmpty())
+                type = reference::kPlainTextFormat;
+        }
+        titled = cutAsImported(handler, text, decorated, type);
     }
-    return titled || type == reference::kPlainTextFormat;
+
+    // As a paste: the same forms on the application clipboard, read while
+    // the clipboard is held open, the HTML through its clipboard header.
+    {
+        QGuiApplication::clipboard()->setMimeData(dataOf().release());
+        handler.m_cClip.ClipboardOpen(kPastingWindow, true);
+        qint16 type = reference::kPlainTextFormat;
+        const QString text = handler.getClipboardText(handler.m_cClip, reference::kPlainTextFormat, type);
+        QString decorated = handler.getClipboardText(handler.m_cClip, reference::kHtmlFormat, type);
+        if (decorated.isEmpty())
+            decorated = handler.getClipboardText(handler.m_cClip, reference::kRichTextFormat, type);
+        handler.m_cClip.ClipboardClose(true);
+        QGuiApplication::clipboard()->clear();
+        titled = cutAsImported(handler, text, decorated, type) || titled;
+    }
+    return titled;
 }
 
 bool parsePage(const std::uint8_t* data, std::size_t size) { return parsePart(data, size, kPageTemplate); }

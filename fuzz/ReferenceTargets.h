@@ -48,10 +48,11 @@ bool parsePeriodical(const std::uint8_t* data, std::size_t size);
 // starts with "{\rtf", else HTML ("decorated\0plain text").
 bool findTitle(const std::uint8_t* data, std::size_t size);
 
-// A drop's data ("plain\0html\0rtf", each form present when not empty) read
-// as the drop handler reads it, then cut as the import cuts it: one
-// reference a line, each cleaned, its piece of the decorated form cut off and
-// its title taken.
+// A drop's or a paste's data ("plain\0html\0rtf", each form present when not
+// empty) read as the drop handler reads a drop, and again as it reads the
+// same forms off the application clipboard for a paste, each then cut as the
+// import cuts it: one reference a line, each cleaned, its piece of the
+// decorated form cut off and its title taken.
 bool readDrop(const std::uint8_t* data, std::size_t size);
 
 // The page, year and edition templates' parsers as each style configures
