@@ -2,6 +2,7 @@
 
 #include "common/errortrap/IErrorReport.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/host/Dialogs.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Variables.h"
@@ -9,11 +10,14 @@
 #include "references/Library.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IPartTemplate.h"
+#include "references/interfaces/IKwRefModelController.h"
 #include "references/interfaces/IReferenceBuilder.h"
+#include "references/model/KwRefModel.h"
 #include "references/paste/DragDropHandler.h"
 #include "references/paste/cCustomDragAndDrop.h"
 #include "references/record/ModelWrapper.h"
 #include "references/store/Serializer.h"
+#include "references/template/Main2.h"
 #include "services/string/KwString.h"
 #include "styles/turabian/Main2.h"
 #include "tests/support/KindRecords.h"
@@ -233,6 +237,57 @@ bool cutAsImported(reference::DragDropHandler& handler, QString text, QString de
     return titled || type == reference::kPlainTextFormat;
 }
 
+// The template library's default part templates, made by its factory.
+QList<ObjectPtr> libraryDefaultTemplates()
+{
+    registerQuilloTemplate(ObjectFactory::instance());
+    return reference::buildDefaultTemplates();
+}
+
+// The controller as a reference model loading a document reaches it: the
+// library's default part templates, no search votes, no shared database,
+// and nothing to tell the form or the search side.
+class LoadingController : public reference::IKwRefModelController {
+public:
+    LoadingController() : templates_(libraryDefaultTemplates()) {}
+    std::shared_ptr<reference::IKwRefModel> model() override { return nullptr; }
+    ObjectPtr DefaultOutputTemplate(qint16 whichType) override
+    {
+        if (whichType < 0 || whichType >= templates_.size())
+            throw Error::subscriptOutOfRange(QStringLiteral("KwRefController"));
+        return templates_[whichType];
+    }
+    void registerKwDbKey(const QString&, const QString&, qint32) override {}
+    qint16 getVotesFromSearchResults(const QString&, const QString&) override { return 0; }
+    void UpdateLocation(StringArray&, bool&, QString&, QString&) override {}
+    bool revizeRodeziroExists(const QString&) override { return false; }
+    void SynchronizeFieldsWithModel(const StringArray&) override {}
+    qint32 currentModelType() override { return 0; }
+    void exchangeTitleSubtitle(const QString&, QString&, QString&) override {}
+
+private:
+    QList<ObjectPtr> templates_;
+};
+
+// The document's variables set from the input's "name=value" lines; answers
+// the first name (the key to load), "" when there is none.
+QString setVariables(const word::VariablesPtr& variables, const QStringList& lines)
+{
+    for (const QString& name : variables->names())
+        variables->Item(name)->Delete();
+    QString key;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype eq = lines[i].indexOf(QLatin1Char('='));
+        const QString name = eq < 0 ? lines[i] : lines[i].left(eq);
+        if (name.isEmpty())
+            continue;
+        if (key.isEmpty())
+            key = name;
+        variables->Item(name)->setValue(eq < 0 ? QString() : lines[i].mid(eq + 1));
+    }
+    return key;
+}
+
 }  // namespace
 
 void installAbortingErrorReport()
@@ -355,20 +410,33 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
     static const word::ApplicationPtr app = word::Application::create();
     static const word::DocumentPtr doc = app->Documents()->Add();
     const word::VariablesPtr variables = doc->Variables();
-    for (const QString& name : variables->names())
-        variables->Item(name)->Delete();
-    QString key;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const qsizetype eq = lines[i].indexOf(QLatin1Char('='));
-        const QString name = eq < 0 ? lines[i] : lines[i].left(eq);
-        if (name.isEmpty())
-            continue;
-        if (key.isEmpty())
-            key = name;
-        variables->Item(name)->setValue(eq < 0 ? QString() : lines[i].mid(eq + 1));
-    }
+    const QString key = setVariables(variables, lines);
     if (key.isEmpty())
         return false;
+
+    // The reference model of the kind loads the key from the document as
+    // opening a paper does: read, its key brought up to date, stored again.
+    bool modelLoaded = false;
+    {
+        static const bool answered = [] {
+            host::setMessageBoxAnswerer(
+                [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
+            return true;
+        }();
+        (void)answered;
+        const auto controller = std::make_shared<LoadingController>();
+        reference::setController(controller);
+        auto model = std::make_shared<reference::KwRefModel>();
+        model->Initialize(kind, variables, nullptr, StringArray::fromList(test::frameSettings(referenceKind)),
+                          Array<qint16>::fromList(test::referenceFormDisplayIndex(referenceKind)),
+                          test::keyIndex(referenceKind), test::storedSlotList(referenceKind),
+                          test::keyToInternalIndex(referenceKind));
+        model->addEntry(key, fileVersion, reference::kUseOldLocation);
+        modelLoaded = model->referenceItems()->Count() > 0;
+        model->Class_Terminate();
+        reference::setController(nullptr);
+        setVariables(variables, lines);
+    }
 
     // The store as the reference model binds it, and a record of the kind as
     // the model builds it.
@@ -388,7 +456,7 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
     entry->getValues(values);
     const QString again = key + QStringLiteral("_again");
     if (!store->serialize(again, QString(), values, QString(), QString(), kind, reference::kCurrentFileVersion))
-        return true;  // refused with a reason (too long, a value holding the separator)
+        return modelLoaded;  // refused with a reason (too long, a value holding the separator)
     auto reread = std::make_shared<reference::ModelWrapper>();
     reread->InitializeFromInitString(frame[1], upperBound);
     StringArray rereadValues;
@@ -404,7 +472,7 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
             std::abort();
         }
     }
-    return true;
+    return modelLoaded;
 }
 
 }  // namespace quillo::fuzz

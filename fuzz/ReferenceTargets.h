@@ -64,8 +64,10 @@ bool parseEdition(const std::uint8_t* data, std::size_t size);
 // Stored references read from a document's variables as the reference model
 // loads them. The first line is "<file version> <kind>" ("4.1 0"), each
 // further line one variable "name=value"; the first variable's name is the
-// key that is read. A reference that was read is stored again under a new
-// key and must read back with the same values.
+// key that is read. The kind's model loads the key (read, key brought up to
+// date, stored again); then, from the input's variables again, the store
+// reads the key alone, and what it read, stored again under a new key, must
+// read back with the same values.
 bool loadStoredReference(const std::uint8_t* data, std::size_t size);
 
 }  // namespace quillo::fuzz
