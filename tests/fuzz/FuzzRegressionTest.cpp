@@ -1,7 +1,10 @@
 // Every fuzz seed and every input a fuzz run once failed on goes through the
 // fuzz targets' code again: it must be read (or refused with a reason) and,
-// for a .docx, saved and read back, with no crash.
+// for a .docx, saved and read back, with no crash; no reference parser may
+// raise an error that reaches the error layer.
 #include "fuzz/FuzzTargets.h"
+#include "fuzz/ReferenceTargets.h"
+#include "tests/support/FakeErrorReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +27,7 @@ QStringList inputsOf(const char* folder, const char* kind)
 // teaches the fuzzer nothing); a kept fault input only must not crash.
 void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t))
 {
+    quillo::test::FakeErrorReport::Installation errors;
     const QStringList seeds = inputsOf("corpus", kind);
     ASSERT_FALSE(seeds.isEmpty()) << "no seeds for " << kind;
     for (const QString& path : seeds + inputsOf("regressions", kind)) {
@@ -35,6 +39,10 @@ void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t))
         if (seeds.contains(path)) {
             EXPECT_TRUE(read);
         }
+        for (const auto& q : errors->questions)
+            ADD_FAILURE() << "error " << q.number << " (" << q.description.toStdString() << ") in "
+                          << q.procedure.toStdString();
+        errors->questions.clear();
     }
 }
 
@@ -43,3 +51,22 @@ void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t))
 TEST(FuzzRegression, DocxInputsReadSaveAndReadBack) { runAll("docx", quillo::fuzz::readDocx); }
 
 TEST(FuzzRegression, RtfInputsPaste) { runAll("rtf", quillo::fuzz::readRtf); }
+
+TEST(FuzzRegression, ReferenceParsersReadTheirInputsWithoutAnError)
+{
+    using namespace quillo::fuzz;
+    const struct {
+        const char* target;
+        bool (*run)(const std::uint8_t*, std::size_t);
+    } targets[] = {
+        {"authors", parseAuthors}, {"kind", recogniseKind},
+        {"book", parseBook},       {"periodical", parsePeriodical},
+        {"title", findTitle},      {"drop", readDrop},
+        {"page", parsePage},       {"year", parseYear},
+        {"edition", parseEdition}, {"stored", loadStoredReference},
+    };
+    for (const auto& t : targets) {
+        SCOPED_TRACE(t.target);
+        runAll(t.target, t.run);
+    }
+}

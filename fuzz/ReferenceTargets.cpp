@@ -1,0 +1,478 @@
+#include "fuzz/ReferenceTargets.h"
+
+#include "common/errortrap/IErrorReport.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/host/Dialogs.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Variables.h"
+#include "references/FormattedString.h"
+#include "references/Library.h"
+#include "references/interfaces/IOutputTemplateModel.h"
+#include "references/interfaces/IPartTemplate.h"
+#include "references/interfaces/IKwRefModelController.h"
+#include "references/interfaces/IReferenceBuilder.h"
+#include "references/model/KwRefModel.h"
+#include "references/paste/DragDropHandler.h"
+#include "references/paste/cCustomDragAndDrop.h"
+#include "references/record/ModelWrapper.h"
+#include "references/store/Serializer.h"
+#include "references/template/Main2.h"
+#include "services/string/KwString.h"
+#include "styles/turabian/Main2.h"
+#include "tests/support/KindRecords.h"
+#include "tests/support/StoredFieldLists.h"
+#include "tests/support/TestController.h"
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace quillo::fuzz {
+
+namespace {
+
+// ---- The error layer ---------------------------------------------------------
+
+// An error report whose handler stops the run: in a fuzz run any failure
+// that reaches the error layer is a fault of the parser.
+class AbortingErrorReport : public IErrorReport {
+public:
+    bool isNewDocument(const QString&) override { return false; }
+    bool SaveDocument(QString&) override { return false; }
+    QString Post(const QString&, const QString&, const QString&, const QString&, const QString&, bool) override
+    {
+        return {};
+    }
+    void rirInitializeProtector(bool, bool, bool, bool, bool, bool) override {}
+    qint16 rirErrorHandler(qint32 ErrNumber, const QString& ErrDescription, const QString& ErrProject,
+                           const QString& ErrSource, const QString& ErrProcedure, qint32 ErrLine, qint16 stackCalls,
+                           const QStringList& stack) override
+    {
+        std::fprintf(stderr, "fuzz: error %d reached the error layer: %s\n  in %s (%s, %s, line %d)\n", int(ErrNumber),
+                     ErrDescription.toUtf8().constData(), ErrProcedure.toUtf8().constData(),
+                     ErrSource.toUtf8().constData(), ErrProject.toUtf8().constData(), int(ErrLine));
+        for (int i = 0; i < stackCalls && i < stack.size(); ++i)
+            std::fprintf(stderr, "  %2d %s\n", i + 1, stack[i].toUtf8().constData());
+        std::abort();
+    }
+    void rirReportVariable(const QString&, const Variant&, qint32) override {}
+    void rirReportObject(const QString&, const ObjectPtr&, qint32) override {}
+    QString rirReportParameter(const QString&, const Variant&) override { return {}; }
+    QString rirReportParameterByVal(const QString&, const Variant&) override { return {}; }
+    void rirReportToFile(const QString&) override {}
+    void rirOpenDumpFile() override {}
+    void rirCloseDumpFile() override {}
+    void rirExitThread() override {}
+};
+
+// ---- Inputs ------------------------------------------------------------------
+
+// The input's texts, split at NUL bytes, decoded as UTF-8; at least `count`
+// (missing ones empty).
+QStringList texts(const std::uint8_t* data, std::size_t size, qsizetype count)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QStringList out;
+    for (const QByteArray& piece : bytes.split('\0'))
+        out << QString::fromUtf8(piece);
+    while (out.size() < count)
+        out << QString();
+    return out;
+}
+
+// ---- The styles --------------------------------------------------------------
+
+// Every style library whose parsers the targets run, with its entry class.
+// A new style adds its entry class here.
+const std::vector<std::function<std::shared_ptr<styles::Main2>()>>& styleLibraries()
+{
+    static const std::vector<std::function<std::shared_ptr<styles::Main2>()>> styles = {
+        [] { return std::make_shared<turabian::Main2>(); },
+    };
+    return styles;
+}
+
+// One style's set-up for a reference kind, new for each input so that no
+// input depends on what an earlier one left: a controller whose current
+// model has formatter settings of the kind, the style's class of the kind
+// made by its entry class (which configures those settings as the reference
+// model has it done), and a new record of the kind.
+struct StyleSession {
+    std::shared_ptr<test::TestController> controller;
+    std::shared_ptr<reference::KwRefFormatterSettings> settings;
+    std::shared_ptr<styles::Main2> style;
+    reference::IReferenceBuilderPtr builder;
+    std::shared_ptr<reference::ModelWrapper> record;
+
+    StyleSession(const std::function<std::shared_ptr<styles::Main2>()>& makeStyle, test::ReferenceKind kind)
+        : controller(std::make_shared<test::TestController>(kind)), settings(controller->currentModel->settings),
+          style(makeStyle()), record(test::kindRecord(kind))
+    {
+        reference::setController(controller);
+        // Null when the style has no class of this kind: it is skipped.
+        builder =
+            std::dynamic_pointer_cast<reference::IReferenceBuilder>(style->ReferenceBuilder(qint16(kind), settings));
+        if (builder)
+            builder->setDataSource(record);
+    }
+    ~StyleSession() { reference::setController(nullptr); }
+    StyleSession(const StyleSession&) = delete;
+    StyleSession& operator=(const StyleSession&) = delete;
+
+    // The record rendered by the settings' whole-reference template (or the
+    // short-note template).
+    QString render(bool isFootnote, bool shortenedVersion)
+    {
+        auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
+            shortenedVersion ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate());
+        if (!templ)
+            return {};
+        reference::FormattedString out;
+        out.Reset();
+        templ->ToFormattedString(out, *builder, *record, shortenedVersion, isFootnote);
+        return out.toString();
+    }
+};
+
+// A whole entry through one style's class of the kind, as the reference
+// model reads a typed or pasted reference: note or entry (the author part up
+// to the first comma), the title, the whole entry, then the record rendered.
+bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::ReferenceKind kind)
+{
+    const QStringList in = texts(data, size, 2);
+    bool parsed = false;
+    for (const auto& makeStyle : styleLibraries()) {
+        StyleSession s(makeStyle, kind);
+        if (!s.builder)
+            continue;
+        const QString& entry = in[0];
+        const bool isFootnote = s.builder->IsFootnoteEntry(entry.left(entry.indexOf(QLatin1Char(','))), entry);
+        QString decorated = in[1];
+        QString subTitle;
+        QString title = s.builder->FindTitleImpl(entry, isFootnote, decorated, subTitle);
+        QString previousNote = entry;
+        s.builder->extractPageNumberFromFootnote(previousNote);
+        QString text = entry;
+        s.builder->parseEntry(text, title, isFootnote);
+        const QString rendered = s.render(isFootnote, false);
+        s.render(!isFootnote, false);
+        s.render(true, true);
+        parsed = parsed || !title.isEmpty() || !rendered.isEmpty();
+    }
+    return parsed;
+}
+
+// One part template (by its field type code) as each style configures it:
+// the typed text parsed, then rendered in every form.
+bool parsePart(const std::uint8_t* data, std::size_t size, qint16 whichType)
+{
+    const QStringList in = texts(data, size, 2);
+    bool parsed = false;
+    for (const auto& makeStyle : styleLibraries()) {
+        StyleSession s(makeStyle, test::kBook);
+        auto part = std::dynamic_pointer_cast<reference::IPartTemplate>(s.settings->OutputTemplates(whichType));
+        if (!part) {
+            std::fprintf(stderr, "fuzz: the formatter settings have no part template %d\n", int(whichType));
+            std::abort();
+        }
+        // What the template shows for nothing typed, then for the input.
+        auto renderings = [&] {
+            QStringList out;
+            for (const bool isFootnote : {true, false})
+                for (const bool shortened : {false, true})
+                    out << part->toString(isFootnote, shortened);
+            return out;
+        };
+        QString nothing;
+        part->Parse(nothing, in[1]);
+        const QStringList empty = renderings();
+        QString typed = in[0];
+        part->Parse(typed, in[1]);
+        parsed = parsed || renderings() != empty || typed != in[0];
+    }
+    return parsed;
+}
+
+// The field type codes of the part templates in the formatter settings.
+constexpr qint16 kAuthorTemplate = 0;
+constexpr qint16 kYearTemplate = 5;
+constexpr qint16 kPageTemplate = 6;
+constexpr qint16 kEditionTemplate = 7;
+
+// The window the paste reads the clipboard for (any handle will do: the
+// clipboard only remembers who holds it open).
+constexpr forms::Hwnd kPastingWindow = 1;
+
+// The import's cutting of a drop's or a paste's text, reference by
+// reference, with the string library the import uses: each reference
+// cleaned, its piece of the decorated form cut off and its title taken. An
+// empty or overlong text is refused whole. Answers whether a title was found
+// (or, for plain text alone, whether there was a reference).
+bool cutAsImported(reference::DragDropHandler& handler, QString text, QString decorated, qint16 type)
+{
+    kwstring::Main2& strings = kwstring::instanceFor(reference::context());
+    text = strings.superTrim(strings.removeDelimiters(text, kwstring::prefixOnly));
+    if (text.isEmpty() || text.size() >= reference::kMaxImportLength)
+        return false;
+    StringArray references;
+    references = strings.parseString(text, QStringLiteral("\r\n"), -1);
+    bool titled = false;
+    for (qint32 i = references.lBound(); i <= references.uBound(); ++i) {
+        QString reference = references(i);
+        handler.cleanupReference(reference);
+        QString title = handler.getDecoratedStr(reference, decorated);
+        QString subTitle;
+        titled = handler.decoratedType(title, subTitle, reference, type) != 0 || titled;
+    }
+    return titled || type == reference::kPlainTextFormat;
+}
+
+// The template library's default part templates, made by its factory.
+QList<ObjectPtr> libraryDefaultTemplates()
+{
+    registerQuilloTemplate(ObjectFactory::instance());
+    return reference::buildDefaultTemplates();
+}
+
+// The controller as a reference model loading a document reaches it: the
+// library's default part templates, no search votes, no shared database,
+// and nothing to tell the form or the search side.
+class LoadingController : public reference::IKwRefModelController {
+public:
+    LoadingController() : templates_(libraryDefaultTemplates()) {}
+    std::shared_ptr<reference::IKwRefModel> model() override { return nullptr; }
+    ObjectPtr DefaultOutputTemplate(qint16 whichType) override
+    {
+        if (whichType < 0 || whichType >= templates_.size())
+            throw Error::subscriptOutOfRange(QStringLiteral("KwRefController"));
+        return templates_[whichType];
+    }
+    void registerKwDbKey(const QString&, const QString&, qint32) override {}
+    qint16 getVotesFromSearchResults(const QString&, const QString&) override { return 0; }
+    void UpdateLocation(StringArray&, bool&, QString&, QString&) override {}
+    bool revizeRodeziroExists(const QString&) override { return false; }
+    void SynchronizeFieldsWithModel(const StringArray&) override {}
+    qint32 currentModelType() override { return 0; }
+    void exchangeTitleSubtitle(const QString&, QString&, QString&) override {}
+
+private:
+    QList<ObjectPtr> templates_;
+};
+
+// The document's variables set from the input's "name=value" lines; answers
+// the first name (the key to load), "" when there is none.
+QString setVariables(const word::VariablesPtr& variables, const QStringList& lines)
+{
+    for (const QString& name : variables->names())
+        variables->Item(name)->Delete();
+    QString key;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype eq = lines[i].indexOf(QLatin1Char('='));
+        const QString name = eq < 0 ? lines[i] : lines[i].left(eq);
+        if (name.isEmpty())
+            continue;
+        if (key.isEmpty())
+            key = name;
+        variables->Item(name)->setValue(eq < 0 ? QString() : lines[i].mid(eq + 1));
+    }
+    return key;
+}
+
+}  // namespace
+
+void installAbortingErrorReport()
+{
+    static const auto report = std::make_shared<AbortingErrorReport>();
+    ObjectFactory::instance().registerClass(QString::fromLatin1(kErrorReportProgId), {}, [] { return report; });
+}
+
+bool parseAuthors(const std::uint8_t* data, std::size_t size) { return parsePart(data, size, kAuthorTemplate); }
+
+bool recogniseKind(const std::uint8_t* data, std::size_t size)
+{
+    const QStringList in = texts(data, size, 2);
+    // The controller's default part templates, as the reference library
+    // hands them to the styles.
+    static test::TestController controller(test::kBook);
+    bool recognised = false;
+    for (const auto& makeStyle : styleLibraries()) {
+        const auto style = makeStyle();
+        for (const qint16 decoration : {qint16(0), qint16(1), qint16(2)})
+            recognised = style->ReferenceIsInFormatType(in[0], decoration, controller.defaults) || recognised;
+        QString title = in[1];
+        recognised = style->GetReferenceType(in[0], title, controller.defaults) >= 0 || recognised;
+        style->firstItalicizedInBookIsTitle(in[0]);
+    }
+    return recognised;
+}
+
+bool parseBook(const std::uint8_t* data, std::size_t size) { return parseEntryOfKind(data, size, test::kBook); }
+
+bool parsePeriodical(const std::uint8_t* data, std::size_t size)
+{
+    return parseEntryOfKind(data, size, test::kPeriodical);
+}
+
+bool findTitle(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const bool isRtf = bytes.startsWith("{\\rtf");
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArray decorated = nul < 0 ? bytes : bytes.left(nul);
+    QString title = isRtf ? QString::fromLatin1(decorated) : QString::fromUtf8(decorated);
+    const QString plain = nul < 0 ? title : QString::fromUtf8(bytes.mid(nul + 1));
+    QString subTitle;
+    reference::DragDropHandler handler;
+    return handler.decoratedType(title, subTitle, plain, isRtf ? reference::kRichTextFormat : reference::kHtmlFormat) !=
+           0;
+}
+
+bool readDrop(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QList<QByteArray> forms = bytes.split('\0');
+    auto dataOf = [&] {
+        static const char* const types[] = {"text/plain", "text/html", "text/rtf"};
+        auto mime = std::make_unique<QMimeData>();
+        for (qsizetype i = 0; i < forms.size() && i < 3; ++i)
+            if (!forms[i].isEmpty())
+                mime->setData(QString::fromLatin1(types[i]), forms[i]);
+        return mime;
+    };
+    reference::DragDropHandler handler;
+    bool titled = false;
+
+    // As a drop: the plain text, and the HTML form, else the rich text.
+    {
+        const auto dropped = dataOf();
+        reference::cCustomDragAndDrop reader;
+        reader.setSource(dropped.get());
+        QString text = reader.StringData(reference::kPlainTextFormat);
+        qint16 type = reference::kHtmlFormat;
+        QString decorated = reader.StringData(reference::kHtmlFormat);
+        if (decorated.isEmpty()) {
+            type = reference::kRichTextFormat;
+            decorated = reader.StringData(reference::kRichTextFormat);
+            if (decorated.isEmpty())
+                type = reference::kPlainTextFormat;
+        }
+        titled = cutAsImported(handler, text, decorated, type);
+    }
+
+    // As a paste: the same forms on the application clipboard, read while
+    // the clipboard is held open, the HTML through its clipboard header.
+    {
+        QGuiApplication::clipboard()->setMimeData(dataOf().release());
+        handler.m_cClip.ClipboardOpen(kPastingWindow, true);
+        qint16 type = reference::kPlainTextFormat;
+        const QString text = handler.getClipboardText(handler.m_cClip, reference::kPlainTextFormat, type);
+        QString decorated = handler.getClipboardText(handler.m_cClip, reference::kHtmlFormat, type);
+        if (decorated.isEmpty())
+            decorated = handler.getClipboardText(handler.m_cClip, reference::kRichTextFormat, type);
+        handler.m_cClip.ClipboardClose(true);
+        QGuiApplication::clipboard()->clear();
+        titled = cutAsImported(handler, text, decorated, type) || titled;
+    }
+    return titled;
+}
+
+bool parsePage(const std::uint8_t* data, std::size_t size) { return parsePart(data, size, kPageTemplate); }
+
+bool parseYear(const std::uint8_t* data, std::size_t size) { return parsePart(data, size, kYearTemplate); }
+
+bool parseEdition(const std::uint8_t* data, std::size_t size) { return parsePart(data, size, kEditionTemplate); }
+
+bool loadStoredReference(const std::uint8_t* data, std::size_t size)
+{
+    const QString input =
+        QString::fromUtf8(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QStringList lines = input.split(QLatin1Char('\n'));
+    const QStringList header = lines[0].split(QLatin1Char(' '));
+    bool versionOk = false;
+    bool kindOk = false;
+    const float fileVersion = header[0].toFloat(&versionOk);
+    const int kind = header.size() > 1 ? header[1].toInt(&kindOk) : -1;
+    if (!versionOk || !kindOk || kind < test::kBook || kind > test::kEmail || lines.size() < 2)
+        return false;
+    const auto referenceKind = test::ReferenceKind(kind);
+
+    // One engine document for all inputs; each input starts from no variables.
+    static const word::ApplicationPtr app = word::Application::create();
+    static const word::DocumentPtr doc = app->Documents()->Add();
+    const word::VariablesPtr variables = doc->Variables();
+    const QString key = setVariables(variables, lines);
+    if (key.isEmpty())
+        return false;
+
+    // The reference model of the kind loads the key from the document as
+    // opening a paper does: read, its key brought up to date, stored again.
+    bool modelLoaded = false;
+    {
+        static const bool answered = [] {
+            host::setMessageBoxAnswerer(
+                [](const host::MessageBoxRequest& r) { return host::defaultMessageBoxAnswer(r.buttons); });
+            return true;
+        }();
+        (void)answered;
+        const auto controller = std::make_shared<LoadingController>();
+        reference::setController(controller);
+        auto model = std::make_shared<reference::KwRefModel>();
+        model->Initialize(kind, variables, nullptr, StringArray::fromList(test::frameSettings(referenceKind)),
+                          Array<qint16>::fromList(test::referenceFormDisplayIndex(referenceKind)),
+                          test::keyIndex(referenceKind), test::storedSlotList(referenceKind),
+                          test::keyToInternalIndex(referenceKind));
+        model->addEntry(key, fileVersion, reference::kUseOldLocation);
+        modelLoaded = model->referenceItems()->Count() > 0;
+        model->Class_Terminate();
+        reference::setController(nullptr);
+        setVariables(variables, lines);
+    }
+
+    // The store as the reference model binds it, and a record of the kind as
+    // the model builds it.
+    const QStringList frame = test::frameSettings(referenceKind);
+    auto store = std::make_shared<reference::Serializer>();
+    store->Initialize(frame.front(), nullptr, test::storedSlotList(referenceKind), variables);
+    const qint16 upperBound = qint16(test::entryFrameKeys(referenceKind).size() - 1);
+    auto entry = std::make_shared<reference::ModelWrapper>();
+    entry->InitializeFromInitString(frame[1], upperBound);
+    store->getNumChunksFromHeader(key, fileVersion);
+    if (!store->exists(key) || !store->Read(key, *entry, fileVersion))
+        return false;
+
+    // What was read is stored again in the current layout, as the model does
+    // on loading, and must come back the same.
+    StringArray values;
+    entry->getValues(values);
+    const QString again = key + QStringLiteral("_again");
+    if (!store->serialize(again, QString(), values, QString(), QString(), kind, reference::kCurrentFileVersion))
+        return modelLoaded;  // refused with a reason (too long, a value holding the separator)
+    auto reread = std::make_shared<reference::ModelWrapper>();
+    reread->InitializeFromInitString(frame[1], upperBound);
+    StringArray rereadValues;
+    if (!store->Read(again, *reread, reference::kCurrentFileVersion)) {
+        std::fprintf(stderr, "fuzz: a stored reference that was read cannot be read back once stored again\n");
+        std::abort();
+    }
+    reread->getValues(rereadValues);
+    for (const test::StoredField& f : test::storedFields(referenceKind)) {
+        if (values(f.slot) != rereadValues(f.slot)) {
+            std::fprintf(stderr, "fuzz: slot %d changed when stored again: \"%s\" became \"%s\"\n", int(f.slot),
+                         values(f.slot).toUtf8().constData(), rereadValues(f.slot).toUtf8().constData());
+            std::abort();
+        }
+    }
+    return modelLoaded;
+}
+
+}  // namespace quillo::fuzz
