@@ -104,7 +104,11 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
     // one cell's piece of a deletion across cells (splitAtCells false) only
     // as long as that does not reach over a cell mark again.
     const int asked[2] = {from, to};
-    bool grown = true;
+    const auto marksIn = [](const std::vector<int>& marks, int a, int b) {
+        const auto it = std::lower_bound(marks.begin(), marks.end(), a);
+        return it != marks.end() && *it < b;
+    };
+    bool grown = marksIn(story.fieldMarks(), from, to);
     while (grown) {
         grown = false;
         for (const FieldSpan& f : story.fields()) {
@@ -149,7 +153,7 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
     }
     // Notes whose references go.
     std::vector<std::pair<bool, int>> notes;  // (endnote, index)
-    if (&story == &doc.main()) {
+    if (&story == &doc.main() && marksIn(story.noteReferenceMarks(), from, to)) {
         for (bool endnote : {false, true}) {
             const std::vector<int>& refs = doc.noteReferences(endnote);
             const auto first = std::lower_bound(refs.begin(), refs.end(), from);

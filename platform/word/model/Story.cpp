@@ -118,10 +118,26 @@ void Story::remove(int from, int to)
     to = std::clamp(to, from, length());
     if (from == to)
         return;
+    // Fields the removal leaves whole only move: their list is shifted
+    // rather than read again from the text.
+    const bool fieldsKept = fieldsAt_ == structureEdits_ && index_.built() && [&] {
+        const std::vector<int>& marks = index_.positions(StoryIndex::FieldMarks);
+        const auto it = std::lower_bound(marks.begin(), marks.end(), from);
+        return it == marks.end() || *it >= to;
+    }();
     moveGapTo(from);
     gapLength_ += size_t(to - from);
     index_.removed(from, to);
     shiftForRemove(from, to);
+    if (fieldsKept) {
+        const int n = to - from;
+        for (FieldSpan& f : fields_) {
+            for (int* p : {&f.begin, &f.separator, &f.end})
+                if (*p >= to)
+                    *p -= n;
+        }
+        fieldsAt_ = structureEdits_;
+    }
 }
 
 template <class Move>

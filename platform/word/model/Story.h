@@ -181,6 +181,8 @@ public:
     // The positions of the note reference characters (2), in order; whether
     // one is a footnote's or an endnote's its object tells.
     const std::vector<int>& noteReferenceMarks() const { return index().positions(StoryIndex::NoteReferences); }
+    // The positions of the field marks (19, 20, 21), in order.
+    const std::vector<int>& fieldMarks() const { return index().positions(StoryIndex::FieldMarks); }
     // The positions of the characters flagged as ending a section, in order.
     const std::vector<int>& sectionMarks() const { return index().positions(StoryIndex::SectionMarks); }
 
