@@ -8,6 +8,9 @@
 #include "references/record/ModelWrapper.h"
 #include "services/string/KwString.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace quillo::reference {
 
 namespace {
@@ -55,10 +58,11 @@ void Serializer::Initialize(const QString& propertyPrefix, const ISerializerRevi
         mAttrs = controlIndicies;
         mVariables = theVariables;
         mVariablesExists = std::make_shared<Dictionary>(Dictionary::BinaryCompare);
+        mHighestContinuation = 0;
+        mHighestVersion2Continuation = 0;
         const QStringList names = mVariables->names();
         for (const QString& name : names)
-            if (!mVariablesExists->Exists(name))
-                mVariablesExists->Add(name, QString());
+            indexName(name);
         mRevizeRodeziroSerializer = revizeRodeziroSerializer;
     });
 }
@@ -228,7 +232,8 @@ void Serializer::SerializeModelToDocument(const QString& key, const QString& str
                      mVariables->Item(name)->setValue(chunks(i));
                      indexName(name);
                  } else {
-                     for (qint32 j = i; j <= m - 1; ++j)
+                     const qint32 last = std::min(m - 1, highestContinuation(kCurrentFileVersion));
+                     for (qint32 j = i; j <= last; ++j)
                          deleteContinueEntry(key, j, kCurrentFileVersion);
                      break;
                  }
@@ -238,7 +243,8 @@ void Serializer::SerializeModelToDocument(const QString& key, const QString& str
              // A rewritten version 2 reference leaves no continuation of its
              // old chain behind (names the index lacks cost a look-up only).
              if (isVersion2FileFormat(fileVersion)) {
-                 for (qint32 i = 1; i <= m - 1; ++i)
+                 const qint32 last = std::min(m - 1, highestContinuation(fileVersion));
+                 for (qint32 i = 1; i <= last; ++i)
                      deleteContinueEntry(key, i, fileVersion);
              }
          });
@@ -384,7 +390,8 @@ void Serializer::remove(const QString& key, const QString& kwdbKey, const String
              const qint32 n = getNumChunksFromHeader(key, fileVersion);
              if (n >= 1) {
                  DeleteVariable(key);
-                 for (qint32 i = 1; i <= n - 1; ++i)
+                 const qint32 last = std::min(n - 1, highestContinuation(fileVersion));
+                 for (qint32 i = 1; i <= last; ++i)
                      deleteContinueEntry(key, i, fileVersion);
              }
              // A reference that was in a paper keeps its database record.
@@ -441,8 +448,26 @@ word::VariablePtr Serializer::ContinueEntry(const QString& key, qint32 i, float 
 
 void Serializer::indexName(const QString& name)
 {
-    if (!mVariablesExists->Exists(name))
-        mVariablesExists->Add(name, QString());
+    if (mVariablesExists->Exists(name))
+        return;
+    mVariablesExists->Add(name, QString());
+    if (name.startsWith(kSeparator)) {
+        // The digits after the separator, read greedily: a key that begins
+        // with digits only makes the bound larger than the true number.
+        qint64 number = 0;
+        for (qsizetype k = kSeparator.size(); k < name.size() && name.at(k).isDigit() && name.at(k) < QChar(0x80);
+             ++k)
+            number = std::min<qint64>(number * 10 + (name.at(k).unicode() - u'0'), INT32_MAX);
+        mHighestContinuation = std::max(mHighestContinuation, qint32(number));
+    } else if (name.startsWith(kContinueMarker) && name.size() >= 1 + kHeaderLength) {
+        mHighestVersion2Continuation =
+            std::max(mHighestVersion2Continuation, ByteAsStrToLong(name.mid(1, kHeaderLength)));
+    }
+}
+
+qint32 Serializer::highestContinuation(float fileVersion) const
+{
+    return isVersion2FileFormat(fileVersion) ? mHighestVersion2Continuation : mHighestContinuation;
 }
 
 void Serializer::unindexName(const QString& name)

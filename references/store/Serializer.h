@@ -133,12 +133,22 @@ public:
 private:
     void indexName(const QString& name);
     void unindexName(const QString& name);
+    // The highest continuation number any indexed name can carry in the
+    // layout of the version: loops that delete a chain stop there, since no
+    // name beyond it exists (a header read in the wrong layout can claim
+    // thousands of chunks).
+    qint32 highestContinuation(float fileVersion) const;
 
     QString CONTINUE_MARKER;
     QString mPrefix;
     Array<qint16> mAttrs;
     word::VariablesPtr mVariables;
     std::shared_ptr<Dictionary> mVariablesExists;
+    // Upper bounds of the continuation numbers in the indexed names, in the
+    // current layout ("@|" + number + key) and in version 2's (marker + two
+    // characters + key); they only grow.
+    qint32 mHighestContinuation = 0;
+    qint32 mHighestVersion2Continuation = 0;
     ISerializerRevizeRodeziroPtr mRevizeRodeziroSerializer;
 };
 

@@ -9,6 +9,16 @@ namespace quillo::word::model {
 namespace {
 // Word's built-in character style "Hyperlink" (wdStyleHyperlink).
 constexpr int kHyperlinkStyle = -86;
+
+// Whether [from, to) of the story holds the character (read one by one, so
+// that a deletion leaves the story's gap where it is).
+bool holds(const Story& story, int from, int to, QChar c)
+{
+    for (int i = from; i < to; ++i)
+        if (story.at(i) == c)
+            return true;
+    return false;
+}
 }  // namespace
 
 QString storyCharacters(const QString& text)
@@ -94,7 +104,11 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
     // one cell's piece of a deletion across cells (splitAtCells false) only
     // as long as that does not reach over a cell mark again.
     const int asked[2] = {from, to};
-    bool grown = true;
+    const auto marksIn = [](const std::vector<int>& marks, int a, int b) {
+        const auto it = std::lower_bound(marks.begin(), marks.end(), a);
+        return it != marks.end() && *it < b;
+    };
+    bool grown = marksIn(story.fieldMarks(), from, to);
     while (grown) {
         grown = false;
         for (const FieldSpan& f : story.fields()) {
@@ -109,12 +123,12 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
         }
     }
     to = std::min(to, story.length() - 1);
-    if (!splitAtCells && story.text().mid(from, to - from).contains(QChar(ch::CellMark))) {
+    if (!splitAtCells && holds(story, from, to, QChar(ch::CellMark))) {
         from = asked[0];
         to = asked[1];
     }
     // Across cells only the cells' contents go, unless whole rows are taken.
-    if (splitAtCells && story.text().mid(from, to - from).contains(QChar(ch::CellMark))) {
+    if (splitAtCells && holds(story, from, to, QChar(ch::CellMark))) {
         const bool rowStart = from == 0 || !story.attr(from - 1).inTable ||
                               (story.at(from - 1) == QChar(ch::CellMark) && doc.object(story.attr(from - 1).obj) &&
                                doc.object(story.attr(from - 1).obj)->kind == Special::Row);
@@ -139,7 +153,7 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
     }
     // Notes whose references go.
     std::vector<std::pair<bool, int>> notes;  // (endnote, index)
-    if (&story == &doc.main()) {
+    if (&story == &doc.main() && marksIn(story.noteReferenceMarks(), from, to)) {
         for (bool endnote : {false, true}) {
             const std::vector<int>& refs = doc.noteReferences(endnote);
             const auto first = std::lower_bound(refs.begin(), refs.end(), from);
@@ -168,13 +182,16 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
 {
     from = std::clamp(from, 0, story.length());
     to = std::clamp(to, from, story.length());
-    const QString& text = story.text();
+    // Read character by character: an editing loop reads the text of every
+    // paragraph it passes, and reading the whole text would close the gap
+    // its last deletion left.
+    const auto text = [&story](int i) { return story.at(i); };
     QString out;
     out.reserve(to - from);
     if (includeFieldCodes) {
         for (int i = from; i < to; ++i) {
-            out += text[i];
-            if (text[i] == QChar(ch::CellMark))
+            out += text(i);
+            if (text(i) == QChar(ch::CellMark))
                 out.insert(out.size() - 1, QChar(ch::ParagraphMark));
         }
         return out;
@@ -206,9 +223,9 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
             }
         if (skip)
             continue;
-        if (text[i] == QChar(ch::CellMark))
+        if (text(i) == QChar(ch::CellMark))
             out += QChar(ch::ParagraphMark);
-        out += text[i];
+        out += text(i);
     }
     return out;
 }

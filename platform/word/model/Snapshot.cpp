@@ -9,8 +9,11 @@ namespace quillo::word::model {
 
 void Story::assignContent(const Story& other)
 {
+    other.closeGap();
     text_ = other.text_;
     attrs_ = other.attrs_;
+    gapStart_ = 0;
+    gapLength_ = 0;
     bookmarks_ = other.bookmarks_;
     markers_ = other.markers_;
     wrappers_ = other.wrappers_;

@@ -6,8 +6,38 @@
 
 namespace quillo::word::model {
 
+void Story::moveGapTo(int pos) const
+{
+    const size_t p = size_t(pos);
+    if (gapLength_ > 0 && p != gapStart_) {
+        // The characters between the gap and pos change sides.
+        QChar* text = text_.data();
+        if (p < gapStart_) {
+            std::move_backward(text + p, text + gapStart_, text + gapStart_ + gapLength_);
+            std::move_backward(attrs_.begin() + qsizetype(p), attrs_.begin() + qsizetype(gapStart_),
+                               attrs_.begin() + qsizetype(gapStart_ + gapLength_));
+        } else {
+            std::move(text + gapStart_ + gapLength_, text + p + gapLength_, text + gapStart_);
+            std::move(attrs_.begin() + qsizetype(gapStart_ + gapLength_), attrs_.begin() + qsizetype(p + gapLength_),
+                      attrs_.begin() + qsizetype(gapStart_));
+        }
+    }
+    gapStart_ = p;
+}
+
+void Story::closeGap() const
+{
+    if (gapLength_ == 0)
+        return;
+    text_.remove(qsizetype(gapStart_), qsizetype(gapLength_));
+    attrs_.erase(attrs_.begin() + qsizetype(gapStart_), attrs_.begin() + qsizetype(gapStart_ + gapLength_));
+    gapStart_ = 0;
+    gapLength_ = 0;
+}
+
 void Story::append(QChar c, const CharAttr& a)
 {
+    closeGap();
     if (budget_)
         budget_->chargeCharacters(1);
     index_.appended(length(), c, a);
@@ -19,6 +49,7 @@ void Story::append(QChar c, const CharAttr& a)
 
 void Story::append(const QString& s, const CharAttr& a)
 {
+    closeGap();
     if (budget_)
         budget_->chargeCharacters(s.size());
     for (qsizetype i = 0; i < s.size(); ++i)
@@ -40,16 +71,18 @@ void Story::append(const QString& s, const CharAttr& a)
 
 void Story::setChar(int pos, QChar c)
 {
-    index_.replaced(pos, text_.at(pos), c, attrs_[size_t(pos)]);
-    text_[pos] = c;
+    index_.replaced(pos, at(pos), c, attr(pos));
+    text_[qsizetype(slot(pos))] = c;
     ++edits_;
     ++structureEdits_;
 }
 
 const StoryIndex& Story::index() const
 {
-    if (!index_.built())
+    if (!index_.built()) {
+        closeGap();
         index_.build(text_, attrs_);
+    }
     return index_;
 }
 
@@ -58,8 +91,18 @@ void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs
     if (s.isEmpty())
         return;
     pos = std::clamp(pos, 0, length());
-    text_.insert(pos, s);
-    attrs_.insert(attrs_.begin() + pos, attrs.begin(), attrs.end());
+    if (gapLength_ >= size_t(s.size()) && attrs.size() == size_t(s.size())) {
+        // What was removed last makes room for what replaces it.
+        moveGapTo(pos);
+        std::copy(s.begin(), s.end(), text_.data() + gapStart_);
+        std::copy(attrs.begin(), attrs.end(), attrs_.begin() + qsizetype(gapStart_));
+        gapStart_ += attrs.size();
+        gapLength_ -= attrs.size();
+    } else {
+        closeGap();
+        text_.insert(pos, s);
+        attrs_.insert(attrs_.begin() + pos, attrs.begin(), attrs.end());
+    }
     index_.inserted(pos, s, attrs);
     shiftForInsert(pos, int(s.size()));
 }
@@ -75,10 +118,26 @@ void Story::remove(int from, int to)
     to = std::clamp(to, from, length());
     if (from == to)
         return;
-    text_.remove(from, to - from);
-    attrs_.erase(attrs_.begin() + from, attrs_.begin() + to);
+    // Fields the removal leaves whole only move: their list is shifted
+    // rather than read again from the text.
+    const bool fieldsKept = fieldsAt_ == structureEdits_ && index_.built() && [&] {
+        const std::vector<int>& marks = index_.positions(StoryIndex::FieldMarks);
+        const auto it = std::lower_bound(marks.begin(), marks.end(), from);
+        return it == marks.end() || *it >= to;
+    }();
+    moveGapTo(from);
+    gapLength_ += size_t(to - from);
     index_.removed(from, to);
     shiftForRemove(from, to);
+    if (fieldsKept) {
+        const int n = to - from;
+        for (FieldSpan& f : fields_) {
+            for (int* p : {&f.begin, &f.separator, &f.end})
+                if (*p >= to)
+                    *p -= n;
+        }
+        fieldsAt_ = structureEdits_;
+    }
 }
 
 template <class Move>
@@ -163,6 +222,7 @@ void Story::removeEach(const std::vector<int>& positions)
 {
     if (positions.empty())
         return;
+    closeGap();
     int out = positions.front();
     size_t k = 0;
     for (int i = positions.front(); i < length(); ++i) {
@@ -202,7 +262,7 @@ const std::vector<FieldSpan>& Story::fields() const
     fields_.clear();
     std::vector<size_t> open;
     for (int i : index().positions(StoryIndex::FieldMarks)) {
-        const char16_t c = text_.at(i).unicode();
+        const char16_t c = at(i).unicode();
         if (c == ch::FieldBegin) {
             open.push_back(fields_.size());
             fields_.push_back(FieldSpan{i, -1, -1});
@@ -279,11 +339,11 @@ int Story::findBookmark(const QString& name) const
 
 bool Story::isParagraphEnd(int pos) const
 {
-    const char16_t c = text_.at(pos).unicode();
+    const char16_t c = at(pos).unicode();
     if (c == ch::ParagraphMark || c == ch::CellMark)
         return true;
     // A page break runs on inside its paragraph; a section mark ends it.
-    return c == ch::PageBreak && attrs_[size_t(pos)].sectionMark;
+    return c == ch::PageBreak && attr(pos).sectionMark;
 }
 
 int Story::paragraphEnd(int pos) const

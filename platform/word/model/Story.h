@@ -131,16 +131,23 @@ public:
     StoryType type() const { return type_; }
     // A header or footer part shown as another kind (a first-page header, ...).
     void setType(StoryType t) { type_ = t; }
-    const QString& text() const { return text_; }
-    int length() const { return int(text_.size()); }
-    QChar at(int pos) const { return text_.at(pos); }
-    const CharAttr& attr(int pos) const { return attrs_[size_t(pos)]; }
-    CharAttr& attr(int pos) { return attrs_[size_t(pos)]; }
+    // The whole text; reading it closes the gap a removal left (see slot()),
+    // so loops that edit as they go read characters with at() instead.
+    const QString& text() const
+    {
+        closeGap();
+        return text_;
+    }
+    int length() const { return int(size_t(text_.size()) - gapLength_); }
+    QChar at(int pos) const { return text_.at(qsizetype(slot(pos))); }
+    const CharAttr& attr(int pos) const { return attrs_[slot(pos)]; }
+    CharAttr& attr(int pos) { return attrs_[slot(pos)]; }
 
     // Makes room for n characters in all, so that reading a long story does
     // not copy the text and its attributes over and over as they grow.
     void reserve(int n)
     {
+        closeGap();
         text_.reserve(n);
         attrs_.reserve(size_t(n));
     }
@@ -174,6 +181,8 @@ public:
     // The positions of the note reference characters (2), in order; whether
     // one is a footnote's or an endnote's its object tells.
     const std::vector<int>& noteReferenceMarks() const { return index().positions(StoryIndex::NoteReferences); }
+    // The positions of the field marks (19, 20, 21), in order.
+    const std::vector<int>& fieldMarks() const { return index().positions(StoryIndex::FieldMarks); }
     // The positions of the characters flagged as ending a section, in order.
     const std::vector<int>& sectionMarks() const { return index().positions(StoryIndex::SectionMarks); }
 
@@ -245,10 +254,26 @@ private:
     // kept XML, note starts, live spans) and forgets spans nobody holds.
     template <class Move>
     void movePositions(Move move);
+    // The text and its attributes keep a gap where text was last removed, so
+    // that removals walking through a story (deleting paragraph after
+    // paragraph, backwards or forwards) move only the characters between one
+    // removal and the next rather than everything after each one, and text
+    // inserted where text was just removed fills the gap. text_ and attrs_
+    // hold gapLength_ unused entries from gapStart_ on; slot() maps a
+    // position past them.
+    size_t slot(int pos) const { return size_t(pos) < gapStart_ ? size_t(pos) : size_t(pos) + gapLength_; }
+    // Moves the gap so that it begins at pos (nothing moves without a gap).
+    void moveGapTo(int pos) const;
+    // Removes the gap, leaving the text and attributes contiguous.
+    void closeGap() const;
 
     StoryType type_;
-    QString text_;
-    std::vector<CharAttr> attrs_;
+    mutable QString text_;
+    // The text and attributes are mutable for the gap only: closing or moving
+    // it changes no character.
+    mutable std::vector<CharAttr> attrs_;
+    mutable size_t gapStart_ = 0;
+    mutable size_t gapLength_ = 0;
     std::vector<Bookmark> bookmarks_;
     std::vector<Marker> markers_;
     std::vector<Wrapper> wrappers_;

@@ -179,6 +179,54 @@ TEST(DocumentStore, RewritesEndWithExactlyTheNewChain)
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
+// A rewrite or removal deletes every continuation of the old chain, however
+// its numbers and key read: a key that begins with digits, a chain of two-digit
+// numbers, a version 2 chain, a store bound before or after the chain was written.
+TEST(DocumentStore, ShorterChainsLeaveNoContinuationBehind)
+{
+    FakeErrorReport::Installation fake;
+    struct Case {
+        const char* what;
+        QString key;
+        qsizetype firstLength;  // 0: a version 2 chain of three
+        float rewriteVersion;
+        bool bindAgain;
+        bool removeInstead;
+    };
+    const Case cases[] = {
+        {"key of digits, same store", QStringLiteral("2024"), 700, kCurrentFileVersion, false, false},
+        {"key of digits, opened again", QStringLiteral("2024"), 700, kCurrentFileVersion, true, false},
+        {"twenty-five chunks to one", kStoreKey, 7990, kCurrentFileVersion, true, false},
+        {"twenty-five chunks, removed", QStringLiteral("9B"), 7990, kCurrentFileVersion, false, true},
+        {"version 2 chain, version 0 rewrite", kStoreKey, 0, 0.0f, true, false},
+        {"version 2 chain, removed", QStringLiteral("31"), 0, 2.0f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreDocument d;
+        if (c.firstLength > 0) {
+            ASSERT_TRUE(d.store->serialize(c.key, {}, bookValues(d, c.firstLength), {}, {}, 0, kCurrentFileVersion));
+            ASSERT_GT(d.variables().size(), 2);
+        } else {
+            writeVersion2(d, c.key, bookValues(d, 900), 3);
+        }
+        if (c.bindAgain)
+            d.bind(test::storedSlotList(test::kBook));
+        const StringArray one = bookValues(d, 100);
+        if (c.removeInstead) {
+            d.store->remove(c.key, {}, StringArray(), {}, false, {}, c.rewriteVersion);
+            EXPECT_EQ(d.variables().keys(), QStringList());
+        } else {
+            ASSERT_TRUE(d.store->serialize(c.key, {}, one, {}, {}, 0, c.rewriteVersion));
+            EXPECT_EQ(d.variables().keys(), QStringList{c.key});
+            auto entry = d.newRecord();
+            ASSERT_TRUE(d.store->Read(c.key, *entry, kCurrentFileVersion));
+            EXPECT_EQ(entry->value(0), one(0));
+        }
+    }
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
 TEST(DocumentStore, LeftoverContinuationIsTakenOver)
 {
     FakeErrorReport::Installation fake;
