@@ -207,7 +207,8 @@ endfunction()
 # At -O2 most of a library source's compile time goes to generating the inline
 # functions and templates it uses from Qt and the standard library (QString,
 # QList, std::vector, ...); compiled eight to a unit, each batch generates them
-# once, which halves the libraries' compile time. An edit recompiles its batch
+# once, which halves the compile time of the sources that share a unit (the
+# library's own sources; the tests have their own). An edit recompiles its batch
 # (a few seconds). Names at file scope of a library's sources (static functions,
 # anonymous namespaces, file-local macros and using-directives) must therefore
 # differ between the files of one library, as they already must in a test
@@ -228,7 +229,8 @@ function(_quillo_unity targets)
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLO_UNITY_BATCH})
     # Each source names its error-trapping module `kModule` in an anonymous
-    # namespace; within a unit every source's `kModule` gets a name of its own.
+    # namespace; within a unit every source's `kModule` gets a name of its own
+    # (sources that share one `kModule` through a header stay out of the unit).
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD_UNIQUE_ID QUILLO_UNITY_ID
       UNITY_BUILD_CODE_BEFORE_INCLUDE
