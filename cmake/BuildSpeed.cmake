@@ -1,5 +1,6 @@
 # Build-time savings that leave the code alone: precompiled headers shared by
-# the targets, a fast linker, less debug information in the default build, and
+# the targets, unity builds of the libraries, a fast linker, less debug
+# information in the default build (none in CI's), and
 # unoptimised test programs. Include this after project() and the compile
 # options; call quillo_precompile_all() once every target exists.
 
@@ -8,7 +9,17 @@ set(QUILLO_LINKER "auto" CACHE STRING "Linker to use: auto (lld, else mold, else
 set_property(CACHE QUILLO_LINKER PROPERTY STRINGS auto lld mold gold bfd default)
 set(QUILLO_TEST_OPTIMIZATION "-O0" CACHE STRING
   "Optimisation of the test programs' own code (the libraries they test keep the build type's); empty for the build type's")
-set(QUILLO_DEBUG_INFO "-g1" CACHE STRING
+option(QUILLO_UNITY "Compile the libraries' sources several to a unit (unity build)" ON)
+set(QUILLO_UNITY_BATCH 8 CACHE STRING
+  "Sources per unit of a library's unity build: more saves cold-build time, fewer keeps an edit's rebuild short")
+# CI's build sets QUILLO_DEBUG_INFO=-g0 in the environment: it only runs the
+# tests, and a failure there is debugged in a developer's build.
+if(DEFINED ENV{QUILLO_DEBUG_INFO})
+  set(_quillo_debug_info "$ENV{QUILLO_DEBUG_INFO}")
+else()
+  set(_quillo_debug_info "-g1")
+endif()
+set(QUILLO_DEBUG_INFO "${_quillo_debug_info}" CACHE STRING
   "Debug information of the RelWithDebInfo build (-g1: functions and line numbers, enough for backtraces; -g for variables too)")
 
 # --- Debug information ------------------------------------------------------
@@ -192,11 +203,50 @@ function(_quillo_test_optimization targets)
   endforeach()
 endfunction()
 
+# --- Unity builds -------------------------------------------------------------
+# At -O2 most of a library source's compile time goes to generating the inline
+# functions and templates it uses from Qt and the standard library (QString,
+# QList, std::vector, ...); compiled eight to a unit, each batch generates them
+# once, which halves the compile time of the sources that share a unit (the
+# library's own sources; the tests have their own). An edit recompiles its batch
+# (a few seconds). Names at file scope of a library's sources (static functions,
+# anonymous namespaces, file-local macros and using-directives) must therefore
+# differ between the files of one library, as they already must in a test
+# program; a source that cannot share a unit sets SKIP_UNITY_BUILD_INCLUSION.
+function(_quillo_unity targets)
+  if(NOT QUILLO_UNITY)
+    return()
+  endif()
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$" OR target MATCHES "^QuilloPch_")
+      continue()
+    endif()
+    # A target that sets UNITY_BUILD itself (ON or OFF) keeps its setting.
+    get_property(chosen TARGET ${target} PROPERTY UNITY_BUILD SET)
+    if(chosen)
+      continue()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLO_UNITY_BATCH})
+    # Each source names its error-trapping module `kModule` in an anonymous
+    # namespace; within a unit every source's `kModule` gets a name of its own
+    # (sources that share one `kModule` through a header stay out of the unit).
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD_UNIQUE_ID QUILLO_UNITY_ID
+      UNITY_BUILD_CODE_BEFORE_INCLUDE
+        "#define QUILLO_UNITY_NAME2(a, b) a##b\n#define QUILLO_UNITY_NAME(a, b) QUILLO_UNITY_NAME2(a, b)\n#define kModule QUILLO_UNITY_NAME(kModule_, QUILLO_UNITY_ID)"
+      UNITY_BUILD_CODE_AFTER_INCLUDE
+        "#undef kModule\n#undef QUILLO_UNITY_NAME\n#undef QUILLO_UNITY_NAME2")
+  endforeach()
+endfunction()
+
 # Gives every C++ library and program of the project the shared precompiled
-# header that suits it (and the test programs their optimisation level).
+# header that suits it (and the test programs their optimisation level), and
+# the libraries their unity build.
 function(quillo_precompile_all)
   _quillo_targets_in("${PROJECT_SOURCE_DIR}" targets)
   _quillo_test_optimization("${targets}")
+  _quillo_unity("${targets}")
   if(NOT QUILLO_PCH)
     return()
   endif()
