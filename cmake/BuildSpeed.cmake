@@ -228,6 +228,12 @@ function(_quillo_unity targets)
       continue()
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLO_UNITY_BATCH})
+    # As in the test programs: inside a unit every source counts as included,
+    # so GCC's -Wsubobject-linkage fires for each class of a source's own
+    # anonymous namespace, though the source is compiled once.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     # Each source names its error-trapping module `kModule` in an anonymous
     # namespace; within a unit every source's `kModule` gets a name of its own
     # (sources that share one `kModule` through a header stay out of the unit).
