@@ -7,7 +7,7 @@
 //   subclassers started, the stub placing it), then HideForm(0) (its unload,
 //   the relays, the hooks released, deleted from the event loop).
 #include "bench/support/OffscreenApplication.h"
-#include "references/template/editors/SubFormProxy.h"
+#include "references/editors/SubFormProxy.h"
 #include "services/subclasser/Subclasser.h"
 #include "tests/support/SubformFixtures.h"
 

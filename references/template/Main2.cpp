@@ -14,10 +14,10 @@
 #include "references/template/OutputTemplateSeries.h"
 #include "references/template/OutputTemplateTitle.h"
 #include "references/template/OutputTemplateYear.h"
-#include "references/template/editors/EditorForms.h"
-#include "references/template/editors/KeywordsForm.h"
-#include "references/template/editors/NotesForm.h"
-#include "references/template/editors/SubFormProxy.h"
+#include "references/editors/EditorForms.h"
+#include "references/editors/KeywordsForm.h"
+#include "references/editors/NotesForm.h"
+#include "references/editors/SubFormProxy.h"
 
 namespace quillo {
 

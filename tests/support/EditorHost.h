@@ -13,7 +13,7 @@
 #include "platform/forms/WindowHandles.h"
 #include "references/template/Library.h"
 #include "references/template/Main2.h"
-#include "references/template/editors/SubFormProxy.h"
+#include "references/editors/SubFormProxy.h"
 #include "services/subclasser/SubclasserImpl.h"
 #include "tests/support/SubformFixtures.h"
 

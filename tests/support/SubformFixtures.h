@@ -21,9 +21,9 @@
 #include "references/interfaces/ISearchLibrary.h"
 #include "references/interfaces/ISubFormProxy.h"
 #include "references/interfaces/ISubformCallbackStub.h"
-#include "references/template/editors/Callback.h"
-#include "references/template/editors/EditorForms.h"
-#include "references/template/editors/FieldEditorForm.h"
+#include "references/editors/Callback.h"
+#include "references/editors/EditorForms.h"
+#include "references/editors/FieldEditorForm.h"
 
 #include <QLineEdit>
 #include <QPointer>

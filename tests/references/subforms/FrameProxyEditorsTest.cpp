@@ -1,8 +1,8 @@
 // The keywords and notes editors opened from the Book frame's own fields
 // through the real container, the reference frame proxy, the subform
 // utilities and the field-editor host, and their OK written back.
-#include "references/template/editors/KeywordsForm.h"
-#include "references/template/editors/NotesForm.h"
+#include "references/editors/KeywordsForm.h"
+#include "references/editors/NotesForm.h"
 #include "tests/references/subforms/SubformTestSupport.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "references/template/editors/FieldEditorForm.h"
+#include "references/editors/FieldEditorForm.h"
 
 #include "helpers/ui/CommonUIFunctions.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/template/Library.h"
-#include "references/template/editors/Callback.h"
+#include "references/editors/Callback.h"
 
 namespace quillo::template_ {
 

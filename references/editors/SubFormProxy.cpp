@@ -1,4 +1,4 @@
-#include "references/template/editors/SubFormProxy.h"
+#include "references/editors/SubFormProxy.h"
 
 #include "common/runtime/CommonLogger.h"
 #include "platform/automation/Error.h"
@@ -6,7 +6,7 @@
 #include "platform/forms/WindowHandles.h"
 #include "platform/forms/WindowMessages.h"
 #include "references/template/Library.h"
-#include "references/template/editors/EditorForms.h"
+#include "references/editors/EditorForms.h"
 #include "services/subclasser/Subclasser.h"
 
 #include <QScopeGuard>

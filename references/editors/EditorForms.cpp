@@ -1,4 +1,4 @@
-#include "references/template/editors/EditorForms.h"
+#include "references/editors/EditorForms.h"
 
 #include "platform/forms/PopupForm.h"
 #include "references/interfaces/IPartTemplateFactory.h"

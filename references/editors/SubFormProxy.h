@@ -27,7 +27,7 @@
 #include "references/interfaces/ISearchLibrary.h"
 #include "references/interfaces/ISubFormProxy.h"
 #include "references/interfaces/ISubformCallbackStub.h"
-#include "references/template/editors/Callback.h"
+#include "references/editors/Callback.h"
 
 #include <QPointer>
 #include <QWidget>
