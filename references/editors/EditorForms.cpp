@@ -52,6 +52,8 @@ void unregisterEditorForm(qint16 code) { table().builders.remove(code); }
 
 bool isEditorFormRegistered(qint16 code) { return table().builders.contains(code); }
 
+EditorFormBuilder editorFormBuilder(qint16 code) { return table().builders.value(code); }
+
 reference::IEditorForm* buildEditorForm(qint16 code)
 {
     auto& t = table();

@@ -1,6 +1,9 @@
 #include "references/editors/FieldEditorForm.h"
 
 #include "helpers/ui/CommonUIFunctions.h"
+#include "helpers/ui/LoadedForms.h"
+#include "platform/forms/Appearance.h"
+#include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/template/Library.h"
@@ -13,15 +16,62 @@ FieldEditorForm::FieldEditorForm(const QString& name, QWidget* parent) : forms::
     setObjectName(name);
 }
 
+FieldEditorForm::~FieldEditorForm() { loadedForms(context()).unload(this); }
+
+void FieldEditorForm::setupEditorWindow(const QString& caption, int widthTwips, int heightTwips)
+{
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(forms::tahoma());
+    setFixedSize(forms::twipsSize(widthTwips, heightTwips));
+}
+
+void FieldEditorForm::addOkCancel(forms::ControlArray<QPushButton>& buttons, int okLeft, int cancelLeft, int top)
+{
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("CommandButton(0)"));
+    forms::setTag(ok, QStringLiteral("OkButton"));
+    forms::setGeometryTwips(ok, okLeft, top, 960, 360);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CommandButton(1)"));
+    forms::setTag(cancel, QStringLiteral("CancelButton"));
+    forms::setGeometryTwips(cancel, cancelLeft, top, 960, 360);
+    setCancelButton(cancel);
+    buttons.add(0, ok);
+    buttons.add(1, cancel);
+}
+
+bool FieldEditorForm::isOkButton(const QPushButton* button)
+{
+    return button && forms::tag(button) == QStringLiteral("OkButton");
+}
+
+void FieldEditorForm::hideEvent(QHideEvent* event)
+{
+    if (!isLoaded())
+        loadedForms(context()).unload(this);
+    forms::PopupForm::hideEvent(event);
+}
+
 void FieldEditorForm::Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
                                  const QIcon& icon)
 {
+    // The icon first: a failure to set it is ignored there.
+    CommonUIFunctions::SetFormIcon(context(), this, icon);
     callback_ = std::dynamic_pointer_cast<Callback>(callback);
     productName_ = productName;
-    CommonUIFunctions::SetFormIcon(context(), this, icon);
 }
 
-void FieldEditorForm::Show(qint16 modal, QWidget* owner) { forms::PopupForm::Show(modal, owner); }
+void FieldEditorForm::Show(qint16 modal, QWidget* owner)
+{
+    // Labels, frames and group boxes take their own mouse moves, as the
+    // form's bare surface alone reports moves over itself.
+    forms::stopMouseMoves(this);
+    if (isLoaded())
+        loadedForms(context()).load(this, objectName());
+    forms::PopupForm::Show(modal, owner);
+}
 
 qint32 FieldEditorForm::hwnd() { return forms::handleOf(this); }
 

@@ -8,10 +8,24 @@
 //     void okClicked()   { QString a = main->text(), b = second->text();
 //                          editorCallback()->setParentWidgetsValue(a, b); Unload(); }
 //     void Form_Unload(bool&) override { reportTerminate(11); }
+//
+// The frame the editors share: setupEditorWindow gives the window style
+// (modeless, fixed single border, close box, no minimise or maximise,
+// Tahoma 8.25 pt, the client area in twips); addOkCancel builds the OK and
+// Cancel button array (tags "OkButton" and "CancelButton"; Enter presses OK,
+// Esc and the automatic answer press Cancel); templateAs casts a template
+// handed over by the host to the form's interface, error 91 when it is
+// missing or of another class. An editor is listed among the library's
+// loaded forms from its showing to its unload, and its controls take their
+// own mouse moves (forms::stopMouseMoves) from its showing on.
+#include "platform/automation/Error.h"
+#include "platform/automation/Object.h"
+#include "platform/forms/ControlArray.h"
 #include "platform/forms/PopupForm.h"
 #include "references/interfaces/IEditorForm.h"
 
 #include <QIcon>
+#include <QPushButton>
 #include <QString>
 
 #include <memory>
@@ -23,6 +37,7 @@ class Callback;
 class FieldEditorForm : public forms::PopupForm, public reference::IEditorForm {
 public:
     explicit FieldEditorForm(const QString& name, QWidget* parent = nullptr);
+    ~FieldEditorForm() override;
 
     void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
                     const QIcon& icon) override;
@@ -43,6 +58,34 @@ protected:
     const QString& productName() const { return productName_; }
     // Reports the end of the editor with its field type code.
     void reportTerminate(qint16 code);
+    // Lets go of the callback as the form unloads.
+    void releaseCallback() { callback_.reset(); }
+    // Control handlers run only while the form is loaded: hiding an
+    // unloading form moves the focus out of its boxes, and their handlers
+    // must not reach released templates.
+    bool handlersActive() const { return isLoaded(); }
+
+    // The editors' window: caption, style, font and client area (twips).
+    void setupEditorWindow(const QString& caption, int widthTwips, int heightTwips);
+    // CommandButton(0) "OK" (tag "OkButton", default) and CommandButton(1)
+    // "Cancel" (tag "CancelButton", the cancel button), 960 x 360 twips each
+    // at the given lefts and top.
+    void addOkCancel(forms::ControlArray<QPushButton>& buttons, int okLeft, int cancelLeft, int top);
+    // Whether a clicked element of the button array is OK (any other tag is Cancel).
+    static bool isOkButton(const QPushButton* button);
+
+    // The template as the form's interface; error 91 (source: the form's
+    // module name) when there is none or it is of another class.
+    template <class T>
+    static std::shared_ptr<T> templateAs(const ObjectPtr& object, const QString& source)
+    {
+        auto typed = std::dynamic_pointer_cast<T>(object);
+        if (!typed)
+            throw Error::objectNotSet(source);
+        return typed;
+    }
+
+    void hideEvent(QHideEvent* event) override;
 
 private:
     std::shared_ptr<Callback> callback_;

@@ -114,6 +114,12 @@ bool SubFormProxy::ShowForm(qint16 targetOutputTemplateInt, const QString& produ
                         if (isSearchForm(form()))
                             setForm(nullptr);
                     }
+                    if (form() && targetOutputTemplate != mFormCode) {
+                        // Another field's popup: the open one ends as a hide
+                        // ends it, so no editor gets another field's templates.
+                        HideForm(reference::hide::UserTurnedAway);
+                        setForm(nullptr);
+                    }
                     if (!form()) {
                         reference::IEditorForm* built = initForm(targetOutputTemplate, productName, icon, parentForm);
                         if (!built) {
@@ -126,6 +132,7 @@ bool SubFormProxy::ShowForm(qint16 targetOutputTemplateInt, const QString& produ
                             return true;
                         }
                         setForm(built);
+                        mFormCode = targetOutputTemplate;
                         // The popup was shown before its hook started: it is
                         // asked for its size limits once it is watched.
                         forms::askSizeLimits(built->hwnd());

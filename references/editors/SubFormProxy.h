@@ -93,6 +93,8 @@ private:
     std::shared_ptr<reference::ISearchLibrary> mSearchFormProxy;
     reference::IEditorForm* mForm = nullptr;
     QPointer<QWidget> mFormWindow;
+    // The field type code the open popup was built for.
+    qint16 mFormCode = -1;
     std::shared_ptr<Hook> mParentHook;
     std::shared_ptr<Hook> mPopupHook;
     std::shared_ptr<Callback> mCallbackToMe;

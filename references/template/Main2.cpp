@@ -1,5 +1,7 @@
 #include "references/template/Main2.h"
 
+#include "helpers/ui/LoadedForms.h"
+
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "references/template/Library.h"
@@ -17,7 +19,9 @@
 #include "references/editors/EditorForms.h"
 #include "references/editors/KeywordsForm.h"
 #include "references/editors/NotesForm.h"
+#include "references/editors/PageForm.h"
 #include "references/editors/SubFormProxy.h"
+#include "references/editors/YearForm.h"
 
 namespace quillo {
 
@@ -30,6 +34,11 @@ void registerQuilloTemplate(ObjectFactory& factory)
     // The library's own field editors.
     template_::registerEditorForm(template_::KeywordsForm::kFieldType, [] { return new template_::KeywordsForm; });
     template_::registerEditorForm(template_::NotesForm::kFieldType, [] { return new template_::NotesForm; });
+    template_::registerEditorForm(template_::YearForm::kFieldType, [] { return new template_::YearForm; });
+    template_::registerEditorForm(template_::PageForm::kFieldType, [] { return new template_::PageForm; });
+    // The editors show in the global part of the library's error reports
+    // while they are loaded.
+    reportLoadedForms(template_::context());
 }
 
 }  // namespace quillo
