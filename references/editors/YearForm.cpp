@@ -241,7 +241,7 @@ bool YearForm::eventFilter(QObject* watched, QEvent* event)
     // get no mouse events), whichever button and wherever it is released.
     if (event->type() == QEvent::MouseButtonRelease)
         for (int i = 0; i < 4; ++i)
-            if (watched == yearNotKnownOption_(i))
+            if (watched == yearNotKnownOption_(i) && yearNotKnownOption_(i)->isEnabled())
                 YearNotKnownOption_MouseUp(i);
     return FieldEditorForm::eventFilter(watched, event);
 }
