@@ -131,10 +131,15 @@ inline template_::FieldEditorForm* typeIntoFieldOfKind(QWidget* form, int kind, 
         ADD_FAILURE() << "no visible field " << tag.toStdString();
         return nullptr;
     }
+    // A window manager activates the form and maps the editor later than
+    // the platform call returns: both are waited for, a second at most.
+    form->activateWindow();
+    (void)QTest::qWaitForWindowActive(form, 1000);
     QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
+    (void)QTest::qWaitFor([e] { return e->hasFocus(); }, 1000);
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(e, text);
-    QCoreApplication::processEvents();
+    (void)QTest::qWaitFor([] { return shownFieldEditor() != nullptr; }, 1000);
     return shownFieldEditor();
 }
 
