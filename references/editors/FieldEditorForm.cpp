@@ -3,11 +3,14 @@
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/ui/LoadedForms.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/template/Library.h"
 #include "references/editors/Callback.h"
+
+#include <QEvent>
 
 namespace quillo::template_ {
 
@@ -45,6 +48,45 @@ void FieldEditorForm::addOkCancel(forms::ControlArray<QPushButton>& buttons, int
 bool FieldEditorForm::isOkButton(const QPushButton* button)
 {
     return button && forms::tag(button) == QStringLiteral("OkButton");
+}
+
+namespace {
+
+// Keeps a tooltip label's mouse handling in step with the control beneath.
+class TooltipLabelFollower : public QObject {
+public:
+    TooltipLabelFollower(QWidget* control, QLabel* label) : QObject(label), label_(label)
+    {
+        control->installEventFilter(this);
+        follow(control);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            follow(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void follow(const QWidget* control)
+    {
+        label_->setAttribute(Qt::WA_TransparentForMouseEvents, control->isEnabled());
+    }
+    QLabel* label_;
+};
+
+}  // namespace
+
+QLabel* FieldEditorForm::addTooltipLabel(QWidget* control, const QString& name,
+                                         std::function<void(int button, int shift, int x, int y)> handler)
+{
+    auto* label = new QLabel(control->parentWidget());
+    label->setObjectName(name);
+    label->setGeometry(control->geometry());
+    label->raise();
+    new TooltipLabelFollower(control, label);
+    forms::onMouseMove(label, std::move(handler));
+    return label;
 }
 
 void FieldEditorForm::hideEvent(QHideEvent* event)

@@ -25,9 +25,11 @@
 #include "references/interfaces/IEditorForm.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace quillo::template_ {
@@ -84,6 +86,13 @@ protected:
             throw Error::objectNotSet(source);
         return typed;
     }
+
+    // A caption-less label over `control` that takes the mouse moves only
+    // while the control is disabled (a disabled control gets none); while
+    // it is enabled the moves reach the control itself. The handler runs
+    // on every move over the label (buttons, shift keys, place in twips).
+    QLabel* addTooltipLabel(QWidget* control, const QString& name,
+                            std::function<void(int button, int shift, int x, int y)> handler);
 
     void hideEvent(QHideEvent* event) override;
 
