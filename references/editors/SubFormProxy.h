@@ -8,6 +8,10 @@
 //     takes the search library's form ("QuilloHunt.Main2");
 //   - hands every popup the same Callback and relays each of its reports as
 //     one call of the stub's member, arguments and results unchanged;
+//   - refreshes the open popup for a request of its own code; a request of
+//     another code (16 included) first ends it as HideForm(0) does, then
+//     opens the new popup as with none open, so that no editor ever gets
+//     another field's templates;
 //   - keeps at most one popup open, flush against the reference form's
 //     right edge: two subclassers watch the reference form's window and the
 //     popup's, and a move of either has the stub place the other again;
