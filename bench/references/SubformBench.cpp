@@ -6,15 +6,24 @@
 // - host: ShowForm until the fixture editor is placed and shown (two
 //   subclassers started, the stub placing it), then HideForm(0) (its unload,
 //   the relays, the hooks released, deleted from the event loop).
+// The year and locator editors likewise: ShowForm with the controller's
+// default template and Turabian's until the real editor is shown and
+// filled, then HideForm(0), against a bare QDialog with the same controls.
 #include "bench/support/OffscreenApplication.h"
-#include "references/template/editors/SubFormProxy.h"
+#include "references/editors/SubFormProxy.h"
 #include "services/subclasser/Subclasser.h"
+#include "styles/turabian/References.h"
 #include "tests/support/SubformFixtures.h"
+#include "tests/support/TestController.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +85,81 @@ void hostShowAndHide(benchmark::State& state)
     stub->host = nullptr;
 }
 
+// A bare dialog with an editor's controls: labels, text boxes, options in
+// the dialog and in one frame, OK and Cancel; filled, shown and deleted.
+struct BareControls {
+    int labels;
+    int textBoxes;
+    int options;
+    int framedOptions;
+    int widthTwips, heightTwips;
+};
+
+void bareEditorDialog(benchmark::State& state, BareControls c)
+{
+    bench::ensureApplication<QApplication>();
+    test::ReferenceFormWindow referenceForm;
+    referenceForm.show();
+    for (auto _ : state) {
+        auto* dialog = new QDialog(&referenceForm);
+        for (int i = 0; i < c.labels; ++i)
+            forms::setGeometryTwips(new QLabel(QStringLiteral("Output:"), dialog), 120, 180 + 60 * i, 540, 195);
+        for (int i = 0; i < c.textBoxes; ++i) {
+            auto* text = new QLineEdit(dialog);
+            forms::setGeometryTwips(text, 600 + 1200 * i, 120, 1080, 315);
+            text->setText(QStringLiteral("1999"));
+        }
+        for (int i = 0; i < c.options; ++i)
+            forms::setGeometryTwips(new QRadioButton(QStringLiteral("Year is taken"), dialog), 240, 480 + 360 * i,
+                                    3090, 360);
+        auto* frame = new QGroupBox(dialog);
+        forms::setGeometryTwips(frame, 120, 1200, 3495, 1725);
+        for (int i = 0; i < c.framedOptions; ++i)
+            forms::setGeometryTwips(new QRadioButton(QStringLiteral("Chapter"), frame), 120 + 1200 * (i / 4),
+                                    240 + 360 * (i % 4), 1050, 360);
+        forms::setGeometryTwips(new QPushButton(QStringLiteral("OK"), dialog), 2025, 3000, 960, 360);
+        forms::setGeometryTwips(new QPushButton(QStringLiteral("Cancel"), dialog), 3105, 3000, 960, 360);
+        dialog->setFixedSize(forms::twipsSize(c.widthTwips, c.heightTwips));
+        dialog->move(referenceForm.pos() + QPoint(referenceForm.frameGeometry().width(), 0));
+        dialog->show();
+        dialog->hide();
+        dialog->deleteLater();
+        runPendingEvents();
+    }
+}
+
+// The real editor of a code through the host, with the controller's
+// default template and Turabian's template of the field.
+void hostEditor(benchmark::State& state, qint16 code, const QString& text)
+{
+    bench::ensureApplication<QApplication>();
+    subclasser::registerKvSubclasser(ObjectFactory::instance());
+    test::TestController controller(test::kBook);
+    turabian::FormatterImplementation::getKwRefMetaData(controller.currentModel->settings);
+    const ObjectPtr defaultTemplate = controller.DefaultOutputTemplate(code);
+    const ObjectPtr modelTemplate = controller.currentModel->outputTemplate(code);
+    test::ReferenceFormWindow referenceForm;
+    referenceForm.show();
+    auto stub = std::make_shared<test::RecordingStub>(&referenceForm);
+    auto host = std::make_shared<template_::SubFormProxy>();
+    host->Initialize(stub, 9525);
+    stub->host = host.get();
+    for (auto _ : state) {
+        host->ShowForm(code, QStringLiteral("Quillo Paper"), QIcon(), &referenceForm, defaultTemplate, modelTemplate,
+                       text, QString());
+        host->HideForm(0);
+        runPendingEvents();
+        stub->calls.clear();
+    }
+    host.reset();
+    stub->host = nullptr;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(bareEditorDialog, year, BareControls{4, 1, 3, 4, 4200, 3480})->Name("YearEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, year, qint16(5), QStringLiteral("[1999?]"))->Name("YearEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, page, BareControls{4, 2, 0, 12, 3735, 3135})->Name("PageEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, page, qint16(6), QStringLiteral("201nn16-17"))->Name("PageEditor/SubFormProxy");
 BENCHMARK(bareDialog)->Name("OpenEditor/BareDialog");
 BENCHMARK(hostShowAndHide)->Name("OpenEditor/SubFormProxy");

@@ -196,7 +196,15 @@ void SubformUtilities::ShowSubform(QWidget* theControl, const forms::IDefaultMem
         const qint16 targetOutputTemplateInt = getControlsOutputTemplate(theControl, theSecondControl);
         if (targetOutputTemplateInt == fieldtype::None)
             return;
+        if (mParentWidget && mParentWidgetType != targetOutputTemplateInt) {
+            // Another field's editor is open: it ends first, while the old
+            // field is still named, so that the old field is trimmed and
+            // normalised with its own template and the new editor keeps
+            // its field.
+            HideSubform(hide::UserTurnedAway);
+        }
         mParentWidget = theControl;
+        mParentWidgetType = targetOutputTemplateInt;
         mSecondaryWidget = theSecondControl ? theSecondControl->keep() : nullptr;
         const QString parentText = forms::controlText(mParentWidget);
         const QString secondaryText = mSecondaryWidget ? asString(mSecondaryWidget->defaultValue()) : QString();

@@ -121,6 +121,8 @@ private:
     std::shared_ptr<ISubFormProxy> mSubformProxy;
     SubformCallbackStubPtr mCallbackToMe;
     QPointer<QWidget> mParentWidget;
+    // The field type code of mParentWidget's field.
+    qint16 mParentWidgetType = -1;
     // The frames hand the second control over for one call; this keeps an
     // equivalent object (IDefaultMember::keep).
     std::shared_ptr<forms::IDefaultMember> mSecondaryWidget;

@@ -1,5 +1,7 @@
 #include "references/template/Main2.h"
 
+#include "helpers/ui/LoadedForms.h"
+
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "references/template/Library.h"
@@ -14,10 +16,12 @@
 #include "references/template/OutputTemplateSeries.h"
 #include "references/template/OutputTemplateTitle.h"
 #include "references/template/OutputTemplateYear.h"
-#include "references/template/editors/EditorForms.h"
-#include "references/template/editors/KeywordsForm.h"
-#include "references/template/editors/NotesForm.h"
-#include "references/template/editors/SubFormProxy.h"
+#include "references/editors/EditorForms.h"
+#include "references/editors/KeywordsForm.h"
+#include "references/editors/NotesForm.h"
+#include "references/editors/PageForm.h"
+#include "references/editors/SubFormProxy.h"
+#include "references/editors/YearForm.h"
 
 namespace quillo {
 
@@ -30,6 +34,11 @@ void registerQuilloTemplate(ObjectFactory& factory)
     // The library's own field editors.
     template_::registerEditorForm(template_::KeywordsForm::kFieldType, [] { return new template_::KeywordsForm; });
     template_::registerEditorForm(template_::NotesForm::kFieldType, [] { return new template_::NotesForm; });
+    template_::registerEditorForm(template_::YearForm::kFieldType, [] { return new template_::YearForm; });
+    template_::registerEditorForm(template_::PageForm::kFieldType, [] { return new template_::PageForm; });
+    // The editors show in the global part of the library's error reports
+    // while they are loaded.
+    reportLoadedForms(template_::context());
 }
 
 }  // namespace quillo

@@ -8,12 +8,13 @@
 //     KeywordsForm* form = h.open<KeywordsForm>(11, QStringLiteral("mice"));
 //     form->OkButton()->click();
 //     h.stub->withoutPlacements();   // {"SetParentWidgetsValue(mice,)", ...}
+//     auto* year = h.open<YearForm>(5, QStringLiteral("1999"), defaultYear, styleYear, QString());
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/template/Library.h"
 #include "references/template/Main2.h"
-#include "references/template/editors/SubFormProxy.h"
+#include "references/editors/SubFormProxy.h"
 #include "services/subclasser/SubclasserImpl.h"
 #include "tests/support/SubformFixtures.h"
 
@@ -55,17 +56,21 @@ public:
     EditorHost(const EditorHost&) = delete;
     EditorHost& operator=(const EditorHost&) = delete;
 
-    // Shows (or refreshes) the editor of `code` with the parent text.
-    bool show(qint16 code, const QString& parentText)
+    // Shows (or refreshes) the editor of `code` with the field's two
+    // templates (the controller's and the style's), its text and its
+    // secondary text.
+    bool show(qint16 code, const QString& parentText, const ObjectPtr& defaultTemplate = nullptr,
+              const ObjectPtr& modelTemplate = nullptr, const QString& secondaryText = QStringLiteral("second"))
     {
-        return host->ShowForm(code, QStringLiteral("Quillo Paper"), QIcon(), &referenceForm, nullptr, nullptr,
-                              parentText, QStringLiteral("second"));
+        return host->ShowForm(code, QStringLiteral("Quillo Paper"), QIcon(), &referenceForm, defaultTemplate,
+                              modelTemplate, parentText, secondaryText);
     }
     // The open editor as F, or nullptr.
     template <class F>
-    F* open(qint16 code, const QString& parentText)
+    F* open(qint16 code, const QString& parentText, const ObjectPtr& defaultTemplate = nullptr,
+            const ObjectPtr& modelTemplate = nullptr, const QString& secondaryText = QStringLiteral("second"))
     {
-        show(code, parentText);
+        show(code, parentText, defaultTemplate, modelTemplate, secondaryText);
         return dynamic_cast<F*>(forms::widgetOf(host->hwnd()));
     }
     int countOf(const QString& call) const { return int(stub->calls.count(call)); }

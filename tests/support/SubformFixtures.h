@@ -21,9 +21,9 @@
 #include "references/interfaces/ISearchLibrary.h"
 #include "references/interfaces/ISubFormProxy.h"
 #include "references/interfaces/ISubformCallbackStub.h"
-#include "references/template/editors/Callback.h"
-#include "references/template/editors/EditorForms.h"
-#include "references/template/editors/FieldEditorForm.h"
+#include "references/editors/Callback.h"
+#include "references/editors/EditorForms.h"
+#include "references/editors/FieldEditorForm.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -229,7 +229,7 @@ private:
 // Registers FixtureEditor for a code while it lives; remembers the forms built.
 class EditorRegistration {
 public:
-    explicit EditorRegistration(qint16 code) : code_(code)
+    explicit EditorRegistration(qint16 code) : code_(code), replaced_(template_::editorFormBuilder(code))
     {
         template_::registerEditorForm(code, [this]() -> reference::IEditorForm* {
             auto* editor = new FixtureEditor(code_);
@@ -237,7 +237,14 @@ public:
             return editor;
         });
     }
-    ~EditorRegistration() { template_::unregisterEditorForm(code_); }
+    // Puts back the builder it replaced (a real editor's), or none.
+    ~EditorRegistration()
+    {
+        if (replaced_)
+            template_::registerEditorForm(code_, replaced_);
+        else
+            template_::unregisterEditorForm(code_);
+    }
     EditorRegistration(const EditorRegistration&) = delete;
     EditorRegistration& operator=(const EditorRegistration&) = delete;
 
@@ -247,7 +254,32 @@ public:
 
 private:
     qint16 code_;
+    template_::EditorFormBuilder replaced_;
     QList<QPointer<FixtureEditor>> built_;
+};
+
+// Takes the codes' editors out of the table while it lives, as editors
+// not in this build, and puts their builders back when it ends.
+class EditorsWithdrawn {
+public:
+    explicit EditorsWithdrawn(std::initializer_list<qint16> codes)
+    {
+        for (qint16 code : codes) {
+            saved_.append({code, template_::editorFormBuilder(code)});
+            template_::unregisterEditorForm(code);
+        }
+    }
+    ~EditorsWithdrawn()
+    {
+        for (const auto& [code, builder] : saved_)
+            if (builder)
+                template_::registerEditorForm(code, builder);
+    }
+    EditorsWithdrawn(const EditorsWithdrawn&) = delete;
+    EditorsWithdrawn& operator=(const EditorsWithdrawn&) = delete;
+
+private:
+    QList<std::pair<qint16, template_::EditorFormBuilder>> saved_;
 };
 
 // The search library's single form: "SearchForm", designed 6000 x 4500 twips.

@@ -19,6 +19,7 @@
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/RunProgram.h"
@@ -47,61 +48,6 @@
 namespace quillo::test {
 namespace {
 
-QDialog* shownDialogTitled(const QString& title)
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* d = qobject_cast<QDialog*>(w);
-        if (d && d->isVisible() && d->windowTitle() == title)
-            return d;
-    }
-    return nullptr;
-}
-
-// The reference form on show (a form of an earlier library run may still
-// wait to be deleted).
-QDialog* referenceForm()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QDialog*>(w);
-            d && d->objectName() == QLatin1String("FootnoteForm") && d->isVisible())
-            return d;
-    return nullptr;
-}
-
-// The visible entry field of the form whose tag is `tag`.
-QLineEdit* entryField(QWidget* form, const QString& tag)
-{
-    for (QLineEdit* e : form->findChildren<QLineEdit*>())
-        if (e->isVisibleTo(form) && forms::tag(e) == tag)
-            return e;
-    return nullptr;
-}
-
-QPushButton* buttonCaptioned(QWidget* form, const QString& caption)
-{
-    for (QPushButton* b : form->findChildren<QPushButton*>())
-        if (b->isVisibleTo(form) && b->text().remove(QLatin1Char('&')) == caption)
-            return b;
-    return nullptr;
-}
-
-// Types into a field as a person does, then leaves it with Tab.
-void typeField(QLineEdit* e, const QString& text)
-{
-    ASSERT_NE(e, nullptr);
-    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Tab);
-}
-
-void press(QPushButton* b)
-{
-    ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-}
-
 // The text of the note pane (0, on the left) or the bibliography pane (1).
 QString paneText(QWidget* form, int index)
 {
@@ -117,24 +63,6 @@ QCheckBox* checkBoxTagged(QWidget* form, const QString& tag)
         if (forms::tag(b) == tag)
             return b;
     return nullptr;
-}
-
-// Chooses a reference kind in the form's kind list with the keyboard, as a
-// person steps down it.
-void chooseKind(QWidget* form, int index)
-{
-    QComboBox* kinds = nullptr;
-    for (QComboBox* c : form->findChildren<QComboBox*>())
-        if (forms::tag(c) == QLatin1String("ReferenceTypeComboBox"))
-            kinds = c;
-    ASSERT_NE(kinds, nullptr);
-    QTest::mouseClick(kinds, Qt::LeftButton, Qt::NoModifier, kinds->rect().center());
-    QTest::keyClick(kinds, Qt::Key_Escape);
-    while (kinds->currentIndex() < index)
-        QTest::keyClick(kinds, Qt::Key_Down);
-    while (kinds->currentIndex() > index)
-        QTest::keyClick(kinds, Qt::Key_Up);
-    ASSERT_EQ(kinds->currentIndex(), index);
 }
 
 void chooseOption(QWidget* form, const QString& caption)
@@ -168,15 +96,7 @@ QStringList listedFor(QWidget* form, int kind)
 class ReferenceRoad : public RunningProgram {
 protected:
     // The paper set up with the start-up dialog's defaults (Turabian).
-    void setUpPaper()
-    {
-        host_->Run(QStringLiteral("ApplyQuilloPaper"));
-        QCoreApplication::processEvents();
-        QDialog* startup = shownDialogTitled(QStringLiteral("Start your QuilloPaper"));
-        ASSERT_NE(startup, nullptr);
-        press(buttonCaptioned(startup, QStringLiteral("OK")));
-        host::drainEvents(10000);
-    }
+    void setUpPaper() { setUpPaperWithDefaults(*host_); }
 
     // The text between the bibliography's bookmarks ("" without them).
     QString bibliographyText(const word::DocumentPtr& d) const

@@ -1,8 +1,9 @@
 // The keywords and notes editors opened from the Book frame's own fields
 // through the real container, the reference frame proxy, the subform
 // utilities and the field-editor host, and their OK written back.
-#include "references/template/editors/KeywordsForm.h"
-#include "references/template/editors/NotesForm.h"
+#include "references/editors/KeywordsForm.h"
+#include "references/editors/NotesForm.h"
+#include "references/editors/YearForm.h"
 #include "tests/references/subforms/SubformTestSupport.h"
 
 #include <QDir>
@@ -117,5 +118,35 @@ TEST_F(FrameProxyEditorsTest, NotesBoxOpensItsEditorAndOkWritesBothLines)
     QTest::qWait(20);
     EXPECT_EQ(box->text(), QStringLiteral("Read chapter 2\r\nand the maps"));
     EXPECT_TRUE(shownEditors<template_::NotesForm>().isEmpty()) << "the write opened no editor";
+    EXPECT_TRUE(errors->questions.isEmpty()) << errorText();
+}
+
+TEST_F(FrameProxyEditorsTest, AnotherFieldEndsTheOpenEditorWithItsOwnFieldFirst)
+{
+    auto* book = frame<frames::Book>(0);
+    ASSERT_TRUE(book);
+    auto tagged = [book](const char* tag) -> QLineEdit* {
+        for (QLineEdit* box : book->findChildren<QLineEdit*>())
+            if (forms::tag(box) == QLatin1String(tag))
+                return box;
+        return nullptr;
+    };
+    QLineEdit* yearBox = tagged("Year,year");
+    QLineEdit* titleBox = tagged("Title,title");
+    ASSERT_TRUE(yearBox && titleBox);
+
+    type(yearBox, QStringLiteral("[ c.  1999 ]"));
+    ASSERT_EQ(shownEditors<template_::YearForm>().size(), 1);
+    QPointer<template_::YearForm> editor = shownEditors<template_::YearForm>().first();
+
+    // The title changes (a drop, say) while the year editor is open and the
+    // year box keeps the focus: the year field is normalised by the year
+    // template, and the title is left as it came for its own editor.
+    forms::setText(titleBox, QStringLiteral(" A title "));
+    QTest::qWait(20);
+    EXPECT_TRUE(!editor || !editor->isVisible());
+    EXPECT_EQ(yearBox->text(), QStringLiteral("[c. 1999]"));
+    EXPECT_EQ(titleBox->text(), QStringLiteral(" A title "));
+    EXPECT_EQ(proxy->subformUtilities()->parentWidget(), titleBox);
     EXPECT_TRUE(errors->questions.isEmpty()) << errorText();
 }

@@ -1,9 +1,9 @@
-#include "references/template/editors/NotesForm.h"
+#include "references/editors/NotesForm.h"
 
 #include "platform/forms/Appearance.h"
 #include "platform/forms/Twips.h"
 #include "references/template/Library.h"
-#include "references/template/editors/Callback.h"
+#include "references/editors/Callback.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/AnswerButton.h"
 #include "platform/forms/Twips.h"
-#include "references/template/editors/KeywordsForm.h"
+#include "references/editors/KeywordsForm.h"
 #include "tests/support/EditorHost.h"
 
 #include <QLabel>

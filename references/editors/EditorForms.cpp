@@ -1,4 +1,4 @@
-#include "references/template/editors/EditorForms.h"
+#include "references/editors/EditorForms.h"
 
 #include "platform/forms/PopupForm.h"
 #include "references/interfaces/IPartTemplateFactory.h"
@@ -51,6 +51,8 @@ bool registerEditorForm(qint16 code, EditorFormBuilder builder)
 void unregisterEditorForm(qint16 code) { table().builders.remove(code); }
 
 bool isEditorFormRegistered(qint16 code) { return table().builders.contains(code); }
+
+EditorFormBuilder editorFormBuilder(qint16 code) { return table().builders.value(code); }
 
 reference::IEditorForm* buildEditorForm(qint16 code)
 {

@@ -1,4 +1,4 @@
-#include "references/template/editors/KeywordsForm.h"
+#include "references/editors/KeywordsForm.h"
 
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/Appearance.h"
@@ -7,7 +7,7 @@
 #include "references/interfaces/IPartTemplateFactory.h"
 #include "references/template/Library.h"
 #include "references/template/Main2.h"
-#include "references/template/editors/Callback.h"
+#include "references/editors/Callback.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 

@@ -1,4 +1,4 @@
-#include "references/template/editors/Callback.h"
+#include "references/editors/Callback.h"
 
 #include "references/template/Library.h"
 

@@ -1,4 +1,4 @@
-#include "references/template/editors/SubFormProxy.h"
+#include "references/editors/SubFormProxy.h"
 
 #include "common/runtime/CommonLogger.h"
 #include "platform/automation/Error.h"
@@ -6,7 +6,7 @@
 #include "platform/forms/WindowHandles.h"
 #include "platform/forms/WindowMessages.h"
 #include "references/template/Library.h"
-#include "references/template/editors/EditorForms.h"
+#include "references/editors/EditorForms.h"
 #include "services/subclasser/Subclasser.h"
 
 #include <QScopeGuard>
@@ -114,6 +114,12 @@ bool SubFormProxy::ShowForm(qint16 targetOutputTemplateInt, const QString& produ
                         if (isSearchForm(form()))
                             setForm(nullptr);
                     }
+                    if (form() && targetOutputTemplate != mFormCode) {
+                        // Another field's popup: the open one ends as a hide
+                        // ends it, so no editor gets another field's templates.
+                        HideForm(reference::hide::UserTurnedAway);
+                        setForm(nullptr);
+                    }
                     if (!form()) {
                         reference::IEditorForm* built = initForm(targetOutputTemplate, productName, icon, parentForm);
                         if (!built) {
@@ -126,6 +132,7 @@ bool SubFormProxy::ShowForm(qint16 targetOutputTemplateInt, const QString& produ
                             return true;
                         }
                         setForm(built);
+                        mFormCode = targetOutputTemplate;
                         // The popup was shown before its hook started: it is
                         // asked for its size limits once it is watched.
                         forms::askSizeLimits(built->hwnd());

@@ -7,7 +7,7 @@
 #include "platform/forms/WindowMessages.h"
 #include "references/template/Library.h"
 #include "references/template/Main2.h"
-#include "references/template/editors/SubFormProxy.h"
+#include "references/editors/SubFormProxy.h"
 #include "services/subclasser/SubclasserImpl.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/SubformFixtures.h"
@@ -112,22 +112,32 @@ TEST_F(SubformHost, EditorAndSearchFormSequencesAsThePartLists)
     };
     const QStringList none;
     const std::vector<Case> cases{
+        // Another field's code ends the open editor as HideForm(0) does,
+        // then opens the new popup as with none open.
         {"another field while an editor is open",
          [](SubformHost& t) {
              EXPECT_FALSE(t.show(11, "a"));
-             EXPECT_TRUE(t.show(5, "b"));
-             EXPECT_EQ(t.year.builtCount(), 0);
-             EXPECT_EQ(t.keywords.last()->refreshes, (QStringList{"a|second", "b|second"}));
+             FixtureEditor* keywordsEditor = t.keywords.last();
+             EXPECT_FALSE(t.show(5, "b"));
+             EXPECT_EQ(keywordsEditor->terminates, 1);
+             EXPECT_EQ(keywordsEditor->refreshes, (QStringList{"a|second"}));
+             ASSERT_EQ(t.year.builtCount(), 1);
+             EXPECT_EQ(t.year.last()->refreshes, (QStringList{"b|second"}));
          },
-         none, "Fixture11"},
+         {"ProcessSubformWorkCompleted(11)", "{", "}", "HideFormPostProcessing"},
+         "Fixture5"},
         {"16 while an editor is open",
          [](SubformHost& t) {
              t.show(11, "a");
-             EXPECT_TRUE(t.show(16, "b"));
-             EXPECT_FALSE(t.searchForm()->isVisible());
-             EXPECT_EQ(t.keywords.last()->refreshes.size(), 2);
+             FixtureEditor* keywordsEditor = t.keywords.last();
+             EXPECT_FALSE(t.show(16, "b"));
+             EXPECT_EQ(keywordsEditor->terminates, 1);
+             EXPECT_EQ(keywordsEditor->refreshes.size(), 1);
+             EXPECT_TRUE(t.searchForm()->isVisible());
+             EXPECT_EQ(t.searchForm()->refreshes, (QStringList{"b|second"}));
          },
-         none, "Fixture11"},
+         {"ProcessSubformWorkCompleted(11)", "{", "}", "HideFormPostProcessing"},
+         "SearchForm"},
         {"another code while the search form is open",
          [](SubformHost& t) {
              EXPECT_FALSE(t.show(16, "a"));
@@ -394,6 +404,7 @@ TEST_F(SubformHost, ACodeWithoutAPopupFailsThroughTheLayerAndStartsNoSubclasser)
 TEST_F(SubformHost, EditorsNotInThisBuildAndAMissingSearchLibraryOpenNothing)
 {
     start(false);
+    const EditorsWithdrawn notInThisBuild{0, 1, 4};
     EXPECT_EQ(host->SearchController(), nullptr);
     for (qint16 code : {0, 1, 4, 16}) {
         SCOPED_TRACE(code);

@@ -2,8 +2,8 @@
 // receivers in order; results start empty and come back as the receivers
 // left them; arguments are the caller's variables. And the editor table:
 // only codes with an editor of the template library can be registered.
-#include "references/template/editors/Callback.h"
-#include "references/template/editors/EditorForms.h"
+#include "references/editors/Callback.h"
+#include "references/editors/EditorForms.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>

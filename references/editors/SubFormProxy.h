@@ -8,6 +8,10 @@
 //     takes the search library's form ("QuilloHunt.Main2");
 //   - hands every popup the same Callback and relays each of its reports as
 //     one call of the stub's member, arguments and results unchanged;
+//   - refreshes the open popup for a request of its own code; a request of
+//     another code (16 included) first ends it as HideForm(0) does, then
+//     opens the new popup as with none open, so that no editor ever gets
+//     another field's templates;
 //   - keeps at most one popup open, flush against the reference form's
 //     right edge: two subclassers watch the reference form's window and the
 //     popup's, and a move of either has the stub place the other again;
@@ -27,7 +31,7 @@
 #include "references/interfaces/ISearchLibrary.h"
 #include "references/interfaces/ISubFormProxy.h"
 #include "references/interfaces/ISubformCallbackStub.h"
-#include "references/template/editors/Callback.h"
+#include "references/editors/Callback.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -93,6 +97,8 @@ private:
     std::shared_ptr<reference::ISearchLibrary> mSearchFormProxy;
     reference::IEditorForm* mForm = nullptr;
     QPointer<QWidget> mFormWindow;
+    // The field type code the open popup was built for.
+    qint16 mFormCode = -1;
     std::shared_ptr<Hook> mParentHook;
     std::shared_ptr<Hook> mPopupHook;
     std::shared_ptr<Callback> mCallbackToMe;

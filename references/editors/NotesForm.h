@@ -11,7 +11,7 @@
 //     form->ParentWidgetChanged({}, {}, QStringLiteral("a\r\nb"), QString());
 //     form->Notes()->text();                       // "a\r\nb"
 #include "common/errortrap/rirProtector.h"
-#include "references/template/editors/FieldEditorForm.h"
+#include "references/editors/FieldEditorForm.h"
 
 #include <QPlainTextEdit>
 

@@ -14,7 +14,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
 #include "references/interfaces/IKeywordsTemplate.h"
-#include "references/template/editors/FieldEditorForm.h"
+#include "references/editors/FieldEditorForm.h"
 
 #include <QMap>
 #include <QStringList>

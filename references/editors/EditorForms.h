@@ -29,6 +29,8 @@ bool hasPopup(qint16 code);
 bool registerEditorForm(qint16 code, EditorFormBuilder builder);
 void unregisterEditorForm(qint16 code);
 bool isEditorFormRegistered(qint16 code);
+// The builder registered for a code; empty when none is.
+EditorFormBuilder editorFormBuilder(qint16 code);
 
 // A new form of the code's editor, not shown; nullptr when none is
 // registered. The library counts it loaded until it unloads.

@@ -3,7 +3,7 @@
 // text written back with its line breaks, the ways it ends, and its layout.
 #include "platform/forms/AnswerButton.h"
 #include "platform/forms/Twips.h"
-#include "references/template/editors/NotesForm.h"
+#include "references/editors/NotesForm.h"
 #include "tests/support/EditorHost.h"
 
 #include <QApplication>

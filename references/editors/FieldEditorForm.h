@@ -1,0 +1,104 @@
+#pragma once
+// FieldEditorForm: the base of the template library's popup field editors.
+// It gives the editor contract's common part on the popup form base: the
+// kept callback, the window icon, the product name, the window handle, the
+// name, the frame's place in twips, showing and unloading. An editor adds
+// its controls, ParentWidgetChanged, and its two reports:
+//
+//     void okClicked()   { QString a = main->text(), b = second->text();
+//                          editorCallback()->setParentWidgetsValue(a, b); Unload(); }
+//     void Form_Unload(bool&) override { reportTerminate(11); }
+//
+// The frame the editors share: setupEditorWindow gives the window style
+// (modeless, fixed single border, close box, no minimise or maximise,
+// Tahoma 8.25 pt, the client area in twips); addOkCancel builds the OK and
+// Cancel button array (tags "OkButton" and "CancelButton"; Enter presses OK,
+// Esc and the automatic answer press Cancel); templateAs casts a template
+// handed over by the host to the form's interface, error 91 when it is
+// missing or of another class. An editor is listed among the library's
+// loaded forms from its showing to its unload, and its controls take their
+// own mouse moves (forms::stopMouseMoves) from its showing on.
+#include "platform/automation/Error.h"
+#include "platform/automation/Object.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/PopupForm.h"
+#include "references/interfaces/IEditorForm.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace quillo::template_ {
+
+class Callback;
+
+class FieldEditorForm : public forms::PopupForm, public reference::IEditorForm {
+public:
+    explicit FieldEditorForm(const QString& name, QWidget* parent = nullptr);
+    ~FieldEditorForm() override;
+
+    void Initialize(const reference::IEditorCallbackPtr& callback, const QString& productName,
+                    const QIcon& icon) override;
+    void Show(qint16 modal, QWidget* owner) override;
+    qint32 hwnd() override;
+    QString Name() const override;
+    qint32 Left() const override;
+    qint32 Top() const override;
+    void setLeft(qint32 twips) override;
+    void setTop(qint32 twips) override;
+    bool Unload() override;
+    QWidget* widget() override { return this; }
+
+protected:
+    // The callback as the library's own editors call it (null before
+    // Initialize, or when it is not this library's Callback).
+    Callback* editorCallback() const;
+    const QString& productName() const { return productName_; }
+    // Reports the end of the editor with its field type code.
+    void reportTerminate(qint16 code);
+    // Lets go of the callback as the form unloads.
+    void releaseCallback() { callback_.reset(); }
+    // Control handlers run only while the form is loaded: hiding an
+    // unloading form moves the focus out of its boxes, and their handlers
+    // must not reach released templates.
+    bool handlersActive() const { return isLoaded(); }
+
+    // The editors' window: caption, style, font and client area (twips).
+    void setupEditorWindow(const QString& caption, int widthTwips, int heightTwips);
+    // CommandButton(0) "OK" (tag "OkButton", default) and CommandButton(1)
+    // "Cancel" (tag "CancelButton", the cancel button), 960 x 360 twips each
+    // at the given lefts and top.
+    void addOkCancel(forms::ControlArray<QPushButton>& buttons, int okLeft, int cancelLeft, int top);
+    // Whether a clicked element of the button array is OK (any other tag is Cancel).
+    static bool isOkButton(const QPushButton* button);
+
+    // The template as the form's interface; error 91 (source: the form's
+    // module name) when there is none or it is of another class.
+    template <class T>
+    static std::shared_ptr<T> templateAs(const ObjectPtr& object, const QString& source)
+    {
+        auto typed = std::dynamic_pointer_cast<T>(object);
+        if (!typed)
+            throw Error::objectNotSet(source);
+        return typed;
+    }
+
+    // A caption-less label over `control` that takes the mouse moves only
+    // while the control is disabled (a disabled control gets none); while
+    // it is enabled the moves reach the control itself. The handler runs
+    // on every move over the label (buttons, shift keys, place in twips).
+    QLabel* addTooltipLabel(QWidget* control, const QString& name,
+                            std::function<void(int button, int shift, int x, int y)> handler);
+
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    std::shared_ptr<Callback> callback_;
+    QString productName_;
+};
+
+}  // namespace quillo::template_

@@ -1,0 +1,146 @@
+#pragma once
+// Driving the running program's reference form as a person does: the form
+// on show, its entry fields by tag, typing into a field and leaving it,
+// pressing a button, choosing a kind, and typing into a field to open its
+// field editor beside the form.
+//
+//     QDialog* form = referenceForm();
+//     typeField(entryField(form, QStringLiteral("Title,title")), QStringLiteral("Slow Rivers"));
+//     template_::FieldEditorForm* editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Year,year"), "1999");
+#include "platform/forms/Appearance.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/Program.h"
+#include "references/editors/FieldEditorForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quillo::test {
+
+// The dialog on show with this caption, or none.
+inline QDialog* shownDialogTitled(const QString& title)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (d && d->isVisible() && d->windowTitle() == title)
+            return d;
+    }
+    return nullptr;
+}
+
+// The visible button of the form with this caption (ampersands not counted).
+inline QPushButton* buttonCaptioned(QWidget* form, const QString& caption)
+{
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (b->isVisibleTo(form) && b->text().remove(QLatin1Char('&')) == caption)
+            return b;
+    return nullptr;
+}
+
+// The reference form on show (a form of an earlier library run may still
+// wait to be deleted).
+inline QDialog* referenceForm()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w);
+            d && d->objectName() == QLatin1String("FootnoteForm") && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// The visible entry field of the form whose tag is `tag`.
+inline QLineEdit* entryField(QWidget* form, const QString& tag)
+{
+    for (QLineEdit* e : form->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(form) && forms::tag(e) == tag)
+            return e;
+    return nullptr;
+}
+
+// Types into a field as a person does, then leaves it with Tab.
+inline void typeField(QLineEdit* e, const QString& text)
+{
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Tab);
+}
+
+// Presses a button with the mouse; it must be enabled.
+inline void press(QPushButton* b)
+{
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+}
+
+// Chooses a reference kind in the form's kind list with the keyboard, as a
+// person steps down it.
+inline void chooseKind(QWidget* form, int index)
+{
+    QComboBox* kinds = nullptr;
+    for (QComboBox* c : form->findChildren<QComboBox*>())
+        if (forms::tag(c) == QLatin1String("ReferenceTypeComboBox"))
+            kinds = c;
+    ASSERT_NE(kinds, nullptr);
+    QTest::mouseClick(kinds, Qt::LeftButton, Qt::NoModifier, kinds->rect().center());
+    QTest::keyClick(kinds, Qt::Key_Escape);
+    while (kinds->currentIndex() < index)
+        QTest::keyClick(kinds, Qt::Key_Down);
+    while (kinds->currentIndex() > index)
+        QTest::keyClick(kinds, Qt::Key_Up);
+    ASSERT_EQ(kinds->currentIndex(), index);
+}
+
+// The paper set up with the start-up dialog's defaults (Turabian).
+inline void setUpPaperWithDefaults(host::HostApplication& host)
+{
+    host.Run(QStringLiteral("ApplyQuilloPaper"));
+    QCoreApplication::processEvents();
+    QDialog* startup = shownDialogTitled(QStringLiteral("Start your QuilloPaper"));
+    ASSERT_NE(startup, nullptr);
+    press(buttonCaptioned(startup, QStringLiteral("OK")));
+    host::drainEvents(10000);
+}
+
+// The field editor shown beside the form, or none.
+inline template_::FieldEditorForm* shownFieldEditor()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* editor = dynamic_cast<template_::FieldEditorForm*>(w); editor && editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+// Chooses the kind, then types the text into the visible entry field of the
+// tag without leaving it; returns the editor shown beside the form.
+inline template_::FieldEditorForm* typeIntoFieldOfKind(QWidget* form, int kind, const QString& tag,
+                                                      const QString& text)
+{
+    chooseKind(form, kind);
+    QLineEdit* e = entryField(form, tag);
+    if (!e) {
+        ADD_FAILURE() << "no visible field " << tag.toStdString();
+        return nullptr;
+    }
+    // A window manager activates the form and maps the editor later than
+    // the platform call returns: both are waited for, a second at most.
+    form->activateWindow();
+    (void)QTest::qWaitForWindowActive(form, 1000);
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
+    (void)QTest::qWaitFor([e] { return e->hasFocus(); }, 1000);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
+    (void)QTest::qWaitFor([] { return shownFieldEditor() != nullptr; }, 1000);
+    return shownFieldEditor();
+}
+
+}  // namespace quillo::test
