@@ -55,18 +55,14 @@ qint16 ListViewColumnResizer::addRow(const QStringList& words, qint16& index, qi
         const int count = mListView->rowCount();
         if (index == -1 && inSortedOrder) {
             const int column = mListView->sortKey();
-            const QString text = words.value(column).toUpper();
-            const bool descending = mListView->sortOrder() == Qt::DescendingOrder;
-            int at = qMax(1, int(firstRowHeader) + 1);
-            for (; at <= count; ++at) {
-                const int order = mListView->compareWithRow(text, at, column);
-                if (descending ? order > 0 : order < 0)
-                    break;
-            }
-            index = qint16(qMin(at, count + 1));
-        } else if (index == -1) {
-            index = qint16(count + 1);
+            index = qint16(mListView->placeInOrder(words.value(column).toUpper(), column, mListView->sortOrder(),
+                                                   qMax(1, int(firstRowHeader) + 1)));
+            mListView->insertRowInOrder(index, words);
+            position = index;
+            return;
         }
+        if (index == -1)
+            index = qint16(count + 1);
         mListView->insertRow(index, words);
         position = index;
     });

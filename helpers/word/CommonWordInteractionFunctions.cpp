@@ -14,6 +14,7 @@
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/TextInfo.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -172,10 +173,31 @@ float GetRightMarginInPoints(const word::PageSetupPtr& PageSetup)
     return float(PageSetup->PageWidth() - PageSetup->LeftMargin() - PageSetup->RightMargin() - 1.0);
 }
 
-QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, QString& subTitle)
+namespace {
+
+// What FindDecoratedComponent finds in a range: the decorated text and, when
+// a second run of the same decoration follows, the first run's text.
+struct DecoratedParts {
+    QString result;
+    QString subTitle;
+    bool hasSubTitle = false;
+};
+
+// More ranges than a paper's notes and entries: past it the kept answers
+// start again.
+constexpr qsizetype kMaxKeptDecoratedParts = 50000;
+
+// The answers kept under each range's formatting key and text: a range
+// written alike gives the same answer, and any change of its text, its
+// formatting or the styles gives another key.
+QHash<QString, DecoratedParts>& keptDecoratedParts()
 {
-    if (!theRange)
-        throw Error::objectNotSet();
+    thread_local QHash<QString, DecoratedParts> kept;
+    return kept;
+}
+
+DecoratedParts searchDecoratedParts(const word::RangePtr& theRange)
+{
     // One search for a formatting over a part of the range; the found run
     // or nullptr. Both searches use the same criterion.
     auto search = [](const word::RangePtr& where, bool italic) -> word::RangePtr {
@@ -194,6 +216,7 @@ QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& th
         return where;
     };
 
+    DecoratedParts parts;
     bool italic = true;
     word::RangePtr first = search(theRange->Duplicate(), italic);
     if (!first) {
@@ -201,19 +224,47 @@ QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& th
         first = search(theRange->Duplicate(), italic);
     }
     if (!first)
-        return QString();
+        return parts;
 
-    QString result = first->Text().trimmed();
+    parts.result = first->Text().trimmed();
     // The rest of the range after the first run, searched with the same criterion.
     if (first->End() < theRange->End()) {
         word::RangePtr rest = theRange->Duplicate();
         rest->SetRange(first->End(), theRange->End());
         if (const word::RangePtr second = search(rest, italic)) {
-            subTitle = result;
-            result = second->Text().trimmed();
+            parts.subTitle = parts.result;
+            parts.hasSubTitle = true;
+            parts.result = second->Text().trimmed();
         }
     }
-    return result;
+    return parts;
+}
+
+}  // namespace
+
+QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, QString& subTitle)
+{
+    if (!theRange)
+        throw Error::objectNotSet();
+    QString key = theRange->formattingKey();
+    DecoratedParts parts;
+    if (key.isEmpty()) {
+        parts = searchDecoratedParts(theRange);
+    } else {
+        key += QChar(0) + theRange->Text();
+        QHash<QString, DecoratedParts>& kept = keptDecoratedParts();
+        if (const auto found = kept.constFind(key); found != kept.constEnd()) {
+            parts = *found;
+        } else {
+            parts = searchDecoratedParts(theRange);
+            if (kept.size() >= kMaxKeptDecoratedParts)
+                kept.clear();
+            kept.insert(key, parts);
+        }
+    }
+    if (parts.hasSubTitle)
+        subTitle = parts.subTitle;
+    return parts.result;
 }
 
 void GuaranteedVisibleMsgBox(LibraryContext& ctx, const QString& prompt, const QString& title)

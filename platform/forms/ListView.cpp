@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace quillo::forms {
 
 namespace {
@@ -69,25 +71,32 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     // The row index follows the rows; a reset (clear) drops it.
     QAbstractItemModel* rows = model();
     connect(rows, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        if (!insertingInOrder_)
+            knownOrder_.valid = false;
         if (!parent.isValid())
             indexRows(first, last, true);
     });
     connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex& parent, int first, int last) {
+                knownOrder_.valid = false;
                 if (!parent.isValid())
                     indexRows(first, last, false);
             });
     connect(rows, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        knownOrder_.valid = false;
         if (from.parent().isValid())
             return;
         for (int r = from.row(); r <= to.row(); ++r)
             reindexRow(r);
     });
     connect(rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        knownOrder_.valid = false;
         indexed_ = false;
         keyOf_.clear();
         rowsWithKey_.clear();
     });
+    connect(rows, &QAbstractItemModel::layoutChanged, this, [this] { knownOrder_.valid = false; });
+    connect(rows, &QAbstractItemModel::rowsMoved, this, [this] { knownOrder_.valid = false; });
 }
 
 namespace {
@@ -210,6 +219,61 @@ QTreeWidgetItem* ListView::insertRow(int position, const QStringList& words)
     if (sorted_)
         sortNow();
     return item;
+}
+
+QTreeWidgetItem* ListView::insertRowInOrder(int position, const QStringList& words)
+{
+    const bool kept = knownOrder_.valid;
+    insertingInOrder_ = true;
+    QTreeWidgetItem* item = nullptr;
+    try {
+        item = insertRow(position, words);
+    } catch (...) {
+        insertingInOrder_ = false;
+        throw;
+    }
+    insertingInOrder_ = false;
+    // A sort on insertion (sorted()) has already forgotten the order.
+    knownOrder_.valid = kept && knownOrder_.valid && !sorted_;
+    return item;
+}
+
+int ListView::placeInOrder(const QString& upperText, int column, Qt::SortOrder order, int firstRow) const
+{
+    const int count = rowCount();
+    const bool descending = order == Qt::DescendingOrder;
+    // Whether text goes before the row at a position.
+    auto before = [&](int position) {
+        const int compared = compareWithRow(upperText, position, column);
+        return descending ? compared > 0 : compared < 0;
+    };
+    const int first = std::max(1, firstRow);
+    if (!knownOrder_.matches(column, order, first)) {
+        bool inOrder = true;
+        for (int position = first + 1; position <= count && inOrder; ++position) {
+            const int compared =
+                QString::compare(sortTextAt(position - 1, column), sortTextAt(position, column), Qt::CaseSensitive);
+            inOrder = descending ? compared >= 0 : compared <= 0;
+        }
+        if (!inOrder) {
+            int at = first;
+            while (at <= count && !before(at))
+                ++at;
+            return std::min(at, count + 1);
+        }
+        knownOrder_ = KnownOrder{true, column, order, first};
+    }
+    // In order, the rows text goes before are the last ones: the first of
+    // them is found by halving.
+    int low = first, high = count + 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (before(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return std::min(low, count + 1);
 }
 
 void ListView::removeRow(int position)

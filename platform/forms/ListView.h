@@ -67,6 +67,19 @@ public:
         return QString::compare(upperText, sortTextAt(position, column), Qt::CaseSensitive);
     }
 
+    // The place for a row whose column text, upper-cased, is upperText, so
+    // that it follows the rows from firstRow that it does not sort before:
+    // the first row from firstRow that sorts after it (before it, for a
+    // descending order), else rowCount() + 1. Once the list has seen that
+    // its rows from firstRow are in that order, it keeps knowing so while
+    // rows go in only through insertRowInOrder, and finds the place by
+    // halving; any other insertion, a removal, a change of a cell or a sort
+    // makes it look again. A list out of order is walked row after row.
+    int placeInOrder(const QString& upperText, int column, Qt::SortOrder order, int firstRow) const;
+    // insertRow at a place placeInOrder gave for the row's text: a list seen
+    // in order stays known to be.
+    QTreeWidgetItem* insertRowInOrder(int position, const QStringList& words);
+
     // ---- Finding rows by their texts ----
     // Whether some row's first texts.size() columns hold these texts, case
     // ignored (as QString::compare with Qt::CaseInsensitive compares). The
@@ -91,6 +104,21 @@ private:
     mutable int indexedColumns_ = 0;
     mutable QHash<const QTreeWidgetItem*, QString> keyOf_;
     mutable QHash<QString, int> rowsWithKey_;
+
+    // The rows from firstRow seen in order by column (ascending or
+    // descending); forgotten by any change placeInOrder did not make.
+    struct KnownOrder {
+        bool valid = false;
+        int column = 0;
+        Qt::SortOrder order = Qt::AscendingOrder;
+        int firstRow = 1;
+        bool matches(int c, Qt::SortOrder o, int f) const
+        {
+            return valid && column == c && order == o && firstRow == f;
+        }
+    };
+    mutable KnownOrder knownOrder_;
+    bool insertingInOrder_ = false;
 
     QMap<QString, QIcon> icons_;
     QStringList iconKeys_;

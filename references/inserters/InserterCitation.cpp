@@ -281,6 +281,7 @@ void InserterCitation::InitializeBibliographyAuthors()
         if (!list)
             return;
         ICitationSource& model = source();
+        const ReferenceInserter::SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = list->Paragraphs();
         const int count = paragraphs->Count();
         if (count > 32767)

@@ -86,6 +86,7 @@ bool InserterCitation::SetLetterForFirstEntry()
 qint32 InserterCitation::SkipGreaterThanTitles(qint16& currentLetter)
 {
     return trap(context(), kLettersModule, "SkipGreaterThanTitles", {{"currentLetter", currentLetter}}, this, [&] {
+        const RI::SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = mWorkingRange->Paragraphs();
         const qint16 count = paragraphCount(paragraphs);
         const QString elidedMark = mSameAuthorStr + QLatin1Char('.');
@@ -110,6 +111,7 @@ qint32 InserterCitation::SkipGreaterThanTitles(qint16& currentLetter)
 void InserterCitation::IncrementRestOfLetters(qint16& currentLetter)
 {
     trap(context(), kLettersModule, "IncrementRestOfLetters", {{"currentLetter", currentLetter}}, this, [&] {
+        const RI::SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = mWorkingRange->Paragraphs();
         const qint16 count = paragraphCount(paragraphs);
         const QString elidedMark = mSameAuthorStr + QLatin1Char('.');

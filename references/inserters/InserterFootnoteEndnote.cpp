@@ -335,18 +335,23 @@ IFormattedStringPtr InserterFootnoteEndnote::generateShortenedVersion(qint16& re
                 shortenedReference = newFormattedString();
             shortenedReference->Reset();
             QString text;
+            SameEntryScopeHold scope(*this);
             word::RangePtr range = FootnoteEndnoteRange(referenceIndex, text);
             // A note that does not cite the entry gives no text: the kept
             // answer spares the model reading it again.
-            if ((!range || citesCurrentEntry(range)) &&
-                model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
-                return shortenedReference;
+            if (!range || citesCurrentEntry(range)) {
+                if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
+                    return shortenedReference;
+                scope.refresh();
+            }
             referenceIndex = noteIndex(referenceIndex - 1);
             while (referenceIndex >= 1) {
                 range = FootnoteEndnoteRange(referenceIndex, text);
-                if (!isIbid(text) && (!range || citesCurrentEntry(range)) &&
-                    model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
-                    return shortenedReference;
+                if (!isIbid(text) && (!range || citesCurrentEntry(range))) {
+                    if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
+                        return shortenedReference;
+                    scope.refresh();
+                }
                 referenceIndex = noteIndex(referenceIndex - 1);
             }
             return nullptr;
@@ -546,10 +551,34 @@ bool InserterFootnoteEndnote::isIbid(const QString& str)
     return trap(context(), kModule, "isIbid", {{"str", str}}, this, [&] { return strings().startsWith(str, kIbid); });
 }
 
+InserterFootnoteEndnote::SameEntryScopeHold::SameEntryScopeHold(InserterFootnoteEndnote& inserter)
+    : inserter_(inserter)
+{
+    if (inserter_.mSameEntry.held)
+        return;
+    outer_ = true;
+    inserter_.mSameEntry.held = true;
+    refresh();
+}
+
+InserterFootnoteEndnote::SameEntryScopeHold::~SameEntryScopeHold()
+{
+    if (!outer_)
+        return;
+    inserter_.mSameEntry.held = false;
+    inserter_.mSameEntry.heldScope.clear();
+}
+
+void InserterFootnoteEndnote::SameEntryScopeHold::refresh()
+{
+    if (outer_)
+        inserter_.mSameEntry.heldScope = inserter_.model().sameEntryScope();
+}
+
 bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange)
 {
     return trap(context(), kModule, "citesCurrentEntry", {}, this, [&] {
-        const QString scope = model().sameEntryScope();
+        const QString scope = mSameEntry.held ? mSameEntry.heldScope : model().sameEntryScope();
         if (scope.isEmpty() || !noteRange) {
             ++mSameEntry.reads;
             return model().rangeIsSameEntry(noteRange);
@@ -558,16 +587,23 @@ bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange)
             mSameEntry.byNote.clear();
             mSameEntry.scope = scope;
         }
-        // The note's formatting is searched once, for the key and the answer.
+        // The note's text and formatting key it; where the engine gives no
+        // formatting key, its italic or underlined parts stand in the key.
         QString subTitle;
-        const QString decorated =
-            CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
+        QString decorated;
         const QChar separator(0);
-        const QString key = noteRange->Text() + separator + decorated + separator + subTitle;
+        const QString formatting = noteRange->formattingKey();
+        const bool found = formatting.isEmpty();
+        if (found)
+            decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
+        const QString key = noteRange->Text() + separator +
+                            (found ? QLatin1Char('d') + decorated + separator + subTitle : QLatin1Char('f') + formatting);
         const auto kept = mSameEntry.byNote.constFind(key);
         if (kept != mSameEntry.byNote.constEnd())
             return *kept;
         ++mSameEntry.reads;
+        if (!found)
+            decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
         const bool answer = model().rangeIsSameEntry(noteRange, decorated, subTitle);
         if (mSameEntry.byNote.size() >= kMaxKeptAnswers)
             mSameEntry.byNote.clear();

@@ -121,9 +121,10 @@ public:
     bool isIbid(const QString& str);
     // Empty, or begins with a reference mark (character 2).
     bool isStartOfText(const QString& str);
-    // The model's rangeIsSameEntry, kept by the note's text and its italic or
-    // underlined parts while the model's sameEntryScope stays the same: a
-    // note that has not changed is not read again for the same entry.
+    // The model's rangeIsSameEntry, kept by the note's text and formatting
+    // (the engine's formattingKey, else its italic or underlined parts)
+    // while the model's sameEntryScope stays the same: a note that has not
+    // changed is not read again for the same entry.
     bool citesCurrentEntry(const word::RangePtr& noteRange);
     // How many notes were read by the model, not answered from the kept ones.
     qint64 sameEntryReads() const { return mSameEntry.reads; }
@@ -145,7 +146,26 @@ private:
         QString scope;
         QHash<QString, bool> byNote;
         qint64 reads = 0;
+        // The model's scope while a walk over the notes holds it: worked
+        // out once per walk, and again after the model has rendered a note.
+        QString heldScope;
+        bool held = false;
     } mSameEntry;
+    // Holds the model's sameEntryScope for citesCurrentEntry during a walk
+    // over the notes; holds nest.
+    class SameEntryScopeHold {
+    public:
+        explicit SameEntryScopeHold(InserterFootnoteEndnote& inserter);
+        ~SameEntryScopeHold();
+        SameEntryScopeHold(const SameEntryScopeHold&) = delete;
+        SameEntryScopeHold& operator=(const SameEntryScopeHold&) = delete;
+        // Works the scope out again (the model may have changed it).
+        void refresh();
+
+    private:
+        InserterFootnoteEndnote& inserter_;
+        bool outer_ = false;
+    };
     INoteReferenceReaderPtr mDragDropHandler;
     IFormattedStringPtr longReference;
     IFormattedStringPtr shortenedReference;

@@ -89,7 +89,8 @@ struct Variables : public ModuleVariables {
     QString Heading1Name;
     QString name;
     // The keys read back from bibliography entries (ComparisonWord), by the
-    // entry's text and its italic or underlined parts, so that an entry that
+    // entry's text and formatting (the engine's formattingKey, else its
+    // italic or underlined parts), so that an entry that
     // has not changed is not parsed and rendered again at each insertion. An
     // entry that changes is another key; a change of the source's scope or
     // of the inserter's kind empties it.
@@ -97,6 +98,10 @@ struct Variables : public ModuleVariables {
         QString scope;
         QHash<QString, TargetPhrases> byEntry;
         qint64 reads = 0;  // keys worked out, not taken from the cache
+        // The source's scope while a walk over the entries holds it
+        // (SortKeyScopeHold): worked out once per walk, not once per entry.
+        QString heldScope;
+        bool held = false;
     } mSortKeys;
 
     void dumpModuleVariables(DumpVariables& d) const override;
@@ -155,6 +160,19 @@ void RemoveAuthor(const QString& authorPhrase);
 void FindAuthorEntry();
 bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey, bool& bothStrsAreEqual);
 bool IsElidedAuthor(const QString& authorStr);
+// While one lives, ComparisonWord reads the source's sort-key scope once,
+// not once per entry: a walk over the bibliography's entries holds one, as
+// nothing it does changes the style, the model or its settings. Holds nest.
+class SortKeyScopeHold {
+public:
+    SortKeyScopeHold();
+    ~SortKeyScopeHold();
+    SortKeyScopeHold(const SortKeyScopeHold&) = delete;
+    SortKeyScopeHold& operator=(const SortKeyScopeHold&) = delete;
+
+private:
+    bool outer_ = false;
+};
 // A null theRange reads the cache of the paragraph passed last.
 QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
 QString getAuthorStr(QString str, const QString& tokenizer);

@@ -50,13 +50,16 @@ void removeTrailing(QString& str, const QString& postFix)
 constexpr qsizetype kMaxKeptSortKeys = 50000;
 
 // The key under which the keys of the entry in theRange are kept: its text
-// and its italic or underlined parts (what the title is read from, given
-// back in decorated and subTitle), under the source's scope and the
-// inserter's kind; empty when nothing is kept.
-QString sortKeyCacheKey(const word::RangePtr& theRange, const QString& text, QString& decorated, QString& subTitle)
+// and its formatting (what the title is read from), under the source's
+// scope and the inserter's kind; empty when nothing is kept. Where the
+// engine gives the range no formatting key, the italic or underlined parts
+// themselves stand in the key, and are given back in decorated and subTitle
+// (found is then true).
+QString sortKeyCacheKey(const word::RangePtr& theRange, const QString& text, QString& decorated, QString& subTitle,
+                        bool& found)
 {
     Variables& v = variables();
-    QString scope = bibliographySource().sortKeyScope();
+    QString scope = v.mSortKeys.held ? v.mSortKeys.heldScope : bibliographySource().sortKeyScope();
     if (scope.isEmpty() || !v.mImplementor)
         return QString();
     scope += QLatin1Char('|') + QLatin1String(typeid(*v.mImplementor).name());
@@ -64,12 +67,34 @@ QString sortKeyCacheKey(const word::RangePtr& theRange, const QString& text, QSt
         v.mSortKeys.byEntry.clear();
         v.mSortKeys.scope = scope;
     }
-    decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, subTitle);
     const QChar separator(0);
-    return text + separator + decorated + separator + subTitle;
+    if (const QString formatting = theRange->formattingKey(); !formatting.isEmpty())
+        return text + separator + QLatin1Char('f') + formatting;
+    decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, subTitle);
+    found = true;
+    return text + separator + QLatin1Char('d') + decorated + separator + subTitle;
 }
 
 }  // namespace
+
+SortKeyScopeHold::SortKeyScopeHold()
+{
+    Variables& v = variables();
+    if (v.mSortKeys.held)
+        return;
+    outer_ = true;
+    v.mSortKeys.heldScope = bibliographySource().sortKeyScope();
+    v.mSortKeys.held = true;
+}
+
+SortKeyScopeHold::~SortKeyScopeHold()
+{
+    if (!outer_)
+        return;
+    Variables& v = variables();
+    v.mSortKeys.held = false;
+    v.mSortKeys.heldScope.clear();
+}
 
 int compareText(const QString& a, const QString& b)
 {
@@ -211,6 +236,7 @@ void FindAuthorEntry()
     Variables& v = variables();
     trap(context(), kModule, "FindAuthorEntry", {}, &v, [&] {
         const QString findStr = v.mTargetPhrase[0];
+        const SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = v.mWorkingRange->Paragraphs();
         const int count = paragraphs->Count();
         for (int i = 1; i <= count; ++i) {
@@ -232,6 +258,7 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
     Variables& v = variables();
     return trap(context(), kModule, "FindInsertionPoint",
                 {{"firstKey", firstKey}, {"secondKey", secondKey}, {"bothStrsAreEqual", bothStrsAreEqual}}, &v, [&] {
+                    const SortKeyScopeHold scope;
                     word::ParagraphsPtr paragraphs = workingRange->Paragraphs();
                     const int total = paragraphs->Count();
                     if (total > 32767)
@@ -302,7 +329,8 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
         if (theRange) {
             const QString text = theRange->Text();
             QString decorated, subTitle;
-            const QString entryKey = sortKeyCacheKey(theRange, text, decorated, subTitle);
+            bool found = false;
+            const QString entryKey = sortKeyCacheKey(theRange, text, decorated, subTitle, found);
             if (!entryKey.isEmpty()) {
                 const auto kept = v.mSortKeys.byEntry.constFind(entryKey);
                 if (kept != v.mSortKeys.byEntry.constEnd()) {
@@ -311,6 +339,8 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
                 }
             }
             ++v.mSortKeys.reads;
+            if (!entryKey.isEmpty() && !found)
+                decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, subTitle);
             // The parts found for the key serve the title: the paragraph's
             // formatting is searched once.
             v.mComparisonWords[2] = entryKey.isEmpty()

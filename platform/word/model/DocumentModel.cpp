@@ -7,10 +7,17 @@
 #include "platform/word/model/Xml.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 
 namespace quillo::word::model {
+
+DocumentModel::Serial::Serial()
+{
+    static std::atomic<quint64> next{1};
+    value = next++;
+}
 
 quint64 DocumentModel::changeCount() const
 {

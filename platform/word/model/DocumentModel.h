@@ -191,7 +191,20 @@ public:
         defaultParaCache.reset();
         defaultParagraphStyleCache.reset();
         ++formatEdits;
+        ++styleEdits;
     }
+    // Changes of the styles part (also a snapshot put back, which may bring
+    // other run formats): what a run format means in a paragraph stays the
+    // same while this does.
+    quint64 styleEdits = 0;
+    // This model among all the models of the run: a copy gets a number of
+    // its own, as its tables may then grow apart from the original's.
+    struct Serial {
+        quint64 value;
+        Serial();
+        Serial(const Serial&) : Serial() {}
+        Serial& operator=(const Serial&) { return *this; }
+    } serial;
     // Changes outside the stories' text (formats, styles, variables, properties).
     quint64 formatEdits = 0;
     // The list numbers last computed (see Numbering.cpp).

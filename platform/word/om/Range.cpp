@@ -453,10 +453,16 @@ StylePtr Range::Style()
     std::optional<QString> charStyle;
     bool mixedChar = false;
     const int to = std::min(End(), st.length());
-    for (int i = Start(); i < to; ++i) {
+    // A run's characters share its format: its style is read once per run.
+    std::optional<quint32> lastRun;
+    for (int i = Start(); i < to && !mixedChar; ++i) {
         if (st.isParagraphEnd(i))
             continue;
-        const QString cs = m.runFormats.at(st.attr(i).run).val("w:rStyle").value_or(QString());
+        const quint32 run = st.attr(i).run;
+        if (lastRun == run)
+            continue;
+        lastRun = run;
+        const QString cs = m.runFormats.at(run).val("w:rStyle").value_or(QString());
         if (!charStyle)
             charStyle = cs;
         else if (*charStyle != cs)
@@ -474,6 +480,64 @@ StylePtr Range::Style()
         paraStyle = ps;
     }
     return paraStyle ? std::make_shared<word::Style>(doc_, *paraStyle) : nullptr;
+}
+
+QString Range::formattingKey() const
+{
+    ensureOpen();
+    const model::DocumentModel& m = doc_->model();
+    const model::Story& st = *story_;
+    const int from = std::min(Start(), st.length());
+    const int to = std::min(End(), st.length());
+    // Numbers go in as two 16-bit halves each: the key is compared, never
+    // read.
+    QString key;
+    auto put = [&key](quint64 n) {
+        do {
+            key += QChar(char16_t(n & 0xffff));
+            n >>= 16;
+        } while (n != 0);
+        key += QChar(char16_t(0xffff));
+    };
+    // The document, the styles' state and the story, then one entry per
+    // stretch of characters alike: its run format, hyperlink, the paragraph
+    // format of its paragraph and its length.
+    put(m.serial.value);
+    put(m.styleEdits);
+    put(quint64(st.type()));
+    const int last = st.length() - 1;
+    int mark = from <= last ? st.paragraphEnd(from) : last;
+    quint32 para = mark >= 0 ? st.attr(mark).para : 0;
+    int stretch = 0;
+    model::CharAttr previous;
+    for (int i = from; i < to; ++i) {
+        const model::CharAttr& a = st.attr(i);
+        const char16_t c = st.at(i).unicode();
+        if (a.obj != 0 || a.inTable || a.sectionMark || c == ch::FieldBegin || c == ch::FieldSeparator ||
+            c == ch::FieldEnd)
+            return QString();
+        if (i > mark) {
+            mark = st.paragraphEnd(i);
+            para = st.attr(mark).para;
+            if (stretch > 0)
+                put(quint64(stretch));
+            stretch = 0;
+        }
+        if (stretch > 0 && a.run == previous.run && a.link == previous.link) {
+            ++stretch;
+            continue;
+        }
+        if (stretch > 0)
+            put(quint64(stretch));
+        put(a.run);
+        put(a.link);
+        put(para);
+        previous = a;
+        stretch = 1;
+    }
+    if (stretch > 0)
+        put(quint64(stretch));
+    return key;
 }
 
 void Range::setStyle(const StylePtr& style)

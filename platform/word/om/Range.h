@@ -89,6 +89,15 @@ public:
     ParagraphFormatPtr ParagraphFormat();
     // The paragraph style of the range; nullptr when its paragraphs differ.
     StylePtr Style();
+    // A text two ranges share only when their characters carry the same
+    // formatting as Word works it out (the same document, the same run and
+    // paragraph formats over the same lengths, the styles part unchanged),
+    // so that what is read from a range's formatting can be kept under it
+    // with the range's text. Empty, so nothing is kept, when the range holds
+    // fields, note marks or other objects, or table text (whose formatting
+    // also comes from the table). Example: two entries "Smith, Ann. *Owls*."
+    // written alike give the same key.
+    QString formattingKey() const;
     void setStyle(const StylePtr& style);
     void setStyle(const QString& nameOrBuiltin);
     void setStyle(int builtinNumber);

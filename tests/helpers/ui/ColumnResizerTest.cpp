@@ -100,6 +100,39 @@ TEST_F(Resizer, SortedInsertionReadsTheTextsRowsHaveNow)
     EXPECT_EQ(column(0), (QStringList{"<current unsaved entry>", "Bravo", "dog", "Echo", "Delta"}));
 }
 
+TEST_F(Resizer, SortedInsertionOfManyRowsPlacesEachAsTheWalkDoes)
+{
+    // Where the walk from the first row after the header puts a text: before
+    // the first row it sorts before (upper-cased), else at the end.
+    auto walked = [&](const QString& text, bool descending) {
+        int at = 2;
+        for (; at <= list.rowCount(); ++at) {
+            const int order = QString::compare(text.toUpper(), list.row(at)->text(0).toUpper());
+            if (descending ? order > 0 : order < 0)
+                break;
+        }
+        return at;
+    };
+    add({"<current unsaved entry>", "", ""}, 1, 0, false);
+    for (bool descending : {false, true}) {
+        while (list.rowCount() > 1)
+            list.removeRow(2);
+        list.setSortOrder(descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        for (int k = 0; k < 300; ++k) {
+            // Repeated texts and texts differing in case only among them.
+            const QString text = QStringLiteral("%1 Title").arg((k * 37) % 101);
+            const QString shown = k % 2 ? text.toLower() : text;
+            const int expected = walked(shown, descending);
+            ASSERT_EQ(add({shown, "", ""}, -1, 1, true), expected) << k;
+            if (k == 150) {
+                // A row appended out of order: the next places come from
+                // the walk over a list no longer in order.
+                add({descending ? "0" : "zzz", "", ""}, 2, 0, false);
+            }
+        }
+    }
+}
+
 TEST_F(Resizer, RemoveIgnoresRowsThatAreNotThere)
 {
     for (const char* t : {"a", "b", "c"})

@@ -7,7 +7,9 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/InlineShapes.h"
+#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Sections.h"
+#include "platform/word/om/Styles.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/TextInfo.h"
 
@@ -352,3 +354,30 @@ TEST_F(WordInteractionTest, DialogsAreWordsOwnByNumber)
 }
 
 }  // namespace
+
+TEST_F(WordInteractionTest, FindDecoratedComponentAnswersAnewWhenFormattingOrStylesChange)
+{
+    auto doc = newDocument();
+    doc->Content()->setText(QStringLiteral("Lee. Owls. Press.\rLee. Owls. Press."));
+    doc->Range(5, 10)->Font()->setItalic(1);
+    doc->Range(23, 28)->Font()->setItalic(1);
+    auto first = doc->Paragraphs()->Item(1)->Range();
+    auto second = doc->Paragraphs()->Item(2)->Range();
+    QString subTitle;
+    // Two entries written alike answer alike.
+    EXPECT_EQ(W::FindDecoratedComponent(ctx, first, subTitle), QStringLiteral("Owls."));
+    EXPECT_EQ(W::FindDecoratedComponent(ctx, second, subTitle), QStringLiteral("Owls."));
+    EXPECT_EQ(subTitle, QString());
+    // The same text with other formatting: the answer follows it.
+    doc->Range(23, 28)->Font()->setItalic(0);
+    doc->Range(29, 35)->Font()->setItalic(1);
+    EXPECT_EQ(W::FindDecoratedComponent(ctx, second, subTitle), QStringLiteral("Press."));
+    // A character style made italic after the last answer: its text counts.
+    auto style = doc->Styles()->Add(QStringLiteral("Shown"), 2);
+    doc->Range(0, 4)->setStyle(style);
+    EXPECT_EQ(W::FindDecoratedComponent(ctx, first, subTitle), QStringLiteral("Owls."));
+    style->Font()->setItalic(1);
+    subTitle.clear();
+    EXPECT_EQ(W::FindDecoratedComponent(ctx, first, subTitle), QStringLiteral("Owls."));
+    EXPECT_EQ(subTitle, QStringLiteral("Lee."));
+}

@@ -251,3 +251,39 @@ TEST(Range, GoToFieldByNameStepsThroughFieldsOfThatCode)
     RangePtr end = f.doc->Range(two + 1, two + 1);
     EXPECT_EQ(end->GoTo(7, 2, 1, QStringLiteral("Ref")), end);
 }
+
+TEST(Range, FormattingKeyIsSharedOnlyByRangesFormattedAlike)
+{
+    Fixture f;
+    f.doc->Content()->setText(QStringLiteral("Lee. Owls.\rLee. Owls.\rLee. Owls.\rLee. Owls."));
+    auto paragraph = [&](int i) { return f.doc->Paragraphs()->Item(i)->Range(); };
+    f.doc->Range(5, 10)->Font()->setItalic(1);
+    f.doc->Range(16, 21)->Font()->setItalic(1);
+    f.doc->Range(27, 32)->Font()->setBold(1);  // another run format
+    paragraph(4)->setStyle(QStringLiteral("Heading 1"));
+    const QString key = paragraph(1)->formattingKey();
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(paragraph(2)->formattingKey(), key);
+    EXPECT_NE(paragraph(3)->formattingKey(), key);
+    EXPECT_NE(paragraph(4)->formattingKey(), key);  // another paragraph format
+    // The same formats over other lengths: the italic ends one earlier.
+    f.doc->Range(20, 21)->Font()->setItalic(0);
+    EXPECT_NE(paragraph(2)->formattingKey(), key);
+    f.doc->Range(20, 21)->Font()->setItalic(1);
+    EXPECT_EQ(paragraph(2)->formattingKey(), key);
+
+    // A change of the styles part gives every range another key.
+    f.doc->Styles()->Item(QStringLiteral("Normal"))->Font()->setItalic(1);
+    EXPECT_NE(paragraph(1)->formattingKey(), key);
+    EXPECT_EQ(paragraph(1)->formattingKey(), paragraph(2)->formattingKey());
+
+    // Another document, formatted alike, has keys of its own.
+    Fixture other;
+    other.doc->Content()->setText(QStringLiteral("Lee. Owls."));
+    other.doc->Range(5, 10)->Font()->setItalic(1);
+    EXPECT_NE(other.doc->Paragraphs()->Item(1)->Range()->formattingKey(), paragraph(1)->formattingKey());
+
+    // A range holding a note mark keeps nothing.
+    f.doc->Footnotes()->Add(f.doc->Range(2, 2), QString(), QStringLiteral("A note."));
+    EXPECT_EQ(paragraph(1)->formattingKey(), QString());
+}
