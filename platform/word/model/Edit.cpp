@@ -210,9 +210,16 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
         hidden.emplace_back(f.begin, f.separator >= 0 ? f.separator : f.end);
         hidden.emplace_back(f.end, f.end);
     }
-    // Nothing hidden and no cell mark: the text as it stands, in one copy.
-    if (hidden.empty() && QStringView(text).sliced(from, to - from).indexOf(QChar(ch::CellMark)) < 0)
-        return text.mid(from, to - from);
+    // Nothing hidden: the characters as they stand, a cell mark after its
+    // paragraph mark.
+    if (hidden.empty()) {
+        for (int i = from; i < to; ++i) {
+            if (text(i) == QChar(ch::CellMark))
+                out += QChar(ch::ParagraphMark);
+            out += text(i);
+        }
+        return out;
+    }
     std::sort(hidden.begin(), hidden.end());
     size_t h = 0;
     for (int i = from; i < to; ++i) {
