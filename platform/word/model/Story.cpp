@@ -121,9 +121,9 @@ void Story::remove(int from, int to)
     // Fields the removal leaves whole only move: their list is shifted
     // rather than read again from the text.
     const bool fieldsKept = fieldsAt_ == structureEdits_ && index_.built() && [&] {
-        const std::vector<int>& marks = index_.positions(StoryIndex::FieldMarks);
-        const auto it = std::lower_bound(marks.begin(), marks.end(), from);
-        return it == marks.end() || *it >= to;
+        const PositionList& marks = index_.positions(StoryIndex::FieldMarks);
+        const size_t it = marks.lowerBound(from);
+        return it == marks.size() || marks[it] >= to;
     }();
     moveGapTo(from);
     gapLength_ += size_t(to - from);
@@ -261,7 +261,7 @@ const std::vector<FieldSpan>& Story::fields() const
         return fields_;
     fields_.clear();
     std::vector<size_t> open;
-    for (int i : index().positions(StoryIndex::FieldMarks)) {
+    for (int i : index().positions(StoryIndex::FieldMarks).values()) {
         const char16_t c = at(i).unicode();
         if (c == ch::FieldBegin) {
             open.push_back(fields_.size());
@@ -348,16 +348,16 @@ bool Story::isParagraphEnd(int pos) const
 
 int Story::paragraphEnd(int pos) const
 {
-    const std::vector<int>& ends = paragraphEnds();
-    const auto it = std::lower_bound(ends.begin(), ends.end(), std::max(pos, 0));
-    return it != ends.end() ? *it : length() - 1;
+    const PositionList& ends = paragraphEnds();
+    const size_t it = ends.lowerBound(std::max(pos, 0));
+    return it < ends.size() ? ends[it] : length() - 1;
 }
 
 int Story::paragraphStart(int pos) const
 {
-    const std::vector<int>& ends = paragraphEnds();
-    const auto it = std::lower_bound(ends.begin(), ends.end(), std::min(pos, length()));
-    return it != ends.begin() ? *std::prev(it) + 1 : 0;
+    const PositionList& ends = paragraphEnds();
+    const size_t it = ends.lowerBound(std::min(pos, length()));
+    return it > 0 ? ends[it - 1] + 1 : 0;
 }
 
 }  // namespace quillo::word::model
