@@ -269,9 +269,10 @@ TEST(IndexedAccess, TablesByIndexFollowEdits)
     EXPECT_EQ(doc->Tables()->Item(1)->columnsCount(), 3);
 }
 
-// Deletions that each take a note keep the note references in step with the
-// text without reading them again; a note added, a paragraph deleted after
-// the previous deletion, and undo after the walk must all still agree.
+// Deletions that each take a note (and some a field) keep the note
+// references and the field list in step with the text without reading them
+// again; a note added, a paragraph deleted after the previous deletion, and
+// undo after the walk must all still agree.
 TEST(IndexedAccess, NoteReferencesFollowDeletionsWithNotesAddedBetween)
 {
     auto [app, doc] = test::newDocument();
@@ -285,9 +286,12 @@ TEST(IndexedAccess, NoteReferencesFollowDeletionsWithNotesAddedBetween)
         else
             doc->Endnotes()->Add(doc->Range(end, end), QString(), QStringLiteral("End %1.").arg(i));
     }
+    // Fields in paragraphs that go and in one that stays after them.
+    for (int i : {8, 6, 4})
+        doc->Fields()->Add(doc->Paragraphs()->Item(i)->Range()->Characters()->First(), wdFieldDate);
     doc->checkpoint();
     const QString before = doc->Content()->textWithFieldCodes();
-    expectIndexesMatchText(*doc, "the notes were added");
+    expectIndexesMatchText(*doc, "the notes and fields were added");
 
     doc->Paragraphs()->Item(7)->Range()->Delete();
     expectIndexesMatchText(*doc, "a paragraph with an endnote deleted");
@@ -301,6 +305,7 @@ TEST(IndexedAccess, NoteReferencesFollowDeletionsWithNotesAddedBetween)
     expectIndexesMatchText(*doc, "the paragraph holding the added note deleted");
     EXPECT_EQ(doc->Footnotes()->Count(), 2);
     EXPECT_EQ(doc->Endnotes()->Count(), 2);
+    EXPECT_EQ(doc->Fields()->Count(), 1);
     EXPECT_EQ(doc->Footnotes()->Item(1)->Range()->Text().trimmed(), QStringLiteral("Note 2."));
 
     doc->Undo();
