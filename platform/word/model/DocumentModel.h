@@ -256,7 +256,11 @@ public:
 
     // The positions in the main text of the references of the footnotes (or
     // of the endnotes), in order; kept until the main text changes (Edit.cpp).
-    const std::vector<int>& noteReferences(bool endnote);
+    const PositionList& noteReferences(bool endnote);
+    // [from, to) was just removed from the main text, which was at
+    // structureEditCount() editsBefore before: the note references kept for
+    // that text follow the removal rather than being read again.
+    void mainTextRemoved(int from, int to, quint64 editsBefore);
 
     // Undo points (Snapshot.cpp): the document's content as it is now, and
     // putting it back; the stories stay the same objects, so ranges on them
@@ -298,7 +302,7 @@ private:
 
     struct NoteReferences {
         quint64 at = ~quint64(0);
-        std::vector<int> positions[2];  // footnotes, endnotes
+        PositionList positions[2];  // footnotes, endnotes
     };
     NoteReferences noteReferences_;
 

@@ -104,9 +104,9 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
     // one cell's piece of a deletion across cells (splitAtCells false) only
     // as long as that does not reach over a cell mark again.
     const int asked[2] = {from, to};
-    const auto marksIn = [](const std::vector<int>& marks, int a, int b) {
-        const auto it = std::lower_bound(marks.begin(), marks.end(), a);
-        return it != marks.end() && *it < b;
+    const auto marksIn = [](const PositionList& marks, int a, int b) {
+        const size_t it = marks.lowerBound(a);
+        return it < marks.size() && marks[it] < b;
     };
     bool grown = marksIn(story.fieldMarks(), from, to);
     while (grown) {
@@ -155,16 +155,19 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
     std::vector<std::pair<bool, int>> notes;  // (endnote, index)
     if (&story == &doc.main() && marksIn(story.noteReferenceMarks(), from, to)) {
         for (bool endnote : {false, true}) {
-            const std::vector<int>& refs = doc.noteReferences(endnote);
-            const auto first = std::lower_bound(refs.begin(), refs.end(), from);
-            const auto last = std::lower_bound(first, refs.end(), to);
-            for (auto it = first; it != last; ++it)
-                notes.emplace_back(endnote, int(it - refs.begin()));
+            const PositionList& refs = doc.noteReferences(endnote);
+            const size_t first = refs.lowerBound(from);
+            const size_t last = refs.lowerBound(to, first);
+            for (size_t k = first; k < last; ++k)
+                notes.emplace_back(endnote, int(k));
         }
         // Removed from the last note to the first of each kind, below.
         std::stable_sort(notes.begin(), notes.end());
     }
+    const quint64 editsBefore = story.structureEditCount();
     story.remove(from, to);
+    if (&story == &doc.main())
+        doc.mainTextRemoved(from, to, editsBefore);
     for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
         NoteStory& ns = doc.notes(it->first);
         auto span = noteSpan(ns, it->second);
@@ -240,13 +243,13 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
     return out;
 }
 
-const std::vector<int>& DocumentModel::noteReferences(bool endnote)
+const PositionList& DocumentModel::noteReferences(bool endnote)
 {
     NoteReferences& c = noteReferences_;
     if (c.at != main_.structureEditCount()) {
         c.positions[0].clear();
         c.positions[1].clear();
-        for (int pos : main_.noteReferenceMarks()) {
+        for (int pos : main_.noteReferenceMarks().values()) {
             const Special* s = object(main_.attr(pos).obj);
             if (s && s->kind == Special::NoteReference)
                 c.positions[s->endnote ? 1 : 0].push_back(pos);
@@ -256,14 +259,27 @@ const std::vector<int>& DocumentModel::noteReferences(bool endnote)
     return c.positions[endnote ? 1 : 0];
 }
 
+void DocumentModel::mainTextRemoved(int from, int to, quint64 editsBefore)
+{
+    NoteReferences& c = noteReferences_;
+    if (c.at != editsBefore || from >= to)
+        return;
+    for (PositionList& refs : c.positions) {
+        const size_t first = refs.lowerBound(from);
+        const size_t last = refs.lowerBound(to, first);
+        refs.eraseRange(first, last);
+        refs.shiftFrom(first, from - to);
+    }
+    c.at = main_.structureEditCount();
+}
+
 int noteIndexOfReference(DocumentModel& doc, int refPos, bool* endnote)
 {
     const Story& main = doc.main();
     const Special* target = doc.object(main.attr(refPos).obj);
     if (!target || target->kind != Special::NoteReference)
         return -1;
-    const std::vector<int>& refs = doc.noteReferences(target->endnote);
-    const int index = int(std::lower_bound(refs.begin(), refs.end(), refPos) - refs.begin());
+    const int index = int(doc.noteReferences(target->endnote).lowerBound(refPos));
     if (endnote)
         *endnote = target->endnote;
     return index;

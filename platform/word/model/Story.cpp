@@ -118,12 +118,27 @@ void Story::remove(int from, int to)
     to = std::clamp(to, from, length());
     if (from == to)
         return;
-    // Fields the removal leaves whole only move: their list is shifted
-    // rather than read again from the text.
+    // Fields the removal leaves whole only move, and fields it takes whole
+    // (every mark of theirs inside it, and no other mark) leave the list:
+    // the list is updated rather than read again from the text.
+    size_t goneFirst = 0, goneLast = 0;
     const bool fieldsKept = fieldsAt_ == structureEdits_ && index_.built() && [&] {
-        const std::vector<int>& marks = index_.positions(StoryIndex::FieldMarks);
-        const auto it = std::lower_bound(marks.begin(), marks.end(), from);
-        return it == marks.end() || *it >= to;
+        const PositionList& marks = index_.positions(StoryIndex::FieldMarks);
+        const size_t a = marks.lowerBound(from);
+        const size_t inside = marks.lowerBound(to, a) - a;
+        if (inside == 0)
+            return true;
+        const auto byBegin = [](const FieldSpan& f, int p) { return f.begin < p; };
+        goneFirst = size_t(std::lower_bound(fields_.begin(), fields_.end(), from, byBegin) - fields_.begin());
+        goneLast = size_t(std::lower_bound(fields_.begin() + qsizetype(goneFirst), fields_.end(), to, byBegin) -
+                          fields_.begin());
+        size_t counted = 0;
+        for (size_t k = goneFirst; k < goneLast; ++k) {
+            if (fields_[k].end >= to)
+                return false;
+            counted += fields_[k].separator >= 0 ? 3 : 2;
+        }
+        return counted == inside;
     }();
     moveGapTo(from);
     gapLength_ += size_t(to - from);
@@ -131,6 +146,15 @@ void Story::remove(int from, int to)
     shiftForRemove(from, to);
     if (fieldsKept) {
         const int n = to - from;
+        if (goneLast > goneFirst) {
+            const size_t gone = goneLast - goneFirst;
+            fields_.erase(fields_.begin() + qsizetype(goneFirst), fields_.begin() + qsizetype(goneLast));
+            fieldParents_.erase(fieldParents_.begin() + qsizetype(goneFirst),
+                                fieldParents_.begin() + qsizetype(goneLast));
+            for (size_t k = goneFirst; k < fieldParents_.size(); ++k)
+                if (fieldParents_[k] >= int(goneLast))
+                    fieldParents_[k] -= int(gone);
+        }
         for (FieldSpan& f : fields_) {
             for (int* p : {&f.begin, &f.separator, &f.end})
                 if (*p >= to)
@@ -261,7 +285,7 @@ const std::vector<FieldSpan>& Story::fields() const
         return fields_;
     fields_.clear();
     std::vector<size_t> open;
-    for (int i : index().positions(StoryIndex::FieldMarks)) {
+    for (int i : index().positions(StoryIndex::FieldMarks).values()) {
         const char16_t c = at(i).unicode();
         if (c == ch::FieldBegin) {
             open.push_back(fields_.size());
@@ -348,16 +372,16 @@ bool Story::isParagraphEnd(int pos) const
 
 int Story::paragraphEnd(int pos) const
 {
-    const std::vector<int>& ends = paragraphEnds();
-    const auto it = std::lower_bound(ends.begin(), ends.end(), std::max(pos, 0));
-    return it != ends.end() ? *it : length() - 1;
+    const PositionList& ends = paragraphEnds();
+    const size_t it = ends.lowerBound(std::max(pos, 0));
+    return it < ends.size() ? ends[it] : length() - 1;
 }
 
 int Story::paragraphStart(int pos) const
 {
-    const std::vector<int>& ends = paragraphEnds();
-    const auto it = std::lower_bound(ends.begin(), ends.end(), std::min(pos, length()));
-    return it != ends.begin() ? *std::prev(it) + 1 : 0;
+    const PositionList& ends = paragraphEnds();
+    const size_t it = ends.lowerBound(std::min(pos, length()));
+    return it > 0 ? ends[it - 1] + 1 : 0;
 }
 
 }  // namespace quillo::word::model

@@ -177,14 +177,14 @@ public:
     // The first character of the paragraph holding pos.
     int paragraphStart(int pos) const;
     // The positions of the paragraph-ending characters, in order.
-    const std::vector<int>& paragraphEnds() const { return index().positions(StoryIndex::ParagraphEnds); }
+    const PositionList& paragraphEnds() const { return index().positions(StoryIndex::ParagraphEnds); }
     // The positions of the note reference characters (2), in order; whether
     // one is a footnote's or an endnote's its object tells.
-    const std::vector<int>& noteReferenceMarks() const { return index().positions(StoryIndex::NoteReferences); }
+    const PositionList& noteReferenceMarks() const { return index().positions(StoryIndex::NoteReferences); }
     // The positions of the field marks (19, 20, 21), in order.
-    const std::vector<int>& fieldMarks() const { return index().positions(StoryIndex::FieldMarks); }
+    const PositionList& fieldMarks() const { return index().positions(StoryIndex::FieldMarks); }
     // The positions of the characters flagged as ending a section, in order.
-    const std::vector<int>& sectionMarks() const { return index().positions(StoryIndex::SectionMarks); }
+    const PositionList& sectionMarks() const { return index().positions(StoryIndex::SectionMarks); }
 
     std::vector<Bookmark>& bookmarks() { return bookmarks_; }
     const std::vector<Bookmark>& bookmarks() const { return bookmarks_; }

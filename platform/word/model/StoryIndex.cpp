@@ -24,6 +24,105 @@ void classify(char16_t c, const CharAttr& a, Add add)
 
 }  // namespace
 
+size_t PositionList::lowerBound(int pos, size_t from) const
+{
+    // Both sides of the gap are sorted, and every entry before it lies
+    // before every entry after it.
+    if (from < gapStart_) {
+        const auto before = std::lower_bound(v_.begin() + qsizetype(from), v_.begin() + qsizetype(gapStart_), pos);
+        if (before != v_.begin() + qsizetype(gapStart_))
+            return size_t(before - v_.begin());
+        from = gapStart_;
+    }
+    const auto after = std::lower_bound(v_.begin() + qsizetype(from + gapLength_), v_.end(), pos - shift_);
+    return size_t(after - v_.begin()) - gapLength_;
+}
+
+void PositionList::moveGapTo(size_t i) const
+{
+    if (i < gapStart_) {
+        // Entries [i, gapStart_) go behind the gap and take the shift off.
+        for (size_t k = gapStart_; k-- > i;)
+            v_[k + gapLength_] = v_[k] - shift_;
+    } else {
+        for (size_t k = gapStart_; k < i; ++k)
+            v_[k] = v_[k + gapLength_] + shift_;
+    }
+    gapStart_ = i;
+}
+
+const std::vector<int>& PositionList::values() const
+{
+    if (gapLength_ > 0 || (shift_ != 0 && gapStart_ < v_.size())) {
+        moveGapTo(size());
+        v_.resize(gapStart_);
+        gapLength_ = 0;
+    }
+    shift_ = 0;
+    gapStart_ = v_.size();
+    return v_;
+}
+
+bool PositionList::operator==(const std::vector<int>& other) const
+{
+    if (other.size() != size())
+        return false;
+    for (size_t i = 0; i < other.size(); ++i)
+        if ((*this)[i] != other[i])
+            return false;
+    return true;
+}
+
+void PositionList::clear()
+{
+    v_.clear();
+    gapStart_ = 0;
+    gapLength_ = 0;
+    shift_ = 0;
+}
+
+void PositionList::push_back(int pos)
+{
+    values();
+    v_.push_back(pos);
+    gapStart_ = v_.size();
+}
+
+void PositionList::insertAt(size_t i, const int* first, const int* last)
+{
+    const size_t n = size_t(last - first);
+    if (n == 0)
+        return;
+    if (gapLength_ < n) {
+        // Grow the gap where the entries go (by half the list at least, so
+        // that insertions in one place do not copy the list each time).
+        moveGapTo(size());
+        const size_t grow = std::max(n - gapLength_, v_.size() / 2 + 8);
+        v_.resize(v_.size() + grow);
+        gapLength_ += grow;
+    }
+    moveGapTo(i);
+    std::copy(first, last, v_.begin() + qsizetype(gapStart_));
+    gapStart_ += n;
+    gapLength_ -= n;
+}
+
+void PositionList::eraseRange(size_t a, size_t b)
+{
+    if (a >= b)
+        return;
+    moveGapTo(a);
+    gapLength_ += b - a;
+}
+
+void PositionList::shiftFrom(size_t i, int n)
+{
+    if (n == 0 || i >= size())
+        return;
+    moveGapTo(i);
+    shift_ += n;
+}
+
 void StoryIndex::build(const QString& text, const std::vector<CharAttr>& attrs)
 {
     for (auto& l : lists_)
@@ -43,11 +142,10 @@ void StoryIndex::inserted(int pos, const QString& s, const std::vector<CharAttr>
     for (int i = 0; i < n; ++i)
         classify(s.at(i).unicode(), attrs[size_t(i)], [&](Kind k) { added[k].push_back(pos + i); });
     for (int k = 0; k < KindCount; ++k) {
-        std::vector<int>& l = lists_[k];
-        const auto at = std::lower_bound(l.begin(), l.end(), pos);
-        for (auto it = at; it != l.end(); ++it)
-            *it += n;
-        l.insert(at, added[k].begin(), added[k].end());
+        PositionList& l = lists_[k];
+        const size_t at = l.lowerBound(pos);
+        l.shiftFrom(at, n);
+        l.insertAt(at, added[k].data(), added[k].data() + added[k].size());
     }
 }
 
@@ -56,12 +154,11 @@ void StoryIndex::removed(int from, int to)
     if (!built_)
         return;
     const int n = to - from;
-    for (std::vector<int>& l : lists_) {
-        const auto first = std::lower_bound(l.begin(), l.end(), from);
-        const auto last = std::lower_bound(first, l.end(), to);
-        for (auto it = last; it != l.end(); ++it)
-            *it -= n;
-        l.erase(first, last);
+    for (PositionList& l : lists_) {
+        const size_t first = l.lowerBound(from);
+        const size_t last = l.lowerBound(to, first);
+        l.eraseRange(first, last);
+        l.shiftFrom(first, -n);
     }
 }
 
@@ -79,12 +176,12 @@ void StoryIndex::replaced(int pos, QChar before, QChar after, const CharAttr& a)
     classify(before.unicode(), a, [&](Kind k) { was[k] = true; });
     classify(after.unicode(), a, [&](Kind k) { is[k] = true; });
     for (int k = 0; k < KindCount; ++k) {
-        std::vector<int>& l = lists_[k];
-        const auto at = std::lower_bound(l.begin(), l.end(), pos);
-        if (was[k] && !is[k] && at != l.end() && *at == pos)
-            l.erase(at);
+        PositionList& l = lists_[k];
+        const size_t at = l.lowerBound(pos);
+        if (was[k] && !is[k] && at < l.size() && l[at] == pos)
+            l.eraseRange(at, at + 1);
         else if (!was[k] && is[k])
-            l.insert(at, pos);
+            l.insertAt(at, &pos, &pos + 1);
     }
 }
 

@@ -109,7 +109,7 @@ std::span<const int> Footnotes::references() const
     doc_->ensureOpen();
     // The document keeps its note references in order until the main text
     // changes: counting or walking the notes by index is a binary search.
-    const std::vector<int>& refs = doc_->model().noteReferences(endnote_);
+    const std::vector<int>& refs = doc_->model().noteReferences(endnote_).values();
     const auto first = std::lower_bound(refs.begin(), refs.end(), span_->start);
     const auto last = std::lower_bound(first, refs.end(), span_->end);
     return {first, last};

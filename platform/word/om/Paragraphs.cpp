@@ -59,7 +59,7 @@ ParagraphPtr Paragraphs::Item(int index) const
     const ParagraphSpan span = paragraphSpan(*story_, span_->start, span_->end);
     if (index < 1 || index > span.count)
         throw noSuchMember(QStringLiteral("Paragraphs"));
-    const std::vector<int>& ends = story_->paragraphEnds();
+    const model::PositionList& ends = story_->paragraphEnds();
     const int k = span.first + index - 1;
     const int mark = size_t(k) < ends.size() ? ends[size_t(k)] : story_->length() - 1;
     const int start = k > 0 ? ends[size_t(k - 1)] + 1 : 0;

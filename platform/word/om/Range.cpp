@@ -611,7 +611,7 @@ FootnotesPtr notesOfNoteStory(const DocumentPtr& doc, const model::Story& story,
     if (story.type() != own)
         return std::make_shared<word::Footnotes>(doc, endnote, 0, 0);
     const std::vector<int>& starts = story.noteStarts();
-    const std::vector<int>& refs = doc->model().noteReferences(endnote);
+    const model::PositionList& refs = doc->model().noteReferences(endnote);
     auto noteAt = [&](int pos) {
         return int(std::upper_bound(starts.begin(), starts.end(), pos) - starts.begin()) - 1;
     };

@@ -48,7 +48,7 @@ std::vector<std::pair<int, quint32>> Sections::marks(Document& doc)
     };
     // The flagged section marks, then the final paragraph mark, which holds
     // the last section's properties (kept in order by the story's index).
-    const std::vector<int>& flagged = main.sectionMarks();
+    const std::vector<int>& flagged = main.sectionMarks().values();
     for (int i : flagged)
         add(i);
     if (n > 0 && (flagged.empty() || flagged.back() != n - 1))

@@ -13,7 +13,7 @@ std::vector<int> paragraphMarks(const model::Story& story, int start, int end)
 {
     std::vector<int> marks;
     const ParagraphSpan span = paragraphSpan(story, start, end);
-    const std::vector<int>& ends = story.paragraphEnds();
+    const model::PositionList& ends = story.paragraphEnds();
     for (int k = span.first; k < span.first + span.count; ++k)
         marks.push_back(k < int(ends.size()) ? ends[size_t(k)] : story.length() - 1);
     return marks;
@@ -28,9 +28,9 @@ ParagraphSpan paragraphSpan(const model::Story& story, int start, int end)
         return {};
     const int first = std::clamp(start, 0, n - 1);
     const int last = std::max(first, std::min(end, n) - 1);
-    const std::vector<int>& ends = story.paragraphEnds();
-    const int a = int(std::lower_bound(ends.begin(), ends.end(), first) - ends.begin());
-    const int b = int(std::lower_bound(ends.begin() + a, ends.end(), last) - ends.begin());
+    const model::PositionList& ends = story.paragraphEnds();
+    const int a = int(ends.lowerBound(first));
+    const int b = int(ends.lowerBound(last, size_t(a)));
     return {a, b - a + 1};
 }
 

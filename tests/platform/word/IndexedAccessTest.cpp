@@ -268,3 +268,47 @@ TEST(IndexedAccess, TablesByIndexFollowEdits)
     ASSERT_EQ(doc->Tables()->Count(), 2);
     EXPECT_EQ(doc->Tables()->Item(1)->columnsCount(), 3);
 }
+
+// Deletions that each take a note (and some a field) keep the note
+// references and the field list in step with the text without reading them
+// again; a note added, a paragraph deleted after the previous deletion, and
+// undo after the walk must all still agree.
+TEST(IndexedAccess, NoteReferencesFollowDeletionsWithNotesAddedBetween)
+{
+    auto [app, doc] = test::newDocument();
+    auto sel = app->Selection();
+    for (int i = 1; i <= 8; ++i)
+        sel->TypeText(QStringLiteral("Paragraph %1 with a note.\r").arg(i));
+    for (int i = 8; i >= 1; --i) {
+        const int end = doc->Paragraphs()->Item(i)->Range()->End() - 1;
+        if (i % 2 == 0)
+            doc->Footnotes()->Add(doc->Range(end, end), QString(), QStringLiteral("Note %1.").arg(i));
+        else
+            doc->Endnotes()->Add(doc->Range(end, end), QString(), QStringLiteral("End %1.").arg(i));
+    }
+    // Fields in paragraphs that go and in one that stays after them.
+    for (int i : {8, 6, 4})
+        doc->Fields()->Add(doc->Paragraphs()->Item(i)->Range()->Characters()->First(), wdFieldDate);
+    doc->checkpoint();
+    const QString before = doc->Content()->textWithFieldCodes();
+    expectIndexesMatchText(*doc, "the notes and fields were added");
+
+    doc->Paragraphs()->Item(7)->Range()->Delete();
+    expectIndexesMatchText(*doc, "a paragraph with an endnote deleted");
+    doc->Paragraphs()->Item(4)->Range()->Delete();
+    expectIndexesMatchText(*doc, "a paragraph with a footnote deleted before it");
+    doc->Footnotes()->Add(doc->Range(3, 3), QString(), QStringLiteral("Added."));
+    expectIndexesMatchText(*doc, "a footnote added between deletions");
+    doc->Paragraphs()->Item(5)->Range()->Delete();
+    expectIndexesMatchText(*doc, "a paragraph deleted after the previous deletion");
+    doc->Paragraphs()->Item(1)->Range()->Delete();
+    expectIndexesMatchText(*doc, "the paragraph holding the added note deleted");
+    EXPECT_EQ(doc->Footnotes()->Count(), 2);
+    EXPECT_EQ(doc->Endnotes()->Count(), 2);
+    EXPECT_EQ(doc->Fields()->Count(), 1);
+    EXPECT_EQ(doc->Footnotes()->Item(1)->Range()->Text().trimmed(), QStringLiteral("Note 2."));
+
+    doc->Undo();
+    expectIndexesMatchText(*doc, "the walk undone");
+    EXPECT_EQ(doc->Content()->textWithFieldCodes(), before);
+}
