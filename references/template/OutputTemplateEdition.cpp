@@ -226,8 +226,9 @@ void OutputTemplateEdition::ReplaceNumericTag(QString& str, const QString& tag) 
         const qsizetype start = space + 1;
         // Read as a whole number and written back in plain digits (02 is 2).
         // Digits are read as text, so an edition number of any length is
-        // written as typed (99999999999th); only other numeric texts go
-        // through the 32-bit conversion.
+        // written as typed (99999999999th); other numeric texts ("15.") go
+        // through the 32-bit conversion when they fit it and are kept as
+        // typed when they do not, so a long number never overflows.
         QString digits = str.mid(start, at - start).trimmed();
         const bool allDigits = !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -236,7 +237,14 @@ void OutputTemplateEdition::ReplaceNumericTag(QString& str, const QString& tag) 
             while (digits.size() > 1 && digits.at(0) == QLatin1Char('0'))
                 digits.remove(0, 1);
         } else {
-            digits = QString::number(vb::CLng(Variant(str.mid(start, at - start))));
+            try {
+                digits = QString::number(vb::CLng(Variant(str.mid(start, at - start))));
+            } catch (const Error& e) {
+                // A number too large for the conversion is no failure of
+                // the user's: it stays as typed.
+                if (e.number() != Error::overflow().number())
+                    throw;
+            }
         }
         const qint32 lastTwo = digits.right(2).toInt();
         const qint32 last = lastTwo % 10;
