@@ -8,6 +8,7 @@
 #include "services/string/Main2.h"
 #include "styles/turabian/References.h"
 #include "references/template/Library.h"
+#include "tests/references/editors/EditorFormFixture.h"
 #include "tests/support/EditorHost.h"
 #include "tests/support/EditorTemplates.h"
 #include "tests/support/TestController.h"
@@ -29,19 +30,8 @@ using quillo::template_::PageForm;
 
 namespace {
 
-class PageFormTest : public ::testing::Test {
+class PageFormTest : public EditorFormFixture<PageForm> {
 protected:
-    ObjectPtr defaultPage() { return controller.DefaultOutputTemplate(PageForm::kFieldType); }
-    // Turabian's page template: notes after a locator.
-    ObjectPtr turabianPage()
-    {
-        turabian::FormatterImplementation::getKwRefMetaData(controller.currentModel->settings);
-        return controller.currentModel->outputTemplate(PageForm::kFieldType);
-    }
-    PageForm* open(const QString& text, const ObjectPtr& model)
-    {
-        return h.open<PageForm>(PageForm::kFieldType, text, defaultPage(), model, QString());
-    }
     static int checkedKind(PageForm* f)
     {
         for (int i = 0; i <= reference::MAX_PAGE_TYPE; ++i)
@@ -58,8 +48,6 @@ protected:
         return s;
     }
 
-    TestController controller{kBook};
-    EditorHost h;
 };
 
 TEST_F(PageFormTest, FieldTextsLoadAsTheTemplateParsesThem)
@@ -83,7 +71,7 @@ TEST_F(PageFormTest, FieldTextsLoadAsTheTemplateParsesThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parent);
         h.stub->calls.clear();
-        PageForm* f = open(QString::fromUtf8(c.parent), turabianPage());
+        PageForm* f = open(QString::fromUtf8(c.parent), turabianTemplate());
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(checkedKind(f), c.kind);
         EXPECT_EQ(f->pageType(), c.kind);
@@ -101,13 +89,13 @@ TEST_F(PageFormTest, FieldTextsLoadAsTheTemplateParsesThem)
 TEST_F(PageFormTest, TheNoteRuleShowsOrHidesTheNoteAndSizesTheLocatorBox)
 {
     // Notes supported, then not, then supported again, in one open form.
-    PageForm* f = open(QStringLiteral("201nn16-17"), turabianPage());
+    PageForm* f = open(QStringLiteral("201nn16-17"), turabianTemplate());
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->Note()->isHidden());
     EXPECT_FALSE(f->NoteLabel()->isHidden());
     EXPECT_EQ(forms::pixelsToTwips(f->Page()->width()), 1680);
 
-    EXPECT_TRUE(h.show(6, QStringLiteral("201nn16-17"), defaultPage(), pageTemplate(apaPageOptions()), QString()));
+    EXPECT_TRUE(h.show(6, QStringLiteral("201nn16-17"), defaultTemplate(), pageTemplate(apaPageOptions()), QString()));
     EXPECT_TRUE(f->Note()->isHidden());
     EXPECT_TRUE(f->NoteLabel()->isHidden());
     EXPECT_EQ(forms::pixelsToTwips(f->Page()->width()), 2145);
@@ -116,7 +104,7 @@ TEST_F(PageFormTest, TheNoteRuleShowsOrHidesTheNoteAndSizesTheLocatorBox)
     EXPECT_EQ(f->Note()->text(), "16-17");
     EXPECT_EQ(f->OutputLabel()->text(), "201n16-17");
 
-    EXPECT_TRUE(h.show(6, QStringLiteral("12"), defaultPage(), turabianPage(), QString()));
+    EXPECT_TRUE(h.show(6, QStringLiteral("12"), defaultTemplate(), turabianTemplate(), QString()));
     EXPECT_FALSE(f->Note()->isHidden());
     EXPECT_EQ(forms::pixelsToTwips(f->Page()->width()), 1680);
     EXPECT_EQ(h.countOf("ReturnFocus"), 3);  // each load, the same kind too
@@ -139,7 +127,7 @@ TEST_F(PageFormTest, TheCheckFromOutsideApaHiddenNoteIsStillSent)
 
 TEST_F(PageFormTest, ThePreviewFollowsEachBoxAndEveryOptionClick)
 {
-    PageForm* f = open(QStringLiteral("201"), turabianPage());
+    PageForm* f = open(QStringLiteral("201"), turabianTemplate());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->OutputLabel()->text(), "201");
     f->Page()->setText(QStringLiteral("321-328"));
@@ -159,7 +147,7 @@ TEST_F(PageFormTest, ThePreviewFollowsEachBoxAndEveryOptionClick)
 
 TEST_F(PageFormTest, LeavingTheLocatorTrimsItTheNoteStaysAsTyped)
 {
-    PageForm* f = open(QString(), turabianPage());
+    PageForm* f = open(QString(), turabianTemplate());
     ASSERT_NE(f, nullptr);
     QApplication::setActiveWindow(f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
@@ -176,7 +164,7 @@ TEST_F(PageFormTest, LeavingTheLocatorTrimsItTheNoteStaysAsTyped)
 
 TEST_F(PageFormTest, TheNoteTooltipIsWrappedAndHiddenWhenTheMouseLeavesTheBox)
 {
-    PageForm* f = open(QStringLiteral("201"), turabianPage());
+    PageForm* f = open(QStringLiteral("201"), turabianTemplate());
     ASSERT_NE(f, nullptr);
     h.stub->calls.clear();
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), f->Note()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
@@ -193,7 +181,7 @@ TEST_F(PageFormTest, TheNoteTooltipIsWrappedAndHiddenWhenTheMouseLeavesTheBox)
 
 TEST_F(PageFormTest, LayoutCaptionsAndTabOrder)
 {
-    PageForm* f = open(QStringLiteral("201"), turabianPage());
+    PageForm* f = open(QStringLiteral("201"), turabianTemplate());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), "Locator Information");
     EXPECT_EQ(f->Name(), "PageForm");
@@ -213,7 +201,7 @@ TEST_F(PageFormTest, LayoutCaptionsAndTabOrder)
 
 TEST_F(PageFormTest, CloseBoxIsCancelAndAKindOutsideTheOptionsReachesTheLayer)
 {
-    PageForm* f = open(QStringLiteral("201"), turabianPage());
+    PageForm* f = open(QStringLiteral("201"), turabianTemplate());
     ASSERT_NE(f, nullptr);
     f->setPageType(12);
     ASSERT_FALSE(h.fake->questions.isEmpty());

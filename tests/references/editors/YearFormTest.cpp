@@ -5,6 +5,7 @@
 #include "platform/forms/Twips.h"
 #include "references/editors/YearForm.h"
 #include "styles/turabian/References.h"
+#include "tests/references/editors/EditorFormFixture.h"
 #include "tests/support/EditorHost.h"
 #include "tests/support/EditorTemplates.h"
 #include "tests/support/TestController.h"
@@ -26,19 +27,8 @@ using quillo::template_::YearForm;
 
 namespace {
 
-class YearFormTest : public ::testing::Test {
+class YearFormTest : public EditorFormFixture<YearForm> {
 protected:
-    // The controller's own year template: the one the reference form uses.
-    ObjectPtr defaultYear() { return controller.DefaultOutputTemplate(YearForm::kFieldType); }
-    ObjectPtr turabianYear()
-    {
-        turabian::FormatterImplementation::getKwRefMetaData(controller.currentModel->settings);
-        return controller.currentModel->outputTemplate(YearForm::kFieldType);
-    }
-    YearForm* open(const QString& text, const ObjectPtr& model)
-    {
-        return h.open<YearForm>(YearForm::kFieldType, text, defaultYear(), model, QString());
-    }
     // The selected outer option and, under index 1, the selected sub-option.
     static QString options(YearForm* f)
     {
@@ -70,8 +60,6 @@ protected:
         return s;
     }
 
-    TestController controller{kBook};
-    EditorHost h;
 };
 
 TEST_F(YearFormTest, FieldTextsLoadSendAndPreviewAsTheTemplatesRenderThem)
@@ -106,7 +94,7 @@ TEST_F(YearFormTest, FieldTextsLoadSendAndPreviewAsTheTemplatesRenderThem)
         SCOPED_TRACE(std::string(c.parent) + " / " + c.style);
         h.stub->calls.clear();
         const QString style = QString::fromLatin1(c.style);
-        const ObjectPtr model = style == "turabian" ? turabianYear()
+        const ObjectPtr model = style == "turabian" ? turabianTemplate()
                                 : style == "apa"    ? yearTemplate(apaYearOptions())
                                                     : yearTemplate(amaYearOptions());
         YearForm* f = open(QString::fromUtf8(c.parent), model);
@@ -133,7 +121,7 @@ TEST_F(YearFormTest, EachStyleEnablesTheKindsItSupportsAndSelectionsStay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         const QString style = QString::fromLatin1(c.style);
-        const ObjectPtr model = style == "turabian" ? turabianYear()
+        const ObjectPtr model = style == "turabian" ? turabianTemplate()
                                 : style == "apa"    ? yearTemplate(apaYearOptions())
                                                     : yearTemplate(amaYearOptions());
         YearForm* f = open(QStringLiteral("1999"), model);
@@ -166,7 +154,7 @@ TEST_F(YearFormTest, TheCheckFromOutsideApaApproximateYear)
 
 TEST_F(YearFormTest, ThePreviewFollowsTheBoxAndEveryOptionClick)
 {
-    YearForm* f = open(QStringLiteral("1999"), turabianYear());
+    YearForm* f = open(QStringLiteral("1999"), turabianTemplate());
     ASSERT_NE(f, nullptr);
     f->Year()->setText(QStringLiteral("2001"));
     EXPECT_EQ(f->OutputLabel()->text(), "2001");
@@ -183,7 +171,7 @@ TEST_F(YearFormTest, ThePreviewFollowsTheBoxAndEveryOptionClick)
 
 TEST_F(YearFormTest, AMouseReleaseOnASubOptionSelectsTheOuterOptionArrowKeysDoNot)
 {
-    YearForm* f = open(QStringLiteral("1999"), turabianYear());
+    YearForm* f = open(QStringLiteral("1999"), turabianTemplate());
     ASSERT_NE(f, nullptr);
     QApplication::setActiveWindow(f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
@@ -219,13 +207,13 @@ TEST_F(YearFormTest, AMouseReleaseOnASubOptionSelectsTheOuterOptionArrowKeysDoNo
 
 TEST_F(YearFormTest, ASecondLoadReplacesBothTemplatesAndTheSameKindKeepsTheFocus)
 {
-    const ObjectPtr firstDefault = defaultYear();
-    YearForm* f = open(QStringLiteral("[1999?]"), turabianYear());
+    const ObjectPtr firstDefault = defaultTemplate();
+    YearForm* f = open(QStringLiteral("[1999?]"), turabianTemplate());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(h.countOf("ReturnFocus"), 1);
 
     // The same kind again: no option changes, no focus handed back.
-    EXPECT_TRUE(h.show(5, QStringLiteral("[2000?]"), firstDefault, turabianYear(), QString()));
+    EXPECT_TRUE(h.show(5, QStringLiteral("[2000?]"), firstDefault, turabianTemplate(), QString()));
     EXPECT_EQ(h.countOf("ReturnFocus"), 1);
     EXPECT_EQ(f->Year()->text(), "2000");
     EXPECT_EQ(f->OutputLabel()->text(), "[2000?]");
@@ -269,7 +257,7 @@ TEST_F(YearFormTest, EveryWayOfEndingReportsOneTerminateAndOnlyOkWrites)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         h.stub->calls.clear();
-        YearForm* f = open(QStringLiteral("1999"), turabianYear());
+        YearForm* f = open(QStringLiteral("1999"), turabianTemplate());
         ASSERT_NE(f, nullptr);
         c.end(h, f);
         EXPECT_EQ(h.countOf("ProcessSubformWorkCompleted(5)"), 1);
@@ -288,7 +276,7 @@ TEST_F(YearFormTest, EnterSendsTheBoxUntrimmedAClickOnOkTrimsItFirst)
     for (bool enter : {true, false}) {
         SCOPED_TRACE(enter ? "Enter" : "click on OK");
         h.stub->calls.clear();
-        YearForm* f = open(QString(), turabianYear());
+        YearForm* f = open(QString(), turabianTemplate());
         ASSERT_NE(f, nullptr);
         QApplication::setActiveWindow(f);
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
@@ -319,7 +307,7 @@ TEST_F(YearFormTest, APageTemplateIsAnErrorOfTheLayerNotACrash)
 
 TEST_F(YearFormTest, LayoutCaptionsTagsAndTabOrder)
 {
-    YearForm* f = open(QStringLiteral("1999"), turabianYear());
+    YearForm* f = open(QStringLiteral("1999"), turabianTemplate());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), "Enter Year Information");
     EXPECT_EQ(f->Name(), "YearForm");
