@@ -46,13 +46,16 @@ protected:
         QApplication::setActiveWindow(f);
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     }
-    // The option selected ("state", "foreign" or "none") and the three parts.
-    static QString reading(NewspaperTitleForm* f)
+    // The option selected ("state", "foreign" or "none") and the three parts
+    // (as std::string, which a failure prints as text).
+    static std::string reading(NewspaperTitleForm* f)
     {
         const QString option = f->StateOption()->isChecked()     ? QStringLiteral("state")
                                : f->ForeignOption()->isChecked() ? QStringLiteral("foreign")
                                                                  : QStringLiteral("none");
-        return QStringLiteral("%1|%2|%3|%4").arg(option, f->City()->text(), f->State()->text(), f->PaperName()->text());
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(option, f->City()->text(), f->State()->text(), f->PaperName()->text())
+            .toStdString();
     }
     // Touches a box as a user does: a letter typed at its end and taken
     // back, which leaves its text as it was and rebuilds the preview.
@@ -112,13 +115,13 @@ TEST_F(NewspaperTitleFormTest, APreviewIsReadIntoThePartsAndKeptAsTyped)
         SCOPED_TRACE(c.preview.toStdString());
         NewspaperTitleForm* f = open(c.preview);
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(reading(f), c.reading);
-        EXPECT_EQ(f->Output()->text(), c.preview);
+        EXPECT_EQ(reading(f), c.reading.toStdString());
+        EXPECT_EQ(f->Output()->text().toStdString(), c.preview.toStdString());
         // The option the reading selected has coloured the State box.
         EXPECT_EQ(forms::foreColor(f->State()),
                   f->ForeignOption()->isChecked() ? forms::syscolor::GrayText : forms::syscolor::WindowText);
         touch(f->PaperName());
-        EXPECT_EQ(f->Output()->text(), c.rebuilt);
+        EXPECT_EQ(f->Output()->text().toStdString(), c.rebuilt.toStdString());
         close(f);
     }
 }
@@ -150,11 +153,12 @@ TEST_F(NewspaperTitleFormTest, ThePartsBuildThePreviewInTheChosenForm)
         forms::setText(f->City(), c.city);
         forms::setText(f->State(), c.state);
         forms::setText(f->PaperName(), c.paper);
-        EXPECT_EQ(f->Output()->text(), c.preview);
+        EXPECT_EQ(f->Output()->text().toStdString(), c.preview.toStdString());
         // The parts stay as typed: building reads nothing back.
         EXPECT_EQ(reading(f), QStringLiteral("%1|%2|%3|%4")
                                   .arg(c.foreign ? QStringLiteral("foreign") : QStringLiteral("state"), c.city,
-                                       c.state, c.paper));
+                                       c.state, c.paper)
+                                  .toStdString());
         close(f);
     }
 }
