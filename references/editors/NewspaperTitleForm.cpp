@@ -126,30 +126,26 @@ QRadioButton* NewspaperTitleForm::ForeignOption()
 
 QLineEdit* NewspaperTitleForm::City()
 {
-    return trap(context(), kModule, "City[Get]", {}, this, [&] {
-        return CommonFormProcessingFunctions::getWidgetWithTag(context(), textBox_(1), kCityTag);
-    });
+    return trap(context(), kModule, "City[Get]", {}, this,
+                [&] { return CommonFormProcessingFunctions::getWidgetWithTag(context(), textBox_(1), kCityTag); });
 }
 
 QLineEdit* NewspaperTitleForm::State()
 {
-    return trap(context(), kModule, "State[Get]", {}, this, [&] {
-        return CommonFormProcessingFunctions::getWidgetWithTag(context(), textBox_(2), kStateTag);
-    });
+    return trap(context(), kModule, "State[Get]", {}, this,
+                [&] { return CommonFormProcessingFunctions::getWidgetWithTag(context(), textBox_(2), kStateTag); });
 }
 
 QLineEdit* NewspaperTitleForm::PaperName()
 {
-    return trap(context(), kModule, "PaperName[Get]", {}, this, [&] {
-        return CommonFormProcessingFunctions::getWidgetWithTag(context(), textBox_(3), kPaperNameTag);
-    });
+    return trap(context(), kModule, "PaperName[Get]", {}, this,
+                [&] { return CommonFormProcessingFunctions::getWidgetWithTag(context(), textBox_(3), kPaperNameTag); });
 }
 
 QLineEdit* NewspaperTitleForm::Output()
 {
-    return trap(context(), kModule, "Output[Get]", {}, this, [&] {
-        return CommonFormProcessingFunctions::getWidgetWithTag(context(), textBox_(0), kOutputTag);
-    });
+    return trap(context(), kModule, "Output[Get]", {}, this,
+                [&] { return CommonFormProcessingFunctions::getWidgetWithTag(context(), textBox_(0), kOutputTag); });
 }
 
 // ---- The host's side ----------------------------------------------------------
@@ -378,8 +374,7 @@ void NewspaperTitleForm::updateOutputField()
             preview = paper + firstSeparator + cityPhrase;
         } else {
             // City (State) Paper.
-            const QString firstSeparator =
-                city.isEmpty() || (state.isEmpty() && paper.isEmpty()) ? QString() : kBlank;
+            const QString firstSeparator = city.isEmpty() || (state.isEmpty() && paper.isEmpty()) ? QString() : kBlank;
             QString statePhrase;
             QString secondSeparator;
             if (!state.isEmpty()) {
@@ -395,9 +390,8 @@ void NewspaperTitleForm::updateOutputField()
 
 void NewspaperTitleForm::ToggleStateOptionWidgets()
 {
-    trap(context(), kModule, "ToggleStateOptionWidgets", {}, this, [&] {
-        CommonFormProcessingFunctions::ToggleWidgetFont(context(), State(), StateOption()->isChecked());
-    });
+    trap(context(), kModule, "ToggleStateOptionWidgets", {}, this,
+         [&] { CommonFormProcessingFunctions::ToggleWidgetFont(context(), State(), StateOption()->isChecked()); });
 }
 
 void NewspaperTitleForm::dumpModuleVariables(DumpVariables& d) const

@@ -82,7 +82,8 @@ TEST_F(NewspaperTitleFormTest, APreviewIsReadIntoThePartsAndKeptAsTyped)
         QString rebuilt;  // after a part box is touched
     };
     const std::vector<Case> cases{
-        {"Saint Paul (Minn.) Pioneer Press", "state|Saint Paul|Minn.|Pioneer Press", "Saint Paul (Minn.) Pioneer Press"},
+        {"Saint Paul (Minn.) Pioneer Press", "state|Saint Paul|Minn.|Pioneer Press",
+         "Saint Paul (Minn.) Pioneer Press"},
         {"(Minn.) Pioneer Press", "state||Minn.|Pioneer Press", "(Minn.) Pioneer Press"},
         {"Saint Paul () Pioneer Press", "state|Saint Paul||Pioneer Press", "Saint Paul Pioneer Press"},
         {"Saint Paul (", "state|Saint Paul||", "Saint Paul"},
@@ -155,10 +156,10 @@ TEST_F(NewspaperTitleFormTest, ThePartsBuildThePreviewInTheChosenForm)
         forms::setText(f->PaperName(), c.paper);
         EXPECT_EQ(f->Output()->text().toStdString(), c.preview.toStdString());
         // The parts stay as typed: building reads nothing back.
-        EXPECT_EQ(reading(f), QStringLiteral("%1|%2|%3|%4")
-                                  .arg(c.foreign ? QStringLiteral("foreign") : QStringLiteral("state"), c.city,
-                                       c.state, c.paper)
-                                  .toStdString());
+        EXPECT_EQ(reading(f),
+                  QStringLiteral("%1|%2|%3|%4")
+                      .arg(c.foreign ? QStringLiteral("foreign") : QStringLiteral("state"), c.city, c.state, c.paper)
+                      .toStdString());
         close(f);
     }
 }
@@ -243,7 +244,8 @@ TEST_F(NewspaperTitleFormTest, LeavingABoxTrimsItThePreviewIsReadAgainAPartRebui
 
 TEST_F(NewspaperTitleFormTest, OkSendsThePreviewAsTypedWithAnEmptySecondValue)
 {
-    for (const QString& typed : {QStringLiteral("Wall Street Journal"), QStringLiteral("Saint Paul () Pioneer Press")}) {
+    for (const QString& typed :
+         {QStringLiteral("Wall Street Journal"), QStringLiteral("Saint Paul () Pioneer Press")}) {
         SCOPED_TRACE(typed.toStdString());
         h.stub->calls.clear();
         NewspaperTitleForm* f = open(QString());
@@ -253,9 +255,8 @@ TEST_F(NewspaperTitleFormTest, OkSendsThePreviewAsTypedWithAnEmptySecondValue)
         QTest::keyClicks(f->Output(), typed);
         QTest::mouseClick(f->CommandButton(0), Qt::LeftButton);
         // Nothing follows the end for this field: no hide, no post-processing.
-        EXPECT_EQ(h.stub->withoutPlacements(),
-                  (QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(typed),
-                               QStringLiteral("ProcessSubformWorkCompleted(14)")}));
+        EXPECT_EQ(h.stub->withoutPlacements(), (QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(typed),
+                                                            QStringLiteral("ProcessSubformWorkCompleted(14)")}));
         EXPECT_TRUE(f->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -303,11 +304,14 @@ TEST_F(NewspaperTitleFormTest, LayoutCaptionsTagsTooltipsAndTabOrder)
     EXPECT_TRUE(f->StateOption()->isChecked());
 
     // Each role is the array element with the tag of its name.
-    const std::pair<QWidget*, const char*> roles[] = {
-        {f->Output(), "Output"},           {f->City(), "City"},
-        {f->State(), "State"},             {f->PaperName(), "PaperName"},
-        {f->StateOption(), "StateOption"}, {f->ForeignOption(), "ForeignOption"},
-        {f->CommandButton(0), "OkButton"}, {f->CommandButton(1), "CancelButton"}};
+    const std::pair<QWidget*, const char*> roles[] = {{f->Output(), "Output"},
+                                                      {f->City(), "City"},
+                                                      {f->State(), "State"},
+                                                      {f->PaperName(), "PaperName"},
+                                                      {f->StateOption(), "StateOption"},
+                                                      {f->ForeignOption(), "ForeignOption"},
+                                                      {f->CommandButton(0), "OkButton"},
+                                                      {f->CommandButton(1), "CancelButton"}};
     for (const auto& [control, tag] : roles)
         EXPECT_EQ(forms::tag(control), tag);
     EXPECT_EQ(f->Output(), f->TextBox(0));
@@ -319,21 +323,19 @@ TEST_F(NewspaperTitleFormTest, LayoutCaptionsTagsTooltipsAndTabOrder)
     EXPECT_EQ(f->Output()->parentWidget(), f);
 
     EXPECT_EQ(f->City()->toolTip(), "Used when city is not in the newspaper title and the newpaper is not well-known ");
-    EXPECT_EQ(f->State()->toolTip(),
-              "Used when city is not widely known, or has the same name of a better-known city");
+    EXPECT_EQ(f->State()->toolTip(), "Used when city is not widely known, or has the same name of a better-known city");
     EXPECT_EQ(f->PaperName()->toolTip(), "e.g.) Times, Daily Journal");
     EXPECT_EQ(f->Output()->toolTip(), "Note, the initial \"the\" in an English language newspaper is omitted");
 
     EXPECT_TRUE(f->CommandButton(0)->isDefault());
     EXPECT_EQ(f->cancelButton(), f->CommandButton(1));
     EXPECT_EQ(f->focusWidget(), f->City());
-    const QList<QWidget*> order{f->City(),      f->StateOption(), f->State(),         f->ForeignOption(),
+    const QList<QWidget*> order{f->City(),      f->StateOption(), f->State(),          f->ForeignOption(),
                                 f->PaperName(), f->Output(),      f->CommandButton(0), f->CommandButton(1)};
     for (int i = 1; i < order.size(); ++i)
         EXPECT_EQ(nextTabStop(order[i - 1]), order[i]) << i;
 
-    QList<QWidget*> controls{f->NewspaperFrame(), f->Label3(), f->Output(), f->CommandButton(0),
-                             f->CommandButton(1)};
+    QList<QWidget*> controls{f->NewspaperFrame(), f->Label3(), f->Output(), f->CommandButton(0), f->CommandButton(1)};
     expectInsideAndApart(f, controls);
     expectInsideAndApart(f->NewspaperFrame(), {f->CityLabel(), f->City(), f->StateOption(), f->State(),
                                                f->ForeignOption(), f->Label5(), f->PaperName()});
