@@ -3,6 +3,7 @@
 #include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "helpers/ui/CommonUIFunctions.h"
 #include "platform/automation/VbText.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
@@ -50,6 +51,7 @@ NewspaperTitleForm::NewspaperTitleForm() : FieldEditorForm(QStringLiteral("Newsp
         auto* l = new QLabel(text, parent);
         l->setObjectName(name);
         forms::setGeometryTwips(l, left, top, width, height);
+        forms::fitCaption(l);
         return l;
     };
     auto textBox = [this](QWidget* parent, int index, const QString& tag, int left, int top, int width,
@@ -67,11 +69,13 @@ NewspaperTitleForm::NewspaperTitleForm() : FieldEditorForm(QStringLiteral("Newsp
         o->setObjectName(QStringLiteral("OptionButton(%1)").arg(index));
         forms::setTag(o, tag);
         forms::setGeometryTwips(o, left, 720, width, 375);
+        forms::fitCaption(o);
         optionButton_.add(index, o);
         return o;
     };
 
-    // The frame's controls are placed relative to the frame.
+    // The frame's controls are placed relative to the frame; a caption the
+    // font draws wider than its designed box widens its control.
     newspaperFrame_ = new QGroupBox(QStringLiteral("Newspaper Information"), this);
     newspaperFrame_->setObjectName(QStringLiteral("NewspaperFrame"));
     forms::setGeometryTwips(newspaperFrame_, 100, 45, 5715, 1725);
