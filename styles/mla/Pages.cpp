@@ -94,6 +94,10 @@ void AddTable(const PagePtr& Page, const QString& heading, qint32 whichType)
     f.run([&] {
         requirePage(Page);
         Page->AddCenteredParagraph(heading, true);
+        // The field stands in a Normal paragraph: left in the heading's
+        // style, it and the paragraphs after it (the page's hint) would be
+        // listed in the table of contents as headings.
+        Page->addStyle(QStringLiteral("-1"));
         Page->addTOC(qint16(whichType));
     });
 }

@@ -29,7 +29,8 @@ void AddContributorsPage(const PagePtr& Page);
 void AddWorksCitedPage(const PagePtr& Page);
 void AddEndnotesPage(const PagePtr& Page);
 
-// A part heading and a contents field of the kind (narrowed to 16 bits).
+// A part heading and, in a Normal paragraph, a contents field of the kind
+// (narrowed to 16 bits).
 void AddTable(const PagePtr& Page, const QString& heading, qint32 whichType);
 
 // The contents fields the list pages use: headings 1 to 4, the "Fig."
