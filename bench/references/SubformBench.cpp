@@ -163,3 +163,7 @@ BENCHMARK_CAPTURE(bareEditorDialog, page, BareControls{4, 2, 0, 12, 3735, 3135})
 BENCHMARK_CAPTURE(hostEditor, page, qint16(6), QStringLiteral("201nn16-17"))->Name("PageEditor/SubFormProxy");
 BENCHMARK(bareDialog)->Name("OpenEditor/BareDialog");
 BENCHMARK(hostShowAndHide)->Name("OpenEditor/SubFormProxy");
+// The edition editor: its labels (tooltip labels too), ten boxes, options and check boxes.
+BENCHMARK_CAPTURE(bareEditorDialog, edition, BareControls{15, 10, 5, 0, 4425, 6825})->Name("EditionEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, edition, qint16(7), QStringLiteral("2nd ed., rev. J. Smith, enl."))
+    ->Name("EditionEditor/SubFormProxy");
