@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,8 +48,11 @@ TEST_F(EditionEditorRoad, TheEditionFieldOpensItsEditorAndARevisionComesBackNorm
     const QString preview = editor->Output()->text();
     EXPECT_TRUE(preview.startsWith(QStringLiteral("2nd ed., "))) << preview.toStdString();
     EXPECT_TRUE(preview.endsWith(QStringLiteral(" A. Brown"))) << preview.toStdString();
-    if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty())
-        editor->grab().save(QString::fromLocal8Bit(dir) + "/edition-editor.png");
+    // The screen with the form and the editor beside it, as a person sees them.
+    if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty()) {
+        QTest::qWait(500);  // both windows painted
+        editor->screen()->grabWindow(0).save(QString::fromLocal8Bit(dir) + "/edition-editor.png");
+    }
     press(editor->OkButton());
     host::drainEvents(2000);
     QLineEdit* field = entryField(form, QStringLiteral("Edition,edition"));
