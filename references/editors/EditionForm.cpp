@@ -50,8 +50,13 @@ struct ReprintRow {
 constexpr ReprintRow kReprintRows[EditionForm::kReprintBoxes] = {
     {"Title", 2580}, {"Page Number", 3060}, {"Author", 3540}, {"Year", 4020}, {"Place", 4500}, {"Publisher", 4980},
 };
-// The reprint boxes with a tooltip label over them: title, page number, place.
-constexpr int kTitlePageHackIndexes[] = {0, 1, 4};
+// The reprint boxes with a tooltip label over them (title, page number,
+// place) and the label's top.
+struct HackRow {
+    int index;
+    int top;
+};
+constexpr HackRow kTitlePageHacks[] = {{0, 2520}, {1, 3000}, {4, 4500}};
 
 kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
 
@@ -159,10 +164,11 @@ EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"))
     reprintOptionHack_ = addTooltipLabel(reprint, QStringLiteral("ReprintOptionHack"),
                                          [this](int, int, int, int) { ReprintOptionHack_MouseMove(); });
     forms::setGeometryTwips(reprintOptionHack_, 120, 2040, 4215, 495);
-    for (int i : kTitlePageHackIndexes) {
+    for (const HackRow& row : kTitlePageHacks) {
+        const int i = row.index;
         QLabel* hack = addTooltipLabel(reprintTextBox_(i), QStringLiteral("TitlePageLabelHack(%1)").arg(i),
                                        [this, i](int, int, int, int) { TitlePageLabelHack_MouseMove(i); });
-        forms::setGeometryTwips(hack, 1440, kReprintRows[i].top - 60, 2925, 495);
+        forms::setGeometryTwips(hack, 1440, row.top, 2925, 495);
         titlePageLabelHack_.add(i, hack);
     }
 

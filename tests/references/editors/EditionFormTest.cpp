@@ -473,7 +473,7 @@ TEST_F(EditionFormTest, LayoutTabOrderStateAndTheEndsOfTheForm)
     for (int i = 0; i < EditionForm::kReprintBoxes; ++i)
         EXPECT_EQ(f->ReprintLabel(i)->text(), labels[i]);
     EXPECT_EQ(f->ReprintTextBox(5)->geometry(), forms::twipsRect(1560, 4980, 2760, 360));
-    EXPECT_EQ(f->TitlePageLabelHack(4)->geometry(), forms::twipsRect(1440, 4440, 2925, 495));
+    EXPECT_EQ(f->TitlePageLabelHack(4)->geometry(), forms::twipsRect(1440, 4500, 2925, 495));
     // The etched separators: grey, and white a pixel below.
     EXPECT_EQ(f->SeparatorLine(0)->BorderColor(), forms::rgb(128, 128, 128));
     EXPECT_EQ(f->SeparatorLine(1)->BorderColor(), forms::rgb(255, 255, 255));
