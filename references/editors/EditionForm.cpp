@@ -114,7 +114,8 @@ EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"))
     auto etched = [this](int index, int x1, int x2, int y) {
         lines_.add(index, new forms::Line(this, x1, y, x2, y, forms::rgb(128, 128, 128)));
         lines_(index)->setObjectName(QStringLiteral("Line(%1)").arg(index));
-        lines_.add(index + 1, new forms::Line(this, x1, y + kPixelTwips, x2, y + kPixelTwips, forms::rgb(255, 255, 255)));
+        lines_.add(index + 1,
+                   new forms::Line(this, x1, y + kPixelTwips, x2, y + kPixelTwips, forms::rgb(255, 255, 255)));
         lines_(index + 1)->setObjectName(QStringLiteral("Line(%1)").arg(index + 1));
     };
 
@@ -140,10 +141,10 @@ EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"))
     reprint->setToolTip(
         QStringLiteral("This book is a reprint or paperback edition.  Enter its corresponding publication here"));
     for (int i = 0; i < kReprintBoxes; ++i) {
-        reprintLabel_.add(i, label(QStringLiteral("ReprintLabel(%1)").arg(i), QString::fromLatin1(kReprintRows[i].caption),
-                                   360, kReprintRows[i].top + 83, 1095));
-        reprintTextBox_.add(i, textBox(QStringLiteral("ReprintTextBox(%1)").arg(i), 1560, kReprintRows[i].top, 2760,
-                                       false));
+        reprintLabel_.add(i, label(QStringLiteral("ReprintLabel(%1)").arg(i),
+                                   QString::fromLatin1(kReprintRows[i].caption), 360, kReprintRows[i].top + 83, 1095));
+        reprintTextBox_.add(
+            i, textBox(QStringLiteral("ReprintTextBox(%1)").arg(i), 1560, kReprintRows[i].top, 2760, false));
     }
 
     // The preview, the value of the form.
@@ -228,9 +229,10 @@ QString EditionForm::titlePageTooltip()
 void EditionForm::Form_Load()
 {
     trap(context(), kModule, "Form_Load", {}, this, [&] {
-        strings().StringArray(tokens_, VariantArray::fromList({Variant(QStringLiteral("new")), Variant(QStringLiteral("enl.")),
-                                                               Variant(QStringLiteral("rev.")), Variant(kEd),
-                                                               Variant(QStringLiteral("in"))}));
+        strings().StringArray(
+            tokens_,
+            VariantArray::fromList({Variant(QStringLiteral("new")), Variant(QStringLiteral("enl.")),
+                                    Variant(QStringLiteral("rev.")), Variant(kEd), Variant(QStringLiteral("in"))}));
     });
 }
 
@@ -261,7 +263,9 @@ void EditionForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, co
         });
     };
     const auto model = [&] { return templateAs<reference::IEditionTemplate>(modelOutputTemplate, kModule.name()); };
-    step([&] { mDefaultOutputTemplate = templateAs<reference::IEditionTemplate>(DefaultOutputTemplate, kModule.name()); });
+    step([&] {
+        mDefaultOutputTemplate = templateAs<reference::IEditionTemplate>(DefaultOutputTemplate, kModule.name());
+    });
     step([&] {
         const reference::EditionFields& m = model()->fields();
         for (int i = 0; i <= 2; ++i)
@@ -272,8 +276,8 @@ void EditionForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, co
     });
     step([&] {
         auto m = model();
-        mOldNumEditionStrRep =
-            m->spinNumToStr(m->fields().NumEdition) + (m->fields().EdHasPeriod ? QStringLiteral(" ed.") : QStringLiteral(" ed"));
+        mOldNumEditionStrRep = m->spinNumToStr(m->fields().NumEdition) +
+                               (m->fields().EdHasPeriod ? QStringLiteral(" ed.") : QStringLiteral(" ed"));
     });
     step([&] {
         if (model()->fields().SupportReprint) {
@@ -321,9 +325,8 @@ editionedits::EditionWords EditionForm::words()
 
 forms::UpDown* EditionForm::NumSpinButton()
 {
-    return trap(context(), kModule, "NumSpinButton[Get]", {}, this, [&] {
-        return CommonFormProcessingFunctions::getWidgetWithTag(context(), upDown_(0), kNumSpinButton);
-    });
+    return trap(context(), kModule, "NumSpinButton[Get]", {}, this,
+                [&] { return CommonFormProcessingFunctions::getWidgetWithTag(context(), upDown_(0), kNumSpinButton); });
 }
 
 forms::UpDown* EditionForm::VolumeSpinButton()
@@ -535,9 +538,10 @@ void EditionForm::IsRevised_Click()
         Suppress guard(mSuppressChanging);
         const QString revTag = GetTag(kIsRevised);
         const QString preview = output_->text();
-        forms::setText(output_, isRevised_->isChecked()
-                                    ? editionedits::revisedChecked(preview, revTag, revised_->text(), numVolume_->text())
-                                    : editionedits::revisedUnchecked(preview, revTag, revised_->text(), words()));
+        forms::setText(output_,
+                       isRevised_->isChecked()
+                           ? editionedits::revisedChecked(preview, revTag, revised_->text(), numVolume_->text())
+                           : editionedits::revisedUnchecked(preview, revTag, revised_->text(), words()));
     });
 }
 

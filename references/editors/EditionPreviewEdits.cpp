@@ -173,8 +173,8 @@ QString revisedUnchecked(const QString& preview, const QString& revTag, const QS
     }
     if (rightSide.startsWith(QStringLiteral(", ")))
         rightSide.remove(0, 2);
-    QString p = leftSide.isEmpty() || rightSide.isEmpty() ? leftSide + rightSide
-                                                          : leftSide + QLatin1Char(' ') + rightSide;
+    QString p =
+        leftSide.isEmpty() || rightSide.isEmpty() ? leftSide + rightSide : leftSide + QLatin1Char(' ') + rightSide;
     p = removeAll(p, findInVol(p));
     return postProcessing(p);
 }

@@ -119,8 +119,8 @@ inline reference::EditionTemplateOptions amaEditionOptions()
 }
 
 // An edition template of the library, initialised and reset with the options.
-inline std::shared_ptr<template_::OutputTemplateEdition> editionTemplate(
-    const reference::EditionTemplateOptions& options)
+inline std::shared_ptr<template_::OutputTemplateEdition>
+editionTemplate(const reference::EditionTemplateOptions& options)
 {
     auto t = std::make_shared<template_::OutputTemplateEdition>();
     auto scratch = std::make_shared<reference::FormattedString>();

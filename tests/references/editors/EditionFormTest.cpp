@@ -164,13 +164,20 @@ TEST_F(EditionFormTest, EachWidgetEditsThePreviewAndOkSendsIt)
          nullptr},
         {"an empty preview", "", false, {{leavePreview, " ed."}, {leavePreview, "ed."}}, "0||000||", nullptr, ""},
         {"an empty preview never left", "", false, {{nullptr, ""}}, "0||000||", nullptr, ""},
-        {"no ed. in a named edition", "Second edition", false, {{leavePreview, "Second edition ed."}}, "0||000||",
-         nullptr, "Second edition ed."},
+        {"no ed. in a named edition",
+         "Second edition",
+         false,
+         {{leavePreview, "Second edition ed."}},
+         "0||000||",
+         nullptr,
+         "Second edition ed."},
         {"ed. present", "Rev. ed.", false, {{leavePreview, "Rev. ed."}}, "0||001||", nullptr, "Rev. ed."},
         {"typing the number",
          "",
          false,
-         {{typeNumber("2"), "2nd ed. "}, {typeNumber("3"), "3rd ed. "}, {typeNumber(""), "ed. "},
+         {{typeNumber("2"), "2nd ed. "},
+          {typeNumber("3"), "3rd ed. "},
+          {typeNumber(""), "ed. "},
           {typeNumber("3"), "3rd ed. "}},
          "0|3|000||",
          nullptr,
@@ -211,13 +218,27 @@ TEST_F(EditionFormTest, EachWidgetEditsThePreviewAndOkSendsIt)
          "0|2|001||",
          nullptr,
          "2nd ed., rev."},
-        {"a name after the tag", "2nd ed., rev.", false, {{typeName("J. Smith"), "2nd ed., rev. J. Smith"}},
-         "0|2|001|J. Smith|", nullptr, "2nd ed., rev. J. Smith"},
-        {"a name replaced", "2nd ed., rev. J. Smith, enl.", false,
-         {{typeName("A. Brown"), "2nd ed., rev. A. Brown, enl."}}, "0|2|011|A. Brown|", nullptr,
+        {"a name after the tag",
+         "2nd ed., rev.",
+         false,
+         {{typeName("J. Smith"), "2nd ed., rev. J. Smith"}},
+         "0|2|001|J. Smith|",
+         nullptr,
+         "2nd ed., rev. J. Smith"},
+        {"a name replaced",
+         "2nd ed., rev. J. Smith, enl.",
+         false,
+         {{typeName("A. Brown"), "2nd ed., rev. A. Brown, enl."}},
+         "0|2|011|A. Brown|",
+         nullptr,
          "2nd ed., rev. A. Brown, enl."},
-        {"Revised unchecked", "2nd ed., rev. A. Brown, enl.", false,
-         {{click(&EditionForm::IsRevised), "2nd ed., enl."}}, "0|2|010|A. Brown|", nullptr, "2nd ed., enl."},
+        {"Revised unchecked",
+         "2nd ed., rev. A. Brown, enl.",
+         false,
+         {{click(&EditionForm::IsRevised), "2nd ed., enl."}},
+         "0|2|010|A. Brown|",
+         nullptr,
+         "2nd ed., enl."},
         {"the reprint option by hand renders the enabled boxes",
          "2nd ed.",
          false,
@@ -264,9 +285,9 @@ TEST_F(EditionFormTest, TheCheckFromOutsideTheUpArrowOnTheControllersNumber)
     EXPECT_EQ(f->Output()->text(), "3rd ed.");
     h.stub->calls.clear();
     f->OkButton()->click();
-    EXPECT_EQ(h.stub->withoutPlacements(), (QStringList{"SetParentWidgetsValue(3rd ed.,)",
-                                                        "ProcessSubformWorkCompleted(7)", "{",
-                                                        "HideFormPostProcessing", "}"}));
+    EXPECT_EQ(h.stub->withoutPlacements(),
+              (QStringList{"SetParentWidgetsValue(3rd ed.,)", "ProcessSubformWorkCompleted(7)", "{",
+                           "HideFormPostProcessing", "}"}));
 }
 
 TEST_F(EditionFormTest, TheControllersWordsAndTurabiansOrdinalsInTheOrdinaryFlow)
@@ -327,8 +348,8 @@ TEST_F(EditionFormTest, AReprintStatementSurvivesTheNumberedOptionAndBack)
 TEST_F(EditionFormTest, TooltipsOverTheDisabledReprintOptionAndBoxes)
 {
     auto moveOver = [](QWidget* w) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(w, &move);
     };
     // The check from outside: AMA's options, no reprints.
@@ -388,8 +409,8 @@ TEST_F(EditionFormTest, ASecondLoadOverwritesTheParsedKindAndTakesTheModelsPhras
     // The same text again raises no change: the widgets stay as edited.
     f->IsEnlarged()->click();
     EXPECT_EQ(f->Output()->text(), "New ed., enl.");
-    EXPECT_TRUE(h.show(EditionForm::kFieldType, QStringLiteral("New ed., enl."),
-                       editionTemplate(plainEditionOptions()), editionTemplate(amaEditionOptions()), QString()));
+    EXPECT_TRUE(h.show(EditionForm::kFieldType, QStringLiteral("New ed., enl."), editionTemplate(plainEditionOptions()),
+                       editionTemplate(amaEditionOptions()), QString()));
     EXPECT_EQ(numbered(f), "0||110||");
     EXPECT_FALSE(f->EditionOption(1)->isEnabled());
     EXPECT_EQ(f->oldNumEditionStrRep(), " ed");
@@ -399,7 +420,10 @@ TEST_F(EditionFormTest, ASecondLoadOverwritesTheParsedKindAndTakesTheModelsPhras
 // A style template whose ordinals fail.
 class FailingOrdinals : public template_::OutputTemplateEdition {
 public:
-    QString spinNumToStr(const QString&) override { throw Error(5, QStringLiteral("Invalid procedure call or argument")); }
+    QString spinNumToStr(const QString&) override
+    {
+        throw Error(5, QStringLiteral("Invalid procedure call or argument"));
+    }
 };
 
 TEST_F(EditionFormTest, ALoadPassesOverAFailingStepAndReportsItOnceAtTheEnd)

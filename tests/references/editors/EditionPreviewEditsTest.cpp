@@ -95,8 +95,8 @@ TEST_F(EditionPreviewEdits, TheNumberPhraseReplacesTheOldOneOrTheNumberWordBefor
         {"Rev. ed.", "2nd", "ed.", "Rev. 2nd ed.", "2nd ed."},
     };
     for (const Case& c : cases) {
-        const NumberEdit e = numberChanged(QString::fromUtf8(c.preview), QString::fromUtf8(c.ordinal),
-                                           QString::fromUtf8(c.old));
+        const NumberEdit e =
+            numberChanged(QString::fromUtf8(c.preview), QString::fromUtf8(c.ordinal), QString::fromUtf8(c.old));
         EXPECT_EQ(e.preview, QString::fromUtf8(c.after)) << c.preview << " / " << c.old;
         EXPECT_EQ(e.oldNumEditionStrRep, QString::fromUtf8(c.phrase)) << c.preview;
     }
