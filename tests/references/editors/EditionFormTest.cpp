@@ -36,6 +36,9 @@ using quillo::template_::EditionForm;
 
 namespace {
 
+// What a person does to the form, as steps of a table.
+namespace editionformsteps {
+
 using Action = std::function<void(EditionForm*)>;
 
 Action typeInto(QLineEdit* (EditionForm::*box)() const, const char* text)
@@ -73,6 +76,8 @@ void leavePreview(EditionForm* f)
     f->Output()->setFocus();
     f->NumEdition()->setFocus();
 }
+
+}  // namespace editionformsteps
 
 class EditionFormTest : public EditorFormFixture<EditionForm> {
 protected:
@@ -129,10 +134,11 @@ protected:
     }
 };
 
-const char* const kReprintText = "Reprinted from Old Title, pp. 12-34, by A. Editor, Ed., 1990, New York: Press";
+const char* const kEditionReprintText = "Reprinted from Old Title, pp. 12-34, by A. Editor, Ed., 1990, New York: Press";
 
 TEST_F(EditionFormTest, EachWidgetEditsThePreviewAndOkSendsIt)
 {
+    using namespace editionformsteps;
     struct Step {
         Action act;  // none: the preview as loaded
         const char* preview;
@@ -149,16 +155,16 @@ TEST_F(EditionFormTest, EachWidgetEditsThePreviewAndOkSendsIt)
     const std::vector<Case> cases{
         {"loaded and sent unchanged", "2nd ed.", false, {{nullptr, "2nd ed."}}, "0|2|000||", nullptr, "2nd ed."},
         {"a reprint selects the reprint option",
-         kReprintText,
+         kEditionReprintText,
          false,
-         {{nullptr, kReprintText}},
+         {{nullptr, kEditionReprintText}},
          "1||000||",
          "Old Title|12-34|A. Editor|1990|New York|Press 111111",
-         kReprintText},
+         kEditionReprintText},
         {"no reprints: the boxes are filled, the option stays numbered",
-         kReprintText,
+         kEditionReprintText,
          true,
-         {{nullptr, kReprintText}},
+         {{nullptr, kEditionReprintText}},
          "0||000||",
          "Old Title|12-34|A. Editor|1990|New York|Press 000000",
          nullptr},
@@ -330,7 +336,7 @@ TEST_F(EditionFormTest, TheControllersWordsAndTurabiansOrdinalsInTheOrdinaryFlow
 
 TEST_F(EditionFormTest, AReprintStatementSurvivesTheNumberedOptionAndBack)
 {
-    EditionForm* f = open(QString::fromUtf8(kReprintText), defaultTemplate());
+    EditionForm* f = open(QString::fromUtf8(kEditionReprintText), defaultTemplate());
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->EditionOption(1)->isChecked());
     const QString loaded = reprint(f);
@@ -339,10 +345,10 @@ TEST_F(EditionFormTest, AReprintStatementSurvivesTheNumberedOptionAndBack)
     EXPECT_EQ(reprint(f), "Old Title|12-34|A. Editor|1990|New York|Press 000000");
     QTest::mouseClick(f->EditionOption(1), Qt::LeftButton);
     EXPECT_EQ(reprint(f), loaded);
-    EXPECT_EQ(f->Output()->text(), QString::fromUtf8(kReprintText));
+    EXPECT_EQ(f->Output()->text(), QString::fromUtf8(kEditionReprintText));
     h.stub->calls.clear();
     f->OkButton()->click();
-    EXPECT_EQ(sent(), QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(QString::fromUtf8(kReprintText))});
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(QString::fromUtf8(kEditionReprintText))});
 }
 
 TEST_F(EditionFormTest, TooltipsOverTheDisabledReprintOptionAndBoxes)

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 using namespace quillo;
-using namespace quillo::template_::editionedits;
-
 namespace {
+
+namespace edits = quillo::template_::editionedits;
 
 class EditionPreviewEdits : public ::testing::Test {
 protected:
-    EditionWords words()
+    edits::EditionWords words()
     {
         return {{"new", "enl.", "rev.", "ed.", "in"}, [this](const QString& w) { return edition->spinStrToNum(w); }};
     }
@@ -37,7 +37,7 @@ TEST_F(EditionPreviewEdits, TidyingPutsTheCommaAfterEdOnlyWhereMoreFollows)
         {"2nd ed., rev. ed. x", "2nd ed., rev. ed. x"},
     };
     for (const auto& [in, out] : cases)
-        EXPECT_EQ(postProcessing(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+        EXPECT_EQ(edits::postProcessing(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
@@ -53,7 +53,7 @@ TEST_F(EditionPreviewEdits, VolumePhraseAndRevisedByNameAreFoundByTheirWords)
         {"rev. Martin Smith in 3 vol.", ""},
     };
     for (const auto& [in, out] : volumes)
-        EXPECT_EQ(findInVol(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+        EXPECT_EQ(edits::findInVol(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 
     const std::pair<const char*, const char*> names[] = {
         {"J. Smith, enl.", "J. Smith,"},
@@ -66,7 +66,7 @@ TEST_F(EditionPreviewEdits, VolumePhraseAndRevisedByNameAreFoundByTheirWords)
         {"", ""},
     };
     for (const auto& [in, out] : names)
-        EXPECT_EQ(findRevisedByStr(QString::fromUtf8(in), words()), QString::fromUtf8(out)) << in;
+        EXPECT_EQ(edits::findRevisedByStr(QString::fromUtf8(in), words()), QString::fromUtf8(out)) << in;
 }
 
 TEST_F(EditionPreviewEdits, TheNumberPhraseReplacesTheOldOneOrTheNumberWordBeforeEd)
@@ -95,8 +95,8 @@ TEST_F(EditionPreviewEdits, TheNumberPhraseReplacesTheOldOneOrTheNumberWordBefor
         {"Rev. ed.", "2nd", "ed.", "Rev. 2nd ed.", "2nd ed."},
     };
     for (const Case& c : cases) {
-        const NumberEdit e =
-            numberChanged(QString::fromUtf8(c.preview), QString::fromUtf8(c.ordinal), QString::fromUtf8(c.old));
+        const edits::NumberEdit e =
+            edits::numberChanged(QString::fromUtf8(c.preview), QString::fromUtf8(c.ordinal), QString::fromUtf8(c.old));
         EXPECT_EQ(e.preview, QString::fromUtf8(c.after)) << c.preview << " / " << c.old;
         EXPECT_EQ(e.oldNumEditionStrRep, QString::fromUtf8(c.phrase)) << c.preview;
     }
@@ -104,23 +104,23 @@ TEST_F(EditionPreviewEdits, TheNumberPhraseReplacesTheOldOneOrTheNumberWordBefor
 
 TEST_F(EditionPreviewEdits, CheckBoxesAndVolumesEditTheirWordsInPlace)
 {
-    EXPECT_EQ(checkBoxChanged("2nd ed.", "enl.", true, true), "2nd ed., enl.");
-    EXPECT_EQ(checkBoxChanged("2nd ed., enl.", "enl.", false, true), "2nd ed.");
-    EXPECT_EQ(checkBoxChanged("2nd ed.", "new", true, false), "new 2nd ed.");
-    EXPECT_EQ(checkBoxChanged("new 2nd ed.", "new", false, false), "2nd ed.");
+    EXPECT_EQ(edits::checkBoxChanged("2nd ed.", "enl.", true, true), "2nd ed., enl.");
+    EXPECT_EQ(edits::checkBoxChanged("2nd ed., enl.", "enl.", false, true), "2nd ed.");
+    EXPECT_EQ(edits::checkBoxChanged("2nd ed.", "new", true, false), "new 2nd ed.");
+    EXPECT_EQ(edits::checkBoxChanged("new 2nd ed.", "new", false, false), "2nd ed.");
     // A style without the word changes only the tidying.
-    EXPECT_EQ(checkBoxChanged("2nd ed. x", "", false, true), "2nd ed., x");
+    EXPECT_EQ(edits::checkBoxChanged("2nd ed. x", "", false, true), "2nd ed., x");
 
-    EXPECT_EQ(revisedChecked("2nd ed.", "rev.", "", ""), "2nd ed., rev.");
-    EXPECT_EQ(revisedChecked("2nd ed.", "rev.", "J. Smith", "3"), "2nd ed., rev. J. Smith in 3 vol.");
-    EXPECT_EQ(revisedChecked("2nd ed.", "", "J. Smith", ""), "2nd ed., J. Smith");
+    EXPECT_EQ(edits::revisedChecked("2nd ed.", "rev.", "", ""), "2nd ed., rev.");
+    EXPECT_EQ(edits::revisedChecked("2nd ed.", "rev.", "J. Smith", "3"), "2nd ed., rev. J. Smith in 3 vol.");
+    EXPECT_EQ(edits::revisedChecked("2nd ed.", "", "J. Smith", ""), "2nd ed., J. Smith");
 
-    EXPECT_EQ(volumeChanged("2nd ed., rev.", "3"), "2nd ed., rev. in 3 vol.");
-    EXPECT_EQ(volumeChanged("2nd ed., rev. in 3 vol.", "4"), "2nd ed., rev. in 4 vol.");
-    EXPECT_EQ(volumeChanged("2nd ed., rev. in 4 vol.", ""), "2nd ed., rev.");
+    EXPECT_EQ(edits::volumeChanged("2nd ed., rev.", "3"), "2nd ed., rev. in 3 vol.");
+    EXPECT_EQ(edits::volumeChanged("2nd ed., rev. in 3 vol.", "4"), "2nd ed., rev. in 4 vol.");
+    EXPECT_EQ(edits::volumeChanged("2nd ed., rev. in 4 vol.", ""), "2nd ed., rev.");
     // A text that is no number goes in, and is not found again.
-    EXPECT_EQ(volumeChanged("2nd ed., rev.", "x"), "2nd ed., rev. in x vol.");
-    EXPECT_EQ(volumeChanged("2nd ed., rev. in x vol.", "5"), "2nd ed., rev. in x vol. in 5 vol.");
+    EXPECT_EQ(edits::volumeChanged("2nd ed., rev.", "x"), "2nd ed., rev. in x vol.");
+    EXPECT_EQ(edits::volumeChanged("2nd ed., rev. in x vol.", "5"), "2nd ed., rev. in x vol. in 5 vol.");
 }
 
 TEST_F(EditionPreviewEdits, TheRevisedByNameIsReplacedAfterTheTagInEitherSpelling)
@@ -144,7 +144,7 @@ TEST_F(EditionPreviewEdits, TheRevisedByNameIsReplacedAfterTheTagInEitherSpellin
         {"2nd ed., rev.", "", "J. Smith", nullptr},
     };
     for (const Case& c : cases) {
-        const std::optional<QString> after = revisedByChanged(c.preview, c.tag, c.name, words());
+        const std::optional<QString> after = edits::revisedByChanged(c.preview, c.tag, c.name, words());
         if (!c.after) {
             EXPECT_FALSE(after.has_value()) << c.preview;
         } else {
@@ -176,9 +176,9 @@ TEST_F(EditionPreviewEdits, UncheckingRevisedTakesTheTagNameAndVolumesOut)
         {"2nd ed. in 3 vol.", "rev.", "", "2nd ed."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(revisedUnchecked(c.preview, c.tag, c.name, words()), QString::fromUtf8(c.after)) << c.preview;
+        EXPECT_EQ(edits::revisedUnchecked(c.preview, c.tag, c.name, words()), QString::fromUtf8(c.after)) << c.preview;
     // What the template reads back is still an enlarged edition.
-    QString back = revisedUnchecked("2nd ed., rev. A. Brown, enl.", "rev.", "A. Brown", words());
+    QString back = edits::revisedUnchecked("2nd ed., rev. A. Brown, enl.", "rev.", "A. Brown", words());
     edition->Parse(back);
     EXPECT_TRUE(edition->fields().IsEnlarged);
     EXPECT_FALSE(edition->fields().IsRevised);
