@@ -348,7 +348,8 @@ TEST_F(EditionFormTest, AReprintStatementSurvivesTheNumberedOptionAndBack)
     EXPECT_EQ(f->Output()->text(), QString::fromUtf8(kEditionReprintText));
     h.stub->calls.clear();
     f->OkButton()->click();
-    EXPECT_EQ(sent(), QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(QString::fromUtf8(kEditionReprintText))});
+    EXPECT_EQ(sent(),
+              QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(QString::fromUtf8(kEditionReprintText))});
 }
 
 TEST_F(EditionFormTest, TooltipsOverTheDisabledReprintOptionAndBoxes)
