@@ -4,6 +4,7 @@
 #include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "helpers/ui/CommonUIFunctions.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Line.h"
@@ -81,6 +82,7 @@ EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"))
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
         forms::setGeometryTwips(l, left, top, width, 195);
+        forms::fitCaption(l);
         return l;
     };
     auto textBox = [this](const QString& name, int left, int top, int width, bool centred) {
@@ -95,12 +97,14 @@ EditionForm::EditionForm() : FieldEditorForm(QStringLiteral("EditionForm"))
         auto* c = new QCheckBox(text, this);
         c->setObjectName(name);
         forms::setGeometryTwips(c, left, top, width, 255);
+        forms::fitCaption(c);
         return c;
     };
     auto option = [this](int index, const QString& text, int top, int width) {
         auto* o = new QRadioButton(text, this);
         o->setObjectName(QStringLiteral("EditionOption(%1)").arg(index));
         forms::setGeometryTwips(o, 120, top, width, 375);
+        forms::fitCaption(o);
         editionOption_.add(index, o);
         return o;
     };
