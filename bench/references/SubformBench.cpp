@@ -199,3 +199,7 @@ BENCHMARK_CAPTURE(bareEditorDialog, newspaper, BareControls{3, 4, 0, 2, 5910, 28
     ->Name("NewspaperEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditorWithoutTemplates, newspaper, qint16(14), QStringLiteral("Saint Paul (Minn.) Pioneer Press"))
     ->Name("NewspaperEditor/SubFormProxy");
+// The edition editor: its labels (tooltip labels too), ten boxes, options and check boxes.
+BENCHMARK_CAPTURE(bareEditorDialog, edition, BareControls{15, 10, 5, 0, 4425, 6825})->Name("EditionEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, edition, qint16(7), QStringLiteral("2nd ed., rev. J. Smith, enl."))
+    ->Name("EditionEditor/SubFormProxy");

@@ -23,6 +23,7 @@
 #include "references/editors/SubFormProxy.h"
 #include "references/editors/YearForm.h"
 #include "references/editors/NewspaperTitleForm.h"
+#include "references/editors/EditionForm.h"
 
 namespace quillo {
 
@@ -39,6 +40,7 @@ void registerQuilloTemplate(ObjectFactory& factory)
     template_::registerEditorForm(template_::PageForm::kFieldType, [] { return new template_::PageForm; });
     template_::registerEditorForm(template_::NewspaperTitleForm::kFieldType,
                                   [] { return new template_::NewspaperTitleForm; });
+    template_::registerEditorForm(template_::EditionForm::kFieldType, [] { return new template_::EditionForm; });
     // The editors show in the global part of the library's error reports
     // while they are loaded.
     reportLoadedForms(template_::context());
