@@ -9,6 +9,8 @@
 // The year and locator editors likewise: ShowForm with the controller's
 // default template and Turabian's until the real editor is shown and
 // filled, then HideForm(0), against a bare QDialog with the same controls.
+// The title editor too (its three rich text boxes stand as line edits in
+// the bare dialog).
 #include "bench/support/OffscreenApplication.h"
 #include "references/editors/SubFormProxy.h"
 #include "services/subclasser/Subclasser.h"
@@ -163,3 +165,6 @@ BENCHMARK_CAPTURE(bareEditorDialog, page, BareControls{4, 2, 0, 12, 3735, 3135})
 BENCHMARK_CAPTURE(hostEditor, page, qint16(6), QStringLiteral("201nn16-17"))->Name("PageEditor/SubFormProxy");
 BENCHMARK(bareDialog)->Name("OpenEditor/BareDialog");
 BENCHMARK(hostShowAndHide)->Name("OpenEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, title, BareControls{16, 3, 0, 0, 5775, 5775})->Name("TitleEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, title, qint16(1), QStringLiteral("The Prince: A Study (Il principe)"))
+    ->Name("TitleEditor/SubFormProxy");
