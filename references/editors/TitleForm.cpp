@@ -47,6 +47,16 @@ qint32 twipsToWholePixels(double twips)
     return qint32(std::nearbyint(twips)) / forms::kTwipsPerPixel;
 }
 
+// A one-line label whose caption the face on this machine draws wider than
+// the designed width (a stand-in for Tahoma or Verdana) is widened to the
+// caption, its left and top kept, so that no letter is cut off.
+void keepCaptionWhole(QLabel* label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed > label->width())
+        label->resize(needed, label->height());
+}
+
 }  // namespace
 
 TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"))
@@ -119,6 +129,11 @@ TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"))
     ruleLabel_->setWordWrap(true);
     correctedTitle_ = label(QStringLiteral("CorrectedTitle"), QString(), 120, 4905, 4695, 195);
 
+    for (forms::ControlArray<QLabel>* array : {&labels_, &titleLabel_, &highlightLabel_})
+        for (int index : array->indexes())
+            if (!(*array)(index)->wordWrap())
+                keepCaptionWhole((*array)(index));
+
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     forms::setGeometryTwips(okButton_, 1867, 5280, 960, 375);
@@ -157,6 +172,7 @@ void TitleForm::Initialize(const reference::IEditorCallbackPtr& callback, const 
         underlined.setUnderline(true);
         correctedTitle_->setFont(underlined);
         titleLabel_(2)->setText(QStringLiteral("Step 2) Let ") + productName + QStringLiteral(" do the rest"));
+        keepCaptionWhole(titleLabel_(2));
         labels_(9)->setText(productName + QStringLiteral(" has corrected your title according to the following "
                                                          "rule. Click OK when you are satisfied with your title."));
         setHighlight(-1, false);

@@ -133,6 +133,8 @@ TEST_F(TitleFormTest, BookTypesSelectTheBracketedTypeOrTheTranslation)
         EXPECT_EQ(forms::leftTwips(f->RichTextBox(2)), 2910);
         EXPECT_EQ(f->CorrectedTitle()->text(), c.sentOnOk) << "the preview renders as OK does";
         EXPECT_EQ(f->RuleLabel()->text(), apaTitleOptions().BookAndArticleRule);
+        if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty() && &c == cases)
+            f->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/title-editor-book-types.png"));
         f->OKButton()->click();
         EXPECT_EQ(sentValues(), QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(c.sentOnOk)});
         EXPECT_EQ(fieldTemplate()->translation(), c.translationOnOk);
@@ -334,6 +336,14 @@ TEST_F(TitleFormTest, LayoutCaptionsFontsAndTabOrder)
     EXPECT_TRUE(f->TitleLabel(1)->font().bold());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(forms::foreColor(f->HighlightLabel(i)), forms::rgb(0, 0, 0)) << "black once initialised";
+    // Every one-line caption is drawn whole, whichever face stands in.
+    for (QLabel* label : f->findChildren<QLabel*>()) {
+        if (!label->wordWrap() && !label->text().isEmpty()) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(f->TitleLabel(0)->pos(), forms::twipsPoint(120, 1440));
     EXPECT_EQ(f->Line1(0)->BorderColor(), forms::rgb(128, 128, 128));
     EXPECT_EQ(f->Line1(1)->Y1(), 1340);
     EXPECT_FALSE(f->BracketCombo()->isEditable());
@@ -345,6 +355,13 @@ TEST_F(TitleFormTest, LayoutCaptionsFontsAndTabOrder)
     EXPECT_EQ(nextTabStop(f->BracketCombo()), f->RichTextBox(2));
     EXPECT_EQ(nextTabStop(f->RichTextBox(2)), f->OKButton());
     EXPECT_EQ(nextTabStop(f->OKButton()), f->CancelButton());
+    DumpVariables dump;
+    f->dumpModuleVariables(dump);
+    QStringList dumped;
+    for (const DumpVariables::Entry& e : dump.entries())
+        dumped << e.name;
+    EXPECT_EQ(dumped, (QStringList{"mSuppressChanging", "mX", "mY", "mCallback", "mDefaultOutputTemplate",
+                                   "mModelOutputTemplate"}));
     if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty())
         f->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/title-editor.png"));
 }
