@@ -4,6 +4,7 @@
 // box's text through type switches, the boxes' change and leaving rules,
 // the list that each style gets from the controller's long-lived template,
 // the layout, and the ways of ending.
+#include "platform/forms/Appearance.h"
 #include "platform/forms/Twips.h"
 #include "references/editors/TitleForm.h"
 #include "tests/references/editors/EditorFormFixture.h"

@@ -1,6 +1,7 @@
 // The title editor's capitalisation review: which word a character position
 // of a box names and of what kind, the labels a pointer over a box colours,
 // and what a double-click on a word does to the box's text and selection.
+#include "platform/forms/Appearance.h"
 #include "references/editors/TitleForm.h"
 #include "tests/references/editors/EditorFormFixture.h"
 #include "tests/support/TitleTemplates.h"
