@@ -3,6 +3,7 @@
 #include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/ui/CommonUIFunctions.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "references/editors/Callback.h"
@@ -45,16 +46,6 @@ void rirReport(DumpVariables& d, const QString& prefix, const POINTAPI& pt, qint
 qint32 twipsToWholePixels(double twips)
 {
     return qint32(std::nearbyint(twips)) / forms::kTwipsPerPixel;
-}
-
-// A one-line label whose caption the face on this machine draws wider than
-// the designed width (a stand-in for Tahoma or Verdana) is widened to the
-// caption, its left and top kept, so that no letter is cut off.
-void keepCaptionWhole(QLabel* label)
-{
-    const int needed = label->fontMetrics().horizontalAdvance(label->text());
-    if (needed > label->width())
-        label->resize(needed, label->height());
 }
 
 }  // namespace
@@ -132,7 +123,7 @@ TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"))
     for (forms::ControlArray<QLabel>* array : {&labels_, &titleLabel_, &highlightLabel_})
         for (int index : array->indexes())
             if (!(*array)(index)->wordWrap())
-                keepCaptionWhole((*array)(index));
+                forms::fitCaption((*array)(index));
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
@@ -172,7 +163,7 @@ void TitleForm::Initialize(const reference::IEditorCallbackPtr& callback, const 
         underlined.setUnderline(true);
         correctedTitle_->setFont(underlined);
         titleLabel_(2)->setText(QStringLiteral("Step 2) Let ") + productName + QStringLiteral(" do the rest"));
-        keepCaptionWhole(titleLabel_(2));
+        forms::fitCaption(titleLabel_(2));
         labels_(9)->setText(productName + QStringLiteral(" has corrected your title according to the following "
                                                          "rule. Click OK when you are satisfied with your title."));
         setHighlight(-1, false);
