@@ -9,6 +9,8 @@
 // The year and locator editors likewise: ShowForm with the controller's
 // default template and Turabian's until the real editor is shown and
 // filled, then HideForm(0), against a bare QDialog with the same controls.
+// The title editor too (its three rich text boxes stand as line edits in
+// the bare dialog).
 #include "bench/support/OffscreenApplication.h"
 #include "references/editors/SubFormProxy.h"
 #include "references/template/Main2.h"
@@ -203,3 +205,6 @@ BENCHMARK_CAPTURE(hostEditorWithoutTemplates, newspaper, qint16(14), QStringLite
 BENCHMARK_CAPTURE(bareEditorDialog, edition, BareControls{15, 10, 5, 0, 4425, 6825})->Name("EditionEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditor, edition, qint16(7), QStringLiteral("2nd ed., rev. J. Smith, enl."))
     ->Name("EditionEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, title, BareControls{16, 3, 0, 0, 5775, 5775})->Name("TitleEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, title, qint16(1), QStringLiteral("The Prince: A Study (Il principe)"))
+    ->Name("TitleEditor/SubFormProxy");

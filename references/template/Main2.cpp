@@ -24,6 +24,7 @@
 #include "references/editors/YearForm.h"
 #include "references/editors/NewspaperTitleForm.h"
 #include "references/editors/EditionForm.h"
+#include "references/editors/TitleForm.h"
 
 namespace quillo {
 
@@ -41,6 +42,8 @@ void registerQuilloTemplate(ObjectFactory& factory)
     template_::registerEditorForm(template_::NewspaperTitleForm::kFieldType,
                                   [] { return new template_::NewspaperTitleForm; });
     template_::registerEditorForm(template_::EditionForm::kFieldType, [] { return new template_::EditionForm; });
+    template_::registerEditorForm(template_::TitleForm::kFieldType, [] { return new template_::TitleForm; });
+    template_::registerEditorForm(template_::TitleForm::kPeriodicalFieldType, [] { return new template_::TitleForm; });
     // The editors show in the global part of the library's error reports
     // while they are loaded.
     reportLoadedForms(template_::context());
