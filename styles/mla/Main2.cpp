@@ -2,6 +2,7 @@
 
 #include "styles/mla/Library.h"
 #include "styles/mla/Metadata.h"
+#include "styles/mla/ReferenceType.h"
 #include "styles/mla/References.h"
 #include "styles/mla/SampleTables.h"
 #include "styles/mla/Sequence.h"
@@ -63,17 +64,17 @@ void MlaModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     FormatterImplementation::getKwRefMetaData(formatterSettings);
 }
-bool MlaModules::firstItalicizedInBookIsTitle(const QString&)
+bool MlaModules::firstItalicizedInBookIsTitle(const QString& str)
 {
-    throw notAvailableYet("reference kinds");
+    return FormatterImplementation::firstItalicizedInBookIsTitle(str);
 }
-bool MlaModules::ReferenceIsInFormatType(QString, qint32, const QList<ObjectPtr>&)
+bool MlaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
 {
-    throw notAvailableYet("reference kinds");
+    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
 }
-qint16 MlaModules::GetReferenceType(QString, QString&, const QList<ObjectPtr>&)
+qint16 MlaModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
 {
-    throw notAvailableYet("reference kinds");
+    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
 }
 
 }  // namespace quillo::mla

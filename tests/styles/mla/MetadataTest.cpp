@@ -185,13 +185,9 @@ TEST_F(MlaMetadata, ANewChapterIsEightInstructionsInOrder)
 TEST_F(MlaMetadata, WhatIsNotBuiltYetIsOneClearError)
 {
     mla::MlaModules modules;
-    QString title;
     const std::function<void()> calls[] = {
         [&] { modules.createReferenceKind(0); },
         [&] { modules.createReferenceKind(4); },
-        [&] { modules.GetReferenceType(QStringLiteral("Smith, John. A Book."), title, {}); },
-        [&] { modules.ReferenceIsInFormatType(QStringLiteral("Smith"), 0, {}); },
-        [&] { modules.firstItalicizedInBookIsTitle(QStringLiteral("A Book")); },
     };
     for (const auto& call : calls) {
         try {

@@ -1,0 +1,37 @@
+#pragma once
+// The MLA style's answers about a typed or pasted entry: whether it is
+// already written in MLA form, which reference kind it is (0 book,
+// 1 periodical, 2 reference work, 3 web page, 4 e-mail message, -1
+// undecided), and whether a book's first italic run is its title; and the
+// set-up of every kind's in-text citation template.
+//
+//     GetReferenceType("Doe, Jane. A Title. New York: Norton, 2001.", "", templates);   // 0, by the colon
+#include "platform/automation/Object.h"
+
+#include <QList>
+#include <QString>
+
+namespace quillo::mla::FormatterImplementation {
+
+// One Reset of the citation template (an IOutputTemplateCitation): a blank
+// between the parts, no "n.d.", "vol." before a volume, the author (or the
+// periodical's title) when `useAuthor`, the title, quoted when
+// `titleIsQuoted`.
+void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool useAuthor, bool titleIsQuoted);
+// True for an underlined run (decoratedType 2), or a text holding ". Print."
+// or ". Web." (exactly).
+bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);
+// The kind of an entry by its markers, the text after its first colon (the
+// page template, element 6 of outputTemplates, tells a page), its dates and
+// what follows its decorated title; -1 when nothing decides.
+qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates);
+// False: MLA does not take a book's first italic run for its title.
+bool firstItalicizedInBookIsTitle(const QString& str);
+
+// The steps of GetReferenceType, each deciding or not.
+bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModelType);
+bool distinguishedByColon(const QList<ObjectPtr>& outputTemplates, QString str, qint16& theModelType);
+bool isWebsite(QString str);
+bool distinguishedByPeriodAfterTitle(const QString& str, const QString& decoratedStr, qint16& theModelType);
+
+}  // namespace quillo::mla::FormatterImplementation
