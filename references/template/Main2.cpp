@@ -22,6 +22,9 @@
 #include "references/editors/PageForm.h"
 #include "references/editors/SubFormProxy.h"
 #include "references/editors/YearForm.h"
+#include "references/editors/PublisherForm.h"
+#include "references/editors/SeriesForm.h"
+#include "references/editors/MultipartWorkForm.h"
 
 namespace quillo {
 
@@ -36,6 +39,10 @@ void registerQuilloTemplate(ObjectFactory& factory)
     template_::registerEditorForm(template_::NotesForm::kFieldType, [] { return new template_::NotesForm; });
     template_::registerEditorForm(template_::YearForm::kFieldType, [] { return new template_::YearForm; });
     template_::registerEditorForm(template_::PageForm::kFieldType, [] { return new template_::PageForm; });
+    template_::registerEditorForm(template_::PublisherForm::kFieldType, [] { return new template_::PublisherForm; });
+    template_::registerEditorForm(template_::SeriesForm::kFieldType, [] { return new template_::SeriesForm; });
+    template_::registerEditorForm(template_::MultipartWorkForm::kFieldType,
+                                  [] { return new template_::MultipartWorkForm; });
     // The editors show in the global part of the library's error reports
     // while they are loaded.
     reportLoadedForms(template_::context());
