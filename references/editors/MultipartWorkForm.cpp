@@ -74,7 +74,7 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
         forms::setTag(o, tag);
         if (!tooltip.isEmpty())
             o->setToolTip(tooltip);
-        forms::setGeometryTwips(o, 120, top, width, 330);
+        forms::setGeometryTwips(o, 60, top, width, 330);
         optionButton_.add(index, o);
         return o;
     };
@@ -100,42 +100,42 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
     // whole work: "Reference [n] vols. as a whole  Year(s) [...]".
     frame1_ = new QGroupBox(QStringLiteral("Work is part of a:"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
-    forms::setGeometryTwips(frame1_, 120, 60, 5400, 1560);
+    forms::setGeometryTwips(frame1_, 60, 60, 5520, 1560);
     option(frame1_, kSeriesOption, QStringLiteral("Series (citation emphasis is on the specific book in the series)"),
            QStringLiteral("SeriesOption"), QStringLiteral("Citation emphasis is on the specific book, not the series"),
-           240, 5160)
+           240, 5400)
         ->setChecked(true);
     option(frame1_, kMultiVolumeOption,
            QStringLiteral("Multi-volume work (citation emphasis is on the larger multi-vol. work)"),
            QStringLiteral("MultiVolumeOption"),
-           QStringLiteral("Citation emphasis is on the work as whole, not the specific volume"), 600, 5160);
+           QStringLiteral("Citation emphasis is on the work as whole, not the specific volume"), 600, 5400);
     auto* wholeWork = new QCheckBox(QStringLiteral("Reference"), frame1_);
     wholeWork->setObjectName(QStringLiteral("CheckBox(0)"));
     forms::setTag(wholeWork, QStringLiteral("WholeNumCheckBox"));
     wholeWork->setToolTip(QStringLiteral("Reference all volumes of a multi-volume work"));
-    forms::setGeometryTwips(wholeWork, 120, 1020, 1005, 315);
+    forms::setGeometryTwips(wholeWork, 60, 1020, 1200, 315);
     wholeWork->setEnabled(false);
     checkBox_.add(0, wholeWork);
     QLineEdit* count = box(frame1_, kWholeNumBox, QStringLiteral("WholeNum"),
-                           QStringLiteral("Total number of volumes in multi-volume work"), 1140, 1020, 480);
+                           QStringLiteral("Total number of volumes in multi-volume work"), 1260, 1020, 480);
     count->setEnabled(false);
     typing_ = new SpinTyping(count, kMaxTypedDigits);
     auto* spin = new forms::UpDown(frame1_);
     spin->setObjectName(QStringLiteral("UpDown(0)"));
     forms::setTag(spin, QStringLiteral("WholeNumSpin"));
-    forms::setGeometryTwips(spin, 1620, 1020, 240, 315);
+    forms::setGeometryTwips(spin, 1740, 1020, 240, 315);
     upDown_.add(0, spin);
-    wholeNumLabel_ = label(frame1_, QStringLiteral("WholeNumLabel"), QStringLiteral("vols. as a whole"), 1920, 1080, 1200);
+    wholeNumLabel_ = label(frame1_, QStringLiteral("WholeNumLabel"), QStringLiteral("vols. as a whole"), 2040, 1080, 1305);
     wholeNumLabel_->setEnabled(false);
-    yearLabel_ = label(frame1_, QStringLiteral("YearLabel"), QStringLiteral("Year(s)"), 3180, 1080, 600);
+    yearLabel_ = label(frame1_, QStringLiteral("YearLabel"), QStringLiteral("Year(s)"), 3405, 1080, 600);
     yearLabel_->setEnabled(false);
-    box(frame1_, kYearBox, QStringLiteral("YearTextBox"), QString(), 3780, 1020, 1500)->setEnabled(false);
+    box(frame1_, kYearBox, QStringLiteral("YearTextBox"), QString(), 4020, 1020, 1440)->setEnabled(false);
 
     QLabel* rowLabels[std::size(kRows)];
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const PartRow& r = kRows[i];
-        rowLabels[i] = label(this, QString::fromLatin1(r.labelName), QString::fromLatin1(r.caption), 120, r.top + 60, 1335);
-        box(this, r.box, QString::fromLatin1(r.tag), QString::fromLatin1(r.tooltip), 1500, r.top, 4020);
+        rowLabels[i] = label(this, QString::fromLatin1(r.labelName), QString::fromLatin1(r.caption), 60, r.top + 60, 1395);
+        box(this, r.box, QString::fromLatin1(r.tag), QString::fromLatin1(r.tooltip), 1500, r.top, 4080);
     }
     titleLabel_ = rowLabels[0];
     volumeLabel_ = rowLabels[1];
@@ -144,7 +144,7 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
 
     seriesAuthorFrame_ = new QGroupBox(QStringLiteral("Series Author Type"), this);
     seriesAuthorFrame_->setObjectName(QStringLiteral("SeriesAuthorFrame"));
-    forms::setGeometryTwips(seriesAuthorFrame_, 120, 3540, 2400, 1020);
+    forms::setGeometryTwips(seriesAuthorFrame_, 60, 3540, 2400, 1020);
     option(seriesAuthorFrame_, kEditorOption, QStringLiteral("Editor"), QStringLiteral("EditorOption"), QString(), 240,
            2040)
         ->setChecked(true);
@@ -156,7 +156,7 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
     optionButton_(kEditorOption)->setEnabled(false);
     optionButton_(kCompilerOption)->setEnabled(false);
 
-    addOkCancel(commandButton_, 3480, 4560, 4800);
+    addOkCancel(commandButton_, 3540, 4620, 4800);
     commandButton_(0)->setEnabled(false);
 
     // Reading order, OK before Cancel; the title box holds the focus.

@@ -65,11 +65,12 @@ PublisherForm::PublisherForm() : FieldEditorForm(QStringLiteral("PublisherForm")
         textBox_.add(index, t);
     };
     box(0, kPublisherTag, 1185, 360, 3960);
-    // "MS Sans Serif" is drawn with the forms' own face.
+    // "MS Sans Serif" is drawn with the forms' own face, which needs more
+    // room: the label reaches to just before the imprint box.
     imprintLabel_ = new QLabel(QStringLiteral("Imprint or subsidiary"), publisherFrame_);
     imprintLabel_->setObjectName(QStringLiteral("ImprintLabel"));
     imprintLabel_->setFont(forms::tahoma());
-    forms::setGeometryTwips(imprintLabel_, 360, 900, 1380, 195);
+    forms::setGeometryTwips(imprintLabel_, 360, 900, 1545, 195);
     box(1, kSecondaryPublisherTag, 1920, 840, 3240);
 
     addOkCancel(commandButton_, 3460, 4540, 2640);

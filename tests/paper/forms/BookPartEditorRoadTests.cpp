@@ -96,11 +96,12 @@ TEST_F(FieldEditorRoad, AJournalsSeriesOpensTheSeriesEditorAMagazinesOpensNothin
     ASSERT_NE(magazine, nullptr);
     QTest::mouseClick(magazine, Qt::LeftButton, Qt::NoModifier, QPoint(8, magazine->height() / 2));
     ASSERT_TRUE(magazine->isChecked());
-    if (series->isEnabled()) {
-        EXPECT_EQ(typeIntoFieldOfKind(form, kPeriodicalKind, QStringLiteral("PeriodicalSeries,series"),
-                                      QStringLiteral("6")),
-                  nullptr);
-    }
+    // Turabian takes a series for journals only: a magazine's series field
+    // is disabled, and trying to type into it opens no editor.
+    EXPECT_FALSE(series->isEnabled());
+    EXPECT_EQ(typeIntoFieldOfKind(form, kPeriodicalKind, QStringLiteral("PeriodicalSeries,series"), QStringLiteral("6")),
+              nullptr);
+    EXPECT_EQ(series->text(), "5th ser.");
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
