@@ -9,6 +9,7 @@
 #include "references/editors/Callback.h"
 #include "references/template/Library.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,7 @@ PublisherForm::PublisherForm() : FieldEditorForm(QStringLiteral("PublisherForm")
         forms::onChange(textBox_(i), [this, i] { TextBox_Change(i); });
         forms::onGotFocus(textBox_(i), [this, i] { TextBox_GotFocus(i); });
         forms::onLostFocus(textBox_(i), [this, i] { TextBox_LostFocus(i); });
+        textBox_(i)->installEventFilter(this);
     }
 }
 
@@ -186,6 +188,20 @@ void PublisherForm::TextBox_GotFocus(int index)
         return;
     trap(context(), kModule, "TextBox_GotFocus", {{"Index", index}}, this,
          [&] { forms::setValue(optionButton_(reference::NormalPublisher), true); });
+}
+
+bool PublisherForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click into a box gives it the focus; when the click also activates
+    // the form (the form opened beside the reference form), the platform
+    // reports that focus as the window's and not the box's own: the focus
+    // rule runs on the click itself, and selecting "Publisher" twice does
+    // nothing more.
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int i = 0; i < 2; ++i)
+            if (watched == textBox_(i))
+                TextBox_GotFocus(i);
+    return FieldEditorForm::eventFilter(watched, event);
 }
 
 void PublisherForm::TextBox_LostFocus(int index)

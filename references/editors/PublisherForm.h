@@ -70,6 +70,7 @@ public:
 protected:
     void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
     void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CommandButton_Click(int index);

@@ -9,6 +9,7 @@
 #include "references/editors/SpinTyping.h"
 #include "references/template/Library.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,7 @@ SeriesForm::SeriesForm() : FieldEditorForm(QStringLiteral("SeriesForm"))
     forms::onChange(number, [this] { TextBox_Change(0); });
     forms::onGotFocus(number, [this] { TextBox_GotFocus(0); });
     forms::onLostFocus(number, [this] { TextBox_LostFocus(0); });
+    number->installEventFilter(this);
     upDown_.on(&forms::UpDown::downClick, [this](int index) { UpDown_DownClick(index); });
     upDown_.on(&forms::UpDown::upClick, [this](int index) { UpDown_UpClick(index); });
 }
@@ -188,6 +190,16 @@ void SeriesForm::TextBox_GotFocus(int index)
         return;
     trap(context(), kModule, "TextBox_GotFocus", {{"Index", index}}, this,
          [&] { forms::setValue(NumberedOption(), true); });
+}
+
+bool SeriesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click into the number box gives it the focus; when the click also
+    // activates the form, the platform reports that focus as the window's
+    // and not the box's own: the focus rule runs on the click itself.
+    if (event->type() == QEvent::MouseButtonPress && watched == textBox_(0))
+        TextBox_GotFocus(0);
+    return FieldEditorForm::eventFilter(watched, event);
 }
 
 void SeriesForm::TextBox_LostFocus(int index)

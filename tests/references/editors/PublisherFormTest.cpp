@@ -156,6 +156,17 @@ TEST_F(PublisherFormTest, ClickingIntoEitherBoxSelectsPublisherAndTheOtherStatem
     }
 }
 
+TEST_F(PublisherFormTest, AClickThatActivatesTheFormSelectsPublisher)
+{
+    // Never activated: the click that activates the form gives the box no
+    // focus event of its own.
+    PublisherForm* f = open(QStringLiteral("n.p."), turabianTemplate());
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(f->isActiveWindow());
+    QTest::mouseClick(f->Publisher(), Qt::LeftButton);
+    EXPECT_TRUE(f->OptionButton(reference::NormalPublisher)->isChecked());
+}
+
 TEST_F(PublisherFormTest, ClearingThePublisherDisablesTheImprintWhichIsStillWritten)
 {
     PublisherForm* f = open(QStringLiteral("Anchor-Doubleday"), turabianTemplate());

@@ -207,6 +207,21 @@ TEST_F(SeriesFormTest, ClickingIntoTheGreyNumberSelectsTheNumberedSeriesAndKeeps
     EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(n.s.,)"});
 }
 
+TEST_F(SeriesFormTest, AClickIntoTheBoxTheFormOpenedWithSelectsTheNumberedSeries)
+{
+    // The form opened beside the reference form, never activated: the
+    // number box is its focus, and the click that activates it gives the
+    // box no focus of its own.
+    SeriesForm* f = open(QStringLiteral("o.s."), nullptr);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->focusWidget(), f->NumSeries());
+    ASSERT_FALSE(f->isActiveWindow());
+    ASSERT_EQ(selected(f), kOld);
+    QTest::mouseClick(f->NumSeries(), Qt::LeftButton);
+    EXPECT_EQ(selected(f), kNumbered);
+    EXPECT_FALSE(grey(f));
+}
+
 TEST_F(SeriesFormTest, CancelEscAndTheCloseBoxSendNothingAndReleaseTheTemplate)
 {
     const std::vector<std::pair<const char*, std::function<void(SeriesForm*)>>> ways{
