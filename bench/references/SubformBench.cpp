@@ -8,7 +8,8 @@
 //   the relays, the hooks released, deleted from the event loop).
 // The year and locator editors likewise: ShowForm with the controller's
 // default template and Turabian's until the real editor is shown and
-// filled, then HideForm(0), against a bare QDialog with the same controls.
+// filled, then HideForm(0), against a bare QDialog with the same controls;
+// and so the publisher, series and multi-part work editors.
 #include "bench/support/OffscreenApplication.h"
 #include "references/editors/SubFormProxy.h"
 #include "services/subclasser/Subclasser.h"
@@ -163,3 +164,11 @@ BENCHMARK_CAPTURE(bareEditorDialog, page, BareControls{4, 2, 0, 12, 3735, 3135})
 BENCHMARK_CAPTURE(hostEditor, page, qint16(6), QStringLiteral("201nn16-17"))->Name("PageEditor/SubFormProxy");
 BENCHMARK(bareDialog)->Name("OpenEditor/BareDialog");
 BENCHMARK(hostShowAndHide)->Name("OpenEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, publisher, BareControls{1, 2, 0, 4, 5610, 3135})->Name("PublisherEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, publisher, qint16(4), QStringLiteral("Anchor-Doubleday"))
+    ->Name("PublisherEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, series, BareControls{0, 1, 0, 3, 2970, 1935})->Name("SeriesEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, series, qint16(10), QStringLiteral("4"))->Name("SeriesEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, multipart, BareControls{6, 6, 0, 4, 5640, 5325})
+    ->Name("MultipartWorkEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, multipart, qint16(9), QStringLiteral("4 vols."))->Name("MultipartWorkEditor/SubFormProxy");
