@@ -67,8 +67,8 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
 {
     setupEditorWindow(QStringLiteral("Enter Multi-part Work Information"), 5640, 5325);
 
-    auto option = [this](QWidget* parent, int index, const QString& caption, const QString& tag,
-                         const QString& tooltip, int top, int width) {
+    auto option = [this](QWidget* parent, int index, const QString& caption, const QString& tag, const QString& tooltip,
+                         int top, int width) {
         auto* o = new QRadioButton(caption, parent);
         o->setObjectName(QStringLiteral("OptionButton(%1)").arg(index));
         forms::setTag(o, tag);
@@ -125,7 +125,8 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
     forms::setTag(spin, QStringLiteral("WholeNumSpin"));
     forms::setGeometryTwips(spin, 1740, 1020, 240, 315);
     upDown_.add(0, spin);
-    wholeNumLabel_ = label(frame1_, QStringLiteral("WholeNumLabel"), QStringLiteral("vols. as a whole"), 2040, 1080, 1305);
+    wholeNumLabel_ =
+        label(frame1_, QStringLiteral("WholeNumLabel"), QStringLiteral("vols. as a whole"), 2040, 1080, 1305);
     wholeNumLabel_->setEnabled(false);
     yearLabel_ = label(frame1_, QStringLiteral("YearLabel"), QStringLiteral("Year(s)"), 3405, 1080, 600);
     yearLabel_->setEnabled(false);
@@ -134,7 +135,8 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
     QLabel* rowLabels[std::size(kRows)];
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const PartRow& r = kRows[i];
-        rowLabels[i] = label(this, QString::fromLatin1(r.labelName), QString::fromLatin1(r.caption), 60, r.top + 60, 1395);
+        rowLabels[i] =
+            label(this, QString::fromLatin1(r.labelName), QString::fromLatin1(r.caption), 60, r.top + 60, 1395);
         box(this, r.box, QString::fromLatin1(r.tag), QString::fromLatin1(r.tooltip), 1500, r.top, 4080);
     }
     titleLabel_ = rowLabels[0];
@@ -148,8 +150,8 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
     option(seriesAuthorFrame_, kEditorOption, QStringLiteral("Editor"), QStringLiteral("EditorOption"), QString(), 240,
            2040)
         ->setChecked(true);
-    option(seriesAuthorFrame_, kCompilerOption, QStringLiteral("Compiler"), QStringLiteral("CompilerOption"),
-           QString(), 600, 2040);
+    option(seriesAuthorFrame_, kCompilerOption, QStringLiteral("Compiler"), QStringLiteral("CompilerOption"), QString(),
+           600, 2040);
     // The frame's options keep their own state when the frame is enabled
     // again, so each is disabled itself as well.
     seriesAuthorFrame_->setEnabled(false);
@@ -160,10 +162,20 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
     commandButton_(0)->setEnabled(false);
 
     // Reading order, OK before Cancel; the title box holds the focus.
-    QWidget* order[] = {optionButton_(kSeriesOption),  optionButton_(kMultiVolumeOption), wholeWork, count, spin,
-                        textBox_(kYearBox),            textBox_(kTitleBox),               textBox_(kVolumeBox),
-                        textBox_(kNumberBox),          textBox_(kAuthorBox),              optionButton_(kEditorOption),
-                        optionButton_(kCompilerOption), commandButton_(0),                commandButton_(1)};
+    QWidget* order[] = {optionButton_(kSeriesOption),
+                        optionButton_(kMultiVolumeOption),
+                        wholeWork,
+                        count,
+                        spin,
+                        textBox_(kYearBox),
+                        textBox_(kTitleBox),
+                        textBox_(kVolumeBox),
+                        textBox_(kNumberBox),
+                        textBox_(kAuthorBox),
+                        optionButton_(kEditorOption),
+                        optionButton_(kCompilerOption),
+                        commandButton_(0),
+                        commandButton_(1)};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     textBox_(kTitleBox)->setFocus();
@@ -241,29 +253,48 @@ void MultipartWorkForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTempla
 
 // ---- The controls by their roles -------------------------------------------
 
-#define QUILLO_WIDGET_WITH_TAG(Name, Type, control, tagText)                                                 \
-    Type* MultipartWorkForm::Name()                                                                          \
-    {                                                                                                        \
-        return trap(context(), kModule, #Name "[Get]", {}, this, [&] {                                      \
-            return CommonFormProcessingFunctions::getWidgetWithTag(context(), control, QStringLiteral(tagText)); \
-        });                                                                                                  \
-    }
+template <class T>
+T* MultipartWorkForm::widgetWithTag(const char* procedure, T* control, const char* tag)
+{
+    return trap(context(), kModule, procedure, {}, this, [&] {
+        return CommonFormProcessingFunctions::getWidgetWithTag(context(), control, QString::fromLatin1(tag));
+    });
+}
 
-QUILLO_WIDGET_WITH_TAG(OkButton, QPushButton, commandButton_(0), "OkButton")
-QUILLO_WIDGET_WITH_TAG(MultiVolumeOption, QRadioButton, optionButton_(kMultiVolumeOption), "MultiVolumeOption")
-QUILLO_WIDGET_WITH_TAG(SeriesOption, QRadioButton, optionButton_(kSeriesOption), "SeriesOption")
-QUILLO_WIDGET_WITH_TAG(WholeNumCheckBox, QCheckBox, checkBox_(0), "WholeNumCheckBox")
-QUILLO_WIDGET_WITH_TAG(EditorOption, QRadioButton, optionButton_(kEditorOption), "EditorOption")
-QUILLO_WIDGET_WITH_TAG(CompilerOption, QRadioButton, optionButton_(kCompilerOption), "CompilerOption")
-QUILLO_WIDGET_WITH_TAG(Author, QLineEdit, textBox_(kAuthorBox), "Author")
-QUILLO_WIDGET_WITH_TAG(title, QLineEdit, textBox_(kTitleBox), "Title")
-QUILLO_WIDGET_WITH_TAG(Volume, QLineEdit, textBox_(kVolumeBox), "Volume")
-QUILLO_WIDGET_WITH_TAG(Number, QLineEdit, textBox_(kNumberBox), "Number")
-QUILLO_WIDGET_WITH_TAG(YearTextBox, QLineEdit, textBox_(kYearBox), "YearTextBox")
-QUILLO_WIDGET_WITH_TAG(WholeNum, QLineEdit, textBox_(kWholeNumBox), "WholeNum")
-QUILLO_WIDGET_WITH_TAG(WholeNumSpin, forms::UpDown, upDown_(0), "WholeNumSpin")
-
-#undef QUILLO_WIDGET_WITH_TAG
+QPushButton* MultipartWorkForm::OkButton() { return widgetWithTag("OkButton[Get]", commandButton_(0), "OkButton"); }
+QRadioButton* MultipartWorkForm::MultiVolumeOption()
+{
+    return widgetWithTag("MultiVolumeOption[Get]", optionButton_(kMultiVolumeOption), "MultiVolumeOption");
+}
+QRadioButton* MultipartWorkForm::SeriesOption()
+{
+    return widgetWithTag("SeriesOption[Get]", optionButton_(kSeriesOption), "SeriesOption");
+}
+QCheckBox* MultipartWorkForm::WholeNumCheckBox()
+{
+    return widgetWithTag("WholeNumCheckBox[Get]", checkBox_(0), "WholeNumCheckBox");
+}
+QRadioButton* MultipartWorkForm::EditorOption()
+{
+    return widgetWithTag("EditorOption[Get]", optionButton_(kEditorOption), "EditorOption");
+}
+QRadioButton* MultipartWorkForm::CompilerOption()
+{
+    return widgetWithTag("CompilerOption[Get]", optionButton_(kCompilerOption), "CompilerOption");
+}
+QLineEdit* MultipartWorkForm::Author() { return widgetWithTag("Author[Get]", textBox_(kAuthorBox), "Author"); }
+QLineEdit* MultipartWorkForm::title() { return widgetWithTag("title[Get]", textBox_(kTitleBox), "Title"); }
+QLineEdit* MultipartWorkForm::Volume() { return widgetWithTag("Volume[Get]", textBox_(kVolumeBox), "Volume"); }
+QLineEdit* MultipartWorkForm::Number() { return widgetWithTag("Number[Get]", textBox_(kNumberBox), "Number"); }
+QLineEdit* MultipartWorkForm::YearTextBox()
+{
+    return widgetWithTag("YearTextBox[Get]", textBox_(kYearBox), "YearTextBox");
+}
+QLineEdit* MultipartWorkForm::WholeNum() { return widgetWithTag("WholeNum[Get]", textBox_(kWholeNumBox), "WholeNum"); }
+forms::UpDown* MultipartWorkForm::WholeNumSpin()
+{
+    return widgetWithTag("WholeNumSpin[Get]", upDown_(0), "WholeNumSpin");
+}
 
 // ---- Enable rules ------------------------------------------------------------
 

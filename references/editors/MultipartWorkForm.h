@@ -13,8 +13,8 @@
 //     auto* form = new MultipartWorkForm;
 //     form->Initialize(callback, QStringLiteral("Quillo Paper"), icon);
 //     form->Show(0, referenceForm);
-//     form->ParentWidgetChanged(defaultMultiVol, styleMultiVol, QStringLiteral("4 vols."), QStringLiteral("Multi-vol."));
-//     form->WholeNumCheckBox()->isChecked();   // true, WholeNum() holds "4"
+//     form->ParentWidgetChanged(defaultMultiVol, styleMultiVol, QStringLiteral("4 vols."),
+//     QStringLiteral("Multi-vol.")); form->WholeNumCheckBox()->isChecked();   // true, WholeNum() holds "4"
 //
 // What the style's six support flags of each reading enable (the series
 // flags under the series reading, the multi-volume flags otherwise):
@@ -115,6 +115,9 @@ private:
     void TextBox_LostFocus(int index);
     void UpDown_DownClick(int index);
     void UpDown_UpClick(int index);
+    // A control through getWidgetWithTag, under the procedure's name.
+    template <class T>
+    T* widgetWithTag(const char* procedure, T* control, const char* tag);
     // Runs the count check on digits that wait in the box.
     void checkWaitingCount();
     bool wholeWorkChecked();

@@ -156,9 +156,8 @@ void PublisherForm::setPublisherType(qint32 index)
 
 QLineEdit* PublisherForm::Publisher()
 {
-    return trap(context(), kModule, "Publisher[Get]", {}, this, [&] {
-        return CommonFormProcessingFunctions::getWidgetWithTag(context(), textBox_(0), kPublisherTag);
-    });
+    return trap(context(), kModule, "Publisher[Get]", {}, this,
+                [&] { return CommonFormProcessingFunctions::getWidgetWithTag(context(), textBox_(0), kPublisherTag); });
 }
 
 QLineEdit* PublisherForm::SecondaryPublisher()

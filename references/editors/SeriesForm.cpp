@@ -74,7 +74,7 @@ SeriesForm::SeriesForm() : FieldEditorForm(QStringLiteral("SeriesForm"))
 
     // Reading order: the numbered row, the other two options, OK, Cancel;
     // the number box holds the focus.
-    QWidget* order[] = {optionButton_(0), number,           spin, optionButton_(1), optionButton_(2),
+    QWidget* order[] = {optionButton_(0),  number,           spin, optionButton_(1), optionButton_(2),
                         commandButton_(0), commandButton_(1)};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -139,14 +139,16 @@ QRadioButton* SeriesForm::NumberedOption()
 QRadioButton* SeriesForm::OldOption()
 {
     return trap(context(), kModule, "OldOption[Get]", {}, this, [&] {
-        return CommonFormProcessingFunctions::getWidgetWithTag(context(), optionButton_(1), QStringLiteral("OldOption"));
+        return CommonFormProcessingFunctions::getWidgetWithTag(context(), optionButton_(1),
+                                                               QStringLiteral("OldOption"));
     });
 }
 
 QRadioButton* SeriesForm::NewOption()
 {
     return trap(context(), kModule, "NewOption[Get]", {}, this, [&] {
-        return CommonFormProcessingFunctions::getWidgetWithTag(context(), optionButton_(2), QStringLiteral("NewOption"));
+        return CommonFormProcessingFunctions::getWidgetWithTag(context(), optionButton_(2),
+                                                               QStringLiteral("NewOption"));
     });
 }
 

@@ -47,8 +47,8 @@ TEST_F(FieldEditorRoad, TypingAPublisherOpensThePublisherEditorAndItsRenderingCo
 {
     QDialog* form = openReferenceForm();
     ASSERT_NE(form, nullptr);
-    auto* editor = dynamic_cast<template_::PublisherForm*>(
-        typeIntoFieldOfKind(form, kBookKind, QStringLiteral("Publisher,publisher"), QStringLiteral("Anchor-Doubleday")));
+    auto* editor = dynamic_cast<template_::PublisherForm*>(typeIntoFieldOfKind(
+        form, kBookKind, QStringLiteral("Publisher,publisher"), QStringLiteral("Anchor-Doubleday")));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), "Enter Publisher Information");
     expectBeside(editor, form);
@@ -99,8 +99,9 @@ TEST_F(FieldEditorRoad, AJournalsSeriesOpensTheSeriesEditorAMagazinesOpensNothin
     // Turabian takes a series for journals only: a magazine's series field
     // is disabled, and trying to type into it opens no editor.
     EXPECT_FALSE(series->isEnabled());
-    EXPECT_EQ(typeIntoFieldOfKind(form, kPeriodicalKind, QStringLiteral("PeriodicalSeries,series"), QStringLiteral("6")),
-              nullptr);
+    EXPECT_EQ(
+        typeIntoFieldOfKind(form, kPeriodicalKind, QStringLiteral("PeriodicalSeries,series"), QStringLiteral("6")),
+        nullptr);
     EXPECT_EQ(series->text(), "5th ser.");
     EXPECT_EQ(errorsReached(), QStringList());
 }

@@ -60,9 +60,17 @@ protected:
     // count, arrows, year | title, volume, number, author | author type.
     static QString enabled(MultipartWorkForm* f)
     {
-        QWidget* widgets[] = {f->SeriesOption(), f->MultiVolumeOption(), f->WholeNumCheckBox(), f->WholeNum(),
-                              f->WholeNumSpin(), f->YearTextBox(),       f->title(),            f->Volume(),
-                              f->Number(),       f->Author(),            f->SeriesAuthorFrame()};
+        QWidget* widgets[] = {f->SeriesOption(),
+                              f->MultiVolumeOption(),
+                              f->WholeNumCheckBox(),
+                              f->WholeNum(),
+                              f->WholeNumSpin(),
+                              f->YearTextBox(),
+                              f->title(),
+                              f->Volume(),
+                              f->Number(),
+                              f->Author(),
+                              f->SeriesAuthorFrame()};
         QString s;
         for (size_t i = 0; i < std::size(widgets); ++i) {
             if (i == 6 || i == 10)
@@ -183,9 +191,9 @@ TEST_F(MultipartWorkFormTest, TheCountOfVolumesTypedAndStepped)
         QString shown, accepted, afterLeaving;
     };
     const std::vector<Case> cases{
-        {"1", "1", "", ""},       // waits for a second digit, goes back on leaving
+        {"1", "1", "", ""},  // waits for a second digit, goes back on leaving
         {"12", "12", "12", "12"},
-        {"5x", "5", "5", "5"},    // a letter is refused at once
+        {"5x", "5", "5", "5"},  // a letter is refused at once
         {"99999", "9999", "9999", "9999"},
     };
     for (const Case& c : cases) {
@@ -218,7 +226,8 @@ TEST_F(MultipartWorkFormTest, TheCountOfVolumesTypedAndStepped)
     f->WholeNumSpin()->clickUp();
     EXPECT_EQ(f->WholeNum()->text(), "2");
     // A count below 2 from the field is refused at once: the last accepted one.
-    EXPECT_TRUE(h.show(9, QStringLiteral("1 vols."), defaultTemplate(), controllerFlags(), QStringLiteral("Multi-vol.")));
+    EXPECT_TRUE(
+        h.show(9, QStringLiteral("1 vols."), defaultTemplate(), controllerFlags(), QStringLiteral("Multi-vol.")));
     EXPECT_EQ(f->WholeNum()->text(), "2");
 }
 
@@ -267,16 +276,18 @@ TEST_F(MultipartWorkFormTest, TheWholeWorkChosenUnderTheSeriesReadingIsStillWrit
 
 TEST_F(MultipartWorkFormTest, AReFedFormShowsTheNewTextAsANewFormWould)
 {
-    MultipartWorkForm* f = openWith(multiVolTemplate(allFlags(true), allFlags(false)), QString(),
-                                    QStringLiteral("Series"));
+    MultipartWorkForm* f =
+        openWith(multiVolTemplate(allFlags(true), allFlags(false)), QString(), QStringLiteral("Series"));
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->MultiVolumeOption()->isEnabled());
-    EXPECT_TRUE(h.show(9, QStringLiteral("4 vols."), defaultTemplate(), controllerFlags(), QStringLiteral("Multi-vol.")));
+    EXPECT_TRUE(
+        h.show(9, QStringLiteral("4 vols."), defaultTemplate(), controllerFlags(), QStringLiteral("Multi-vol.")));
     EXPECT_EQ(enabled(f), "111111|1111|0");
     EXPECT_TRUE(f->WholeNumCheckBox()->isChecked());
     // No count now: the whole work is no longer referenced; the last
     // accepted count stays.
-    EXPECT_TRUE(h.show(9, QStringLiteral("Vol. 2"), defaultTemplate(), controllerFlags(), QStringLiteral("Multi-vol.")));
+    EXPECT_TRUE(
+        h.show(9, QStringLiteral("Vol. 2"), defaultTemplate(), controllerFlags(), QStringLiteral("Multi-vol.")));
     EXPECT_FALSE(f->WholeNumCheckBox()->isChecked());
     EXPECT_EQ(f->Volume()->text(), "2");
     EXPECT_EQ(f->oldSpinValue(), "4");
@@ -294,8 +305,7 @@ TEST_F(MultipartWorkFormTest, LayoutCaptionsAndInitialStates)
     EXPECT_EQ(f->size(), forms::twipsSize(5640, 5325));
     EXPECT_EQ(f->Frame1()->title(), "Work is part of a:");
     EXPECT_EQ(f->SeriesOption()->text(), "Series (citation emphasis is on the specific book in the series)");
-    EXPECT_EQ(f->MultiVolumeOption()->text(),
-              "Multi-volume work (citation emphasis is on the larger multi-vol. work)");
+    EXPECT_EQ(f->MultiVolumeOption()->text(), "Multi-volume work (citation emphasis is on the larger multi-vol. work)");
     EXPECT_EQ(f->WholeNumCheckBox()->text(), "Reference");
     EXPECT_EQ(f->WholeNumCheckBox()->toolTip(), "Reference all volumes of a multi-volume work");
     EXPECT_EQ(f->WholeNumLabel()->text(), "vols. as a whole");

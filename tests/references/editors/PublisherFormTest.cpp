@@ -112,7 +112,8 @@ TEST_F(PublisherFormTest, TheAdvancedStatementsFollowTheStyle)
     EXPECT_TRUE(f->OptionButton(reference::PublisherUnknown)->isChecked());
     EXPECT_EQ(f->Publisher()->text(), "");
     EXPECT_EQ(f->SecondaryPublisher()->text(), "");
-    EXPECT_TRUE(h.show(4, QStringLiteral("n.p."), defaultTemplate(), publisherTemplate(apaPublisherOptions()), QString()));
+    EXPECT_TRUE(
+        h.show(4, QStringLiteral("n.p."), defaultTemplate(), publisherTemplate(apaPublisherOptions()), QString()));
     EXPECT_EQ(enabledOptions(f), "1111");
     EXPECT_TRUE(h.show(4, QStringLiteral("Doubleday"), defaultTemplate(), turabianTemplate(), QString()));
     EXPECT_EQ(enabledOptions(f), "1100");

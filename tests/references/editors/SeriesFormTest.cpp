@@ -87,7 +87,8 @@ TEST_F(SeriesFormTest, FieldTextsSelectTheirSeriesAndOkSendsTheRendering)
         SCOPED_TRACE(std::string(c.parent) + (c.dots ? " dots" : " no dots"));
         h.stub->calls.clear();
         const ObjectPtr series = c.dots ? defaultTemplate() : seriesTemplate(false, false);
-        SeriesForm* f = h.open<SeriesForm>(SeriesForm::kFieldType, QString::fromUtf8(c.parent), series, nullptr, QString());
+        SeriesForm* f =
+            h.open<SeriesForm>(SeriesForm::kFieldType, QString::fromUtf8(c.parent), series, nullptr, QString());
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(selected(f), c.option);
         EXPECT_EQ(f->NumSeries()->text(), c.number);
@@ -121,8 +122,8 @@ TEST_F(SeriesFormTest, TypedDigitsBelowTwoWaitForTheNextDigitLettersAreRefusedAt
 {
     struct Case {
         const char* keys;
-        QString shown;      // after typing
-        QString accepted;   // the last accepted number then
+        QString shown;     // after typing
+        QString accepted;  // the last accepted number then
         QString afterLeaving;
     };
     const std::vector<Case> cases{

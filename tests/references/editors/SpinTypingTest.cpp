@@ -21,8 +21,18 @@ TEST(SpinTyping, OnlyDigitsBelowTheFloorWait)
         bool waits;
     };
     const Case cases[] = {
-        {"1", true},   {"0", true},    {" 1 ", true}, {"00", true}, {"", false},  {" ", false},
-        {"2", false},  {"12", false},  {"1a", false}, {"-1", false}, {"1.", false}, {"01", true},
+        {"1", true},
+        {"0", true},
+        {" 1 ", true},
+        {"00", true},
+        {"", false},
+        {" ", false},
+        {"2", false},
+        {"12", false},
+        {"1a", false},
+        {"-1", false},
+        {"1.", false},
+        {"01", true},
         {"9999999999999999999", false},
     };
     for (const Case& c : cases) {
