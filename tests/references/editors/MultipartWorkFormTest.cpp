@@ -297,6 +297,34 @@ TEST_F(MultipartWorkFormTest, AReFedFormShowsTheNewTextAsANewFormWould)
     EXPECT_EQ(written()->Volume(), "2");
 }
 
+TEST_F(MultipartWorkFormTest, AStyleWithTooFewFlagsIsAnErrorOfTheLayerNotACrash)
+{
+    MultipartWorkForm* f = openWith(multiVolTemplate(flags({true, true}), allFlags(true)), QString(),
+                                    QStringLiteral("Series"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(h.fake->questions.isEmpty());
+    EXPECT_EQ(h.fake->questions.first().number, 9);
+    // The form stays open and closes as any other.
+    f->CommandButton(1)->click();
+    EXPECT_EQ(h.countOf("ProcessSubformWorkCompleted(9)"), 1);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(MultipartWorkFormTest, TheDumpWritesTheFormsVariablesInOrder)
+{
+    MultipartWorkForm* f = openWith(controllerFlags(), QStringLiteral("4 vols."), QStringLiteral("Multi-vol."));
+    ASSERT_NE(f, nullptr);
+    DumpVariables d;
+    f->dumpModuleVariables(d);
+    QStringList names;
+    for (const auto& e : d.entries())
+        names << e.name;
+    EXPECT_EQ(names, (QStringList{"oldSpinValue", "mSupportSeriesOptions", "mSupportMultiVolumeOptions",
+                                  "mSupportYear", "mSupportConcurrentVolsAndTextBoxes", "mMultiVolSupported",
+                                  "mCallback", "mDefaultOutputTemplate"}));
+    EXPECT_EQ(d.entries()[0].value.toString(), "4");
+}
+
 TEST_F(MultipartWorkFormTest, LayoutCaptionsAndInitialStates)
 {
     MultipartWorkForm* f = openWith(controllerFlags(), QString(), QStringLiteral("Series"));

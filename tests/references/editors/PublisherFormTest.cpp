@@ -221,6 +221,23 @@ TEST_F(PublisherFormTest, CancelEscAndTheCloseBoxSendNothing)
     }
 }
 
+TEST_F(PublisherFormTest, AKindOutsideTheOptionsReachesTheLayerAndTheDumpNamesBothVariables)
+{
+    PublisherForm* f = open(QStringLiteral("Doubleday"), turabianTemplate());
+    ASSERT_NE(f, nullptr);
+    f->setPublisherType(4);
+    ASSERT_FALSE(h.fake->questions.isEmpty());
+    EXPECT_EQ(h.fake->questions.first().number, 340);
+    EXPECT_EQ(h.fake->questions.first().procedure, "PublisherType[Let]");
+    EXPECT_TRUE(f->OptionButton(reference::NormalPublisher)->isChecked());
+    DumpVariables d;
+    f->dumpModuleVariables(d);
+    ASSERT_EQ(d.entries().size(), 2);
+    EXPECT_EQ(d.entries()[0].name, "mCallback");
+    EXPECT_EQ(d.entries()[1].name, "mDefaultOutputTemplate");
+    EXPECT_EQ(d.entries()[1].value.toString(), "OutputTemplatePublisher");
+}
+
 TEST_F(PublisherFormTest, LayoutCaptionsAndTabOrder)
 {
     PublisherForm* f = open(QString(), turabianTemplate());
