@@ -299,8 +299,8 @@ TEST_F(MultipartWorkFormTest, AReFedFormShowsTheNewTextAsANewFormWould)
 
 TEST_F(MultipartWorkFormTest, AStyleWithTooFewFlagsIsAnErrorOfTheLayerNotACrash)
 {
-    MultipartWorkForm* f = openWith(multiVolTemplate(flags({true, true}), allFlags(true)), QString(),
-                                    QStringLiteral("Series"));
+    MultipartWorkForm* f =
+        openWith(multiVolTemplate(flags({true, true}), allFlags(true)), QString(), QStringLiteral("Series"));
     ASSERT_NE(f, nullptr);
     ASSERT_FALSE(h.fake->questions.isEmpty());
     EXPECT_EQ(h.fake->questions.first().number, 9);
@@ -319,9 +319,9 @@ TEST_F(MultipartWorkFormTest, TheDumpWritesTheFormsVariablesInOrder)
     QStringList names;
     for (const auto& e : d.entries())
         names << e.name;
-    EXPECT_EQ(names, (QStringList{"oldSpinValue", "mSupportSeriesOptions", "mSupportMultiVolumeOptions",
-                                  "mSupportYear", "mSupportConcurrentVolsAndTextBoxes", "mMultiVolSupported",
-                                  "mCallback", "mDefaultOutputTemplate"}));
+    EXPECT_EQ(names, (QStringList{"oldSpinValue", "mSupportSeriesOptions", "mSupportMultiVolumeOptions", "mSupportYear",
+                                  "mSupportConcurrentVolsAndTextBoxes", "mMultiVolSupported", "mCallback",
+                                  "mDefaultOutputTemplate"}));
     EXPECT_EQ(d.entries()[0].value.toString(), "4");
 }
 
