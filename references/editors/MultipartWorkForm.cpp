@@ -3,6 +3,7 @@
 #include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "helpers/ui/CommonUIFunctions.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
@@ -75,6 +76,7 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
         if (!tooltip.isEmpty())
             o->setToolTip(tooltip);
         forms::setGeometryTwips(o, 60, top, width, 330);
+        forms::fitCaption(o);
         optionButton_.add(index, o);
         return o;
     };
@@ -93,6 +95,7 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
         auto* l = new QLabel(caption, parent);
         l->setObjectName(name);
         forms::setGeometryTwips(l, left, top, width, 195);
+        forms::fitCaption(l);
         return l;
     };
 
@@ -114,6 +117,7 @@ MultipartWorkForm::MultipartWorkForm() : FieldEditorForm(QStringLiteral("Multipa
     forms::setTag(wholeWork, QStringLiteral("WholeNumCheckBox"));
     wholeWork->setToolTip(QStringLiteral("Reference all volumes of a multi-volume work"));
     forms::setGeometryTwips(wholeWork, 60, 1020, 1200, 315);
+    forms::fitCaption(wholeWork);
     wholeWork->setEnabled(false);
     checkBox_.add(0, wholeWork);
     QLineEdit* count = box(frame1_, kWholeNumBox, QStringLiteral("WholeNum"),
@@ -405,8 +409,10 @@ void MultipartWorkForm::OptionButton_Click(int index)
         ToggleMultiVolWidgets();
         const ReadingTexts& texts = SeriesOption()->isChecked() ? kSeriesTexts : kMultiVolumeTexts;
         titleLabel_->setText(QString::fromLatin1(texts.titleLabel));
+        forms::fitCaption(titleLabel_);
         title()->setToolTip(QString::fromLatin1(texts.titleTooltip));
         authorLabel_->setText(QString::fromLatin1(texts.authorLabel));
+        forms::fitCaption(authorLabel_);
         Author()->setToolTip(QString::fromLatin1(texts.authorTooltip));
         processOkButtonState();
     });

@@ -3,6 +3,7 @@
 #include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "helpers/ui/CommonUIFunctions.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
@@ -54,6 +55,7 @@ PublisherForm::PublisherForm() : FieldEditorForm(QStringLiteral("PublisherForm")
         o->setObjectName(QStringLiteral("OptionButton(%1)").arg(i));
         forms::setTag(o, QString::fromLatin1(kOptions[i].tag));
         forms::setGeometryTwips(o, 100, kOptions[i].top, kOptions[i].width, 360);
+        forms::fitCaption(o);
         optionButton_.add(i, o);
     }
     optionButton_(reference::NormalPublisher)->setChecked(true);
@@ -66,12 +68,12 @@ PublisherForm::PublisherForm() : FieldEditorForm(QStringLiteral("PublisherForm")
         textBox_.add(index, t);
     };
     box(0, kPublisherTag, 1185, 360, 3960);
-    // "MS Sans Serif" is drawn with the forms' own face, which needs more
-    // room: the label reaches to just before the imprint box.
+    // "MS Sans Serif" is drawn with the forms' own face.
     imprintLabel_ = new QLabel(QStringLiteral("Imprint or subsidiary"), publisherFrame_);
     imprintLabel_->setObjectName(QStringLiteral("ImprintLabel"));
     imprintLabel_->setFont(forms::tahoma());
-    forms::setGeometryTwips(imprintLabel_, 360, 900, 1545, 195);
+    forms::setGeometryTwips(imprintLabel_, 360, 900, 1380, 195);
+    forms::fitCaption(imprintLabel_);
     box(1, kSecondaryPublisherTag, 1920, 840, 3240);
 
     addOkCancel(commandButton_, 3460, 4540, 2640);

@@ -2,6 +2,7 @@
 
 #include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
@@ -52,6 +53,7 @@ SeriesForm::SeriesForm() : FieldEditorForm(QStringLiteral("SeriesForm"))
         forms::setTag(o, QString::fromLatin1(kOptions[i].tag));
         o->setToolTip(QString::fromLatin1(kOptions[i].tooltip));
         forms::setGeometryTwips(o, 100, kOptions[i].top, kOptions[i].width, 360);
+        forms::fitCaption(o);
         optionButton_.add(i, o);
     }
     optionButton_(0)->setChecked(true);

@@ -22,6 +22,7 @@
 #include "references/editors/PageForm.h"
 #include "references/editors/SubFormProxy.h"
 #include "references/editors/YearForm.h"
+#include "references/editors/NewspaperTitleForm.h"
 #include "references/editors/PublisherForm.h"
 #include "references/editors/SeriesForm.h"
 #include "references/editors/MultipartWorkForm.h"
@@ -39,6 +40,8 @@ void registerQuilloTemplate(ObjectFactory& factory)
     template_::registerEditorForm(template_::NotesForm::kFieldType, [] { return new template_::NotesForm; });
     template_::registerEditorForm(template_::YearForm::kFieldType, [] { return new template_::YearForm; });
     template_::registerEditorForm(template_::PageForm::kFieldType, [] { return new template_::PageForm; });
+    template_::registerEditorForm(template_::NewspaperTitleForm::kFieldType,
+                                  [] { return new template_::NewspaperTitleForm; });
     template_::registerEditorForm(template_::PublisherForm::kFieldType, [] { return new template_::PublisherForm; });
     template_::registerEditorForm(template_::SeriesForm::kFieldType, [] { return new template_::SeriesForm; });
     template_::registerEditorForm(template_::MultipartWorkForm::kFieldType,
