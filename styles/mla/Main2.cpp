@@ -55,11 +55,8 @@ ObjectPtr MlaModules::TableTemplate(qint16 buttonClickedIndex, StringArray& meta
 
 // ---- References ----
 
-ObjectPtr MlaModules::createReferenceKind(qint16)
-{
-    throw notAvailableYet("reference kinds");
-}
-bool MlaModules::buildsReferenceKind(qint16) { return false; }
+ObjectPtr MlaModules::createReferenceKind(qint16 whichType) { return mla::createReferenceKind(whichType); }
+bool MlaModules::buildsReferenceKind(qint16 whichType) { return mla::buildsReferenceKind(whichType); }
 void MlaModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     FormatterImplementation::getKwRefMetaData(formatterSettings);

@@ -10,8 +10,6 @@ namespace {
 const Module& kModule = builderModule();
 const QString kBreak = QStringLiteral("\r\n");
 
-enum Alignment : qint16 { kCentred = 0, kLeft = 1 };
-
 // A page of a heading and one click-to-type prompt, reported under the page
 // procedure's own name.
 void promptPage(const char* procedure, const PagePtr& Page, const char* heading, const char* prompt)

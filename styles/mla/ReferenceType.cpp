@@ -7,7 +7,27 @@
 #include "references/interfaces/IPageTemplate.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/mla/Book.h"
 #include "styles/mla/Library.h"
+
+namespace quillo::mla {
+
+namespace {
+
+constexpr qint16 kBookKind = 0;
+
+}  // namespace
+
+bool buildsReferenceKind(qint16 whichType) { return whichType == kBookKind; }
+
+ObjectPtr createReferenceKind(qint16 whichType)
+{
+    if (!buildsReferenceKind(whichType))
+        throw notAvailableYet("reference kinds");
+    return std::make_shared<Book>();
+}
+
+}  // namespace quillo::mla
 
 namespace quillo::mla::FormatterImplementation {
 

@@ -11,6 +11,16 @@
 #include <QList>
 #include <QString>
 
+namespace quillo::mla {
+
+// A new reference class of the kind: the book (0); error 429 for a kind
+// this build does not have yet.
+ObjectPtr createReferenceKind(qint16 whichType);
+// Whether createReferenceKind makes the kind (the book only, so far).
+bool buildsReferenceKind(qint16 whichType);
+
+}  // namespace quillo::mla
+
 namespace quillo::mla::FormatterImplementation {
 
 // One Reset of the citation template (an IOutputTemplateCitation): a blank

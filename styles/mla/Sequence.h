@@ -52,6 +52,9 @@ bool AddEndnotesMetadata(const SkeletonPtr& builder, styles::Main2& super);
 // word before it ("Jane Q. Smith Jr." gives "0Smith").
 QString header(styles::Main2& super);
 
+// The page's paragraph alignments (addAlignment).
+enum Alignment : qint16 { kCentred = 0, kLeft = 1 };
+
 // The page every page procedure works on: error 91 when there is none.
 void requirePage(const PagePtr& page);
 

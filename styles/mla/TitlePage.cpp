@@ -13,8 +13,6 @@ const Module& kModule = builderModule();
 // A line break inside a text: the builder types it as one paragraph mark.
 const QString kLineBreak = QStringLiteral("\r\n");
 
-enum Alignment : qint16 { kCentred = 0, kLeft = 1 };
-
 // The word of the submission line by paper type.
 QString paperTypeWord(qint16 paperType)
 {

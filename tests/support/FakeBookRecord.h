@@ -57,6 +57,7 @@ public:
         return shortenedVersion ? authorShort : isFootnote ? authorNote : authorBibliography;
     }
     QString subWorkStr(bool) override { return subWork; }
+    QString SubWork() const override { return subWork; }
     bool isChapter() const override { return values[kSubWorkKindSlot] == QStringLiteral("Chapter title"); }
     QString titleStr(bool isFootnote, reference::IFormattedString* formattedStr) override
     {

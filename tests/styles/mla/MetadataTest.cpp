@@ -3,9 +3,9 @@
 #include "MlaFixture.h"
 
 #include "styles/interface/Encodings.h"
+#include "styles/mla/Book.h"
 #include "styles/mla/Metadata.h"
 
-#include <functional>
 
 using namespace quillo;
 using namespace quillo::test;
@@ -182,28 +182,25 @@ TEST_F(MlaMetadata, ANewChapterIsEightInstructionsInOrder)
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }
 
-TEST_F(MlaMetadata, WhatIsNotBuiltYetIsOneClearError)
+TEST_F(MlaMetadata, TheBookIsMadeAndTheKindsStillMissingAreOneClearError)
 {
     mla::MlaModules modules;
-    const std::function<void()> calls[] = {
-        [&] { modules.createReferenceKind(0); },
-        [&] { modules.createReferenceKind(4); },
-    };
-    for (const auto& call : calls) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<mla::Book>(modules.createReferenceKind(0)));
+    for (qint16 kind : {1, 2, 3, 4, 5, -1}) {
         try {
-            call();
-            ADD_FAILURE() << "no error";
+            modules.createReferenceKind(kind);
+            ADD_FAILURE() << "no error for " << kind;
         } catch (const Error& e) {
             EXPECT_EQ(e.number(), 429);
-            EXPECT_TRUE(e.description().startsWith(QStringLiteral("The MLA "))) << e.description().toStdString();
+            EXPECT_EQ(e.description(), QStringLiteral("The MLA reference kinds are not available yet"));
             EXPECT_EQ(e.source(), QStringLiteral("QuilloFormatMLA"));
         }
     }
     for (qint16 k = -1; k <= 5; ++k)
-        EXPECT_FALSE(style->buildsReferenceKind(k)) << k;
+        EXPECT_EQ(style->buildsReferenceKind(k), k == 0) << k;
 
     // Through the entry class the kinds' error reaches the layer, with its text.
-    style->ReferenceBuilder(0, nullptr);
+    style->ReferenceBuilder(1, nullptr);
     ASSERT_FALSE(errors->questions.isEmpty());
     EXPECT_EQ(errors->questions[0].number, 429);
     EXPECT_EQ(errors->questions[0].description, QStringLiteral("The MLA reference kinds are not available yet"));

@@ -9,6 +9,7 @@
 #include "styles/turabian/Book.h"
 #include "styles/turabian/Main2.h"
 #include "styles/turabian/References.h"
+#include "tests/support/BookRendering.h"
 #include "tests/support/FakeBookRecord.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/KindRecords.h"
@@ -17,31 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace quillo::test {
-
-// The phrases of a rendering, italic ones between asterisks.
-inline QString markedPhrases(const reference::FormattedString& s)
-{
-    QString text;
-    for (int i = 1; i <= s.count(); ++i) {
-        const auto& phrase = s.slot(i);
-        text += phrase.format == 1 ? QLatin1Char('*') + phrase.Text + QLatin1Char('*') : phrase.Text;
-    }
-    return text;
-}
-
-// A record rendered by the settings' whole-reference template (or its
-// shortened-note template) with the book class.
-inline QString renderBook(const std::shared_ptr<reference::KwRefFormatterSettings>& settings,
-                          reference::IOutputTemplateImplementor& book, const reference::IReferenceRecord& record,
-                          bool isFootnote, bool shortenedVersion = false)
-{
-    auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(
-        shortenedVersion ? settings->ShortenedReferenceOutputTemplate() : settings->outputTemplate());
-    reference::FormattedString out;
-    out.Reset();
-    templ->ToFormattedString(out, book, record, shortenedVersion, isFootnote);
-    return markedPhrases(out);
-}
 
 class BookFixture : public ::testing::Test {
 protected:

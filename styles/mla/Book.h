@@ -1,0 +1,85 @@
+#pragma once
+// Book: the MLA reference class of kind 0 (whole books, chapters and works
+// printed within a book, edited, translated, multi-volume, reprinted and
+// online books). It describes the book's whole-reference template, fills its
+// items from the record it is given, and answers the reference model's
+// questions about a typed book entry (never a note; which text is its title;
+// which page a previous note cited).
+//
+//     auto book = std::make_shared<mla::Book>();
+//     book->getMetaData(settings);            // the template below
+//     book->setDataSource(record);
+//     settings->outputTemplate()->ToFormattedString(out, *book, *record, false, false);
+//     // "Doe, Jane. A Title. New York: Norton, 2000. Print."
+//
+// Items of the whole-reference template (0 to 11, formatted ones marked *):
+// 0 author, 1 part of the book*, 2 translator of the part, 3 title*, 4 editor
+// (and translator of the whole book), 5 edition, 6 multi-part work,
+// 7 publication facts, 8 page, 9 access date, 10 web address, 11 reprint.
+// Items 0 and 1 take their chapter rows while the record's part kind is
+// "Chapter title": the chapter in quotation marks, opening with U+201C.
+//
+// Web addresses keep their scheme: no separator carries "http://"; the web
+// item puts it in front of a site stored without one ("books.example.org/t"
+// renders "<http://books.example.org/t>", "https://x.org" stays as it is).
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/Object.h"
+#include "references/interfaces/IReferenceBuilder.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quillo::mla {
+
+class Book : public Object, public reference::IReferenceBuilder, public ModuleVariables {
+public:
+    // Releases the record.
+    ~Book() override;
+
+    void setDataSource(const reference::IReferenceRecordPtr& superClass) override;
+    // Sets the access-date form, the book's template and the citation
+    // template in the formatter settings (a reference::IFormatterSettings).
+    void getMetaData(const ObjectPtr& formatterSettings) override;
+    // The book has no checking callback.
+    void initChecking(QList<bool>&) override {}
+    // False: a typed book entry is never taken for a note.
+    bool IsFootnoteEntry(const QString& author, const QString& entry) override;
+    // A known (decorated) title, its subtitle kept for the parser; else the
+    // title found between the entry's periods.
+    QString FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle) override;
+    // The page after a previous note's closing parenthesis, less its final
+    // period; the caller's text keeps what it held.
+    QString extractPageNumberFromFootnote(QString& str) override;
+    // Fills the items, each step on its own; gives no answer (false), so the
+    // engine assembles them.
+    bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
+                               QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
+    // The entry parser comes with the MLA book parser; until then an entry
+    // changes nothing.
+    void parseEntry(QString& str, QString& titleStr, bool isFootnote) override;
+
+    // The subtitle FindTitleImpl last received with a decorated title.
+    const QString& subTitle() const { return mSubTitle; }
+    void setSubTitle(const QString& value) { mSubTitle = value; }
+    const reference::IReferenceRecordPtr& record() const { return mSuper; }
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+
+private:
+    QString getPageString(bool isFootnote);
+    void getSubworkString(bool isFootnote, reference::IFormattedString& formattedStr);
+    bool isInPublisherFormat(const QString& str);
+    QString getPublisherString();
+    QString getAccessDateString();
+    QString getEditorString(bool isFootnote);
+    QString getTranslatorString(bool isFootnote);
+    QString getWebString();
+
+    reference::IReferenceRecord& super() const;
+
+    QString mSubTitle;
+    reference::IReferenceRecordPtr mSuper;
+};
+
+}  // namespace quillo::mla
