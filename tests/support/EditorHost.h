@@ -16,6 +16,7 @@
 #include "references/template/Main2.h"
 #include "references/editors/SubFormProxy.h"
 #include "services/subclasser/SubclasserImpl.h"
+#include "tests/support/FakeErrorReport.h"
 #include "tests/support/SubformFixtures.h"
 
 #include <QCoreApplication>
