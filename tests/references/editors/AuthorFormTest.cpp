@@ -219,7 +219,7 @@ TEST_F(AuthorFormTest, FieldTextsLoadIntoTheBoxesOptionsAndChecksAndOkSendsTheTe
         ASSERT_NE(f, nullptr);
         activate(f);
         c.act(f);
-        EXPECT_EQ(boxTexts(f), c.texts);
+        EXPECT_EQ(boxTexts(f), c.texts) << boxTexts(f).join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(openBoxes(f), QString::fromLatin1(c.open));
         EXPECT_EQ(openLabels(f), QString::fromLatin1(c.open));
         EXPECT_EQ(selectedOption(f), c.option);
@@ -228,7 +228,8 @@ TEST_F(AuthorFormTest, FieldTextsLoadIntoTheBoxesOptionsAndChecksAndOkSendsTheTe
         EXPECT_EQ(f->MoreThanSeven()->isChecked(), c.moreTicked);
         EXPECT_EQ(f->MoreThanSeven()->isEnabled(), c.moreEnabled);
         f->CommandButton(0)->click();
-        EXPECT_EQ(sent(), QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(c.sent)});
+        EXPECT_EQ(sent(), QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(c.sent)})
+            << sent().join(QLatin1Char('|')).toStdString();
         // The value first, then the end of the editor.
         EXPECT_EQ(h.stub->calls.indexOf(QStringLiteral("ProcessSubformWorkCompleted(0)")),
                   h.stub->calls.indexOf(sent().value(0)) + 1);
