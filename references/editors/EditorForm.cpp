@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace quillo::template_ {
 
@@ -70,10 +71,17 @@ EditorForm::EditorForm() : FieldEditorForm(QStringLiteral("EditorForm"))
         box->setEnabled(i == 0);
     }
 
-    separateSeriesVolumeEditor_ =
-        new QCheckBox(QStringLiteral("First 2 editors are for Series and Volume respectively"), this);
+    separateSeriesVolumeEditor_ = new QCheckBox(this);
     separateSeriesVolumeEditor_->setObjectName(QStringLiteral("SeparateSeriesVolumeEditor"));
     forms::setGeometryTwips(separateSeriesVolumeEditor_, 120, 3480, 4095, 375);
+    // The caption wraps beside the box, as it does when it is wider than
+    // the room the box leaves.
+    const int captionRoom = separateSeriesVolumeEditor_->width() -
+                            style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, separateSeriesVolumeEditor_) -
+                            style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, separateSeriesVolumeEditor_);
+    separateSeriesVolumeEditor_->setText(
+        forms::wrapCaption(QStringLiteral("First 2 editors are for Series and Volume respectively"),
+                           separateSeriesVolumeEditor_->fontMetrics(), captionRoom));
     // A disabled check box gets no mouse moves: the label over it takes them.
     seriesVolumeCheckboxHack_ = addTooltipLabel(
         separateSeriesVolumeEditor_, QStringLiteral("SeriesVolumeCheckboxHack"),

@@ -321,7 +321,8 @@ TEST_F(EditorFormTest, LayoutTagsAndFocusOrder)
         EXPECT_EQ(f->Label(i)->geometry(), forms::twipsRect(105, 210 + 480 * i, 1050, 195));
     }
     EXPECT_EQ(f->TextBox(6)->toolTip(), "The seventh Editor of the work");
-    EXPECT_EQ(f->SeparateSeriesVolumeEditor()->text(), "First 2 editors are for Series and Volume respectively");
+    EXPECT_EQ(f->SeparateSeriesVolumeEditor()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+              "First 2 editors are for Series and Volume respectively");
     EXPECT_EQ(f->SeparateSeriesVolumeEditor()->geometry(), forms::twipsRect(120, 3480, 4095, 375));
     EXPECT_EQ(f->SeriesVolumeCheckboxHack()->geometry(), f->SeparateSeriesVolumeEditor()->geometry());
     EXPECT_EQ(f->CommandButton(0)->geometry(), forms::twipsRect(2250, 3960, 960, 360));
