@@ -9,6 +9,7 @@
 // The year and locator editors likewise: ShowForm with the controller's
 // default template and Turabian's until the real editor is shown and
 // filled, then HideForm(0), against a bare QDialog with the same controls.
+// The author and editor-list editors the same way, with three names.
 #include "bench/support/OffscreenApplication.h"
 #include "references/editors/SubFormProxy.h"
 #include "services/subclasser/Subclasser.h"
@@ -163,3 +164,9 @@ BENCHMARK_CAPTURE(bareEditorDialog, page, BareControls{4, 2, 0, 12, 3735, 3135})
 BENCHMARK_CAPTURE(hostEditor, page, qint16(6), QStringLiteral("201nn16-17"))->Name("PageEditor/SubFormProxy");
 BENCHMARK(bareDialog)->Name("OpenEditor/BareDialog");
 BENCHMARK(hostShowAndHide)->Name("OpenEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, author, BareControls{7, 8, 3, 3, 4185, 6945})->Name("AuthorEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, author, qint16(0), QStringLiteral("Smith, John, Mary Jones, and Ann Lee"))
+    ->Name("AuthorEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, editors, BareControls{7, 7, 0, 1, 4410, 4455})->Name("EditorListEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, editors, qint16(8), QStringLiteral("Ann Lee, Bo Kim, and Cy Young"))
+    ->Name("EditorListEditor/SubFormProxy");
