@@ -6,6 +6,7 @@
 #include "platform/forms/Appearance.h"
 #include "platform/forms/Twips.h"
 #include "references/editors/AuthorForm.h"
+#include "references/editors/EditorForm.h"
 #include "tests/references/editors/NameEditorFixture.h"
 
 #include <QApplication>
@@ -425,6 +426,21 @@ TEST_F(AuthorFormTest, LayoutCaptionsTagsTooltipsAndFocusOrder)
     EXPECT_TRUE(f->CommandButton(0)->isDefault());
     EXPECT_EQ(f->SecondaryAuthors(0), f->TextBox(1));
     EXPECT_EQ(f->AuthorLabels(5), f->Label(6));
+}
+
+TEST_F(AuthorFormTest, TheEditorFieldAfterTheAuthorFieldClosesOneEditorAndOpensTheOtherOnTheSameTemplate)
+{
+    AuthorForm* f = open(QStringLiteral("Smith, John, and Mary Jones"));
+    ASSERT_NE(f, nullptr);
+    h.stub->calls.clear();
+    auto* editors = h.open<template_::EditorForm>(template_::EditorForm::kFieldType, QStringLiteral("Ann Lee"),
+                                                  defaultTemplate(), authorTemplate(turabianAuthorOptions()),
+                                                  QStringLiteral("Editor"));
+    ASSERT_NE(editors, nullptr);
+    EXPECT_EQ(h.countOf("ProcessSubformWorkCompleted(0)"), 1);
+    EXPECT_TRUE(sent().isEmpty());
+    // The editors' parse replaced the authors in the one template.
+    EXPECT_EQ(authors()->toString(false), "Lee, Ann");
 }
 
 }  // namespace

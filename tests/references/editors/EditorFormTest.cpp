@@ -178,28 +178,33 @@ TEST_F(EditorFormTest, TheRoleWordNamesThePeopleInTheCaptionAndTheLabels)
 
 TEST_F(EditorFormTest, EmptyingAndTrimmingBoxesClosesTheBoxesBelowAndOnlyNamesAboveAnEmptyBoxAreSent)
 {
-    EditorForm* f = open(QStringLiteral("Ann Lee, Bo Kim, Cy Young, and Di Fox"), turabian(), QStringLiteral("Editor"));
+    EditorForm* f = open(QStringLiteral("Ann Lee, Bo Kim, Cy Young, and Dan Fox"), turabian(), QStringLiteral("Editor"));
     ASSERT_NE(f, nullptr);
     activate(f);
     EXPECT_EQ(openBoxes(f), "1111100");
-    typeInto(f->TextBox(1), QString());
-    EXPECT_EQ(openBoxes(f), "1100000");
-    EXPECT_EQ(openLabels(f), "1100000");
-    EXPECT_EQ(f->TextBox(2)->text(), "Young, Cy");  // closed boxes keep their names
-    QTest::keyClicks(f->TextBox(1), QStringLiteral("Kim, Bo"));
-    EXPECT_EQ(openBoxes(f), "1111100");  // down to the first empty box
+    // The third box emptied while the fourth holds a name.
+    typeInto(f->TextBox(2), QString());
+    EXPECT_EQ(openBoxes(f), "1110000");
+    EXPECT_EQ(openLabels(f), "1110000");
+    EXPECT_EQ(f->TextBox(3)->text(), "Fox, Dan");  // closed boxes keep their names
+    h.stub->calls.clear();
+    QTest::keyClick(f->TextBox(0), Qt::Key_Return);
+    EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(Lee, Ann, and Kim, Bo,)"});
+    closeOpenForm();
 
+    f = open(QStringLiteral("Ann Lee, Bo Kim, Cy Young, and Dan Fox"), turabian(), QStringLiteral("Editor"));
+    ASSERT_NE(f, nullptr);
+    activate(f);
+    typeInto(f->TextBox(2), QString());
+    QTest::keyClicks(f->TextBox(2), QStringLiteral("Cy Young"));
+    EXPECT_EQ(openBoxes(f), "1111100");  // down to the first empty box
     // Blanks count as a name until trimming removes them.
     typeInto(f->TextBox(4), QStringLiteral("   "));
     EXPECT_EQ(openBoxes(f), "1111110");
     f->TextBox(0)->setFocus();
     EXPECT_EQ(f->TextBox(4)->text(), "");
     EXPECT_EQ(openBoxes(f), "1111100");
-
-    typeInto(f->TextBox(1), QString());
-    h.stub->calls.clear();
-    QTest::keyClick(f->TextBox(0), Qt::Key_Return);
-    EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(Lee, Ann,)"});
+    EXPECT_EQ(openLabels(f), "1111100");
 }
 
 TEST_F(EditorFormTest, OkWithTheFirstBoxEmptySendsNoNameAndLeavingItRendersIt)
@@ -331,6 +336,20 @@ TEST_F(EditorFormTest, LayoutTagsAndFocusOrder)
     EXPECT_EQ(f->SecondaryEditors(0), f->TextBox(1));
     EXPECT_EQ(f->EditorLabels(5), f->Label(6));
     EXPECT_EQ(f->editors(6), f->TextBox(6));
+}
+
+TEST_F(EditorFormTest, TheDumpNamesTheFormsVariables)
+{
+    EditorForm* f = open(QStringLiteral("Ann Lee"), turabian(), QStringLiteral("Compiler"));
+    ASSERT_NE(f, nullptr);
+    DumpVariables d;
+    f->dumpModuleVariables(d);
+    QStringList names;
+    for (const DumpVariables::Entry& e : d.entries())
+        names << e.name;
+    EXPECT_EQ(names, (QStringList{"mEditors", "mSecondaryEditors", "mEditorLabels", "mOldText", "mCallback",
+                                  "mDefaultOutputTemplate"}));
+    EXPECT_EQ(d.entries().at(3).value.toString(), "Compiler");
 }
 
 }  // namespace
