@@ -12,6 +12,7 @@
 // The author and editor-list editors the same way, with three names.
 #include "bench/support/OffscreenApplication.h"
 #include "references/editors/SubFormProxy.h"
+#include "references/template/Main2.h"
 #include "services/subclasser/Subclasser.h"
 #include "styles/turabian/References.h"
 #include "tests/support/SubformFixtures.h"
@@ -156,6 +157,37 @@ void hostEditor(benchmark::State& state, qint16 code, const QString& text)
     stub->host = nullptr;
 }
 
+// The real editor of a code that has no part template (the newspaper
+// title), through the host with no templates, as the reference form opens it.
+void hostEditorWithoutTemplates(benchmark::State& state, qint16 code, const QString& text)
+{
+    bench::ensureApplication<QApplication>();
+    subclasser::registerKvSubclasser(ObjectFactory::instance());
+    // The library's editors, which no controller registers here.
+    registerQuilloTemplate(ObjectFactory::instance());
+    test::ReferenceFormWindow referenceForm;
+    referenceForm.show();
+    auto stub = std::make_shared<test::RecordingStub>(&referenceForm);
+    auto host = std::make_shared<template_::SubFormProxy>();
+    host->Initialize(stub, 9525);
+    stub->host = host.get();
+    for (auto _ : state) {
+        const int placementsBefore = stub->placements;
+        host->ShowForm(code, QStringLiteral("Quillo Paper"), QIcon(), &referenceForm, nullptr, nullptr, text,
+                       QString());
+        // A code whose editor is not built would show nothing and time nothing.
+        if (stub->placements == placementsBefore) {
+            state.SkipWithError("the editor was not shown");
+            break;
+        }
+        host->HideForm(0);
+        runPendingEvents();
+        stub->calls.clear();
+    }
+    host.reset();
+    stub->host = nullptr;
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(bareEditorDialog, year, BareControls{4, 1, 3, 4, 4200, 3480})->Name("YearEditor/BareDialog");
@@ -164,6 +196,10 @@ BENCHMARK_CAPTURE(bareEditorDialog, page, BareControls{4, 2, 0, 12, 3735, 3135})
 BENCHMARK_CAPTURE(hostEditor, page, qint16(6), QStringLiteral("201nn16-17"))->Name("PageEditor/SubFormProxy");
 BENCHMARK(bareDialog)->Name("OpenEditor/BareDialog");
 BENCHMARK(hostShowAndHide)->Name("OpenEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, newspaper, BareControls{3, 4, 0, 2, 5910, 2850})
+    ->Name("NewspaperEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditorWithoutTemplates, newspaper, qint16(14), QStringLiteral("Saint Paul (Minn.) Pioneer Press"))
+    ->Name("NewspaperEditor/SubFormProxy");
 BENCHMARK_CAPTURE(bareEditorDialog, author, BareControls{7, 8, 3, 3, 4185, 6945})->Name("AuthorEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditor, author, qint16(0), QStringLiteral("Smith, John, Mary Jones, and Ann Lee"))
     ->Name("AuthorEditor/SubFormProxy");

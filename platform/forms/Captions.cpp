@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include <QAbstractButton>
+#include <QWidget>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -69,6 +70,24 @@ void setCaption(QLabel* label, const QString& caption)
     label->setText(caption);
     if (autoSize(label))
         label->resize(label->sizeHint());
+}
+
+void fitCaption(QWidget* control)
+{
+    const int needed = control->sizeHint().width();
+    if (needed <= control->width())
+        return;
+    const auto* label = qobject_cast<QLabel*>(control);
+    const int grow = needed - control->width();
+    QRect r = control->geometry();
+    if (label && (label->alignment() & Qt::AlignRight))
+        r.setLeft(r.left() - grow);
+    else
+        r.setWidth(needed);
+    // A control that would now pass its parent's right edge moves left.
+    if (const QWidget* parent = control->parentWidget(); parent && r.right() >= parent->width())
+        r.moveLeft(qMax(0, parent->width() - r.width()));
+    control->setGeometry(r);
 }
 
 }  // namespace quillo::forms

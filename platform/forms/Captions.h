@@ -1,12 +1,15 @@
 #pragma once
 // Captions that behave as on a VB form: a command button's caption that is
 // wider than the button wraps onto further lines at blanks, as VB drew it;
-// Qt's buttons never wrap, so captions are set through here.
+// Qt's buttons never wrap, so captions are set through here. A label, check
+// box or option whose caption the forms' font draws wider than its designed
+// box can be widened to it (fitCaption), so that no caption is cut.
 #include <QString>
 
 class QAbstractButton;
 class QFontMetrics;
 class QLabel;
+class QWidget;
 
 namespace quillo::forms {
 
@@ -28,5 +31,12 @@ void setCaption(QAbstractButton* button, const QString& caption);
 // AutoSize (Appearance.h) then takes the size its caption needs, keeping its
 // top-left corner.
 void setCaption(QLabel* label, const QString& caption);
+
+// Widens a label or button to its caption when the font (forms::tahoma,
+// which can be wider than the designed face where Tahoma is not installed)
+// makes it wider than the designed box: it grows to the right, a
+// right-aligned label to the left; one that would then pass its parent's
+// right edge moves left, no further than the parent's left edge.
+void fitCaption(QWidget* control);
 
 }  // namespace quillo::forms

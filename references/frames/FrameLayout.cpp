@@ -1,6 +1,7 @@
 #include "references/frames/FrameLayout.h"
 
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/Twips.h"
 
@@ -77,24 +78,6 @@ QGroupBox* layoutGroup(QWidget* parent, const char* name, const QString& caption
     group->setFont(forms::tahoma());
     forms::setGeometryTwips(group, left, top, width, height);
     return group;
-}
-
-void fitCaption(QWidget* control)
-{
-    const int needed = control->sizeHint().width();
-    if (needed <= control->width())
-        return;
-    const auto* label = qobject_cast<QLabel*>(control);
-    const int grow = needed - control->width();
-    QRect r = control->geometry();
-    if (label && (label->alignment() & Qt::AlignRight))
-        r.setLeft(r.left() - grow);
-    else
-        r.setWidth(needed);
-    // A control that would now pass the frame's right edge moves left.
-    if (const QWidget* parent = control->parentWidget(); parent && r.right() >= parent->width())
-        r.moveLeft(qMax(0, parent->width() - r.width()));
-    control->setGeometry(r);
 }
 
 }  // namespace quillo::frames

@@ -11,6 +11,8 @@
 //
 //     QLabel* l = frames::layoutLabel(this, "Label1", "Author", 0, 60, 495, 195);
 //     QLineEdit* t = frames::layoutTextBox(this, "Author,author", "Author of the work", 795, 0, 3675, 315);
+#include "platform/forms/Captions.h"
+
 #include <QString>
 
 class QCheckBox;
@@ -43,6 +45,6 @@ QGroupBox* layoutGroup(QWidget* parent, const char* name, const QString& caption
 
 // Widens a label or button to its caption when the font makes it wider
 // than the designed box (see above).
-void fitCaption(QWidget* control);
+using forms::fitCaption;
 
 }  // namespace quillo::frames

@@ -22,6 +22,7 @@
 #include "references/editors/PageForm.h"
 #include "references/editors/SubFormProxy.h"
 #include "references/editors/YearForm.h"
+#include "references/editors/NewspaperTitleForm.h"
 #include "references/editors/AuthorForm.h"
 #include "references/editors/EditorForm.h"
 
@@ -38,6 +39,8 @@ void registerQuilloTemplate(ObjectFactory& factory)
     template_::registerEditorForm(template_::NotesForm::kFieldType, [] { return new template_::NotesForm; });
     template_::registerEditorForm(template_::YearForm::kFieldType, [] { return new template_::YearForm; });
     template_::registerEditorForm(template_::PageForm::kFieldType, [] { return new template_::PageForm; });
+    template_::registerEditorForm(template_::NewspaperTitleForm::kFieldType,
+                                  [] { return new template_::NewspaperTitleForm; });
     template_::registerEditorForm(template_::AuthorForm::kFieldType, [] { return new template_::AuthorForm; });
     template_::registerEditorForm(template_::EditorForm::kFieldType, [] { return new template_::EditorForm; });
     // The editors show in the global part of the library's error reports

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace quillo;
 using namespace quillo::forms;
 
@@ -170,6 +172,48 @@ TEST(Captions, LabelsDrawTheAccessKeyUnderlined)
     };
     for (auto [caption, markup] : cases)
         EXPECT_EQ(accessKeyMarkup(QString::fromUtf8(caption)), QString::fromUtf8(markup)) << caption;
+}
+
+TEST(Captions, ACaptionWiderThanItsBoxWidensTheControlWithinItsParent)
+{
+    // Controls 20 pixels high at top 5 in a parent 200 wide; `needed` is the
+    // width the control's caption takes.
+    struct Case {
+        const char* name;
+        const char* caption;
+        bool option;      // an option button, else a label
+        bool alignRight;  // a right-aligned label
+        int left, width;  // the designed box
+        std::function<QRect(int needed)> expected;
+    };
+    const std::vector<Case> cases{
+        {"fits", "Name", false, false, 10, 190, [](int) { return QRect(10, 5, 190, 20); }},
+        {"grows to the right", "Name of Paper", false, false, 10, 20,
+         [](int needed) { return QRect(10, 5, needed, 20); }},
+        {"right-aligned grows to the left", "Name of Paper", false, true, 120, 20,
+         [](int needed) { return QRect(140 - needed, 5, needed, 20); }},
+        {"passes the right edge and moves left", "Foreign Newspaper", true, false, 170, 20,
+         [](int needed) { return QRect(200 - needed, 5, needed, 20); }},
+        {"wider than the parent stops at its left edge", "A caption far wider than the whole of its frame", true,
+         false, 150, 20, [](int needed) { return QRect(0, 5, needed, 20); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget parent;
+        parent.resize(200, 60);
+        QWidget* control = nullptr;
+        if (c.option) {
+            control = new QRadioButton(QString::fromLatin1(c.caption), &parent);
+        } else {
+            auto* label = new QLabel(QString::fromLatin1(c.caption), &parent);
+            label->setAlignment(c.alignRight ? Qt::AlignRight : Qt::AlignLeft);
+            control = label;
+        }
+        control->setGeometry(c.left, 5, c.width, 20);
+        const int needed = control->sizeHint().width();
+        fitCaption(control);
+        EXPECT_EQ(control->geometry(), c.expected(needed)) << needed;
+    }
 }
 
 TEST(Captions, ALabelsCaptionIsPlainTextEvenWhenItLooksLikeMarkup)

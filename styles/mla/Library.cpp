@@ -1,0 +1,32 @@
+#include "styles/mla/Library.h"
+
+#include "platform/automation/Error.h"
+#include "platform/automation/ObjectFactory.h"
+#include "styles/mla/Main2.h"
+
+namespace quillo {
+
+void registerQuilloFormatMLA(ObjectFactory& factory)
+{
+    factory.registerClass(QString::fromLatin1(mla::kProgId), QString::fromLatin1(mla::kClassId),
+                          [] { return std::make_shared<mla::Main2>(); });
+    factory.addLibrary(QString::fromLatin1(mla::kLibraryName), registerQuilloFormatMLA);
+}
+
+}  // namespace quillo
+
+namespace quillo::mla {
+
+LibraryContext& context()
+{
+    static LibraryContext ctx(QString::fromLatin1(kLibraryName));
+    return ctx;
+}
+
+Error notAvailableYet(const char* what)
+{
+    return Error(429, QStringLiteral("The MLA %1 are not available yet").arg(QString::fromLatin1(what)),
+                 QString::fromLatin1(kLibraryName));
+}
+
+}  // namespace quillo::mla
