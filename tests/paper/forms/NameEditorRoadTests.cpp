@@ -2,8 +2,8 @@
 // person opens them: typing a Book's authors opens the author editor with a
 // box per name, and its OK leaves the field in the form the field's
 // normalisation gives; the Book's editor field opens the editor-list editor
-// named after the role its list shows. Any failure that reaches the
-// error-trapping layer fails the test.
+// named after the role its list shows, the translator field after its own.
+// Any failure that reaches the error-trapping layer fails the test.
 #include "platform/forms/ControlEvents.h"
 #include "references/editors/AuthorForm.h"
 #include "references/editors/EditorForm.h"
@@ -118,6 +118,15 @@ TEST_F(NameEditorRoad, TheEditorFieldWithItsRoleListAtCompilerOpensTheCompilerEd
     EXPECT_EQ(field->text(), "Lee, Ann, and Kim, Bo");
     EXPECT_EQ(roles->currentText(), "Compiler");  // the role word is not sent back
     EXPECT_EQ(shownFieldEditor(), nullptr);
+
+    // The translator field names its people by its own role.
+    editor = dynamic_cast<template_::EditorForm*>(
+        typeIntoFieldOfKind(form, kBookKind, QStringLiteral("Translator,editor"), QStringLiteral("Cy Young")));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), "Enter Translator Information");
+    EXPECT_EQ(editor->Label(1)->text(), "2nd Translator");
+    press(editor->CommandButton(1));
+    host::drainEvents(2000);
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
