@@ -34,11 +34,15 @@ QStringList splitPieces(const QString& str, const QString& tokenizer, qint16 max
 
 bool isBlankChar(QChar c) { return c.unicode() < 33; }
 
-// The series editor's mark, then the volume editor's.
+// The list opens with names marked as the series editor's, then the volume
+// editor's: the series mark is the text's first bracket, so that a year in
+// brackets after the names ("Lee, A. (2001). ... In B. Roe (Series Ed.)")
+// still ends the list before it.
 bool hasSeriesAndVolumeMarks(const QString& str)
 {
     const qsizetype series = str.indexOf(kSeriesEditorTag);
-    return series >= 0 && str.indexOf(kVolumeEditorTag, series) > series;
+    return series >= 0 && str.indexOf(QLatin1Char('(')) == series + 1 &&
+           str.indexOf(kVolumeEditorTag, series) > series;
 }
 
 // Cuts what follows the volume editor's mark off `str` and returns it,

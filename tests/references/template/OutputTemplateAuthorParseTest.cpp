@@ -143,6 +143,11 @@ TEST(OutputTemplateAuthorParse, EdgeCases)
          {"Smith|J. A.", "Jones|M."},
          "Handbook of Things. New York: Wiley."},
         {"L. B. Ormistane (Series Ed.) & G. S. Tavenworth (Vol. Ed.)", {"Ormistane|L. B.", "Tavenworth|G. S."}, ""},
+        // Marks further on, after the year, are the residue's.
+        {"Dravenholt, R. T., & Selbrook, K. (1983). Socialization. In L. B. Ormistane (Series Ed.) & G. S. "
+         "Tavenworth (Vol. Ed.), Handbook.",
+         {"Dravenholt|R. T.", "Selbrook|K."},
+         "(1983). Socialization. In L. B. Ormistane (Series Ed.) & G. S. Tavenworth (Vol. Ed.), Handbook."},
     };
     for (const ParseCase& c : cases)
         expectParsed(*parserUnderTest(), c);
