@@ -9,6 +9,8 @@
 // The year and locator editors likewise: ShowForm with the controller's
 // default template and Turabian's until the real editor is shown and
 // filled, then HideForm(0), against a bare QDialog with the same controls.
+// The title editor too (its three rich text boxes stand as line edits in
+// the bare dialog).
 // The author and editor-list editors the same way, with three names.
 #include "bench/support/OffscreenApplication.h"
 #include "references/editors/SubFormProxy.h"
@@ -200,6 +202,13 @@ BENCHMARK_CAPTURE(bareEditorDialog, newspaper, BareControls{3, 4, 0, 2, 5910, 28
     ->Name("NewspaperEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditorWithoutTemplates, newspaper, qint16(14), QStringLiteral("Saint Paul (Minn.) Pioneer Press"))
     ->Name("NewspaperEditor/SubFormProxy");
+// The edition editor: its labels (tooltip labels too), ten boxes, options and check boxes.
+BENCHMARK_CAPTURE(bareEditorDialog, edition, BareControls{15, 10, 5, 0, 4425, 6825})->Name("EditionEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, edition, qint16(7), QStringLiteral("2nd ed., rev. J. Smith, enl."))
+    ->Name("EditionEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, title, BareControls{16, 3, 0, 0, 5775, 5775})->Name("TitleEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, title, qint16(1), QStringLiteral("The Prince: A Study (Il principe)"))
+    ->Name("TitleEditor/SubFormProxy");
 BENCHMARK_CAPTURE(bareEditorDialog, author, BareControls{7, 8, 3, 3, 4185, 6945})->Name("AuthorEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditor, author, qint16(0), QStringLiteral("Smith, John, Mary Jones, and Ann Lee"))
     ->Name("AuthorEditor/SubFormProxy");

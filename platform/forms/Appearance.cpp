@@ -141,4 +141,13 @@ QFont tahoma()
     return font;
 }
 
+QFont verdana(double points, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(qRound(points * 20.0 / kTwipsPerPixel));
+    font.setBold(bold);
+    return font;
+}
+
 }  // namespace quillo::forms

@@ -47,6 +47,10 @@ qint32 foreColor(const QWidget* control);
 // pixel the forms' layouts assume), so that captions fit the boxes laid out
 // in twips whatever the screen's resolution and whichever face stands in.
 QFont tahoma();
+// Verdana at a point size, bold or not, with DejaVu Sans where Verdana is
+// not installed, sized in pixels the same way: points x 20 twips / 15, so
+// 12 pt is 16 pixels and 9.75 pt 13.
+QFont verdana(double points, bool bold);
 
 // ---- Lines --------------------------------------------------------------
 // An etched rule as forms draw one with two line controls: a grey

@@ -34,7 +34,7 @@
 // | box                       |         |                                                    |
 //
 // The up-down (spin) control that a form steps itself is UpDown.h; GotFocus,
-// LostFocus, MouseMove and drops are at the end of this file.
+// LostFocus, MouseMove, DblClick and drops are at the end of this file.
 #include <functional>
 
 class QAbstractButton;
@@ -109,6 +109,10 @@ void onLostFocus(QWidget* control, Handler handler);
 // position in the control in twips. Runs on every move, buttons held or not.
 using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
 void onMouseMove(QWidget* control, MouseHandler handler);
+
+// A double-click in a rich text box, after the box's own selection of the
+// word under the pointer (RichTextBox.h).
+void onDblClick(RichTextBox* box, Handler handler);
 
 // Drops, as a form that handles them itself sets them up.
 // A control whose drops the form handles (VB's manual drop mode): the

@@ -4,7 +4,15 @@
 #include "platform/forms/ControlEvents.h"
 #include "platform/word/om/RichText.h"
 
+#include <algorithm>
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -122,6 +130,83 @@ void RichTextBox::setVisible(bool visible)
     QTextEdit::setVisible(visible);
 }
 
+void RichTextBox::setOneLine(bool oneLine)
+{
+    oneLine_ = oneLine;
+    setLineWrapMode(oneLine ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    const Qt::ScrollBarPolicy bars = oneLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(bars);
+    setVerticalScrollBarPolicy(bars);
+    setTabChangesFocus(oneLine);
+    // A line of the forms' font fits a box laid out one line high.
+    document()->setDocumentMargin(oneLine ? 1 : 4);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (oneLine_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->ignore();  // on to the form, whose default button takes it
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+
+int RichTextBox::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+
+void RichTextBox::setSelStart(int start)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(start, 0, document()->characterCount() - 1));
+    setTextCursor(cursor);
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    const int end = std::clamp(start + std::max(length, 0), start, document()->characterCount() - 1);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+int RichTextBox::charFromPos(QPoint point) const
+{
+    // Into the document's own coordinates: the text area's place in the
+    // box, then the scrolled-off part.
+    const QPointF at = QPointF(viewport()->mapFrom(this, point)) +
+                       QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QTextDocument* doc = document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    // The block at the point's height, the last one below the text.
+    QTextBlock block = doc->firstBlock();
+    for (QTextBlock b = block; b.isValid(); b = b.next()) {
+        if (layout->blockBoundingRect(b).top() > at.y())
+            break;
+        block = b;
+    }
+    const QTextLayout* lines = block.layout();
+    if (!lines || lines->lineCount() == 0)
+        return block.position();
+    const QRectF blockRect = layout->blockBoundingRect(block);
+    const QPointF inBlock = at - blockRect.topLeft();
+    QTextLine line = lines->lineAt(0);
+    for (int i = 0; i < lines->lineCount(); ++i) {
+        if (lines->lineAt(i).y() > inBlock.y())
+            break;
+        line = lines->lineAt(i);
+    }
+    return block.position() + line.xToCursor(inBlock.x(), QTextLine::CursorOnCharacter);
+}
+
 void RichTextBox::raiseChange()
 {
     lastText_ = Text();
@@ -134,5 +219,10 @@ void onChange(RichTextBox* box, Handler handler)
 }
 
 void setText(RichTextBox* box, const QString& value) { box->setText(value); }
+
+void onDblClick(RichTextBox* box, Handler handler)
+{
+    QObject::connect(box, &RichTextBox::DblClick, box, [h = std::move(handler)] { h(); });
+}
 
 }  // namespace quillo::forms

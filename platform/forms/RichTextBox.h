@@ -15,6 +15,17 @@
 // the forms' Tahoma (Appearance.h), with its stand-ins where it is missing.
 // The box takes drops of text itself until forms::leaveDropsToForm turns
 // that off; its paste stays its own.
+//
+// A one-line box (setOneLine) is a single-line text field: one line high,
+// no scroll bars, no wrapping; Tab moves on and Enter presses the form's
+// default button, while a pasted line break still reaches the text. Its
+// selection (SelStart, SelLength) and charFromPos count a line break as one
+// character:
+//
+//     box->setOneLine(true);
+//     forms::onDblClick(box, [&] { box->SelStart(); });   // the word the box selected
+//     box->charFromPos(QPoint(40, 8));                   // the character under the point
+#include <QPoint>
 #include <QString>
 #include <QTextEdit>
 
@@ -42,13 +53,38 @@ public:
     bool Visible() const { return visible_; }
     void setVisible(bool visible) override;
 
+    // The one-line mode above (off at first).
+    void setOneLine(bool oneLine);
+    bool oneLine() const { return oneLine_; }
+
+    // The selection: its start and length in characters, a line break
+    // counting one; setting them clamps to the text. Setting SelStart
+    // leaves no selection, as VB's did.
+    int SelStart() const;
+    int SelLength() const;
+    void setSelStart(int start);
+    void setSelLength(int length);
+
+    // The zero-based position of the character whose cell holds the point
+    // (pixels, relative to the box); the text's length for a point past its
+    // end, the line's nearest end for a point beside a line, the last line
+    // for a point below the text.
+    int charFromPos(QPoint point) const;
+
 signals:
     // The text changed, by code or by the user.
     void Change();
+    // A double-click in the box, after the box has selected the word there.
+    void DblClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void raiseChange();
 
+    bool oneLine_ = false;
     bool writing_ = false;
     bool visible_ = true;
     QString lastText_;

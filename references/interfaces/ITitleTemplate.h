@@ -28,7 +28,9 @@ public:
     virtual bool supportBookTypes() const = 0;
     // True when the title, subtitle or addition is typed in headline style.
     virtual bool InHeadingCapitalization() = 0;
-    // The title types offered; fixed by the first call for the template's life.
+    // The title types offered: the list built at the first call, kept for
+    // every call with the same argument (the periodical types for any) and
+    // built again when asked with the other.
     virtual QStringList SupportedTitleTypes(bool supportBookTypes) = 0;
     // The listed type the addition stands for ("English translation" when none).
     virtual QString TitleType() = 0;

@@ -23,6 +23,8 @@
 #include "references/editors/SubFormProxy.h"
 #include "references/editors/YearForm.h"
 #include "references/editors/NewspaperTitleForm.h"
+#include "references/editors/EditionForm.h"
+#include "references/editors/TitleForm.h"
 #include "references/editors/AuthorForm.h"
 #include "references/editors/EditorForm.h"
 
@@ -41,6 +43,9 @@ void registerQuilloTemplate(ObjectFactory& factory)
     template_::registerEditorForm(template_::PageForm::kFieldType, [] { return new template_::PageForm; });
     template_::registerEditorForm(template_::NewspaperTitleForm::kFieldType,
                                   [] { return new template_::NewspaperTitleForm; });
+    template_::registerEditorForm(template_::EditionForm::kFieldType, [] { return new template_::EditionForm; });
+    template_::registerEditorForm(template_::TitleForm::kFieldType, [] { return new template_::TitleForm; });
+    template_::registerEditorForm(template_::TitleForm::kPeriodicalFieldType, [] { return new template_::TitleForm; });
     template_::registerEditorForm(template_::AuthorForm::kFieldType, [] { return new template_::AuthorForm; });
     template_::registerEditorForm(template_::EditorForm::kFieldType, [] { return new template_::EditorForm; });
     // The editors show in the global part of the library's error reports

@@ -178,16 +178,23 @@ QStringList OutputTemplateTitle::SupportedTitleTypes(bool supportBookTypes)
     Frame f(context(), kModule, "SupportedTitleTypes", {{"supportBookTypes", supportBookTypes}}, this);
     QStringList result;
     f.run([&] {
-        if (isEmptyArrayString(context(), mWords)) {
+        // The kept list answers the argument it was built from; the nine
+        // periodical types answer every argument. Asked with the other
+        // argument (a style with or without book types, on a template that
+        // outlives styles), the list is built again for it.
+        const bool kept = !isEmptyArrayString(context(), mWords) &&
+                          (mWordsArePeriodical || supportBookTypes == mWordsSupportBookTypes);
+        if (!kept) {
             QStringList list;
+            mWordsArePeriodical = mSupportPeriodicalTypes;
             if (mSupportPeriodicalTypes) {
                 list = periodicalTitleTypes();
-            } else if (supportBookTypes) {
-                mSupportBookTypes = true;
-                list = {kEnglishTranslation, QStringLiteral("Monograph")};
             } else {
-                list = {kEnglishTranslation};
+                mSupportBookTypes = supportBookTypes;
+                list = supportBookTypes ? QStringList{kEnglishTranslation, QStringLiteral("Monograph")}
+                                        : QStringList{kEnglishTranslation};
             }
+            mWordsSupportBookTypes = supportBookTypes;
             mWords = StringArray::fromList(list);
         }
         result = mWords.values();
@@ -480,6 +487,8 @@ void OutputTemplateTitle::dumpModuleVariables(DumpVariables& d) const
     d(QStringLiteral("mBookAndArticleRule"), mBookAndArticleRule);
     d(QStringLiteral("mFontType"), mFontType);
     d(QStringLiteral("mSquareBracketsForTranslation"), mSquareBracketsForTranslation);
+    d(QStringLiteral("mWordsSupportBookTypes"), mWordsSupportBookTypes);
+    d(QStringLiteral("mWordsArePeriodical"), mWordsArePeriodical);
     d(QStringLiteral("mOutputTemplate"),
       mOutputTemplate ? QStringLiteral("OutputTemplate") : QStringLiteral("Nothing"));
 }

@@ -113,8 +113,12 @@ private:
     int mFontType = 0;
     bool mSquareBracketsForTranslation = false;
     std::unique_ptr<OutputTemplate> mOutputTemplate;
-    // The title types, fixed by the first SupportedTitleTypes.
+    // The title types as the last SupportedTitleTypes built them, with the
+    // argument they were built from and whether they are the periodical
+    // types (kept whatever the argument).
     StringArray mWords;
+    bool mWordsSupportBookTypes = false;
+    bool mWordsArePeriodical = false;
     // The foreign particles, made by the first isEnglishTitle.
     std::optional<QSet<QString>> mTwoLetterLookup;
     std::optional<QSet<QString>> mThreeLetterLookup;

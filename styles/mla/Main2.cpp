@@ -3,6 +3,8 @@
 #include "styles/mla/Library.h"
 #include "styles/mla/Metadata.h"
 #include "styles/mla/References.h"
+#include "styles/mla/SampleTables.h"
+#include "styles/mla/Sequence.h"
 
 namespace quillo::mla {
 
@@ -32,21 +34,22 @@ bool MlaModules::UpdateFrontMatter() { return FormatterImplementation::UpdateFro
 
 // ---- The paper ----
 
-void MlaModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>&, styles::Main2&)
+void MlaModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
+                                   styles::Main2& super)
 {
-    throw notAvailableYet("paper pages");
+    DocumentBuilder::InitializeBuilder(skeleton, super);
 }
 void MlaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page)
 {
     FormatterImplementation::StartNewChapter(page);
 }
-qint16 MlaModules::TableFormMetaData(StringArray&, StringArray&)
+qint16 MlaModules::TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips)
 {
-    throw notAvailableYet("sample tables");
+    return DocumentBuilder::TableFormMetaData(buttonNames, buttonTooltips);
 }
-ObjectPtr MlaModules::TableTemplate(qint16, StringArray&)
+ObjectPtr MlaModules::TableTemplate(qint16 buttonClickedIndex, StringArray& metadata)
 {
-    throw notAvailableYet("sample tables");
+    return DocumentBuilder::TableTemplate(buttonClickedIndex, metadata);
 }
 
 // ---- References ----

@@ -10,9 +10,9 @@
 namespace quillo::mla {
 
 // The MLA modules behind the entry class, by job; each member forwards to
-// the file of its concern (Metadata.h, References.h). The paper's sequence,
-// its sample tables and the reference kinds answer error 429 until this
-// build has them.
+// the file of its concern (Metadata.h, Sequence.h, SampleTables.h,
+// References.h). The reference kinds answer error 429 until this build has
+// them.
 class MlaModules : public styles::StyleModules {
 public:
     // ---- Metadata ----

@@ -8,6 +8,8 @@
 //     ObjectPtr amaPage = pageTemplate(amaPageOptions());   // no notes
 #include "platform/automation/Object.h"
 #include "references/interfaces/PartTemplates.h"
+#include "references/FormattedString.h"
+#include "references/template/OutputTemplateEdition.h"
 #include "references/template/OutputTemplatePage.h"
 #include "references/template/OutputTemplateYear.h"
 
@@ -80,6 +82,50 @@ inline ObjectPtr pageTemplate(const reference::PageTemplateOptions& options)
 {
     auto t = std::make_shared<template_::OutputTemplatePage>();
     t->Initialize();
+    t->Reset(options);
+    return t;
+}
+
+// The edition words "new", "enl." and "rev." with "ed." and full ordinals
+// ("2nd", not "2d"), reprints with every detail: a style the edition
+// editor's word edits read plainly.
+inline reference::EditionTemplateOptions plainEditionOptions()
+{
+    return {.yearFirst = true,
+            .yearPrefix = QString(),
+            .newTag = QStringLiteral("new"),
+            .enlargedTag = QStringLiteral("enl."),
+            .revisedTag = QStringLiteral("rev."),
+            .shortenedNumericSuffix = false,
+            .EdHasPeriod = true,
+            .SupportReprint = true,
+            .SupportReprintTitleAndPage = true,
+            .UseReprintedFromPrefix = true};
+}
+
+// AMA: "New", "Enl", "Rev", "ed" without a period; no reprints.
+inline reference::EditionTemplateOptions amaEditionOptions()
+{
+    return {.yearFirst = false,
+            .yearPrefix = QString(),
+            .newTag = QStringLiteral("New"),
+            .enlargedTag = QStringLiteral("Enl"),
+            .revisedTag = QStringLiteral("Rev"),
+            .shortenedNumericSuffix = false,
+            .EdHasPeriod = false,
+            .SupportReprint = false,
+            .SupportReprintTitleAndPage = false,
+            .UseReprintedFromPrefix = false};
+}
+
+// An edition template of the library, initialised and reset with the options.
+inline std::shared_ptr<template_::OutputTemplateEdition>
+editionTemplate(const reference::EditionTemplateOptions& options)
+{
+    auto t = std::make_shared<template_::OutputTemplateEdition>();
+    auto scratch = std::make_shared<reference::FormattedString>();
+    scratch->Reset();
+    t->Initialize(scratch);
     t->Reset(options);
     return t;
 }

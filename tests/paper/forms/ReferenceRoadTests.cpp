@@ -48,10 +48,12 @@
 namespace quillo::test {
 namespace {
 
-// The text of the note pane (0, on the left) or the bibliography pane (1).
+// The text of the note pane (0, on the left) or the bibliography pane (1);
+// the boxes of a field editor the form owns are not the form's panes.
 QString paneText(QWidget* form, int index)
 {
     QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
+    panes.removeIf([form](const QWidget* box) { return box->window() != form; });
     std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
     return index < panes.size() ? panes.at(index)->toPlainText() : QString();
 }

@@ -123,6 +123,10 @@ TEST_F(FrameProxyEditorsTest, NotesBoxOpensItsEditorAndOkWritesBothLines)
 
 TEST_F(FrameProxyEditorsTest, AnotherFieldEndsTheOpenEditorWithItsOwnFieldFirst)
 {
+    // The other field opens no editor here: an editor of its own would be
+    // ended in turn when the focus, handed back to that field, leaves the
+    // year box.
+    EditorsWithdrawn noTitleEditor{1};
     auto* book = frame<frames::Book>(0);
     ASSERT_TRUE(book);
     auto tagged = [book](const char* tag) -> QLineEdit* {

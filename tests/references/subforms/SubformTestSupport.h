@@ -23,6 +23,7 @@
 #include "references/frames/Book.h"
 #include "references/frames/Main2.h"
 #include "references/frames/Periodical.h"
+#include "references/interfaces/ITitleTemplate.h"
 #include "references/subforms/ReferenceFrameProxy.h"
 #include "references/subforms/SubformUtilities.h"
 #include "services/subclasser/SubclasserImpl.h"
@@ -144,6 +145,7 @@ public:
         word->Documents()->Add();
         controller()->HandleCreateDocument();
         makeInUse(0);
+        resetTitleTemplates();
         reference::GlobalVariables::FootnoteForm();
         ASSERT_TRUE(form);
         window = form->window.get();
@@ -184,6 +186,23 @@ public:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ControllerFixture::TearDown();
+    }
+
+    // The current model's title templates reset as a style resets them: a
+    // title typed into a frame opens the title editor, which renders with
+    // them.
+    void resetTitleTemplates()
+    {
+        for (qint16 code : {qint16(1), qint16(2)})
+            if (auto title = std::dynamic_pointer_cast<reference::ITitleTemplate>(
+                    controller()->currentModel()->outputTemplate(code)))
+                title->Reset({.useItalicFont = true,
+                              .squareBracketsForTranslation = false,
+                              .sentenceCapitalization = false,
+                              .capitalizeHyphenatedWord = true,
+                              .BookAndArticleRule = QStringLiteral("Capitalize every principal word."),
+                              .SupportPeriodicalTypes = code == 2,
+                              .supportBookTypes = false});
     }
 
     // Whether the container reports to a real ReferenceFrameProxy (made in

@@ -367,24 +367,55 @@ TEST(TitleTemplate, TitleTypesAreFixedByTheFirstList)
     periodical->setTranslation(QString());
     EXPECT_EQ(periodical->TitleType(), QStringLiteral("English translation"));
 
-    // A fresh template without periodical types: the argument decides once.
+    // A fresh template without periodical types: the first argument builds
+    // the list, and every later call with it gets the same list.
     auto book = titleTemplate();
     EXPECT_FALSE(book->supportBookTypes());
     EXPECT_EQ(book->SupportedTitleTypes(true), (QStringList{"English translation", "Monograph"}));
     EXPECT_TRUE(book->supportBookTypes());
-    book->Reset({.useItalicFont = true,
-                 .squareBracketsForTranslation = true,
-                 .sentenceCapitalization = false,
-                 .capitalizeHyphenatedWord = true,
-                 .BookAndArticleRule = QString(),
-                 .SupportPeriodicalTypes = true,
-                 .supportBookTypes = false});
-    EXPECT_EQ(book->SupportedTitleTypes(false), (QStringList{"English translation", "Monograph"}));
+    const TitleTemplateOptions periodicalOn{.useItalicFont = true,
+                                            .squareBracketsForTranslation = true,
+                                            .sentenceCapitalization = false,
+                                            .capitalizeHyphenatedWord = true,
+                                            .BookAndArticleRule = QString(),
+                                            .SupportPeriodicalTypes = true,
+                                            .supportBookTypes = true};
+    book->Reset(periodicalOn);
+    EXPECT_EQ(book->SupportedTitleTypes(true), (QStringList{"English translation", "Monograph"}));
 
     auto plain = titleTemplate();
     EXPECT_EQ(plain->SupportedTitleTypes(false), QStringList{"English translation"});
     plain->setTitleType(QStringLiteral("Monograph"));
     EXPECT_EQ(plain->translation(), QString()) << "not a listed type here";
-    EXPECT_EQ(plain->SupportedTitleTypes(true), QStringList{"English translation"});
+    plain->Reset({.useItalicFont = true,
+                  .squareBracketsForTranslation = true,
+                  .sentenceCapitalization = false,
+                  .capitalizeHyphenatedWord = true,
+                  .BookAndArticleRule = QString(),
+                  .SupportPeriodicalTypes = true,
+                  .supportBookTypes = false});
+    EXPECT_EQ(plain->SupportedTitleTypes(false), QStringList{"English translation"}) << "a Reset rebuilds nothing";
     EXPECT_FALSE(plain->supportBookTypes());
+}
+
+// A template that outlives styles (the controller's) answers each style's
+// argument with that style's list, and TitleType reads the same list.
+TEST(TitleTemplate, TitleTypesFollowTheArgumentOfEachStyle)
+{
+    auto t = titleTemplate();
+    EXPECT_EQ(t->SupportedTitleTypes(true), (QStringList{"English translation", "Monograph"}));
+    EXPECT_EQ(t->SupportedTitleTypes(false), QStringList{"English translation"});
+    EXPECT_FALSE(t->supportBookTypes());
+    t->setTranslation(QStringLiteral("monograph"));
+    EXPECT_EQ(t->TitleType(), QStringLiteral("English translation")) << "no book types now";
+    EXPECT_EQ(t->SupportedTitleTypes(true), (QStringList{"English translation", "Monograph"}));
+    EXPECT_TRUE(t->supportBookTypes());
+    EXPECT_EQ(t->TitleType(), QStringLiteral("Monograph"));
+    t->setTitleType(QStringLiteral("MONOGRAPH"));
+    EXPECT_EQ(t->translation(), QStringLiteral("Monograph"));
+
+    // The periodical types stay whatever the argument.
+    auto periodical = titleTemplate({.periodicalTypes = true});
+    EXPECT_EQ(periodical->SupportedTitleTypes(true), OutputTemplateTitle::periodicalTitleTypes());
+    EXPECT_EQ(periodical->SupportedTitleTypes(false), OutputTemplateTitle::periodicalTitleTypes());
 }

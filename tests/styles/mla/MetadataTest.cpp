@@ -185,17 +185,13 @@ TEST_F(MlaMetadata, ANewChapterIsEightInstructionsInOrder)
 TEST_F(MlaMetadata, WhatIsNotBuiltYetIsOneClearError)
 {
     mla::MlaModules modules;
-    StringArray names, tips;
     QString title;
     const std::function<void()> calls[] = {
         [&] { modules.createReferenceKind(0); },
         [&] { modules.createReferenceKind(4); },
-        [&] { modules.TableFormMetaData(names, tips); },
-        [&] { modules.TableTemplate(1, names); },
         [&] { modules.GetReferenceType(QStringLiteral("Smith, John. A Book."), title, {}); },
         [&] { modules.ReferenceIsInFormatType(QStringLiteral("Smith"), 0, {}); },
         [&] { modules.firstItalicizedInBookIsTitle(QStringLiteral("A Book")); },
-        [&] { modules.InitializeBuilder(styles::CommandParameter<styles::IPaperSkeleton>(nullptr), *style); },
     };
     for (const auto& call : calls) {
         try {

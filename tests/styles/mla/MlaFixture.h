@@ -1,29 +1,16 @@
 #pragma once
-// What the MLA library's tests share: an MLA entry object with the error
-// layer's reports recorded, and readable forms of the builder's instructions
-// and of a metadata dictionary.
-#include "paper/builder/KwPPage.h"
+// What the MLA library's tests share: the style's paper fixture over an MLA
+// entry object (today pinned to 5 March 2009) and a readable form of a
+// metadata dictionary.
 #include "platform/automation/Dictionary.h"
+#include "platform/automation/VbDate.h"
 #include "styles/mla/Main2.h"
-#include "tests/support/FakeErrorReport.h"
-
-#include <gtest/gtest.h>
+#include "tests/paper/builder/StyleSkeletonFixture.h"
 
 #include <QMap>
 #include <QStringList>
 
 namespace quillo::test {
-
-// An instruction as the builder page records it: its code, U+0008, its text.
-inline QString instr(int code, const QString& param = {}) { return QString::number(code) + QChar(0x0008) + param; }
-
-inline QStringList recorded(const builder::KwPPage& p)
-{
-    QStringList out;
-    for (qint16 i = 1; i <= p.instructionCount(); ++i)
-        out << p.instruction(i);
-    return out;
-}
 
 // Every entry of a metadata dictionary as "key=value", an integer key as
 // "#n", a string key quoted, an array value as its items joined by "|".
@@ -50,17 +37,9 @@ inline QMap<QString, QString> entriesOf(const Dictionary& m)
     return out;
 }
 
-struct MlaFixture : ::testing::Test {
-    FakeErrorReport::Installation errors;
-    std::shared_ptr<mla::Main2> style = std::make_shared<mla::Main2>();
-
-    QStringList questions() const
-    {
-        QStringList out;
-        for (const auto& q : errors->questions)
-            out << QStringLiteral("%1 %2 in %3").arg(q.number).arg(q.description, q.procedure);
-        return out;
-    }
+struct MlaFixture : StyleSkeletonFixture<mla::Main2> {
+    // Today for the submission date and the copyright year.
+    vb::ScopedNow now{QDateTime(QDate(2009, 3, 5), QTime(10, 0))};
 };
 
 }  // namespace quillo::test

@@ -18,7 +18,11 @@ struct MlaReferenceSettings : MlaFixture {
     TestController controller{kBook};
     std::shared_ptr<reference::KwRefFormatterSettings> settings = controller.currentModel->settings;
 
-    void SetUp() override { mla::FormatterImplementation::getKwRefMetaData(settings); }
+    void SetUp() override
+    {
+        MlaFixture::SetUp();
+        mla::FormatterImplementation::getKwRefMetaData(settings);
+    }
 
     QMap<QString, QString> stateOf(qint16 index)
     {

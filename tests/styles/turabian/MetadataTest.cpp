@@ -8,6 +8,7 @@
 #include "styles/interface/ReferenceSettings.h"
 #include "styles/interface/TableTemplate.h"
 #include "styles/turabian/TableComprehensive.h"
+#include "tests/support/RecordingTableGenerator.h"
 
 using namespace quillo;
 using namespace quillo::test;
@@ -218,31 +219,6 @@ void expectTurabianOptions(const Settings& s)
     EXPECT_EQ(s.series->calls.last(), QStringLiteral("1|0"));
 }
 
-// ---- A recording table generator ----
-
-struct Generator : Object, styles::ITableGenerator {
-    QStringList calls;
-    void MoveRight(qint16 count) override { calls << QStringLiteral("right %1").arg(count); }
-    void UnderLineRow(qint16 columns, bool addSpaceAfter, bool thickerLine) override
-    {
-        calls << QStringLiteral("underline %1 %2 %3").arg(columns).arg(addSpaceAfter).arg(thickerLine);
-    }
-    void AddSpanner(const QString& title, qint16 columns, bool underline, bool addSpaceBeforeAfter, bool bold) override
-    {
-        calls << QStringLiteral("spanner %1 %2 %3 %4 %5")
-                     .arg(title)
-                     .arg(columns)
-                     .arg(underline)
-                     .arg(addSpaceBeforeAfter)
-                     .arg(bold);
-    }
-    void TypeIntoSelectedCell(const QStringList& texts) override { calls << "type [" + texts.join("][") + "]"; }
-    void AddTableNote(const QString& note, bool generalNote, bool hangingIndent) override
-    {
-        calls << QStringLiteral("note %1 %2 %3").arg(note).arg(generalNote).arg(hangingIndent);
-    }
-};
-
 }  // namespace
 
 using Metadata = TurabianFixture;
@@ -341,7 +317,7 @@ TEST_F(Metadata, TheComprehensiveTableHandsTheGeneratorItsRowsAndNotes)
     EXPECT_EQ(filled, (QStringList{"Election results in Gotefrith Province, 1950-60", "9", "14", "", "2", "", "", "",
                                    "", "Source:", "", "", ""}));
 
-    auto g = std::make_shared<Generator>();
+    auto g = std::make_shared<RecordingTableGenerator>();
     auto rowCalls = [&](qint16 row) {
         g->calls.clear();
         t->AddRow(row, g);
