@@ -8,9 +8,9 @@
 //   the relays, the hooks released, deleted from the event loop).
 // The year and locator editors likewise: ShowForm with the controller's
 // default template and Turabian's until the real editor is shown and
-// filled, then HideForm(0), against a bare QDialog with the same controls.
-// The title editor too (its three rich text boxes stand as line edits in
-// the bare dialog).
+// filled, then HideForm(0), against a bare QDialog with the same controls;
+// and so the publisher, series and multi-part work editors. The title editor
+// too (its three rich text boxes stand as line edits in the bare dialog).
 // The author and editor-list editors the same way, with three names.
 #include "bench/support/OffscreenApplication.h"
 #include "references/editors/SubFormProxy.h"
@@ -209,6 +209,14 @@ BENCHMARK_CAPTURE(hostEditor, edition, qint16(7), QStringLiteral("2nd ed., rev. 
 BENCHMARK_CAPTURE(bareEditorDialog, title, BareControls{16, 3, 0, 0, 5775, 5775})->Name("TitleEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditor, title, qint16(1), QStringLiteral("The Prince: A Study (Il principe)"))
     ->Name("TitleEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, publisher, BareControls{1, 2, 0, 4, 5610, 3135})->Name("PublisherEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, publisher, qint16(4), QStringLiteral("Anchor-Doubleday"))
+    ->Name("PublisherEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, series, BareControls{0, 1, 0, 3, 2970, 1935})->Name("SeriesEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, series, qint16(10), QStringLiteral("4"))->Name("SeriesEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, multipart, BareControls{6, 6, 0, 4, 5640, 5325})
+    ->Name("MultipartWorkEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, multipart, qint16(9), QStringLiteral("4 vols."))->Name("MultipartWorkEditor/SubFormProxy");
 BENCHMARK_CAPTURE(bareEditorDialog, author, BareControls{7, 8, 3, 3, 4185, 6945})->Name("AuthorEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditor, author, qint16(0), QStringLiteral("Smith, John, Mary Jones, and Ann Lee"))
     ->Name("AuthorEditor/SubFormProxy");

@@ -25,6 +25,9 @@
 #include "references/editors/NewspaperTitleForm.h"
 #include "references/editors/EditionForm.h"
 #include "references/editors/TitleForm.h"
+#include "references/editors/PublisherForm.h"
+#include "references/editors/SeriesForm.h"
+#include "references/editors/MultipartWorkForm.h"
 #include "references/editors/AuthorForm.h"
 #include "references/editors/EditorForm.h"
 
@@ -46,6 +49,10 @@ void registerQuilloTemplate(ObjectFactory& factory)
     template_::registerEditorForm(template_::EditionForm::kFieldType, [] { return new template_::EditionForm; });
     template_::registerEditorForm(template_::TitleForm::kFieldType, [] { return new template_::TitleForm; });
     template_::registerEditorForm(template_::TitleForm::kPeriodicalFieldType, [] { return new template_::TitleForm; });
+    template_::registerEditorForm(template_::PublisherForm::kFieldType, [] { return new template_::PublisherForm; });
+    template_::registerEditorForm(template_::SeriesForm::kFieldType, [] { return new template_::SeriesForm; });
+    template_::registerEditorForm(template_::MultipartWorkForm::kFieldType,
+                                  [] { return new template_::MultipartWorkForm; });
     template_::registerEditorForm(template_::AuthorForm::kFieldType, [] { return new template_::AuthorForm; });
     template_::registerEditorForm(template_::EditorForm::kFieldType, [] { return new template_::EditorForm; });
     // The editors show in the global part of the library's error reports

@@ -6,8 +6,8 @@
 #include "platform/forms/Twips.h"
 #include "references/editors/PageForm.h"
 #include "references/editors/YearForm.h"
+#include "tests/paper/forms/FieldEditorRoad.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
-#include "tests/paper/forms/RunningProgram.h"
 
 #include <QApplication>
 #include <QImage>
@@ -24,38 +24,6 @@ namespace quillo::test {
 namespace {
 
 constexpr int kBook = 0;
-
-class FieldEditorRoad : public RunningProgram {
-protected:
-    QDialog* openReferenceForm()
-    {
-        setUpPaperWithDefaults(*host_);
-        host_->Run(QStringLiteral("InsertReference"));
-        QCoreApplication::processEvents();
-        return referenceForm();
-    }
-    // The editor sits flush against the form's right edge, tops level.
-    static void expectBeside(QWidget* editor, QWidget* form)
-    {
-        // The form's width as the program measures it, its frame included.
-        EXPECT_EQ(editor->pos(),
-                  QPoint(form->pos().x() + forms::twipsToPixels(forms::windowWidthTwips(form)), form->pos().y()));
-    }
-    // The form with the editor beside it, saved where QUILLO_GRAB_DIR says.
-    static void grabBeside(QWidget* form, QWidget* editor, const QString& name)
-    {
-        if (qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
-            return;
-        const QRect both = form->frameGeometry().united(editor->frameGeometry());
-        QImage shot(both.size(), QImage::Format_ARGB32);
-        shot.fill(Qt::darkGray);
-        QPainter p(&shot);
-        p.drawPixmap(form->geometry().topLeft() - both.topLeft(), form->grab());
-        p.drawPixmap(editor->geometry().topLeft() - both.topLeft(), editor->grab());
-        p.end();
-        shot.save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QLatin1Char('/') + name);
-    }
-};
 
 TEST_F(FieldEditorRoad, TypingAYearOpensTheYearEditorAndAGuessComesBackNormalised)
 {

@@ -257,6 +257,9 @@ TEST_F(SubformUtilitiesTest, PublisherPlaceUsesThePublisherOnlyWhenGiven)
 
 TEST_F(SubformUtilitiesTest, MultiPartWorkIsMultiVolumeOnlyForTheExactListEntry)
 {
+    // Typing into the field opens its editor: a stand-in here, since the
+    // fixture's model has no style to give the real editor its options.
+    EditorRegistration multiPart(9);
     auto* book = frame<frames::Book>(0);
     QLineEdit* work = book->TextBox(8);
     auto multiVol = std::dynamic_pointer_cast<reference::IMultiVolTemplate>(controller()->DefaultOutputTemplate(9));

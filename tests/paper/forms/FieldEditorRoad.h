@@ -1,0 +1,55 @@
+#pragma once
+// The running program with its reference form open, for tests that open a
+// field editor beside it as a person does: where the editor stands, and a
+// picture of the two side by side for looking at them.
+//
+//     QDialog* form = openReferenceForm();
+//     auto* editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Year,year"), QStringLiteral("1999"));
+//     expectBeside(editor, form);
+//     grabBeside(form, editor, QStringLiteral("year-editor.png"));   // under QUILLO_GRAB_DIR
+#include "platform/forms/Twips.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
+#include "tests/paper/forms/RunningProgram.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace quillo::test {
+
+class FieldEditorRoad : public RunningProgram {
+protected:
+    QDialog* openReferenceForm()
+    {
+        setUpPaperWithDefaults(*host_);
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        return referenceForm();
+    }
+    // The editor sits flush against the form's right edge, tops level.
+    static void expectBeside(QWidget* editor, QWidget* form)
+    {
+        // The form's width as the program measures it, its frame included.
+        EXPECT_EQ(editor->pos(),
+                  QPoint(form->pos().x() + forms::twipsToPixels(forms::windowWidthTwips(form)), form->pos().y()));
+    }
+    // The form with the editor beside it, saved where QUILLO_GRAB_DIR says.
+    static void grabBeside(QWidget* form, QWidget* editor, const QString& name)
+    {
+        if (qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+            return;
+        const QRect both = form->frameGeometry().united(editor->frameGeometry());
+        QImage shot(both.size(), QImage::Format_ARGB32);
+        shot.fill(Qt::darkGray);
+        QPainter p(&shot);
+        p.drawPixmap(form->geometry().topLeft() - both.topLeft(), form->grab());
+        p.drawPixmap(editor->geometry().topLeft() - both.topLeft(), editor->grab());
+        p.end();
+        shot.save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QLatin1Char('/') + name);
+    }
+};
+
+}  // namespace quillo::test
