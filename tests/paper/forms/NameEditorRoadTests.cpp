@@ -25,7 +25,7 @@
 namespace quillo::test {
 namespace {
 
-constexpr int kBookKind = 0;
+constexpr int kBookInKindList = 0;
 
 class NameEditorRoad : public RunningProgram {
 protected:
@@ -57,7 +57,7 @@ TEST_F(NameEditorRoad, TypingThreeAuthorsOpensTheAuthorEditorAndAnAnonymousFirst
     QDialog* form = openBookForm();
     ASSERT_NE(form, nullptr);
     auto* editor = dynamic_cast<template_::AuthorForm*>(typeIntoFieldOfKind(
-        form, kBookKind, QStringLiteral("Author,author"), QStringLiteral("Smith, John, Mary Jones, and Ann Lee")));
+        form, kBookInKindList, QStringLiteral("Author,author"), QStringLiteral("Smith, John, Mary Jones, and Ann Lee")));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), "Enter Author Information");
     // Refreshed at every keystroke: the boxes show the whole field.
@@ -85,7 +85,7 @@ TEST_F(NameEditorRoad, TheEditorFieldWithItsRoleListAtCompilerOpensTheCompilerEd
 {
     QDialog* form = openBookForm();
     ASSERT_NE(form, nullptr);
-    chooseKind(form, kBookKind);
+    chooseKind(form, kBookInKindList);
     QComboBox* roles = nullptr;
     for (QComboBox* c : form->findChildren<QComboBox*>())
         if (forms::tag(c).startsWith(QLatin1String("CompilerOrEditorComboBox")) && c->isVisibleTo(form))
@@ -101,7 +101,7 @@ TEST_F(NameEditorRoad, TheEditorFieldWithItsRoleListAtCompilerOpensTheCompilerEd
     ASSERT_EQ(roles->currentText(), "Compiler");
 
     auto* editor = dynamic_cast<template_::EditorForm*>(typeIntoFieldOfKind(
-        form, kBookKind, QStringLiteral("CompilerOrEditor,editor"), QStringLiteral("Ann Lee and Bo Kim")));
+        form, kBookInKindList, QStringLiteral("CompilerOrEditor,editor"), QStringLiteral("Ann Lee and Bo Kim")));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), "Enter Compiler Information");
     EXPECT_EQ(editor->Label(0)->text(), "1st Compiler");
@@ -121,7 +121,7 @@ TEST_F(NameEditorRoad, TheEditorFieldWithItsRoleListAtCompilerOpensTheCompilerEd
 
     // The translator field names its people by its own role.
     editor = dynamic_cast<template_::EditorForm*>(
-        typeIntoFieldOfKind(form, kBookKind, QStringLiteral("Translator,editor"), QStringLiteral("Cy Young")));
+        typeIntoFieldOfKind(form, kBookInKindList, QStringLiteral("Translator,editor"), QStringLiteral("Cy Young")));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), "Enter Translator Information");
     EXPECT_EQ(editor->Label(1)->text(), "2nd Translator");
