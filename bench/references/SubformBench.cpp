@@ -11,6 +11,7 @@
 // filled, then HideForm(0), against a bare QDialog with the same controls;
 // and so the publisher, series and multi-part work editors. The title editor
 // too (its three rich text boxes stand as line edits in the bare dialog).
+// The author and editor-list editors the same way, with three names.
 #include "bench/support/OffscreenApplication.h"
 #include "references/editors/SubFormProxy.h"
 #include "references/template/Main2.h"
@@ -216,3 +217,9 @@ BENCHMARK_CAPTURE(hostEditor, series, qint16(10), QStringLiteral("4"))->Name("Se
 BENCHMARK_CAPTURE(bareEditorDialog, multipart, BareControls{6, 6, 0, 4, 5640, 5325})
     ->Name("MultipartWorkEditor/BareDialog");
 BENCHMARK_CAPTURE(hostEditor, multipart, qint16(9), QStringLiteral("4 vols."))->Name("MultipartWorkEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, author, BareControls{7, 8, 3, 3, 4185, 6945})->Name("AuthorEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, author, qint16(0), QStringLiteral("Smith, John, Mary Jones, and Ann Lee"))
+    ->Name("AuthorEditor/SubFormProxy");
+BENCHMARK_CAPTURE(bareEditorDialog, editors, BareControls{7, 7, 0, 1, 4410, 4455})->Name("EditorListEditor/BareDialog");
+BENCHMARK_CAPTURE(hostEditor, editors, qint16(8), QStringLiteral("Ann Lee, Bo Kim, and Cy Young"))
+    ->Name("EditorListEditor/SubFormProxy");

@@ -28,6 +28,8 @@
 #include "references/editors/PublisherForm.h"
 #include "references/editors/SeriesForm.h"
 #include "references/editors/MultipartWorkForm.h"
+#include "references/editors/AuthorForm.h"
+#include "references/editors/EditorForm.h"
 
 namespace quillo {
 
@@ -51,6 +53,8 @@ void registerQuilloTemplate(ObjectFactory& factory)
     template_::registerEditorForm(template_::SeriesForm::kFieldType, [] { return new template_::SeriesForm; });
     template_::registerEditorForm(template_::MultipartWorkForm::kFieldType,
                                   [] { return new template_::MultipartWorkForm; });
+    template_::registerEditorForm(template_::AuthorForm::kFieldType, [] { return new template_::AuthorForm; });
+    template_::registerEditorForm(template_::EditorForm::kFieldType, [] { return new template_::EditorForm; });
     // The editors show in the global part of the library's error reports
     // while they are loaded.
     reportLoadedForms(template_::context());

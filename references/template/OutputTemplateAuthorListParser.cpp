@@ -34,6 +34,31 @@ QStringList splitPieces(const QString& str, const QString& tokenizer, qint16 max
 
 bool isBlankChar(QChar c) { return c.unicode() < 33; }
 
+// The list opens with names marked as the series editor's, then the volume
+// editor's: the series mark is the text's first bracket, so that a year in
+// brackets after the names ("Lee, A. (2001). ... In B. Roe (Series Ed.)")
+// still ends the list before it.
+bool hasSeriesAndVolumeMarks(const QString& str)
+{
+    const qsizetype series = str.indexOf(kSeriesEditorTag);
+    return series >= 0 && str.indexOf(QLatin1Char('(')) == series + 1 &&
+           str.indexOf(kVolumeEditorTag, series) > series;
+}
+
+// Cuts what follows the volume editor's mark off `str` and returns it,
+// without the blanks, commas and period that open it.
+QString cutAfterVolumeMark(QString& str)
+{
+    const qsizetype end = str.lastIndexOf(kVolumeEditorTag) + kVolumeEditorTag.size();
+    QString residue = str.mid(end);
+    str.truncate(end);
+    qsizetype from = 0;
+    while (from < residue.size() && (isBlankChar(residue.at(from)) || residue.at(from) == QLatin1Char(',') ||
+                                     residue.at(from) == QLatin1Char('.')))
+        ++from;
+    return residue.mid(from);
+}
+
 QString trimmedLeft(const QString& str)
 {
     qsizetype i = 0;
@@ -84,7 +109,12 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         kwstring::Main2& s = listStrings();
         str = s.trimSpaces(str);
         const QString originalStr = str;
-        mResidue = parseAndRemoveResidue(str);
+        // The marks of separate series and volume editors close the list as
+        // the template writes it ("Lee, A. (Series Ed.), & Roe, B. (Vol.
+        // Ed.)"): the residue steps would take the "Ed." of the first mark
+        // for a role word that ends the names, so the list ends after the
+        // volume mark instead.
+        mResidue = hasSeriesAndVolumeMarks(str) ? cutAfterVolumeMark(str) : parseAndRemoveResidue(str);
         mNamesEndTheirSentence = namesEndTheirSentence(originalStr, mResidue);
         mPreviousStr = previousStr;
         s.removePostfix2(str, kComma);

@@ -137,9 +137,31 @@ TEST(OutputTemplateAuthorParse, EdgeCases)
          {"Adams|A.", "Brown|B.", "Clark|C.", "Davis|D.", "Evans|E.", "Fox|F.", "Green|G."},
          "",
          true},
+        // The marks of separate series and volume editors close the list:
+        // the "Ed." of the first is no role word ending the names.
+        {"Smith, J. A. (Series Ed.), & Jones, M. (Vol. Ed.), Handbook of Things. New York: Wiley.",
+         {"Smith|J. A.", "Jones|M."},
+         "Handbook of Things. New York: Wiley."},
+        {"L. B. Ormistane (Series Ed.) & G. S. Tavenworth (Vol. Ed.)", {"Ormistane|L. B.", "Tavenworth|G. S."}, ""},
+        // Marks further on, after the year, are the residue's.
+        {"Dravenholt, R. T., & Selbrook, K. (1983). Socialization. In L. B. Ormistane (Series Ed.) & G. S. "
+         "Tavenworth (Vol. Ed.), Handbook.",
+         {"Dravenholt|R. T.", "Selbrook|K."},
+         "(1983). Socialization. In L. B. Ormistane (Series Ed.) & G. S. Tavenworth (Vol. Ed.), Handbook."},
     };
     for (const ParseCase& c : cases)
         expectParsed(*parserUnderTest(), c);
+
+    // The template's own rendering of them reads back with both marks.
+    auto t = parserUnderTest();
+    t->Reset(test::apaLikeAuthorOptions());
+    t->setAuthors(StringArray::fromList({QStringLiteral("Smith, J. A."), QStringLiteral("Jones, M.")}));
+    t->setHasSeparateSeriesVolumeEditor(true);
+    QString rendered = t->toString(false);
+    EXPECT_EQ(rendered, "Smith, J. A. (Series Ed.), & Jones, M. (Vol. Ed.)");
+    t->Parse(rendered);
+    EXPECT_TRUE(t->HasSeparateSeriesVolumeEditor());
+    EXPECT_EQ(t->toString(false), "Smith, J. A. (Series Ed.), & Jones, M. (Vol. Ed.)");
 }
 
 TEST(OutputTemplateAuthorParse, ATextWithoutNamesAnswersLastNameFirstWhateverCameBefore)
