@@ -1,0 +1,84 @@
+// An MLA book reference on the main road: the MLA library installed in the
+// running program, an MLA paper set up with the start-up dialog's defaults,
+// the reference form opened by the template, a book typed into its frame as
+// a person types it, its works-cited preview looked at, Insert: the in-text
+// citation at the caret and the entry under "Works Cited".
+#include "platform/automation/ObjectFactory.h"
+#include "platform/forms/RichTextBox.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "styles/mla/Library.h"
+#include "tests/paper/forms/ReferencePaper.h"
+#include "tests/paper/forms/RunningProgram.h"
+#include "tests/support/StyleSetting.h"
+
+#include <algorithm>
+
+namespace quillo::test {
+namespace {
+
+class MlaReferenceRoad : public RunningProgram {
+protected:
+    void SetUp() override
+    {
+        registerQuilloFormatMLA(ObjectFactory::instance());
+        RunningProgram::SetUp();
+        nameStyle(QStringLiteral("MLA"));
+    }
+    void TearDown() override
+    {
+        RunningProgram::TearDown();
+        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatMLA.Main2"));
+    }
+    // The form's preview panes, left (the citation or note) to right (the
+    // works-cited entry).
+    static QList<forms::RichTextBox*> previews(QWidget* form)
+    {
+        QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
+        panes.removeIf([form](const QWidget* box) { return box->window() != form; });
+        std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        return panes;
+    }
+};
+
+TEST_F(MlaReferenceRoad, ABookTypedIntoTheFormIsCitedAndListedUnderWorksCited)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    ASSERT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), QStringLiteral("MLA"));
+    ASSERT_EQ(paper.openFormWithNewBook(0, ReferencePaper::Citation), QString());
+    QDialog* form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+
+    // The works-cited preview, the title in italics, "Press" shortened to
+    // "P" as MLA shortens publishers' names.
+    const QString entry = ReferencePaper::newSurname(0) + QStringLiteral(", Zed. ") + ReferencePaper::newTitle(0) +
+                          QStringLiteral(". Chicago: Lakeside P, 2001. Print.");
+    const QList<forms::RichTextBox*> panes = previews(form);
+    ASSERT_GE(panes.size(), 2);
+    EXPECT_EQ(panes.last()->toPlainText().trimmed(), entry);
+    QTextCursor title(panes.last()->document());
+    title.setPosition(int(panes.last()->toPlainText().indexOf(ReferencePaper::newTitle(0))) + 1);
+    EXPECT_TRUE(title.charFormat().fontItalic());
+
+    const int caret = host_->engine()->Selection()->Start();
+    ASSERT_EQ(paper.clickInsert(), QString());
+    host::drainEvents(2000);
+    ASSERT_EQ(paper.closeOpenForm(), QString());
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+
+    // The citation where the caret stood, the entry between the bookmarks
+    // under the heading.
+    const QString after = doc->Range(caret, caret + 40)->Text();
+    // MLA's citation: the author's last name in parentheses (no page was given).
+    EXPECT_TRUE(after.startsWith(QStringLiteral("(") + ReferencePaper::newSurname(0) + QStringLiteral(")")))
+        << after.toStdString();
+    const QString cited = paper.bibliography();
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("Works Cited"))) << cited.toStdString();
+    EXPECT_TRUE(cited.contains(entry)) << cited.toStdString();
+    EXPECT_EQ(paper.storedReferences(), 1);
+}
+
+}  // namespace
+}  // namespace quillo::test
