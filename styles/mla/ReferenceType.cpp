@@ -55,24 +55,7 @@ std::shared_ptr<reference::IPageTemplate> pageTemplate(const QList<ObjectPtr>& o
 {
     if (kPageTemplate >= outputTemplates.size())
         throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
-    const ObjectPtr& object = outputTemplates.at(kPageTemplate);
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto typed = std::dynamic_pointer_cast<reference::IPageTemplate>(object);
-    if (!typed)
-        throw Error::notSupported(QStringLiteral("isPage"), QString::fromLatin1(kLibraryName));
-    return typed;
-}
-
-template <class T>
-std::shared_ptr<T> citationTemplate(const ObjectPtr& object)
-{
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::notSupported(QStringLiteral("Reset"), QString::fromLatin1(kLibraryName));
-    return typed;
+    return requiredAs<reference::IPageTemplate>(outputTemplates.at(kPageTemplate), "isPage");
 }
 
 }  // namespace
@@ -83,7 +66,7 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
          [&] {
              // useWebsiteWhenNoAuthorAndDate, journalCentric and PSEPR keep
              // the template's defaults.
-             citationTemplate<reference::IOutputTemplateCitation>(theCitationOutputTemplate)
+             requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate)
                  ->Reset({
                      .SEPAR = QStringLiteral(" "),
                      .useNoDate = false,
