@@ -30,6 +30,9 @@ constexpr int kHeading1 = -2;
 // search settles for the end of the document.
 constexpr int kMaxRestarts = 3;
 
+// More entries than a bibliography holds: what is kept past it starts again.
+constexpr qsizetype kMaxKeptEntryFacts = 50000;
+
 const QString kReferences = QStringLiteral("References");
 const QString kReferencesEnd = QStringLiteral("ReferencesEnd");
 
@@ -271,6 +274,35 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry)
         if (lower.isEmpty() || isHeadingWord(lower))
             return false;
         return !StyleIsHeading1(entry->Style());
+    });
+}
+
+bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading& reading)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "isPossibleBibliographyEntry", {}, &v, [&] {
+        const QString lower = trimmedLower(reading.text);
+        if (lower.isEmpty() || isHeadingWord(lower))
+            return false;
+        // The formatting key covers the paragraph's format, so its style,
+        // and the styles' state: the answer is kept with the entry's other
+        // facts. The name compared with is read once and kept for the life
+        // of the library, so an answer kept stays right.
+        if (!reading.formatted)
+            return !StyleIsHeading1(entry->Style());
+        if (v.name.isEmpty())
+            v.name = heading1Name();
+        auto facts = v.mSortKeys.byEntry.find(reading.key);
+        if (facts != v.mSortKeys.byEntry.end() && facts->possible >= 0)
+            return facts->possible == 1;
+        const bool possible = !StyleIsHeading1(entry->Style());
+        if (facts == v.mSortKeys.byEntry.end()) {
+            if (v.mSortKeys.byEntry.size() >= kMaxKeptEntryFacts)
+                v.mSortKeys.byEntry.clear();
+            facts = v.mSortKeys.byEntry.insert(reading.key, Variables::EntryFacts{});
+        }
+        facts->possible = possible ? 1 : 0;
+        return possible;
     });
 }
 
