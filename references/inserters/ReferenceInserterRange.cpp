@@ -281,21 +281,25 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
 {
     Variables& v = variables();
     return trap(context(), kModule, "isPossibleBibliographyEntry", {}, &v, [&] {
-        const QString lower = trimmedLower(reading.text);
-        if (lower.isEmpty() || isHeadingWord(lower))
-            return false;
-        // The formatting key covers the paragraph's format, so its style,
-        // and the styles' state: the answer is kept with the entry's other
-        // facts. The name compared with is read once and kept for the life
-        // of the library, so an answer kept stays right.
-        if (!reading.formatted)
+        // The text and the formatting key, which covers the paragraph's
+        // format, so its style, and the styles' state, decide the answer: it
+        // is kept with the entry's other facts. The name compared with is
+        // read once and kept for the life of the library, so an answer kept
+        // stays right.
+        auto judged = [&] {
+            const QString lower = trimmedLower(reading.text);
+            if (lower.isEmpty() || isHeadingWord(lower))
+                return false;
             return !StyleIsHeading1(entry->Style());
+        };
+        if (!reading.formatted)
+            return judged();
         if (v.name.isEmpty())
             v.name = heading1Name();
         auto facts = v.mSortKeys.byEntry.find(reading.key);
         if (facts != v.mSortKeys.byEntry.end() && facts->possible >= 0)
             return facts->possible == 1;
-        const bool possible = !StyleIsHeading1(entry->Style());
+        const bool possible = judged();
         if (facts == v.mSortKeys.byEntry.end()) {
             if (v.mSortKeys.byEntry.size() >= kMaxKeptEntryFacts)
                 v.mSortKeys.byEntry.clear();

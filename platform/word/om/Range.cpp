@@ -492,6 +492,8 @@ QString Range::formattingKey() const
     // Numbers go in as two 16-bit halves each: the key is compared, never
     // read.
     QString key;
+    // Room for the header and a few stretches: most ranges have no more.
+    key.reserve(64);
     auto put = [&key](quint64 n) {
         do {
             key += QChar(char16_t(n & 0xffff));
