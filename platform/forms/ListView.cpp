@@ -327,6 +327,10 @@ void ListView::sortNow()
         row->keyed = false;
         row->sortText.clear();
     }
+    // Sorted by the texts placeInOrder compares (upper-cased, code unit by
+    // code unit): the whole list is known to be in order.
+    if (rows.size() == rowCount())
+        knownOrder_ = KnownOrder{true, sortKey_, sortOrder_, 1};
 }
 
 QString ListView::sortTextAt(int position, int column) const

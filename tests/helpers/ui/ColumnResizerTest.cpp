@@ -142,8 +142,12 @@ TEST_F(Resizer, SortedInsertionFollowsRowsComingAndGoingAroundTheSortedOnes)
     // it sorts before (upper-cased), else at the end.
     auto walked = [&](const QString& text, int from) {
         int at = from;
-        while (at <= list.rowCount() && QString::compare(text.toUpper(), list.row(at)->text(0).toUpper()) >= 0)
-            ++at;
+        const bool descending = list.sortOrder() == Qt::DescendingOrder;
+        for (; at <= list.rowCount(); ++at) {
+            const int order = QString::compare(text.toUpper(), list.row(at)->text(0).toUpper());
+            if (descending ? order > 0 : order < 0)
+                break;
+        }
         return at;
     };
     auto placed = [&](const QString& text, qint16 header) {
@@ -170,6 +174,19 @@ TEST_F(Resizer, SortedInsertionFollowsRowsComingAndGoingAroundTheSortedOnes)
         {"a sorted row's text changed out of order", [&] { list.row(3)->setText(0, QStringLiteral("y")); }, 1,
          "k"},
         {"the heading's text changed", [&] { list.row(1)->setText(0, QStringLiteral("0 heading")); }, 0, "m"},
+        // "_" sorts after the capitals and before the small letters.
+        {"rows out of order appended, the list sorted",
+         [&] {
+             for (const char* t : {"_under", "Zed", "abc", "a"})
+                 add({QString::fromLatin1(t), "", ""}, -1, 0, false);
+             resizer.Sort();
+         },
+         0, "_v"},
+        {"descending, sorted again", [&] {
+             list.setSortOrder(Qt::DescendingOrder);
+             resizer.Sort();
+         },
+         0, "b"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
