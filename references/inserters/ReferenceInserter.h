@@ -108,6 +108,9 @@ struct Variables : public ModuleVariables {
         // read in; the rest of what is kept of an entry holds in any.
         quint64 scopeGeneration = 0;
         QHash<QString, EntryFacts> byEntry;
+        // The name of Heading 1 the kept answers of `possible` were given
+        // under: another name drops them.
+        QString possibleUnder;
         qint64 reads = 0;  // keys worked out, not taken from the cache
         // The source's scope while a walk over the entries holds it
         // (SortKeyScopeHold): worked out once per walk, not once per entry.

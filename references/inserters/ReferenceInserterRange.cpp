@@ -282,10 +282,9 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
     Variables& v = variables();
     return trap(context(), kModule, "isPossibleBibliographyEntry", {}, &v, [&] {
         // The text and the formatting key, which covers the paragraph's
-        // format, so its style, and the styles' state, decide the answer: it
-        // is kept with the entry's other facts. The name compared with is
-        // read once and kept for the life of the library, so an answer kept
-        // stays right.
+        // format, so its style, and the styles' state, decide the answer
+        // with the name of Heading 1 compared with: it is kept with the
+        // entry's other facts while that name stays.
         auto judged = [&] {
             const QString lower = trimmedLower(reading.text);
             if (lower.isEmpty() || isHeadingWord(lower))
@@ -296,6 +295,11 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
             return judged();
         if (v.name.isEmpty())
             v.name = heading1Name();
+        if (v.mSortKeys.possibleUnder != v.name) {
+            for (Variables::EntryFacts& kept : v.mSortKeys.byEntry)
+                kept.possible = -1;
+            v.mSortKeys.possibleUnder = v.name;
+        }
         auto facts = v.mSortKeys.byEntry.find(reading.key);
         if (facts != v.mSortKeys.byEntry.end() && facts->possible >= 0)
             return facts->possible == 1;
