@@ -77,11 +77,13 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     // any other insertion among them, or a change of one of their cells,
     // makes the list look again.
     connect(rows, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        // Positions count from 1, rows from 0.
+        const bool placedAmongThem = insertingInOrder_ && first + 1 >= knownOrder_.firstRow;
         if (parent.isValid())
             knownOrder_.valid = false;
-        else if (last + 1 < knownOrder_.firstRow)
+        else if (!placedAmongThem && first + 1 <= knownOrder_.firstRow)
             knownOrder_.firstRow += last - first + 1;
-        else if (!insertingInOrder_)
+        else if (!placedAmongThem)
             knownOrder_.valid = false;
         if (!parent.isValid())
             indexRows(first, last, true);
@@ -92,7 +94,6 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
                     knownOrder_.valid = false;
                     return;
                 }
-                // Positions count from 1, rows from 0.
                 const int before = std::min(last + 1, knownOrder_.firstRow - 1) - first;
                 if (before > 0)
                     knownOrder_.firstRow = std::max(1, knownOrder_.firstRow - before);

@@ -187,6 +187,8 @@ TEST_F(Resizer, SortedInsertionFollowsRowsComingAndGoingAroundTheSortedOnes)
              resizer.Sort();
          },
          0, "b"},
+        {"a row put first after the sort", [&] { add({"<unsaved>", "", ""}, 1, 0, false); }, 0, "c"},
+        {"the rows after it", [] {}, 1, "k"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
