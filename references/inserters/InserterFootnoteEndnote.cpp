@@ -599,7 +599,9 @@ bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange,
             ++mSameEntry.reads;
             return model().rangeIsSameEntry(noteRange);
         }
-        if (mSameEntry.scope != scope) {
+        // Within a walk the scope is the held text itself: no comparison of
+        // its characters.
+        if (scope.constData() != mSameEntry.scope.constData() && mSameEntry.scope != scope) {
             mSameEntry.scope = scope;
             ++mSameEntry.scopeGeneration;
         }
@@ -610,10 +612,13 @@ bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange,
         const QChar separator(0);
         const QString formatting = noteRange->formattingKey();
         const bool found = formatting.isEmpty();
-        if (found)
+        QString key;
+        if (found) {
             decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
-        const QString key = noteText + separator +
-                            (found ? QLatin1Char('d') + decorated + separator + subTitle : QLatin1Char('f') + formatting);
+            key = noteText + separator + QLatin1Char('d') + decorated + separator + subTitle;
+        } else {
+            key = noteText + separator + QLatin1Char('f') + formatting;
+        }
         auto kept = mSameEntry.byNote.find(key);
         if (kept != mSameEntry.byNote.end() && kept->answeredIn == mSameEntry.scopeGeneration)
             return kept->answer;

@@ -116,6 +116,10 @@ struct Variables : public ModuleVariables {
         // (SortKeyScopeHold): worked out once per walk, not once per entry.
         QString heldScope;
         bool held = false;
+        // The held scope with the inserter's kind, for the inserter it was
+        // made for (null until a walk first needs it).
+        QString heldWhole;
+        const void* heldFor = nullptr;
     } mSortKeys;
 
     void dumpModuleVariables(DumpVariables& d) const override;

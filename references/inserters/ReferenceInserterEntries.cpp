@@ -68,6 +68,8 @@ SortKeyScopeHold::~SortKeyScopeHold()
     Variables& v = variables();
     v.mSortKeys.held = false;
     v.mSortKeys.heldScope.clear();
+    v.mSortKeys.heldWhole = QString();
+    v.mSortKeys.heldFor = nullptr;
 }
 
 EntryReading readEntry(const word::RangePtr& entry)
@@ -75,11 +77,25 @@ EntryReading readEntry(const word::RangePtr& entry)
     Variables& v = variables();
     EntryReading r;
     r.text = entry->Text();
-    // The keys depend on the source's scope and the inserter's kind.
-    QString scope = v.mSortKeys.held ? v.mSortKeys.heldScope : bibliographySource().sortKeyScope();
+    // The keys depend on the source's scope and the inserter's kind; a walk
+    // that holds the scope works the whole of it out once.
+    auto whole = [&v](QString scope) {
+        if (!scope.isEmpty() && v.mImplementor)
+            scope += QLatin1Char('|') + QLatin1String(typeid(*v.mImplementor).name());
+        return scope;
+    };
+    QString scope;
+    if (!v.mSortKeys.held) {
+        scope = whole(bibliographySource().sortKeyScope());
+    } else {
+        if (v.mSortKeys.heldFor != v.mImplementor.get() || v.mSortKeys.heldWhole.isNull()) {
+            v.mSortKeys.heldWhole = whole(v.mSortKeys.heldScope);
+            v.mSortKeys.heldFor = v.mImplementor.get();
+        }
+        scope = v.mSortKeys.heldWhole;
+    }
     if (!scope.isEmpty() && v.mImplementor) {
-        scope += QLatin1Char('|') + QLatin1String(typeid(*v.mImplementor).name());
-        if (v.mSortKeys.scope != scope) {
+        if (scope.constData() != v.mSortKeys.scope.constData() && v.mSortKeys.scope != scope) {
             v.mSortKeys.scope = scope;
             ++v.mSortKeys.scopeGeneration;
         }
