@@ -104,18 +104,28 @@ EntryReading readEntry(const word::RangePtr& entry)
     // The entry's text and formatting (what the title and the style are
     // read from) key it. Where the engine gives the range no formatting
     // key, the italic or underlined parts themselves stand in the key for
-    // the keys (not for the style, which they do not tell).
-    const QChar separator(0);
+    // the keys (not for the style, which they do not tell): they are
+    // searched only when the keys are asked for (keyByDecoration).
     if (const QString formatting = entry->formattingKey(); !formatting.isEmpty()) {
-        r.key = r.text + separator + QLatin1Char('f') + formatting;
+        r.key = r.text + QChar(0) + QLatin1Char('f') + formatting;
         r.formatted = true;
-    } else if (r.scoped) {
-        r.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), entry, r.subTitle);
-        r.found = true;
-        r.key = r.text + separator + QLatin1Char('d') + r.decorated + separator + r.subTitle;
     }
     return r;
 }
+
+namespace {
+
+void keyByDecoration(const word::RangePtr& entry, EntryReading& r)
+{
+    if (!r.scoped || !r.key.isEmpty())
+        return;
+    r.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), entry, r.subTitle);
+    r.found = true;
+    const QChar separator(0);
+    r.key = r.text + separator + QLatin1Char('d') + r.decorated + separator + r.subTitle;
+}
+
+}  // namespace
 
 int compareText(const QString& a, const QString& b)
 {
@@ -361,6 +371,7 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
 {
     Variables& v = variables();
     return trap(context(), kModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
+        keyByDecoration(theRange, reading);
         const bool kept = reading.scoped && !reading.key.isEmpty();
         if (kept) {
             const auto facts = v.mSortKeys.byEntry.constFind(reading.key);
