@@ -99,7 +99,7 @@ struct Variables : public ModuleVariables {
     // paragraph style decide, whatever the scope).
     struct EntryFacts {
         TargetPhrases keys;
-        quint64 keysIn = 0;  // a scopeGeneration; 0: no keys kept
+        quint64 keysIn = 0;   // a scopeGeneration; 0: no keys kept
         qint8 possible = -1;  // -1: not asked yet
     };
     struct SortKeyCache {

@@ -167,12 +167,15 @@ TEST_F(Resizer, SortedInsertionFollowsRowsComingAndGoingAroundTheSortedOnes)
     const std::vector<Step> steps = {
         // The heading moves down into the rows after position 1: they are
         // no longer in order from there.
-        {"a row put before the heading", [&] { add({"<unsaved>", "", ""}, 1, 0, false); }, 1, "e"},
+        {"a row put before the heading",
+         [&] {
+             add({"<unsaved>", "", ""}, 1, 0, false);
+         },
+         1, "e"},
         {"the sorted rows after both", [] {}, 2, "g"},
         {"the row before the heading gone again", [&] { list.removeRow(1); }, 1, "i"},
         {"a sorted row removed", [&] { list.removeRow(4); }, 1, "c"},
-        {"a sorted row's text changed out of order", [&] { list.row(3)->setText(0, QStringLiteral("y")); }, 1,
-         "k"},
+        {"a sorted row's text changed out of order", [&] { list.row(3)->setText(0, QStringLiteral("y")); }, 1, "k"},
         {"the heading's text changed", [&] { list.row(1)->setText(0, QStringLiteral("0 heading")); }, 0, "m"},
         // "_" sorts after the capitals and before the small letters.
         {"rows out of order appended, the list sorted",
@@ -182,12 +185,17 @@ TEST_F(Resizer, SortedInsertionFollowsRowsComingAndGoingAroundTheSortedOnes)
              resizer.Sort();
          },
          0, "_v"},
-        {"descending, sorted again", [&] {
+        {"descending, sorted again",
+         [&] {
              list.setSortOrder(Qt::DescendingOrder);
              resizer.Sort();
          },
          0, "b"},
-        {"a row put first after the sort", [&] { add({"<unsaved>", "", ""}, 1, 0, false); }, 0, "c"},
+        {"a row put first after the sort",
+         [&] {
+             add({"<unsaved>", "", ""}, 1, 0, false);
+         },
+         0, "c"},
         {"the rows after it", [] {}, 1, "k"},
     };
     for (const Step& step : steps) {
