@@ -9,22 +9,28 @@
 #include "services/string/Main2.h"
 #include "styles/mla/Book.h"
 #include "styles/mla/Library.h"
+#include "styles/mla/Periodical.h"
 
 namespace quillo::mla {
 
 namespace {
 
-constexpr qint16 kBookKind = 0;
+// The kinds the style makes so far, by number (0 book, 1 periodical).
+using KindMaker = ObjectPtr (*)();
+const KindMaker kKindMakers[] = {
+    [] { return ObjectPtr(std::make_shared<Book>()); },
+    [] { return ObjectPtr(std::make_shared<Periodical>()); },
+};
 
 }  // namespace
 
-bool buildsReferenceKind(qint16 whichType) { return whichType == kBookKind; }
+bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType < qint16(std::size(kKindMakers)); }
 
 ObjectPtr createReferenceKind(qint16 whichType)
 {
     if (!buildsReferenceKind(whichType))
         throw notAvailableYet("reference kinds");
-    return std::make_shared<Book>();
+    return kKindMakers[whichType]();
 }
 
 }  // namespace quillo::mla
