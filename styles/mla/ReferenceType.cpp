@@ -10,16 +10,19 @@
 #include "styles/mla/Book.h"
 #include "styles/mla/Library.h"
 #include "styles/mla/Periodical.h"
+#include "styles/mla/ReferenceWork.h"
 
 namespace quillo::mla {
 
 namespace {
 
-// The kinds the style makes so far, by number (0 book, 1 periodical).
+// The kinds the style makes so far, by number (0 book, 1 periodical,
+// 2 reference work).
 using KindMaker = ObjectPtr (*)();
 const KindMaker kKindMakers[] = {
     [] { return ObjectPtr(std::make_shared<Book>()); },
     [] { return ObjectPtr(std::make_shared<Periodical>()); },
+    [] { return ObjectPtr(std::make_shared<Reference>()); },
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "styles/mla/Book.h"
 #include "styles/mla/Metadata.h"
 #include "styles/mla/Periodical.h"
+#include "styles/mla/ReferenceWork.h"
 
 
 using namespace quillo;
@@ -183,12 +184,13 @@ TEST_F(MlaMetadata, ANewChapterIsEightInstructionsInOrder)
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }
 
-TEST_F(MlaMetadata, TheBookAndPeriodicalAreMadeAndTheKindsStillMissingAreOneClearError)
+TEST_F(MlaMetadata, TheKindsBuiltAreMadeAndTheKindsStillMissingAreOneClearError)
 {
     mla::MlaModules modules;
     EXPECT_TRUE(std::dynamic_pointer_cast<mla::Book>(modules.createReferenceKind(0)));
     EXPECT_TRUE(std::dynamic_pointer_cast<mla::Periodical>(modules.createReferenceKind(1)));
-    for (qint16 kind : {2, 3, 4, 5, -1}) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<mla::Reference>(modules.createReferenceKind(2)));
+    for (qint16 kind : {3, 4, 5, -1}) {
         try {
             modules.createReferenceKind(kind);
             ADD_FAILURE() << "no error for " << kind;
@@ -199,10 +201,10 @@ TEST_F(MlaMetadata, TheBookAndPeriodicalAreMadeAndTheKindsStillMissingAreOneClea
         }
     }
     for (qint16 k = -1; k <= 5; ++k)
-        EXPECT_EQ(style->buildsReferenceKind(k), k == 0 || k == 1) << k;
+        EXPECT_EQ(style->buildsReferenceKind(k), k >= 0 && k <= 2) << k;
 
     // Through the entry class the kinds' error reaches the layer, with its text.
-    style->ReferenceBuilder(2, nullptr);
+    style->ReferenceBuilder(3, nullptr);
     ASSERT_FALSE(errors->questions.isEmpty());
     EXPECT_EQ(errors->questions[0].number, 429);
     EXPECT_EQ(errors->questions[0].description, QStringLiteral("The MLA reference kinds are not available yet"));
