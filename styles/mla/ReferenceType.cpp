@@ -11,18 +11,20 @@
 #include "styles/mla/Library.h"
 #include "styles/mla/Periodical.h"
 #include "styles/mla/ReferenceWork.h"
+#include "styles/mla/WebReference.h"
 
 namespace quillo::mla {
 
 namespace {
 
 // The kinds the style makes so far, by number (0 book, 1 periodical,
-// 2 reference work).
+// 2 reference work, 3 web page).
 using KindMaker = ObjectPtr (*)();
 const KindMaker kKindMakers[] = {
     [] { return ObjectPtr(std::make_shared<Book>()); },
     [] { return ObjectPtr(std::make_shared<Periodical>()); },
     [] { return ObjectPtr(std::make_shared<Reference>()); },
+    [] { return ObjectPtr(std::make_shared<WebReference>()); },
 };
 
 }  // namespace

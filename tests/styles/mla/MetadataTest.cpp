@@ -7,6 +7,7 @@
 #include "styles/mla/Metadata.h"
 #include "styles/mla/Periodical.h"
 #include "styles/mla/ReferenceWork.h"
+#include "styles/mla/WebReference.h"
 
 
 using namespace quillo;
@@ -190,7 +191,8 @@ TEST_F(MlaMetadata, TheKindsBuiltAreMadeAndTheKindsStillMissingAreOneClearError)
     EXPECT_TRUE(std::dynamic_pointer_cast<mla::Book>(modules.createReferenceKind(0)));
     EXPECT_TRUE(std::dynamic_pointer_cast<mla::Periodical>(modules.createReferenceKind(1)));
     EXPECT_TRUE(std::dynamic_pointer_cast<mla::Reference>(modules.createReferenceKind(2)));
-    for (qint16 kind : {3, 4, 5, -1}) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<mla::WebReference>(modules.createReferenceKind(3)));
+    for (qint16 kind : {4, 5, -1}) {
         try {
             modules.createReferenceKind(kind);
             ADD_FAILURE() << "no error for " << kind;
@@ -201,10 +203,10 @@ TEST_F(MlaMetadata, TheKindsBuiltAreMadeAndTheKindsStillMissingAreOneClearError)
         }
     }
     for (qint16 k = -1; k <= 5; ++k)
-        EXPECT_EQ(style->buildsReferenceKind(k), k >= 0 && k <= 2) << k;
+        EXPECT_EQ(style->buildsReferenceKind(k), k >= 0 && k <= 3) << k;
 
     // Through the entry class the kinds' error reaches the layer, with its text.
-    style->ReferenceBuilder(3, nullptr);
+    style->ReferenceBuilder(4, nullptr);
     ASSERT_FALSE(errors->questions.isEmpty());
     EXPECT_EQ(errors->questions[0].number, 429);
     EXPECT_EQ(errors->questions[0].description, QStringLiteral("The MLA reference kinds are not available yet"));

@@ -1,0 +1,71 @@
+#pragma once
+// WebReference: the MLA reference class of kind 3 (a web page). It
+// describes the web page's whole-reference template and the advice written
+// in place of its note, fills the items from the record it is given, and
+// answers the reference model's questions about a typed entry.
+//
+//     auto page = std::make_shared<mla::WebReference>();
+//     page->getMetaData(settings);
+//     page->setDataSource(record);
+//     // "Garden Birds. Ed. Anna Lee. Vers. 2.1. 12 Mar. 2003. Bird Society. 15 Apr. 2004 <http://www.birds.org>."
+//
+// Items of the whole-reference template (0 to 6, the formatted one marked
+// *): 0 title*, 1 editor (the author list in note form), 2 version,
+// 3 publication date, 4 owner, 5 access date (with a web address only),
+// 6 web address. Without an address the entry closes with ". Web.".
+//
+// Web addresses keep their scheme: the web item puts "http://" in front of
+// a site stored without one only.
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/Object.h"
+#include "references/interfaces/IReferenceBuilder.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quillo::mla {
+
+class WebReference : public Object, public reference::IReferenceBuilder, public ModuleVariables {
+public:
+    // Releases the record.
+    ~WebReference() override;
+
+    void setDataSource(const reference::IReferenceRecordPtr& superClass) override;
+    // Sets the note pane's advice, the date forms, the version field, the
+    // web page's template and the citation template (no author, the title
+    // unquoted).
+    void getMetaData(const ObjectPtr& formatterSettings) override;
+    void initChecking(QList<bool>&) override {}
+    // A note when it holds ", ed." or "vers."; not when it holds ". Ed." or
+    // "Vers."; else when it has more comma pieces than period pieces.
+    bool IsFootnoteEntry(const QString& author, const QString& entry) override;
+    // A known (decorated) title; else, cut at the last editor and version
+    // marks and the address, the parts before the first date (a note) or the
+    // text before the first period (an entry).
+    QString FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle) override;
+    // A web page has no cited page: always empty.
+    QString extractPageNumberFromFootnote(QString& prevFootnoteStr) override;
+    // Fills the items (the same in notes and entries); gives no answer
+    // (false), so the engine assembles them.
+    bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
+                               QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
+    // The entry parser comes with the MLA web-page parser; until then an
+    // entry changes nothing.
+    void parseEntry(QString& str, QString& titleStr, bool isFootnote) override;
+
+    // A text of words whose last is a year and an earlier one a month.
+    bool isDate(const QString& str);
+
+    void dumpModuleVariables(DumpVariables& d) const override;
+
+private:
+    QString getWebString();
+    QString getAccessDateString();
+
+    reference::IReferenceRecord& super() const;
+
+    reference::IReferenceRecordPtr mSuper;
+};
+
+}  // namespace quillo::mla

@@ -1,0 +1,134 @@
+// The MLA web page: its template on the real part templates with MLA's
+// settings, rendered from the real record, the advice in place of its note,
+// and its answers about typed entries.
+#include "MlaFixture.h"
+
+#include "references/record/ModelWrapper.h"
+#include "styles/mla/WebReference.h"
+#include "tests/support/BookRendering.h"
+#include "tests/support/KindRecords.h"
+#include "tests/support/TestController.h"
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+struct MlaWebPage : MlaFixture {
+    InstalledController installed{kWebPage};
+    std::shared_ptr<mla::WebReference> page;
+    std::shared_ptr<reference::ModelWrapper> record = kindRecord(kWebPage);
+
+    void SetUp() override
+    {
+        MlaFixture::SetUp();
+        page = std::dynamic_pointer_cast<mla::WebReference>(style->ReferenceBuilder(3, settings()));
+        ASSERT_TRUE(page);
+        record->setTitle(QStringLiteral("Garden Birds"));
+        record->setAuthor(QStringLiteral("Anna Lee"));
+        record->setVersion(QStringLiteral("2.1"));
+        record->setPublishDate(QStringLiteral("12 Mar 2003"));
+        record->setWebOwner(QStringLiteral("Bird Society"));
+        record->setAccessDate(QStringLiteral("15 Apr 2004"));
+        record->setWebSite(QStringLiteral("www.birds.org"));
+        page->setDataSource(record);
+    }
+    void TearDown() override
+    {
+        for (const auto& q : errors->questions)
+            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
+                          << q.procedure.toStdString();
+        MlaFixture::TearDown();
+    }
+    std::shared_ptr<reference::KwRefFormatterSettings> settings() const
+    {
+        return installed.controller->currentModel->settings;
+    }
+    QString entry() { return renderBook(settings(), *page, *record, false); }
+    QString note() { return renderBook(settings(), *page, *record, true); }
+};
+
+}  // namespace
+
+TEST_F(MlaWebPage, EntriesWithAndWithoutAnAddress)
+{
+    const QString start = QStringLiteral("*Garden Birds*. Ed. Anna Lee. Vers. 2.1. 12 Mar. 2003. Bird Society. ");
+    EXPECT_EQ(entry(), start + "15 Apr. 2004 <http://www.birds.org>.");
+    EXPECT_EQ(note(), entry());  // the same texts in notes
+    record->setWebSite(QStringLiteral("https://birds.org"));
+    EXPECT_EQ(entry(), start + "15 Apr. 2004 <https://birds.org>.");
+    // Without an address no access date, and "Web." closes the entry.
+    record->setWebSite(QString());
+    EXPECT_EQ(entry(), QStringLiteral("*Garden Birds*. Ed. Anna Lee. Vers. 2.1. 12 Mar. 2003. Bird Society. Web."));
+
+    auto titleOnly = kindRecord(kWebPage);
+    titleOnly->setTitle(QStringLiteral("Garden Birds"));
+    page->setDataSource(titleOnly);
+    EXPECT_EQ(renderBook(settings(), *page, *titleOnly, false), QStringLiteral("*Garden Birds*. Web."));
+    titleOnly->setWebSite(QStringLiteral("www.birds.org"));
+    EXPECT_EQ(renderBook(settings(), *page, *titleOnly, false), QStringLiteral("*Garden Birds*. <http://www.birds.org>."));
+    auto editorFirst = kindRecord(kWebPage);
+    editorFirst->setAuthor(QStringLiteral("Anna Lee"));
+    editorFirst->setVersion(QStringLiteral("2.1"));
+    page->setDataSource(editorFirst);
+    EXPECT_EQ(renderBook(settings(), *page, *editorFirst, false), QStringLiteral("Ed. Anna Lee. Vers. 2.1. Web."));
+}
+
+TEST_F(MlaWebPage, TheNotePaneShowsTheAdvice)
+{
+    const QString reason = QStringLiteral("Insert and underline the website title rather than insert an in-text citation");
+    const QString source = QStringLiteral("MLA Handbook 6th ed., 6.4.4 Duecento example");
+    // The note pane is disabled for every record and shows the advice; the
+    // works-cited pane renders.
+    reference::FormattedString advice;
+    advice.Reset();
+    EXPECT_EQ(settings()->disablePane(advice, true, record.get(), QStringLiteral("citation")), 0);
+    EXPECT_EQ(markedPhrases(advice), QString(QChar(0x201C)) + reason + QChar(0x201D) + " (" + source + ")");
+    reference::FormattedString entryPane;
+    entryPane.Reset();
+    EXPECT_EQ(settings()->disablePane(entryPane, false, record.get(), QStringLiteral("citation")), 1);
+}
+
+TEST_F(MlaWebPage, TypedEntriesAndDates)
+{
+    const struct {
+        const char* entry;
+        bool note;
+    } notes[] = {
+        {"Garden Birds, ed. Anna Lee, 12 Mar 2003", true},
+        {"Garden Birds, vers. 2, Bird Society", true},
+        {"Garden Birds. Vers. 2.1, Bird, Society, Lake", false},  // "Vers." whatever the commas
+        {"Garden Birds, Bird Society", true},
+        {"Garden Birds. Bird Society.", false},
+    };
+    for (const auto& n : notes)
+        EXPECT_EQ(page->IsFootnoteEntry(QString(), QString::fromLatin1(n.entry)), n.note) << n.entry;
+
+    QString none, noSub;
+    const struct {
+        const char* text;
+        bool note;
+        const char* title;
+    } titles[] = {
+        {"Garden Birds. Ed. Anna Lee. Vers. 2.1. 12 Mar 2003. Bird Society.", false, "Garden Birds"},
+        {"Dr. Smith's Birds. Ed. Anna Lee.", false, "Dr"},
+        {"Garden Birds, Spring Edition, 12 Mar 2003, Bird Society", true, "Garden Birds, Spring Edition"},
+        {"Garden Birds, Bird Society", true, "Garden Birds"},
+        // Only a mark that begins a word counts: the "ed." of "Unlimited."
+        // is none, so the cut is at "ed. Anna Lee".
+        {"Birds Revisited, ed. Anna Lee, 12 Mar 2003, Birds Unlimited.", true, "Birds Revisited"},
+        {"Seeing Red. Vers. 2. Bird Society.", false, "Seeing Red"},
+    };
+    for (const auto& t : titles)
+        EXPECT_EQ(page->FindTitleImpl(QString::fromLatin1(t.text), t.note, none, noSub), QString::fromLatin1(t.title))
+            << t.text;
+    QString decorated = QStringLiteral("Known Title");
+    EXPECT_EQ(page->FindTitleImpl(QStringLiteral("anything"), true, decorated, noSub), QStringLiteral("Known Title"));
+
+    for (const char* date : {"12 Mar 2003", "March 2003", "Spring March 12 2003"})
+        EXPECT_TRUE(page->isDate(QString::fromLatin1(date))) << date;
+    for (const char* other : {"2003", "Bird Society", "12 Mar", "Mar 2003 Society"})
+        EXPECT_FALSE(page->isDate(QString::fromLatin1(other))) << other;
+    QString anyNote = QStringLiteral("Garden Birds, 45.");
+    EXPECT_EQ(page->extractPageNumberFromFootnote(anyNote), QString());
+}
