@@ -126,17 +126,16 @@ void Story::remove(int from, int to)
         const PositionList& marks = index_.positions(StoryIndex::FieldMarks);
         const size_t a = marks.lowerBound(from);
         const size_t inside = marks.lowerBound(to, a) - a;
+        goneFirst = fields_.lowerBound(from);
+        goneLast = fields_.lowerBound(to, goneFirst);
         if (inside == 0)
             return true;
-        const auto byBegin = [](const FieldSpan& f, int p) { return f.begin < p; };
-        goneFirst = size_t(std::lower_bound(fields_.begin(), fields_.end(), from, byBegin) - fields_.begin());
-        goneLast = size_t(std::lower_bound(fields_.begin() + qsizetype(goneFirst), fields_.end(), to, byBegin) -
-                          fields_.begin());
         size_t counted = 0;
         for (size_t k = goneFirst; k < goneLast; ++k) {
-            if (fields_[k].end >= to)
+            const FieldSpan f = fields_[k];
+            if (f.end >= to)
                 return false;
-            counted += fields_[k].separator >= 0 ? 3 : 2;
+            counted += f.separator >= 0 ? 3 : 2;
         }
         return counted == inside;
     }();
@@ -146,20 +145,13 @@ void Story::remove(int from, int to)
     shiftForRemove(from, to);
     if (fieldsKept) {
         const int n = to - from;
-        if (goneLast > goneFirst) {
-            const size_t gone = goneLast - goneFirst;
-            fields_.erase(fields_.begin() + qsizetype(goneFirst), fields_.begin() + qsizetype(goneLast));
-            fieldParents_.erase(fieldParents_.begin() + qsizetype(goneFirst),
-                                fieldParents_.begin() + qsizetype(goneLast));
-            for (size_t k = goneFirst; k < fieldParents_.size(); ++k)
-                if (fieldParents_[k] >= int(goneLast))
-                    fieldParents_[k] -= int(gone);
-        }
-        for (FieldSpan& f : fields_) {
-            for (int* p : {&f.begin, &f.separator, &f.end})
-                if (*p >= to)
-                    *p -= n;
-        }
+        // The fields around the removed text (those beginning before it and
+        // ending after it) lie on the chain of fields around the last field
+        // beginning before it: their later marks move back, their begins stay.
+        for (int k = int(goneFirst) - 1; k >= 0; k = fields_.parent(size_t(k)))
+            fields_.moveInner(size_t(k), to, -n);
+        fields_.eraseRange(goneFirst, goneLast);
+        fields_.shiftFrom(goneFirst, -n);
         fieldsAt_ = structureEdits_;
     }
 }
@@ -177,8 +169,6 @@ void Story::movePositions(Move move)
         move(w.start);
         move(w.end);
     }
-    for (int& s : noteStarts_)
-        move(s);
     for (auto it = live_.begin(); it != live_.end();) {
         if (auto span = it->lock()) {
             move(span->start);
@@ -199,6 +189,7 @@ void Story::shiftForInsert(int pos, int n)
             p += n;
     };
     movePositions(move);
+    noteStarts_.shiftFrom(noteStarts_.lowerBound(pos + 1), n);
     // Text typed into an empty content control goes into it, and so not into
     // the wrappers that follow it (those read after it that begin there).
     for (size_t i = 0; i < wrappers_.size(); ++i) {
@@ -240,6 +231,12 @@ void Story::shiftForRemove(int from, int to)
         return inside && (!w.isContentControl() || w.start > from || w.end < to);
     });
     movePositions(move);
+    // Note starts inside the removed text go to its start, later ones move back.
+    const size_t inside = noteStarts_.lowerBound(from + 1);
+    const size_t after = noteStarts_.lowerBound(to + 1, inside);
+    for (size_t k = inside; k < after; ++k)
+        noteStarts_.set(k, from);
+    noteStarts_.shiftFrom(after, -n);
 }
 
 void Story::removeEach(const std::vector<int>& positions)
@@ -262,8 +259,16 @@ void Story::removeEach(const std::vector<int>& positions)
     attrs_.resize(size_t(out));
     ++edits_;
     structureChanged();
-    movePositions(
-        [&](int& p) { p -= int(std::lower_bound(positions.begin(), positions.end(), p) - positions.begin()); });
+    const auto move = [&](int& p) {
+        p -= int(std::lower_bound(positions.begin(), positions.end(), p) - positions.begin());
+    };
+    movePositions(move);
+    std::vector<int> starts = noteStarts_.values();
+    noteStarts_.clear();
+    for (int& p : starts) {
+        move(p);
+        noteStarts_.push_back(p);
+    }
 }
 
 std::shared_ptr<LiveSpan> Story::track(int start, int end)
@@ -279,31 +284,31 @@ std::shared_ptr<LiveSpan> Story::track(int start, int end)
     return span;
 }
 
-const std::vector<FieldSpan>& Story::fields() const
+const FieldList& Story::fields() const
 {
     if (fieldsAt_ == structureEdits_)
         return fields_;
-    fields_.clear();
+    std::vector<FieldSpan> found;
     std::vector<size_t> open;
     for (int i : index().positions(StoryIndex::FieldMarks).values()) {
         const char16_t c = at(i).unicode();
         if (c == ch::FieldBegin) {
-            open.push_back(fields_.size());
-            fields_.push_back(FieldSpan{i, -1, -1});
+            open.push_back(found.size());
+            found.push_back(FieldSpan{i, -1, -1});
         } else if (c == ch::FieldSeparator && !open.empty()) {
-            fields_[open.back()].separator = i;
+            found[open.back()].separator = i;
         } else if (c == ch::FieldEnd && !open.empty()) {
-            fields_[open.back()].end = i;
+            found[open.back()].end = i;
             open.pop_back();
         }
     }
-    std::erase_if(fields_, [](const FieldSpan& f) { return f.end < 0; });
-    fieldParents_.assign(fields_.size(), -1);
+    std::erase_if(found, [](const FieldSpan& f) { return f.end < 0; });
+    fields_.clear();
     open.clear();
-    for (size_t k = 0; k < fields_.size(); ++k) {
-        while (!open.empty() && fields_[open.back()].end < fields_[k].begin)
+    for (size_t k = 0; k < found.size(); ++k) {
+        while (!open.empty() && found[open.back()].end < found[k].begin)
             open.pop_back();
-        fieldParents_[k] = open.empty() ? -1 : int(open.back());
+        fields_.push_back(found[k], open.empty() ? -1 : int(open.back()));
         open.push_back(k);
     }
     fieldsAt_ = structureEdits_;
@@ -312,19 +317,14 @@ const std::vector<FieldSpan>& Story::fields() const
 
 std::vector<size_t> Story::fieldsMeeting(int start, int end) const
 {
-    const std::vector<FieldSpan>& all = fields();
-    const auto beginsBefore = [&](int pos) {
-        return size_t(
-            std::lower_bound(all.begin(), all.end(), pos, [](const FieldSpan& f, int p) { return f.begin < p; }) -
-            all.begin());
-    };
+    const FieldList& all = fields();
     std::vector<size_t> out;
-    const size_t first = beginsBefore(start);
-    for (int k = first > 0 ? int(first - 1) : -1; k >= 0; k = fieldParents_[size_t(k)])
+    const size_t first = all.lowerBound(start);
+    for (int k = first > 0 ? int(first - 1) : -1; k >= 0; k = all.parent(size_t(k)))
         if (all[size_t(k)].end >= start)
             out.push_back(size_t(k));
     std::reverse(out.begin(), out.end());
-    const size_t last = std::max(first, beginsBefore(end));
+    const size_t last = std::max(first, all.lowerBound(end, first));
     for (size_t k = first; k < last; ++k)
         out.push_back(k);
     return out;

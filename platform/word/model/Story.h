@@ -77,14 +77,6 @@ struct LiveSpan {
     int end = 0;
 };
 
-// A field as its three marks place it: begin (19), separator (20, or -1
-// when the field has no result) and end (21).
-struct FieldSpan {
-    int begin = 0;
-    int separator = -1;
-    int end = 0;
-};
-
 struct Bookmark {
     QString name;
     int start = 0;
@@ -193,9 +185,11 @@ public:
     // In the order they were read: an outer wrapper before the ones inside it.
     std::vector<Wrapper>& wrappers() { return wrappers_; }
     const std::vector<Wrapper>& wrappers() const { return wrappers_; }
-    // Where each note of a note story begins (ascending).
-    std::vector<int>& noteStarts() { return noteStarts_; }
-    const std::vector<int>& noteStarts() const { return noteStarts_; }
+    // Where each note of a note story begins (ascending). Kept like the index
+    // lists, so that deleting note after note moves only the starts between
+    // two deletions.
+    PositionList& noteStarts() { return noteStarts_; }
+    const PositionList& noteStarts() const { return noteStarts_; }
 
     // A span that follows the edits of this story as long as someone holds it.
     std::shared_ptr<LiveSpan> track(int start, int end);
@@ -233,7 +227,7 @@ public:
     mutable std::shared_ptr<void> tableCache;
     // The fields of the story in order of their begin marks (outer before
     // inner); an unbalanced mark is ignored.
-    const std::vector<FieldSpan>& fields() const;
+    const FieldList& fields() const;
     // The indexes into fields() of the fields that begin before end and end
     // at or after start, in order. Fields nest, so the ones that begin
     // before start and reach it are the fields around the last one that
@@ -250,8 +244,9 @@ private:
     }
     void shiftForInsert(int pos, int n);
     void shiftForRemove(int from, int to);
-    // Applies one position rule to every position the story keeps (bookmarks,
-    // kept XML, note starts, live spans) and forgets spans nobody holds.
+    // Applies one position rule to the positions the story keeps unordered
+    // (bookmarks, kept XML, wrappers, live spans) and forgets spans nobody
+    // holds; the note starts, kept in order, are moved apart.
     template <class Move>
     void movePositions(Move move);
     // The text and its attributes keep a gap where text was last removed, so
@@ -277,15 +272,14 @@ private:
     std::vector<Bookmark> bookmarks_;
     std::vector<Marker> markers_;
     std::vector<Wrapper> wrappers_;
-    std::vector<int> noteStarts_;
+    PositionList noteStarts_;
     std::vector<std::weak_ptr<LiveSpan>> live_;
     size_t liveAtLastPrune_ = 0;
     quint64 edits_ = 0;
     quint64 structureEdits_ = 0;
     mutable StoryIndex index_;
     ReadBudget* budget_ = nullptr;
-    mutable std::vector<FieldSpan> fields_;
-    mutable std::vector<int> fieldParents_;  // per field, the index of the innermost field around it, or -1
+    mutable FieldList fields_;
     mutable quint64 fieldsAt_ = ~quint64(0);
     struct BookmarkOrder {
         quint64 at = ~quint64(0);
