@@ -10,6 +10,8 @@ namespace quillo::word::model {
 void Story::assignContent(const Story& other)
 {
     other.closeGap();
+    other.settleKept();
+    settleKept();
     text_ = other.text_;
     attrs_ = other.attrs_;
     gapStart_ = 0;

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -178,13 +179,15 @@ public:
     // The positions of the characters flagged as ending a section, in order.
     const PositionList& sectionMarks() const { return index().positions(StoryIndex::SectionMarks); }
 
-    std::vector<Bookmark>& bookmarks() { return bookmarks_; }
-    const std::vector<Bookmark>& bookmarks() const { return bookmarks_; }
-    std::vector<Marker>& markers() { return markers_; }
-    const std::vector<Marker>& markers() const { return markers_; }
+    // The bookmarks, kept XML and wrappers, their positions as the text now
+    // stands (see settleKept()).
+    std::vector<Bookmark>& bookmarks() { return settleKept(), bookmarks_; }
+    const std::vector<Bookmark>& bookmarks() const { return settleKept(), bookmarks_; }
+    std::vector<Marker>& markers() { return settleKept(), markers_; }
+    const std::vector<Marker>& markers() const { return settleKept(), markers_; }
     // In the order they were read: an outer wrapper before the ones inside it.
-    std::vector<Wrapper>& wrappers() { return wrappers_; }
-    const std::vector<Wrapper>& wrappers() const { return wrappers_; }
+    std::vector<Wrapper>& wrappers() { return settleKept(), wrappers_; }
+    const std::vector<Wrapper>& wrappers() const { return settleKept(), wrappers_; }
     // Where each note of a note story begins (ascending). Kept like the index
     // lists, so that deleting note after note moves only the starts between
     // two deletions.
@@ -244,11 +247,41 @@ private:
     }
     void shiftForInsert(int pos, int n);
     void shiftForRemove(int from, int to);
-    // Applies one position rule to the positions the story keeps unordered
-    // (bookmarks, kept XML, wrappers, live spans) and forgets spans nobody
-    // holds; the note starts, kept in order, are moved apart.
+    // Applies one position rule to the positions of the bookmarks, kept XML
+    // and wrappers as they stand in their lists.
     template <class Move>
-    void movePositions(Move move);
+    void moveKept(Move move);
+    // Applies one position rule to the live spans and forgets the spans
+    // nobody holds.
+    template <class Move>
+    void moveLive(Move move);
+
+    // Removals that follow one another with nothing reading the bookmarks,
+    // kept XML or wrappers in between (deleting paragraph after paragraph)
+    // move their positions in a sorted index instead of in the lists: each
+    // position is a slot, kept in order of position with a gap and a shift
+    // like PositionList, so that a removal reads only the slots in the text
+    // it removes and moves only those between it and the previous removal.
+    // Reading the lists (any accessor) writes the positions back and drops
+    // what the removals took; until then the lists' own positions are stale.
+    enum KeptKind : quint32 { BookmarkStart, BookmarkEnd, MarkerPos, WrapperStart, WrapperEnd, KeptKinds };
+    struct KeptSlot {
+        int pos = 0;     // less keptShift_ behind the gap
+        quint32 ref = 0; // the item's index times 8 plus its KeptKind
+    };
+    void indexKept() const;
+    // Writes the index back into the lists (and drops it), so that they
+    // can be read and changed.
+    void settleKept() const;
+    void removeKept(int from, int to);
+    size_t keptSize() const { return keptSlots_.size() - keptGapLength_; }
+    int keptPosAt(size_t physical) const
+    {
+        return physical < keptGapStart_ ? keptSlots_[physical].pos : keptSlots_[physical].pos + keptShift_;
+    }
+    int keptPos(KeptKind kind, size_t item) const { return keptPosAt(keptWhere_[kind][item]); }
+    size_t keptLowerBound(int pos) const;
+    void moveKeptGapTo(size_t i) const;
     // The text and its attributes keep a gap where text was last removed, so
     // that removals walking through a story (deleting paragraph after
     // paragraph, backwards or forwards) move only the characters between one
@@ -269,9 +302,19 @@ private:
     mutable std::vector<CharAttr> attrs_;
     mutable size_t gapStart_ = 0;
     mutable size_t gapLength_ = 0;
-    std::vector<Bookmark> bookmarks_;
-    std::vector<Marker> markers_;
-    std::vector<Wrapper> wrappers_;
+    mutable std::vector<Bookmark> bookmarks_;
+    mutable std::vector<Marker> markers_;
+    mutable std::vector<Wrapper> wrappers_;
+    mutable bool keptIndexed_ = false;
+    mutable int removalsUnread_ = 0;  // removals since the lists were last read
+    mutable std::vector<KeptSlot> keptSlots_;
+    mutable size_t keptGapStart_ = 0;
+    mutable size_t keptGapLength_ = 0;
+    mutable int keptShift_ = 0;
+    // Per kind and item, where its slot is in keptSlots_; per list, which
+    // items a removal took.
+    mutable std::array<std::vector<quint32>, KeptKinds> keptWhere_;
+    mutable std::array<std::vector<bool>, 3> keptGone_;
     PositionList noteStarts_;
     std::vector<std::weak_ptr<LiveSpan>> live_;
     size_t liveAtLastPrune_ = 0;
