@@ -177,8 +177,7 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
         auto& starts = ns.story.noteStarts();
         if (size_t(it->second) < starts.size())
             starts.eraseRange(size_t(it->second), size_t(it->second) + 1);
-        if (size_t(it->second) < ns.noteAttrs.size())
-            ns.noteAttrs.erase(ns.noteAttrs.begin() + it->second);
+        ns.noteAttrs.erase(size_t(it->second));
     }
     return {from, to};
 }

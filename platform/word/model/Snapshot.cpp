@@ -36,7 +36,7 @@ struct DocumentModel::State {
         bool present = false;
         Story story{StoryType::Footnotes};
         std::vector<QByteArray> separators;
-        std::vector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;
+        GapVector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;
     } notes[2];
     std::map<QString, Story> headerFooters;
     std::vector<Special> objects;

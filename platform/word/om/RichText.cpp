@@ -213,7 +213,7 @@ void pasteFragment(Range& range, const Fragment& f)
         for (size_t j = size_t(index); j < starts.size() && starts[j] == at; ++j)
             starts.set(j, at + int(note.chars.size()));
         starts.insertAt(size_t(index), &at, &at + 1);
-        ns.noteAttrs.insert(ns.noteAttrs.begin() + std::min<size_t>(size_t(index), ns.noteAttrs.size()), {});
+        ns.noteAttrs.insert(size_t(index), {});
     }
     m.formatEdits++;
     range.SetRange(p, p + int(chars.size()));

@@ -8,6 +8,7 @@
 // again from the text.
 #include "tests/platform/word/WordTestSupport.h"
 
+#include "platform/word/model/GapVector.h"
 #include "platform/word/model/Story.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
@@ -338,4 +339,35 @@ TEST(KeptPositions, DeletingParagraphsKeepsBookmarksFieldsAndNotesInPlace)
     for (int k = 1; k <= doc->Footnotes()->Count(); ++k)
         EXPECT_FALSE(doc->Footnotes()->Item(k)->Range()->Text().contains(QStringLiteral("Note 20.")));
     expectFieldsAsReadAgain(doc->model().main());
+}
+
+TEST(KeptPositions, GapVectorFollowsInsertionsAndErasuresAnywhere)
+{
+    // Random edits, mostly walking backwards as a deletion loop does, with
+    // a plain vector edited the same way.
+    std::mt19937 random(7);
+    model::GapVector<QString> list;
+    std::vector<QString> plain;
+    size_t at = 0;
+    for (int step = 0; step < 2000; ++step) {
+        const unsigned choice = random() % 8;
+        if (choice < 3 || plain.empty()) {
+            const size_t i = choice == 0 ? plain.size() : random() % (plain.size() + 1);
+            const QString value = QString::number(step);
+            list.insert(i, value);
+            plain.insert(plain.begin() + std::ptrdiff_t(i), value);
+        } else {
+            at = choice < 6 && at > 0 ? std::min(at - 1, plain.size() - 1) : random() % plain.size();
+            list.erase(at);
+            plain.erase(plain.begin() + std::ptrdiff_t(at));
+        }
+        if (step % 97 == 0) {
+            ASSERT_EQ(list.size(), plain.size());
+            for (size_t k = 0; k < plain.size(); ++k)
+                ASSERT_EQ(list[k], plain[k]) << "step " << step << " at " << k;
+        }
+    }
+    ASSERT_EQ(list.size(), plain.size());
+    for (size_t k = 0; k < plain.size(); ++k)
+        EXPECT_EQ(list[k], plain[k]) << "at " << k;
 }
