@@ -192,14 +192,17 @@ void Story::shiftForInsert(int pos, int n)
 {
     ++edits_;
     ++structureEdits_;
-    settleKept();
     auto move = [&](int& p) {
         if (p > pos)
             p += n;
     };
-    moveKept(move);
     moveLive(move);
     noteStarts_.shiftFrom(noteStarts_.lowerBound(pos + 1), n);
+    if (keptIndexed_) {
+        insertKept(pos, n);
+        return;
+    }
+    moveKept(move);
     // Text typed into an empty content control goes into it, and so not into
     // the wrappers that follow it (those read after it that begin there).
     for (size_t i = 0; i < wrappers_.size(); ++i) {
@@ -369,6 +372,50 @@ void Story::moveKeptGapTo(size_t i) const
         }
     }
     keptGapStart_ = i;
+}
+
+void Story::insertKept(int pos, int n)
+{
+    // The slots after pos move on; those at pos stand just before the gap.
+    moveKeptGapTo(keptLowerBound(pos + 1));
+    keptShift_ += n;
+    const size_t group = keptLowerBound(pos);
+    // The first empty content control at pos (in list order) takes the text,
+    // and the wrappers after it in the list that begin there and reach past
+    // the text then begin after it.
+    size_t taker = wrappers_.size();
+    for (size_t k = group; k < keptGapStart_; ++k) {
+        const KeptSlot& s = keptSlots_[k];
+        const size_t item = s.ref / 8;
+        if (s.ref % 8 == WrapperStart && item < taker && keptPos(WrapperEnd, item) == pos &&
+            wrappers_[item].isContentControl())
+            taker = item;
+    }
+    if (taker == wrappers_.size())
+        return;
+    // Nothing lies between pos and pos + n: the slots that move go last in
+    // the group at their new position, which keeps the index in order.
+    std::vector<KeptSlot> stay, moved;
+    for (size_t k = group; k < keptGapStart_; ++k) {
+        KeptSlot s = keptSlots_[k];
+        const size_t item = s.ref / 8;
+        const bool moves = s.ref % 8 == WrapperEnd ? item == taker
+                                                   : s.ref % 8 == WrapperStart && item > taker &&
+                                                         keptPos(WrapperEnd, item) >= pos + n;
+        if (moves) {
+            s.pos = pos + n;
+            moved.push_back(s);
+        } else {
+            stay.push_back(s);
+        }
+    }
+    size_t at = group;
+    for (const std::vector<KeptSlot>* part : {&stay, &moved})
+        for (const KeptSlot& s : *part) {
+            keptSlots_[at] = s;
+            keptWhere_[s.ref % 8][s.ref / 8] = quint32(at);
+            ++at;
+        }
 }
 
 void Story::removeKept(int from, int to)

@@ -261,7 +261,8 @@ private:
     // move their positions in a sorted index instead of in the lists: each
     // position is a slot, kept in order of position with a gap and a shift
     // like PositionList, so that a removal reads only the slots in the text
-    // it removes and moves only those between it and the previous removal.
+    // it removes and moves only those between it and the previous edit;
+    // insertions among them keep the index too.
     // Reading the lists (any accessor) writes the positions back and drops
     // what the removals took; until then the lists' own positions are stale.
     enum KeptKind : quint32 { BookmarkStart, BookmarkEnd, MarkerPos, WrapperStart, WrapperEnd, KeptKinds };
@@ -274,6 +275,7 @@ private:
     // can be read and changed.
     void settleKept() const;
     void removeKept(int from, int to);
+    void insertKept(int pos, int n);
     size_t keptSize() const { return keptSlots_.size() - keptGapLength_; }
     int keptPosAt(size_t physical) const
     {

@@ -59,6 +59,7 @@ struct KeptStory {
         wrappers.push_back({130, 140, model::Wrapper::Block, false, "<w:sdt>"});      // a content control over 13
         wrappers.push_back({162, 166, model::Wrapper::Inline, false, "<w:ins>"});     // inside paragraph 16
         wrappers.push_back({175, 175, model::Wrapper::Inline, false, "<w:sdt>"});     // an empty content control
+        wrappers.push_back({175, 178, model::Wrapper::Inline, false, "<w:ins>"});     // beginning at it
         auto& starts = story.noteStarts();
         for (int pos : {0, 20, 50, 110, 170})
             starts.push_back(pos);
@@ -141,6 +142,9 @@ TEST(KeptPositions, RemovalsInARowAgreeWithRemovalsReadOneByOne)
         {"removals with an insertion and reads between",
          {{S::Remove, 150, 160}, {S::Remove, 140, 150}, {S::Insert, 120, 0}, {S::Remove, 90, 100}, {S::Read},
           {S::Remove, 80, 90}, {S::Remove, 0, 5}}},
+        {"text typed into content controls emptied or empty after removals",
+         {{S::Remove, 130, 140}, {S::Remove, 100, 110}, {S::Insert, 120, 0}, {S::Remove, 140, 150},
+          {S::Remove, 125, 135}, {S::Insert, 138, 0}, {S::Remove, 0, 5}}},
         {"everything but the last paragraph, piece by piece",
          {{S::Remove, 150, 199}, {S::Remove, 100, 150}, {S::Remove, 0, 100}}},
     };
