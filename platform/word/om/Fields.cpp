@@ -61,7 +61,7 @@ QString datePicture(QString picture)
 }
 
 // The field whose begin mark is at begin (the story keeps its fields in
-// order of their begin marks); nullptr when there is none.
+// order of their begin marks); nothing when no field begins there.
 std::optional<model::FieldSpan> fieldAt(const model::Story& story, int begin)
 {
     const model::FieldList& fields = story.fields();
