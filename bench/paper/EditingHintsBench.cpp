@@ -2,13 +2,15 @@
 // through the paper library's Execute), which walks the paragraphs backwards
 // and deletes each one that begins with the hint, over a paper of 1,500,
 // 3,000 and 6,000 paragraphs (one in fifty a hint, a footnote every fifth,
-// a field every tenth). Its baseline drops the same hints from the text as
+// a field and a bookmark over its paragraph every tenth, as cross-reference
+// targets are). Its baseline drops the same hints from the text as
 // a plain string; a command that grows linearly keeps its ratio flat.
 #include "bench/support/OffscreenApplication.h"
 #include "paper/main/Main2.h"
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/model/DocumentModel.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Fields.h"
@@ -50,8 +52,10 @@ QString paperFile(int paragraphs)
         doc->Range(start, start)
             ->InsertBefore(p % kHintEvery == 0 ? kHint + QStringLiteral("say more about point %1.").arg(p - 1)
                                                : QStringLiteral("Paragraph %1 makes one point of the paper.").arg(p));
-        if (p % kFieldEvery == 0)
+        if (p % kFieldEvery == 0) {
             doc->Fields()->Add(doc->Range(end(), end()), word::wdFieldSequence, QStringLiteral("Figure"), false);
+            doc->Bookmarks()->Add(QStringLiteral("_Ref%1").arg(p), doc->Range(start, end()));
+        }
         if (p % kNoteEvery == 0)
             doc->Footnotes()->Add(doc->Range(end(), end()), QString(), QStringLiteral("A note on %1.").arg(p));
         doc->Range(end(), end())->InsertParagraphAfter();

@@ -127,7 +127,7 @@ Display DocumentLayout::Impl::display(const Story& st, const PageContext* ctx)
                 }
             } else if (s->kind == Special::NoteMark && noteStory) {
                 const auto& starts = st.noteStarts();
-                const int index = int(std::upper_bound(starts.begin(), starts.end(), i) - starts.begin()) - 1;
+                const int index = int(starts.lowerBound(i + 1)) - 1;
                 const auto& marks = st.type() == model::StoryType::Endnotes ? endnoteMarks : footnoteMarks;
                 d.subst[i] = index >= 0 && size_t(index) < marks.size() && !custom ? marks[size_t(index)] : QString();
             }

@@ -4,6 +4,7 @@
 // headers and footers are read into stories; styles, settings (document
 // variables) and properties stay XML and are read and written in place, as
 // python-docx does, so everything the engine does not model survives a save.
+#include "platform/word/model/GapVector.h"
 #include "platform/word/model/PropertyBag.h"
 #include "platform/word/model/ReadBudget.h"
 #include "platform/word/model/Story.h"
@@ -110,7 +111,7 @@ struct NoteStory {
     QString part;
     pugi::xml_document xml;                                              // the part; notes are rebuilt on save
     std::vector<QByteArray> separators;                                  // separator notes, kept as written
-    std::vector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;  // extra attributes per note
+    GapVector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;  // extra attributes per note
     // Notes referred to only from XML the engine keeps unmodelled (a deleted
     // revision, a nested table), by their id in the file, as written.
     std::map<QString, QByteArray> keptNotes;

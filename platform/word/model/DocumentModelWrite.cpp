@@ -680,7 +680,7 @@ void DocumentModel::writeNotes(bool endnote)
         nextId = std::max(nextId, xml::attr(root.last_child(), "w:id").toInt() + 1);
     }
     const PositionIndex index(ns->story);  // one for all the notes of the story
-    const std::vector<int>& starts = ns->story.noteStarts();
+    const PositionList& starts = ns->story.noteStarts();
     const int storyEnd = ns->story.length() - 1;  // before the story's final mark
     for (size_t k = 0; k < starts.size(); ++k) {
         const int from = starts[k];

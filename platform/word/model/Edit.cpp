@@ -111,7 +111,9 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
     bool grown = marksIn(story.fieldMarks(), from, to);
     while (grown) {
         grown = false;
-        for (const FieldSpan& f : story.fields()) {
+        const FieldList& fields = story.fields();
+        for (size_t k : story.fieldsMeeting(from, to)) {
+            const FieldSpan f = fields[k];
             const bool touches = (f.begin >= from && f.begin < to) || (f.end >= from && f.end < to) ||
                                  (f.separator >= from && f.separator < to);
             const bool inside = f.begin >= from && f.end < to;
@@ -174,9 +176,8 @@ std::pair<int, int> deleteText(DocumentModel& doc, Story& story, int from, int t
         ns.story.remove(span.first, span.second);
         auto& starts = ns.story.noteStarts();
         if (size_t(it->second) < starts.size())
-            starts.erase(starts.begin() + it->second);
-        if (size_t(it->second) < ns.noteAttrs.size())
-            ns.noteAttrs.erase(ns.noteAttrs.begin() + it->second);
+            starts.eraseRange(size_t(it->second), size_t(it->second) + 1);
+        ns.noteAttrs.erase(size_t(it->second));
     }
     return {from, to};
 }
@@ -205,11 +206,9 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
     std::vector<std::pair<int, int>> hidden;
     // The fields are in order of their begin marks: those beginning in the
     // range are found by a binary search, not by reading every field.
-    const std::vector<FieldSpan>& fields = story.fields();
-    const auto first =
-        std::lower_bound(fields.begin(), fields.end(), from, [](const FieldSpan& f, int pos) { return f.begin < pos; });
-    for (auto it = first; it != fields.end() && it->begin < to; ++it) {
-        const FieldSpan& f = *it;
+    const FieldList& fields = story.fields();
+    for (size_t k = fields.lowerBound(from); k < fields.size() && fields[k].begin < to; ++k) {
+        const FieldSpan f = fields[k];
         hidden.emplace_back(f.begin, f.separator >= 0 ? f.separator : f.end);
         hidden.emplace_back(f.end, f.end);
     }

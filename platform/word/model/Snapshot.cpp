@@ -10,6 +10,8 @@ namespace quillo::word::model {
 void Story::assignContent(const Story& other)
 {
     other.closeGap();
+    other.settleKept();
+    settleKept();
     text_ = other.text_;
     attrs_ = other.attrs_;
     gapStart_ = 0;
@@ -34,7 +36,7 @@ struct DocumentModel::State {
         bool present = false;
         Story story{StoryType::Footnotes};
         std::vector<QByteArray> separators;
-        std::vector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;
+        GapVector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;
     } notes[2];
     std::map<QString, Story> headerFooters;
     std::vector<Special> objects;

@@ -126,17 +126,16 @@ void Story::remove(int from, int to)
         const PositionList& marks = index_.positions(StoryIndex::FieldMarks);
         const size_t a = marks.lowerBound(from);
         const size_t inside = marks.lowerBound(to, a) - a;
+        goneFirst = fields_.lowerBound(from);
+        goneLast = fields_.lowerBound(to, goneFirst);
         if (inside == 0)
             return true;
-        const auto byBegin = [](const FieldSpan& f, int p) { return f.begin < p; };
-        goneFirst = size_t(std::lower_bound(fields_.begin(), fields_.end(), from, byBegin) - fields_.begin());
-        goneLast = size_t(std::lower_bound(fields_.begin() + qsizetype(goneFirst), fields_.end(), to, byBegin) -
-                          fields_.begin());
         size_t counted = 0;
         for (size_t k = goneFirst; k < goneLast; ++k) {
-            if (fields_[k].end >= to)
+            const FieldSpan f = fields_[k];
+            if (f.end >= to)
                 return false;
-            counted += fields_[k].separator >= 0 ? 3 : 2;
+            counted += f.separator >= 0 ? 3 : 2;
         }
         return counted == inside;
     }();
@@ -146,26 +145,19 @@ void Story::remove(int from, int to)
     shiftForRemove(from, to);
     if (fieldsKept) {
         const int n = to - from;
-        if (goneLast > goneFirst) {
-            const size_t gone = goneLast - goneFirst;
-            fields_.erase(fields_.begin() + qsizetype(goneFirst), fields_.begin() + qsizetype(goneLast));
-            fieldParents_.erase(fieldParents_.begin() + qsizetype(goneFirst),
-                                fieldParents_.begin() + qsizetype(goneLast));
-            for (size_t k = goneFirst; k < fieldParents_.size(); ++k)
-                if (fieldParents_[k] >= int(goneLast))
-                    fieldParents_[k] -= int(gone);
-        }
-        for (FieldSpan& f : fields_) {
-            for (int* p : {&f.begin, &f.separator, &f.end})
-                if (*p >= to)
-                    *p -= n;
-        }
+        // The fields around the removed text (those beginning before it and
+        // ending after it) lie on the chain of fields around the last field
+        // beginning before it: their later marks move back, their begins stay.
+        for (int k = int(goneFirst) - 1; k >= 0; k = fields_.parent(size_t(k)))
+            fields_.moveInner(size_t(k), to, -n);
+        fields_.eraseRange(goneFirst, goneLast);
+        fields_.shiftFrom(goneFirst, -n);
         fieldsAt_ = structureEdits_;
     }
 }
 
 template <class Move>
-void Story::movePositions(Move move)
+void Story::moveKept(Move move)
 {
     for (Bookmark& b : bookmarks_) {
         move(b.start);
@@ -177,17 +169,23 @@ void Story::movePositions(Move move)
         move(w.start);
         move(w.end);
     }
-    for (int& s : noteStarts_)
-        move(s);
-    for (auto it = live_.begin(); it != live_.end();) {
-        if (auto span = it->lock()) {
-            move(span->start);
-            move(span->end);
-            ++it;
-        } else {
-            it = live_.erase(it);
-        }
+}
+
+template <class Move>
+void Story::moveLive(Move move)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        const std::shared_ptr<LiveSpan> span = live_[i].lock();
+        if (!span)
+            continue;
+        move(span->start);
+        move(span->end);
+        if (kept != i)
+            live_[kept] = std::move(live_[i]);
+        ++kept;
     }
+    live_.resize(kept);
 }
 
 void Story::shiftForInsert(int pos, int n)
@@ -198,7 +196,13 @@ void Story::shiftForInsert(int pos, int n)
         if (p > pos)
             p += n;
     };
-    movePositions(move);
+    moveLive(move);
+    noteStarts_.shiftFrom(noteStarts_.lowerBound(pos + 1), n);
+    if (keptIndexed_) {
+        insertKept(pos, n);
+        return;
+    }
+    moveKept(move);
     // Text typed into an empty content control goes into it, and so not into
     // the wrappers that follow it (those read after it that begin there).
     for (size_t i = 0; i < wrappers_.size(); ++i) {
@@ -213,6 +217,26 @@ void Story::shiftForInsert(int pos, int n)
     }
 }
 
+namespace {
+
+// Whether a removal of [from, to) takes a bookmark at [start, end): one
+// whose whole text it removes, or an empty one strictly inside it.
+bool removalTakesBookmark(int start, int end, int from, int to)
+{
+    return (start < end && start >= from && end <= to) || (start == end && start > from && start < to);
+}
+
+// Whether it takes a wrapper: the same, except that a content control whose
+// text is removed exactly stays, empty, as Word keeps it.
+bool removalTakesWrapper(int start, int end, bool contentControl, int from, int to)
+{
+    if (start == end)
+        return start > from && start < to;
+    return start >= from && end <= to && (!contentControl || start > from || end < to);
+}
+
+}  // namespace
+
 void Story::shiftForRemove(int from, int to)
 {
     ++edits_;
@@ -224,22 +248,229 @@ void Story::shiftForRemove(int from, int to)
         else if (p > from)
             p = from;
     };
-    // A bookmark whose whole text is deleted goes with it; kept XML inside the
-    // deleted text goes too.
-    std::erase_if(bookmarks_, [&](const Bookmark& b) {
-        return (b.start < b.end && b.start >= from && b.end <= to) ||
-               (b.start == b.end && b.start > from && b.start < to);
-    });
-    std::erase_if(markers_, [&](const Marker& m) { return m.pos > from && m.pos < to; });
-    // A wrapper whose whole text is deleted goes with it, except a content
-    // control, which Word keeps empty.
-    std::erase_if(wrappers_, [&](const Wrapper& w) {
-        if (w.start == w.end)
-            return w.start > from && w.start < to;
-        const bool inside = w.start >= from && w.end <= to;
-        return inside && (!w.isContentControl() || w.start > from || w.end < to);
-    });
-    movePositions(move);
+    if (!keptIndexed_ && ++removalsUnread_ >= 2 && !(bookmarks_.empty() && markers_.empty() && wrappers_.empty()))
+        indexKept();
+    if (keptIndexed_) {
+        removeKept(from, to);
+    } else {
+        // A bookmark whose whole text is deleted goes with it; kept XML inside
+        // the deleted text goes too.
+        std::erase_if(bookmarks_, [&](const Bookmark& b) { return removalTakesBookmark(b.start, b.end, from, to); });
+        std::erase_if(markers_, [&](const Marker& m) { return m.pos > from && m.pos < to; });
+        std::erase_if(wrappers_, [&](const Wrapper& w) {
+            return removalTakesWrapper(w.start, w.end, w.isContentControl(), from, to);
+        });
+        moveKept(move);
+    }
+    moveLive(move);
+    // Note starts inside the removed text go to its start, later ones move back.
+    const size_t inside = noteStarts_.lowerBound(from + 1);
+    const size_t after = noteStarts_.lowerBound(to + 1, inside);
+    for (size_t k = inside; k < after; ++k)
+        noteStarts_.set(k, from);
+    noteStarts_.shiftFrom(after, -n);
+}
+
+void Story::indexKept() const
+{
+    keptSlots_.clear();
+    const auto add = [&](int pos, KeptKind kind, size_t item) {
+        keptSlots_.push_back(KeptSlot{pos, quint32(item) * 8 + kind});
+    };
+    for (size_t i = 0; i < bookmarks_.size(); ++i) {
+        add(bookmarks_[i].start, BookmarkStart, i);
+        add(bookmarks_[i].end, BookmarkEnd, i);
+    }
+    for (size_t i = 0; i < markers_.size(); ++i)
+        add(markers_[i].pos, MarkerPos, i);
+    for (size_t i = 0; i < wrappers_.size(); ++i) {
+        add(wrappers_[i].start, WrapperStart, i);
+        add(wrappers_[i].end, WrapperEnd, i);
+    }
+    std::sort(keptSlots_.begin(), keptSlots_.end(), [](const KeptSlot& a, const KeptSlot& b) { return a.pos < b.pos; });
+    keptWhere_[BookmarkStart].resize(bookmarks_.size());
+    keptWhere_[BookmarkEnd].resize(bookmarks_.size());
+    keptWhere_[MarkerPos].resize(markers_.size());
+    keptWhere_[WrapperStart].resize(wrappers_.size());
+    keptWhere_[WrapperEnd].resize(wrappers_.size());
+    for (size_t k = 0; k < keptSlots_.size(); ++k)
+        keptWhere_[keptSlots_[k].ref % 8][keptSlots_[k].ref / 8] = quint32(k);
+    keptGone_[0].assign(bookmarks_.size(), false);
+    keptGone_[1].assign(markers_.size(), false);
+    keptGone_[2].assign(wrappers_.size(), false);
+    keptGapStart_ = keptSlots_.size();
+    keptGapLength_ = 0;
+    keptShift_ = 0;
+    keptIndexed_ = true;
+}
+
+void Story::settleKept() const
+{
+    removalsUnread_ = 0;
+    if (!keptIndexed_)
+        return;
+    keptIndexed_ = false;
+    for (size_t i = 0; i < bookmarks_.size(); ++i) {
+        bookmarks_[i].start = keptPos(BookmarkStart, i);
+        bookmarks_[i].end = keptPos(BookmarkEnd, i);
+    }
+    for (size_t i = 0; i < markers_.size(); ++i)
+        markers_[i].pos = keptPos(MarkerPos, i);
+    for (size_t i = 0; i < wrappers_.size(); ++i) {
+        wrappers_[i].start = keptPos(WrapperStart, i);
+        wrappers_[i].end = keptPos(WrapperEnd, i);
+    }
+    const auto dropGone = [](auto& items, const std::vector<bool>& gone) {
+        size_t kept = 0;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (!gone[i]) {
+                if (kept != i)
+                    items[kept] = std::move(items[i]);
+                ++kept;
+            }
+        items.resize(kept);
+    };
+    dropGone(bookmarks_, keptGone_[0]);
+    dropGone(markers_, keptGone_[1]);
+    dropGone(wrappers_, keptGone_[2]);
+    keptSlots_.clear();
+    for (auto& w : keptWhere_)
+        w.clear();
+    for (auto& g : keptGone_)
+        g.clear();
+}
+
+size_t Story::keptLowerBound(int pos) const
+{
+    const auto byPos = [](const KeptSlot& s, int p) { return s.pos < p; };
+    const auto gap = keptSlots_.begin() + qsizetype(keptGapStart_);
+    const auto before = std::lower_bound(keptSlots_.begin(), gap, pos, byPos);
+    if (before != gap)
+        return size_t(before - keptSlots_.begin());
+    return size_t(std::lower_bound(gap + qsizetype(keptGapLength_), keptSlots_.end(), pos - keptShift_, byPos) -
+                  keptSlots_.begin()) -
+           keptGapLength_;
+}
+
+void Story::moveKeptGapTo(size_t i) const
+{
+    const auto place = [&](size_t to, KeptSlot s) {
+        keptSlots_[to] = s;
+        keptWhere_[s.ref % 8][s.ref / 8] = quint32(to);
+    };
+    if (i < keptGapStart_) {
+        for (size_t k = keptGapStart_; k-- > i;) {
+            KeptSlot s = keptSlots_[k];
+            s.pos -= keptShift_;
+            place(k + keptGapLength_, s);
+        }
+    } else {
+        for (size_t k = keptGapStart_; k < i; ++k) {
+            KeptSlot s = keptSlots_[k + keptGapLength_];
+            s.pos += keptShift_;
+            place(k, s);
+        }
+    }
+    keptGapStart_ = i;
+}
+
+void Story::insertKept(int pos, int n)
+{
+    // The slots after pos move on; those at pos stand just before the gap.
+    moveKeptGapTo(keptLowerBound(pos + 1));
+    keptShift_ += n;
+    const size_t group = keptLowerBound(pos);
+    // The first empty content control at pos (in list order) takes the text,
+    // and the wrappers after it in the list that begin there and reach past
+    // the text then begin after it.
+    size_t taker = wrappers_.size();
+    for (size_t k = group; k < keptGapStart_; ++k) {
+        const KeptSlot& s = keptSlots_[k];
+        const size_t item = s.ref / 8;
+        if (s.ref % 8 == WrapperStart && item < taker && keptPos(WrapperEnd, item) == pos &&
+            wrappers_[item].isContentControl())
+            taker = item;
+    }
+    if (taker == wrappers_.size())
+        return;
+    // Nothing lies between pos and pos + n: the slots that move go last in
+    // the group at their new position, which keeps the index in order.
+    std::vector<KeptSlot> stay, moved;
+    for (size_t k = group; k < keptGapStart_; ++k) {
+        KeptSlot s = keptSlots_[k];
+        const size_t item = s.ref / 8;
+        const bool moves = s.ref % 8 == WrapperEnd ? item == taker
+                                                   : s.ref % 8 == WrapperStart && item > taker &&
+                                                         keptPos(WrapperEnd, item) >= pos + n;
+        if (moves) {
+            s.pos = pos + n;
+            moved.push_back(s);
+        } else {
+            stay.push_back(s);
+        }
+    }
+    size_t at = group;
+    for (const std::vector<KeptSlot>* part : {&stay, &moved})
+        for (const KeptSlot& s : *part) {
+            keptSlots_[at] = s;
+            keptWhere_[s.ref % 8][s.ref / 8] = quint32(at);
+            ++at;
+        }
+}
+
+void Story::removeKept(int from, int to)
+{
+    // The slots at from through to follow the gap once it stands before them.
+    moveKeptGapTo(keptLowerBound(from));
+    const size_t first = keptGapStart_;
+    size_t last = first;
+    while (last < keptSize() && keptSlots_[last + keptGapLength_].pos + keptShift_ <= to)
+        ++last;
+    // What the removal takes, decided on the positions before it.
+    for (size_t k = first; k < last; ++k) {
+        const quint32 ref = keptSlots_[k + keptGapLength_].ref;
+        const size_t item = ref / 8;
+        switch (KeptKind(ref % 8)) {
+        case BookmarkStart:
+        case BookmarkEnd:
+            if (!keptGone_[0][item] &&
+                removalTakesBookmark(keptPos(BookmarkStart, item), keptPos(BookmarkEnd, item), from, to))
+                keptGone_[0][item] = true;
+            break;
+        case MarkerPos: {
+            const int p = keptPos(MarkerPos, item);
+            if (p > from && p < to)
+                keptGone_[1][item] = true;
+            break;
+        }
+        case WrapperStart:
+        case WrapperEnd:
+            if (!keptGone_[2][item] && removalTakesWrapper(keptPos(WrapperStart, item), keptPos(WrapperEnd, item),
+                                                           wrappers_[item].isContentControl(), from, to))
+                keptGone_[2][item] = true;
+            break;
+        default:
+            break;
+        }
+    }
+    // The slots that stay go before the gap at the removal's start (every
+    // one of them lies in [from, to]); those of what it took leave the index.
+    size_t out = first;
+    for (size_t k = first; k < last; ++k) {
+        KeptSlot s = keptSlots_[k + keptGapLength_];
+        const KeptKind kind = KeptKind(s.ref % 8);
+        const size_t list = kind <= BookmarkEnd ? 0 : kind == MarkerPos ? 1 : 2;
+        if (keptGone_[list][s.ref / 8])
+            continue;
+        s.pos = from;
+        keptSlots_[out] = s;
+        keptWhere_[kind][s.ref / 8] = quint32(out);
+        ++out;
+    }
+    keptGapLength_ += last - out;
+    keptGapStart_ = out;
+    // Every slot after the gap lies after the removed text.
+    keptShift_ -= to - from;
 }
 
 void Story::removeEach(const std::vector<int>& positions)
@@ -262,8 +493,18 @@ void Story::removeEach(const std::vector<int>& positions)
     attrs_.resize(size_t(out));
     ++edits_;
     structureChanged();
-    movePositions(
-        [&](int& p) { p -= int(std::lower_bound(positions.begin(), positions.end(), p) - positions.begin()); });
+    const auto move = [&](int& p) {
+        p -= int(std::lower_bound(positions.begin(), positions.end(), p) - positions.begin());
+    };
+    settleKept();
+    moveKept(move);
+    moveLive(move);
+    std::vector<int> starts = noteStarts_.values();
+    noteStarts_.clear();
+    for (int& p : starts) {
+        move(p);
+        noteStarts_.push_back(p);
+    }
 }
 
 std::shared_ptr<LiveSpan> Story::track(int start, int end)
@@ -279,31 +520,31 @@ std::shared_ptr<LiveSpan> Story::track(int start, int end)
     return span;
 }
 
-const std::vector<FieldSpan>& Story::fields() const
+const FieldList& Story::fields() const
 {
     if (fieldsAt_ == structureEdits_)
         return fields_;
-    fields_.clear();
+    std::vector<FieldSpan> found;
     std::vector<size_t> open;
     for (int i : index().positions(StoryIndex::FieldMarks).values()) {
         const char16_t c = at(i).unicode();
         if (c == ch::FieldBegin) {
-            open.push_back(fields_.size());
-            fields_.push_back(FieldSpan{i, -1, -1});
+            open.push_back(found.size());
+            found.push_back(FieldSpan{i, -1, -1});
         } else if (c == ch::FieldSeparator && !open.empty()) {
-            fields_[open.back()].separator = i;
+            found[open.back()].separator = i;
         } else if (c == ch::FieldEnd && !open.empty()) {
-            fields_[open.back()].end = i;
+            found[open.back()].end = i;
             open.pop_back();
         }
     }
-    std::erase_if(fields_, [](const FieldSpan& f) { return f.end < 0; });
-    fieldParents_.assign(fields_.size(), -1);
+    std::erase_if(found, [](const FieldSpan& f) { return f.end < 0; });
+    fields_.clear();
     open.clear();
-    for (size_t k = 0; k < fields_.size(); ++k) {
-        while (!open.empty() && fields_[open.back()].end < fields_[k].begin)
+    for (size_t k = 0; k < found.size(); ++k) {
+        while (!open.empty() && found[open.back()].end < found[k].begin)
             open.pop_back();
-        fieldParents_[k] = open.empty() ? -1 : int(open.back());
+        fields_.push_back(found[k], open.empty() ? -1 : int(open.back()));
         open.push_back(k);
     }
     fieldsAt_ = structureEdits_;
@@ -312,19 +553,14 @@ const std::vector<FieldSpan>& Story::fields() const
 
 std::vector<size_t> Story::fieldsMeeting(int start, int end) const
 {
-    const std::vector<FieldSpan>& all = fields();
-    const auto beginsBefore = [&](int pos) {
-        return size_t(
-            std::lower_bound(all.begin(), all.end(), pos, [](const FieldSpan& f, int p) { return f.begin < p; }) -
-            all.begin());
-    };
+    const FieldList& all = fields();
     std::vector<size_t> out;
-    const size_t first = beginsBefore(start);
-    for (int k = first > 0 ? int(first - 1) : -1; k >= 0; k = fieldParents_[size_t(k)])
+    const size_t first = all.lowerBound(start);
+    for (int k = first > 0 ? int(first - 1) : -1; k >= 0; k = all.parent(size_t(k)))
         if (all[size_t(k)].end >= start)
             out.push_back(size_t(k));
     std::reverse(out.begin(), out.end());
-    const size_t last = std::max(first, beginsBefore(end));
+    const size_t last = std::max(first, all.lowerBound(end, first));
     for (size_t k = first; k < last; ++k)
         out.push_back(k);
     return out;
@@ -332,6 +568,7 @@ std::vector<size_t> Story::fieldsMeeting(int start, int end) const
 
 const std::vector<int>& Story::bookmarkOrder(bool includeHidden) const
 {
+    settleKept();
     BookmarkOrder& o = bookmarkOrder_;
     if (o.at != edits_ || o.count != bookmarks_.size()) {
         o.all.resize(bookmarks_.size());

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -74,14 +75,6 @@ static_assert(sizeof(CharAttr) == 16);
 // A span whose ends move with the text: what a Range or a note boundary holds.
 struct LiveSpan {
     int start = 0;
-    int end = 0;
-};
-
-// A field as its three marks place it: begin (19), separator (20, or -1
-// when the field has no result) and end (21).
-struct FieldSpan {
-    int begin = 0;
-    int separator = -1;
     int end = 0;
 };
 
@@ -198,16 +191,20 @@ public:
     // The positions of the characters flagged as ending a section, in order.
     const PositionList& sectionMarks() const { return index().positions(StoryIndex::SectionMarks); }
 
-    std::vector<Bookmark>& bookmarks() { return bookmarks_; }
-    const std::vector<Bookmark>& bookmarks() const { return bookmarks_; }
-    std::vector<Marker>& markers() { return markers_; }
-    const std::vector<Marker>& markers() const { return markers_; }
+    // The bookmarks, kept XML and wrappers, their positions as the text now
+    // stands (see settleKept()).
+    std::vector<Bookmark>& bookmarks() { return settleKept(), bookmarks_; }
+    const std::vector<Bookmark>& bookmarks() const { return settleKept(), bookmarks_; }
+    std::vector<Marker>& markers() { return settleKept(), markers_; }
+    const std::vector<Marker>& markers() const { return settleKept(), markers_; }
     // In the order they were read: an outer wrapper before the ones inside it.
-    std::vector<Wrapper>& wrappers() { return wrappers_; }
-    const std::vector<Wrapper>& wrappers() const { return wrappers_; }
-    // Where each note of a note story begins (ascending).
-    std::vector<int>& noteStarts() { return noteStarts_; }
-    const std::vector<int>& noteStarts() const { return noteStarts_; }
+    std::vector<Wrapper>& wrappers() { return settleKept(), wrappers_; }
+    const std::vector<Wrapper>& wrappers() const { return settleKept(), wrappers_; }
+    // Where each note of a note story begins (ascending). Kept like the index
+    // lists, so that deleting note after note moves only the starts between
+    // two deletions.
+    PositionList& noteStarts() { return noteStarts_; }
+    const PositionList& noteStarts() const { return noteStarts_; }
 
     // A span that follows the edits of this story as long as someone holds it.
     std::shared_ptr<LiveSpan> track(int start, int end);
@@ -245,7 +242,7 @@ public:
     mutable std::shared_ptr<void> tableCache;
     // The fields of the story in order of their begin marks (outer before
     // inner); an unbalanced mark is ignored.
-    const std::vector<FieldSpan>& fields() const;
+    const FieldList& fields() const;
     // The indexes into fields() of the fields that begin before end and end
     // at or after start, in order. Fields nest, so the ones that begin
     // before start and reach it are the fields around the last one that
@@ -262,10 +259,43 @@ private:
     }
     void shiftForInsert(int pos, int n);
     void shiftForRemove(int from, int to);
-    // Applies one position rule to every position the story keeps (bookmarks,
-    // kept XML, note starts, live spans) and forgets spans nobody holds.
+    // Applies one position rule to the positions of the bookmarks, kept XML
+    // and wrappers as they stand in their lists.
     template <class Move>
-    void movePositions(Move move);
+    void moveKept(Move move);
+    // Applies one position rule to the live spans and forgets the spans
+    // nobody holds.
+    template <class Move>
+    void moveLive(Move move);
+
+    // Removals that follow one another with nothing reading the bookmarks,
+    // kept XML or wrappers in between (deleting paragraph after paragraph)
+    // move their positions in a sorted index instead of in the lists: each
+    // position is a slot, kept in order of position with a gap and a shift
+    // like PositionList, so that a removal reads only the slots in the text
+    // it removes and moves only those between it and the previous edit;
+    // insertions among them keep the index too.
+    // Reading the lists (any accessor) writes the positions back and drops
+    // what the removals took; until then the lists' own positions are stale.
+    enum KeptKind : quint32 { BookmarkStart, BookmarkEnd, MarkerPos, WrapperStart, WrapperEnd, KeptKinds };
+    struct KeptSlot {
+        int pos = 0;     // less keptShift_ behind the gap
+        quint32 ref = 0; // the item's index times 8 plus its KeptKind
+    };
+    void indexKept() const;
+    // Writes the index back into the lists (and drops it), so that they
+    // can be read and changed.
+    void settleKept() const;
+    void removeKept(int from, int to);
+    void insertKept(int pos, int n);
+    size_t keptSize() const { return keptSlots_.size() - keptGapLength_; }
+    int keptPosAt(size_t physical) const
+    {
+        return physical < keptGapStart_ ? keptSlots_[physical].pos : keptSlots_[physical].pos + keptShift_;
+    }
+    int keptPos(KeptKind kind, size_t item) const { return keptPosAt(keptWhere_[kind][item]); }
+    size_t keptLowerBound(int pos) const;
+    void moveKeptGapTo(size_t i) const;
     // The text and its attributes keep a gap where text was last removed, so
     // that removals walking through a story (deleting paragraph after
     // paragraph, backwards or forwards) move only the characters between one
@@ -286,18 +316,27 @@ private:
     mutable std::vector<CharAttr> attrs_;
     mutable size_t gapStart_ = 0;
     mutable size_t gapLength_ = 0;
-    std::vector<Bookmark> bookmarks_;
-    std::vector<Marker> markers_;
-    std::vector<Wrapper> wrappers_;
-    std::vector<int> noteStarts_;
+    mutable std::vector<Bookmark> bookmarks_;
+    mutable std::vector<Marker> markers_;
+    mutable std::vector<Wrapper> wrappers_;
+    mutable bool keptIndexed_ = false;
+    mutable int removalsUnread_ = 0;  // removals since the lists were last read
+    mutable std::vector<KeptSlot> keptSlots_;
+    mutable size_t keptGapStart_ = 0;
+    mutable size_t keptGapLength_ = 0;
+    mutable int keptShift_ = 0;
+    // Per kind and item, where its slot is in keptSlots_; per list, which
+    // items a removal took.
+    mutable std::array<std::vector<quint32>, KeptKinds> keptWhere_;
+    mutable std::array<std::vector<bool>, 3> keptGone_;
+    PositionList noteStarts_;
     std::vector<std::weak_ptr<LiveSpan>> live_;
     size_t liveAtLastPrune_ = 0;
     quint64 edits_ = 0;
     quint64 structureEdits_ = 0;
     mutable StoryIndex index_;
     ReadBudget* budget_ = nullptr;
-    mutable std::vector<FieldSpan> fields_;
-    mutable std::vector<int> fieldParents_;  // per field, the index of the innermost field around it, or -1
+    mutable FieldList fields_;
     mutable quint64 fieldsAt_ = ~quint64(0);
     struct BookmarkOrder {
         quint64 at = ~quint64(0);

@@ -123,6 +123,111 @@ void PositionList::shiftFrom(size_t i, int n)
     shift_ += n;
 }
 
+void PositionList::set(size_t i, int pos)
+{
+    if (i < gapStart_)
+        v_[i] = pos;
+    else
+        v_[i + gapLength_] = pos - shift_;
+}
+
+FieldSpan FieldList::operator[](size_t i) const
+{
+    const Entry& e = entry(i);
+    const int begin = i < gapStart_ ? e.begin : e.begin + shift_;
+    return FieldSpan{begin, e.separator >= 0 ? begin + e.separator : -1, begin + e.end};
+}
+
+size_t FieldList::lowerBound(int pos, size_t from) const
+{
+    const auto byBegin = [](const Entry& e, int p) { return e.begin < p; };
+    if (from < gapStart_) {
+        const auto gap = v_.begin() + qsizetype(gapStart_);
+        const auto before = std::lower_bound(v_.begin() + qsizetype(from), gap, pos, byBegin);
+        if (before != gap)
+            return size_t(before - v_.begin());
+        from = gapStart_;
+    }
+    const auto after = std::lower_bound(v_.begin() + qsizetype(from + gapLength_), v_.end(), pos - shift_, byBegin);
+    return size_t(after - v_.begin()) - gapLength_;
+}
+
+void FieldList::moveGapTo(size_t i)
+{
+    if (i < gapStart_) {
+        for (size_t k = gapStart_; k-- > i;) {
+            v_[k + gapLength_] = v_[k];
+            v_[k + gapLength_].begin -= shift_;
+        }
+    } else {
+        for (size_t k = gapStart_; k < i; ++k) {
+            v_[k] = v_[k + gapLength_];
+            v_[k].begin += shift_;
+        }
+    }
+    gapStart_ = i;
+}
+
+void FieldList::clear()
+{
+    v_.clear();
+    gapStart_ = 0;
+    gapLength_ = 0;
+    shift_ = 0;
+}
+
+void FieldList::push_back(const FieldSpan& f, int parent)
+{
+    moveGapTo(size());
+    v_.resize(gapStart_);
+    gapLength_ = 0;
+    shift_ = 0;
+    const int k = int(v_.size());
+    v_.push_back(Entry{f.begin, f.separator >= 0 ? f.separator - f.begin : -1, f.end - f.begin,
+                       parent >= 0 ? k - parent : 0});
+    gapStart_ = v_.size();
+}
+
+void FieldList::eraseRange(size_t a, size_t b)
+{
+    if (a >= b)
+        return;
+    moveGapTo(a);
+    const size_t gone = b - a;
+    gapLength_ += gone;
+    // The fields after them that stand directly in a field before them count
+    // back over fewer fields now. They are the children of the fields around
+    // the erased ones: from the first field after, step from each to the
+    // next field beginning after its end (its next sibling, or the next
+    // child of a field further out) until a field with none around it.
+    for (size_t j = a; j < size();) {
+        Entry& e = entry(j);
+        if (e.parentBack == 0)
+            break;
+        e.parentBack -= int(gone);
+        const FieldSpan f = (*this)[j];
+        j = lowerBound(f.end + 1, j + 1);
+    }
+}
+
+void FieldList::shiftFrom(size_t i, int n)
+{
+    if (n == 0 || i >= size())
+        return;
+    moveGapTo(i);
+    shift_ += n;
+}
+
+void FieldList::moveInner(size_t i, int pos, int n)
+{
+    const FieldSpan f = (*this)[i];
+    Entry& e = entry(i);
+    if (f.separator >= pos)
+        e.separator += n;
+    if (f.end >= pos)
+        e.end += n;
+}
+
 void StoryIndex::build(const QString& text, const std::vector<CharAttr>& attrs)
 {
     for (auto& l : lists_)

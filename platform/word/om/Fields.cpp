@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace quillo::word {
 
 namespace ch = model::ch;
@@ -59,13 +61,14 @@ QString datePicture(QString picture)
 }
 
 // The field whose begin mark is at begin (the story keeps its fields in
-// order of their begin marks); nullptr when there is none.
-const model::FieldSpan* fieldAt(const model::Story& story, int begin)
+// order of their begin marks); nothing when no field begins there.
+std::optional<model::FieldSpan> fieldAt(const model::Story& story, int begin)
 {
-    const auto& fields = story.fields();
-    const auto it = std::lower_bound(fields.begin(), fields.end(), begin,
-                                     [](const model::FieldSpan& f, int b) { return f.begin < b; });
-    return it != fields.end() && it->begin == begin ? &*it : nullptr;
+    const model::FieldList& fields = story.fields();
+    const size_t k = fields.lowerBound(begin);
+    if (k < fields.size() && fields[k].begin == begin)
+        return fields[k];
+    return std::nullopt;
 }
 
 // The number each SEQ field of the story shows, by its begin mark, for the
@@ -142,7 +145,7 @@ int Field::typeOfCode(const QString& code)
 Field::Field(DocumentPtr doc, model::Story* story, int begin)
     : doc_(std::move(doc)), story_(story), span_(story->track(begin, begin))
 {
-    if (const model::FieldSpan* f = fieldAt(*story_, begin))
+    if (const std::optional<model::FieldSpan> f = fieldAt(*story_, begin))
         span_->end = f->end + 1;
 }
 
@@ -155,7 +158,7 @@ int Field::begin() const
 int Field::end() const
 {
     doc_->ensureOpen();
-    if (const model::FieldSpan* f = fieldAt(*story_, span_->start))
+    if (const std::optional<model::FieldSpan> f = fieldAt(*story_, span_->start))
         return f->end;
     throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Field"));
 }
@@ -163,7 +166,7 @@ int Field::end() const
 int Field::separator() const
 {
     doc_->ensureOpen();
-    if (const model::FieldSpan* f = fieldAt(*story_, span_->start))
+    if (const std::optional<model::FieldSpan> f = fieldAt(*story_, span_->start))
         return f->separator;
     throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Field"));
 }
@@ -189,8 +192,9 @@ int Field::Type() const
 
 int Field::Index() const
 {
-    const model::FieldSpan* f = fieldAt(*story_, begin());
-    return f ? int(f - story_->fields().data()) + 1 : 0;
+    const model::FieldList& fields = story_->fields();
+    const size_t k = fields.lowerBound(begin());
+    return k < fields.size() && fields[k].begin == begin() ? int(k) + 1 : 0;
 }
 
 bool Field::Update() { return update(std::nullopt); }

@@ -190,11 +190,10 @@ FootnotePtr Footnotes::Add(const RangePtr& range, const QString& reference, cons
     noteAttrs.push_back(paraMark);
     story.insert(at, chars, noteAttrs);
     // The notes after the new one begin later now; the new one begins at `at`.
-    for (size_t j = size_t(k); j < starts.size(); ++j)
-        if (starts[j] == at)
-            starts[j] += int(chars.size());
-    starts.insert(starts.begin() + k, at);
-    ns.noteAttrs.insert(ns.noteAttrs.begin() + std::min<size_t>(size_t(k), ns.noteAttrs.size()), {});
+    for (size_t j = size_t(k); j < starts.size() && starts[j] == at; ++j)
+        starts.set(j, at + int(chars.size()));
+    starts.insertAt(size_t(k), &at, &at + 1);
+    ns.noteAttrs.insert(size_t(k), {});
     range->SetRange(p, p + 1 + int(reference.size()));
     auto note = std::make_shared<Footnote>(doc_, endnote_, p);
     if (atSelection) {

@@ -613,10 +613,10 @@ FootnotesPtr notesOfNoteStory(const DocumentPtr& doc, const model::Story& story,
     const model::StoryType own = endnote ? model::StoryType::Endnotes : model::StoryType::Footnotes;
     if (story.type() != own)
         return std::make_shared<word::Footnotes>(doc, endnote, 0, 0);
-    const std::vector<int>& starts = story.noteStarts();
+    const model::PositionList& starts = story.noteStarts();
     const model::PositionList& refs = doc->model().noteReferences(endnote);
     auto noteAt = [&](int pos) {
-        return int(std::upper_bound(starts.begin(), starts.end(), pos) - starts.begin()) - 1;
+        return int(starts.lowerBound(pos + 1)) - 1;
     };
     const int first = noteAt(from);
     const int last = noteAt(std::max(from, to - 1));

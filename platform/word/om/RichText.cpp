@@ -210,11 +210,10 @@ void pasteFragment(Range& range, const Fragment& f)
             noteAttrs.push_back(a);
         }
         ns.story.insert(at, note.chars, noteAttrs);
-        for (size_t j = size_t(index); j < starts.size(); ++j)
-            if (starts[j] == at)
-                starts[j] += int(note.chars.size());
-        starts.insert(starts.begin() + index, at);
-        ns.noteAttrs.insert(ns.noteAttrs.begin() + std::min<size_t>(size_t(index), ns.noteAttrs.size()), {});
+        for (size_t j = size_t(index); j < starts.size() && starts[j] == at; ++j)
+            starts.set(j, at + int(note.chars.size()));
+        starts.insertAt(size_t(index), &at, &at + 1);
+        ns.noteAttrs.insert(size_t(index), {});
     }
     m.formatEdits++;
     range.SetRange(p, p + int(chars.size()));

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace quillo::word {
 
@@ -41,12 +42,13 @@ namespace {
 
 const char* const kLeaders[] = {"none", "dot", "hyphen", "underscore", "heavy", "middleDot"};
 
-const model::FieldSpan* fieldAt(const model::Story& story, int begin)
+std::optional<model::FieldSpan> fieldAt(const model::Story& story, int begin)
 {
-    for (const model::FieldSpan& f : story.fields())
-        if (f.begin == begin)
-            return &f;
-    return nullptr;
+    const model::FieldList& fields = story.fields();
+    const size_t k = fields.lowerBound(begin);
+    if (k < fields.size() && fields[k].begin == begin)
+        return fields[k];
+    return std::nullopt;
 }
 
 bool isToc(const QString& code)
@@ -142,7 +144,7 @@ namespace toc {
 
 bool updateField(Document& doc, model::Story& st, int begin)
 {
-    const model::FieldSpan* f = fieldAt(st, begin);
+    const std::optional<model::FieldSpan> f = fieldAt(st, begin);
     if (!f)
         return false;
     const QString code = model::fieldCodeOf(st, *f);
@@ -235,7 +237,7 @@ bool updateField(Document& doc, model::Story& st, int begin)
                               "\" w:pos=\"" + QByteArray::number(qRound(width * 20.0)) + "\"/>";
 
     auto fill = [&](const std::vector<QString>& pages) {
-        const model::FieldSpan* cur = fieldAt(st, begin);
+        std::optional<model::FieldSpan> cur = fieldAt(st, begin);
         int sep = cur->separator;
         if (sep < 0) {
             model::CharAttr a = st.attr(begin);
