@@ -30,10 +30,4 @@ LibraryContext& context()
     return ctx;
 }
 
-Error notAvailableYet(const char* what)
-{
-    return Error(429, QStringLiteral("The MLA %1 are not available yet").arg(QString::fromLatin1(what)),
-                 QString::fromLatin1(kLibraryName));
-}
-
 }  // namespace quillo::mla

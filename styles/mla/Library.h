@@ -27,10 +27,6 @@ inline constexpr const char* kClassId = "{7DF855D3-049A-480D-8298-EE2EFDE1DBD9}"
 // caption are "QuilloFormatMLA".
 LibraryContext& context();
 
-// The error of a part of the style that this build does not have yet
-// (429, "The MLA ... are not available yet").
-Error notAvailableYet(const char* what);
-
 // An object the style configures as the interface the step needs: error 91
 // when there is none, 438 (naming `member`) when it is of another kind.
 template <class T>

@@ -11,8 +11,7 @@ namespace quillo::mla {
 
 // The MLA modules behind the entry class, by job; each member forwards to
 // the file of its concern (Metadata.h, Sequence.h, SampleTables.h,
-// References.h). The reference kinds answer error 429 until this build has
-// them.
+// References.h, ReferenceType.h).
 class MlaModules : public styles::StyleModules {
 public:
     // ---- Metadata ----

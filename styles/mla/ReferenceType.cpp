@@ -8,6 +8,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/mla/Book.h"
+#include "styles/mla/Email.h"
 #include "styles/mla/Library.h"
 #include "styles/mla/Periodical.h"
 #include "styles/mla/ReferenceWork.h"
@@ -17,14 +18,15 @@ namespace quillo::mla {
 
 namespace {
 
-// The kinds the style makes so far, by number (0 book, 1 periodical,
-// 2 reference work, 3 web page).
+// The kinds the style makes, by number (0 book, 1 periodical, 2 reference
+// work, 3 web page, 4 e-mail message).
 using KindMaker = ObjectPtr (*)();
 const KindMaker kKindMakers[] = {
     [] { return ObjectPtr(std::make_shared<Book>()); },
     [] { return ObjectPtr(std::make_shared<Periodical>()); },
     [] { return ObjectPtr(std::make_shared<Reference>()); },
     [] { return ObjectPtr(std::make_shared<WebReference>()); },
+    [] { return ObjectPtr(std::make_shared<Email>()); },
 };
 
 }  // namespace
@@ -34,7 +36,7 @@ bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType 
 ObjectPtr createReferenceKind(qint16 whichType)
 {
     if (!buildsReferenceKind(whichType))
-        throw notAvailableYet("reference kinds");
+        return nullptr;
     return kKindMakers[whichType]();
 }
 

@@ -14,10 +14,10 @@
 namespace quillo::mla {
 
 // A new reference class of the kind: the book (0), the periodical (1), the
-// reference work (2), the web page (3); error 429 for a kind this build does
-// not have yet.
+// reference work (2), the web page (3), the e-mail message (4); nothing for
+// any other number.
 ObjectPtr createReferenceKind(qint16 whichType);
-// Whether createReferenceKind makes the kind (0 to 3, so far).
+// Whether createReferenceKind makes the kind (0 to 4).
 bool buildsReferenceKind(qint16 whichType);
 
 }  // namespace quillo::mla

@@ -4,6 +4,7 @@
 
 #include "styles/interface/Encodings.h"
 #include "styles/mla/Book.h"
+#include "styles/mla/Email.h"
 #include "styles/mla/Metadata.h"
 #include "styles/mla/Periodical.h"
 #include "styles/mla/ReferenceWork.h"
@@ -185,30 +186,17 @@ TEST_F(MlaMetadata, ANewChapterIsEightInstructionsInOrder)
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }
 
-TEST_F(MlaMetadata, TheKindsBuiltAreMadeAndTheKindsStillMissingAreOneClearError)
+TEST_F(MlaMetadata, TheFiveKindsAreMadeAndNoOther)
 {
     mla::MlaModules modules;
     EXPECT_TRUE(std::dynamic_pointer_cast<mla::Book>(modules.createReferenceKind(0)));
     EXPECT_TRUE(std::dynamic_pointer_cast<mla::Periodical>(modules.createReferenceKind(1)));
     EXPECT_TRUE(std::dynamic_pointer_cast<mla::Reference>(modules.createReferenceKind(2)));
     EXPECT_TRUE(std::dynamic_pointer_cast<mla::WebReference>(modules.createReferenceKind(3)));
-    for (qint16 kind : {4, 5, -1}) {
-        try {
-            modules.createReferenceKind(kind);
-            ADD_FAILURE() << "no error for " << kind;
-        } catch (const Error& e) {
-            EXPECT_EQ(e.number(), 429);
-            EXPECT_EQ(e.description(), QStringLiteral("The MLA reference kinds are not available yet"));
-            EXPECT_EQ(e.source(), QStringLiteral("QuilloFormatMLA"));
-        }
-    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<mla::Email>(modules.createReferenceKind(4)));
+    for (qint16 kind : {5, -1, 100})
+        EXPECT_FALSE(modules.createReferenceKind(kind)) << kind;
     for (qint16 k = -1; k <= 5; ++k)
-        EXPECT_EQ(style->buildsReferenceKind(k), k >= 0 && k <= 3) << k;
-
-    // Through the entry class the kinds' error reaches the layer, with its text.
-    style->ReferenceBuilder(4, nullptr);
-    ASSERT_FALSE(errors->questions.isEmpty());
-    EXPECT_EQ(errors->questions[0].number, 429);
-    EXPECT_EQ(errors->questions[0].description, QStringLiteral("The MLA reference kinds are not available yet"));
-    EXPECT_EQ(errors->questions[0].project, QStringLiteral("QuilloFormatMLA"));
+        EXPECT_EQ(style->buildsReferenceKind(k), k >= 0 && k <= 4) << k;
+    EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }
