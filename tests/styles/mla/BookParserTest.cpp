@@ -287,3 +287,115 @@ TEST_F(MlaBookParser, AccessDateAndWebAddressSteps)
     for (const StepCase& c : cases)
         expectCase(*this, c);
 }
+
+TEST_F(MlaBookParser, TheWorksCitedExampleStepByStep)
+{
+    QString str = QStringLiteral("Doe, Jane. A Title. Trans. John R. Smith. 2nd ed. New York: Norton, 2000. Print.");
+    QString title = QStringLiteral("A Title");
+    book->parseEntry(str, title, false);
+    EXPECT_EQ(str, QString());
+    EXPECT_EQ(title, QStringLiteral("A Title"));
+    // Every write, in the order of the steps: the record is not cleared
+    // first, and a works-cited entry stores no notes.
+    EXPECT_EQ(record->writes, (QStringList{
+                                  "EditionBook=",                // reprint: no "Print." statement
+                                  "SubWork=", "author=",         // chapter: no quotation mark
+                                  "author=Doe, Jane", "title=A Title",
+                                  "CompilerOrEditor=", "Translator=John R. Smith",
+                                  "CompilerOrEditor=",           // editor: no marker
+                                  "EditionBook=" + edition("2nd"),
+                                  "MultiPartWork=",
+                                  "Place=New York", "Publisher=Norton", "Year=2000",
+                                  "Page=" + record->pageFullStr(QString()),
+                                  "AccessDate=", "WebSite=",
+                              }));
+    EXPECT_FALSE(record->written(QStringLiteral("Notes")));
+}
+
+TEST_F(MlaBookParser, TheNoteExampleStepByStep)
+{
+    QString str = QStringLiteral("Jane Doe, A Title, 2nd ed. (New York: Norton, 2000) 45, 47.");
+    QString title = QStringLiteral("A Title");
+    book->parseEntry(str, title, true);
+    EXPECT_EQ(str, QString());
+    EXPECT_EQ(record->writes, (QStringList{
+                                  "EditionBook=",
+                                  "SubWork=", "author=",
+                                  "author=" + names("Jane Doe"), "title=A Title",
+                                  "CompilerOrEditor=", "Translator=",
+                                  "CompilerOrEditor=",
+                                  "EditionBook=" + edition("2nd"),
+                                  "MultiPartWork=",  // the rest begins with "("
+                                  "Place=New York", "Publisher=Norton", "PublishDate=2000",
+                                  "Page=" + record->pageFullStr(QStringLiteral("45, 47.")),
+                                  "AccessDate=", "WebSite=",
+                                  "Notes=",
+                              }));
+}
+
+TEST_F(MlaBookParser, WholeEntriesThroughEveryStep)
+{
+    struct Case {
+        const char* label;
+        QString str;
+        QString title;
+        QString subTitle;
+        bool note;
+        QString rest;
+        ParsedFields fields;
+        QString titleAfter{};
+    };
+    const Case cases[] = {
+        // The translator also the editor: the editor step keeps that editor.
+        {"edited and translated", "Doe, Jane. A Title. Ed. and trans. John Smith. New York: Norton, 2000. Print.",
+         "A Title", "", false, "",
+         {{"author", "Doe, Jane"}, {"Translator", "John Smith"}, {"CompilerOrEditor", "John Smith"},
+          {"CompilerOrEditorComboBox", "Editor"}, {"Publisher", "Norton"}}},
+        // A quoted chapter: the translator step runs before the title step
+        // and leaves a "Trans." after the title for the book.
+        {"a chapter, then the book's translator",
+         "Doe, Jane. " + kParseLQ + "Ch." + kParseRQ + " A Title. Trans. X. New York: Norton, 2000. Print.", "A Title",
+         "", false, "",
+         {{"SubWork", "Ch"}, {"isChapter", "True"}, {"author", "Doe, Jane"}, {"title", "A Title"},
+          {"Translator", ""}, {"Place", "New York"}, {"MultiPartWork", "Trans. X."}}},
+        {"a reprint with the title in it",
+         "Doe, Jane. Emma. London: Murray, 1816. Print. Rpt. in Collected Novels. 1990.", "Collected Novels", "Emma",
+         false, "",
+         {{"title", "Emma"}, {"EditionBook", "Print. Rpt. in Collected Novels. 1990."}, {"author", "Doe, Jane"},
+          {"Year", "1816"}},
+         "Emma"},
+        {"an online book with a secure address",
+         "Doe, Jane. A Title. New York: Norton, 2000. 12 May 2010 <https://books.example.org/t>.", "A Title", "", false,
+         "", {{"Year", "2000"}, {"AccessDate", "12 May 2010"}, {"WebSite", "https://books.example.org/t"}}},
+        {"a note keeps its rest as notes", "Jane Doe, A Title (New York: Norton, 2000) Compare chap. 2.", "A Title",
+         "", true, "Compare chap. 2.", {{"Notes", "Compare chap. 2."}, {"PublishDate", "2000"}}},
+        {"a works-cited entry drops it", "Doe, Jane. A Title. New York: Norton, 2000. Compare chap. 2.", "A Title", "",
+         false, "Compare chap. 2", {{"Year", "2000"}, {"Page", ""}}},  // the year's final period went with it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        record = std::make_shared<test::RecordingBookRecord>(test::mlaRecordingOptions());
+        book->setDataSource(record);
+        book->setSubTitle(c.subTitle);
+        QString str = c.str;
+        QString title = c.title;
+        book->parseEntry(str, title, c.note);
+        EXPECT_EQ(str, c.rest);
+        EXPECT_EQ(title, c.titleAfter.isEmpty() ? c.title : c.titleAfter);
+        EXPECT_TRUE(book->subTitle().isEmpty());
+        for (auto it = c.fields.begin(); it != c.fields.end(); ++it)
+            EXPECT_EQ(record->field(it.key()), it.value()) << it.key().toStdString();
+        if (!c.note) {
+            EXPECT_FALSE(record->written(QStringLiteral("Notes")));
+        }
+    }
+
+    // The editor kept with the translator belongs to that parse only: the
+    // next entry without an editor empties it.
+    QString str = QStringLiteral("Doe, Jane. A Title. New York: Norton, 2000. Print.");
+    QString title = QStringLiteral("A Title");
+    record->setCompilerOrEditor(QStringLiteral("Old Editor"));
+    book->setDataSource(record);
+    book->parseEntry(str, title, false);
+    EXPECT_EQ(record->field(QStringLiteral("CompilerOrEditor")), QString());
+}
