@@ -112,6 +112,9 @@ TEST_F(MlaReferenceRoad, AWorksCitedEntryPastedFromTheToolbarIsReadIntoItsFields
     const QList<forms::RichTextBox*> panes = previews(form);
     ASSERT_GE(panes.size(), 2);
     EXPECT_EQ(panes.last()->toPlainText().trimmed(), entry);
+    // With QUILLO_GRAB_DIR set, the form is kept there to be looked at.
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/mla-pasted-book.png"));
 
     // Inserted as an in-text citation: stored with its fields, and its entry
     // stands under "Works Cited".
