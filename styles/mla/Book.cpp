@@ -89,7 +89,6 @@ const std::vector<styles::ItemRows>& wholeReferenceRows()
     return table;
 }
 
-
 // ---- Entry parsing helpers -------------------------------------------------
 
 // `text` split in two at the first `marker` (both pieces trimmed; the first
@@ -173,7 +172,6 @@ void Book::getMetaData(const ObjectPtr& formatterSettings)
         FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), true, false);
     });
 }
-
 
 // ---- Rendering ----------------------------------------------------------
 

@@ -84,10 +84,10 @@ struct StepCase {
     QString title;
     QString subTitle;
     bool note;
-    QString rest;            // what the step leaves of str
-    ParsedFields fields;     // fields written, as last written
-    QStringList unwritten{}; // fields the step must not write
-    QString titleAfter{};    // titleStr afterwards when it changes ("" = unchanged)
+    QString rest;             // what the step leaves of str
+    ParsedFields fields;      // fields written, as last written
+    QStringList unwritten{};  // fields the step must not write
+    QString titleAfter{};     // titleStr afterwards when it changes ("" = unchanged)
 };
 
 void expectCase(MlaBookParser& t, const StepCase& c)
@@ -123,11 +123,13 @@ TEST_F(MlaBookParser, ReprintChapterAndTitleSteps)
          "Doe, Jane. Emma. New York: Norton, 2000. Print. Rpt. in Collected Novels. 1990.", "Collected Novels", "Emma",
          false, "Doe, Jane. Emma. New York: Norton, 2000.",
          {{"EditionBook", "Print. Rpt. in Collected Novels. 1990."}}, {}, "Emma"},
-        {"the part of the book from the subtitle", Step::Chapter, "Austen, Jane. Emma. Collected Novels. London: Murray, 1816.",
+        {"the part of the book from the subtitle", Step::Chapter,
+         "Austen, Jane. Emma. Collected Novels. London: Murray, 1816.",
          "Collected Novels", "Emma", false, "Collected Novels. London: Murray, 1816.",
          {{"SubWork", "Emma"}, {"isChapter", "False"}, {"author", names("Austen, Jane.")}}},
         {"a quoted chapter", Step::Chapter,
-         "Doe, Jane. " + kParseLQ + "Beginnings." + kParseRQ + " A Title. New York: Norton, 2000.", "A Title", "", false,
+         "Doe, Jane. " + kParseLQ + "Beginnings." + kParseRQ + " A Title. New York: Norton, 2000.", "A Title", "",
+         false,
          "A Title. New York: Norton, 2000.", {{"SubWork", "Beginnings"}, {"isChapter", "True"}, {"author", doe}}},
         {"no quotation mark and no subtitle", Step::Chapter, "Doe, Jane. A Title. New York: Norton, 2000.", "A Title",
          "", false, "Doe, Jane. A Title. New York: Norton, 2000.", {{"SubWork", ""}, {"author", ""}}, {"isChapter"}},
@@ -137,6 +139,12 @@ TEST_F(MlaBookParser, ReprintChapterAndTitleSteps)
          "Doe, Jane. A Title", {{"title", "A Title"}}, {"author"}},
         {"a title that does not occur", Step::Title, "Doe, Jane. Something Else.", "A Title", "", false,
          "Doe, Jane. Something Else.", {{"title", "A Title"}}, {"author"}},
+        // An empty title splits off nothing before it and is held by any
+        // reprint statement.
+        {"an empty title", Step::Title, "Doe, Jane. Something.", "", "", false, "Doe, Jane. Something.",
+         {{"title", ""}}, {"author"}},
+        {"an empty title in a reprint statement", Step::Reprint, "Doe, Jane. Emma. Print. Rpt. 1990.", "", "Emma",
+         false, "Doe, Jane. Emma.", {{"EditionBook", "Print. Rpt. 1990."}}, {}, "Emma"},
         {"a year before the title is no author", Step::Title, "1999. A Title. New York: Norton, 2000.", "A Title", "",
          false, "New York: Norton, 2000.", {{"title", "A Title"}}, {"author"}},
     };
@@ -257,7 +265,8 @@ TEST_F(MlaBookParser, MultiVolumePublisherAndPageSteps)
         {"a note", Step::Publisher, "(New York: Norton, 2000) 45, 47.", "", "", true, "45, 47.",
          {{"Place", "New York"}, {"Publisher", "Norton"}, {"PublishDate", "2000"}}, {"Year"}},
 
-        {"an entry's pages", Step::Page, "45-67. Web.", "", "", false, "Web.", {{"Page", record->pageFullStr("45-67")}}},
+        {"an entry's pages", Step::Page, "45-67. Web.", "", "", false, "Web.",
+         {{"Page", record->pageFullStr("45-67")}}},
         {"an entry without pages", Step::Page, "Compare chap. 2.", "", "", false, "Compare chap. 2.", {{"Page", ""}}},
         {"a note's pages, all of them", Step::Page, "45, 47.", "", "", true, "",
          {{"Page", record->pageFullStr("45, 47.")}}},
