@@ -55,6 +55,16 @@ public:
     // arrays (0 To -1 when the dictionary is empty).
     VariantArray Keys() const;
     VariantArray Items() const;
+    // Calls visit(key, item) for each entry in that order, without copying
+    // the entries, until it answers false; the dictionary must not change
+    // meanwhile.
+    template <class Visit>
+    void forEach(Visit&& visit) const
+    {
+        for (const Entry& e : entries_)
+            if (!visit(e.key, e.item))
+                return;
+    }
 
 private:
     // A key reduced to what decides its identity.

@@ -70,20 +70,38 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     connect(header(), &QHeaderView::sectionClicked, this, &ListView::columnClick);
     // The row index follows the rows; a reset (clear) drops it.
     QAbstractItemModel* rows = model();
+    // The rows known in order stay so when rows come or go before them (a
+    // header row, the row of an unsaved entry): they only move. A removal
+    // among them leaves the rest in order, and so does a row placed among
+    // them by placeInOrder (before the first of them that it sorts before);
+    // any other insertion among them, or a change of one of their cells,
+    // makes the list look again.
     connect(rows, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
-        if (!insertingInOrder_)
+        // Positions count from 1, rows from 0.
+        const bool placedAmongThem = insertingInOrder_ && first + 1 >= knownOrder_.firstRow;
+        if (parent.isValid())
+            knownOrder_.valid = false;
+        else if (!placedAmongThem && first + 1 <= knownOrder_.firstRow)
+            knownOrder_.firstRow += last - first + 1;
+        else if (!placedAmongThem)
             knownOrder_.valid = false;
         if (!parent.isValid())
             indexRows(first, last, true);
     });
     connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex& parent, int first, int last) {
-                knownOrder_.valid = false;
-                if (!parent.isValid())
-                    indexRows(first, last, false);
+                if (parent.isValid()) {
+                    knownOrder_.valid = false;
+                    return;
+                }
+                const int before = std::min(last + 1, knownOrder_.firstRow - 1) - first;
+                if (before > 0)
+                    knownOrder_.firstRow = std::max(1, knownOrder_.firstRow - before);
+                indexRows(first, last, false);
             });
     connect(rows, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
-        knownOrder_.valid = false;
+        if (from.parent().isValid() || to.row() + 1 >= knownOrder_.firstRow)
+            knownOrder_.valid = false;
         if (from.parent().isValid())
             return;
         for (int r = from.row(); r <= to.row(); ++r)
@@ -248,6 +266,10 @@ int ListView::placeInOrder(const QString& upperText, int column, Qt::SortOrder o
         return descending ? compared > 0 : compared < 0;
     };
     const int first = std::max(1, firstRow);
+    // A row placed by another column or order may break the order known:
+    // it is forgotten.
+    if (knownOrder_.column != column || knownOrder_.order != order)
+        knownOrder_.valid = false;
     if (!knownOrder_.matches(column, order, first)) {
         bool inOrder = true;
         for (int position = first + 1; position <= count && inOrder; ++position) {
@@ -306,6 +328,10 @@ void ListView::sortNow()
         row->keyed = false;
         row->sortText.clear();
     }
+    // Sorted by the texts placeInOrder compares (upper-cased, code unit by
+    // code unit): the whole list is known to be in order.
+    if (rows.size() == rowCount())
+        knownOrder_ = KnownOrder{true, sortKey_, sortOrder_, 1};
 }
 
 QString ListView::sortTextAt(int position, int column) const

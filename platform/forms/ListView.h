@@ -112,9 +112,10 @@ private:
         int column = 0;
         Qt::SortOrder order = Qt::AscendingOrder;
         int firstRow = 1;
+        // Rows in order from firstRow are in order from any later row.
         bool matches(int c, Qt::SortOrder o, int f) const
         {
-            return valid && column == c && order == o && firstRow == f;
+            return valid && column == c && order == o && f >= firstRow;
         }
     };
     mutable KnownOrder knownOrder_;

@@ -17,9 +17,11 @@ struct HandleTable {
     QHash<const QWidget*, Hwnd> handles;
 };
 
+// Never destroyed: widgets that outlive the program's other statics (a form
+// a library keeps until the end) still drop their handles as they go.
 HandleTable& table()
 {
-    static HandleTable t;
+    static HandleTable& t = *new HandleTable;
     return t;
 }
 

@@ -59,6 +59,11 @@ public:
     {
         return m().rangeIsSameEntry(theRange, found, foundSubTitle);
     }
+    bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
+                          const QString& foundSubTitle) override
+    {
+        return m().rangeIsSameEntry(theRange, rangeText, found, foundSubTitle);
+    }
     // The style by name, the model, its formatter settings and the style's
     // reference object (made anew each time the style is applied), and every
     // value of the current entry.
@@ -149,6 +154,8 @@ bool InserterFootnoteEndnote::endnotes()
 
 word::FootnotesPtr InserterFootnoteEndnote::documentNotes()
 {
+    if (mSameEntry.heldNotes)
+        return mSameEntry.heldNotes;
     word::DocumentPtr doc = CommonWordInteractionFunctions::ActiveDocument(context());
     return endnotes() ? doc->Endnotes() : doc->Footnotes();
 }
@@ -339,7 +346,7 @@ IFormattedStringPtr InserterFootnoteEndnote::generateShortenedVersion(qint16& re
             word::RangePtr range = FootnoteEndnoteRange(referenceIndex, text);
             // A note that does not cite the entry gives no text: the kept
             // answer spares the model reading it again.
-            if (!range || citesCurrentEntry(range)) {
+            if (!range || citesCurrentEntry(range, text)) {
                 if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
                     return shortenedReference;
                 scope.refresh();
@@ -347,7 +354,7 @@ IFormattedStringPtr InserterFootnoteEndnote::generateShortenedVersion(qint16& re
             referenceIndex = noteIndex(referenceIndex - 1);
             while (referenceIndex >= 1) {
                 range = FootnoteEndnoteRange(referenceIndex, text);
-                if (!isIbid(text) && (!range || citesCurrentEntry(range))) {
+                if (!isIbid(text) && (!range || citesCurrentEntry(range, text))) {
                     if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
                         return shortenedReference;
                     scope.refresh();
@@ -557,6 +564,9 @@ InserterFootnoteEndnote::SameEntryScopeHold::SameEntryScopeHold(InserterFootnote
     if (inserter_.mSameEntry.held)
         return;
     outer_ = true;
+    // Nothing in the walk changes the output type: the collection it
+    // stands for is read once.
+    inserter_.mSameEntry.heldNotes = inserter_.documentNotes();
     inserter_.mSameEntry.held = true;
     refresh();
 }
@@ -567,6 +577,7 @@ InserterFootnoteEndnote::SameEntryScopeHold::~SameEntryScopeHold()
         return;
     inserter_.mSameEntry.held = false;
     inserter_.mSameEntry.heldScope.clear();
+    inserter_.mSameEntry.heldNotes.reset();
 }
 
 void InserterFootnoteEndnote::SameEntryScopeHold::refresh()
@@ -577,15 +588,22 @@ void InserterFootnoteEndnote::SameEntryScopeHold::refresh()
 
 bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange)
 {
+    return citesCurrentEntry(noteRange, noteRange ? noteRange->Text() : QString());
+}
+
+bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange, const QString& noteText)
+{
     return trap(context(), kModule, "citesCurrentEntry", {}, this, [&] {
         const QString scope = mSameEntry.held ? mSameEntry.heldScope : model().sameEntryScope();
         if (scope.isEmpty() || !noteRange) {
             ++mSameEntry.reads;
             return model().rangeIsSameEntry(noteRange);
         }
-        if (mSameEntry.scope != scope) {
-            mSameEntry.byNote.clear();
+        // Within a walk the scope is the held text itself: no comparison of
+        // its characters.
+        if (scope.constData() != mSameEntry.scope.constData() && mSameEntry.scope != scope) {
             mSameEntry.scope = scope;
+            ++mSameEntry.scopeGeneration;
         }
         // The note's text and formatting key it; where the engine gives no
         // formatting key, its italic or underlined parts stand in the key.
@@ -594,20 +612,34 @@ bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange)
         const QChar separator(0);
         const QString formatting = noteRange->formattingKey();
         const bool found = formatting.isEmpty();
-        if (found)
+        QString key;
+        if (found) {
             decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
-        const QString key = noteRange->Text() + separator +
-                            (found ? QLatin1Char('d') + decorated + separator + subTitle : QLatin1Char('f') + formatting);
-        const auto kept = mSameEntry.byNote.constFind(key);
-        if (kept != mSameEntry.byNote.constEnd())
-            return *kept;
+            key = noteText + separator + QLatin1Char('d') + decorated + separator + subTitle;
+        } else {
+            key = noteText + separator + QLatin1Char('f') + formatting;
+        }
+        auto kept = mSameEntry.byNote.find(key);
+        if (kept != mSameEntry.byNote.end() && kept->answeredIn == mSameEntry.scopeGeneration)
+            return kept->answer;
         ++mSameEntry.reads;
-        if (!found)
-            decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
-        const bool answer = model().rangeIsSameEntry(noteRange, decorated, subTitle);
-        if (mSameEntry.byNote.size() >= kMaxKeptAnswers)
-            mSameEntry.byNote.clear();
-        mSameEntry.byNote.insert(key, answer);
+        if (kept == mSameEntry.byNote.end()) {
+            if (!found)
+                decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
+            if (mSameEntry.byNote.size() >= kMaxKeptAnswers)
+                mSameEntry.byNote.clear();
+            kept = mSameEntry.byNote.insert(key, NoteFacts{decorated, subTitle});
+        }
+        // The model may render notes while it answers: the entry is found
+        // again by its key afterwards.
+        const QString keptDecorated = kept->decorated;
+        const QString keptSubTitle = kept->subTitle;
+        const quint64 generation = mSameEntry.scopeGeneration;
+        const bool answer = model().rangeIsSameEntry(noteRange, noteText, keptDecorated, keptSubTitle);
+        if (const auto again = mSameEntry.byNote.find(key); again != mSameEntry.byNote.end()) {
+            again->answeredIn = generation;
+            again->answer = answer;
+        }
         return answer;
     });
 }

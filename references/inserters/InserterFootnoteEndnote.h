@@ -50,6 +50,13 @@ public:
         Q_UNUSED(foundSubTitle);
         return rangeIsSameEntry(theRange);
     }
+    // The same again with the range's text as the caller read it.
+    virtual bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
+                                  const QString& foundSubTitle)
+    {
+        Q_UNUSED(rangeText);
+        return rangeIsSameEntry(theRange, found, foundSubTitle);
+    }
     // Keeps the current and unsaved entries (objects and values) and puts
     // them back when the answer is released: reading an earlier note back as
     // a reference goes through the model's entries.
@@ -126,6 +133,8 @@ public:
     // while the model's sameEntryScope stays the same: a note that has not
     // changed is not read again for the same entry.
     bool citesCurrentEntry(const word::RangePtr& noteRange);
+    // The same with the note's text as FootnoteEndnoteRange gave it.
+    bool citesCurrentEntry(const word::RangePtr& noteRange, const QString& noteText);
     // How many notes were read by the model, not answered from the kept ones.
     qint64 sameEntryReads() const { return mSameEntry.reads; }
 
@@ -142,14 +151,30 @@ private:
     word::FootnotesPtr documentNotes();
     word::FootnotesPtr selectionNotes();
 
+    // What is kept of a note under its text and formatting: its italic or
+    // underlined parts (they depend on nothing else), and the model's last
+    // answer with the scope it was given in.
+    struct NoteFacts {
+        QString decorated;
+        QString subTitle;
+        quint64 answeredIn = 0;  // a scopeGeneration; 0: never answered
+        bool answer = false;
+    };
     struct SameEntryCache {
         QString scope;
-        QHash<QString, bool> byNote;
+        // Counts the scopes seen: an answer holds only in the generation it
+        // was given in, so a new entry asks the model again but the note is
+        // not searched for its decorated parts again.
+        quint64 scopeGeneration = 0;
+        QHash<QString, NoteFacts> byNote;
         qint64 reads = 0;
         // The model's scope while a walk over the notes holds it: worked
         // out once per walk, and again after the model has rendered a note.
         QString heldScope;
         bool held = false;
+        // The document's notes while a walk holds them: the output type is
+        // read once per walk, not once per note.
+        word::FootnotesPtr heldNotes;
     } mSameEntry;
     // Holds the model's sameEntryScope for citesCurrentEntry during a walk
     // over the notes; holds nest.

@@ -94,14 +94,32 @@ struct Variables : public ModuleVariables {
     // has not changed is not parsed and rendered again at each insertion. An
     // entry that changes is another key; a change of the source's scope or
     // of the inserter's kind empties it.
+    // What is kept of one entry: its keys with the scope they were read in,
+    // and whether it can be a bibliography entry at all (which its text and
+    // paragraph style decide, whatever the scope).
+    struct EntryFacts {
+        TargetPhrases keys;
+        quint64 keysIn = 0;   // a scopeGeneration; 0: no keys kept
+        qint8 possible = -1;  // -1: not asked yet
+    };
     struct SortKeyCache {
         QString scope;
-        QHash<QString, TargetPhrases> byEntry;
+        // Counts the scopes seen: keys hold only in the generation they were
+        // read in; the rest of what is kept of an entry holds in any.
+        quint64 scopeGeneration = 0;
+        QHash<QString, EntryFacts> byEntry;
+        // The name of Heading 1 the kept answers of `possible` were given
+        // under: another name drops them.
+        QString possibleUnder;
         qint64 reads = 0;  // keys worked out, not taken from the cache
         // The source's scope while a walk over the entries holds it
         // (SortKeyScopeHold): worked out once per walk, not once per entry.
         QString heldScope;
         bool held = false;
+        // The held scope with the inserter's kind, for the inserter it was
+        // made for (null until a walk first needs it).
+        QString heldWhole;
+        const void* heldFor = nullptr;
     } mSortKeys;
 
     void dumpModuleVariables(DumpVariables& d) const override;
@@ -145,6 +163,19 @@ void SetWorkingRangeToEnd();
 void trimTrailingCarriageReturns();
 bool StyleIsHeading1(const word::StylePtr& Style);
 bool isPossibleBibliographyEntry(const word::RangePtr& entry);
+// What a walk over the entries reads of one paragraph, once, for both
+// questions below: its text and the key under which its facts are kept.
+struct EntryReading {
+    QString text;
+    QString key;             // empty: nothing is kept
+    bool formatted = false;  // the key holds the engine's formatting key
+    bool scoped = false;     // the source gives a scope: keys are kept
+    QString decorated;       // the italic or underlined parts, once found
+    QString subTitle;
+    bool found = false;
+};
+EntryReading readEntry(const word::RangePtr& entry);
+bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading& reading);
 void SetRangeToEndOfBibliography(word::RangePtr& theRange);
 void AddCRToEndOfTheDocument(word::RangePtr& theRange);
 bool inLastSection(const word::RangePtr& theRange);
@@ -175,6 +206,7 @@ private:
 };
 // A null theRange reads the cache of the paragraph passed last.
 QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
+QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, EntryReading& reading);
 QString getAuthorStr(QString str, const QString& tokenizer);
 // The text of an entry before its tokenizer (its title or year), cleaned as
 // getAuthorStr cleans it before rendering it as an author.

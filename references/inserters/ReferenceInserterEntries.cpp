@@ -49,32 +49,6 @@ void removeTrailing(QString& str, const QString& postFix)
 // More entries than a bibliography holds: a cache past it starts again.
 constexpr qsizetype kMaxKeptSortKeys = 50000;
 
-// The key under which the keys of the entry in theRange are kept: its text
-// and its formatting (what the title is read from), under the source's
-// scope and the inserter's kind; empty when nothing is kept. Where the
-// engine gives the range no formatting key, the italic or underlined parts
-// themselves stand in the key, and are given back in decorated and subTitle
-// (found is then true).
-QString sortKeyCacheKey(const word::RangePtr& theRange, const QString& text, QString& decorated, QString& subTitle,
-                        bool& found)
-{
-    Variables& v = variables();
-    QString scope = v.mSortKeys.held ? v.mSortKeys.heldScope : bibliographySource().sortKeyScope();
-    if (scope.isEmpty() || !v.mImplementor)
-        return QString();
-    scope += QLatin1Char('|') + QLatin1String(typeid(*v.mImplementor).name());
-    if (v.mSortKeys.scope != scope) {
-        v.mSortKeys.byEntry.clear();
-        v.mSortKeys.scope = scope;
-    }
-    const QChar separator(0);
-    if (const QString formatting = theRange->formattingKey(); !formatting.isEmpty())
-        return text + separator + QLatin1Char('f') + formatting;
-    decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, subTitle);
-    found = true;
-    return text + separator + QLatin1Char('d') + decorated + separator + subTitle;
-}
-
 }  // namespace
 
 SortKeyScopeHold::SortKeyScopeHold()
@@ -94,7 +68,64 @@ SortKeyScopeHold::~SortKeyScopeHold()
     Variables& v = variables();
     v.mSortKeys.held = false;
     v.mSortKeys.heldScope.clear();
+    v.mSortKeys.heldWhole = QString();
+    v.mSortKeys.heldFor = nullptr;
 }
+
+EntryReading readEntry(const word::RangePtr& entry)
+{
+    Variables& v = variables();
+    EntryReading r;
+    r.text = entry->Text();
+    // The keys depend on the source's scope and the inserter's kind; a walk
+    // that holds the scope works the whole of it out once.
+    auto whole = [&v](QString scope) {
+        if (!scope.isEmpty() && v.mImplementor)
+            scope += QLatin1Char('|') + QLatin1String(typeid(*v.mImplementor).name());
+        return scope;
+    };
+    QString scope;
+    if (!v.mSortKeys.held) {
+        scope = whole(bibliographySource().sortKeyScope());
+    } else {
+        if (v.mSortKeys.heldFor != v.mImplementor.get() || v.mSortKeys.heldWhole.isNull()) {
+            v.mSortKeys.heldWhole = whole(v.mSortKeys.heldScope);
+            v.mSortKeys.heldFor = v.mImplementor.get();
+        }
+        scope = v.mSortKeys.heldWhole;
+    }
+    if (!scope.isEmpty() && v.mImplementor) {
+        if (scope.constData() != v.mSortKeys.scope.constData() && v.mSortKeys.scope != scope) {
+            v.mSortKeys.scope = scope;
+            ++v.mSortKeys.scopeGeneration;
+        }
+        r.scoped = true;
+    }
+    // The entry's text and formatting (what the title and the style are
+    // read from) key it. Where the engine gives the range no formatting
+    // key, the italic or underlined parts themselves stand in the key for
+    // the keys (not for the style, which they do not tell): they are
+    // searched only when the keys are asked for (keyByDecoration).
+    if (const QString formatting = entry->formattingKey(); !formatting.isEmpty()) {
+        r.key = r.text + QChar(0) + QLatin1Char('f') + formatting;
+        r.formatted = true;
+    }
+    return r;
+}
+
+namespace {
+
+void keyByDecoration(const word::RangePtr& entry, EntryReading& r)
+{
+    if (!r.scoped || !r.key.isEmpty())
+        return;
+    r.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), entry, r.subTitle);
+    r.found = true;
+    const QChar separator(0);
+    r.key = r.text + separator + QLatin1Char('d') + r.decorated + separator + r.subTitle;
+}
+
+}  // namespace
 
 int compareText(const QString& a, const QString& b)
 {
@@ -241,9 +272,10 @@ void FindAuthorEntry()
         const int count = paragraphs->Count();
         for (int i = 1; i <= count; ++i) {
             word::RangePtr paragraphRange = paragraphs->Item(i)->Range();
-            if (!isPossibleBibliographyEntry(paragraphRange))
+            EntryReading reading = readEntry(paragraphRange);
+            if (!isPossibleBibliographyEntry(paragraphRange, reading))
                 continue;
-            const QString authorEntry = ComparisonWord(0, paragraphRange);
+            const QString authorEntry = ComparisonWord(0, paragraphRange, reading);
             if (!IsElidedAuthor(authorEntry) && LessThanOrEqual(findStr, authorEntry)) {
                 v.mWorkingRange = paragraphRange;
                 return;
@@ -268,9 +300,11 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
                     word::RangePtr stoppedAt;
                     for (qint16 i = 1; i <= paragraphCount && !stoppedAt; ++i) {
                         word::RangePtr entryRange = paragraphs->Item(i)->Range();
-                        if (!isPossibleBibliographyEntry(entryRange))
+                        EntryReading reading = readEntry(entryRange);
+                        if (!isPossibleBibliographyEntry(entryRange, reading))
                             continue;
-                        if (LessThan(firstKey, entryRange)) {
+                        ComparisonWord(firstKey, entryRange, reading);
+                        if (LessThan(firstKey)) {
                             bothStrsAreEqual = false;
                             stoppedAt = entryRange;
                             break;
@@ -326,40 +360,57 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
 {
     Variables& v = variables();
     return trap(context(), kModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
-        if (theRange) {
-            const QString text = theRange->Text();
-            QString decorated, subTitle;
-            bool found = false;
-            const QString entryKey = sortKeyCacheKey(theRange, text, decorated, subTitle, found);
-            if (!entryKey.isEmpty()) {
-                const auto kept = v.mSortKeys.byEntry.constFind(entryKey);
-                if (kept != v.mSortKeys.byEntry.constEnd()) {
-                    v.mComparisonWords = *kept;
-                    return keyAt(v.mComparisonWords, compareCommand);
-                }
+        if (!theRange)
+            return keyAt(v.mComparisonWords, compareCommand);
+        EntryReading reading = readEntry(theRange);
+        return ComparisonWord(compareCommand, theRange, reading);
+    });
+}
+
+QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, EntryReading& reading)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
+        keyByDecoration(theRange, reading);
+        const bool kept = reading.scoped && !reading.key.isEmpty();
+        if (kept) {
+            const auto facts = v.mSortKeys.byEntry.constFind(reading.key);
+            if (facts != v.mSortKeys.byEntry.constEnd() && facts->keysIn == v.mSortKeys.scopeGeneration) {
+                v.mComparisonWords = facts->keys;
+                return keyAt(v.mComparisonWords, compareCommand);
             }
-            ++v.mSortKeys.reads;
-            if (!entryKey.isEmpty() && !found)
-                decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, subTitle);
-            // The parts found for the key serve the title: the paragraph's
-            // formatting is searched once.
-            v.mComparisonWords[2] = entryKey.isEmpty()
-                                        ? bibliographySource().FindTitleInBibliographyRange(theRange)
-                                        : bibliographySource().FindTitleInBibliographyText(text, decorated, subTitle);
-            RemoveArticleFromTitle(v.mComparisonWords[2]);
-            const qint32 following = v.mImplementor->splitterToGetAuthor(text, v.mComparisonWords[1]);
-            const QString tokenizer = keyAt(v.mComparisonWords, following);
-            // An entry without an author begins with its title, and sorts by
-            // it, as a new reference without an author does (Initialize).
-            if (entryHasNoAuthor(text, tokenizer, v.mComparisonWords[2]))
-                v.mComparisonWords[0] = v.mComparisonWords[2];
-            else
-                v.mComparisonWords[0] = getAuthorStr(text, tokenizer);
-            if (!entryKey.isEmpty()) {
+        }
+        ++v.mSortKeys.reads;
+        const quint64 generation = v.mSortKeys.scopeGeneration;
+        const QString& text = reading.text;
+        if (kept && !reading.found) {
+            reading.decorated =
+                CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, reading.subTitle);
+            reading.found = true;
+        }
+        // The parts found for the key serve the title: the paragraph's
+        // formatting is searched once.
+        v.mComparisonWords[2] =
+            kept ? bibliographySource().FindTitleInBibliographyText(text, reading.decorated, reading.subTitle)
+                 : bibliographySource().FindTitleInBibliographyRange(theRange);
+        RemoveArticleFromTitle(v.mComparisonWords[2]);
+        const qint32 following = v.mImplementor->splitterToGetAuthor(text, v.mComparisonWords[1]);
+        const QString tokenizer = keyAt(v.mComparisonWords, following);
+        // An entry without an author begins with its title, and sorts by
+        // it, as a new reference without an author does (Initialize).
+        if (entryHasNoAuthor(text, tokenizer, v.mComparisonWords[2]))
+            v.mComparisonWords[0] = v.mComparisonWords[2];
+        else
+            v.mComparisonWords[0] = getAuthorStr(text, tokenizer);
+        if (kept) {
+            auto facts = v.mSortKeys.byEntry.find(reading.key);
+            if (facts == v.mSortKeys.byEntry.end()) {
                 if (v.mSortKeys.byEntry.size() >= kMaxKeptSortKeys)
                     v.mSortKeys.byEntry.clear();
-                v.mSortKeys.byEntry.insert(entryKey, v.mComparisonWords);
+                facts = v.mSortKeys.byEntry.insert(reading.key, Variables::EntryFacts{});
             }
+            facts->keys = v.mComparisonWords;
+            facts->keysIn = generation;
         }
         return keyAt(v.mComparisonWords, compareCommand);
     });

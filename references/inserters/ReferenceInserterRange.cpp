@@ -30,6 +30,9 @@ constexpr int kHeading1 = -2;
 // search settles for the end of the document.
 constexpr int kMaxRestarts = 3;
 
+// More entries than a bibliography holds: what is kept past it starts again.
+constexpr qsizetype kMaxKeptEntryFacts = 50000;
+
 const QString kReferences = QStringLiteral("References");
 const QString kReferencesEnd = QStringLiteral("ReferencesEnd");
 
@@ -271,6 +274,43 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry)
         if (lower.isEmpty() || isHeadingWord(lower))
             return false;
         return !StyleIsHeading1(entry->Style());
+    });
+}
+
+bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading& reading)
+{
+    Variables& v = variables();
+    return trap(context(), kModule, "isPossibleBibliographyEntry", {}, &v, [&] {
+        // The text and the formatting key, which covers the paragraph's
+        // format, so its style, and the styles' state, decide the answer
+        // with the name of Heading 1 compared with: it is kept with the
+        // entry's other facts while that name stays.
+        auto judged = [&] {
+            const QString lower = trimmedLower(reading.text);
+            if (lower.isEmpty() || isHeadingWord(lower))
+                return false;
+            return !StyleIsHeading1(entry->Style());
+        };
+        if (!reading.formatted)
+            return judged();
+        if (v.name.isEmpty())
+            v.name = heading1Name();
+        if (v.mSortKeys.possibleUnder != v.name) {
+            for (Variables::EntryFacts& kept : v.mSortKeys.byEntry)
+                kept.possible = -1;
+            v.mSortKeys.possibleUnder = v.name;
+        }
+        auto facts = v.mSortKeys.byEntry.find(reading.key);
+        if (facts != v.mSortKeys.byEntry.end() && facts->possible >= 0)
+            return facts->possible == 1;
+        const bool possible = judged();
+        if (facts == v.mSortKeys.byEntry.end()) {
+            if (v.mSortKeys.byEntry.size() >= kMaxKeptEntryFacts)
+                v.mSortKeys.byEntry.clear();
+            facts = v.mSortKeys.byEntry.insert(reading.key, Variables::EntryFacts{});
+        }
+        facts->possible = possible ? 1 : 0;
+        return possible;
     });
 }
 

@@ -232,6 +232,9 @@ public:
     // The same with the italic or underlined parts of the range already
     // found (FindDecoratedComponent: found, and foundSubTitle its out part).
     bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& found, const QString& foundSubTitle);
+    // The same with theRange's text as the caller read it.
+    bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
+                          const QString& foundSubTitle);
 
     // ---- Inside the library and for tests
     const ModelWrapperPtr& currentItem() const { return mCurrentItem; }

@@ -115,8 +115,17 @@ bool KwRefModel::rangeIsSameEntry(const word::RangePtr& theRange, const QString&
     return trap(context(), kKwRefModelModule, "rangeIsSameEntry", {}, this, [&] {
         if (!theRange)
             throw Error::objectNotSet(QStringLiteral("KwRefModel"));
+        return rangeIsSameEntry(theRange, theRange->Text(), found, foundSubTitle);
+    });
+}
+
+bool KwRefModel::rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
+                                  const QString& foundSubTitle)
+{
+    return trap(context(), kKwRefModelModule, "rangeIsSameEntry", {}, this, [&] {
+        if (!theRange)
+            throw Error::objectNotSet(QStringLiteral("KwRefModel"));
         // The tests run from the cheapest; the first that fails answers.
-        const QString rangeText = theRange->Text();
         const QString Text = vb::Trim(rangeText);
         if (mEqualsTitle) {
             if (mTitleIsItalicized) {

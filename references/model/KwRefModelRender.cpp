@@ -207,16 +207,18 @@ bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
             return false;
         const QString author = entry.author();
         const QString ownKey = KeyStr(entry, 1);
-        const VariantArray keys = mReferenceItems->Keys();
-        for (qint32 i = keys.lBound(); keys.size() > 0 && i <= keys.uBound(); ++i) {
-            const QString key = keys(i).toString();
-            const ModelWrapperPtr stored = storedItem(key);
+        // Each key with its record as the dictionary holds them: no look-up
+        // and no copy of the list per stored record.
+        bool found = false;
+        mReferenceItems->forEach([&](const Variant& keyValue, const Variant& item) {
+            const QString key = keyValue.toString();
+            const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
             // Exact text: other capitals are another author; two empty
             // authors are the same one.
-            if (stored && stored->author() == author && key != ownKey)
-                return true;
-        }
-        return false;
+            found = stored && stored->author() == author && key != ownKey;
+            return !found;
+        });
+        return found;
     });
 }
 

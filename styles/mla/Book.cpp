@@ -300,7 +300,7 @@ QString Book::getWebString()
     return trap(context(), kModule, "getWebString", {}, this, [&] {
         const QString site = super().WebSite();
         // A site stored without a scheme is an "http://" address.
-        if (site.isEmpty() || CommonTestingFunctions::hasScheme(site))
+        if (site.isEmpty() || quillo::CommonTestingFunctions::hasScheme(site))
             return site;
         return QStringLiteral("http://") + site;
     });

@@ -6,6 +6,9 @@
 //     auto style = ObjectFactory::instance().create("QuilloFormatMLA.Main2");
 #include "platform/automation/Error.h"
 #include "platform/automation/LibraryContext.h"
+#include "platform/automation/Object.h"
+
+#include <memory>
 
 namespace quillo {
 class ObjectFactory;
@@ -27,5 +30,18 @@ LibraryContext& context();
 // The error of a part of the style that this build does not have yet
 // (429, "The MLA ... are not available yet").
 Error notAvailableYet(const char* what);
+
+// An object the style configures as the interface the step needs: error 91
+// when there is none, 438 (naming `member`) when it is of another kind.
+template <class T>
+std::shared_ptr<T> requiredAs(const ObjectPtr& object, const char* member = "Reset")
+{
+    if (!object)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    auto typed = std::dynamic_pointer_cast<T>(object);
+    if (!typed)
+        throw Error::notSupported(QString::fromLatin1(member), QString::fromLatin1(kLibraryName));
+    return typed;
+}
 
 }  // namespace quillo::mla

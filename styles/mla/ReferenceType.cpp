@@ -9,22 +9,28 @@
 #include "services/string/Main2.h"
 #include "styles/mla/Book.h"
 #include "styles/mla/Library.h"
+#include "styles/mla/Periodical.h"
 
 namespace quillo::mla {
 
 namespace {
 
-constexpr qint16 kBookKind = 0;
+// The kinds the style makes so far, by number (0 book, 1 periodical).
+using KindMaker = ObjectPtr (*)();
+const KindMaker kKindMakers[] = {
+    [] { return ObjectPtr(std::make_shared<Book>()); },
+    [] { return ObjectPtr(std::make_shared<Periodical>()); },
+};
 
 }  // namespace
 
-bool buildsReferenceKind(qint16 whichType) { return whichType == kBookKind; }
+bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType < qint16(std::size(kKindMakers)); }
 
 ObjectPtr createReferenceKind(qint16 whichType)
 {
     if (!buildsReferenceKind(whichType))
         throw notAvailableYet("reference kinds");
-    return std::make_shared<Book>();
+    return kKindMakers[whichType]();
 }
 
 }  // namespace quillo::mla
@@ -55,24 +61,7 @@ std::shared_ptr<reference::IPageTemplate> pageTemplate(const QList<ObjectPtr>& o
 {
     if (kPageTemplate >= outputTemplates.size())
         throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
-    const ObjectPtr& object = outputTemplates.at(kPageTemplate);
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto typed = std::dynamic_pointer_cast<reference::IPageTemplate>(object);
-    if (!typed)
-        throw Error::notSupported(QStringLiteral("isPage"), QString::fromLatin1(kLibraryName));
-    return typed;
-}
-
-template <class T>
-std::shared_ptr<T> citationTemplate(const ObjectPtr& object)
-{
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::notSupported(QStringLiteral("Reset"), QString::fromLatin1(kLibraryName));
-    return typed;
+    return requiredAs<reference::IPageTemplate>(outputTemplates.at(kPageTemplate), "isPage");
 }
 
 }  // namespace
@@ -83,7 +72,7 @@ void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool
          [&] {
              // useWebsiteWhenNoAuthorAndDate, journalCentric and PSEPR keep
              // the template's defaults.
-             citationTemplate<reference::IOutputTemplateCitation>(theCitationOutputTemplate)
+             requiredAs<reference::IOutputTemplateCitation>(theCitationOutputTemplate)
                  ->Reset({
                      .SEPAR = QStringLiteral(" "),
                      .useNoDate = false,

@@ -13,10 +13,10 @@
 
 namespace quillo::mla {
 
-// A new reference class of the kind: the book (0); error 429 for a kind
-// this build does not have yet.
+// A new reference class of the kind: the book (0), the periodical (1);
+// error 429 for a kind this build does not have yet.
 ObjectPtr createReferenceKind(qint16 whichType);
-// Whether createReferenceKind makes the kind (the book only, so far).
+// Whether createReferenceKind makes the kind (0 and 1, so far).
 bool buildsReferenceKind(qint16 whichType);
 
 }  // namespace quillo::mla

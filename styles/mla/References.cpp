@@ -11,19 +11,6 @@ namespace {
 
 const Module kModule("FormatterImplementation");
 
-// The settings or a template as the interface the step needs: 91 when there
-// is none, 438 when it is of another kind.
-template <class T>
-std::shared_ptr<T> required(const ObjectPtr& object)
-{
-    if (!object)
-        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
-        throw Error::notSupported(QStringLiteral("Reset"), QString::fromLatin1(kLibraryName));
-    return typed;
-}
-
 // The template indices (field type codes) this style configures.
 enum : qint16 {
     kAuthor = 0,
@@ -42,17 +29,17 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     Frame f(context(), kModule, "getKwRefMetaData");
     auto templ = [&](qint16 index) {
-        return required<styles::IKwRefFormatterSettings>(formatterSettings)->OutputTemplates(index);
+        return requiredAs<styles::IKwRefFormatterSettings>(formatterSettings)->OutputTemplates(index);
     };
     f.run([&] {
-        auto switches = required<styles::IKwRefStyleSwitches>(formatterSettings);
+        auto switches = requiredAs<styles::IKwRefStyleSwitches>(formatterSettings);
         switches->setIsSeasonFirst(true);
         switches->setSameAuthorPrefixInReferenceList(QStringLiteral("---"));
     });
     // Four or more authors shorten to the first and et al. everywhere;
     // three are listed in full.
     f.run([&] {
-        required<styles::IOutputTemplateAuthor>(templ(kAuthor))
+        requiredAs<styles::IOutputTemplateAuthor>(templ(kAuthor))
             ->Reset({
                 .supportAnonAndPseudoAuthors = true,
                 .editorTags = QStringLiteral("comp.,ed.,trans."),
@@ -77,7 +64,7 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
             });
     });
     f.run([&] {
-        required<styles::IOutputTemplateTitle>(templ(kTitle))
+        requiredAs<styles::IOutputTemplateTitle>(templ(kTitle))
             ->Reset({
                 .useItalicFont = true,
                 .squareBracketsForTranslation = true,
@@ -91,7 +78,7 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
             });
     });
     f.run([&] {
-        required<styles::IOutputTemplatePublisher>(templ(kPublisher))
+        requiredAs<styles::IOutputTemplatePublisher>(templ(kPublisher))
             ->Reset({
                 .useAdvancedOptions = false,
                 .usePublisherUnknown = false,
@@ -101,7 +88,7 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
             });
     });
     f.run([&] {
-        required<styles::IOutputTemplateYear>(templ(kYear))
+        requiredAs<styles::IOutputTemplateYear>(templ(kYear))
             ->Reset({
                 .supportForthcoming = false,
                 .supportYearGuess = true,
@@ -111,7 +98,7 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
             });
     });
     f.run([&] {
-        required<styles::IOutputTemplatePage>(templ(kPage))
+        requiredAs<styles::IOutputTemplatePage>(templ(kPage))
             ->Reset({
                 .shortenedPage = true,
                 .supportsDOI = false,
@@ -126,7 +113,7 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
             });
     });
     f.run([&] {
-        required<styles::IOutputTemplateEdition>(templ(kEdition))
+        requiredAs<styles::IOutputTemplateEdition>(templ(kEdition))
             ->Reset({
                 .yearFirst = true,
                 .yearPrefix = QString(),
@@ -146,14 +133,14 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
     const auto supportSeries = Array<bool>::fromList({true, false, true, false, false, false});
     const auto supportMultiVol = Array<bool>::fromList({true, false, true, false, true, true});
     f.run([&] {
-        required<styles::IOutputTemplateMultiVol>(templ(kMultiVol))
+        requiredAs<styles::IOutputTemplateMultiVol>(templ(kMultiVol))
             ->Reset(QStringLiteral(". "), supportSeries, supportMultiVol, /*titlePrefix*/ QStringLiteral(". "),
                     /*titleFontType*/ 1, /*numberPrefix*/ QString(), /*volumeFootnotePrefix*/ QStringLiteral("vol."),
                     /*authorFootnotePrefix*/ QStringLiteral("Ed."),
                     /*authorBibliographyPrefix*/ QStringLiteral("Ed."), /*prefixedVols*/ false);
     });
     f.run([&] {
-        required<styles::IOutputTemplateSeries>(templ(kSeries))
+        requiredAs<styles::IOutputTemplateSeries>(templ(kSeries))
             ->Reset(/*useDots*/ false, /*shortenedNumericSuffix*/ false);
     });
 }

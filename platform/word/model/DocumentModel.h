@@ -210,8 +210,12 @@ public:
     // The list numbers last computed (see Numbering.cpp).
     std::shared_ptr<void> numberingCache;
     // The document variables as last read, sorted and indexed (see
-    // om/Variables.cpp).
+    // om/Variables.cpp); it holds while settingsEdits stays the same.
     std::shared_ptr<void> variablesCache;
+    // Changes of the settings part made other than through the variables'
+    // own writes (a snapshot put back parses it anew): what the index of
+    // the variables must be made again after.
+    quint64 settingsEdits = 0;
     // Set when a field result was computed without the pages it needs (a
     // table of contents without a layout): the saved file asks Word to
     // refresh its fields.

@@ -216,6 +216,10 @@ QString visibleText(const Story& story, int from, int to, bool includeFieldCodes
     // Nothing hidden: the characters as they stand, a cell mark after its
     // paragraph mark.
     if (hidden.empty()) {
+        story.appendText(from, to, out);
+        if (!out.contains(QChar(ch::CellMark)))
+            return out;
+        out.clear();
         for (int i = from; i < to; ++i) {
             if (text(i) == QChar(ch::CellMark))
                 out += QChar(ch::ParagraphMark);

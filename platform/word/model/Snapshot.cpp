@@ -122,6 +122,7 @@ void DocumentModel::restoreState(const State& s)
     };
     package_ = s.package;
     restoreXml(settings_, settingsLoaded_, s.settings);
+    ++settingsEdits;
     restoreXml(styles_, stylesLoaded_, s.styles);
     restoreXml(core_, coreLoaded_, s.core);
     restoreXml(app_, appLoaded_, s.app);

@@ -140,6 +140,18 @@ public:
     }
     int length() const { return int(size_t(text_.size()) - gapLength_); }
     QChar at(int pos) const { return text_.at(qsizetype(slot(pos))); }
+    // Appends the characters [from, to) to out in at most two copies,
+    // leaving the gap where it is (0 <= from <= to <= length()).
+    void appendText(int from, int to, QString& out) const
+    {
+        const size_t a = size_t(from), b = size_t(to);
+        if (b <= gapStart_ || a >= gapStart_) {
+            out.append(text_.constData() + slot(from), qsizetype(b - a));
+            return;
+        }
+        out.append(text_.constData() + a, qsizetype(gapStart_ - a));
+        out.append(text_.constData() + gapStart_ + gapLength_, qsizetype(b - gapStart_));
+    }
     const CharAttr& attr(int pos) const { return attrs_[slot(pos)]; }
     CharAttr& attr(int pos) { return attrs_[slot(pos)]; }
 

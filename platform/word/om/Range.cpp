@@ -18,6 +18,7 @@
 #include "platform/word/om/Selection.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -491,13 +492,15 @@ QString Range::formattingKey() const
     const int to = std::min(End(), st.length());
     // Numbers go in as two 16-bit halves each: the key is compared, never
     // read.
-    QString key;
+    // Made in a buffer on the stack (room for the header and a few dozen
+    // stretches) and copied into the key once.
+    QVarLengthArray<char16_t, 256> key;
     auto put = [&key](quint64 n) {
         do {
-            key += QChar(char16_t(n & 0xffff));
+            key.append(char16_t(n & 0xffff));
             n >>= 16;
         } while (n != 0);
-        key += QChar(char16_t(0xffff));
+        key.append(char16_t(0xffff));
     };
     // The document, the styles' state and the story, then one entry per
     // stretch of characters alike: its run format, hyperlink, the paragraph
@@ -537,7 +540,7 @@ QString Range::formattingKey() const
     }
     if (stretch > 0)
         put(quint64(stretch));
-    return key;
+    return QString(reinterpret_cast<const QChar*>(key.constData()), key.size());
 }
 
 void Range::setStyle(const StylePtr& style)

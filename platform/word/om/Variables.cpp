@@ -37,7 +37,7 @@ struct VariableIndex {
     };
     using Entries = std::multimap<QString, Entry, NameLess>;
 
-    quint64 formatEdits = 0;
+    quint64 settingsEdits = 0;
     const pugi::xml_document* settings = nullptr;
     Entries entries;
 
@@ -69,13 +69,16 @@ VariableIndex& variableIndex(Document& doc)
     model::DocumentModel& m = doc.model();
     const pugi::xml_document& settings = m.settingsXml();
     auto index = std::static_pointer_cast<VariableIndex>(m.variablesCache);
-    if (!index || index->formatEdits != m.formatEdits || index->settings != &settings) {
+    // Other edits of the document (text, formats, notes) leave the variables
+    // alone: the index is made again only after the settings part changed
+    // under it, not once per edit.
+    if (!index || index->settingsEdits != m.settingsEdits || index->settings != &settings) {
         index = std::make_shared<VariableIndex>();
         for (pugi::xml_node v : settings.document_element().child("w:docVars").children("w:docVar")) {
             const QString name = xml::unescapeControl(xml::attr(v, "w:name"));
             index->entries.emplace(name, VariableIndex::Entry{name, xml::unescapeControl(xml::attr(v, "w:val")), v});
         }
-        index->formatEdits = m.formatEdits;
+        index->settingsEdits = m.settingsEdits;
         index->settings = &settings;
         m.variablesCache = index;
     }
@@ -124,7 +127,6 @@ void Variables::write(Document& doc, const QString& name, const std::optional<QS
         index.changed();
     }
     doc.model().formatEdits++;
-    index.formatEdits = doc.model().formatEdits;
 }
 
 QString Variable::Value() const

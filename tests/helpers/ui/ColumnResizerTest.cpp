@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace quillo;
 
 namespace {
@@ -130,6 +133,75 @@ TEST_F(Resizer, SortedInsertionOfManyRowsPlacesEachAsTheWalkDoes)
                 add({descending ? "0" : "zzz", "", ""}, 2, 0, false);
             }
         }
+    }
+}
+
+TEST_F(Resizer, SortedInsertionFollowsRowsComingAndGoingAroundTheSortedOnes)
+{
+    // Where the walk from position `from` puts a text: before the first row
+    // it sorts before (upper-cased), else at the end.
+    auto walked = [&](const QString& text, int from) {
+        int at = from;
+        const bool descending = list.sortOrder() == Qt::DescendingOrder;
+        for (; at <= list.rowCount(); ++at) {
+            const int order = QString::compare(text.toUpper(), list.row(at)->text(0).toUpper());
+            if (descending ? order > 0 : order < 0)
+                break;
+        }
+        return at;
+    };
+    auto placed = [&](const QString& text, qint16 header) {
+        const int expected = walked(text, header + 1);
+        EXPECT_EQ(add({text, "", ""}, -1, header, true), expected) << text.toStdString();
+    };
+    // A heading row that sorts after every row below it, then rows in order.
+    add({"zzz heading", "", ""}, 1, 0, false);
+    for (const char* t : {"b", "d", "f", "h", "j", "l", "n"})
+        placed(QString::fromLatin1(t), 1);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        qint16 header;  // rows before the sorted ones
+        const char* text;
+    };
+    const std::vector<Step> steps = {
+        // The heading moves down into the rows after position 1: they are
+        // no longer in order from there.
+        {"a row put before the heading",
+         [&] {
+             add({"<unsaved>", "", ""}, 1, 0, false);
+         },
+         1, "e"},
+        {"the sorted rows after both", [] {}, 2, "g"},
+        {"the row before the heading gone again", [&] { list.removeRow(1); }, 1, "i"},
+        {"a sorted row removed", [&] { list.removeRow(4); }, 1, "c"},
+        {"a sorted row's text changed out of order", [&] { list.row(3)->setText(0, QStringLiteral("y")); }, 1, "k"},
+        {"the heading's text changed", [&] { list.row(1)->setText(0, QStringLiteral("0 heading")); }, 0, "m"},
+        // "_" sorts after the capitals and before the small letters.
+        {"rows out of order appended, the list sorted",
+         [&] {
+             for (const char* t : {"_under", "Zed", "abc", "a"})
+                 add({QString::fromLatin1(t), "", ""}, -1, 0, false);
+             resizer.Sort();
+         },
+         0, "_v"},
+        {"descending, sorted again",
+         [&] {
+             list.setSortOrder(Qt::DescendingOrder);
+             resizer.Sort();
+         },
+         0, "b"},
+        {"a row put first after the sort",
+         [&] {
+             add({"<unsaved>", "", ""}, 1, 0, false);
+         },
+         0, "c"},
+        {"the rows after it", [] {}, 1, "k"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        placed(QString::fromLatin1(step.text), step.header);
     }
 }
 

@@ -97,6 +97,14 @@ void expectSameStory(const model::Story& story, const PlainStory& plain)
             ends.push_back(i);
     }
     EXPECT_EQ(story.paragraphEnds(), ends);
+    // Stretches copied whole: before the gap, over it and after it.
+    for (int from = 0; from <= story.length(); from += 7) {
+        for (int to = from; to <= story.length(); to += 5) {
+            QString copied = QStringLiteral("*");
+            story.appendText(from, to, copied);
+            ASSERT_EQ(copied, QLatin1Char('*') + plain.text.mid(from, to - from)) << from << " to " << to;
+        }
+    }
 }
 
 }  // namespace

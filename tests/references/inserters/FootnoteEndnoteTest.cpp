@@ -160,6 +160,59 @@ TEST_F(FootnoteEndnote, SameWorkAnswersAreKeptUntilTheNoteOrTheWorkChanges)
     EXPECT_EQ(footnoteErrorsOf(*errors), QString());
 }
 
+// A note's italic parts are found once and go to the model with its text
+// whichever work is cited; a change of the note's formatting finds them again.
+TEST_F(FootnoteEndnote, ANoteKeepsItsItalicPartsFromOneCitedWorkToTheNext)
+{
+    struct Recording : NoteStandInModel {
+        QStringList heard;
+        bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
+                              const QString& foundSubTitle) override
+        {
+            heard << rangeText + QLatin1Char('|') + found + QLatin1Char('|') + foundSubTitle;
+            return NoteStandInModel::rangeIsSameEntry(theRange);
+        }
+    };
+    auto recording = std::make_shared<Recording>();
+    recording->keepsAnswers = true;
+    noteModel = recording;
+    reference::InserterFootnoteEndnote::setNoteModel(noteModel);
+    auto doc = documentWithNotes({QStringLiteral("Work A, 10.")});
+    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    auto note = [&] {
+        QString text;
+        return inserter->FootnoteEndnoteRange(1, text);
+    };
+    auto italic = [&](int from, int to) {
+        word::RangePtr part = note()->Duplicate();
+        part->SetRange(part->Start() + from, part->Start() + to);
+        part->Font()->setItalic(1);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const char* heard;  // what the model was told; empty: not asked
+        bool cites;
+    };
+    const std::vector<Step> steps = {
+        {"the title made italic, work A cited", [&] { italic(0, 6); }, "Work A, 10.|Work A|", true},
+        {"work B cited: asked again with the same parts", [&] { cite(QStringLiteral("B")); }, "Work A, 10.|Work A|",
+         false},
+        {"work B again: the kept answer", [] {}, "", false},
+        {"a second italic part", [&] { italic(8, 10); }, "Work A, 10.|10|Work A", false},
+        {"work A cited", [&] { cite(QStringLiteral("A")); }, "Work A, 10.|10|Work A", true},
+    };
+    cite(QStringLiteral("A"));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        recording->heard.clear();
+        EXPECT_EQ(inserter->citesCurrentEntry(note()), step.cites);
+        EXPECT_EQ(recording->heard.join(QLatin1Char(',')), QString::fromLatin1(step.heard));
+    }
+    EXPECT_EQ(footnoteErrorsOf(*errors), QString());
+}
+
 TEST_F(FootnoteEndnote, ThreeInsertionsInARowGiveTheFullNoteThenIbidNotes)
 {
     auto doc = document({QStringLiteral("T0 T1 T2 T3")});

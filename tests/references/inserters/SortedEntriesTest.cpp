@@ -317,6 +317,44 @@ TEST_F(SortedEntries, KeysReadFromAnEntryAreKeptUntilTheEntryOrTheScopeChanges)
     v.mImplementor.reset();
 }
 
+// Whether a paragraph can be an entry is kept with it, never past a change
+// of its text, its style or the name of Heading 1 it is compared with.
+TEST_F(SortedEntries, WhetherAParagraphCanBeAnEntryFollowsItsTextStyleAndTheHeadingName)
+{
+    auto doc = document({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")});
+    auto& v = RI::variables();
+    auto possible = [&] {
+        word::RangePtr entry = paragraph(doc, 1);
+        return RI::isPossibleBibliographyEntry(entry, RI::readEntry(entry));
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool possible;
+    };
+    const std::vector<Step> steps = {
+        {"an entry", [] {}, true},
+        {"the same entry again", [] {}, true},
+        {"made Heading 1", [&] { heading1(doc, 1); }, false},
+        {"compared with another heading name", [&] { v.name = QStringLiteral("Chapter Title"); }, true},
+        {"the heading name read again", [&] { v.name.clear(); }, false},
+        {"back to the body style", [&] { paragraph(doc, 1)->setStyle(-1); }, true},
+        {"its text made a bibliography heading",
+         [&] { doc->Range(0, paragraph(doc, 1)->End() - 1)->setText(QStringLiteral("Works Cited")); }, false},
+        {"and its text again", [&] { doc->Range(0, paragraph(doc, 1)->End() - 1)->setText(QStringLiteral("Adams.")); },
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(possible(), step.possible);
+        // The answer of a fresh reading of the paragraph.
+        EXPECT_EQ(RI::isPossibleBibliographyEntry(paragraph(doc, 1)), step.possible);
+    }
+    EXPECT_TRUE(errors->questions.isEmpty());
+    v.name.clear();
+}
+
 TEST_F(SortedEntries, KeysOfAnEntryAndTheirComparisons)
 {
     auto doc = document({QStringLiteral("The Baker, Bob (1999b). A Tale. Press.")});

@@ -5,6 +5,7 @@
 #include "styles/interface/Encodings.h"
 #include "styles/mla/Book.h"
 #include "styles/mla/Metadata.h"
+#include "styles/mla/Periodical.h"
 
 
 using namespace quillo;
@@ -182,11 +183,12 @@ TEST_F(MlaMetadata, ANewChapterIsEightInstructionsInOrder)
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }
 
-TEST_F(MlaMetadata, TheBookIsMadeAndTheKindsStillMissingAreOneClearError)
+TEST_F(MlaMetadata, TheBookAndPeriodicalAreMadeAndTheKindsStillMissingAreOneClearError)
 {
     mla::MlaModules modules;
     EXPECT_TRUE(std::dynamic_pointer_cast<mla::Book>(modules.createReferenceKind(0)));
-    for (qint16 kind : {1, 2, 3, 4, 5, -1}) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<mla::Periodical>(modules.createReferenceKind(1)));
+    for (qint16 kind : {2, 3, 4, 5, -1}) {
         try {
             modules.createReferenceKind(kind);
             ADD_FAILURE() << "no error for " << kind;
@@ -197,10 +199,10 @@ TEST_F(MlaMetadata, TheBookIsMadeAndTheKindsStillMissingAreOneClearError)
         }
     }
     for (qint16 k = -1; k <= 5; ++k)
-        EXPECT_EQ(style->buildsReferenceKind(k), k == 0) << k;
+        EXPECT_EQ(style->buildsReferenceKind(k), k == 0 || k == 1) << k;
 
     // Through the entry class the kinds' error reaches the layer, with its text.
-    style->ReferenceBuilder(1, nullptr);
+    style->ReferenceBuilder(2, nullptr);
     ASSERT_FALSE(errors->questions.isEmpty());
     EXPECT_EQ(errors->questions[0].number, 429);
     EXPECT_EQ(errors->questions[0].description, QStringLiteral("The MLA reference kinds are not available yet"));

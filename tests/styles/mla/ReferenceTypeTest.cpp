@@ -6,48 +6,13 @@
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "styles/mla/References.h"
 #include "styles/mla/ReferenceType.h"
+#include "tests/support/RecordingCitationTemplate.h"
 #include "tests/support/TestController.h"
 
 using namespace quillo;
 using namespace quillo::test;
 
 namespace {
-
-// Records every Reset; nothing else of the template is used by the style.
-struct RecordingCitation : reference::IOutputTemplateCitation {
-    QList<reference::CitationResetOptions> resets;
-    void Reset(const reference::CitationResetOptions& o) override { resets << o; }
-    QString AuthorOrPeriodicalTitle() const override { return {}; }
-    void setAuthorOrPeriodicalTitle(const QString&) override {}
-    QString Volume() const override { return {}; }
-    void setVolume(const QString&) override {}
-    QString Page() const override { return {}; }
-    void setPage(const QString&) override {}
-    bool EmailVersion() const override { return false; }
-    void setEmailVersion(bool) override {}
-    void Initialize(reference::IFormattedStringPtr, bool, std::shared_ptr<Dictionary>,
-                    std::shared_ptr<reference::IAuthorTemplate>, std::shared_ptr<reference::ITitleTemplate>,
-                    std::shared_ptr<reference::IMultiVolTemplate>) override
-    {
-    }
-    reference::IOutputTemplateModelPtr
-    ResetLikeModelTemplate(int, std::shared_ptr<reference::IOutputTemplateImplementor>) override
-    {
-        return nullptr;
-    }
-    void ToFormattedString(reference::IFormattedString&, reference::IReferenceRecord*, bool, bool, bool) override {}
-    QString toString(reference::IReferenceRecord*, bool, bool) override { return {}; }
-    void setYear(const QString&) override {}
-    void ToMinimalFormattedString(reference::IFormattedString&, reference::IReferenceRecord*, bool, QString,
-                                  bool) override
-    {
-    }
-    void Parse(QString&, const QString&) override {}
-    void MergeFieldsWithModel(reference::IReferenceRecord&, qint16, reference::IAuthorTemplate&,
-                              reference::IMultiVolTemplate&) override
-    {
-    }
-};
 
 struct MlaRecognition : MlaFixture {
     TestController controller{kBook};
@@ -184,7 +149,7 @@ TEST_F(MlaRecognition, CitationTemplateSetUpForEachKind)
         bool useAuthor, titleIsQuoted;
     } builders[] = {{true, false}, {true, false}, {true, false}, {false, true}, {false, false}};
     for (const auto& b : builders) {
-        auto citation = std::make_shared<RecordingCitation>();
+        auto citation = std::make_shared<RecordingCitationTemplate>();
         // A template that held other options: every option is set anew.
         citation->Reset({.SEPAR = "|", .useNoDate = true, .useWebsiteWhenNoAuthorAndDate = true,
                          .journalCentric = true, .PSEPR = ";"});
