@@ -110,14 +110,14 @@ QString withoutTrailingDelimiter(const QString& text)
 {
     return bookStrings().removeDelimiters(text, kwstring::postFixOnly);
 }
-QString withoutLeadingBlanks(const QString& text)
+QString leadingSpacesCut(const QString& text)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
         ++i;
     return text.mid(i);
 }
-QString withoutTrailingBlanks(const QString& text)
+QString trailingBlanksCut(const QString& text)
 {
     qsizetype n = text.size();
     while (n > 0 && text.at(n - 1).unicode() < 33)
@@ -138,7 +138,7 @@ bool cutEnding(QString& text, const QString& ending)
 {
     if (!text.endsWith(ending))
         return false;
-    text = withoutTrailingBlanks(text.left(text.size() - ending.size()));
+    text = trailingBlanksCut(text.left(text.size() - ending.size()));
     return true;
 }
 
@@ -527,7 +527,7 @@ void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
         }
         if (index < 1)
             index = qint32(tail.size());
-        possibleTranslator = withoutTrailingBlanks(tail.left(index));
+        possibleTranslator = trailingBlanksCut(tail.left(index));
         super().setTranslator(withoutTrailingDelimiter(possibleTranslator));
         str = withoutLeadingDelimiters(tail.mid(index));
         // "Ed. and trans." or "Comp. and trans.": the same person edited or
@@ -654,7 +654,7 @@ void Book::parseAndRemoveMultiVol(QString& str, bool isFootnote)
             return;
         }
         super().setMultiPartWork(str.left(index + 1));
-        str = withoutLeadingBlanks(str.mid(index + 1));
+        str = leadingSpacesCut(str.mid(index + 1));
     });
 }
 
@@ -692,10 +692,10 @@ void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
         QString publisher;
         QString year;
         if (index >= 0) {
-            year = withoutLeadingBlanks(facts.mid(index + 1));
-            publisher = withoutTrailingBlanks(facts.left(index));
+            year = leadingSpacesCut(facts.mid(index + 1));
+            publisher = trailingBlanksCut(facts.left(index));
         } else {
-            publisher = withoutLeadingBlanks(facts);
+            publisher = leadingSpacesCut(facts);
         }
         if (publisher.startsWith(QLatin1Char('[')) && !publisher.endsWith(QLatin1Char(']')))
             publisher += QLatin1Char(']');
