@@ -16,9 +16,9 @@ namespace {
 const QString kParseLQ = QString(QChar(0x201C));
 const QString kParseRQ = QString(QChar(0x201D));
 
-using ParsedFields = QMap<QString, QString>;
+using BookFields = QMap<QString, QString>;
 
-enum class Step {
+enum class BookStep {
     Reprint,
     Chapter,
     Title,
@@ -56,41 +56,41 @@ struct MlaBookParser : ::testing::Test {
     }
 
     // Runs one step (or the whole parse); answers the chapter step's result.
-    bool run(Step step, QString& str, QString& title, bool note)
+    bool run(BookStep step, QString& str, QString& title, bool note)
     {
         switch (step) {
-        case Step::Reprint: book->parseAndRemoveReprintEdition(str, title); break;
-        case Step::Chapter: return book->parseAndRemoveChapter(str);
-        case Step::Title: book->parseAndRemoveTitle(str, title); break;
-        case Step::Translator: book->parseAndRemoveTranslator(str, title); break;
-        case Step::Editor: book->parseAndRemoveEditor(str); break;
-        case Step::Edition: book->parseAndRemoveEdition(str); break;
-        case Step::ByEditor: book->parseAndRemoveByEditor(str); break;
-        case Step::MultiVol: book->parseAndRemoveMultiVol(str, note); break;
-        case Step::Publisher: book->parseAndRemovePublisher(str, note); break;
-        case Step::Page: book->parseAndRemovePage(str, note); break;
-        case Step::AccessDate: book->parseAndRemoveAccessDate(str); break;
-        case Step::Website: book->parseAndRemoveWebsite(str); break;
-        case Step::Entry: book->parseEntry(str, title, note); break;
+        case BookStep::Reprint: book->parseAndRemoveReprintEdition(str, title); break;
+        case BookStep::Chapter: return book->parseAndRemoveChapter(str);
+        case BookStep::Title: book->parseAndRemoveTitle(str, title); break;
+        case BookStep::Translator: book->parseAndRemoveTranslator(str, title); break;
+        case BookStep::Editor: book->parseAndRemoveEditor(str); break;
+        case BookStep::Edition: book->parseAndRemoveEdition(str); break;
+        case BookStep::ByEditor: book->parseAndRemoveByEditor(str); break;
+        case BookStep::MultiVol: book->parseAndRemoveMultiVol(str, note); break;
+        case BookStep::Publisher: book->parseAndRemovePublisher(str, note); break;
+        case BookStep::Page: book->parseAndRemovePage(str, note); break;
+        case BookStep::AccessDate: book->parseAndRemoveAccessDate(str); break;
+        case BookStep::Website: book->parseAndRemoveWebsite(str); break;
+        case BookStep::Entry: book->parseEntry(str, title, note); break;
         }
         return false;
     }
 };
 
-struct StepCase {
+struct BookStepCase {
     const char* label;
-    Step step;
+    BookStep step;
     QString str;
     QString title;
     QString subTitle;
     bool note;
     QString rest;             // what the step leaves of str
-    ParsedFields fields;      // fields written, as last written
+    BookFields fields;      // fields written, as last written
     QStringList unwritten{};  // fields the step must not write
     QString titleAfter{};     // titleStr afterwards when it changes ("" = unchanged)
 };
 
-void expectCase(MlaBookParser& t, const StepCase& c)
+void expectBookStep(MlaBookParser& t, const BookStepCase& c)
 {
     SCOPED_TRACE(c.label);
     t.record = std::make_shared<test::RecordingBookRecord>(test::mlaRecordingOptions());
@@ -114,42 +114,44 @@ void expectCase(MlaBookParser& t, const StepCase& c)
 TEST_F(MlaBookParser, ReprintChapterAndTitleSteps)
 {
     const QString doe = names(QStringLiteral("Doe, Jane."));
-    const StepCase cases[] = {
-        {"no Print.", Step::Reprint, "Doe, Jane. A Title. New York: Norton, 2000.", "A Title", "", false,
+    const BookStepCase cases[] = {
+        {"no Print.", BookStep::Reprint, "Doe, Jane. A Title. New York: Norton, 2000.", "A Title", "", false,
          "Doe, Jane. A Title. New York: Norton, 2000.", {{"EditionBook", ""}}},
-        {"a reprint statement", Step::Reprint, "Doe, Jane. A Title. New York: Norton, 2000. Print. Rpt. 1990.",
+        {"a reprint statement", BookStep::Reprint, "Doe, Jane. A Title. New York: Norton, 2000. Print. Rpt. 1990.",
          "A Title", "", false, "Doe, Jane. A Title. New York: Norton, 2000.", {{"EditionBook", "Print. Rpt. 1990."}}},
-        {"the title after Print. gives way to the subtitle", Step::Reprint,
+        {"the title after Print. gives way to the subtitle", BookStep::Reprint,
          "Doe, Jane. Emma. New York: Norton, 2000. Print. Rpt. in Collected Novels. 1990.", "Collected Novels", "Emma",
          false, "Doe, Jane. Emma. New York: Norton, 2000.",
          {{"EditionBook", "Print. Rpt. in Collected Novels. 1990."}}, {}, "Emma"},
-        {"the part of the book from the subtitle", Step::Chapter,
+        {"the part of the book from the subtitle", BookStep::Chapter,
          "Austen, Jane. Emma. Collected Novels. London: Murray, 1816.",
          "Collected Novels", "Emma", false, "Collected Novels. London: Murray, 1816.",
          {{"SubWork", "Emma"}, {"isChapter", "False"}, {"author", names("Austen, Jane.")}}},
-        {"a quoted chapter", Step::Chapter,
+        {"a quoted chapter", BookStep::Chapter,
          "Doe, Jane. " + kParseLQ + "Beginnings." + kParseRQ + " A Title. New York: Norton, 2000.", "A Title", "",
          false,
          "A Title. New York: Norton, 2000.", {{"SubWork", "Beginnings"}, {"isChapter", "True"}, {"author", doe}}},
-        {"no quotation mark and no subtitle", Step::Chapter, "Doe, Jane. A Title. New York: Norton, 2000.", "A Title",
+        {"no quotation mark and no subtitle",
+         BookStep::Chapter, "Doe, Jane. A Title. New York: Norton, 2000.", "A Title",
          "", false, "Doe, Jane. A Title. New York: Norton, 2000.", {{"SubWork", ""}, {"author", ""}}, {"isChapter"}},
-        {"the author before the title", Step::Title, "Doe, Jane. A Title. New York: Norton, 2000.", "A Title", "",
+        {"the author before the title", BookStep::Title, "Doe, Jane. A Title. New York: Norton, 2000.", "A Title", "",
          false, "New York: Norton, 2000.", {{"title", "A Title"}, {"author", doe}}},
-        {"a title with nothing after it", Step::Title, "Doe, Jane. A Title", "A Title", "", false,
+        {"a title with nothing after it", BookStep::Title, "Doe, Jane. A Title", "A Title", "", false,
          "Doe, Jane. A Title", {{"title", "A Title"}}, {"author"}},
-        {"a title that does not occur", Step::Title, "Doe, Jane. Something Else.", "A Title", "", false,
+        {"a title that does not occur", BookStep::Title, "Doe, Jane. Something Else.", "A Title", "", false,
          "Doe, Jane. Something Else.", {{"title", "A Title"}}, {"author"}},
         // An empty title splits off nothing before it and is held by any
         // reprint statement.
-        {"an empty title", Step::Title, "Doe, Jane. Something.", "", "", false, "Doe, Jane. Something.",
+        {"an empty title", BookStep::Title, "Doe, Jane. Something.", "", "", false, "Doe, Jane. Something.",
          {{"title", ""}}, {"author"}},
-        {"an empty title in a reprint statement", Step::Reprint, "Doe, Jane. Emma. Print. Rpt. 1990.", "", "Emma",
+        {"an empty title in a reprint statement", BookStep::Reprint, "Doe, Jane. Emma. Print. Rpt. 1990.", "", "Emma",
          false, "Doe, Jane. Emma.", {{"EditionBook", "Print. Rpt. 1990."}}, {}, "Emma"},
-        {"a year before the title is no author", Step::Title, "1999. A Title. New York: Norton, 2000.", "A Title", "",
+        {"a year before the title is no author",
+         BookStep::Title, "1999. A Title. New York: Norton, 2000.", "A Title", "",
          false, "New York: Norton, 2000.", {{"title", "A Title"}}, {"author"}},
     };
-    for (const StepCase& c : cases)
-        expectCase(*this, c);
+    for (const BookStepCase& c : cases)
+        expectBookStep(*this, c);
 
     // The chapter step answers whether it found a part of the book; the
     // subtitle is used up either way.
@@ -165,136 +167,141 @@ TEST_F(MlaBookParser, ReprintChapterAndTitleSteps)
 
 TEST_F(MlaBookParser, TranslatorStepAndTheEndOfTheName)
 {
-    const StepCase cases[] = {
-        {"a full name", Step::Translator, "Trans. John Smith. New York: Norton, 2000.", "A Title", "", false,
+    const BookStepCase cases[] = {
+        {"a full name", BookStep::Translator, "Trans. John Smith. New York: Norton, 2000.", "A Title", "", false,
          "New York: Norton, 2000.", {{"Translator", "John Smith"}, {"CompilerOrEditor", ""}}, {"author"}},
-        {"initials", Step::Translator, "Trans. J. R. Smith. New York: Norton, 2000.", "A Title", "", false,
+        {"initials", BookStep::Translator, "Trans. J. R. Smith. New York: Norton, 2000.", "A Title", "", false,
          "New York: Norton, 2000.", {{"Translator", "J. R. Smith"}}},
-        {"a middle initial", Step::Translator, "Trans. John R. Smith. New York: Norton, 2000.", "A Title", "", false,
+        {"a middle initial",
+         BookStep::Translator, "Trans. John R. Smith. New York: Norton, 2000.", "A Title", "", false,
          "New York: Norton, 2000.", {{"Translator", "John R. Smith"}}},
-        {"no period: the whole tail", Step::Translator, "trans. John Smith", "A Title", "", false, "",
+        {"no period: the whole tail", BookStep::Translator, "trans. John Smith", "A Title", "", false, "",
          {{"Translator", "John Smith"}}},
-        {"the name ends before the title", Step::Translator,
+        {"the name ends before the title", BookStep::Translator,
          "Trans. Ann Poe A Title. New York: Norton, 2000.", "A Title", "", false, "A Title. New York: Norton, 2000.",
          {{"Translator", "Ann Poe"}}},
-        {"no marker", Step::Translator, "New York: Norton, 2000.", "A Title", "", false, "New York: Norton, 2000.",
+        {"no marker", BookStep::Translator, "New York: Norton, 2000.", "A Title", "", false, "New York: Norton, 2000.",
          {{"Translator", ""}, {"CompilerOrEditor", ""}}},
-        {"after the title, behind a quoted chapter", Step::Translator, "A Title. Trans. X. New York: Norton, 2000.",
+        {"after the title, behind a quoted chapter", BookStep::Translator, "A Title. Trans. X. New York: Norton, 2000.",
          "A Title", "", false, "A Title. Trans. X. New York: Norton, 2000.", {{"CompilerOrEditor", ""}},
          {"Translator", "author"}},
-        {"the chapter's translator before the title", Step::Translator,
+        {"the chapter's translator before the title", BookStep::Translator,
          "Trans. Ann Poe. A Title. Ed. John Roe.", "A Title", "", false, "A Title. Ed. John Roe.",
          {{"Translator", "Ann Poe"}}},
-        {"Ed. and trans.", Step::Translator, "Ed. and trans. John Smith. New York: Norton, 2000.", "A Title", "",
+        {"Ed. and trans.", BookStep::Translator, "Ed. and trans. John Smith. New York: Norton, 2000.", "A Title", "",
          false, "New York: Norton, 2000.",
          {{"Translator", "John Smith"}, {"CompilerOrEditor", "John Smith"}, {"CompilerOrEditorComboBox", "Editor"}},
          {"author"}},
-        {"comp. and trans.", Step::Translator, "comp. and trans. John Smith. New York: Norton, 2000.", "A Title", "",
+        {"comp. and trans.",
+         BookStep::Translator, "comp. and trans. John Smith. New York: Norton, 2000.", "A Title", "",
          false, "New York: Norton, 2000.",
          {{"Translator", "John Smith"}, {"CompilerOrEditor", "John Smith"}, {"CompilerOrEditorComboBox", "Compiler"}}},
-        {"names before the marker are the author", Step::Translator, "Doe, Jane. Trans. John Smith.", "A Title", "",
+        {"names before the marker are the author", BookStep::Translator, "Doe, Jane. Trans. John Smith.", "A Title", "",
          false, "", {{"Translator", "John Smith"}, {"author", names("Doe, Jane.")}}},
     };
-    for (const StepCase& c : cases)
-        expectCase(*this, c);
+    for (const BookStepCase& c : cases)
+        expectBookStep(*this, c);
 }
 
 TEST_F(MlaBookParser, EditorEditionAndByEditorSteps)
 {
-    const StepCase cases[] = {
-        {"Ed.", Step::Editor, "Ed. Jane Doe. New York: Norton, 2000.", "", "", false, "New York: Norton, 2000.",
+    const BookStepCase cases[] = {
+        {"Ed.", BookStep::Editor, "Ed. Jane Doe. New York: Norton, 2000.", "", "", false, "New York: Norton, 2000.",
          {{"CompilerOrEditorComboBox", "Editor"}, {"CompilerOrEditor", names("Jane Doe.")}}, {"Translator", "author"}},
-        {"comp.", Step::Editor, "comp. Jane Doe", "", "", false, "",
+        {"comp.", BookStep::Editor, "comp. Jane Doe", "", "", false, "",
          {{"CompilerOrEditorComboBox", "Compiler"}, {"CompilerOrEditor", names("Jane Doe")}}},
-        {"Comp. and ed.", Step::Editor, "Comp. and ed. Jane Doe.", "", "", false, "",
+        {"Comp. and ed.", BookStep::Editor, "Comp. and ed. Jane Doe.", "", "", false, "",
          {{"CompilerOrEditorComboBox", "Comp & Editor"}, {"CompilerOrEditor", names("Jane Doe.")}}},
-        {"Ed. and trans.", Step::Editor, "Ed. and trans. Jane Doe.", "", "", false, "",
+        {"Ed. and trans.", BookStep::Editor, "Ed. and trans. Jane Doe.", "", "", false, "",
          {{"CompilerOrEditorComboBox", "Editor"}, {"CompilerOrEditor", names("Jane Doe.")},
           {"Translator", names("Jane Doe.")}}},
-        {"a marker not at the front", Step::Editor, "New York: Norton. Ed. Jane Doe.", "", "", false,
+        {"a marker not at the front", BookStep::Editor, "New York: Norton. Ed. Jane Doe.", "", "", false,
          "New York: Norton. Ed. Jane Doe.", {{"CompilerOrEditor", ""}}, {"CompilerOrEditorComboBox", "Translator"}},
-        {"an edition", Step::Edition, "2nd ed. New York: Norton, 2000.", "", "", false, "New York: Norton, 2000.",
+        {"an edition", BookStep::Edition, "2nd ed. New York: Norton, 2000.", "", "", false, "New York: Norton, 2000.",
          {{"EditionBook", edition("2nd")}}},
-        {"a year of first publication stays", Step::Edition, "1813. New York: Dover, 1995.", "", "", false,
+        {"a year of first publication stays", BookStep::Edition, "1813. New York: Dover, 1995.", "", "", false,
          "1813. New York: Dover, 1995.", {{"EditionBook", "1813"}}},
-        {"neither", Step::Edition, "New York: Norton, 2000.", "", "", false, "New York: Norton, 2000.", {},
+        {"neither", BookStep::Edition, "New York: Norton, 2000.", "", "", false, "New York: Norton, 2000.", {},
          {"EditionBook"}},
-        {"by the author, then the editor", Step::ByEditor, "By John Smith. Ed. Jane Doe. New York: Norton, 2000.", "",
+        {"by the author, then the editor",
+         BookStep::ByEditor, "By John Smith. Ed. Jane Doe. New York: Norton, 2000.", "",
          "", false, "By John Smith. New York: Norton, 2000.",
          {{"CompilerOrEditorComboBox", "Editor"}, {"CompilerOrEditor", names("Jane Doe")}}},
-        {"by the author, then a year", Step::ByEditor, "By John Smith. 1813. New York: Dover, 1995.", "", "", false,
+        {"by the author, then a year", BookStep::ByEditor, "By John Smith. 1813. New York: Dover, 1995.", "", "", false,
          "By John Smith. New York: Dover, 1995.", {{"EditionBook", "1813"}}},
-        {"not By", Step::ByEditor, "by John Smith. Ed. Jane Doe. New York: Norton, 2000.", "", "", false,
+        {"not By", BookStep::ByEditor, "by John Smith. Ed. Jane Doe. New York: Norton, 2000.", "", "", false,
          "by John Smith. Ed. Jane Doe. New York: Norton, 2000.", {}, {"CompilerOrEditor", "EditionBook"}},
     };
-    for (const StepCase& c : cases)
-        expectCase(*this, c);
+    for (const BookStepCase& c : cases)
+        expectBookStep(*this, c);
 }
 
 TEST_F(MlaBookParser, MultiVolumePublisherAndPageSteps)
 {
-    const StepCase cases[] = {
-        {"volumes before the place", Step::MultiVol, "Vol. 2. New York: Norton, 2000.", "", "", false,
+    const BookStepCase cases[] = {
+        {"volumes before the place", BookStep::MultiVol, "Vol. 2. New York: Norton, 2000.", "", "", false,
          "New York: Norton, 2000.", {{"MultiPartWork", "Vol. 2."}}},
-        {"no period before the colon", Step::MultiVol, "New York: Norton, 2000.", "", "", false,
+        {"no period before the colon", BookStep::MultiVol, "New York: Norton, 2000.", "", "", false,
          "New York: Norton, 2000.", {{"MultiPartWork", ""}}},
-        {"the colon of an address", Step::MultiVol, "Web. <http://site.org/a. b>", "", "", false,
+        {"the colon of an address", BookStep::MultiVol, "Web. <http://site.org/a. b>", "", "", false,
          "Web. <http://site.org/a. b>", {{"MultiPartWork", ""}}},
-        {"no colon", Step::MultiVol, "Vol. 2.", "", "", false, "Vol. 2.", {{"MultiPartWork", ""}}},
-        {"a note: before the parenthesis", Step::MultiVol, "vol. 2 (New York: Norton, 2000) 45.", "", "", true,
+        {"no colon", BookStep::MultiVol, "Vol. 2.", "", "", false, "Vol. 2.", {{"MultiPartWork", ""}}},
+        {"a note: before the parenthesis", BookStep::MultiVol, "vol. 2 (New York: Norton, 2000) 45.", "", "", true,
          "New York: Norton, 2000) 45.", {{"MultiPartWork", "vol. 2"}}},
-        {"a note without a parenthesis", Step::MultiVol, "vol. 2, 45.", "", "", true, "",
+        {"a note without a parenthesis", BookStep::MultiVol, "vol. 2, 45.", "", "", true, "",
          {{"MultiPartWork", "vol. 2, 45."}}},
 
-        {"place, publisher and year", Step::Publisher, "New York: Norton, 2000.", "", "", false, "",
+        {"place, publisher and year", BookStep::Publisher, "New York: Norton, 2000.", "", "", false, "",
          {{"Place", "New York"}, {"Publisher", "Norton"}, {"Year", "2000"}}},
-        {"an unclosed bracket", Step::Publisher, "New York: [Norton, 2000.", "", "", false, "",
+        {"an unclosed bracket", BookStep::Publisher, "New York: [Norton, 2000.", "", "", false, "",
          {{"Publisher", "[Norton]"}, {"Year", "2000"}}},
-        {"no date", Step::Publisher, "New York: Norton, n.d.", "", "", false, "",
+        {"no date", BookStep::Publisher, "New York: Norton, n.d.", "", "", false, "",
          {{"Publisher", "Norton"}, {"Year", "n.d."}}},
-        {"pages after the year", Step::Publisher, "New York: Norton, 2000. 45-67.", "", "", false, "45-67",
+        {"pages after the year", BookStep::Publisher, "New York: Norton, 2000. 45-67.", "", "", false, "45-67",
          {{"Year", "2000"}}},
-        {"no comma", Step::Publisher, "New York: Norton", "", "", false, "",
+        {"no comma", BookStep::Publisher, "New York: Norton", "", "", false, "",
          {{"Publisher", "Norton"}, {"Year", ""}}},
-        {"facts before Print.", Step::Publisher, "New York: Norton, 2000. Print. Rpt.", "", "", false, "Rpt.",
+        {"facts before Print.", BookStep::Publisher, "New York: Norton, 2000. Print. Rpt.", "", "", false, "Rpt.",
          {{"Publisher", "Norton"}, {"Year", "2000"}}},
-        {"the colon of an address", Step::Publisher, "12 May 2010 <http://site/page>", "", "", false,
+        {"the colon of an address", BookStep::Publisher, "12 May 2010 <http://site/page>", "", "", false,
          "12 May 2010 <http://site/page>", {{"Publisher", ""}, {"PublishDate", ""}, {"Place", ""}}},
-        {"nothing after the colon", Step::Publisher, "New York:", "", "", false, "New York:",
+        {"nothing after the colon", BookStep::Publisher, "New York:", "", "", false, "New York:",
          {{"Publisher", ""}, {"Place", ""}}},
-        {"a note", Step::Publisher, "(New York: Norton, 2000) 45, 47.", "", "", true, "45, 47.",
+        {"a note", BookStep::Publisher, "(New York: Norton, 2000) 45, 47.", "", "", true, "45, 47.",
          {{"Place", "New York"}, {"Publisher", "Norton"}, {"PublishDate", "2000"}}, {"Year"}},
 
-        {"an entry's pages", Step::Page, "45-67. Web.", "", "", false, "Web.",
+        {"an entry's pages", BookStep::Page, "45-67. Web.", "", "", false, "Web.",
          {{"Page", record->pageFullStr("45-67")}}},
-        {"an entry without pages", Step::Page, "Compare chap. 2.", "", "", false, "Compare chap. 2.", {{"Page", ""}}},
-        {"a note's pages, all of them", Step::Page, "45, 47.", "", "", true, "",
+        {"an entry without pages",
+         BookStep::Page, "Compare chap. 2.", "", "", false, "Compare chap. 2.", {{"Page", ""}}},
+        {"a note's pages, all of them", BookStep::Page, "45, 47.", "", "", true, "",
          {{"Page", record->pageFullStr("45, 47.")}}},
-        {"a note's pages, then more", Step::Page, "45, 47, see also chap. 2", "", "", true, "see also chap. 2",
+        {"a note's pages, then more", BookStep::Page, "45, 47, see also chap. 2", "", "", true, "see also chap. 2",
          {{"Page", record->pageFullStr("45, 47")}}},
-        {"a note whose first piece is no page", Step::Page, "Compare, 45", "", "", true, "Compare, 45",
+        {"a note whose first piece is no page", BookStep::Page, "Compare, 45", "", "", true, "Compare, 45",
          {{"Page", record->pageFullStr("Compare")}}},
     };
-    for (const StepCase& c : cases)
-        expectCase(*this, c);
+    for (const BookStepCase& c : cases)
+        expectBookStep(*this, c);
 }
 
 TEST_F(MlaBookParser, AccessDateAndWebAddressSteps)
 {
-    const StepCase cases[] = {
-        {"the date before the address", Step::AccessDate, "Web. 12 May 2010. <http://site/page>", "", "", false,
+    const BookStepCase cases[] = {
+        {"the date before the address", BookStep::AccessDate, "Web. 12 May 2010. <http://site/page>", "", "", false,
          "http://site/page>", {{"AccessDate", "Web. 12 May 2010."}}},
-        {"a lone <", Step::AccessDate, "12 May 2010 <", "", "", false, "", {{"AccessDate", "12 May 2010"}}},
-        {"no address", Step::AccessDate, "Compare chap. 2.", "", "", false, "Compare chap. 2.", {{"AccessDate", ""}}},
-        {"http:// is dropped", Step::Website, "http://site/page>", "", "", false, "", {{"WebSite", "site/page"}}},
-        {"https:// is kept", Step::Website, "<https://books.example.org/t>.", "", "", false, "",
+        {"a lone <", BookStep::AccessDate, "12 May 2010 <", "", "", false, "", {{"AccessDate", "12 May 2010"}}},
+        {"no address",
+         BookStep::AccessDate, "Compare chap. 2.", "", "", false, "Compare chap. 2.", {{"AccessDate", ""}}},
+        {"http:// is dropped", BookStep::Website, "http://site/page>", "", "", false, "", {{"WebSite", "site/page"}}},
+        {"https:// is kept", BookStep::Website, "<https://books.example.org/t>.", "", "", false, "",
          {{"WebSite", "https://books.example.org/t"}}},
-        {"what follows the address", Step::Website, "site/page>. Compare chap. 2.", "", "", false,
+        {"what follows the address", BookStep::Website, "site/page>. Compare chap. 2.", "", "", false,
          "Compare chap. 2.", {{"WebSite", "site/page"}}},
-        {"no address", Step::Website, "Compare chap. 2.", "", "", false, "Compare chap. 2.", {{"WebSite", ""}}},
+        {"no address", BookStep::Website, "Compare chap. 2.", "", "", false, "Compare chap. 2.", {{"WebSite", ""}}},
     };
-    for (const StepCase& c : cases)
-        expectCase(*this, c);
+    for (const BookStepCase& c : cases)
+        expectBookStep(*this, c);
 }
 
 TEST_F(MlaBookParser, TheWorksCitedExampleStepByStep)
@@ -351,7 +358,7 @@ TEST_F(MlaBookParser, WholeEntriesThroughEveryStep)
         QString subTitle;
         bool note;
         QString rest;
-        ParsedFields fields;
+        BookFields fields;
         QString titleAfter{};
     };
     const Case cases[] = {
