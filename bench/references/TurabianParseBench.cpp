@@ -15,6 +15,11 @@
 // and Whole/email are a web-page note and an e-mail note, parsed and
 // rendered in the three forms like the book's.
 //
+// MlaWhole is the MLA book's worked note and works-cited entry (the
+// "bibliography" row) pasted with their titles in italics: a fresh record,
+// the two questions, the parse, and the note and the works-cited entry
+// rendered through MLA's templates. They share the Turabian rows' baselines.
+//
 // ParseList parses N entries one after the other into fresh records: the
 // time per entry stays flat as N grows only when parsing one entry costs the
 // same whatever came before it.
@@ -23,6 +28,7 @@
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/record/ModelWrapper.h"
+#include "styles/mla/Main2.h"
 #include "styles/turabian/Book.h"
 #include "styles/turabian/BookEntryParser.h"
 #include "styles/turabian/Main2.h"
@@ -75,6 +81,12 @@ const QString kEmail = QStringLiteral(
     "Sender, e-mail to Listname mailing list, March 3, 2004, http://lists.example.org/archive archived copy.");
 const QString kEmailHtml = QStringLiteral("<html><body><p>Sender, e-mail to Listname mailing list, March 3, 2004, "
                                           "http://lists.example.org/archive.  archived copy.</p></body></html>");
+
+// The MLA book's worked works-cited entry and note.
+const QString kMlaEntry =
+    QStringLiteral("Doe, Jane. A Title. Trans. John R. Smith. 2nd ed. New York: Norton, 2000. Print.");
+const QString kMlaNote = QStringLiteral("Jane Doe, A Title, 2nd ed. (New York: Norton, 2000) 45, 47.");
+const QString kMlaTitle = QStringLiteral("A Title");
 
 const QStringList kEditionKeyWords = {QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")};
 
@@ -140,10 +152,11 @@ struct Kind {
     test::InstalledController installed;
     std::shared_ptr<reference::KwRefFormatterSettings> settings = installed.controller->currentModel->settings;
     std::shared_ptr<reference::IReferenceBuilder> builder;
-    explicit Kind(test::ReferenceKind kind) : installed(kind)
+    explicit Kind(test::ReferenceKind kind, bool mla = false) : installed(kind)
     {
         builder = std::dynamic_pointer_cast<reference::IReferenceBuilder>(
-            turabian::Main2().ReferenceBuilder(qint16(kind), settings));
+            mla ? mla::Main2().ReferenceBuilder(qint16(kind), settings)
+                : turabian::Main2().ReferenceBuilder(qint16(kind), settings));
     }
     QString cite(reference::IReferenceRecord& record)
     {
@@ -204,6 +217,29 @@ void whole(benchmark::State& state, test::ReferenceKind kind, const QString& ent
     }
 }
 
+// An MLA book pasted with its title in italics: parsed into a fresh record,
+// then its note and its works-cited entry.
+void mlaWhole(benchmark::State& state, const QString& entry, bool isFootnote)
+{
+    Kind k(test::kBook, true);
+    auto prototype = test::kindRecord(test::kBook);
+    const QString author = authorPart(entry, isFootnote);
+    for (auto _ : state) {
+        auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
+        k.builder->setDataSource(record);
+        // The MLA book never takes a typed entry for a note: the note row
+        // parses its text as the note pane hands it over.
+        const bool note = k.builder->IsFootnoteEntry(author, entry) || isFootnote;
+        QString text = entry;
+        QString decorated = kMlaTitle;
+        QString subTitle;
+        QString title = k.builder->FindTitleImpl(text, note, decorated, subTitle);
+        k.builder->parseEntry(text, title, note);
+        benchmark::DoNotOptimize(k.render(*record, true, false));
+        benchmark::DoNotOptimize(k.render(*record, false, false));
+    }
+}
+
 // A note typed in the reference form: parsed into a fresh record, then its
 // note, shortened note and in-text citation.
 void noteAndCitation(benchmark::State& state, test::ReferenceKind kind, const QString& entry)
@@ -245,6 +281,8 @@ BENCHMARK_CAPTURE(whole, Journal, test::kPeriodical, kJournal, true)->Name("Tura
 BENCHMARK_CAPTURE(noteAndCitation, Work, test::kReferenceWork, kWork)->Name("TurabianParse/Whole/work");
 BENCHMARK_CAPTURE(whole, WebPage, test::kWebPage, kWebPage, true)->Name("TurabianParse/Whole/webpage");
 BENCHMARK_CAPTURE(whole, Email, test::kEmail, kEmail, true)->Name("TurabianParse/Whole/email");
+BENCHMARK_CAPTURE(mlaWhole, Note, kMlaNote, true)->Name("TurabianParse/MlaWhole/note");
+BENCHMARK_CAPTURE(mlaWhole, Entry, kMlaEntry, false)->Name("TurabianParse/MlaWhole/bibliography");
 BENCHMARK_CAPTURE(referenceType, Note, kNote)->Name("TurabianParse/GetReferenceType/note");
 BENCHMARK_CAPTURE(referenceType, Bibliography, kBibliography)->Name("TurabianParse/GetReferenceType/bibliography");
 BENCHMARK_CAPTURE(parseEntry, Note, kNote, true)->Name("TurabianParse/parseEntry/note");

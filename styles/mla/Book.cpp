@@ -89,6 +89,59 @@ const std::vector<styles::ItemRows>& wholeReferenceRows()
     return table;
 }
 
+// ---- Entry parsing helpers -------------------------------------------------
+
+// `text` split in two at the first `marker` (both pieces trimmed; the first
+// empty when `text` begins with it, the second empty when it does not occur).
+StringArray splitEntryAt(const QString& text, const QString& marker)
+{
+    StringArray words = bookStrings().parseString(text, marker, 2);
+    if (words.size() < 2)
+        words = StringArray::fromList({words.size() > 0 ? words(words.lBound()) : QString(), QString()});
+    return words;
+}
+QString entryPiece(const StringArray& words, int i) { return words(words.lBound() + i); }
+
+QString withoutLeadingDelimiters(const QString& text)
+{
+    return bookStrings().removeDelimiters(text, kwstring::prefixOnly);
+}
+QString withoutTrailingDelimiter(const QString& text)
+{
+    return bookStrings().removeDelimiters(text, kwstring::postFixOnly);
+}
+QString leadingSpacesCut(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+QString trailingBlanksCut(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).unicode() < 33)
+        --n;
+    return text.left(n);
+}
+
+// Whether a piece of the entry holds the title; an empty title is held by
+// any piece that is not empty.
+bool holdsTitle(const QString& piece, const QString& titleStr)
+{
+    return !piece.isEmpty() && piece.contains(titleStr);
+}
+
+// Cuts `ending` and the blanks before it off the end of `text`, also when it
+// is the whole text.
+bool cutEnding(QString& text, const QString& ending)
+{
+    if (!text.endsWith(ending))
+        return false;
+    text = trailingBlanksCut(text.left(text.size() - ending.size()));
+    return true;
+}
+
 }  // namespace
 
 Book::~Book() { mSuper.reset(); }
@@ -118,12 +171,6 @@ void Book::getMetaData(const ObjectPtr& formatterSettings)
         styles::declare(settings->outputTemplate(), whole, wholeReferenceRows(), source());
         FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), true, false);
     });
-}
-
-void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
-{
-    trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
-         [&] {});
 }
 
 // ---- Rendering ----------------------------------------------------------
@@ -337,10 +384,407 @@ QString Book::extractPageNumberFromFootnote(QString& strIn)
     });
 }
 
+// ---- Entry parsing -----------------------------------------------------------
+
+void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
+{
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
+    f.run([&] {
+        mTranslatorIsEditor = false;
+        parseAndRemoveReprintEdition(str, titleStr);
+        if (parseAndRemoveChapter(str)) {
+            parseAndRemoveTranslator(str, titleStr);
+            parseAndRemoveTitle(str, titleStr);
+        } else {
+            parseAndRemoveTitle(str, titleStr);
+            parseAndRemoveTranslator(str, titleStr);
+        }
+        parseAndRemoveEditor(str);
+        parseAndRemoveEdition(str);
+        parseAndRemoveByEditor(str);
+        parseAndRemoveMultiVol(str, isFootnote);
+        parseAndRemovePublisher(str, isFootnote);
+        parseAndRemovePage(str, isFootnote);
+        parseAndRemoveAccessDate(str);
+        parseAndRemoveWebsite(str);
+        if (isFootnote)
+            super().setNotes(str);
+    });
+}
+
+void Book::parseAndRemoveReprintEdition(QString& str, QString& titleStr)
+{
+    StringArray words;
+    Frame f(context(), kModule, "parseAndRemoveReprintEdition", {{"str", str}, {"titleStr", titleStr}}, this);
+    f.locals({{"words", words}});
+    f.run([&] {
+        super().setEditionBook(QString());
+        words = splitEntryAt(str, QStringLiteral("Print."));
+        const QString after = entryPiece(words, 1);
+        if (!after.isEmpty())
+            super().setEditionBook(QStringLiteral("Print. ") + after);
+        str = entryPiece(words, 0);
+        // The title in the reprint statement: the book's own title is the
+        // subtitle that came with it.
+        if (holdsTitle(after, titleStr)) {
+            titleStr = mSubTitle;
+            mSubTitle.clear();
+        }
+    });
+}
+
+bool Book::parseAndRemoveChapter(QString& str)
+{
+    StringArray words;
+    Frame f(context(), kModule, "parseAndRemoveChapter", {{"str", str}}, this);
+    f.locals({{"words", words}});
+    bool result = false;
+    f.run([&] {
+        if (!mSubTitle.isEmpty()) {
+            // The decorated part of the book, the author before it.
+            super().setSubWork(mSubTitle);
+            super().setIsChapter(false);
+            words = splitEntryAt(str, mSubTitle);
+            QString before = entryPiece(words, 0);
+            super().parseCommon(0, before);
+            mSubTitle.clear();
+            str = withoutLeadingDelimiters(entryPiece(words, 1));
+            result = true;
+            return;
+        }
+        words = splitEntryAt(str, CommonConstants::leftQuote());
+        if (entryPiece(words, 1).isEmpty()) {
+            super().setSubWork(QString());
+            super().setAuthor(QString());
+            result = false;
+            return;
+        }
+        super().setIsChapter(true);
+        QString before = entryPiece(words, 0);
+        super().parseCommon(0, before);
+        const StringArray quoted = splitEntryAt(entryPiece(words, 1), CommonConstants::rightQuote());
+        super().setSubWork(withoutTrailingDelimiter(entryPiece(quoted, 0)));
+        str = entryPiece(quoted, 1);
+        result = true;
+    });
+    return result;
+}
+
+void Book::parseAndRemoveTitle(QString& str, QString& titleStr)
+{
+    StringArray words;
+    QString possibleYear;
+    Frame f(context(), kModule, "parseAndRemoveTitle", {{"str", str}, {"titleStr", titleStr}}, this);
+    f.locals({{"words", words}, {"possibleYear", possibleYear}});
+    f.run([&] {
+        words = splitEntryAt(str, titleStr);
+        if (!entryPiece(words, 1).isEmpty()) {
+            QString before = entryPiece(words, 0);
+            if (!before.isEmpty()) {
+                // A year before the title is no author.
+                possibleYear = withoutTrailingDelimiter(before);
+                if (!super().isYear(possibleYear))
+                    super().parseCommon(0, before);
+            }
+            str = withoutLeadingDelimiters(entryPiece(words, 1));
+        }
+        super().setTitle(titleStr);
+    });
+}
+
+void Book::parseAndRemoveTranslator(QString& str, QString& titleStr)
+{
+    StringArray words;
+    qint32 index = 0;
+    QString possibleTranslator;
+    Frame f(context(), kModule, "parseAndRemoveTranslator", {{"str", str}, {"titleStr", titleStr}}, this);
+    f.locals({{"words", words}, {"index", index}, {"possibleTranslator", possibleTranslator}});
+    f.run([&] {
+        mTranslatorIsEditor = false;
+        super().setCompilerOrEditor(QString());
+        words = splitEntryAt(str, QStringLiteral("Trans."));
+        if (entryPiece(words, 1).isEmpty())
+            words = splitEntryAt(str, QStringLiteral("trans."));
+        if (entryPiece(words, 1).isEmpty()) {
+            super().setTranslator(QString());
+            return;
+        }
+        QString before = entryPiece(words, 0);
+        // A marker after the title belongs to the book, not to the chapter
+        // read so far.
+        if (holdsTitle(before, titleStr))
+            return;
+        const QString tail = entryPiece(words, 1);
+        // The name ends before the title, else at the first period that does
+        // not close an initial ("J. R. Smith.", "John R. Smith.").
+        index = titleStr.isEmpty() ? -1 : qint32(tail.indexOf(titleStr));
+        if (index < 1) {
+            index = qint32(tail.indexOf(QLatin1Char('.')));
+            if (index == 1)
+                index = qint32(tail.indexOf(QLatin1Char('.'), 2));
+            if (index >= 2 && tail.at(index - 2) == QLatin1Char(' '))
+                index = qint32(tail.indexOf(QLatin1Char('.'), index + 1));
+        }
+        if (index < 1)
+            index = qint32(tail.size());
+        possibleTranslator = trailingBlanksCut(tail.left(index));
+        super().setTranslator(withoutTrailingDelimiter(possibleTranslator));
+        str = withoutLeadingDelimiters(tail.mid(index));
+        // "Ed. and trans." or "Comp. and trans.": the same person edited or
+        // compiled the book.
+        QString role;
+        if (cutEnding(before, QStringLiteral("Ed. and")) || cutEnding(before, QStringLiteral("ed. and")))
+            role = kEditor;
+        else if (cutEnding(before, QStringLiteral("Comp. and")) || cutEnding(before, QStringLiteral("comp. and")))
+            role = kCompiler;
+        if (!role.isEmpty()) {
+            super().setCompilerOrEditor(super().Translator());
+            super().setCompilerOrEditorComboBox(role);
+            mTranslatorIsEditor = true;
+        }
+        if (!before.isEmpty())
+            super().parseCommon(0, before);
+    });
+}
+
+void Book::parseAndRemoveEditor(QString& str)
+{
+    bool isEditorOrCompiler = false;
+    bool isTranslator = false;
+    QString possiblePerson;
+    Frame f(context(), kModule, "parseAndRemoveEditor", {{"str", str}}, this);
+    f.locals({{"isEditorOrCompiler", isEditorOrCompiler},
+              {"isTranslator", isTranslator},
+              {"possiblePerson", possiblePerson}});
+    f.run([&] {
+        auto& s = bookStrings();
+        if (s.removePrefix2(str, QStringLiteral("ed.")) || s.removePrefix2(str, QStringLiteral("Ed."))) {
+            isEditorOrCompiler = true;
+            super().setCompilerOrEditorComboBox(kEditor);
+        } else if (s.removePrefix2(str, QStringLiteral("comp.")) || s.removePrefix2(str, QStringLiteral("Comp."))) {
+            isEditorOrCompiler = true;
+            super().setCompilerOrEditorComboBox(kCompiler);
+        }
+        isTranslator = s.removePrefix2(str, QStringLiteral("and trans."));
+        if (s.removePrefix2(str, QStringLiteral("and ed."))) {
+            isEditorOrCompiler = true;
+            super().setCompilerOrEditorComboBox(QStringLiteral("Comp & Editor"));
+        }
+        if (isEditorOrCompiler || isTranslator) {
+            possiblePerson = super().parseAuthorCommon(str, false);
+            if (isEditorOrCompiler)
+                super().setCompilerOrEditor(possiblePerson);
+            if (isTranslator)
+                super().setTranslator(possiblePerson);
+        } else if (!mTranslatorIsEditor) {
+            // The editor found with the translator stays.
+            super().setCompilerOrEditor(QString());
+        }
+    });
+}
+
+void Book::parseAndRemoveEdition(QString& str)
+{
+    StringArray words;
+    Frame f(context(), kModule, "parseAndRemoveEdition", {{"str", str}}, this);
+    f.locals({{"words", words}});
+    f.run([&] {
+        words = splitEntryAt(str, QStringLiteral("ed."));
+        if (!entryPiece(words, 1).isEmpty()) {
+            QString edition = entryPiece(words, 0);
+            super().setEditionBook(super().parseCommon(7, edition));
+            str = withoutLeadingDelimiters(entryPiece(words, 1));
+            return;
+        }
+        // The year of first publication stays at the front.
+        words = splitEntryAt(str, QStringLiteral("."));
+        if (super().isYear(entryPiece(words, 0)))
+            super().setEditionBook(entryPiece(words, 0));
+    });
+}
+
+void Book::parseAndRemoveByEditor(QString& str)
+{
+    StringArray words;
+    QString temp;
+    Frame f(context(), kModule, "parseAndRemoveByEditor", {{"str", str}}, this);
+    f.locals({{"words", words}, {"temp", temp}});
+    f.run([&] {
+        auto& s = bookStrings();
+        if (!s.startsWith(str, QStringLiteral("By ")))
+            return;
+        temp = str;
+        s.removeAfter(temp, QStringLiteral(":"), true);
+        s.removeAfter(temp, QStringLiteral("."), true);
+        words = splitEntryAt(temp, QStringLiteral("."));
+        QString sentence = entryPiece(words, 1);
+        if (sentence.isEmpty())
+            return;
+        s.removeBefore(str, sentence);
+        if (super().isYear(sentence))
+            super().setEditionBook(sentence);
+        else
+            parseAndRemoveEditor(sentence);
+        str = entryPiece(words, 0) + str;
+    });
+}
+
+void Book::parseAndRemoveMultiVol(QString& str, bool isFootnote)
+{
+    StringArray words;
+    qint32 index = 0;
+    Frame f(context(), kModule, "parseAndRemoveMultiVol", {{"str", str}, {"isFootnote", isFootnote}}, this);
+    f.locals({{"words", words}, {"index", index}});
+    f.run([&] {
+        if (isFootnote) {
+            words = splitEntryAt(str, QStringLiteral("("));
+            super().setMultiPartWork(entryPiece(words, 0));
+            str = entryPiece(words, 1);
+            return;
+        }
+        // What stands before the last period ahead of the place's colon.
+        index = qint32(str.indexOf(QLatin1Char(':')));
+        if (index <= 0 || str.mid(index, 3) == QStringLiteral("://")) {
+            super().setMultiPartWork(QString());
+            return;
+        }
+        index = qint32(str.lastIndexOf(QLatin1Char('.'), index));
+        if (index < 0) {
+            super().setMultiPartWork(QString());
+            return;
+        }
+        super().setMultiPartWork(str.left(index + 1));
+        str = leadingSpacesCut(str.mid(index + 1));
+    });
+}
+
+void Book::parseAndRemovePublisher(QString& str, bool isFootnote)
+{
+    StringArray words;
+    qint32 index = 0;
+    Frame f(context(), kModule, "parseAndRemovePublisher", {{"str", str}, {"isFootnote", isFootnote}}, this);
+    f.locals({{"words", words}, {"index", index}});
+    f.run([&] {
+        words = splitEntryAt(str, QStringLiteral(":"));
+        QString place = entryPiece(words, 0);
+        const QString rest = entryPiece(words, 1);
+        // No colon, nothing after it, or the colon of a web address.
+        if (rest.isEmpty() || rest.startsWith(QStringLiteral("//"))) {
+            super().setPublisher(QString());
+            super().setPublishDate(QString());
+            super().setPlace(QString());
+            return;
+        }
+        bookStrings().removePrefix2(place, QStringLiteral("("));
+        super().setPlace(place);
+        if (isFootnote) {
+            words = splitEntryAt(rest, QStringLiteral(")"));
+            str = entryPiece(words, 1);
+            words = splitEntryAt(entryPiece(words, 0), QStringLiteral(","));
+            super().setPublisher(entryPiece(words, 0));
+            super().setPublishDate(entryPiece(words, 1));
+            return;
+        }
+        words = splitEntryAt(rest, QStringLiteral("Print."));
+        str = entryPiece(words, 1);
+        const QString facts = entryPiece(words, 0);
+        index = qint32(facts.lastIndexOf(QLatin1Char(',')));
+        QString publisher;
+        QString year;
+        if (index >= 0) {
+            year = leadingSpacesCut(facts.mid(index + 1));
+            publisher = trailingBlanksCut(facts.left(index));
+        } else {
+            publisher = leadingSpacesCut(facts);
+        }
+        if (publisher.startsWith(QLatin1Char('[')) && !publisher.endsWith(QLatin1Char(']')))
+            publisher += QLatin1Char(']');
+        super().setPublisher(publisher);
+        if (year == QStringLiteral("n.d.")) {
+            super().setYear(year);
+            return;
+        }
+        // What follows the year's sentence goes back to the text.
+        words = splitEntryAt(withoutTrailingDelimiter(year), QStringLiteral("."));
+        super().setYear(entryPiece(words, 0));
+        const QString after = entryPiece(words, 1);
+        if (!after.isEmpty())
+            str = str.isEmpty() ? after : after + QStringLiteral(". ") + str;
+    });
+}
+
+void Book::parseAndRemovePage(QString& str, bool isFootnote)
+{
+    StringArray words;
+    qint16 i = 0;
+    QString possiblePage;
+    Frame f(context(), kModule, "parseAndRemovePage", {{"str", str}, {"isFootnote", isFootnote}}, this);
+    f.locals({{"words", words}, {"i", i}, {"possiblePage", possiblePage}});
+    f.run([&] {
+        if (isFootnote) {
+            // The leading comma pieces that are pages.
+            words = bookStrings().parseString(str, QStringLiteral(","), -1);
+            const QStringList pieces = words.values();
+            while (i < pieces.size() && super().isPage(pieces.at(i)))
+                ++i;
+            possiblePage = pieces.value(0);
+            for (int j = 1; j < i; ++j)
+                possiblePage += QStringLiteral(", ") + pieces.at(j);
+            super().setPage(super().pageFullStr(possiblePage));
+            str = bookStrings().removeElementsAndRejoinAsString(words, i, QStringLiteral(","), true, true);
+            return;
+        }
+        words = splitEntryAt(str, QStringLiteral("."));
+        if (super().isPage(entryPiece(words, 0))) {
+            super().setPage(super().pageFullStr(entryPiece(words, 0)));
+            str = entryPiece(words, 1);
+        } else {
+            super().setPage(QString());
+        }
+    });
+}
+
+void Book::parseAndRemoveAccessDate(QString& str)
+{
+    StringArray words;
+    Frame f(context(), kModule, "parseAndRemoveAccessDate", {{"str", str}}, this);
+    f.locals({{"words", words}});
+    f.run([&] {
+        words = splitEntryAt(str, QStringLiteral("<"));
+        if (str.endsWith(QLatin1Char('<')) || !entryPiece(words, 1).isEmpty()) {
+            super().setAccessDate(entryPiece(words, 0));
+            str = entryPiece(words, 1);
+        } else {
+            super().setAccessDate(QString());
+        }
+    });
+}
+
+void Book::parseAndRemoveWebsite(QString& str)
+{
+    StringArray words;
+    Frame f(context(), kModule, "parseAndRemoveWebsite", {{"str", str}}, this);
+    f.locals({{"words", words}});
+    f.run([&] {
+        words = splitEntryAt(str, QStringLiteral(">"));
+        if (str.endsWith(QLatin1Char('>')) || !entryPiece(words, 1).isEmpty()) {
+            // Stored without "http://"; any other scheme stays.
+            QString site = entryPiece(words, 0);
+            bookStrings().removePrefix2(site, QStringLiteral("<"));
+            bookStrings().removePrefix2(site, QStringLiteral("http://"));
+            super().setWebSite(site);
+            str = withoutLeadingDelimiters(entryPiece(words, 1));
+        } else {
+            super().setWebSite(QString());
+        }
+    });
+}
+
 void Book::dumpModuleVariables(DumpVariables& d) const
 {
     d(QStringLiteral("mSubTitle"), mSubTitle);
     d(QStringLiteral("super"), mSuper);
+    d(QStringLiteral("mTranslatorIsEditor"), mTranslatorIsEditor);
 }
 
 }  // namespace quillo::mla

@@ -11,6 +11,9 @@
 //     book->setDataSource(record);
 //     settings->outputTemplate()->ToFormattedString(out, *book, *record, false, false);
 //     // "Doe, Jane. A Title. New York: Norton, 2000. Print."
+//     QString text = "Doe, Jane. A Title. New York: Norton, 2000. Print.";
+//     QString title = book->FindTitleImpl(text, false, decorated, sub);
+//     book->parseEntry(text, title, false);   // the record's fields are set
 //
 // Items of the whole-reference template (0 to 11, formatted ones marked *):
 // 0 author, 1 part of the book*, 2 translator of the part, 3 title*, 4 editor
@@ -55,9 +58,38 @@ public:
     // engine assembles them.
     bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
-    // The entry parser comes with the MLA book parser; until then an entry
-    // changes nothing.
+    // Reads a typed or pasted note or works-cited entry into the record, its
+    // title as FindTitleImpl found it (and mSubTitle as it left it). Each
+    // step below takes what it recognises off `str` and writes its fields;
+    // a field no step writes keeps its value. `titleStr` may become the
+    // subtitle (a title found after "Print."); mSubTitle is empty afterwards.
+    // What is left of a note becomes its Notes.
     void parseEntry(QString& str, QString& titleStr, bool isFootnote) override;
+
+    // The steps, in the order parseEntry runs them (the translator before
+    // the title after a quoted chapter). They are public to be run alone.
+    // EditionBook: "Print. " and the reprint statement after "Print.".
+    void parseAndRemoveReprintEdition(QString& str, QString& titleStr);
+    // The part of the book (mSubTitle, or a chapter in U+201C...U+201D) and
+    // the author before it; true when there was one.
+    bool parseAndRemoveChapter(QString& str);
+    // The author before the title (unless it is a year); title = titleStr.
+    void parseAndRemoveTitle(QString& str, QString& titleStr);
+    // The translator after "Trans." or "trans.", also the editor or compiler
+    // after an "Ed. and" or "Comp. and" before it.
+    void parseAndRemoveTranslator(QString& str, QString& titleStr);
+    // An editor, compiler or translator marker at the very front of `str`.
+    void parseAndRemoveEditor(QString& str);
+    // The edition before "ed.", else a year in the first sentence.
+    void parseAndRemoveEdition(QString& str);
+    // After "By ...": the next sentence is an editor or a year.
+    void parseAndRemoveByEditor(QString& str);
+    void parseAndRemoveMultiVol(QString& str, bool isFootnote);
+    void parseAndRemovePublisher(QString& str, bool isFootnote);
+    void parseAndRemovePage(QString& str, bool isFootnote);
+    // The access date before "<", the web address up to ">".
+    void parseAndRemoveAccessDate(QString& str);
+    void parseAndRemoveWebsite(QString& str);
 
     // The subtitle FindTitleImpl last received with a decorated title.
     const QString& subTitle() const { return mSubTitle; }
@@ -80,6 +112,10 @@ private:
 
     QString mSubTitle;
     reference::IReferenceRecordPtr mSuper;
+    // Whether the translator step of this parse also stored the translator
+    // as the editor or compiler ("Ed. and trans."), which the editor step
+    // then keeps.
+    bool mTranslatorIsEditor = false;
 };
 
 }  // namespace quillo::mla

@@ -33,6 +33,18 @@ inline reference::AuthorTemplateOptions turabianAuthorOptions()
     };
 }
 
+// The options MLA's reference settings pass: "and" with a comma before the
+// second of two names everywhere, et al. (after ", ") from four names after
+// one, also in the works-cited list.
+inline reference::AuthorTemplateOptions mlaAuthorOptions()
+{
+    reference::AuthorTemplateOptions o = turabianAuthorOptions();
+    o.twoAuthorsInCitationIsOnlyCaseHaveNoComma = false;
+    o.etAlInReferenceList = true;
+    o.etAlSeparator = QStringLiteral(", ");
+    return o;
+}
+
 // APA-like options: "&", initials with periods, every name reversed, et al.
 // in the reference list from 99 names, in citations from 6 (after 6), in the
 // minimal form from 3 (after 1), separate series and volume editors.

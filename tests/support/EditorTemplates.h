@@ -68,6 +68,47 @@ inline reference::PageTemplateOptions amaPageOptions()
             .addDotToAdvancedPrefix = false};
 }
 
+// MLA: "c." for circa, guessed and certain years, no "forthcoming".
+inline reference::YearTemplateOptions mlaYearOptions()
+{
+    return {.supportForthcoming = false,
+            .supportYearGuess = true,
+            .circa = QStringLiteral("c."),
+            .supportYearForSure = true,
+            .useDefaultNoDate = true};
+}
+
+// MLA: shortened ranges, no page prefix, "chap." and "par." locators.
+inline reference::PageTemplateOptions mlaPageOptions()
+{
+    return {.shortenedPage = true,
+            .supportsDOI = false,
+            .supportsNotes = false,
+            .usePagePrefix = false,
+            .usePagePrefixInCitations = false,
+            .chapterPrefix = QStringLiteral("chap."),
+            .chapterPluralPrefix = QStringLiteral("chaps."),
+            .paraPrefix = QStringLiteral("par."),
+            .paraPluralPrefix = QStringLiteral("pars."),
+            .addDotToAdvancedPrefix = true};
+}
+
+// MLA: "New", "Enlarged", "Rev.", "ed." with full ordinals, reprints with
+// their title and page.
+inline reference::EditionTemplateOptions mlaEditionOptions()
+{
+    return {.yearFirst = true,
+            .yearPrefix = QString(),
+            .newTag = QStringLiteral("New"),
+            .enlargedTag = QStringLiteral("Enlarged"),
+            .revisedTag = QStringLiteral("Rev."),
+            .shortenedNumericSuffix = false,
+            .EdHasPeriod = true,
+            .SupportReprint = true,
+            .SupportReprintTitleAndPage = true,
+            .UseReprintedFromPrefix = false};
+}
+
 // A year template of the library, initialised and reset with the options.
 inline ObjectPtr yearTemplate(const reference::YearTemplateOptions& options)
 {

@@ -2,11 +2,15 @@
 // A book record for tests of the style's book parser: it keeps the fields
 // the parser writes exactly as written (no normalisation), logs every write
 // in order as "Field=value", reads author names with a real author template
-// configured with Turabian's options (the record's author parser and its
-// outputTemplate(0)), and answers isYear with a real year template in
-// Turabian's configuration.
+// configured with the style's options (the record's author parser and its
+// outputTemplate(0)), and answers isYear with a real year template in the
+// style's configuration; Turabian's unless told otherwise. With page and
+// edition options it also answers isPage and pageFullStr with a page
+// template and parses editions (parseCommon(7, ...)) with an edition
+// template.
 //
 //     auto record = std::make_shared<test::RecordingBookRecord>();
+//     auto mla = std::make_shared<test::RecordingBookRecord>(test::mlaRecordingOptions());
 //     parser.parseEntry(text, title, true);
 //     record->field("Place");            // "Boston"
 //     record->writes;                    // {"title=...", "author=...", ...}
@@ -14,31 +18,63 @@
 #include "references/template/OutputTemplateAuthor.h"
 #include "references/template/OutputTemplateYear.h"
 #include "tests/support/AuthorOptions.h"
+#include "tests/support/EditorTemplates.h"
 #include "tests/support/SlotRecord.h"
 
 #include <QMap>
 #include <QStringList>
 
+#include <optional>
+
 namespace quillo::test {
+
+// The part templates' options a recording record works with.
+struct RecordingOptions {
+    reference::AuthorTemplateOptions author;
+    reference::YearTemplateOptions year;
+    std::optional<reference::PageTemplateOptions> page{};
+    std::optional<reference::EditionTemplateOptions> edition{};
+};
+
+inline RecordingOptions turabianRecordingOptions()
+{
+    return {.author = turabianAuthorOptions(),
+            .year = {.supportForthcoming = true,
+                     .supportYearGuess = true,
+                     .circa = QString(),
+                     .supportYearForSure = false,
+                     .useDefaultNoDate = true}};
+}
+
+inline RecordingOptions mlaRecordingOptions()
+{
+    return {.author = mlaAuthorOptions(),
+            .year = mlaYearOptions(),
+            .page = mlaPageOptions(),
+            .edition = mlaEditionOptions()};
+}
 
 class RecordingBookRecord : public SlotRecord {
 public:
-    RecordingBookRecord()
+    explicit RecordingBookRecord(const RecordingOptions& options = turabianRecordingOptions())
     {
         auto scratch = std::make_shared<reference::FormattedString>();
         scratch->Reset();
         for (auto* t : {&authorParser, &modelAuthor}) {
             *t = std::make_shared<template_::OutputTemplateAuthor>();
             (*t)->Initialize(scratch);
-            (*t)->Reset(turabianAuthorOptions());
+            (*t)->Reset(options.author);
         }
         year = std::make_shared<template_::OutputTemplateYear>();
         year->Initialize(scratch);
-        year->Reset({.supportForthcoming = true,
-                     .supportYearGuess = true,
-                     .circa = QString(),
-                     .supportYearForSure = false,
-                     .useDefaultNoDate = true});
+        year->Reset(options.year);
+        if (options.page) {
+            page = std::make_shared<template_::OutputTemplatePage>();
+            page->Initialize();
+            page->Reset(*options.page);
+        }
+        if (options.edition)
+            edition = editionTemplate(*options.edition);
     }
 
     // A field as last written ("" when never written); "True"/"False" for
@@ -51,15 +87,32 @@ public:
     std::shared_ptr<template_::OutputTemplateAuthor> authorParser;  // the record's own
     std::shared_ptr<template_::OutputTemplateAuthor> modelAuthor;   // outputTemplate(0)
     std::shared_ptr<template_::OutputTemplateYear> year;
+    std::shared_ptr<template_::OutputTemplatePage> page;           // with page options only
+    std::shared_ptr<template_::OutputTemplateEdition> edition;     // with edition options only
 
     QString parseCommon(qint16 whichType, QString& str, QString*) override
     {
-        if (whichType != 0)
+        if (whichType == 0)
+            return parseAuthorCommon(str, true);
+        if (whichType != 7 || !edition)
             throw Error::notSupported(QStringLiteral("parseCommon"), QStringLiteral("RecordingBookRecord"));
+        edition->Parse(str);
+        return edition->toString(false, false);
+    }
+    QString parseAuthorCommon(QString& str, bool setAuthor) override
+    {
         authorParser->Parse(str, fields.value(QStringLiteral("author")));
         const QString names = authorParser->toString(false, false);
-        write(QStringLiteral("author"), names);
+        if (setAuthor)
+            write(QStringLiteral("author"), names);
         return names;
+    }
+    bool isPage(const QString& str) override { return pageTemplate().isPage(str); }
+    QString pageFullStr(const QString& str) override
+    {
+        QString text = str;
+        pageTemplate().Parse(text);
+        return pageTemplate().Page();
     }
     ObjectPtr outputTemplate(qint16 key) override
     {
@@ -111,8 +164,16 @@ public:
     QString Page() override { return field(QStringLiteral("Page")); }
     void setNotes(const QString& v) override { write(QStringLiteral("Notes"), v); }
     QString Notes() const override { return field(QStringLiteral("Notes")); }
+    void setYear(const QString& v) override { write(QStringLiteral("Year"), v); }
+    QString Year() override { return field(QStringLiteral("Year")); }
 
 private:
+    template_::OutputTemplatePage& pageTemplate()
+    {
+        if (!page)
+            throw Error::notSupported(QStringLiteral("isPage"), QStringLiteral("RecordingBookRecord"));
+        return *page;
+    }
     void write(const QString& name, const QString& value)
     {
         fields[name] = value;

@@ -161,6 +161,15 @@ public:
         for (const auto& [tag, value] : fields)
             if (QString fault = typeField(entryField(form, QString::fromLatin1(tag)), value); !fault.isEmpty())
                 return fault;
+        return chooseOutput(output);
+    }
+
+    // Chooses what Insert writes on the open form.
+    QString chooseOutput(Output output)
+    {
+        QDialog* form = referenceForm();
+        if (!form)
+            return QStringLiteral("the reference form is not open");
         if (output == Citation) {
             QComboBox* type = comboTagged(form, QStringLiteral("ChooseOutputTypeComboBox"));
             if (!type || type->findText(QStringLiteral("citation")) < 0)
