@@ -114,7 +114,7 @@ int compareText(const QString& a, const QString& b)
 bool NeedToInsertBibliographicEntry(FormattedString& bibliographyStr)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "NeedToInsertBibliographicEntry", {}, &v, [&] {
+    return trap(context(), kInserterModule, "NeedToInsertBibliographicEntry", {}, &v, [&] {
         if (CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
             return v.mImplementor->NeedToInsertBibliographicEntry(bibliographyStr, v.mWorkingRange);
         if (strIsInWorkingRange(v.mTargetPhrase[0])) {
@@ -136,7 +136,7 @@ bool NeedToInsertBibliographicEntry(FormattedString& bibliographyStr)
 void insertBibliographicEntryImpl(FormattedString& formattedStr)
 {
     Variables& v = variables();
-    trap(context(), kModule, "insertBibliographicEntryImpl", {}, &v, [&] {
+    trap(context(), kInserterModule, "insertBibliographicEntryImpl", {}, &v, [&] {
         if (CommonPropertyFunctions::UseNumberedReferenceStyle(context())) {
             word::RangePtr& r = v.mWorkingRange;
             r->InsertParagraph();
@@ -159,7 +159,7 @@ void insertBibliographicEntryImpl(FormattedString& formattedStr)
 bool strIsInWorkingRange(const QString& findStr)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "strIsInWorkingRange", {{"findStr", findStr}}, &v, [&] {
+    return trap(context(), kInserterModule, "strIsInWorkingRange", {{"findStr", findStr}}, &v, [&] {
         if (findStr.size() > kMaxFindLength)
             return false;
         // A failed search counts as not found.
@@ -177,7 +177,7 @@ bool strIsInWorkingRange(const QString& findStr)
 bool WholeEntryIsTheSame(const QString& bibliographyText)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "WholeEntryIsTheSame", {{"bibliographyText", bibliographyText}}, &v, [&] {
+    return trap(context(), kInserterModule, "WholeEntryIsTheSame", {{"bibliographyText", bibliographyText}}, &v, [&] {
         if (bibliographyText.isEmpty())
             return false;
         const qsizetype cut = bibliographyText.indexOf(kAuthorBreak, 0, Qt::CaseInsensitive);
@@ -196,7 +196,7 @@ bool WholeEntryIsTheSame(const QString& bibliographyText)
 void replaceAuthorIfNecessary(bool isFirstEntry, FormattedString& bibliographyStr)
 {
     Variables& v = variables();
-    trap(context(), kModule, "replaceAuthorIfNecessary", {{"isFirstEntry", isFirstEntry}}, &v, [&] {
+    trap(context(), kInserterModule, "replaceAuthorIfNecessary", {{"isFirstEntry", isFirstEntry}}, &v, [&] {
         if (v.mSameAuthorStr == kNoSameAuthorRule)
             return;
         if (isFirstEntry) {
@@ -214,7 +214,7 @@ void replaceAuthorIfNecessary(bool isFirstEntry, FormattedString& bibliographySt
 void RemoveAuthor(const QString& authorPhrase)
 {
     Variables& v = variables();
-    trap(context(), kModule, "RemoveAuthor", {{"authorPhrase", authorPhrase}}, &v, [&] {
+    trap(context(), kInserterModule, "RemoveAuthor", {{"authorPhrase", authorPhrase}}, &v, [&] {
         // Only the entry at the insertion point is searched.
         word::RangePtr entry = v.mWorkingRange->Duplicate();
         word::ParagraphsPtr paragraphs = entry->Paragraphs();
@@ -234,7 +234,7 @@ void RemoveAuthor(const QString& authorPhrase)
 void FindAuthorEntry()
 {
     Variables& v = variables();
-    trap(context(), kModule, "FindAuthorEntry", {}, &v, [&] {
+    trap(context(), kInserterModule, "FindAuthorEntry", {}, &v, [&] {
         const QString findStr = v.mTargetPhrase[0];
         const SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = v.mWorkingRange->Paragraphs();
@@ -256,7 +256,7 @@ void FindAuthorEntry()
 bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey, bool& bothStrsAreEqual)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "FindInsertionPoint",
+    return trap(context(), kInserterModule, "FindInsertionPoint",
                 {{"firstKey", firstKey}, {"secondKey", secondKey}, {"bothStrsAreEqual", bothStrsAreEqual}}, &v, [&] {
                     const SortKeyScopeHold scope;
                     word::ParagraphsPtr paragraphs = workingRange->Paragraphs();
@@ -313,7 +313,7 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
 bool IsElidedAuthor(const QString& authorStr)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "IsElidedAuthor", {{"authorStr", authorStr}}, &v, [&] {
+    return trap(context(), kInserterModule, "IsElidedAuthor", {{"authorStr", authorStr}}, &v, [&] {
         if (authorStr.size() == v.mSameAuthorStr.size())
             return authorStr == v.mSameAuthorStr;
         if (authorStr.size() == v.mSameAuthorStr.size() + 1)
@@ -325,7 +325,7 @@ bool IsElidedAuthor(const QString& authorStr)
 QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
+    return trap(context(), kInserterModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
         if (theRange) {
             const QString text = theRange->Text();
             QString decorated, subTitle;
@@ -368,7 +368,7 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
 QString authorPartOf(QString str, const QString& tokenizer)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "authorPartOf", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
+    return trap(context(), kInserterModule, "authorPartOf", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
         kwstring::Main2& strings = kwstring::instanceFor(context());
         strings.removeAfter(str, tokenizer, true);
         removeTrailing(str, QString(QChar(0x201C)));
@@ -385,7 +385,7 @@ QString authorPartOf(QString str, const QString& tokenizer)
 bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QString& title)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "entryHasNoAuthor", {{"tokenizer", tokenizer}, {"title", title}}, &v, [&] {
+    return trap(context(), kInserterModule, "entryHasNoAuthor", {{"tokenizer", tokenizer}, {"title", title}}, &v, [&] {
         if (tokenizer.isEmpty() || title.isEmpty())
             return false;
         QString part = authorPartOf(text, tokenizer);
@@ -401,7 +401,7 @@ bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QStri
 QString getAuthorStr(QString str, const QString& tokenizer)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
+    return trap(context(), kInserterModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
         if (tokenizer.isEmpty())
             return bibliographySource().formatAuthor(str);
         QString part = authorPartOf(str, tokenizer);
@@ -412,7 +412,7 @@ QString getAuthorStr(QString str, const QString& tokenizer)
 void RemoveArticleFromTitle(QString& title)
 {
     Variables& v = variables();
-    trap(context(), kModule, "RemoveArticleFromTitle", {{"title", title}}, &v, [&] {
+    trap(context(), kInserterModule, "RemoveArticleFromTitle", {{"title", title}}, &v, [&] {
         for (const char* article : {"A ", "The ", "And "}) {
             const QString a = QString::fromLatin1(article);
             if (title.startsWith(a)) {
@@ -429,7 +429,7 @@ void RemoveArticleFromTitle(QString& title)
 bool LessThan(qint32 compareCommand, const word::RangePtr& theRange)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "LessThan", {{"compareCommand", compareCommand}}, &v, [&] {
+    return trap(context(), kInserterModule, "LessThan", {{"compareCommand", compareCommand}}, &v, [&] {
         if (theRange)
             ComparisonWord(compareCommand, theRange);
         return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) < 0;
@@ -439,7 +439,7 @@ bool LessThan(qint32 compareCommand, const word::RangePtr& theRange)
 bool GreaterThan(qint32 compareCommand)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "GreaterThan", {{"compareCommand", compareCommand}}, &v, [&] {
+    return trap(context(), kInserterModule, "GreaterThan", {{"compareCommand", compareCommand}}, &v, [&] {
         return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) > 0;
     });
 }
@@ -447,7 +447,7 @@ bool GreaterThan(qint32 compareCommand)
 bool Equals(qint32 compareCommand)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "Equals", {{"compareCommand", compareCommand}}, &v, [&] {
+    return trap(context(), kInserterModule, "Equals", {{"compareCommand", compareCommand}}, &v, [&] {
         return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) == 0;
     });
 }
@@ -455,7 +455,7 @@ bool Equals(qint32 compareCommand)
 bool LessThanOrEqual(const QString& findStr, const QString& compare)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "LessThanOrEqual", {{"findStr", findStr}, {"compare", compare}}, &v,
+    return trap(context(), kInserterModule, "LessThanOrEqual", {{"findStr", findStr}, {"compare", compare}}, &v,
                 [&] { return compareText(findStr, compare) <= 0; });
 }
 
