@@ -10,8 +10,13 @@ set_property(CACHE QUILLO_LINKER PROPERTY STRINGS auto lld mold gold bfd default
 set(QUILLO_TEST_OPTIMIZATION "-O0" CACHE STRING
   "Optimisation of the test programs' own code (the libraries they test keep the build type's); empty for the build type's")
 option(QUILLO_UNITY "Compile the libraries' sources several to a unit (unity build)" ON)
-set(QUILLO_UNITY_BATCH 8 CACHE STRING
-  "Sources per unit of a library's unity build: more saves cold-build time, fewer keeps an edit's rebuild short")
+# Sixteen sources to a unit: each unit loads the precompiled header and
+# generates the shared inline code once for more sources, which matters most
+# for the small sources of the template and test programs; an edit rebuilds its
+# unit in a few seconds more. CI and a developer's build use the same batch, so
+# that two sources that cannot share a unit fail in both alike.
+set(QUILLO_UNITY_BATCH 16 CACHE STRING
+  "Sources per unit of a library's or test program's unity build: more saves cold-build time, fewer keeps an edit's rebuild short")
 # CI's build sets QUILLO_DEBUG_INFO=-g0 in the environment: it only runs the
 # tests, and a failure there is debugged in a developer's build.
 if(DEFINED ENV{QUILLO_DEBUG_INFO})
@@ -206,7 +211,7 @@ endfunction()
 # --- Unity builds -------------------------------------------------------------
 # At -O2 most of a library source's compile time goes to generating the inline
 # functions and templates it uses from Qt and the standard library (QString,
-# QList, std::vector, ...); compiled eight to a unit, each batch generates them
+# QList, std::vector, ...); compiled sixteen to a unit, each batch generates them
 # once, which halves the compile time of the sources that share a unit (the
 # library's own sources; the tests have their own). An edit recompiles its batch
 # (a few seconds). Names at file scope of a library's sources (static functions,

@@ -37,11 +37,12 @@ endfunction()
 function(quillo_test name)
   cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${Q_SOURCES})
-  # Test files compile eight to a unit: loading the shared precompiled header
-  # costs a test file more than its own code does. Names at file scope of a
-  # test file (anonymous namespaces included) must therefore differ between
-  # the files of one test program.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Test files compile several to a unit (QUILLO_UNITY_BATCH, sixteen unless
+  # set): loading the shared precompiled header costs a test file more than
+  # its own code does. Names at file scope of a test file (anonymous
+  # namespaces included) must therefore differ between the files of one test
+  # program.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLO_UNITY_BATCH})
   # GCC's -Wsubobject-linkage guards a header whose class uses a type of an
   # anonymous namespace: each file including it would see another type. In a
   # unity build every test file is "included" into its batch, so each fixture

@@ -70,7 +70,7 @@ const QString kTipSeparator = QStringLiteral("^^^");
 const QChar kDependencySeparator(8);
 
 // An etched rule (grey over white) from x1 to x2 at y, in twips.
-QFrame* etchedRule(QWidget* parent, int x1, int x2, int y)
+QFrame* titleEtchedRule(QWidget* parent, int x1, int x2, int y)
 {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
@@ -103,7 +103,7 @@ std::shared_ptr<tooltip::IMain2> sharedTooltip()
     return tip;
 }
 
-bool documentOpen() { return wordx::Documents(paper::context())->Count() > 0; }
+bool titleDocumentOpen() { return wordx::Documents(paper::context())->Count() > 0; }
 
 }  // namespace
 
@@ -160,8 +160,8 @@ void StartupForm::buildTitlePageControls()
     mTitleFrameLabel->setFont(bold);
     forms::moveTwips(mTitleFrameLabel, 360, 0);
     mTitleFrameLabel->adjustSize();
-    etchedRule(wrapper, 0, 76, 90);
-    etchedRule(wrapper, forms::pixelsToTwips(mTitleFrameLabel->geometry().right()) + 60, 6165, 90);
+    titleEtchedRule(wrapper, 0, 76, 90);
+    titleEtchedRule(wrapper, forms::pixelsToTwips(mTitleFrameLabel->geometry().right()) + 60, 6165, 90);
 
     mTitleFrame = plainFrame(wrapper);
     setGeometryTwips(mTitleFrame, 109, 300, 6015, 2835);
@@ -359,7 +359,7 @@ QString StartupForm::GetUserConfigurationValue(const QString& key)
         if (key.isEmpty())
             return;
         if (key == QLatin1String("Title")) {
-            if (documentOpen())
+            if (titleDocumentOpen())
                 value = wordx::ActiveDocument(ctx)->BuiltInDocumentProperties(key)->Value();
             return;
         }
@@ -367,7 +367,7 @@ QString StartupForm::GetUserConfigurationValue(const QString& key)
         if (!store)
             throw Error::objectNotSet();
         value = store->GlobalUserValue(key);
-        if (key == QLatin1String("Author") && value.isEmpty() && documentOpen())
+        if (key == QLatin1String("Author") && value.isEmpty() && titleDocumentOpen())
             value = wordx::ActiveDocument(ctx)->BuiltInDocumentProperties(key)->Value();
     });
     return value;
@@ -381,7 +381,7 @@ void StartupForm::SetUserConfigurationValue(const QString& key, const QString& v
         if (key.isEmpty())
             return;
         if (key == QLatin1String("Title")) {
-            if (documentOpen())
+            if (titleDocumentOpen())
                 wordx::ActiveDocument(ctx)->BuiltInDocumentProperties(key)->setValue(value);
             return;
         }
@@ -389,7 +389,7 @@ void StartupForm::SetUserConfigurationValue(const QString& key, const QString& v
         if (!store)
             throw Error::objectNotSet();
         store->setGlobalUserValue(key, value);
-        if (key == QLatin1String("Author") && documentOpen())
+        if (key == QLatin1String("Author") && titleDocumentOpen())
             wordx::ActiveDocument(ctx)->BuiltInDocumentProperties(key)->setValue(value);
     });
 }

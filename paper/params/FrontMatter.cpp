@@ -21,7 +21,7 @@ namespace quillo::paper {
 
 namespace {
 
-const Module kPaperParams("PaperParams");
+const Module kModule("PaperParams");
 const Module kFrontMatter("FrontMatter");
 
 }  // namespace
@@ -103,7 +103,7 @@ void PaperParams::getChapterNames(StringArray& chapters) { paper::getChapterName
 
 void PaperParams::updateTOCStyles()
 {
-    Frame f(context(), kPaperParams, "updateTOCStyles", {}, this);
+    Frame f(context(), kModule, "updateTOCStyles", {}, this);
     f.run([&] {
         const word::StylesPtr styles = svc::activeDocument()->Styles();
         for (int index = word::wdStyleTOC9; index <= word::wdStyleTOC1; ++index)

@@ -19,13 +19,13 @@ namespace quillo::paper {
 
 namespace {
 
-const Module kPaperParams("PaperParams");
+const Module kModule("PaperParams");
 
 }  // namespace
 
 void PaperParams::updateFrontMatter()
 {
-    Frame f(context(), kPaperParams, "updateFrontMatter", {}, this);
+    Frame f(context(), kModule, "updateFrontMatter", {}, this);
     f.run([&] {
         if (svc::noDocumentsOpen())
             return;
@@ -53,7 +53,7 @@ void PaperParams::updateFrontMatter()
 
 void PaperParams::UpdateTurabianFrontMatter()
 {
-    Frame f(context(), kPaperParams, "UpdateTurabianFrontMatter", {}, this);
+    Frame f(context(), kModule, "UpdateTurabianFrontMatter", {}, this);
     f.run([&] {
         if (svc::documentsCount() == 0)
             return;
@@ -66,7 +66,7 @@ void PaperParams::UpdateTurabianFrontMatter()
 
 void PaperParams::UpdateTableOfFigures(const std::shared_ptr<word::TableOfFigures>& table)
 {
-    Frame f(context(), kPaperParams, "UpdateTableOfFigures", {}, this);
+    Frame f(context(), kModule, "UpdateTableOfFigures", {}, this);
     f.run([&] {
         const word::RangePtr theRange = table->Range();
         const float pageHeaderTabStop = svc::getRightMarginInPoints(theRange->Sections()->Item(1)->PageSetup());
@@ -85,7 +85,7 @@ void PaperParams::UpdateTableOfFigures(const std::shared_ptr<word::TableOfFigure
 
 void PaperParams::updateTOCWithChapterNames(const StringArray& chapters)
 {
-    Frame f(context(), kPaperParams, "updateTOCWithChapterNames", {}, this);
+    Frame f(context(), kModule, "updateTOCWithChapterNames", {}, this);
     f.run([&] { prefixChapterNames(svc::activeDocument()->TablesOfContents()->Item(1)->Range(), chapters); });
 }
 

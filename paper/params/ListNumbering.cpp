@@ -11,7 +11,7 @@ namespace quillo::paper {
 
 namespace {
 
-const Module kPaperParams("PaperParams");
+const Module kModule("PaperParams");
 const QString kReference = QStringLiteral("Bibliographic Reference");
 
 // The first template of Word's numbered-list gallery.
@@ -26,7 +26,7 @@ void unlinkFromListTemplate(const word::StylePtr& style) { style->LinkToListTemp
 
 void PaperParams::setNumberStyleForBibliographicReference()
 {
-    Frame f(context(), kPaperParams, "setNumberStyleForBibliographicReference", {}, this);
+    Frame f(context(), kModule, "setNumberStyleForBibliographicReference", {}, this);
     f.run([&] {
         if (!mNumberReferences)
             return;
@@ -51,7 +51,7 @@ void PaperParams::setNumberStyleForBibliographicReference()
 
 bool PaperParams::bibliographyIsNumbered()
 {
-    Frame f(context(), kPaperParams, "bibliographyIsNumbered[Get]", {}, this);
+    Frame f(context(), kModule, "bibliographyIsNumbered[Get]", {}, this);
     bool result = false;
     f.run([&] {
         if (!hasStyle(kReference))

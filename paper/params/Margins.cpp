@@ -14,7 +14,7 @@ namespace quillo::paper {
 
 namespace {
 
-const Module kPaperParams("PaperParams");
+const Module kModule("PaperParams");
 
 }  // namespace
 
@@ -26,7 +26,7 @@ float spacerHeight(double headerDistance, float topStart)
 
 float PaperParams::MarginValue(qint32 index)
 {
-    Frame f(context(), kPaperParams, "MarginValue", {{"index", index}}, this);
+    Frame f(context(), kModule, "MarginValue", {{"index", index}}, this);
     float result = 0;
     f.run([&] {
         const word::PageSetupPtr setup = svc::activeDocument()->PageSetup();
@@ -56,7 +56,7 @@ float PaperParams::MarginValue(qint32 index)
 
 bool PaperParams::UpdateMargin(qint32 index, float value, bool& needToUpdateTOCs)
 {
-    Frame f(context(), kPaperParams, "UpdateMargin", {{"index", index}, {"value", value}}, this);
+    Frame f(context(), kModule, "UpdateMargin", {{"index", index}, {"value", value}}, this);
     bool changed = false;
     f.run([&] {
         changed = MarginValue(index) != value;
@@ -68,7 +68,7 @@ bool PaperParams::UpdateMargin(qint32 index, float value, bool& needToUpdateTOCs
 
 void PaperParams::UpdateMargins()
 {
-    Frame f(context(), kPaperParams, "UpdateMargins", {}, this);
+    Frame f(context(), kModule, "UpdateMargins", {}, this);
     f.run([&] {
         if (svc::documentsCount() == 0)
             return;
@@ -120,7 +120,7 @@ void PaperParams::UpdateMargins()
 
 void PaperParams::UpdateFirstPageTopMargins(float topStart)
 {
-    Frame f(context(), kPaperParams, "UpdateFirstPageTopMargins", {{"topStart", topStart}}, this);
+    Frame f(context(), kModule, "UpdateFirstPageTopMargins", {{"topStart", topStart}}, this);
     f.run([&] {
         if (svc::documentsCount() == 0)
             return;
@@ -138,7 +138,7 @@ void PaperParams::UpdateFirstPageTopMargins(float topStart)
 
 void PaperParams::ResetBifrucatedTopMargins(float top)
 {
-    Frame f(context(), kPaperParams, "ResetBifrucatedTopMargins", {{"top", top}}, this);
+    Frame f(context(), kModule, "ResetBifrucatedTopMargins", {{"top", top}}, this);
     f.run([&] {
         if (svc::documentsCount() == 0)
             return;

@@ -17,7 +17,7 @@ namespace quillo::paper {
 
 namespace {
 
-const Module kPaperParams("PaperParams");
+const Module kModule("PaperParams");
 
 // Adds a PAGE field to a header or footer, keeping what it holds: an empty
 // one takes the field in its only paragraph, any other one in a new last
@@ -39,7 +39,7 @@ word::RangePtr addPageField(const word::HeaderFooterPtr& place)
 
 void PaperParams::UpdatePageNumberPosition()
 {
-    Frame f(context(), kPaperParams, "UpdatePageNumberPosition", {}, this);
+    Frame f(context(), kModule, "UpdatePageNumberPosition", {}, this);
     f.run([&] {
         if (svc::documentsCount() == 0)
             return;
@@ -64,7 +64,7 @@ void PaperParams::UpdatePageNumberPosition()
 void PaperParams::updatePageNumberFrame(const word::HeaderFooterPtr& header, const word::HeaderFooterPtr& footer,
                                         bool updateVertical, qint32 horizontalPosition)
 {
-    Frame f(context(), kPaperParams, "updatePageNumberFrame",
+    Frame f(context(), kModule, "updatePageNumberFrame",
             {{"updateVertical", updateVertical}, {"horizontalPosition", horizontalPosition}}, this);
     f.run([&] {
         const word::HeaderFooterPtr& oldPlace =
@@ -77,7 +77,7 @@ void PaperParams::updatePageNumberFrame(const word::HeaderFooterPtr& header, con
 void PaperParams::updatePageNumber(const word::HeaderFooterPtr& oldHeader, const word::HeaderFooterPtr& newHeader,
                                    qint32 alignment)
 {
-    Frame f(context(), kPaperParams, "updatePageNumber", {{"alignment", alignment}}, this);
+    Frame f(context(), kModule, "updatePageNumber", {{"alignment", alignment}}, this);
     f.run([&] {
         const auto oldNumbers = oldHeader->PageNumbers();
         const auto newNumbers = newHeader->PageNumbers();

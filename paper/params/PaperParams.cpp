@@ -17,7 +17,7 @@ LibraryContext& context()
 
 namespace {
 
-const Module kPaperParams("PaperParams");
+const Module kModule("PaperParams");
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void PaperParams::InitializeMetadata()
 
 QString PaperParams::HeaderLocalStr(qint32 theStyle)
 {
-    Frame f(context(), kPaperParams, "HeaderLocalStr", {{"theStyle", theStyle}}, this);
+    Frame f(context(), kModule, "HeaderLocalStr", {{"theStyle", theStyle}}, this);
     QString result;
     f.run([&] { result = svc::activeDocument()->Styles()->builtin(theStyle)->NameLocal(); });
     return result;
@@ -55,7 +55,7 @@ void PaperParams::Initialize(float top, float left, float bottom, float right, f
                              bool theSpaceAfterReferences, bool updateTOCWithChapterNames, const QString& theFormatType,
                              const QString& theOutputType, qint16 thePaperType)
 {
-    Frame f(context(), kPaperParams, "Initialize",
+    Frame f(context(), kModule, "Initialize",
             {{"top", top},
              {"left", left},
              {"bottom", bottom},
@@ -94,7 +94,7 @@ void PaperParams::Initialize(float top, float left, float bottom, float right, f
 
 float PaperParams::rationalizeMargin(float value, qint32 index)
 {
-    Frame f(context(), kPaperParams, "rationalizeMargin", {{"value", value}, {"index", index}}, this);
+    Frame f(context(), kModule, "rationalizeMargin", {{"value", value}, {"index", index}}, this);
     float result = value;
     f.run([&] {
         if (value != kUndefinedMargin)
@@ -123,7 +123,7 @@ StringArray PaperParams::headings() const { return mHeadings; }
 
 float PaperParams::Margin(qint16 index) const
 {
-    Frame f(context(), kPaperParams, "Margin[Get]", {{"index", index}}, this);
+    Frame f(context(), kModule, "Margin[Get]", {{"index", index}}, this);
     float result = 0;
     f.run([&] {
         if (!mMargins.hasStorage() || index < mMargins.lBound() || index > mMargins.uBound())
@@ -136,7 +136,7 @@ float PaperParams::Margin(qint16 index) const
 QString PaperParams::encodeHeading(bool /*capitalized*/, bool center, bool indented, bool bold, bool italic,
                                    bool underline, bool doubleSpace, bool extraLineBefore)
 {
-    Frame f(context(), kPaperParams, "encodeHeading", {}, this);
+    Frame f(context(), kModule, "encodeHeading", {}, this);
     QString result;
     f.run([&] {
         result = styles::encodeHeading({center, indented, bold, italic, underline, doubleSpace, extraLineBefore});
@@ -147,7 +147,7 @@ QString PaperParams::encodeHeading(bool /*capitalized*/, bool center, bool inden
 void PaperParams::decodeHeading(const QString& heading, bool& center, bool& indented, bool& bold, bool& italic,
                                 bool& underline, bool& doubleSpace, bool& extraLineBefore)
 {
-    Frame f(context(), kPaperParams, "decodeHeading", {{"heading", heading}}, this);
+    Frame f(context(), kModule, "decodeHeading", {{"heading", heading}}, this);
     styles::HeadingFlags flags{center, indented, bold, italic, underline, doubleSpace, extraLineBefore};
     f.run([&] { styles::decodeHeading(heading, flags); });
     center = flags.center;

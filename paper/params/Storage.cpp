@@ -12,7 +12,7 @@ namespace quillo::paper {
 
 namespace {
 
-const Module kPaperParams("PaperParams");
+const Module kModule("PaperParams");
 
 // A metadata value as text; missing values read as the empty text.
 QString metaText(const std::shared_ptr<Dictionary>& meta, const Variant& key)
@@ -41,7 +41,7 @@ float metaMargin(const std::shared_ptr<Dictionary>& meta, const char* key)
 
 bool PaperParams::reset(QString& formatType)
 {
-    Frame f(context(), kPaperParams, "reset", {{"formatType", formatType}}, this);
+    Frame f(context(), kModule, "reset", {{"formatType", formatType}}, this);
     bool result = false;
     f.run([&] {
         if (svc::documentsCount() == 0)
@@ -114,7 +114,7 @@ void PaperParams::tellStyleNotInstalled(const QString& missing, const QString& k
 
 bool PaperParams::readFromPermanentStorage(QString& formatType)
 {
-    Frame f(context(), kPaperParams, "readFromPermanentStorage", {{"formatType", formatType}}, this);
+    Frame f(context(), kModule, "readFromPermanentStorage", {{"formatType", formatType}}, this);
     bool result = false;
     f.run([&] {
         const QString stored = svc::formatTypeFromDocument();
@@ -155,7 +155,7 @@ bool PaperParams::readFromPermanentStorage(QString& formatType)
 
 StringArray PaperParams::currentHeadings()
 {
-    Frame f(context(), kPaperParams, "currentHeadings[Get]", {}, this);
+    Frame f(context(), kModule, "currentHeadings[Get]", {}, this);
     StringArray result;
     f.run([&] {
         InitializeMetadata();
@@ -169,7 +169,7 @@ StringArray PaperParams::currentHeadings()
 
 bool PaperParams::bibliographyIsSpaceBefore()
 {
-    Frame f(context(), kPaperParams, "bibliographyIsSpaceBefore[Get]", {}, this);
+    Frame f(context(), kModule, "bibliographyIsSpaceBefore[Get]", {}, this);
     bool result = false;
     f.run([&] {
         const QString name = QStringLiteral("Bibliographic Reference");
@@ -181,7 +181,7 @@ bool PaperParams::bibliographyIsSpaceBefore()
 
 bool PaperParams::bibliographyIsSpaceAfter()
 {
-    Frame f(context(), kPaperParams, "bibliographyIsSpaceAfter[Get]", {}, this);
+    Frame f(context(), kModule, "bibliographyIsSpaceAfter[Get]", {}, this);
     bool result = false;
     f.run([&] {
         const QString name = QStringLiteral("Bibliographic Reference");
@@ -195,7 +195,7 @@ bool PaperParams::bibliographyIsSpaceAfter()
 
 void PaperParams::writeToPermanentStorage(bool updateDocument)
 {
-    Frame f(context(), kPaperParams, "writeToPermanentStorage", {{"updateDocument", updateDocument}}, this);
+    Frame f(context(), kModule, "writeToPermanentStorage", {{"updateDocument", updateDocument}}, this);
     f.run([&] { svc::setFormatType(mFormatType); }) && f.run([&] { svc::setOutputType(mOutputType); }) &&
         f.run([&] { svc::setPaperType(mPaperType); }) && f.run([&] {
             if (!updateDocument) {

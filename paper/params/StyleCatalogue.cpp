@@ -17,7 +17,7 @@ namespace quillo::paper {
 
 namespace {
 
-const Module kPaperParams("PaperParams");
+const Module kModule("PaperParams");
 const Module kConstants("Constants");
 
 // The library's numeric keys are plain signed decimal integers.
@@ -56,7 +56,7 @@ void SetHangingIndent(const word::ParagraphFormatPtr& ParagraphFormat, bool isHa
 
 std::shared_ptr<Dictionary> PaperParams::getStyleLookup()
 {
-    Frame f(context(), kPaperParams, "getStyleLookup", {}, this);
+    Frame f(context(), kModule, "getStyleLookup", {}, this);
     std::shared_ptr<Dictionary> result;
     f.run([&] {
         if (!mDocuments)
@@ -78,7 +78,7 @@ std::shared_ptr<Dictionary> PaperParams::getStyleLookup()
 
 bool PaperParams::hasStyle(const QString& str)
 {
-    Frame f(context(), kPaperParams, "hasStyle", {{"str", str}}, this);
+    Frame f(context(), kModule, "hasStyle", {{"str", str}}, this);
     bool result = false;
     f.run([&] {
         if (svc::documentsCount() == 0)
@@ -90,7 +90,7 @@ bool PaperParams::hasStyle(const QString& str)
 
 word::StylePtr PaperParams::Style(const QString& styleName)
 {
-    Frame f(context(), kPaperParams, "Style[Get]", {{"styleName", styleName}}, this);
+    Frame f(context(), kModule, "Style[Get]", {{"styleName", styleName}}, this);
     word::StylePtr result;
     f.run([&] {
         if (!hasStyle(styleName))
@@ -107,7 +107,7 @@ word::StylePtr PaperParams::Style(const QString& styleName)
 
 word::StylePtr PaperParams::getStyleIfItExists(const QString& styleName)
 {
-    Frame f(context(), kPaperParams, "getStyleIfItExists", {{"styleName", styleName}}, this);
+    Frame f(context(), kModule, "getStyleIfItExists", {{"styleName", styleName}}, this);
     word::StylePtr result;
     f.run([&] {
         if (svc::documentsCount() == 0)
@@ -120,7 +120,7 @@ word::StylePtr PaperParams::getStyleIfItExists(const QString& styleName)
 
 bool PaperParams::IsCentered(const QString& styleName)
 {
-    Frame f(context(), kPaperParams, "IsCentered[Get]", {{"styleName", styleName}}, this);
+    Frame f(context(), kModule, "IsCentered[Get]", {{"styleName", styleName}}, this);
     bool result = false;
     f.run([&] {
         if (const auto style = getStyleIfItExists(styleName))
@@ -131,7 +131,7 @@ bool PaperParams::IsCentered(const QString& styleName)
 
 bool PaperParams::IsDoubleSpaced(const QString& styleName)
 {
-    Frame f(context(), kPaperParams, "IsDoubleSpaced[Get]", {{"styleName", styleName}}, this);
+    Frame f(context(), kModule, "IsDoubleSpaced[Get]", {{"styleName", styleName}}, this);
     bool result = false;
     f.run([&] {
         if (const auto style = getStyleIfItExists(styleName))
@@ -142,7 +142,7 @@ bool PaperParams::IsDoubleSpaced(const QString& styleName)
 
 bool PaperParams::isTabbed(const QString& styleName)
 {
-    Frame f(context(), kPaperParams, "isTabbed[Get]", {{"styleName", styleName}}, this);
+    Frame f(context(), kModule, "isTabbed[Get]", {{"styleName", styleName}}, this);
     bool result = false;
     f.run([&] {
         if (const auto style = getStyleIfItExists(styleName))
@@ -155,7 +155,7 @@ bool PaperParams::isTabbed(const QString& styleName)
 
 void PaperParams::doubleSpaceStyle(const QString& styleName, bool doubleSpace)
 {
-    Frame f(context(), kPaperParams, "doubleSpaceStyle", {{"styleName", styleName}, {"doubleSpace", doubleSpace}},
+    Frame f(context(), kModule, "doubleSpaceStyle", {{"styleName", styleName}, {"doubleSpace", doubleSpace}},
             this);
     f.run([&] {
         const word::StylePtr style = Style(styleName);
@@ -175,7 +175,7 @@ void PaperParams::doubleSpaceStyle(const QString& styleName, bool doubleSpace)
 
 void PaperParams::centerStyle(const QString& styleName, bool center)
 {
-    Frame f(context(), kPaperParams, "centerStyle", {{"styleName", styleName}, {"center", center}}, this);
+    Frame f(context(), kModule, "centerStyle", {{"styleName", styleName}, {"center", center}}, this);
     f.run([&] {
         const word::StylePtr style = Style(styleName);
         if (!style)
@@ -202,7 +202,7 @@ void PaperParams::initializeStyles(bool theDoubleSpaceQuotations, bool theDouble
 
 QString PaperParams::NormalStyleName()
 {
-    Frame f(context(), kPaperParams, "NormalStyleName[Get]", {}, this);
+    Frame f(context(), kModule, "NormalStyleName[Get]", {}, this);
     f.run([&] {
         if (mNormalStyleName.isEmpty())
             mNormalStyleName = svc::activeDocument()->Styles()->builtin(word::wdStyleNormal)->NameLocal();
@@ -214,7 +214,7 @@ QString PaperParams::NormalStyleName()
 
 void PaperParams::AddQuilloPaperStyles(bool forceAdd, const VariantArray& elements)
 {
-    Frame f(context(), kPaperParams, "AddQuilloPaperStyles", {{"forceAdd", forceAdd}}, this);
+    Frame f(context(), kModule, "AddQuilloPaperStyles", {{"forceAdd", forceAdd}}, this);
     f.run([&] {
         const std::shared_ptr<Dictionary> lookup = getStyleLookup();
         if (!lookup || !elements.hasStorage())
@@ -245,7 +245,7 @@ void PaperParams::AddQuilloPaperStyles(bool forceAdd, const VariantArray& elemen
 
 void PaperParams::initStyle(const QString& styleName, const word::StylePtr& style)
 {
-    Frame f(context(), kPaperParams, "initStyle", {{"styleName", styleName}}, this);
+    Frame f(context(), kModule, "initStyle", {{"styleName", styleName}}, this);
     if (styleName == QLatin1String("Quotation")) {
         f.run([&] { AddQuilloPaperStyles(false, VariantArray::fromList({QStringLiteral("Paragraph")})); });
         // The rest is done statement by statement, failures skipped.
@@ -298,7 +298,7 @@ void PaperParams::initStyle(const QString& styleName, const word::StylePtr& styl
 
 void PaperParams::initBuiltInStyle(qint16 styleId, const word::StylePtr& style)
 {
-    Frame f(context(), kPaperParams, "initBuiltInStyle", {{"styleId", styleId}}, this);
+    Frame f(context(), kModule, "initBuiltInStyle", {{"styleId", styleId}}, this);
     f.run([&] {
         if (styleId == word::wdStyleNormal) {
             SetAsWord2003DefaultFont(style->Font());

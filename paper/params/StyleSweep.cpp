@@ -14,7 +14,7 @@ namespace quillo::paper {
 
 namespace {
 
-const Module kPaperParams("PaperParams");
+const Module kModule("PaperParams");
 
 }  // namespace
 
@@ -22,7 +22,7 @@ const Module kPaperParams("PaperParams");
 
 QString PaperParams::getHeadingSettings(const QString& styleName)
 {
-    Frame f(context(), kPaperParams, "getHeadingSettings", {{"styleName", styleName}}, this);
+    Frame f(context(), kModule, "getHeadingSettings", {{"styleName", styleName}}, this);
     QString result;
     f.run([&] {
         const word::StylePtr style = must(Style(styleName));
@@ -46,7 +46,7 @@ QString PaperParams::getHeadingSettings(const QString& styleName)
 
 void PaperParams::UpdateHeadingStyles()
 {
-    Frame f(context(), kPaperParams, "UpdateHeadingStyles", {}, this);
+    Frame f(context(), kModule, "UpdateHeadingStyles", {}, this);
     // Every step runs with failures skipped; the flags carry over from one
     // level to the next when a level's string is empty or missing.
     bool center = false, indented = false, bold = false, italic = false, underline = false, doubleSpace = false,
@@ -94,7 +94,7 @@ void PaperParams::UpdateHeadingStyles()
 
 void PaperParams::UpdateStylesToCurrentFormat(bool reset)
 {
-    Frame f(context(), kPaperParams, "UpdateStylesToCurrentFormat", {{"reset", reset}}, this);
+    Frame f(context(), kModule, "UpdateStylesToCurrentFormat", {{"reset", reset}}, this);
     if (reset) {
         resumeNext([&] {
             QString format = svc::formatType();
@@ -114,13 +114,13 @@ void PaperParams::UpdateStylesToCurrentFormat(bool reset)
 
 void PaperParams::UpdateBibliographyStyle()
 {
-    Frame f(context(), kPaperParams, "UpdateBibliographyStyle", {}, this);
+    Frame f(context(), kModule, "UpdateBibliographyStyle", {}, this);
     f.run([&] { UpdateBibliographyStyleImpl(); }) && f.run([&] { UpdateFootnoteStyle(); });
 }
 
 void PaperParams::UpdateTableNotesStyle()
 {
-    Frame f(context(), kPaperParams, "UpdateTableNotesStyle", {}, this);
+    Frame f(context(), kModule, "UpdateTableNotesStyle", {}, this);
     f.run([&] {
         const word::StylePtr style = Style(QStringLiteral("Table Note"));
         if (!style)
@@ -143,7 +143,7 @@ void PaperParams::UpdateTableNotesStyle()
 
 void PaperParams::UpdateBibliographyStyleImpl()
 {
-    Frame f(context(), kPaperParams, "UpdateBibliographyStyleImpl", {}, this);
+    Frame f(context(), kModule, "UpdateBibliographyStyleImpl", {}, this);
     const QString name = QStringLiteral("Bibliographic Reference");
     f.run([&] {
         doubleSpaceStyle(name, mDoubleSpaceReferences);
@@ -159,7 +159,7 @@ void PaperParams::UpdateBibliographyStyleImpl()
 
 void PaperParams::UpdateFootnoteStyle()
 {
-    Frame f(context(), kPaperParams, "UpdateFootnoteStyle", {}, this);
+    Frame f(context(), kModule, "UpdateFootnoteStyle", {}, this);
     f.run([&] {
         const auto format = svc::activeDocument()->Styles()->builtin(word::wdStyleFootnoteText)->ParagraphFormat();
         if (mFootnoteTextIsTabbed) {

@@ -34,7 +34,7 @@ struct HookState {
     QPointer<QWidget> lastWidget;
 };
 
-HookState& state()
+HookState& hookState()
 {
     static HookState s;
     return s;
@@ -43,7 +43,7 @@ HookState& state()
 // Runs the hooks older than the one at `index` (exclusive), newest first.
 qint32 runFrom(size_t index, int code, qint32 wParam, qint32 lParam)
 {
-    const auto& hooks = state().hooks;
+    const auto& hooks = hookState().hooks;
     if (index == 0 || index > hooks.size())
         return 0;
     const Hook hook = hooks[index - 1];  // a copy: the procedure may unhook itself
@@ -53,22 +53,22 @@ qint32 runFrom(size_t index, int code, qint32 wParam, qint32 lParam)
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !watched->isWidgetType() ||
-        state().hooks.empty())
+        hookState().hooks.empty())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     // A subclassed window's own handling hands the key to it a second time.
     if (forms::isRedelivery(watched, event))
         return false;
-    if (event == state().lastEvent && state().lastWidget && widget != state().lastWidget &&
-        widget->isAncestorOf(state().lastWidget))
+    if (event == hookState().lastEvent && hookState().lastWidget && widget != hookState().lastWidget &&
+        widget->isAncestorOf(hookState().lastWidget))
         return false;
-    state().lastEvent = event;
-    state().lastWidget = widget;
+    hookState().lastEvent = event;
+    hookState().lastWidget = widget;
     const auto message = forms::messageForEvent(widget, event);
     if (!message)
         return false;
     // Non-zero from the hooks discards the keystroke.
-    return runFrom(state().hooks.size(), HC_ACTION, message->wParam, message->lParam) != 0;
+    return runFrom(hookState().hooks.size(), HC_ACTION, message->wParam, message->lParam) != 0;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ HookHandle setWindowsHookEx(int idHook, KeyboardProc proc)
 {
     if (idHook != WH_KEYBOARD || !proc)
         return 0;
-    HookState& s = state();
+    HookState& s = hookState();
     if (!s.filter && QCoreApplication::instance()) {
         s.filter = new KeyFilter;
         s.filter->setParent(QCoreApplication::instance());
@@ -90,7 +90,7 @@ HookHandle setWindowsHookEx(int idHook, KeyboardProc proc)
 
 bool unhookWindowsHookEx(HookHandle hook)
 {
-    auto& hooks = state().hooks;
+    auto& hooks = hookState().hooks;
     for (auto it = hooks.begin(); it != hooks.end(); ++it)
         if (it->handle == hook) {
             hooks.erase(it);
@@ -101,7 +101,7 @@ bool unhookWindowsHookEx(HookHandle hook)
 
 qint32 callNextHookEx(HookHandle hook, int code, qint32 wParam, qint32 lParam)
 {
-    const auto& hooks = state().hooks;
+    const auto& hooks = hookState().hooks;
     if (hook == 0)
         return 0;
     for (size_t i = 0; i < hooks.size(); ++i)

@@ -33,13 +33,13 @@ struct PublisherOption {
     int top;
     int width;
 };
-constexpr PublisherOption kOptions[] = {
+constexpr PublisherOption kPublisherOptions[] = {
     {"Publisher", "PublisherOption", 337, 1050},
     {"Publisher unknown", "AcceptedOption", 1270, 3795},
     {"Submitted for publication, but not yet accepted", "AuthorOption", 1630, 4455},
     {"Printed by the author", "PrivateOption", 1990, 2160},
 };
-static_assert(std::size(kOptions) == reference::MAX_PUBLISHER_TYPE + 1);
+static_assert(std::size(kPublisherOptions) == reference::MAX_PUBLISHER_TYPE + 1);
 
 }  // namespace
 
@@ -51,10 +51,10 @@ PublisherForm::PublisherForm() : FieldEditorForm(QStringLiteral("PublisherForm")
     publisherFrame_->setObjectName(QStringLiteral("PublisherFrame"));
     forms::setGeometryTwips(publisherFrame_, 100, 60, 5400, 2445);
     for (int i = 0; i <= reference::MAX_PUBLISHER_TYPE; ++i) {
-        auto* o = new QRadioButton(QString::fromLatin1(kOptions[i].caption), publisherFrame_);
+        auto* o = new QRadioButton(QString::fromLatin1(kPublisherOptions[i].caption), publisherFrame_);
         o->setObjectName(QStringLiteral("OptionButton(%1)").arg(i));
-        forms::setTag(o, QString::fromLatin1(kOptions[i].tag));
-        forms::setGeometryTwips(o, 100, kOptions[i].top, kOptions[i].width, 360);
+        forms::setTag(o, QString::fromLatin1(kPublisherOptions[i].tag));
+        forms::setGeometryTwips(o, 100, kPublisherOptions[i].top, kPublisherOptions[i].width, 360);
         forms::fitCaption(o);
         optionButton_.add(i, o);
     }

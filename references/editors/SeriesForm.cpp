@@ -32,7 +32,7 @@ struct SeriesOption {
     int top;
     int width;
 };
-constexpr SeriesOption kOptions[] = {
+constexpr SeriesOption kSeriesOptions[] = {
     {"Numbered series", "NumberedOption", "Periodical designated as part of a numbered series", 240, 1605},
     {"Old series", "OldOption", "Periodical designated as \"old series\"", 580, 1050},
     {"New series", "NewOption", "Periodical designated as \"new series\"", 920, 1170},
@@ -47,12 +47,12 @@ SeriesForm::SeriesForm() : FieldEditorForm(QStringLiteral("SeriesForm"))
     frame1_ = new QGroupBox(QStringLiteral("Series type"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     forms::setGeometryTwips(frame1_, 105, 30, 2760, 1320);
-    for (int i = 0; i < int(std::size(kOptions)); ++i) {
-        auto* o = new QRadioButton(QString::fromLatin1(kOptions[i].caption), frame1_);
+    for (int i = 0; i < int(std::size(kSeriesOptions)); ++i) {
+        auto* o = new QRadioButton(QString::fromLatin1(kSeriesOptions[i].caption), frame1_);
         o->setObjectName(QStringLiteral("OptionButton(%1)").arg(i));
-        forms::setTag(o, QString::fromLatin1(kOptions[i].tag));
-        o->setToolTip(QString::fromLatin1(kOptions[i].tooltip));
-        forms::setGeometryTwips(o, 100, kOptions[i].top, kOptions[i].width, 360);
+        forms::setTag(o, QString::fromLatin1(kSeriesOptions[i].tag));
+        o->setToolTip(QString::fromLatin1(kSeriesOptions[i].tooltip));
+        forms::setGeometryTwips(o, 100, kSeriesOptions[i].top, kSeriesOptions[i].width, 360);
         forms::fitCaption(o);
         optionButton_.add(i, o);
     }

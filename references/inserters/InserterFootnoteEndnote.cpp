@@ -108,7 +108,7 @@ NoteSeams& seams()
     return s;
 }
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& footnoteStrings() { return kwstring::instanceFor(context()); }
 
 // Note indexes are 16-bit: a larger one is an overflow.
 qint16 noteIndex(qint32 i)
@@ -316,7 +316,7 @@ QString InserterFootnoteEndnote::FindFirstNonIbidReference(qint16& referenceInde
             word::RangePtr prevReference = FootnoteEndnoteRange(referenceIndex, prevReferenceStr);
             if (isIbid(prevReferenceStr)) {
                 if (!collected && prevReferenceStr != kIbid) {
-                    page = strings().removePrefix(prevReferenceStr, QStringLiteral("Ibid.,"));
+                    page = footnoteStrings().removePrefix(prevReferenceStr, QStringLiteral("Ibid.,"));
                     collected = true;
                 }
                 referenceIndex = noteIndex(referenceIndex - 1);
@@ -543,7 +543,7 @@ word::RangePtr InserterFootnoteEndnote::FootnoteEndnoteRange(qint16 index, QStri
             return nullptr;
         range = notes->Item(index)->Range();
         strRepresentation = range->Text();
-        const QString noPrefix = strings().removePrefix(strRepresentation, QStringLiteral("."));
+        const QString noPrefix = footnoteStrings().removePrefix(strRepresentation, QStringLiteral("."));
         if (noPrefix.size() < strRepresentation.size()) {
             range->setStart(range->Start() + int(strRepresentation.size() - noPrefix.size()));
             strRepresentation = range->Text();
@@ -555,7 +555,7 @@ word::RangePtr InserterFootnoteEndnote::FootnoteEndnoteRange(qint16 index, QStri
 
 bool InserterFootnoteEndnote::isIbid(const QString& str)
 {
-    return trap(context(), kModule, "isIbid", {{"str", str}}, this, [&] { return strings().startsWith(str, kIbid); });
+    return trap(context(), kModule, "isIbid", {{"str", str}}, this, [&] { return footnoteStrings().startsWith(str, kIbid); });
 }
 
 InserterFootnoteEndnote::SameEntryScopeHold::SameEntryScopeHold(InserterFootnoteEndnote& inserter)

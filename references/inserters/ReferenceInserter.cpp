@@ -100,7 +100,7 @@ KwRefModelPtr currentModelPtr()
 
 KwRefModel& currentModel() { return *currentModelPtr(); }
 
-const Module kModule("ReferenceInserter", &dumpInserter);
+const Module kInserterModule("ReferenceInserter", &dumpInserter);
 
 Variables& variables()
 {
@@ -151,7 +151,7 @@ QString& keyAt(TargetPhrases& keys, qint32 i)
 void InsertReference(const QString& format, qint32 citationCmd, bool enterBibliography)
 {
     Variables& v = variables();
-    Frame f(context(), kModule, "InsertReference",
+    Frame f(context(), kInserterModule, "InsertReference",
             {{"format", format}, {"citationCmd", citationCmd}, {"enterBibliography", enterBibliography}}, &v);
     f.run([&] {
         if (CommonWordInteractionFunctions::Documents(context())->Count() == 0)
@@ -188,7 +188,7 @@ void InsertReference(const QString& format, qint32 citationCmd, bool enterBiblio
 IFormattedStringPtr Initialize()
 {
     Variables& v = variables();
-    return trap(context(), kModule, "Initialize", {}, &v, [&] {
+    return trap(context(), kInserterModule, "Initialize", {}, &v, [&] {
         v.mTargetPhrase = {};
         IFormattedStringPtr result = bibliographySource().getBibliographySettings(
             v.mTargetPhrase[0], v.mTargetPhrase[2], v.mTargetPhrase[1], v.mSameAuthorStr);
@@ -215,7 +215,7 @@ IFormattedStringPtr Initialize()
 IReferenceImplementorPtr implementor(qint32 citationCmd)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "implementor[Get]", {{"citationCmd", citationCmd}}, &v, [&] {
+    return trap(context(), kInserterModule, "implementor[Get]", {{"citationCmd", citationCmd}}, &v, [&] {
         if (citationCmd < 0 || citationCmd > 5)
             throw Error::subscriptOutOfRange(QStringLiteral("ReferenceInserter.implementor"));
         IReferenceImplementorPtr& slot = v.mImplementors[size_t(citationCmd)];
@@ -234,7 +234,7 @@ IReferenceImplementorPtr implementor(qint32 citationCmd)
 void InsertBibliographicEntry(const IFormattedStringPtr& bibliographyStr)
 {
     Variables& v = variables();
-    trap(context(), kModule, "InsertBibliographicEntry", {}, &v, [&] {
+    trap(context(), kInserterModule, "InsertBibliographicEntry", {}, &v, [&] {
         auto* entry = dynamic_cast<FormattedString*>(bibliographyStr.get());
         if (!entry)
             throw Error::typeMismatch(QStringLiteral("ReferenceInserter.InsertBibliographicEntry"));
@@ -250,7 +250,7 @@ void InsertBibliographicEntry(const IFormattedStringPtr& bibliographyStr)
 void Terminate()
 {
     Variables& v = variables();
-    trap(context(), kModule, "Terminate", {}, &v, [&] {
+    trap(context(), kInserterModule, "Terminate", {}, &v, [&] {
         for (auto& slot : v.mImplementors)
             slot.reset();
     });

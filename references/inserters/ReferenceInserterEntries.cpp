@@ -145,7 +145,7 @@ int compareText(const QString& a, const QString& b)
 bool NeedToInsertBibliographicEntry(FormattedString& bibliographyStr)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "NeedToInsertBibliographicEntry", {}, &v, [&] {
+    return trap(context(), kInserterModule, "NeedToInsertBibliographicEntry", {}, &v, [&] {
         if (CommonPropertyFunctions::UseNumberedReferenceStyle(context()))
             return v.mImplementor->NeedToInsertBibliographicEntry(bibliographyStr, v.mWorkingRange);
         if (strIsInWorkingRange(v.mTargetPhrase[0])) {
@@ -167,7 +167,7 @@ bool NeedToInsertBibliographicEntry(FormattedString& bibliographyStr)
 void insertBibliographicEntryImpl(FormattedString& formattedStr)
 {
     Variables& v = variables();
-    trap(context(), kModule, "insertBibliographicEntryImpl", {}, &v, [&] {
+    trap(context(), kInserterModule, "insertBibliographicEntryImpl", {}, &v, [&] {
         if (CommonPropertyFunctions::UseNumberedReferenceStyle(context())) {
             word::RangePtr& r = v.mWorkingRange;
             r->InsertParagraph();
@@ -190,7 +190,7 @@ void insertBibliographicEntryImpl(FormattedString& formattedStr)
 bool strIsInWorkingRange(const QString& findStr)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "strIsInWorkingRange", {{"findStr", findStr}}, &v, [&] {
+    return trap(context(), kInserterModule, "strIsInWorkingRange", {{"findStr", findStr}}, &v, [&] {
         if (findStr.size() > kMaxFindLength)
             return false;
         // A failed search counts as not found.
@@ -208,7 +208,7 @@ bool strIsInWorkingRange(const QString& findStr)
 bool WholeEntryIsTheSame(const QString& bibliographyText)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "WholeEntryIsTheSame", {{"bibliographyText", bibliographyText}}, &v, [&] {
+    return trap(context(), kInserterModule, "WholeEntryIsTheSame", {{"bibliographyText", bibliographyText}}, &v, [&] {
         if (bibliographyText.isEmpty())
             return false;
         const qsizetype cut = bibliographyText.indexOf(kAuthorBreak, 0, Qt::CaseInsensitive);
@@ -227,7 +227,7 @@ bool WholeEntryIsTheSame(const QString& bibliographyText)
 void replaceAuthorIfNecessary(bool isFirstEntry, FormattedString& bibliographyStr)
 {
     Variables& v = variables();
-    trap(context(), kModule, "replaceAuthorIfNecessary", {{"isFirstEntry", isFirstEntry}}, &v, [&] {
+    trap(context(), kInserterModule, "replaceAuthorIfNecessary", {{"isFirstEntry", isFirstEntry}}, &v, [&] {
         if (v.mSameAuthorStr == kNoSameAuthorRule)
             return;
         if (isFirstEntry) {
@@ -245,7 +245,7 @@ void replaceAuthorIfNecessary(bool isFirstEntry, FormattedString& bibliographySt
 void RemoveAuthor(const QString& authorPhrase)
 {
     Variables& v = variables();
-    trap(context(), kModule, "RemoveAuthor", {{"authorPhrase", authorPhrase}}, &v, [&] {
+    trap(context(), kInserterModule, "RemoveAuthor", {{"authorPhrase", authorPhrase}}, &v, [&] {
         // Only the entry at the insertion point is searched.
         word::RangePtr entry = v.mWorkingRange->Duplicate();
         word::ParagraphsPtr paragraphs = entry->Paragraphs();
@@ -265,7 +265,7 @@ void RemoveAuthor(const QString& authorPhrase)
 void FindAuthorEntry()
 {
     Variables& v = variables();
-    trap(context(), kModule, "FindAuthorEntry", {}, &v, [&] {
+    trap(context(), kInserterModule, "FindAuthorEntry", {}, &v, [&] {
         const QString findStr = v.mTargetPhrase[0];
         const SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = v.mWorkingRange->Paragraphs();
@@ -288,7 +288,7 @@ void FindAuthorEntry()
 bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& secondKey, bool& bothStrsAreEqual)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "FindInsertionPoint",
+    return trap(context(), kInserterModule, "FindInsertionPoint",
                 {{"firstKey", firstKey}, {"secondKey", secondKey}, {"bothStrsAreEqual", bothStrsAreEqual}}, &v, [&] {
                     const SortKeyScopeHold scope;
                     word::ParagraphsPtr paragraphs = workingRange->Paragraphs();
@@ -347,7 +347,7 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
 bool IsElidedAuthor(const QString& authorStr)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "IsElidedAuthor", {{"authorStr", authorStr}}, &v, [&] {
+    return trap(context(), kInserterModule, "IsElidedAuthor", {{"authorStr", authorStr}}, &v, [&] {
         if (authorStr.size() == v.mSameAuthorStr.size())
             return authorStr == v.mSameAuthorStr;
         if (authorStr.size() == v.mSameAuthorStr.size() + 1)
@@ -359,7 +359,7 @@ bool IsElidedAuthor(const QString& authorStr)
 QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
+    return trap(context(), kInserterModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
         if (!theRange)
             return keyAt(v.mComparisonWords, compareCommand);
         EntryReading reading = readEntry(theRange);
@@ -370,7 +370,7 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
 QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, EntryReading& reading)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
+    return trap(context(), kInserterModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
         keyByDecoration(theRange, reading);
         const bool kept = reading.scoped && !reading.key.isEmpty();
         if (kept) {
@@ -419,7 +419,7 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
 QString authorPartOf(QString str, const QString& tokenizer)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "authorPartOf", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
+    return trap(context(), kInserterModule, "authorPartOf", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
         kwstring::Main2& strings = kwstring::instanceFor(context());
         strings.removeAfter(str, tokenizer, true);
         removeTrailing(str, QString(QChar(0x201C)));
@@ -436,7 +436,7 @@ QString authorPartOf(QString str, const QString& tokenizer)
 bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QString& title)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "entryHasNoAuthor", {{"tokenizer", tokenizer}, {"title", title}}, &v, [&] {
+    return trap(context(), kInserterModule, "entryHasNoAuthor", {{"tokenizer", tokenizer}, {"title", title}}, &v, [&] {
         if (tokenizer.isEmpty() || title.isEmpty())
             return false;
         QString part = authorPartOf(text, tokenizer);
@@ -452,7 +452,7 @@ bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QStri
 QString getAuthorStr(QString str, const QString& tokenizer)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
+    return trap(context(), kInserterModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
         if (tokenizer.isEmpty())
             return bibliographySource().formatAuthor(str);
         QString part = authorPartOf(str, tokenizer);
@@ -463,7 +463,7 @@ QString getAuthorStr(QString str, const QString& tokenizer)
 void RemoveArticleFromTitle(QString& title)
 {
     Variables& v = variables();
-    trap(context(), kModule, "RemoveArticleFromTitle", {{"title", title}}, &v, [&] {
+    trap(context(), kInserterModule, "RemoveArticleFromTitle", {{"title", title}}, &v, [&] {
         for (const char* article : {"A ", "The ", "And "}) {
             const QString a = QString::fromLatin1(article);
             if (title.startsWith(a)) {
@@ -480,7 +480,7 @@ void RemoveArticleFromTitle(QString& title)
 bool LessThan(qint32 compareCommand, const word::RangePtr& theRange)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "LessThan", {{"compareCommand", compareCommand}}, &v, [&] {
+    return trap(context(), kInserterModule, "LessThan", {{"compareCommand", compareCommand}}, &v, [&] {
         if (theRange)
             ComparisonWord(compareCommand, theRange);
         return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) < 0;
@@ -490,7 +490,7 @@ bool LessThan(qint32 compareCommand, const word::RangePtr& theRange)
 bool GreaterThan(qint32 compareCommand)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "GreaterThan", {{"compareCommand", compareCommand}}, &v, [&] {
+    return trap(context(), kInserterModule, "GreaterThan", {{"compareCommand", compareCommand}}, &v, [&] {
         return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) > 0;
     });
 }
@@ -498,7 +498,7 @@ bool GreaterThan(qint32 compareCommand)
 bool Equals(qint32 compareCommand)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "Equals", {{"compareCommand", compareCommand}}, &v, [&] {
+    return trap(context(), kInserterModule, "Equals", {{"compareCommand", compareCommand}}, &v, [&] {
         return compareText(keyAt(v.mTargetPhrase, compareCommand), keyAt(v.mComparisonWords, compareCommand)) == 0;
     });
 }
@@ -506,7 +506,7 @@ bool Equals(qint32 compareCommand)
 bool LessThanOrEqual(const QString& findStr, const QString& compare)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "LessThanOrEqual", {{"findStr", findStr}, {"compare", compare}}, &v,
+    return trap(context(), kInserterModule, "LessThanOrEqual", {{"findStr", findStr}, {"compare", compare}}, &v,
                 [&] { return compareText(findStr, compare) <= 0; });
 }
 

@@ -6,7 +6,7 @@
 
 namespace quillo::reference::ReferenceInserter {
 
-extern const Module kModule;
+extern const Module kInserterModule;
 
 // The active document (Word's error 4248 without one).
 word::DocumentPtr activeDocument();

@@ -59,7 +59,7 @@ word::RangePtr endOfDocumentFallback(bool& isBibliography)
 word::RangePtr FindBibliographyRange(bool& isBibliography)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "FindBibliographyRange", {{"isBibliography", isBibliography}}, &v, [&] {
+    return trap(context(), kInserterModule, "FindBibliographyRange", {{"isBibliography", isBibliography}}, &v, [&] {
         for (int restarts = 0;; ++restarts) {
             word::RangePtr theRange = RangeEndOfDocument();
             const qint32 endIndex = theRange->Start();
@@ -98,7 +98,7 @@ word::RangePtr FindBibliographyRange(bool& isBibliography)
 bool FindBibliographyRangeImpl(word::RangePtr& theRange, bool& isBibliography, qint32 endIndex)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "FindBibliographyRangeImpl",
+    return trap(context(), kInserterModule, "FindBibliographyRangeImpl",
                 {{"isBibliography", isBibliography}, {"endIndex", endIndex}}, &v, [&] {
                     theRange->setStart(theRange->Start() + 1);
                     theRange->Expand(kSentence);
@@ -124,7 +124,7 @@ bool FindBibliographyRangeImpl(word::RangePtr& theRange, bool& isBibliography, q
 bool hasBibliographyHeading(const QString& str, bool& isBibliography)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "hasBibliographyHeading", {{"str", str}, {"isBibliography", isBibliography}}, &v,
+    return trap(context(), kInserterModule, "hasBibliographyHeading", {{"str", str}, {"isBibliography", isBibliography}}, &v,
                 [&] {
                     const QString lower = trimmedLower(str);
                     if (lower == QLatin1String("bibliography")) {
@@ -142,7 +142,7 @@ bool hasBibliographyHeading(const QString& str, bool& isBibliography)
 void SkipSectionsAfterReferences(word::RangePtr& theRange)
 {
     Variables& v = variables();
-    trap(context(), kModule, "SkipSectionsAfterReferences", {}, &v, [&] {
+    trap(context(), kInserterModule, "SkipSectionsAfterReferences", {}, &v, [&] {
         word::DocumentPtr doc = activeDocument();
         if (doc->Bookmarks()->Exists(kReferencesEnd)) {
             theRange->setEnd(doc->Bookmarks()->Item(kReferencesEnd)->Range()->Start());
@@ -170,7 +170,7 @@ void SkipSectionsAfterReferences(word::RangePtr& theRange)
 word::RangePtr RangeEndOfDocument()
 {
     Variables& v = variables();
-    return trap(context(), kModule, "RangeEndOfDocument", {}, &v, [&] {
+    return trap(context(), kInserterModule, "RangeEndOfDocument", {}, &v, [&] {
         word::DocumentPtr doc = activeDocument();
         const int end = doc->Range()->End();
         return doc->Range(end - 1, end);
@@ -180,7 +180,7 @@ word::RangePtr RangeEndOfDocument()
 void SetWorkingRangeToEnd()
 {
     Variables& v = variables();
-    trap(context(), kModule, "SetWorkingRangeToEnd", {}, &v, [&] {
+    trap(context(), kInserterModule, "SetWorkingRangeToEnd", {}, &v, [&] {
         word::RangePtr& r = v.mWorkingRange;
         r->setStart(r->End());
         for (;;) {
@@ -211,7 +211,7 @@ void SetWorkingRangeToEnd()
 void trimTrailingCarriageReturns()
 {
     Variables& v = variables();
-    trap(context(), kModule, "trimTrailingCarriageReturns", {}, &v, [&] {
+    trap(context(), kInserterModule, "trimTrailingCarriageReturns", {}, &v, [&] {
         word::DocumentPtr doc = activeDocument();
         word::ParagraphsPtr paragraphs = v.mWorkingRange->Paragraphs();
         const qint16 numParagraphs = qint16(paragraphs->Count());
@@ -257,7 +257,7 @@ void deleteThroughSelection(qint32 from, qint32 to)
 bool StyleIsHeading1(const word::StylePtr& Style)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "StyleIsHeading1", {}, &v, [&] {
+    return trap(context(), kInserterModule, "StyleIsHeading1", {}, &v, [&] {
         if (!Style)
             return false;
         if (v.name.isEmpty())
@@ -269,7 +269,7 @@ bool StyleIsHeading1(const word::StylePtr& Style)
 bool isPossibleBibliographyEntry(const word::RangePtr& entry)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "isPossibleBibliographyEntry", {}, &v, [&] {
+    return trap(context(), kInserterModule, "isPossibleBibliographyEntry", {}, &v, [&] {
         const QString lower = trimmedLower(entry->Text());
         if (lower.isEmpty() || isHeadingWord(lower))
             return false;
@@ -280,7 +280,7 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry)
 bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading& reading)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "isPossibleBibliographyEntry", {}, &v, [&] {
+    return trap(context(), kInserterModule, "isPossibleBibliographyEntry", {}, &v, [&] {
         // The text and the formatting key, which covers the paragraph's
         // format, so its style, and the styles' state, decide the answer
         // with the name of Heading 1 compared with: it is kept with the
@@ -317,7 +317,7 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
 void SetRangeToEndOfBibliography(word::RangePtr& theRange)
 {
     Variables& v = variables();
-    trap(context(), kModule, "SetRangeToEndOfBibliography", {}, &v, [&] {
+    trap(context(), kInserterModule, "SetRangeToEndOfBibliography", {}, &v, [&] {
         word::ParagraphsPtr paragraphs = theRange->Paragraphs();
         const qint16 numParagraphs = qint16(paragraphs->Count());
         for (qint16 i = 1; i <= numParagraphs; ++i) {
@@ -356,7 +356,7 @@ void SetRangeToEndOfBibliography(word::RangePtr& theRange)
 void AddCRToEndOfTheDocument(word::RangePtr& theRange)
 {
     Variables& v = variables();
-    trap(context(), kModule, "AddCRToEndOfTheDocument", {}, &v, [&] {
+    trap(context(), kInserterModule, "AddCRToEndOfTheDocument", {}, &v, [&] {
         theRange->setEnd(theRange->End() + 1);
         if (!GlobalVariables::isCR(theRange->Text())) {
             theRange->InsertBefore(QString(kCR));
@@ -368,7 +368,7 @@ void AddCRToEndOfTheDocument(word::RangePtr& theRange)
 bool inLastSection(const word::RangePtr& theRange)
 {
     Variables& v = variables();
-    return trap(context(), kModule, "inLastSection", {}, &v, [&] {
+    return trap(context(), kInserterModule, "inLastSection", {}, &v, [&] {
         return theRange->Sections()->Item(1)->Index() == activeDocument()->Sections()->Last()->Index();
     });
 }

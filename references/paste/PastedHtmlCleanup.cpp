@@ -12,7 +12,7 @@ namespace {
 
 const Module kModule("DragDropHandler");
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& cleanupStrings() { return kwstring::instanceFor(context()); }
 
 // Runs of CR LF pairs, lone CRs and spaces (a lone LF and a tab are not
 // matched).
@@ -30,7 +30,7 @@ bool DragDropHandler::removeWordSpecificTagsImpl(QString& str, const QString& ta
         if (endIndex < 0)
             endIndex = str.size() - 1;
         const QString tagText = str.mid(index, endIndex - index + 1);
-        str = strings().FastReplace(str, tagText, QString());
+        str = cleanupStrings().FastReplace(str, tagText, QString());
         return true;
     });
 }
@@ -39,13 +39,13 @@ void DragDropHandler::removeWordSpecificTags(QString& str)
 {
     trap(context(), kModule, "removeWordSpecificTags", {{"str", str}}, this, [&] {
         if (!tags.hasStorage())
-            strings().StringArray(tags,
+            cleanupStrings().StringArray(tags,
                                   vb::MakeArray({QStringLiteral("st1"), QStringLiteral("span"), QStringLiteral("o:p"),
                                                  QStringLiteral("SPAN"), QStringLiteral("div"), QStringLiteral("a")}));
         for (const QString& name : tags) {
             while (removeWordSpecificTagsImpl(str, QLatin1Char('<') + name)) {}
             if (name == QLatin1String("div")) {
-                str = strings().FastReplace(str, QStringLiteral("</div>"), QStringLiteral("</p>"));
+                str = cleanupStrings().FastReplace(str, QStringLiteral("</div>"), QStringLiteral("</p>"));
             } else {
                 while (removeWordSpecificTagsImpl(str, QStringLiteral("</") + name)) {}
             }
@@ -57,7 +57,7 @@ void DragDropHandler::fixCrConvertedToSpaceBugInIE7(QString& title, const QStrin
 {
     trap(context(), kModule, "fixCrConvertedToSpaceBugInIE7", {{"title", title}, {"Text", Text}}, this, [&] {
         if (!title.isEmpty() && !Text.contains(title))
-            title = strings().FastReplace(title, QStringLiteral("  "), QStringLiteral(" "));
+            title = cleanupStrings().FastReplace(title, QStringLiteral("  "), QStringLiteral(" "));
     });
 }
 
@@ -79,7 +79,7 @@ bool DragDropHandler::trimAdjacentTags(QString& title, const QString& tag)
         const qsizetype oldLength = title.size();
         const QString closing = QStringLiteral("</") + tag + QLatin1Char('>');
         const QString opening = QLatin1Char('<') + tag;
-        title = strings().FastReplace(title, closing + opening + QLatin1Char('>'), QString());
+        title = cleanupStrings().FastReplace(title, closing + opening + QLatin1Char('>'), QString());
         if (title.size() != oldLength)
             return true;
         // A closing tag, one space and the next opening tag (with any

@@ -18,7 +18,7 @@ namespace {
 
 const Module kModule("DragDropHandler");
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& rangeHtmlStrings() { return kwstring::instanceFor(context()); }
 
 const QString kStartFragment = QStringLiteral("StartFragment:");
 const QString kEndFragment = QStringLiteral("EndFragment:");
@@ -62,10 +62,10 @@ QString DragDropHandler::RangeAddedFromClipboardImpl(QString& htmlStr)
 {
     return trap(context(), kModule, "RangeAddedFromClipboardImpl", {{"htmlStr", htmlStr}}, this, [&] {
         SetToHTMLOffset(htmlStr);
-        strings().removeBefore(htmlStr, QStringLiteral("<![endif]>"));
+        rangeHtmlStrings().removeBefore(htmlStr, QStringLiteral("<![endif]>"));
         removeWordSpecificTags(htmlStr);
         ReplaceCarriageReturns(htmlStr);
-        return strings().FastReplace(htmlStr, QStringLiteral("<br><br>"), QStringLiteral("</p>"));
+        return rangeHtmlStrings().FastReplace(htmlStr, QStringLiteral("<br><br>"), QStringLiteral("</p>"));
     });
 }
 
@@ -79,7 +79,7 @@ void DragDropHandler::SetToHTMLOffset(QString& sTextOut)
         if (theEnd < start)
             return;
         sTextOut = sTextOut.mid(start - 1, theEnd - start);
-        strings().removePostfix2(sTextOut, QStringLiteral("<!-"));
+        rangeHtmlStrings().removePostfix2(sTextOut, QStringLiteral("<!-"));
     });
 }
 

@@ -28,11 +28,11 @@ constexpr qint16 kEditorSlot = 11;
 constexpr qint16 kSubWorkSlot = 14;
 constexpr qint16 kTranslatorSlot = 20;
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& wrapperStrings() { return kwstring::instanceFor(context()); }
 
 QStringList pieces(const QString& str, const QString& tokenizer, qint16 limit = -1)
 {
-    return strings().parseString(str, tokenizer, limit).values();
+    return wrapperStrings().parseString(str, tokenizer, limit).values();
 }
 
 }  // namespace
@@ -278,7 +278,7 @@ QString ModelWrapper::guessTitle(const QString& str, bool isFootnote)
             return sentences.size() >= 2 ? sentences[authorEnd + 1] : sentences.value(0);
         }
         if (!str.contains(QLatin1Char(',')))
-            return strings().endsWith(str, QStringLiteral(".")) ? strings().removePostfix(str, QStringLiteral("."))
+            return wrapperStrings().endsWith(str, QStringLiteral(".")) ? wrapperStrings().removePostfix(str, QStringLiteral("."))
                                                                 : str;
         // A note: the first comma piece that holds a function word.
         const QStringList parts = pieces(str, QStringLiteral(","));
@@ -286,7 +286,7 @@ QString ModelWrapper::guessTitle(const QString& str, bool isFootnote)
         bool found = false;
         for (const QString& part : parts) {
             for (const QString& article : mArticles) {
-                if (strings().hasString(part, article)) {
+                if (wrapperStrings().hasString(part, article)) {
                     found = true;
                     break;
                 }

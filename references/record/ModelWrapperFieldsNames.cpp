@@ -10,8 +10,8 @@ namespace {
 
 const Module kModule("ModelWrapper");
 
-constexpr qint16 kTitleSlot = 0;
-constexpr qint16 kAuthorSlot = 1;
+constexpr qint16 kNamesTitleSlot = 0;
+constexpr qint16 kNamesAuthorSlot = 1;
 constexpr qint16 kKeywordsSlot = 2;
 constexpr qint16 kNotesSlot = 4;
 constexpr qint16 kIncludeInFootnotesSlot = 7;
@@ -19,11 +19,11 @@ constexpr qint16 kSubjectSlot = 10;
 constexpr qint16 kCompilerOrEditorSlot = 11;
 constexpr qint16 kRoleSlot = 12;
 constexpr qint16 kReferenceOwnerSlot = 13;
-constexpr qint16 kSubWorkSlot = 14;
-constexpr qint16 kTranslatorSlot = 20;
+constexpr qint16 kNamesSubWorkSlot = 14;
+constexpr qint16 kNamesTranslatorSlot = 20;
 
-const QString kTrue = QStringLiteral("True");
-const QString kFalse = QStringLiteral("False");
+const QString kNamesTrue = QStringLiteral("True");
+const QString kNamesFalse = QStringLiteral("False");
 const QString kEditor = QStringLiteral("Editor");
 const QString kCompiler = QStringLiteral("Compiler");
 
@@ -43,21 +43,21 @@ void ModelWrapper::setSlotText(const char* property, qint16 slot, const QString&
 
 bool ModelWrapper::slotFlag(const char* property, qint16 slot) const
 {
-    return trap(context(), kModule, property, {}, this, [&] { return value(slot) == kTrue; });
+    return trap(context(), kModule, property, {}, this, [&] { return value(slot) == kNamesTrue; });
 }
 
 void ModelWrapper::setSlotFlag(const char* property, qint16 slot, bool val)
 {
-    trap(context(), kModule, property, {{"val", val}}, this, [&] { setValue(slot, val ? kTrue : kFalse); });
+    trap(context(), kModule, property, {{"val", val}}, this, [&] { setValue(slot, val ? kNamesTrue : kNamesFalse); });
 }
 
 // ---- Titles, contributors, keywords -------------------------------------------
 
-QString ModelWrapper::title() const { return slotText("title[Get]", kTitleSlot); }
-void ModelWrapper::setTitle(const QString& val) { setSlotText("title[Let]", kTitleSlot, val); }
+QString ModelWrapper::title() const { return slotText("title[Get]", kNamesTitleSlot); }
+void ModelWrapper::setTitle(const QString& val) { setSlotText("title[Let]", kNamesTitleSlot, val); }
 
-QString ModelWrapper::author() const { return slotText("author[Get]", kAuthorSlot); }
-void ModelWrapper::setAuthor(const QString& val) { setSlotText("author[Let]", kAuthorSlot, val); }
+QString ModelWrapper::author() const { return slotText("author[Get]", kNamesAuthorSlot); }
+void ModelWrapper::setAuthor(const QString& val) { setSlotText("author[Let]", kNamesAuthorSlot, val); }
 
 QString ModelWrapper::keywords() const { return slotText("keywords[Get]", kKeywordsSlot); }
 void ModelWrapper::setKeywords(const QString& val) { setSlotText("keywords[Let]", kKeywordsSlot, val); }
@@ -83,11 +83,11 @@ void ModelWrapper::setReferenceOwner(const QString& val)
     setSlotText("ReferenceOwner[Let]", kReferenceOwnerSlot, val);
 }
 
-QString ModelWrapper::SubWork() const { return slotText("SubWork[Get]", kSubWorkSlot); }
-void ModelWrapper::setSubWork(const QString& val) { setSlotText("SubWork[Let]", kSubWorkSlot, val); }
+QString ModelWrapper::SubWork() const { return slotText("SubWork[Get]", kNamesSubWorkSlot); }
+void ModelWrapper::setSubWork(const QString& val) { setSlotText("SubWork[Let]", kNamesSubWorkSlot, val); }
 
-QString ModelWrapper::Translator() const { return slotText("Translator[Get]", kTranslatorSlot); }
-void ModelWrapper::setTranslator(const QString& val) { setSlotText("Translator[Let]", kTranslatorSlot, val); }
+QString ModelWrapper::Translator() const { return slotText("Translator[Get]", kNamesTranslatorSlot); }
+void ModelWrapper::setTranslator(const QString& val) { setSlotText("Translator[Let]", kNamesTranslatorSlot, val); }
 
 bool ModelWrapper::isEditor() const
 {

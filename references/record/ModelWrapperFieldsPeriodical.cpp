@@ -31,8 +31,8 @@ constexpr qint16 kJournalSlot = 14;
 constexpr qint16 kMagazineSlot = 15;
 constexpr qint16 kNewspaperSlot = 16;
 
-const QString kTrue = QStringLiteral("True");
-const QString kFalse = QStringLiteral("False");
+const QString kPeriodicalTrue = QStringLiteral("True");
+const QString kPeriodicalFalse = QStringLiteral("False");
 const QString kJournal = QStringLiteral("Journal");
 const QString kMagazine = QStringLiteral("Magazine");
 const QString kNewspaper = QStringLiteral("Newspaper");
@@ -59,9 +59,9 @@ void ModelWrapper::setPeriodicalType(const QString& val)
         const bool journal = val == kJournal;
         const bool magazine = val == kMagazine;
         const bool newspaper = !journal && !magazine && val != kUnknown;
-        setValue(kJournalSlot, journal ? kTrue : kFalse);
-        setValue(kMagazineSlot, magazine ? kTrue : kFalse);
-        setValue(kNewspaperSlot, newspaper ? kTrue : kFalse);
+        setValue(kJournalSlot, journal ? kPeriodicalTrue : kPeriodicalFalse);
+        setValue(kMagazineSlot, magazine ? kPeriodicalTrue : kPeriodicalFalse);
+        setValue(kNewspaperSlot, newspaper ? kPeriodicalTrue : kPeriodicalFalse);
     });
 }
 
@@ -69,11 +69,11 @@ QString ModelWrapper::PeriodicalType() const
 {
     return trap(context(), kModule, "PeriodicalType[Get]", {}, this, [&] {
         // The first flag set wins; the later slots are not read.
-        if (value(kJournalSlot) == kTrue)
+        if (value(kJournalSlot) == kPeriodicalTrue)
             return kJournal;
-        if (value(kMagazineSlot) == kTrue)
+        if (value(kMagazineSlot) == kPeriodicalTrue)
             return kMagazine;
-        if (value(kNewspaperSlot) == kTrue)
+        if (value(kNewspaperSlot) == kPeriodicalTrue)
             return kNewspaper;
         return kUnknown;
     });
@@ -112,7 +112,7 @@ bool ModelWrapper::PageOption() const
 {
     return trap(context(), kModule, "PageOption[Get]", {}, this, [&] {
         // Only a reference work cited as an entire article turns the page off.
-        return value(kRangeOrOptionSlot) != kFalse;
+        return value(kRangeOrOptionSlot) != kPeriodicalFalse;
     });
 }
 
@@ -153,13 +153,13 @@ void ModelWrapper::setPage(const QString& val)
 {
     trap(context(), kModule, "Page[Let]", {{"val", val}}, this, [&] {
         const QString option = value(kRangeOrOptionSlot);
-        if (option == kTrue || option == kFalse) {
+        if (option == kPeriodicalTrue || option == kPeriodicalFalse) {
             // A reference work: an empty page means the entire article.
             if (val.isEmpty()) {
-                setValue(kRangeOrOptionSlot, kFalse);
+                setValue(kRangeOrOptionSlot, kPeriodicalFalse);
                 return;
             }
-            setValue(kRangeOrOptionSlot, kTrue);
+            setValue(kRangeOrOptionSlot, kPeriodicalTrue);
         }
         setValue(kPageSlot, val);
     });

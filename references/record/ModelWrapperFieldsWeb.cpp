@@ -16,7 +16,7 @@ namespace {
 
 const Module kModule("ModelWrapper");
 
-constexpr qint16 kLocationSlot = 3;
+constexpr qint16 kWebLocationSlot = 3;
 constexpr qint16 kWebSiteSlot = 5;
 constexpr qint16 kAccessDateSlot = 6;
 constexpr qint16 kVotesSlot = 9;
@@ -28,8 +28,8 @@ constexpr qint16 kArchivedOrDiscontinuedSlot = 14;
 constexpr qint16 kRecipientSlot = 15;
 constexpr qint16 kReferenceWorkSlot = 18;
 
-const QString kTrue = QStringLiteral("True");
-const QString kFalse = QStringLiteral("False");
+const QString kWebTrue = QStringLiteral("True");
+const QString kWebFalse = QStringLiteral("False");
 // Separates the location from further parts of slot 3.
 const QString kLocationSeparator = QString(QChar(8));
 
@@ -55,7 +55,7 @@ void ModelWrapper::setAccessDate(const QString& val)
 QString ModelWrapper::location() const
 {
     return trap(context(), kModule, "location[Get]", {}, this, [&] {
-        QString text = value(kLocationSlot);
+        QString text = value(kWebLocationSlot);
         kwstring::instanceFor(context()).removeAfter(text, kLocationSeparator, true);
         return text;
     });
@@ -64,15 +64,15 @@ QString ModelWrapper::location() const
 void ModelWrapper::setLocation(const QString& val)
 {
     trap(context(), kModule, "location[Let]", {{"val", val}}, this, [&] {
-        const QString stored = value(kLocationSlot);
+        const QString stored = value(kWebLocationSlot);
         if (stored.isEmpty()) {
-            setValue(kLocationSlot, val);
+            setValue(kWebLocationSlot, val);
             return;
         }
         // The first part is the location; the others are kept.
         QStringList parts = stored.split(kLocationSeparator);
         parts[0] = val;
-        setValue(kLocationSlot, parts.join(kLocationSeparator));
+        setValue(kWebLocationSlot, parts.join(kLocationSeparator));
     });
 }
 
@@ -88,9 +88,9 @@ void ModelWrapper::setProtocol(const QString& val) { setSlotText("Protocol[Let]"
 qint16 ModelWrapper::RecipientType() const
 {
     return trap(context(), kModule, "RecipientType[Get]", {}, this, [&]() -> qint16 {
-        if (value(kPersonalSlot) == kTrue)
+        if (value(kPersonalSlot) == kWebTrue)
             return 2;  // a personal communication to the author
-        if (value(kArchivedOrDiscontinuedSlot) == kTrue)
+        if (value(kArchivedOrDiscontinuedSlot) == kWebTrue)
             return 1;  // a mailing list archived online
         return 0;      // a message to the recipient in the title slot
     });
@@ -100,15 +100,15 @@ void ModelWrapper::setRecipientType(qint16 val)
 {
     trap(context(), kModule, "RecipientType[Let]", {{"val", val}}, this, [&] {
         if (val == 2) {
-            setValue(kPersonalSlot, kTrue);
-            setValue(kRecipientSlot, kFalse);
+            setValue(kPersonalSlot, kWebTrue);
+            setValue(kRecipientSlot, kWebFalse);
         } else if (val == 1) {
-            setValue(kPersonalSlot, kFalse);
-            setValue(kRecipientSlot, kTrue);
-            setValue(kArchivedOrDiscontinuedSlot, kTrue);
+            setValue(kPersonalSlot, kWebFalse);
+            setValue(kRecipientSlot, kWebTrue);
+            setValue(kArchivedOrDiscontinuedSlot, kWebTrue);
         } else {
-            setValue(kPersonalSlot, kFalse);
-            setValue(kArchivedOrDiscontinuedSlot, kFalse);
+            setValue(kPersonalSlot, kWebFalse);
+            setValue(kArchivedOrDiscontinuedSlot, kWebFalse);
         }
     });
 }

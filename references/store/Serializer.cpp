@@ -28,8 +28,8 @@ constexpr qsizetype kHeaderLength = 2;
 constexpr qsizetype kFirstChunkPayload = kChunkLength - kHeaderLength;  // 329
 constexpr qsizetype kMaxKeyLength = 252;
 constexpr qint32 kVersion2Radix = 96;
-constexpr qint16 kLocationSlot = 3;
-constexpr qint16 kVotesSlot = 9;
+constexpr qint16 kStoredLocationSlot = 3;
+constexpr qint16 kStoredVotesSlot = 9;
 
 bool isDecimalHeader(const QString& header)
 {
@@ -207,7 +207,7 @@ bool Serializer::serialize(const QString& key, const QString& kwdbKey, const Str
                     if (!flags.firstLoad)
                         SerializeModelToDocument(key, payload, fileVersion);
                     if (mRevizeRodeziroSerializer)
-                        mRevizeRodeziroSerializer->add(key, kwdbKey, payload, oldLocation, values(kLocationSlot),
+                        mRevizeRodeziroSerializer->add(key, kwdbKey, payload, oldLocation, values(kStoredLocationSlot),
                                                        referenceType, searchKeyWords, flags);
                     return true;
                 });
@@ -274,7 +274,7 @@ void Serializer::setLocationToMyKwDb(const QString& key, const QString& kwdbKey,
              if (payload.isEmpty())
                  return;
              if (mRevizeRodeziroSerializer)
-                 mRevizeRodeziroSerializer->add(key, kwdbKey, payload, oldLocation, values(kLocationSlot), -1,
+                 mRevizeRodeziroSerializer->add(key, kwdbKey, payload, oldLocation, values(kStoredLocationSlot), -1,
                                                 searchKeyWords, SerializeFlags{});
          });
 }
@@ -320,7 +320,7 @@ bool Serializer::populateEntry(const QString& payload, ModelWrapper& entry, floa
         for (qint32 i = 0; i < qint32(words.size()); ++i)
             entry.setValue(mAttrs(mAttrs.lBound() + i), words(i));
         if (needToAddVotes && entry.Votes() == 0)
-            entry.setValue(kVotesSlot, QStringLiteral("1"));
+            entry.setValue(kStoredVotesSlot, QStringLiteral("1"));
         return true;
     });
 }

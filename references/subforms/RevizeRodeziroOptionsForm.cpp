@@ -38,7 +38,7 @@ qint16 shiftKeys(Qt::KeyboardModifiers modifiers)
                   (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
-std::shared_ptr<tooltip::IMain2> sharedTooltip()
+std::shared_ptr<tooltip::IMain2> optionsTooltip()
 {
     auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(CommonPropertyFunctions::tooltip(context()));
     if (!tip)
@@ -172,7 +172,7 @@ void RevizeRodeziroOptionsForm::Button_MouseMove(qint16 Index, qint16 Button, qi
             {{"Index", Index}, {"Button", Button}, {"Shift", Shift}, {"X", X}, {"Y", Y}}, this);
     f.run([&] {
         const QString productName = GlobalVariables::productName();
-        sharedTooltip()->Show(forms::handleOf(this),
+        optionsTooltip()->Show(forms::handleOf(this),
                               Index == 0 ? synchronizeTooltip(productName) : rebuildTooltip(productName));
     });
 }
@@ -180,7 +180,7 @@ void RevizeRodeziroOptionsForm::Button_MouseMove(qint16 Index, qint16 Button, qi
 void RevizeRodeziroOptionsForm::Form_MouseMove(qint16 Button, qint16 Shift, float X, float Y)
 {
     Frame f(context(), kModule, "Form_MouseMove", {{"Button", Button}, {"Shift", Shift}, {"X", X}, {"Y", Y}}, this);
-    f.run([&] { sharedTooltip()->Hide(); });
+    f.run([&] { optionsTooltip()->Hide(); });
 }
 
 void RevizeRodeziroOptionsForm::CloseButton_Click()

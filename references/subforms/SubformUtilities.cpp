@@ -38,8 +38,8 @@ const Module kModule("SubformUtilities");
 constexpr qint16 kAuthor = 0;
 constexpr qint16 kTitle = 1;
 constexpr qint16 kPublisher = 4;
-constexpr qint16 kEditor = 8;
-constexpr qint16 kMultiVol = 9;
+constexpr qint16 kSubformEditor = 8;
+constexpr qint16 kSubformMultiVol = 9;
 // Codes 0 to 11 have a default part template.
 constexpr qint16 kTemplateCount = 12;
 
@@ -51,7 +51,7 @@ const QString kMultiVolEntry = QStringLiteral("Multi-vol.");
 // The help page the search form's help link opens.
 constexpr qint32 kSearchHelpPage = 4;
 // A title in heading capitalisation is shown in pure red.
-constexpr qint32 kHeadingCapitalizationColor = 255;
+constexpr qint32 kSubformHeadingCapitalizationColor = 255;
 
 struct FieldClass {
     const char* fieldClass;
@@ -74,7 +74,7 @@ constexpr FieldClass kFieldClasses[] = {
     {"v4_keywords", 11},
 };
 
-std::shared_ptr<IKwRefController> liveController()
+std::shared_ptr<IKwRefController> subformLiveController()
 {
     auto c = controller();
     if (!c)
@@ -214,7 +214,7 @@ void SubformUtilities::ShowSubform(QWidget* theControl, const forms::IDefaultMem
         ObjectPtr defaultTemplate;
         ObjectPtr modelOutputTemplate;
         if (hasForm(targetOutputTemplateInt)) {
-            const auto c = liveController();
+            const auto c = subformLiveController();
             defaultTemplate = c->DefaultOutputTemplate(targetOutputTemplateInt);
             const auto model = c->model();
             if (!model)
@@ -281,17 +281,17 @@ void SubformUtilities::ProcessTextField(QWidget* field, qint16 whichType, bool a
             // its change event only for a different text.
             forms::setDefaultValue(field, str);
         } else if (whichType != fieldtype::None) {
-            ObjectPtr templateObject = liveController()->DefaultOutputTemplate(whichType);
+            ObjectPtr templateObject = subformLiveController()->DefaultOutputTemplate(whichType);
             const auto part = required<IPartTemplate>(templateObject);
-            if (whichType == kAuthor || whichType == kEditor) {
+            if (whichType == kAuthor || whichType == kSubformEditor) {
                 required<IAuthorTemplate>(templateObject)->Parse(str, QString(), true);
             } else {
                 part->Parse(str);
                 if (whichType == kTitle)
                     forms::setForeColor(field, required<ITitleTemplate>(templateObject)->InHeadingCapitalization()
-                                                   ? kHeadingCapitalizationColor
+                                                   ? kSubformHeadingCapitalizationColor
                                                    : forms::syscolor::WindowText);
-                else if (whichType == kMultiVol)
+                else if (whichType == kSubformMultiVol)
                     required<IMultiVolTemplate>(templateObject)->setIsMultiVol(secondaryText == kMultiVolEntry);
             }
             if (whichType == kPublisher && !secondaryText.isEmpty())
@@ -409,7 +409,7 @@ void SubformUtilities::WebsiteAddress(QString& fileName, QString& retValue)
 void SubformUtilities::DefaultOutputTemplate(qint16& whichType, ObjectPtr& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_DefaultOutputTemplate", {{"whichType", whichType}}, this,
-         [&] { retValue = liveController()->DefaultOutputTemplate(whichType); });
+         [&] { retValue = subformLiveController()->DefaultOutputTemplate(whichType); });
 }
 
 void SubformUtilities::getPersistentValue(QString& key, QString& retValue)
@@ -448,7 +448,7 @@ void SubformUtilities::myRevizeRodeziroStub(ObjectPtr& retValue)
 void SubformUtilities::formatAuthor(QString& str, QString& retValue)
 {
     trap(context(), kModule, "mCallbackToMe_formatAuthor", {{"str", str}}, this, [&] {
-        const auto author = required<IAuthorTemplate>(liveController()->DefaultOutputTemplate(kAuthor));
+        const auto author = required<IAuthorTemplate>(subformLiveController()->DefaultOutputTemplate(kAuthor));
         // Parse leaves the residue in its argument: the caller's text is
         // parsed from a copy and comes back whole.
         QString list = str;

@@ -22,14 +22,14 @@ const Module kModule("OutputTemplateAuthor");
 const QString kListSeparator = QStringLiteral(", ");
 const QString kAnd = QStringLiteral(" and ");
 const QString kOf = QStringLiteral(" of ");
-const QString kSpace = QStringLiteral(" ");
-const QString kComma = QStringLiteral(",");
+const QString kNameSpace = QStringLiteral(" ");
+const QString kNameComma = QStringLiteral(",");
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& nameParserStrings() { return kwstring::instanceFor(context()); }
 
 QStringList split(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1)
 {
-    return strings().parseString(str, tokenizer, maxMinTimes).values();
+    return nameParserStrings().parseString(str, tokenizer, maxMinTimes).values();
 }
 
 // No lower-case letters: "AM", "A.M.", "KALE".
@@ -147,7 +147,7 @@ bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& 
             return false;
         }
         // The third element goes on into the rest without its trailing comma.
-        strings().removePostfix2(words[2], kComma);
+        nameParserStrings().removePostfix2(words[2], kNameComma);
         numElements = isSuffixElement(words[2]) ? 3 : 2;
     } else if (isSuffixElement(words[1])) {
         numElements = 2;
@@ -172,7 +172,7 @@ bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, cons
 {
     if (!mNamesEndTheirSentence)
         return false;
-    const QStringList surname = split(element, kSpace);
+    const QStringList surname = split(element, kNameSpace);
     if (surname.size() < 2 || !isNameWord(surname.last()))
         return false;
     for (const QString& word : surname) {
@@ -185,10 +185,10 @@ bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, cons
     // "García Márquez, Gabriel. Title".
     QString givenName = next;
     if (!endsWithAnInitial(givenName))
-        strings().removePostfix2(givenName, QStringLiteral("."));
+        nameParserStrings().removePostfix2(givenName, QStringLiteral("."));
     // Initials of letters: a mark or a digit is no given name.
     auto isLetterInitial = [](const QString& word) { return word.at(0).isLetter() && isInitial(word); };
-    const QStringList given = split(givenName, kSpace);
+    const QStringList given = split(givenName, kNameSpace);
     if (given.isEmpty() || given[0].isEmpty() || !(isNameWord(given[0]) || isLetterInitial(given[0])))
         return false;
     return std::all_of(given.begin() + 1, given.end(), isLetterInitial);
@@ -196,7 +196,7 @@ bool OutputTemplateAuthor::isSurnameBeforeGivenName(const QString& element, cons
 
 bool OutputTemplateAuthor::isThreeWordPersonalName(const QString& str)
 {
-    const QStringList words = split(str, kSpace);
+    const QStringList words = split(str, kNameSpace);
     if (words.size() != 3)
         return false;
     return std::all_of(words.begin(), words.end(), [this](const QString& word) {
@@ -211,7 +211,7 @@ void OutputTemplateAuthor::splitThreeWordPersonalNames()
         AuthorRecord& record = slot(index);
         if (!record.first.isEmpty() || !isThreeWordPersonalName(record.last))
             continue;
-        const QStringList words = split(record.last, kSpace);
+        const QStringList words = split(record.last, kNameSpace);
         record.first = createString(0, 1, words);
         record.last = words[2];
         // The name was typed first name first.
@@ -229,7 +229,7 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
         if (str.isEmpty() || Index > kMaxAuthorIndex)
             return;
         AuthorRecord& record = slot(Index);
-        kwstring::Main2& s = strings();
+        kwstring::Main2& s = nameParserStrings();
 
         // Bracket forms: "[Wren, Lena?]" is a name supplied for an anonymous
         // author, "Wren, Lena [Ada Holt]" a pseudonym and the person's name.
@@ -249,14 +249,14 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
         parseAndRemovePostfix(str, Index);
         if (!endsWithAnInitial(str))
             s.removePostfix2(str, QStringLiteral("."));
-        s.removePostfix2(str, kComma);
+        s.removePostfix2(str, kNameComma);
 
         // Last name first: "Berg, Anna", or "Berg AM" (initials after the name).
         QStringList words;
         if (str.contains(QLatin1Char(','))) {
-            words = split(str, kComma, 2);
+            words = split(str, kNameComma, 2);
         } else {
-            const QStringList spaced = split(str, kSpace);
+            const QStringList spaced = split(str, kNameSpace);
             if (spaced.size() == 2 && hasNoLowerCase(spaced[1]))
                 words = spaced;
         }
@@ -272,7 +272,7 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
             return;
         }
 
-        words = split(str, kSpace);
+        words = split(str, kNameSpace);
         const qsizetype count = words.size();
         if (count == 1) {
             record.first.clear();
@@ -335,7 +335,7 @@ void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorInde
     Frame f(context(), kModule, "parseAndRemovePostfix", {{"str", str}, {"authorIndex", authorIndex}}, this);
     f.run([&] {
         AuthorRecord& record = slot(authorIndex);
-        kwstring::Main2& s = strings();
+        kwstring::Main2& s = nameParserStrings();
         struct Ending {
             QString withPeriod, bare;
         };
@@ -347,7 +347,7 @@ void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorInde
             const bool bare = s.removePostfix2(str, ending.bare);
             if (withPeriod || bare) {
                 record.postFix = ending.withPeriod;
-                s.removePostfix2(str, kComma);
+                s.removePostfix2(str, kNameComma);
                 return;
             }
         }
@@ -360,7 +360,7 @@ void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorInde
             surnameBeforeNumeral(str.left(start))) {
             record.postFix = suffix;
             str = trimmedEndOfSpaces(QStringView(str).left(start)).toString();
-            s.removePostfix2(str, kComma);
+            s.removePostfix2(str, kNameComma);
             return;
         }
         record.postFix.clear();
@@ -380,7 +380,7 @@ bool OutputTemplateAuthor::surnameBeforeNumeral(const QString& before)
             return true;
     }
     // Two words or more, the last no initial: "Henry Ford" of "Henry Ford II".
-    const QStringList words = split(text, kSpace);
+    const QStringList words = split(text, kNameSpace);
     return words.size() >= 2 && !isInitial(words.last());
 }
 
@@ -401,7 +401,7 @@ void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringL
         AuthorRecord& record = slot(Index);
         record.last = words[0];
         record.first = words[1];
-        if (mPreviousStr.isEmpty() || !strings().endsWith(record.first, QStringLiteral(".")))
+        if (mPreviousStr.isEmpty() || !nameParserStrings().endsWith(record.first, QStringLiteral(".")))
             return;
         const qsizetype found = mPreviousStr.indexOf(record.last);
         if (found < 0)
@@ -420,7 +420,7 @@ void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringL
 bool OutputTemplateAuthor::isLastName(const QString& str)
 {
     return trap(context(), kModule, "isLastName", {{"str", str}}, this, [&] {
-        const QStringList words = split(str, kSpace);
+        const QStringList words = split(str, kNameSpace);
         return words.size() == 1 || (words.size() == 2 && isPartialLastName(words[0]));
     });
 }
@@ -461,7 +461,7 @@ bool OutputTemplateAuthor::isGroupAuthor(const QString& str)
     return trap(context(), kModule, "isGroupAuthor", {{"str", str}}, this, [&] {
         if (str.isEmpty())
             return false;
-        const QStringList words = split(str, kSpace);
+        const QStringList words = split(str, kNameSpace);
         return std::none_of(words.begin(), words.end(), [](const QString& word) { return isInitial(word); });
     });
 }
@@ -469,7 +469,7 @@ bool OutputTemplateAuthor::isGroupAuthor(const QString& str)
 bool OutputTemplateAuthor::endsWithAnInitial(const QString& str)
 {
     return trap(context(), kModule, "endsWithAnInitial", {{"str", str}}, this, [&] {
-        const QStringList words = split(str, kSpace);
+        const QStringList words = split(str, kNameSpace);
         return !words.isEmpty() && isInitial(words.last());
     });
 }
@@ -486,7 +486,7 @@ QString OutputTemplateAuthor::createString(qint16 Lower, qint16 Upper, const QSt
                         return Lower == 0 ? words[0] : QString();
                     if (Lower > Upper)
                         return QString();
-                    return words.mid(Lower, Upper - Lower + 1).join(kSpace);
+                    return words.mid(Lower, Upper - Lower + 1).join(kNameSpace);
                 });
 }
 

@@ -19,23 +19,23 @@ namespace {
 
 const Module kModule("OutputTemplateAuthor");
 
-const QString kSource = QStringLiteral("OutputTemplateAuthor");
+const QString kRenderSource = QStringLiteral("OutputTemplateAuthor");
 
 // The engine's items (see OutputTemplateAuthor.h).
-constexpr int kFinalNameItem = 6;
-constexpr int kEtAlItem = 7;
-constexpr int kRoleTagItem = 8;
+constexpr int kRenderFinalNameItem = 6;
+constexpr int kRenderEtAlItem = 7;
+constexpr int kRenderRoleTagItem = 8;
 // The number of name items: a list of seven keeps its seventh in item 6.
 constexpr int kNameItems = 7;
 
-const QString kSpace = QStringLiteral(" ");
-const QString kEtAl = QStringLiteral("et al.");
+const QString kRenderSpace = QStringLiteral(" ");
+const QString kRenderEtAl = QStringLiteral("et al.");
 const QString kSeriesEditor = QStringLiteral(" (Series Ed.)");
 const QString kVolumeEditor = QStringLiteral("(Vol. Ed.)");
 const QString kPseudonymTag = QStringLiteral("pseud.");
 const QString kSevenNamesEllipsis = QStringLiteral(" . . . ");
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& renderStrings() { return kwstring::instanceFor(context()); }
 
 // Sets the et-al threshold and count for one rendering and puts the
 // previous values back when it ends, also when the rendering fails.
@@ -81,7 +81,7 @@ QString OutputTemplateAuthor::toStringAuthorFirst(const AuthorRecord& str)
         if (str.first == str.first.toUpper() || !mInitialsOnly)
             return str.first;
         QStringList initials;
-        for (const QString& word : strings().parseString(str.first, kSpace))
+        for (const QString& word : renderStrings().parseString(str.first, kRenderSpace))
             initials << word.left(1);
         if (mInitialsUsePeriods)
             return initials.join(QStringLiteral(". ")) + QLatin1Char('.');
@@ -93,7 +93,7 @@ QString OutputTemplateAuthor::addPostFix(const QString& author, const QString& p
 {
     return trap(context(), kModule, "addPostFix",
                 {{"author", author}, {"postFix", postFix}, {"forceUseSpace", forceUseSpace}}, this, [&] {
-                    const QString joint = (forceUseSpace || !mReversedAuthorUsesComma) ? kSpace : QStringLiteral(", ");
+                    const QString joint = (forceUseSpace || !mReversedAuthorUsesComma) ? kRenderSpace : QStringLiteral(", ");
                     QString suffix = postFix;
                     if (!mInitialsUsePeriods) {
                         suffix.replace(QStringLiteral("Jr."), QStringLiteral("Jr"));
@@ -114,11 +114,11 @@ QString OutputTemplateAuthor::toStringAuthor(qint16 Index, bool Reverse, bool us
                         if (record.last.isEmpty())
                             name = first;
                         else if (!first.isEmpty() && useFirst)
-                            name = record.last + (mReversedAuthorUsesComma ? QStringLiteral(", ") : kSpace) + first;
+                            name = record.last + (mReversedAuthorUsesComma ? QStringLiteral(", ") : kRenderSpace) + first;
                         else
                             name = record.last;
                     } else if (useFirst) {
-                        name = strings().superTrim(first + kSpace + record.last);
+                        name = renderStrings().superTrim(first + kRenderSpace + record.last);
                     } else {
                         name = record.last.isEmpty() ? first : record.last;
                     }
@@ -134,7 +134,7 @@ QString OutputTemplateAuthor::surroundWithBrackets(const QString& str, bool addQ
                 [&]() -> QString {
                     if (str.isEmpty())
                         return QString();
-                    const bool question = addQuestionMark && !strings().endsWith(str, QStringLiteral("?"));
+                    const bool question = addQuestionMark && !renderStrings().endsWith(str, QStringLiteral("?"));
                     return QLatin1Char('[') + str + (question ? QStringLiteral("?]") : QStringLiteral("]"));
                 });
 }
@@ -154,7 +154,7 @@ QString OutputTemplateAuthor::toStringFirstAuthor(bool isFootnote, bool shortene
                             name = surroundWithBrackets(name, true);
                         } else if (mAuthorType == kPseudonym) {
                             const QString tag = mPseudoname.isEmpty() ? kPseudonymTag : mPseudoname;
-                            name += kSpace + surroundWithBrackets(tag, false);
+                            name += kRenderSpace + surroundWithBrackets(tag, false);
                             while (!name.isEmpty() && name.back().unicode() < 33)
                                 name.chop(1);
                         }
@@ -194,7 +194,7 @@ void OutputTemplateAuthor::HandleForceAndBetweenGroupAuthors(QString& str)
 {
     trap(context(), kModule, "HandleForceAndBetweenGroupAuthors", {{"str", str}}, this, [&] {
         // The rendered text decides: "Jones M" is a person, "Jones" a group.
-        if (mForceAndBetweenGroupAuthors && mNumAuthors == 2 && !strings().startsWith(str, QStringLiteral("for ")) &&
+        if (mForceAndBetweenGroupAuthors && mNumAuthors == 2 && !renderStrings().startsWith(str, QStringLiteral("for ")) &&
             isGroupAuthor(str))
             str = QStringLiteral("and ") + str;
     });
@@ -224,11 +224,11 @@ bool OutputTemplateAuthor::ToFormattedStringImpl(bool isFootnote, QStringList& i
     f.run([&] {
         const qint16 n = mNumAuthors;
         if (!shortenedVersion)
-            plainItem(items, kRoleTagItem) = Editor();
+            plainItem(items, kRenderRoleTagItem) = Editor();
 
         const bool etAl = ((isFootnote || mEtAlInReferenceList) && n >= mNumAuthorsToTriggerEtAl) || mParsedAnEtAl;
         if (etAl) {
-            plainItem(items, kEtAlItem) = kEtAl;
+            plainItem(items, kRenderEtAlItem) = kRenderEtAl;
             if (mNumAuthorsInEtAl >= 1) {
                 // The first min(n, K) names joined by ", ": no final name.
                 plainItem(items, 0) = toStringFirstAuthor(isFootnote, shortenedVersion, false);
@@ -242,10 +242,10 @@ bool OutputTemplateAuthor::ToFormattedStringImpl(bool isFootnote, QStringList& i
 
         ToArray(items, isFootnote, shortenedVersion, false);
         if (n > 1 && n < kNameItems) {
-            plainItem(items, kFinalNameItem) = plainItem(items, n - 1);
+            plainItem(items, kRenderFinalNameItem) = plainItem(items, n - 1);
             plainItem(items, n - 1).clear();
         }
-        HandleForceAndBetweenGroupAuthors(plainItem(items, kFinalNameItem));
+        HandleForceAndBetweenGroupAuthors(plainItem(items, kRenderFinalNameItem));
     });
     return false;
 }
@@ -296,7 +296,7 @@ void OutputTemplateAuthor::setAnthologies(qint16 Index, bool value)
 {
     trap(context(), kModule, "Anthologies", {{"Index", Index}, {"value", value}}, this, [&] {
         if (Index < AnthologyCompiler || Index > AnthologyTranslator)
-            throw Error::subscriptOutOfRange(kSource);
+            throw Error::subscriptOutOfRange(kRenderSource);
         mAnthologies[size_t(Index)] = value;
     });
 }
@@ -362,7 +362,7 @@ QString OutputTemplateAuthor::toMergedString(const QString& str)
     f.run([&] {
         if (!mAuthors.hasStorage())
             return;
-        kwstring::Main2& s = strings();
+        kwstring::Main2& s = renderStrings();
         QStringList parts = s.parseString(str, QStringLiteral("&"), 2).values();
         // "and" only as a word: a name such as "Brandt" stays whole.
         if (parts.value(1).isEmpty())
@@ -413,8 +413,8 @@ QString OutputTemplateAuthor::toKeywordList()
         if (words.size() > 1)
             return words.join(QLatin1Char(','));
         QString word = words[0];
-        word.replace(QStringLiteral(" & "), kSpace);
-        word.replace(QStringLiteral(" and "), kSpace);
+        word.replace(QStringLiteral(" & "), kRenderSpace);
+        word.replace(QStringLiteral(" and "), kRenderSpace);
         word.remove(QLatin1Char('('));
         word.remove(QLatin1Char(')'));
         word.replace(QLatin1Char(' '), QLatin1Char(','));
@@ -433,7 +433,7 @@ bool OutputTemplateAuthor::isSameAuthor(const QString& str1, const QString& str2
         const qsizetype at = longer.indexOf(shorter);
         if (at < 0)
             return false;
-        kwstring::Main2& s = strings();
+        kwstring::Main2& s = renderStrings();
         if (at > 0 && !s.isDelimiter(longer.mid(at - 1, 1)))
             return false;
         const qsizetype end = at + shorter.size();

@@ -17,12 +17,12 @@ namespace {
 const Module kModule("OutputTemplateAuthor");
 
 const QString kPeriod = QStringLiteral(".");
-const QString kComma = QStringLiteral(",");
-const QString kSpace = QStringLiteral(" ");
+const QString kResidueComma = QStringLiteral(",");
+const QString kResidueSpace = QStringLiteral(" ");
 const QString kEllipsis = QStringLiteral(", . . . ");
-const QString kNoDate = QStringLiteral("n.d.");
+const QString kResidueNoDate = QStringLiteral("n.d.");
 const QString kInPress = QStringLiteral("in press");
-const QString kEtAl = QStringLiteral("et al.");
+const QString kResidueEtAl = QStringLiteral("et al.");
 
 kwstring::Main2& residueStrings() { return kwstring::instanceFor(context()); }
 
@@ -113,7 +113,7 @@ QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 QString OutputTemplateAuthor::parseAndRemoveResidueNoDate(QString& str)
 {
     return trap(context(), kModule, "parseAndRemoveResidueNoDate", {{"str", str}}, this, [&]() -> QString {
-        const qsizetype at = str.indexOf(kNoDate);
+        const qsizetype at = str.indexOf(kResidueNoDate);
         if (at < 0)
             return QString();
         if (at == 0) {
@@ -166,7 +166,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueEditor(QString& str)
     return trap(context(), kModule, "parseAndRemoveResidueEditor", {{"str", str}}, this, [&]() -> QString {
         QString result = processEditor(str, kPeriod);
         if (result == kNoRoleWord)
-            result = processEditor(str, kComma);
+            result = processEditor(str, kResidueComma);
         return result;
     });
 }
@@ -186,15 +186,15 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
         }
         if (words[0].size() == 1)
             return QString();
-        if (!isInitial(words[0].split(kSpace).last()))
+        if (!isInitial(words[0].split(kResidueSpace).last()))
             return QString();
         // The initial opens a later name ("Smith, John, and W. Jackson
         // Bate"): its surname follows, not the residue.
         if (CommonTestingFunctions::endsInInitialOfLaterName(words[0]))
             return QString();
-        if (words[1].contains(kComma))
+        if (words[1].contains(kResidueComma))
             return QString();
-        if (!words[1].trimmed().contains(kSpace))
+        if (!words[1].trimmed().contains(kResidueSpace))
             return QString();
         QString residue = leftTrimmed(words[1]);
         str = words[0];
@@ -215,8 +215,8 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         qint32 index = qint32(str.indexOf(QLatin1Char('.'))) + 1;
         // The period of the first "et al." does not move during the walk:
         // found once, so that a long list of initials is walked in linear time.
-        const qsizetype etAlAt = str.indexOf(kEtAl);
-        const qint32 etAlEnd = etAlAt < 0 ? -1 : qint32(etAlAt + kEtAl.size());
+        const qsizetype etAlAt = str.indexOf(kResidueEtAl);
+        const qint32 etAlEnd = etAlAt < 0 ? -1 : qint32(etAlAt + kResidueEtAl.size());
         qint32 lastIndex = 0;
         qint32 lastSuffixIndex = 0;
         bool residueFound = false;
@@ -268,9 +268,9 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         const QStringList words = splitInTwo(str, QStringLiteral("("));
         if (!words.value(1).isEmpty()) {
             str = words.value(0);
-            residue = QLatin1Char('(') + words.value(1) + kSpace + residue;
+            residue = QLatin1Char('(') + words.value(1) + kResidueSpace + residue;
         }
-        if (!s.endsWith(str, QStringLiteral(" ") + kEtAl) && !endsWithAnInitial(str))
+        if (!s.endsWith(str, QStringLiteral(" ") + kResidueEtAl) && !endsWithAnInitial(str))
             s.removePostfix2(str, kPeriod);
         return residue;
     });
@@ -281,13 +281,13 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
     return trap(context(), kModule, "parseAndRemoveResidueByNumeral", {{"str", str}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
-        const QStringList pieces = str.split(kComma);
+        const QStringList pieces = str.split(kResidueComma);
         qsizetype before = 0;  // where piece i begins in str
         for (qsizetype i = 0; i < pieces.size(); ++i) {
             if (startsWithADigit(leftTrimmed(pieces[i]))) {
                 StringArray words = StringArray::fromList(pieces);
                 QString residue =
-                    leftTrimmed(residueStrings().removeElementsAndRejoinAsString(words, qint16(i), kComma, true, true));
+                    leftTrimmed(residueStrings().removeElementsAndRejoinAsString(words, qint16(i), kResidueComma, true, true));
                 // The names are read from the pieces before it only.
                 str = rightTrimmed(str.left(before > 0 ? before - 1 : 0));
                 return residue;
@@ -350,7 +350,7 @@ void OutputTemplateAuthor::editionMisinterpretedAsEditor(QString& author, QStrin
         author = words.value(0);
         QString edition = words.value(1);
         residueStrings().removePostfix2(edition, QStringLiteral(")"));
-        residue = edition + kSpace + residue;
+        residue = edition + kResidueSpace + residue;
     });
 }
 
@@ -382,7 +382,7 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
             }
             if (!s.endsWith(str, token))
                 continue;
-            if (s.endsWith(str, kSpace + token)) {
+            if (s.endsWith(str, kResidueSpace + token)) {
                 if (isEdition(str, token) || str == QStringLiteral("series ed"))
                     return false;
                 strIn += kPeriod;
@@ -403,7 +403,7 @@ bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
         if (suffix != QStringLiteral("ed"))
             return false;
         kwstring::Main2& s = residueStrings();
-        const QStringList words = s.parseString(str, kSpace, -1).values();
+        const QStringList words = s.parseString(str, kResidueSpace, -1).values();
         if (words.size() < 2)
             return false;
         QString word = words[words.size() - 2];
@@ -433,8 +433,8 @@ bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
 bool OutputTemplateAuthor::isAtEtAlIndex(const QString& str, qint32 targetIndex)
 {
     return trap(context(), kModule, "isAtEtAlIndex", {{"str", str}, {"targetIndex", targetIndex}}, this, [&]() -> bool {
-        const qsizetype at = str.indexOf(kEtAl);
-        return at >= 0 && at + kEtAl.size() == targetIndex;
+        const qsizetype at = str.indexOf(kResidueEtAl);
+        return at >= 0 && at + kResidueEtAl.size() == targetIndex;
     });
 }
 

@@ -17,7 +17,7 @@ namespace quillo::template_ {
 namespace {
 
 const Module kModule("OutputTemplateCitation");
-const QString kSource = QStringLiteral("OutputTemplateCitation");
+const QString kCitationSource = QStringLiteral("OutputTemplateCitation");
 const QString kNoDateCitation = QStringLiteral("(n.d.)");
 
 // Runs a step whose failure leaves the value reached so far.
@@ -82,7 +82,7 @@ void OutputTemplateCitation::Initialize(IFormattedStringPtr formattedStr, bool u
     Frame f(context(), kModule, "Initialize", {{"useMultiPartWork", useMultiPartWork}}, this);
     f.run([&] {
         if (!formattedStr)
-            throw Error::objectNotSet(kSource);
+            throw Error::objectNotSet(kCitationSource);
         mYearTemplate = std::make_unique<OutputTemplateYear>();
         mOutputTemplate = std::make_unique<OutputTemplate>();
         mOutputTemplate->Initialize(formattedStr);
@@ -108,7 +108,7 @@ OutputTemplateCitation::ResetLikeModelTemplate(int maxIndex, std::shared_ptr<IOu
     return trap(context(), kModule, "ResetLikeModelTemplate", {{"maxIndex", maxIndex}}, this,
                 [&]() -> reference::IOutputTemplateModelPtr {
                     if (!mModelTemplate)
-                        throw Error::objectNotSet(kSource);
+                        throw Error::objectNotSet(kCitationSource);
                     mModelTemplate->Reset(
                         {.maxElementIndex = maxIndex, .blankFootnote = {}, .blankBibliography = {}, .pageKey = -1});
                     mCallback = std::move(Callback);
@@ -133,7 +133,7 @@ QString OutputTemplateCitation::convertToLookupKey(const QString& str)
                             QStringLiteral("The citation's e-mail rule names the field \"%1\", which this kind of "
                                            "reference does not have.")
                                 .arg(elements[0]),
-                            kSource);
+                            kCitationSource);
             elements[0] = vb::CStr(mKeyToInternalIndex->Item(elements[0]));
             word = elements.join(QLatin1Char('='));
         }
@@ -216,7 +216,7 @@ void OutputTemplateCitation::ToFormattedString(IFormattedString& formattedStr, I
     if (mCallback) {
         f.run([&] {
             if (!model || !mModelTemplate)
-                throw Error::objectNotSet(kSource);
+                throw Error::objectNotSet(kCitationSource);
             mModelTemplate->ToFormattedString(formattedStr, *mCallback, *model, false, true);
         });
         return;
@@ -715,42 +715,42 @@ void OutputTemplateCitation::mergeTitleOrYear(IReferenceRecord& model)
 IAuthorTemplate& OutputTemplateCitation::authorTemplate() const
 {
     if (!mAuthorModelOutputTemplate)
-        throw Error::objectNotSet(kSource);
+        throw Error::objectNotSet(kCitationSource);
     return *mAuthorModelOutputTemplate;
 }
 
 ITitleTemplate& OutputTemplateCitation::titleTemplate() const
 {
     if (!mTitleModelOutputTemplate)
-        throw Error::objectNotSet(kSource);
+        throw Error::objectNotSet(kCitationSource);
     return *mTitleModelOutputTemplate;
 }
 
 IMultiVolTemplate& OutputTemplateCitation::multiVolTemplate() const
 {
     if (!mMultiVolModelOutputTemplate)
-        throw Error::objectNotSet(kSource);
+        throw Error::objectNotSet(kCitationSource);
     return *mMultiVolModelOutputTemplate;
 }
 
 OutputTemplateYear& OutputTemplateCitation::yearTemplate() const
 {
     if (!mYearTemplate)
-        throw Error::objectNotSet(kSource);
+        throw Error::objectNotSet(kCitationSource);
     return *mYearTemplate;
 }
 
 OutputTemplate& OutputTemplateCitation::citationEngine() const
 {
     if (!mOutputTemplate)
-        throw Error::objectNotSet(kSource);
+        throw Error::objectNotSet(kCitationSource);
     return *mOutputTemplate;
 }
 
 OutputTemplate& OutputTemplateCitation::emailEngine() const
 {
     if (!mEmailTemplate)
-        throw Error::objectNotSet(kSource);
+        throw Error::objectNotSet(kCitationSource);
     return *mEmailTemplate;
 }
 

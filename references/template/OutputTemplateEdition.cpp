@@ -21,7 +21,7 @@ const QString kEnlarged = QStringLiteral("__ENLARGED__");
 const QString kRevised = QStringLiteral("__REVISED__");
 const QString kNumEdition = QStringLiteral("__NUM_EDITION__");
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& editionStrings() { return kwstring::instanceFor(context()); }
 
 // Positions below count from 1, as the statement's word loop does; 0 is
 // "not found".
@@ -210,7 +210,7 @@ void OutputTemplateEdition::ReplaceWithCapitalizationRules(QString& str, const Q
          {{"str", str}, {"template", placeholder}, {"actualTag", actualTag}}, this, [&] {
              // The style's word keeps its capital only where it opens the statement.
              QString tag = actualTag;
-             if (!strings().startsWith(str, placeholder) && !tag.isEmpty())
+             if (!editionStrings().startsWith(str, placeholder) && !tag.isEmpty())
                  tag[0] = tag.at(0).toLower();
              str.replace(placeholder, tag);
          });
@@ -281,7 +281,7 @@ void OutputTemplateEdition::NormalizeEdString(QString& str, const QString& tag)
         if (at < 0)
             return;
         if (mFields.EdHasPeriod) {
-            if (!strings().hasString(str, QStringLiteral("ed.")) && !(at + 3 < str.size() && str.at(at + 3) == '.'))
+            if (!editionStrings().hasString(str, QStringLiteral("ed.")) && !(at + 3 < str.size() && str.at(at + 3) == '.'))
                 str.insert(at + 3, QLatin1Char('.'));
         } else if (at + 3 < str.size() && str.at(at + 3) == QLatin1Char('.')) {
             str.remove(at + 3, 1);
@@ -303,7 +303,7 @@ bool OutputTemplateEdition::isNumberedOrNamedEdition(QString& str)
 void OutputTemplateEdition::Parse(QString& str, const QString& previousStr)
 {
     Frame f(context(), kModule, "Parse", {{"str", str}, {"previousStr", previousStr}}, this);
-    f.run([&] { str = strings().trimSpaces(str); });
+    f.run([&] { str = editionStrings().trimSpaces(str); });
     f.run([&] { mFields.NumberedOrNamedEdition = isNumberedOrNamedEdition(str); });
     f.run([&] {
         QString nothing;
@@ -400,10 +400,10 @@ QString OutputTemplateEdition::substituteToken(const QString& originalStr, const
         if (str.isEmpty() || !isNumericText(str.left(1)) || isYear(str))
             return;
         const QString next = getNextToken(restOfString);
-        if (strings().startsWith(next, QStringLiteral("ed"))) {
+        if (editionStrings().startsWith(next, QStringLiteral("ed"))) {
             mFields.NumEdition = getNumberPrefix(str);
             result = mFields.NumEdition + kNumEdition;
-        } else if (strings().startsWith(next, QStringLiteral("vol"))) {
+        } else if (editionStrings().startsWith(next, QStringLiteral("vol"))) {
             mFields.NumVolume = getNumberPrefix(str);
             result = mFields.NumVolume;
         }
@@ -481,17 +481,17 @@ void OutputTemplateEdition::ParseReprintOrPaperbackEdition(QString& str)
 {
     Frame f(context(), kModule, "ParseReprintOrPaperbackEdition", {{"str", str}}, this);
     f.run([&] {
-        strings().removePrefix2(str, QStringLiteral("("));
-        strings().removePostfix2(str, QStringLiteral(")"));
+        editionStrings().removePrefix2(str, QStringLiteral("("));
+        editionStrings().removePostfix2(str, QStringLiteral(")"));
         if (str.contains(QLatin1String("Reprinted from"))) {
-            strings().removeBefore(str, QStringLiteral("Reprinted from"));
+            editionStrings().removeBefore(str, QStringLiteral("Reprinted from"));
             ParseAndRemovePlaceAndPublisher(str);
             ParseAndRemoveYearAPA(str);
             parseAndRemoveAuthor(str);
             ParseAndRemovePage(str);
             mFields.title = str;
         } else if (str.contains(QLatin1String("Print."))) {
-            strings().removeBefore(str, QStringLiteral("Print."));
+            editionStrings().removeBefore(str, QStringLiteral("Print."));
             mFields.title = str;
             mFields.Page.clear();
             mFields.author.clear();
@@ -516,13 +516,13 @@ void OutputTemplateEdition::ParseAndRemovePlaceAndPublisher(QString& str)
     f.run([&] {
         mFields.Place.clear();
         mFields.Publisher.clear();
-        const QStringList words = strings().parseString(str, QStringLiteral(","), -1).values();
+        const QStringList words = editionStrings().parseString(str, QStringLiteral(","), -1).values();
         const qsizetype n = words.size();
         if (n < 2)
             return;
         const QString& last = words.at(n - 1);
         if (last.contains(QLatin1Char(':'))) {
-            const StringArray halves = strings().parseString(last, QStringLiteral(":"), 2);
+            const StringArray halves = editionStrings().parseString(last, QStringLiteral(":"), 2);
             mFields.Place = halves.values().value(0);
             mFields.Publisher = halves.values().value(1);
             qsizetype numElements = 1;
@@ -536,7 +536,7 @@ void OutputTemplateEdition::ParseAndRemovePlaceAndPublisher(QString& str)
         }
         auto endsThePlaceData = [&](const QString& part) {
             const QString lower = lowerUnits(part);
-            return isPagePrefix(lower) || strings().startsWith(lower, QStringLiteral("by ")) || isYear(lower) ||
+            return isPagePrefix(lower) || editionStrings().startsWith(lower, QStringLiteral("by ")) || isYear(lower) ||
                    lower == QLatin1String("ed.");
         };
         if (endsThePlaceData(last))
@@ -586,15 +586,15 @@ void OutputTemplateEdition::parseAndRemoveAuthor(QString& str)
                 return;
             }
             QString name = withoutLeadingSpaces(words.at(n - 2));
-            if (strings().startsWith(name, QStringLiteral("by")))
-                strings().removePrefix2(name, QStringLiteral("by"));
+            if (editionStrings().startsWith(name, QStringLiteral("by")))
+                editionStrings().removePrefix2(name, QStringLiteral("by"));
             mFields.author = name;
             str = words.mid(0, n - 2).join(QStringLiteral(", "));
             return;
         }
-        if (strings().startsWith(last, QStringLiteral("by"))) {
+        if (editionStrings().startsWith(last, QStringLiteral("by"))) {
             QString name = last;
-            strings().removePrefix2(name, QStringLiteral("by"));
+            editionStrings().removePrefix2(name, QStringLiteral("by"));
             mFields.author = name;
             str = words.mid(0, n - 1).join(QStringLiteral(", "));
         }
@@ -605,14 +605,14 @@ void OutputTemplateEdition::ParseAndRemovePage(QString& str)
 {
     Frame f(context(), kModule, "ParseAndRemovePage", {{"str", str}}, this);
     f.run([&] {
-        StringArray halves = strings().parseString(str, QStringLiteral("pp. "), 2);
+        StringArray halves = editionStrings().parseString(str, QStringLiteral("pp. "), 2);
         if (halves.values().value(1).isEmpty())
-            halves = strings().parseString(str, QStringLiteral("p. "), 2);
+            halves = editionStrings().parseString(str, QStringLiteral("p. "), 2);
         mFields.Page = halves.values().value(1);
         if (mFields.Page.isEmpty())
             return;
         QString first = halves.values().value(0);
-        strings().removePostfix2(first, QStringLiteral(","));
+        editionStrings().removePostfix2(first, QStringLiteral(","));
         str = first;
     });
 }
@@ -621,18 +621,18 @@ void OutputTemplateEdition::parseAndRemoveYear(QString& str)
 {
     Frame f(context(), kModule, "parseAndRemoveYear", {{"str", str}}, this);
     f.run([&] {
-        if (strings().removePrefix2(str, QStringLiteral("Original work published"))) {
+        if (editionStrings().removePrefix2(str, QStringLiteral("Original work published"))) {
             mFields.Year = str;  // taken as it stands, no year test
             str.clear();
             return;
         }
-        const QStringList parts = strings().parseString(str, QStringLiteral(","), -1).values();
+        const QStringList parts = editionStrings().parseString(str, QStringLiteral(","), -1).values();
         if (!parts.isEmpty() && isYear(parts.last())) {
             mFields.Year = parts.last();
             str = parts.mid(0, parts.size() - 1).join(QStringLiteral(", "));
             return;
         }
-        const StringArray halves = strings().parseString(str, QStringLiteral("."), 2);
+        const StringArray halves = editionStrings().parseString(str, QStringLiteral("."), 2);
         if (isYear(halves.values().value(0))) {
             mFields.Year = halves.values().value(0);
             str = halves.values().value(1);
@@ -646,7 +646,7 @@ void OutputTemplateEdition::parseAndRemovePlace(QString& str)
 {
     Frame f(context(), kModule, "parseAndRemovePlace", {{"str", str}}, this);
     f.run([&] {
-        const StringArray halves = strings().parseString(str, QStringLiteral(":"), 2);
+        const StringArray halves = editionStrings().parseString(str, QStringLiteral(":"), 2);
         mFields.Place = halves.values().value(0);
         str = halves.values().value(1);
     });

@@ -14,7 +14,7 @@ namespace {
 
 const Module kModule("OutputTemplateKeywords");
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& keywordsStrings() { return kwstring::instanceFor(context()); }
 
 QStringList sortedKeys(const QSet<QString>& set)
 {
@@ -102,7 +102,7 @@ void OutputTemplateKeywords::stripOffPunctuation(QString& str, bool keepQuotes) 
 {
     while (!str.isEmpty()) {
         const QString lastLetter = str.right(1);
-        if (strings().isLetter(lastLetter) || vb::IsNumeric(Variant(lastLetter)) ||
+        if (keywordsStrings().isLetter(lastLetter) || vb::IsNumeric(Variant(lastLetter)) ||
             (keepQuotes && lastLetter == QLatin1String("\"")))
             return;
         str.chop(1);
@@ -119,7 +119,7 @@ void OutputTemplateKeywords::Parse(QString& str, const QString& previousStr)
         if (text.isEmpty())
             return;
         const bool keepOrder = previousStr == QLatin1String("KEEP_ORDER");
-        const StringArray pieces = strings().parseString(text, QStringLiteral(","), -1);
+        const StringArray pieces = keywordsStrings().parseString(text, QStringLiteral(","), -1);
         QStringList kept;
         for (const QString& piece : pieces) {
             if (piece.isEmpty())

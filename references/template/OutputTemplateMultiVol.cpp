@@ -12,7 +12,7 @@ namespace {
 
 const Module kModule("OutputTemplateMultiVol");
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& multiVolStrings() { return kwstring::instanceFor(context()); }
 
 const QString kMultiVolFlag = QStringLiteral("Multi-vol.");
 const QString kSeriesFlag = QStringLiteral("Series");
@@ -34,12 +34,12 @@ Error noEngine() { return Error::objectNotSet(QStringLiteral("OutputTemplateMult
 // The text without trailing blanks and at most one trailing "." or ",".
 QString withoutTrailingPunctuation(const QString& str)
 {
-    return strings().removeDelimiters(str, kwstring::postFixOnly);
+    return multiVolStrings().removeDelimiters(str, kwstring::postFixOnly);
 }
 
-bool isBlank(QChar c) { return c.unicode() <= 32; }
+bool isMultiVolBlank(QChar c) { return c.unicode() <= 32; }
 
-QString trimmedOfSpaces(QStringView text)
+QString multiVolTrimmed(QStringView text)
 {
     while (!text.isEmpty() && text.front() == u' ')
         text = text.mid(1);
@@ -57,13 +57,13 @@ StringArray splitAtWordBy(const QString& str)
     const QString by = QStringLiteral("by");
     for (qsizetype at = str.indexOf(by); at >= 0; at = str.indexOf(by, at + 1)) {
         const qsizetype after = at + by.size();
-        const bool opens = at == 0 || isBlank(str.at(at - 1));
-        const bool closes = after == str.size() || isBlank(str.at(after));
+        const bool opens = at == 0 || isMultiVolBlank(str.at(at - 1));
+        const bool closes = after == str.size() || isMultiVolBlank(str.at(after));
         if (opens && closes)
             return StringArray::fromList(
-                {trimmedOfSpaces(QStringView(str).left(at)), trimmedOfSpaces(QStringView(str).mid(after))});
+                {multiVolTrimmed(QStringView(str).left(at)), multiVolTrimmed(QStringView(str).mid(after))});
     }
-    return StringArray::fromList({trimmedOfSpaces(str), QString()});
+    return StringArray::fromList({multiVolTrimmed(str), QString()});
 }
 
 // The statement in front of the period that opens its last piece (the last
@@ -323,7 +323,7 @@ QList<bool> OutputTemplateMultiVol::multiVolCheckingArray()
     f.run([&] {
         // A year range still open ("1950-") closes the count with "vols. to date.".
         if (!mPrefixedVols)
-            retValue(mvVols) = strings().endsWith(mYear, QStringLiteral("-"));
+            retValue(mvVols) = multiVolStrings().endsWith(mYear, QStringLiteral("-"));
     });
     return retValue.values();
 }
@@ -458,9 +458,9 @@ void OutputTemplateMultiVol::Parse(QString& str, const QString& previousStr)
     Frame f(context(), kModule, "Parse", {{"str", str}, {"previousStr", previousStr}}, this);
     f.locals({{"words", words}});
     // The statement, and the flag after a backspace that overrides the form.
-    f.run([&] { words = strings().parseString(str, kFlagSeparator, 2); });
+    f.run([&] { words = multiVolStrings().parseString(str, kFlagSeparator, 2); });
     f.run([&] {
-        str = strings().trimSpaces(words(0));
+        str = multiVolStrings().trimSpaces(words(0));
         mIsMultiVol = false;
     });
     f.run([&] { parseAndRemoveYear(str); });
@@ -478,7 +478,7 @@ void OutputTemplateMultiVol::Parse(QString& str, const QString& previousStr)
         f.run([&] { seriesParseAndRemoveVol(str); });
         f.run([&] { seriesParseAndRemoveAuthor(str); });
         f.run([&] {
-            strings().removeAfter(str, QStringLiteral(";"), true);
+            multiVolStrings().removeAfter(str, QStringLiteral(";"), true);
             mTitle = str;
         });
     }
@@ -496,8 +496,8 @@ bool OutputTemplateMultiVol::isVolumeToken(QString str)
         QString digits = str;
         digits.removeIf(isBlank);  // "2, 3" reads as a number once "-", "," and blanks are gone
         const bool number = readsAsNumber(digits);
-        const bool lowerVol = strings().startsWith(str, QStringLiteral("vol."));
-        const bool upperVol = strings().startsWith(str, QStringLiteral("Vol."));
+        const bool lowerVol = multiVolStrings().startsWith(str, QStringLiteral("vol."));
+        const bool upperVol = multiVolStrings().startsWith(str, QStringLiteral("Vol."));
         return number || lowerVol || upperVol;
     });
 }
@@ -510,9 +510,9 @@ void OutputTemplateMultiVol::parseAndRemoveYear(QString& str)
     Frame f(context(), kModule, "parseAndRemoveYear", {{"str", str}}, this);
     f.locals({{"words", words}, {"possibleYear", possibleYear}, {"years", years}});
     f.run([&] {
-        words = strings().parseString(str, QStringLiteral(" "), -1);
+        words = multiVolStrings().parseString(str, QStringLiteral(" "), -1);
         possibleYear = words(words.uBound());
-        years = strings().parseString(possibleYear, QStringLiteral("-"), 2);
+        years = multiVolStrings().parseString(possibleYear, QStringLiteral("-"), 2);
         if (!mYearTemplate)
             throw noEngine();
         // A year before the "-" and a number, or nothing, after it. Anything
@@ -541,15 +541,15 @@ void OutputTemplateMultiVol::parseAndRemoveVols(QString& str)
     f.run([&] {
         // Positions count from 1; the marker is found in any letter case.
         index = 1;
-        if (!strings().hasString(str, QStringLiteral("vols."), index))
+        if (!multiVolStrings().hasString(str, QStringLiteral("vols."), index))
             index = 0;
         mVols.clear();
         if (index == 0)
             return;
         if (index == 1) {
             // "Vols. 1-3" gives "3", "vols. 5" gives "5".
-            words = strings().parseString(str, QStringLiteral(" "), 2);
-            const StringArray range = strings().parseString(words(1), QStringLiteral("-"), 2);
+            words = multiVolStrings().parseString(str, QStringLiteral(" "), 2);
+            const StringArray range = multiVolStrings().parseString(words(1), QStringLiteral("-"), 2);
             mVols = range(1).isEmpty() ? range(0) : range(1);
             str.clear();
         } else {
@@ -573,16 +573,16 @@ void OutputTemplateMultiVol::multiVolParseAndRemoveVol(QString& str)
     Frame f(context(), kModule, "multiVolParseAndRemoveVol", {{"str", str}}, this);
     f.locals({{"words", words}});
     f.run([&] {
-        if (!strings().removePrefix2(str, QStringLiteral("vol.")) &&
-            !strings().removePrefix2(str, QStringLiteral("Vol."))) {
+        if (!multiVolStrings().removePrefix2(str, QStringLiteral("vol.")) &&
+            !multiVolStrings().removePrefix2(str, QStringLiteral("Vol."))) {
             mVolume.clear();
             return;
         }
-        words = strings().parseString(str, QStringLiteral(" "), 2);
+        words = multiVolStrings().parseString(str, QStringLiteral(" "), 2);
         QString word = words(0);
         if (word.contains(u'-') || word.contains(u',')) {
             // A range or a list, as typed.
-            strings().removePostfix2(word, QStringLiteral(","));
+            multiVolStrings().removePostfix2(word, QStringLiteral(","));
             mVolume = word;
         } else {
             word = withoutTrailingPunctuation(word);
@@ -601,13 +601,13 @@ void OutputTemplateMultiVol::multiVolParseAndRemoveAuthor(QString& str)
     f.locals({{"words", words}});
     f.run([&] {
         // The first marker found, in this order; a marker is found when text follows it.
-        words = strings().parseString(str, QStringLiteral(", edited by"), 2);
+        words = multiVolStrings().parseString(str, QStringLiteral(", edited by"), 2);
         if (words(1).isEmpty())
             words = splitAtWordBy(str);
         if (words(1).isEmpty())
-            words = strings().parseString(str, QStringLiteral("Ed."), 2);
+            words = multiVolStrings().parseString(str, QStringLiteral("Ed."), 2);
         if (words(1).isEmpty())
-            words = strings().parseString(str, QStringLiteral("ed."), 2);
+            words = multiVolStrings().parseString(str, QStringLiteral("ed."), 2);
         mAuthor = withoutTrailingPunctuation(words(1));
         str = withoutTrailingPunctuation(words(0));
     });
@@ -619,12 +619,12 @@ void OutputTemplateMultiVol::multiVolParseAndRememoveNumber(QString& str)
     Frame f(context(), kModule, "multiVolParseAndRememoveNumber", {{"str", str}}, this);
     f.locals({{"words", words}});
     f.run([&] {
-        if (!strings().removePrefix2(str, QStringLiteral("no.")) &&
-            !strings().removePrefix2(str, QStringLiteral("bk."))) {
+        if (!multiVolStrings().removePrefix2(str, QStringLiteral("no.")) &&
+            !multiVolStrings().removePrefix2(str, QStringLiteral("bk."))) {
             mNumber.clear();
             return;
         }
-        words = strings().parseString(str, QStringLiteral(" "), 2);
+        words = multiVolStrings().parseString(str, QStringLiteral(" "), 2);
         QString word = withoutTrailingPunctuation(words(0));
         mNumber = RomanToArabic(word);
         str = words(1);
@@ -634,7 +634,7 @@ void OutputTemplateMultiVol::multiVolParseAndRememoveNumber(QString& str)
 void OutputTemplateMultiVol::multiVolParseAndRemoveTitle(QString& str)
 {
     trap(context(), kModule, "multiVolParseAndRemoveTitle", {{"str", str}}, this, [&] {
-        strings().removePrefix2(str, QStringLiteral("of "));
+        multiVolStrings().removePrefix2(str, QStringLiteral("of "));
         mTitle = str;
         str.clear();
     });
@@ -647,7 +647,7 @@ void OutputTemplateMultiVol::seriesParseAndRemoveNumber(QString& str)
     Frame f(context(), kModule, "seriesParseAndRemoveNumber", {{"str", str}}, this);
     f.locals({{"words", words}, {"possibleNumber", possibleNumber}});
     f.run([&] {
-        words = strings().parseString(str, QStringLiteral("no."), 2);
+        words = multiVolStrings().parseString(str, QStringLiteral("no."), 2);
         if (!words(1).isEmpty()) {
             QString number = words(1);
             mNumber = RomanToArabic(number);
@@ -655,17 +655,17 @@ void OutputTemplateMultiVol::seriesParseAndRemoveNumber(QString& str)
             return;
         }
         // The last piece between periods as a number or a numeral.
-        words = strings().parseString(str, QStringLiteral("."), -1);
+        words = multiVolStrings().parseString(str, QStringLiteral("."), -1);
         const qint32 last = words.uBound();
         possibleNumber = words(last);
-        if (last >= 1 && strings().endsWith(words(last - 1), QStringLiteral("vol"))) {
+        if (last >= 1 && multiVolStrings().endsWith(words(last - 1), QStringLiteral("vol"))) {
             mNumber.clear();
             return;
         }
         // What stays once the number is gone; a number right after a volume
         // word ("Studies. Vol. 3") is the volume step's.
         const QString rest = beforeLastPiece(str);
-        if (strings().endsWith(rest, QStringLiteral("ol"))) {
+        if (multiVolStrings().endsWith(rest, QStringLiteral("ol"))) {
             mNumber.clear();
             return;
         }
@@ -688,7 +688,7 @@ void OutputTemplateMultiVol::seriesParseAndRemoveVol(QString& str)
     f.locals({{"words", words}});
     f.run([&] {
         for (const char* marker : {"vol.", "Vol.", "vol", "Vol"}) {
-            words = strings().parseString(str, QString::fromLatin1(marker), 2);
+            words = multiVolStrings().parseString(str, QString::fromLatin1(marker), 2);
             if (!words(1).isEmpty())
                 break;
         }
@@ -705,7 +705,7 @@ void OutputTemplateMultiVol::seriesParseAndRemoveAuthor(QString& str)
     f.locals({{"words", words}});
     f.run([&] {
         // A compiler always follows the title.
-        words = strings().parseString(str, QStringLiteral("comp."), 2);
+        words = multiVolStrings().parseString(str, QStringLiteral("comp."), 2);
         if (!words(1).isEmpty()) {
             mAuthor = words(1);
             mIsCompiler = true;
@@ -713,7 +713,7 @@ void OutputTemplateMultiVol::seriesParseAndRemoveAuthor(QString& str)
             return;
         }
         mIsCompiler = false;
-        words = strings().parseString(str, QStringLiteral("ed."), 2);
+        words = multiVolStrings().parseString(str, QStringLiteral("ed."), 2);
         if (words(1).isEmpty()) {
             mAuthor.clear();
             return;

@@ -10,7 +10,7 @@ namespace {
 
 const Module kModule("OutputTemplatePublisher");
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& publisherStrings() { return kwstring::instanceFor(context()); }
 
 // The state table: codes and names in the same order.
 constexpr const char* kStateCodes[56] = {
@@ -222,7 +222,7 @@ QString OutputTemplatePublisher::Place(const QString& placeStr, const QString& p
     f.locals({{"words", words}});
     QString result = placeStr;
     f.run([&] {
-        words = strings().parseString(placeStr, QStringLiteral(","), 2);
+        words = publisherStrings().parseString(placeStr, QStringLiteral(","), 2);
         QString& state = words(1);
         if (state.isEmpty())
             return;
@@ -259,14 +259,14 @@ void OutputTemplatePublisher::Parse(QString& str, const QString& previousStr)
     Frame f(context(), kModule, "Parse", {{"str", str}, {"previousStr", previousStr}}, this);
     f.locals({{"words", words}});
     f.run([&] { setSecondaryPublisher(QString()); });
-    f.run([&] { str = strings().trimSpaces(str); });
+    f.run([&] { str = publisherStrings().trimSpaces(str); });
     f.run([&] { parseAndRemovePublisherType(str); });
     f.run([&] {
         if (mPublisherType != reference::NormalPublisher) {
             setPublisher(QString());
             return;
         }
-        words = strings().parseString(str, QStringLiteral("-"), 2);
+        words = publisherStrings().parseString(str, QStringLiteral("-"), 2);
         if (!words(1).isEmpty()) {
             setSecondaryPublisher(words(0));
             setPublisher(words(1));
@@ -323,9 +323,9 @@ QString OutputTemplatePublisher::targetedReplaceImpl(const QString& str, const Q
     return trap(context(), kModule, "targetedReplaceImpl", {{"str", str}, {"find", find}, {"theReplace", theReplace}},
                 this, [&] {
                     const QString space = QStringLiteral(" ");
-                    if (strings().startsWith(str, find + space))
+                    if (publisherStrings().startsWith(str, find + space))
                         return theReplace + str.mid(find.size());
-                    if (strings().endsWith(str, space + find))
+                    if (publisherStrings().endsWith(str, space + find))
                         return str.left(str.size() - find.size()) + theReplace;
                     const qsizetype inner = str.indexOf(space + find + space);
                     if (inner >= 0)

@@ -15,9 +15,9 @@ namespace {
 
 const Module kModule("OutputTemplateTitle");
 
-kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
+kwstring::Main2& titleStrings() { return kwstring::instanceFor(context()); }
 
-bool isBlank(QChar c) { return c.unicode() <= 32; }
+bool isTitleBlank(QChar c) { return c.unicode() <= 32; }
 
 }  // namespace
 
@@ -39,9 +39,9 @@ QStringList OutputTemplateTitle::words(const QString& str)
 {
     // A single word without blanks splits into itself (most calls test one
     // word); anything else goes through the string library's splitter.
-    if (!str.isEmpty() && std::none_of(str.cbegin(), str.cend(), isBlank))
+    if (!str.isEmpty() && std::none_of(str.cbegin(), str.cend(), isTitleBlank))
         return {str};
-    return strings().parseString(str, QStringLiteral(" "), -1).values();
+    return titleStrings().parseString(str, QStringLiteral(" "), -1).values();
 }
 
 void OutputTemplateTitle::Initialize(IFormattedStringPtr formattedStr)
@@ -145,9 +145,9 @@ void OutputTemplateTitle::parseAndRemoveTranslation(QString& text)
     f.run([&] {
         // ")" is tried first; only one closing bracket is removed.
         qsizetype open = -1;
-        if (strings().removePostfix2(text, QStringLiteral(")")))
+        if (titleStrings().removePostfix2(text, QStringLiteral(")")))
             open = text.lastIndexOf(QLatin1Char('('));
-        else if (strings().removePostfix2(text, QStringLiteral("]")))
+        else if (titleStrings().removePostfix2(text, QStringLiteral("]")))
             open = text.lastIndexOf(QLatin1Char('['));
         if (open < 0) {
             mTranslation = QString();
@@ -155,7 +155,7 @@ void OutputTemplateTitle::parseAndRemoveTranslation(QString& text)
         }
         mTranslation = text.mid(open + 1);
         qsizetype end = open;
-        while (end > 0 && isBlank(text.at(end - 1)))
+        while (end > 0 && isTitleBlank(text.at(end - 1)))
             --end;
         text.truncate(end);
     });
@@ -164,10 +164,10 @@ void OutputTemplateTitle::parseAndRemoveTranslation(QString& text)
 void OutputTemplateTitle::Parse(QString& str, const QString& previousStr)
 {
     Frame f(context(), kModule, "Parse", {{"str", str}, {"previousStr", previousStr}}, this);
-    f.run([&] { str = strings().trimSpaces(str); });
+    f.run([&] { str = titleStrings().trimSpaces(str); });
     f.run([&] { parseAndRemoveTranslation(str); });
     f.run([&] {
-        const StringArray parts = strings().parseString(str, QStringLiteral(": "), 2);
+        const StringArray parts = titleStrings().parseString(str, QStringLiteral(": "), 2);
         mTitle = parts.values().value(0);
         mSubTitle = parts.values().value(1);
     });
@@ -271,8 +271,8 @@ bool OutputTemplateTitle::isEnglishTitle(const QString& str)
         for (const QString& word : list) {
             const QString lower = lowerUnits(word);
             // The apostrophe is U+0027 only.
-            const bool foreign = strings().startsWith(lower, QStringLiteral("l'")) ||
-                                 strings().startsWith(lower, QStringLiteral("d'")) ||
+            const bool foreign = titleStrings().startsWith(lower, QStringLiteral("l'")) ||
+                                 titleStrings().startsWith(lower, QStringLiteral("d'")) ||
                                  (lower.size() == 2 && mTwoLetterLookup->contains(lower)) ||
                                  (lower.size() == 3 && mThreeLetterLookup->contains(lower)) ||
                                  (lower.size() == 5 && lower == QLatin1String("della"));

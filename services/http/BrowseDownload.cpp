@@ -26,7 +26,7 @@ namespace quillo::http {
 
 namespace {
 
-const Module kMain2Module("Main2");
+const Module kModule("Main2");
 
 bool isLocalPath(const QString& path)
 {
@@ -38,7 +38,7 @@ bool isLocalPath(const QString& path)
 
 void Main2::Browse(QString& path)
 {
-    Frame f(context(), kMain2Module, "Browse", {{"path", path}}, this);
+    Frame f(context(), kModule, "Browse", {{"path", path}}, this);
     f.run([&] { openInBrowser(path); });
 }
 
@@ -148,7 +148,7 @@ QString Main2::defaultProbeAddress()
 bool Main2::ConnectedToInternet()
 {
     const auto self = keepAlive();  // the test waits in the event loop
-    return trap(context(), kMain2Module, "ConnectedToInternet", {}, [&] {
+    return trap(context(), kModule, "ConnectedToInternet", {}, [&] {
         HTTPConnected test(components_, probeAddress_);
         return test.ConnectedToInternet();
     });

@@ -22,7 +22,7 @@ LibraryContext& context()
 namespace {
 
 const QString kSource = QStringLiteral("HTTP.Main2");
-const Module kMain2Module("Main2");
+const Module kModule("Main2");
 
 // The foreman map's key: requests are merged only when site, form fields
 // and upload file are all the same.
@@ -94,7 +94,7 @@ QString Main2::postWith(QString site, const ObjectPtr& callback,
                         const std::function<std::optional<FormFields>()>& fields, const QString& fileName)
 {
     const auto self = keepAlive();
-    Frame f(context(), kMain2Module, "post", {{"site", site}, {"fileName", fileName}}, this);
+    Frame f(context(), kModule, "post", {{"site", site}, {"fileName", fileName}}, this);
     std::optional<FormFields> keyValues;
     QString result;
     f.run([&] {
@@ -184,7 +184,7 @@ void Main2::mQuilloDefer_postReturned(const ObjectPtr& param)
     // Starting the requests runs the event loop, where a reply's callback
     // may release this object.
     const auto self = keepAlive();
-    Frame f(context(), kMain2Module, "mQuilloDefer_postReturned", {}, this);
+    Frame f(context(), kModule, "mQuilloDefer_postReturned", {}, this);
     const auto foreman = std::dynamic_pointer_cast<HTTPForeman>(param);
     f.run([&] {
         // A request cancelled before its deferred start is not sent.
@@ -198,7 +198,7 @@ void Main2::mQuilloDefer_postReturned(const ObjectPtr& param)
 
 void Main2::DartHasFinishedInitializing()
 {
-    trap(context(), kMain2Module, "DartHasFinishedInitializing", {}, [&] { startHeldRequests(); });
+    trap(context(), kModule, "DartHasFinishedInitializing", {}, [&] { startHeldRequests(); });
 }
 
 void Main2::startHeldRequests()
@@ -225,7 +225,7 @@ void Main2::startHeldRequests()
 void Main2::CancelPost()
 {
     const auto self = keepAlive();  // the cancel waits in the event loop
-    Frame f(context(), kMain2Module, "CancelPost", {}, this);
+    Frame f(context(), kModule, "CancelPost", {}, this);
     f.run([&] { cancelAll(); });
 }
 

@@ -14,7 +14,7 @@ namespace quillo::turabian::DocumentBuilder {
 namespace {
 
 const Module& kModule = builderModule();
-const QString CRLF = QStringLiteral("\r\n");
+const QString kTitleCrlf = QStringLiteral("\r\n");
 
 }  // namespace
 
@@ -103,10 +103,10 @@ void AddTitlePageJournalArticle(const PagePtr& page)
         AddTitlePageLine(page, QStringLiteral("Journal"), true);
         page->addCarriageReturns(2);
         AddTitlePageLine(page, QStringLiteral("Title"), true);
-        page->addText(CRLF + CRLF + QStringLiteral("A JOURNAL ARTICLE SUBMITTED TO ") + CRLF);
+        page->addText(kTitleCrlf + kTitleCrlf + QStringLiteral("A JOURNAL ARTICLE SUBMITTED TO ") + kTitleCrlf);
         AddTitlePageLine(page, QStringLiteral("Editor"), true);
         page->addCarriageReturns(5);
-        page->addText(QStringLiteral("BY") + CRLF);
+        page->addText(QStringLiteral("BY") + kTitleCrlf);
         AddTitlePageLine(page, QStringLiteral("Author"), true);
         page->addCarriageReturns(1);
         AddTitlePageLine(page, QStringLiteral("Research Institution"), true);
@@ -130,13 +130,13 @@ void AddTitlePagePostGrad(const PagePtr& page, bool isThesis)
         page->addCarriageReturns(1);
         page->addText(QStringLiteral("THE FACULTY OF "));
         AddTitlePageLine(page, QStringLiteral("Faculty"), true);
-        page->addText(CRLF + QStringLiteral("IN CANDIDACY FOR THE DEGREE OF") + CRLF);
+        page->addText(kTitleCrlf + QStringLiteral("IN CANDIDACY FOR THE DEGREE OF") + kTitleCrlf);
         AddTitlePageLine(page, QStringLiteral("Degree"), true);
         page->addCarriageReturns(2);
         page->addText(QStringLiteral("DEPARTMENT OF "));
         AddTitlePageLine(page, QStringLiteral("Department"), true);
         page->addCarriageReturns(3);
-        page->addText(QStringLiteral("BY") + CRLF);
+        page->addText(QStringLiteral("BY") + kTitleCrlf);
         AddTitlePageLine(page, QStringLiteral("Author"), true);
         page->addCarriageReturns(2);
         AddTitlePageLine(page, QStringLiteral("City, State"), true);

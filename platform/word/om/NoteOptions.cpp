@@ -94,7 +94,7 @@ struct Named {
     const char* value;
 };
 const Named kRules[] = {{0, "continuous"}, {1, "eachSect"}, {2, "eachPage"}};
-const Named kStyles[] = {{0, "decimal"},     {1, "upperRoman"},  {2, "lowerRoman"},
+const Named kNoteNumberStyles[] = {{0, "decimal"},     {1, "upperRoman"},  {2, "lowerRoman"},
                          {3, "upperLetter"}, {4, "lowerLetter"}, {9, "chicago"}};
 const Named kFootnoteLocations[] = {{0, "pageBottom"}, {1, "beneathText"}};
 const Named kEndnoteLocations[] = {{0, "sectEnd"}, {1, "docEnd"}};
@@ -147,7 +147,7 @@ int Footnotes::option(const char* name) const
     if (!std::strcmp(name, "w:numRestart"))
         return numberOf(kRules, v);
     if (!std::strcmp(name, "w:numFmt"))
-        return numberOf(kStyles, v);
+        return numberOf(kNoteNumberStyles, v);
     return endnote_ ? numberOf(kEndnoteLocations, v) : numberOf(kFootnoteLocations, v);
 }
 
@@ -181,7 +181,7 @@ void Footnotes::setStartingNumber(int number)
 int Footnotes::NumberStyle() const { return option("w:numFmt"); }
 void Footnotes::setNumberStyle(int style)
 {
-    setOption("w:numFmt", valueOf(kStyles, style, QStringLiteral("NumberStyle")));
+    setOption("w:numFmt", valueOf(kNoteNumberStyles, style, QStringLiteral("NumberStyle")));
 }
 int Footnotes::Location() const { return option("w:pos"); }
 void Footnotes::setLocation(int location)

@@ -21,7 +21,7 @@ model::PropertyBag& sectionProps(const HeaderFooter& hf)
     return s->section;
 }
 
-const char* const kStyles[] = {"decimal", "upperRoman", "lowerRoman", "upperLetter", "lowerLetter"};
+const char* const kPageNumberStyles[] = {"decimal", "upperRoman", "lowerRoman", "upperLetter", "lowerLetter"};
 
 std::vector<int> pageFields(const model::Story& story)
 {
@@ -83,7 +83,7 @@ int PageNumbers::NumberStyle() const
     owner_->document()->ensureOpen();
     const QString fmt = sectionProps(*owner_).attr("w:pgNumType", "w:fmt").value_or(QStringLiteral("decimal"));
     for (int i = 0; i < 5; ++i)
-        if (fmt == QLatin1String(kStyles[i]))
+        if (fmt == QLatin1String(kPageNumberStyles[i]))
             return i;
     return wdPageNumberStyleArabic;
 }
@@ -94,7 +94,7 @@ void PageNumbers::setNumberStyle(int style)
     if (style < 0 || style > 4)
         throw wordError(wdErrValueOutOfRange, QStringLiteral("Value out of range"),
                         QStringLiteral("PageNumbers.NumberStyle"));
-    sectionProps(*owner_).setAttr("w:pgNumType", "w:fmt", QString::fromLatin1(kStyles[style]));
+    sectionProps(*owner_).setAttr("w:pgNumType", "w:fmt", QString::fromLatin1(kPageNumberStyles[style]));
     owner_->document()->model().formatEdits++;
 }
 

@@ -28,7 +28,7 @@ namespace ch = model::ch;
 
 namespace {
 
-bool isWordChar(QChar c)
+bool isUnitWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('\'') || c == QChar(0x2019);
 }
@@ -176,8 +176,8 @@ int Range::unitStart(int unit, int pos) const
         // Trailing blanks belong to the word before them.
         while (i > 0 && isSpace(t[i]) && !st.isParagraphEnd(i - 1))
             --i;
-        if (isWordChar(t[i])) {
-            while (i > 0 && isWordChar(t[i - 1]))
+        if (isUnitWordChar(t[i])) {
+            while (i > 0 && isUnitWordChar(t[i - 1]))
                 --i;
         }
         return i;
@@ -228,8 +228,8 @@ int Range::unitEnd(int unit, int pos) const
         int i = pos;
         if (st.isParagraphEnd(i))
             return i + 1;
-        if (isWordChar(t[i])) {
-            while (i < n && isWordChar(t[i]))
+        if (isUnitWordChar(t[i])) {
+            while (i < n && isUnitWordChar(t[i]))
                 ++i;
         } else if (!isSpace(t[i])) {
             ++i;

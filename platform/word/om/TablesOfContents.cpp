@@ -40,9 +40,9 @@ int outlineLevel(Document& doc, const model::Story& story, int mark)
 
 namespace {
 
-const char* const kLeaders[] = {"none", "dot", "hyphen", "underscore", "heavy", "middleDot"};
+const char* const kTocLeaders[] = {"none", "dot", "hyphen", "underscore", "heavy", "middleDot"};
 
-std::optional<model::FieldSpan> fieldAt(const model::Story& story, int begin)
+std::optional<model::FieldSpan> tocFieldAt(const model::Story& story, int begin)
 {
     const model::FieldList& fields = story.fields();
     const size_t k = fields.lowerBound(begin);
@@ -144,7 +144,7 @@ namespace toc {
 
 bool updateField(Document& doc, model::Story& st, int begin)
 {
-    const std::optional<model::FieldSpan> f = fieldAt(st, begin);
+    const std::optional<model::FieldSpan> f = tocFieldAt(st, begin);
     if (!f)
         return false;
     const QString code = model::fieldCodeOf(st, *f);
@@ -221,8 +221,8 @@ bool updateField(Document& doc, model::Story& st, int begin)
             static const QRegularExpression re(QStringLiteral(R"re(w:leader="(\w+)")re"));
             const auto mm = re.match(QString::fromUtf8(tabs->inner));
             leader = wdTabLeaderSpaces;
-            for (int i = 0; i < int(std::size(kLeaders)); ++i)
-                if (mm.hasMatch() && mm.captured(1) == QLatin1String(kLeaders[i]))
+            for (int i = 0; i < int(std::size(kTocLeaders)); ++i)
+                if (mm.hasMatch() && mm.captured(1) == QLatin1String(kTocLeaders[i]))
                     leader = i;
         }
     }
@@ -233,18 +233,18 @@ bool updateField(Document& doc, model::Story& st, int begin)
         auto ps = r->Sections()->Item(1)->PageSetup();
         width = ps->PageWidth() - ps->LeftMargin() - ps->RightMargin();
     }
-    const QByteArray tabXml = QByteArray("<w:tab w:val=\"right\" w:leader=\"") + kLeaders[std::clamp(leader, 0, 5)] +
+    const QByteArray tabXml = QByteArray("<w:tab w:val=\"right\" w:leader=\"") + kTocLeaders[std::clamp(leader, 0, 5)] +
                               "\" w:pos=\"" + QByteArray::number(qRound(width * 20.0)) + "\"/>";
 
     auto fill = [&](const std::vector<QString>& pages) {
-        std::optional<model::FieldSpan> cur = fieldAt(st, begin);
+        std::optional<model::FieldSpan> cur = tocFieldAt(st, begin);
         int sep = cur->separator;
         if (sep < 0) {
             model::CharAttr a = st.attr(begin);
             a.obj = m.addObject(
                 model::Special(model::Special::FieldChar, QByteArray(R"(<w:fldChar w:fldCharType="separate"/>)")));
             st.insert(cur->end, QString(QChar(ch::FieldSeparator)), a);
-            cur = fieldAt(st, begin);
+            cur = tocFieldAt(st, begin);
             sep = cur->separator;
         }
         st.remove(sep + 1, cur->end);
@@ -309,7 +309,7 @@ TocBase::TocBase(DocumentPtr doc, int begin) : doc_(std::move(doc)), span_(doc_-
 FieldPtr TocBase::field() const
 {
     doc_->ensureOpen();
-    if (!fieldAt(doc_->model().main(), span_->start))
+    if (!tocFieldAt(doc_->model().main(), span_->start))
         throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."),
                         QStringLiteral("TableOfContents"));
     return std::make_shared<Field>(doc_, &doc_->model().main(), span_->start);
@@ -349,8 +349,8 @@ int TocBase::TabLeader() const
         return wdTabLeaderSpaces;
     static const QRegularExpression re(QStringLiteral(R"re(w:leader="(\w+)")re"));
     const auto m = re.match(QString::fromUtf8(tabs->inner));
-    for (int i = 0; i < int(std::size(kLeaders)); ++i)
-        if (m.hasMatch() && m.captured(1) == QLatin1String(kLeaders[i]))
+    for (int i = 0; i < int(std::size(kTocLeaders)); ++i)
+        if (m.hasMatch() && m.captured(1) == QLatin1String(kTocLeaders[i]))
             return i;
     return wdTabLeaderSpaces;
 }
@@ -375,7 +375,7 @@ void TocBase::setTabLeader(int leader)
             continue;
         model::PropElement e = *tabs;
         QString inner = QString::fromUtf8(e.inner);
-        inner.replace(re, QStringLiteral("w:leader=\"%1\"").arg(QLatin1String(kLeaders[leader])));
+        inner.replace(re, QStringLiteral("w:leader=\"%1\"").arg(QLatin1String(kTocLeaders[leader])));
         e.inner = inner.toUtf8();
         pf.set(e);
         st.attr(mark).para = m.paraFormats.intern(pf);

@@ -10,7 +10,7 @@ using namespace quillo::builder;
 
 namespace {
 
-Array<bool> partsOf(QList<bool> v) { return Array<bool>::fromList(std::move(v)); }
+Array<bool> skeletonPartsOf(QList<bool> v) { return Array<bool>::fromList(std::move(v)); }
 Array<float> margins(float top = 72, float topStart = 72)
 {
     return Array<float>::fromList({top, 72, 72, 72, topStart, 72});
@@ -38,7 +38,7 @@ TEST_F(Skeleton, KeepsTheChoicesAndGrowsItsSectionListByEight)
     auto values = std::make_shared<Dictionary>();
     values->Add(Variant(QStringLiteral("Title")), Variant(QStringLiteral("On Rivers")));
     KwPDocument d;
-    d.Initialize(word.get(), 2, partsOf({true, false, true}), StringArray(), values, margins(), true, false, true,
+    d.Initialize(word.get(), 2, skeletonPartsOf({true, false, true}), StringArray(), values, margins(), true, false, true,
                  QStringLiteral("footnote"), nullptr, QStringLiteral("https://edit.example"));
     EXPECT_EQ(d.PaperType(), 2);
     EXPECT_EQ(d.outputType(), QStringLiteral("footnote"));
@@ -91,7 +91,7 @@ TEST_F(Skeleton, AddingBeforeInitializeAndWithoutWordFail)
     }
     errors->questions.clear();
     KwPDocument d;
-    d.Initialize(nullptr, 0, partsOf({true}), StringArray(), nullptr, margins(), true, false, false,
+    d.Initialize(nullptr, 0, skeletonPartsOf({true}), StringArray(), nullptr, margins(), true, false, false,
                  QStringLiteral("footnote"), nullptr, QString());
     ASSERT_EQ(errors->questions.size(), 1);
     EXPECT_EQ(errors->questions[0].number, 12345);
@@ -103,7 +103,7 @@ TEST_F(Skeleton, ReleasingASkeletonOrAnInitializedPageEmptiesTheLibrarySlots)
     auto store = std::make_shared<test::StandInParams>(doc);  // any object will do as the properties
     {
         KwPDocument d;
-        d.Initialize(word.get(), 0, partsOf({true}), StringArray(), nullptr, margins(), true, false, false,
+        d.Initialize(word.get(), 0, skeletonPartsOf({true}), StringArray(), nullptr, margins(), true, false, false,
                      QStringLiteral("footnote"), store, QString());
         EXPECT_EQ(shared::wordApplication(), word.get());
         EXPECT_EQ(shared::properties(), store);
