@@ -32,6 +32,12 @@ public:
     using IndexHandler = std::function<void(int index)>;
 
     explicit ControlArray(QString name = {}) : name_(std::move(name)) {}
+    // The members' events stop reaching the group's handlers: a form's
+    // controls outlive the form's own members while the form is destroyed
+    // (the focus leaving a box then is no LostFocus of the form).
+    ~ControlArray() { *alive_ = false; }
+    ControlArray(const ControlArray&) = delete;
+    ControlArray& operator=(const ControlArray&) = delete;
 
     // Adds a member; a handler already connected to the group serves it too.
     void add(int index, T* control)
@@ -100,8 +106,11 @@ public:
     void on(Signal signal, IndexHandler handler)
     {
         auto shared = std::make_shared<IndexHandler>(std::move(handler));
-        Connector connector = [signal, shared](int index, T* control) {
-            QObject::connect(control, signal, control, [shared, index] { (*shared)(index); });
+        Connector connector = [signal, shared, alive = alive_](int index, T* control) {
+            QObject::connect(control, signal, control, [shared, alive, index] {
+                if (*alive)
+                    (*shared)(index);
+            });
         };
         for (const auto& [index, control] : members_)
             if (control)
@@ -117,8 +126,11 @@ private:
     void eachMember(void (*connect)(QWidget*, Handler), IndexHandler handler)
     {
         auto shared = std::make_shared<IndexHandler>(std::move(handler));
-        Connector connector = [connect, shared](int index, T* control) {
-            connect(control, [shared, index] { (*shared)(index); });
+        Connector connector = [connect, shared, alive = alive_](int index, T* control) {
+            connect(control, [shared, alive, index] {
+                if (*alive)
+                    (*shared)(index);
+            });
         };
         for (const auto& [index, control] : members_)
             if (control)
@@ -131,16 +143,16 @@ private:
     void connectClick(int index, T* control)
     {
         if constexpr (requires { forms::onClick(control, Handler{}); })
-            forms::onClick(control, [this, index] {
-                if (clickHandler_)
+            forms::onClick(control, [this, alive = alive_, index] {
+                if (*alive && clickHandler_)
                     clickHandler_(index);
             });
     }
     void connectChange(int index, T* control)
     {
         if constexpr (requires { forms::onChange(control, Handler{}); })
-            forms::onChange(control, [this, index] {
-                if (changeHandler_)
+            forms::onChange(control, [this, alive = alive_, index] {
+                if (*alive && changeHandler_)
                     changeHandler_(index);
             });
     }
@@ -150,6 +162,8 @@ private:
     IndexHandler clickHandler_;
     IndexHandler changeHandler_;
     std::vector<Connector> connectors_;
+    // Shared with every connection: false once the group is destroyed.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace quillo::forms

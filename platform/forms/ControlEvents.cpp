@@ -286,6 +286,15 @@ void onLostFocus(QWidget* control, Handler handler)
     });
 }
 
+void detachEventHooks(QWidget* root)
+{
+    QList<EventHook*> hooks;
+    for (QObject* object : root->findChildren<QObject*>())
+        if (auto* hook = dynamic_cast<EventHook*>(object))
+            hooks.append(hook);
+    qDeleteAll(hooks);
+}
+
 void onMouseMove(QWidget* control, MouseHandler handler)
 {
     auto shared = std::make_shared<MouseHandler>(std::move(handler));

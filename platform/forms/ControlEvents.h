@@ -104,6 +104,10 @@ void setControlText(QWidget* control, const QString& value);
 void onGotFocus(QWidget* control, Handler handler);
 void onLostFocus(QWidget* control, Handler handler);
 
+// Removes every event hook of the controls below `root` (the handlers of
+// this file): a form about to be destroyed hears no more of its controls.
+void detachEventHooks(QWidget* root);
+
 // Mouse moves over a control, with VB's arguments: the buttons held (1 left,
 // 2 right, 4 middle), the shift keys (1 Shift, 2 Ctrl, 4 Alt) and the
 // position in the control in twips. Runs on every move, buttons held or not.

@@ -1,6 +1,7 @@
 #include "platform/forms/PopupForm.h"
 
 #include "platform/forms/AnswerButton.h"
+#include "platform/forms/ControlEvents.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -15,6 +16,13 @@ PopupForm::PopupForm(QWidget* parent) : QDialog(parent), lastActive_(QGuiApplica
 }
 
 PopupForm::~PopupForm() = default;
+
+bool PopupForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete)
+        detachEventHooks(this);
+    return QDialog::event(event);
+}
 
 void PopupForm::Show(qint16 modal, QWidget* owner)
 {

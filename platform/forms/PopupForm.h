@@ -77,6 +77,10 @@ protected:
     virtual void Form_Unload(bool& cancel);
 
     void closeEvent(QCloseEvent* event) override;
+    // Before the deferred delete of its unload destroys the form, its
+    // controls' event hooks go: the form's own parts are destroyed before its
+    // controls, whose focus leaving them then must not reach the form.
+    bool event(QEvent* event) override;
 
 private:
     enum class State { Loaded, Unloading, Unloaded };
