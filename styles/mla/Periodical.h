@@ -3,12 +3,14 @@
 // magazines and newspapers). It describes the periodical's whole-reference
 // template, fills its items from the record it is given, and answers the
 // reference model's questions about a typed entry (is it a note, which text
-// is the article's title, which page a previous note cited).
+// is the article's title, which page a previous note cited), and reads a
+// typed entry back into the record.
 //
 //     auto article = std::make_shared<mla::Periodical>();
 //     article->getMetaData(settings);
 //     article->setDataSource(record);
 //     // "Smith, John. “Hearts.” Review 12.3 (2005): 45-67. Print."
+//     article->parseEntry(text, title, false);   // text: "Review"
 //
 // Items of the whole-reference template (0 to 10, the formatted one marked *):
 // 0 author, 1 article title, 2 periodical name*, 3 series, 4 volume, 5 issue
