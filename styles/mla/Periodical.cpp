@@ -257,8 +257,9 @@ void Periodical::parseAndRemoveAccessDate(QString& str, const QString& separator
             return;
         }
         super().setAccessDate(possibleDate);
-        str = index < 0 ? QString()
-                        : periodicalStrings().removeDelimiters(str.left(index + separator.size()), kwstring::postFixOnly);
+        str = index < 0
+                  ? QString()
+                  : periodicalStrings().removeDelimiters(str.left(index + separator.size()), kwstring::postFixOnly);
     });
 }
 
