@@ -18,7 +18,9 @@
 // MlaWhole is the MLA book's worked note and works-cited entry (the
 // "bibliography" row) pasted with their titles in italics: a fresh record,
 // the two questions, the parse, and the note and the works-cited entry
-// rendered through MLA's templates. They share the Turabian rows' baselines.
+// rendered through MLA's templates. MlaWhole/journal is the MLA journal's
+// works-cited entry typed: a fresh record, the two questions, the parse and
+// the same two renderings. They share the Turabian rows' baselines.
 //
 // ParseList parses N entries one after the other into fresh records: the
 // time per entry stays flat as N grows only when parsing one entry costs the
@@ -87,6 +89,8 @@ const QString kMlaEntry =
     QStringLiteral("Doe, Jane. A Title. Trans. John R. Smith. 2nd ed. New York: Norton, 2000. Print.");
 const QString kMlaNote = QStringLiteral("Jane Doe, A Title, 2nd ed. (New York: Norton, 2000) 45, 47.");
 const QString kMlaTitle = QStringLiteral("A Title");
+// The MLA journal's worked works-cited entry.
+const QString kMlaJournal = QStringLiteral("Smith, John. \u201CHearts.\u201D Review 12.3 (2005): 45-67. Print.");
 
 const QStringList kEditionKeyWords = {QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")};
 
@@ -240,6 +244,27 @@ void mlaWhole(benchmark::State& state, const QString& entry, bool isFootnote)
     }
 }
 
+// An MLA journal article's works-cited entry typed: parsed into a fresh
+// record, then its note and its works-cited entry.
+void mlaJournalWhole(benchmark::State& state, const QString& entry)
+{
+    Kind k(test::kPeriodical, true);
+    auto prototype = test::kindRecord(test::kPeriodical);
+    const QString author = authorPart(entry, false);
+    for (auto _ : state) {
+        auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
+        k.builder->setDataSource(record);
+        const bool note = k.builder->IsFootnoteEntry(author, entry);
+        QString text = entry;
+        QString decorated;
+        QString subTitle;
+        QString title = k.builder->FindTitleImpl(text, note, decorated, subTitle);
+        k.builder->parseEntry(text, title, note);
+        benchmark::DoNotOptimize(k.render(*record, true, false));
+        benchmark::DoNotOptimize(k.render(*record, false, false));
+    }
+}
+
 // A note typed in the reference form: parsed into a fresh record, then its
 // note, shortened note and in-text citation.
 void noteAndCitation(benchmark::State& state, test::ReferenceKind kind, const QString& entry)
@@ -283,6 +308,7 @@ BENCHMARK_CAPTURE(whole, WebPage, test::kWebPage, kWebPage, true)->Name("Turabia
 BENCHMARK_CAPTURE(whole, Email, test::kEmail, kEmail, true)->Name("TurabianParse/Whole/email");
 BENCHMARK_CAPTURE(mlaWhole, Note, kMlaNote, true)->Name("TurabianParse/MlaWhole/note");
 BENCHMARK_CAPTURE(mlaWhole, Entry, kMlaEntry, false)->Name("TurabianParse/MlaWhole/bibliography");
+BENCHMARK_CAPTURE(mlaJournalWhole, Journal, kMlaJournal)->Name("TurabianParse/MlaWhole/journal");
 BENCHMARK_CAPTURE(referenceType, Note, kNote)->Name("TurabianParse/GetReferenceType/note");
 BENCHMARK_CAPTURE(referenceType, Bibliography, kBibliography)->Name("TurabianParse/GetReferenceType/bibliography");
 BENCHMARK_CAPTURE(parseEntry, Note, kNote, true)->Name("TurabianParse/parseEntry/note");

@@ -9,7 +9,10 @@
 #include "services/string/Main2.h"
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
+#include "platform/automation/VbConvert.h"
+#include "platform/automation/VbDate.h"
 #include "styles/mla/ReferenceType.h"
+#include "styles/mla/WordTests.h"
 
 #include <vector>
 
@@ -86,6 +89,52 @@ const std::vector<styles::ItemRows>& periodicalRows()
     return table;
 }
 
+// ---- Entry parsing helpers -------------------------------------------------
+
+const QString kJournalType = QStringLiteral("Journal");
+const QString kMagazineType = QStringLiteral("Magazine");
+const QString kNewspaperType = QStringLiteral("NewsPaper");
+const QString kUnknownType = QStringLiteral("Unknown");
+
+bool articleReadsAsDate(const QString& text) { return vb::IsDate(Variant(text)); }
+bool articleReadsAsNumber(const QString& text) { return vb::IsNumeric(Variant(text)); }
+
+// `text` split in two at the first `marker`, both pieces trimmed; the second
+// is empty when the marker does not occur.
+QStringList splitArticleAt(const QString& text, const QString& marker)
+{
+    QStringList pieces = periodicalStrings().parseString(text, marker, 2).values();
+    while (pieces.size() < 2)
+        pieces << QString();
+    return pieces;
+}
+
+QString articleLeftTrimmed(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+
+QString articleRightTrimmed(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).unicode() < 33)
+        --n;
+    return text.left(n);
+}
+
+// The starts of the space-separated words of `text`.
+QList<qsizetype> articleWordStarts(const QString& text)
+{
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) != QLatin1Char(' ') && (i == 0 || text.at(i - 1) == QLatin1Char(' ')))
+            starts << i;
+    return starts;
+}
+
 }  // namespace
 
 Periodical::~Periodical() { mSuper.reset(); }
@@ -123,8 +172,301 @@ void Periodical::getMetaData(const ObjectPtr& formatterSettings)
 
 void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
-    trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
-         [&] {});
+    QString oldType;
+    QString separator;
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
+    f.locals({{"oldType", oldType}, {"separator", separator}});
+    f.run([&] {
+        oldType = super().PeriodicalType();
+        super().setPeriodicalType(kUnknownType);
+        separator = isFootnote ? QStringLiteral(",") : QStringLiteral(".");
+        parseAndRemoveAuthorAndTitle(str);
+        parseAndRemoveWebsiteAndNotes(str, isFootnote);
+        parseAndRemovePrintMedium(str);
+        parseAndRemoveAccessDate(str, separator);
+        parseAndRemovePage(str, isFootnote);
+        parseAndRemoveEdition(str);
+        parseAndRemoveDate(str);
+        parseandRemoveVolumeAndNumber(str);
+        parseAndRemoveSeries(str);
+        super().setPeriodical(str);
+        if (super().PeriodicalType() == kUnknownType)
+            super().setPeriodicalType(oldType);
+    });
+}
+
+void Periodical::parseAndRemoveAuthorAndTitle(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveAuthorAndTitle", {{"str", str}}, this, [&] {
+        const QStringList byQuote = splitArticleAt(str, CommonConstants::leftQuote());
+        if (byQuote.at(1).isEmpty()) {
+            super().setAuthor(QString());
+            super().setTitle(QString());
+            return;
+        }
+        QString authors = byQuote.at(0);
+        super().parseCommon(0, authors);
+        const QStringList byEndQuote = splitArticleAt(byQuote.at(1), CommonConstants::rightQuote());
+        super().setTitle(periodicalStrings().removeDelimiters(byEndQuote.at(0), kwstring::postFixOnly));
+        str = byEndQuote.at(1);
+    });
+}
+
+void Periodical::parseAndRemoveWebsiteAndNotes(QString& str, bool isFootnote)
+{
+    trap(context(), kModule, "parseAndRemoveWebsiteAndNotes", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        const QStringList byBracket = splitArticleAt(str, QStringLiteral("<"));
+        str = byBracket.at(0);
+        const QStringList byClose = splitArticleAt(byBracket.at(1), QStringLiteral(">"));
+        // Stored without "http://"; any other scheme stays.
+        QString site = byClose.at(0);
+        periodicalStrings().removePrefix2(site, QStringLiteral("http://"));
+        super().setWebSite(site);
+        if (!isFootnote)
+            return;
+        QString remark = byClose.at(1);
+        periodicalStrings().removePrefix2(remark, QStringLiteral("."));
+        if (remark != QStringLiteral("."))
+            periodicalStrings().removePostfix2(remark, QStringLiteral("."));
+        else
+            remark.clear();
+        super().setNotes(remark);
+    });
+}
+
+void Periodical::parseAndRemovePrintMedium(QString& str)
+{
+    trap(context(), kModule, "parseAndRemovePrintMedium", {{"str", str}}, this, [&] {
+        const QString medium = QStringLiteral("Print.");
+        if (!str.endsWith(medium))
+            return;
+        const QString before = articleRightTrimmed(str.left(str.size() - medium.size()));
+        if (before.endsWith(QLatin1Char('.')) || before.endsWith(QLatin1Char(',')))
+            str = articleRightTrimmed(before.left(before.size() - 1));
+    });
+}
+
+void Periodical::parseAndRemoveAccessDate(QString& str, const QString& separator)
+{
+    trap(context(), kModule, "parseAndRemoveAccessDate", {{"str", str}, {"separator", separator}}, this, [&] {
+        periodicalStrings().removePostfix2(str, separator);
+        const qsizetype index = str.lastIndexOf(separator);
+        const QString possibleDate = articleLeftTrimmed(index < 0 ? str : str.mid(index + separator.size()));
+        if (!articleReadsAsDate(possibleDate)) {
+            super().setAccessDate(QString());
+            return;
+        }
+        super().setAccessDate(possibleDate);
+        str = index < 0
+                  ? QString()
+                  : periodicalStrings().removeDelimiters(str.left(index + separator.size()), kwstring::postFixOnly);
+    });
+}
+
+void Periodical::parseAndRemovePage(QString& str, bool isFootnote)
+{
+    trap(context(), kModule, "parseAndRemovePage", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        const qsizetype index = str.lastIndexOf(QLatin1Char(':'));
+        if (index < 0) {
+            if (isFootnote)
+                super().setPage(QString());
+            else
+                super().setPageRange(QString());
+            return;
+        }
+        QString possiblePage = articleLeftTrimmed(str.mid(index + 1));
+        if (isNewspaperPage(possiblePage)) {
+            super().setPeriodicalType(kNewspaperType);
+            periodicalStrings().removeAfter(possiblePage, QStringLiteral("+"), true);
+        } else if (!periodicalStrings().endsWith(str, QStringLiteral(":")) && !super().isPage(possiblePage)) {
+            return;
+        }
+        if (isFootnote) {
+            super().setPage(super().pageFullStr(possiblePage));
+            super().setPageRange(QString());
+        } else {
+            super().setPageRange(super().pageFullStr(possiblePage));
+            super().setPage(QString());
+        }
+        str = articleRightTrimmed(str.left(index));
+    });
+}
+
+bool Periodical::isNewspaperPage(const QString& str)
+{
+    return trap(context(), kModule, "isNewspaperPage", {{"str", str}}, this, [&] {
+        if (str.size() < 2)
+            return false;
+        return periodicalStrings().isLetter(str.left(1)) && articleReadsAsNumber(str.mid(1, 1));
+    });
+}
+
+void Periodical::parseAndRemoveEdition(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveEdition", {{"str", str}}, this, [&] {
+        StringArray pieces = periodicalStrings().parseString(str, QStringLiteral(","), -1);
+        const QStringList values = pieces.values();
+        if (values.isEmpty())
+            return;
+        QString edition = values.last();
+        if (!periodicalStrings().removePostfix2(edition, QStringLiteral("ed.")) &&
+            !periodicalStrings().removePostfix2(edition, QStringLiteral("ed")))
+            return;
+        super().setPeriodicalType(kNewspaperType);
+        super().setSeries(edition);
+        str = values.size() == 1
+                  ? QString()
+                  : periodicalStrings().removeElementsAndRejoinAsString(pieces, 1, QStringLiteral(","), false, true);
+    });
+}
+
+void Periodical::parseAndRemoveDate(QString& str)
+{
+    // Each statement fails alone: a failure is the handler's to answer, and
+    // the step goes on with the next statement unless told to stop.
+    bool journalDate = false;
+    bool year = false;
+    QList<qsizetype> starts;
+    qint32 dateStart = 0;
+    Frame f(context(), kModule, "parseAndRemoveDate", {{"str", str}}, this);
+    f.locals({{"journalDate", journalDate}, {"year", year}, {"dateStart", dateStart}});
+    if (!f.run([&] { journalDate = parseAndRemoveJournalDate(str); }) || journalDate)
+        return;
+    if (!f.run([&] { starts = articleWordStarts(str); }))
+        return;
+    if (!f.run([&] {
+            const qsizetype lastSpace = str.lastIndexOf(QLatin1Char(' '));
+            year = super().isYear(str.mid(lastSpace + 1));
+        }))
+        return;
+    if (!year || starts.isEmpty()) {
+        f.run([&] { super().setPublishDate(QString()); });
+        return;
+    }
+    if (!f.run([&] {
+            if (super().PeriodicalType() == kUnknownType)
+                super().setPeriodicalType(kMagazineType);
+        }))
+        return;
+    // Backwards from the word before the year while the words read as a
+    // date; the scan stops at the first word of the text.
+    if (!f.run([&] {
+            const qsizetype n = starts.size();
+            if (n == 1) {
+                dateStart = qint32(starts.at(0));
+                return;
+            }
+            qsizetype good = -1;
+            for (qsizetype k = n - 2; k >= 0 && articleReadsAsDate(str.mid(starts.at(k))); --k)
+                good = k;
+            if (good >= 0) {
+                dateStart = qint32(starts.at(good));
+            } else if (n > 2) {
+                // The year with the word before it (a season).
+                dateStart = qint32(starts.at(n - 2));
+            } else {
+                // Two words: the first is the name unless it is a season.
+                QString first = articleRightTrimmed(str.left(starts.at(1)));
+                dateStart = qint32(quillo::CommonTestingFunctions::isSeason(first) ? starts.at(0) : starts.at(1));
+            }
+        }))
+        return;
+    if (!f.run([&] { super().setPublishDate(articleLeftTrimmed(str.mid(dateStart))); }))
+        return;
+    f.run([&] { str = articleRightTrimmed(str.left(dateStart)); });
+}
+
+bool Periodical::parseAndRemoveJournalDate(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveJournalDate", {{"str", str}}, this, [&] {
+        const qsizetype index = str.lastIndexOf(QLatin1Char('('));
+        if (index < 0)
+            return false;
+        QString possibleDate = str.mid(index + 1);
+        if (possibleDate == QStringLiteral(")"))
+            possibleDate.clear();
+        else
+            periodicalStrings().removePostfix2(possibleDate, QStringLiteral(")"));
+        if (!articleReadsAsDate(possibleDate) && !super().isYear(possibleDate))
+            return false;
+        super().setPeriodicalType(kJournalType);
+        super().setPublishDate(possibleDate);
+        str = articleRightTrimmed(str.left(index));
+        return true;
+    });
+}
+
+void Periodical::parseandRemoveVolumeAndNumber(QString& str)
+{
+    trap(context(), kModule, "parseandRemoveVolumeAndNumber", {{"str", str}}, this, [&] {
+        StringArray words = periodicalStrings().parseString(str, QStringLiteral(" "), -1);
+        const QString possibleVolume = words.values().value(words.values().size() - 1);
+        const auto dropLastWord = [&] {
+            str = periodicalStrings().removeElementsAndRejoinAsString(words, 1, QStringLiteral(" "), false, false);
+            super().setPeriodicalType(kJournalType);
+        };
+        const qsizetype dot = possibleVolume.indexOf(QLatin1Char('.'));
+        if (dot >= 0) {
+            const QString volume = possibleVolume.left(dot);
+            const QString issue = possibleVolume.mid(dot + 1);
+            if (articleReadsAsNumber(volume) && CommonTestingFunctions::isIssueNumber(issue)) {
+                super().setVolume(volume);
+                super().setNumber(issue);
+                dropLastWord();
+                return;
+            }
+        } else if (!possibleVolume.isEmpty() && articleReadsAsNumber(possibleVolume)) {
+            // A lone number completes an issue number already in the record.
+            if (super().Volume().isEmpty() && !super().Number().isEmpty()) {
+                super().setNumber(possibleVolume);
+            } else {
+                super().setVolume(possibleVolume);
+                super().setNumber(QString());
+            }
+            dropLastWord();
+            return;
+        }
+        super().setVolume(QString());
+        super().setNumber(QString());
+    });
+}
+
+void Periodical::parseAndRemoveSeries(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveSeries", {{"str", str}}, this, [&] {
+        const qsizetype index = str.lastIndexOf(QLatin1Char(' '));
+        const auto noSeries = [&] {
+            if (!super().isNewspaper())
+                super().setSeries(QString());
+        };
+        if (index < 0) {
+            if (str == QStringLiteral("ns") || str == QStringLiteral("os")) {
+                super().setSeries(str);
+                str.clear();
+                super().setPeriodicalType(kJournalType);
+            } else {
+                noSeries();
+            }
+            return;
+        }
+        const QString test = str.mid(index);
+        if (test == QStringLiteral(" ns") || test == QStringLiteral(" os")) {
+            QString designation = test.mid(1);
+            super().setSeries(super().parseCommon(10, designation));
+            super().setPeriodicalType(kJournalType);
+            str = articleRightTrimmed(str.left(index));
+        } else if (test == QStringLiteral(" ser.") || test == QStringLiteral(" ser")) {
+            // The designation takes the word before ("2nd ser."); with no
+            // word before that one the whole text is the designation.
+            const qsizetype before = index > 0 ? str.lastIndexOf(QLatin1Char(' '), index - 1) : -1;
+            super().setPeriodicalType(kJournalType);
+            QString designation = articleLeftTrimmed(str.mid(before + 1));
+            super().setSeries(super().parseCommon(10, designation));
+            str = before < 0 ? QString() : articleRightTrimmed(str.left(before));
+        } else {
+            noSeries();
+        }
+    });
 }
 
 // ---- Rendering ----------------------------------------------------------

@@ -3,12 +3,14 @@
 // magazines and newspapers). It describes the periodical's whole-reference
 // template, fills its items from the record it is given, and answers the
 // reference model's questions about a typed entry (is it a note, which text
-// is the article's title, which page a previous note cited).
+// is the article's title, which page a previous note cited), and reads a
+// typed entry back into the record.
 //
 //     auto article = std::make_shared<mla::Periodical>();
 //     article->getMetaData(settings);
 //     article->setDataSource(record);
 //     // "Smith, John. “Hearts.” Review 12.3 (2005): 45-67. Print."
+//     article->parseEntry(text, title, false);   // text: "Review"
 //
 // Items of the whole-reference template (0 to 10, the formatted one marked *):
 // 0 author, 1 article title, 2 periodical name*, 3 series, 4 volume, 5 issue
@@ -52,9 +54,36 @@ public:
     // Fills the items; gives no answer (false), so the engine assembles them.
     bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
-    // The entry parser comes with the MLA periodical parser; until then an
-    // entry changes nothing.
+    // Reads a typed note or works-cited entry into the record, part by part
+    // from the outside in; what is left is the periodical's name. Decides on
+    // the way whether it is a journal, a magazine or a newspaper; without a
+    // sign of either the record keeps the type it had. titleStr is unused.
     void parseEntry(QString& str, QString& titleStr, bool isFootnote) override;
+
+    // The parse steps, in the order parseEntry runs them. Each reads its part
+    // at a fixed place of the working text, stores it and cuts it out.
+    // The author before the first U+201C, the title up to the U+201D.
+    void parseAndRemoveAuthorAndTitle(QString& str);
+    // The address between "<" and ">" (less "http://"); a note's remark.
+    void parseAndRemoveWebsiteAndNotes(QString& str, bool isFootnote);
+    // The medium word that closes a printed entry (", Print." or ". Print.").
+    void parseAndRemovePrintMedium(QString& str);
+    // A date after the last separator ("," in a note, "." in an entry).
+    void parseAndRemoveAccessDate(QString& str, const QString& separator);
+    // The pages after the last colon; "A1" pages make a newspaper.
+    void parseAndRemovePage(QString& str, bool isFootnote);
+    // A letter followed by a digit ("A1", "C3+").
+    bool isNewspaperPage(const QString& str);
+    // A newspaper's edition: a last comma piece ending in "ed." or "ed".
+    void parseAndRemoveEdition(QString& str);
+    // A journal's date in parentheses, else a year as the last word with the
+    // date words before it (a magazine's).
+    void parseAndRemoveDate(QString& str);
+    bool parseAndRemoveJournalDate(QString& str);
+    // "12.3", "12.3-4" or a lone number as the last word.
+    void parseandRemoveVolumeAndNumber(QString& str);
+    // "ns", "os", "2nd ser." as the last word(s).
+    void parseAndRemoveSeries(QString& str);
 
     const reference::IReferenceRecordPtr& record() const { return mSuper; }
 
