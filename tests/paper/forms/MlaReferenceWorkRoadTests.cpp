@@ -2,7 +2,8 @@
 // the running program, an MLA paper set up with the start-up dialog's
 // defaults, a printed encyclopedia article pasted from the toolbar, read
 // into the reference-work fields, inserted as an in-text citation and listed
-// under "Works Cited" as it was pasted.
+// under "Works Cited" as it was pasted; and the web-page kind, whose note
+// pane gives advice in place of a citation.
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/RichTextBox.h"
@@ -10,6 +11,7 @@
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Variables.h"
 #include "styles/mla/Library.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/ReferencePaper.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
@@ -45,15 +47,14 @@ protected:
                 return box->text();
         return QStringLiteral("?");
     }
-    // The works-cited preview: the form's rightmost rich-text pane.
-    static forms::RichTextBox* entryPreview(QWidget* form)
+    // The form's preview panes, left (the citation or note) to right (the
+    // works-cited entry).
+    static QList<forms::RichTextBox*> previewPanes(QWidget* form)
     {
         QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
         panes.removeIf([form](const QWidget* box) { return box->window() != form; });
-        if (panes.isEmpty())
-            return nullptr;
-        return *std::max_element(panes.begin(), panes.end(),
-                                 [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        return panes;
     }
 };
 
@@ -87,9 +88,9 @@ TEST_F(MlaReferenceWorkRoad, APrintedArticlePastedFromTheToolbarIsReadIntoItsFie
     EXPECT_EQ(boxText(form, QStringLiteral("ReferencePublishDate")), QStringLiteral("2008"));
     EXPECT_EQ(boxText(form, QStringLiteral("ReferenceWebsiteOwner")), QString());
     EXPECT_EQ(boxText(form, QStringLiteral("ReferenceOnline,online")), QString());
-    forms::RichTextBox* preview = entryPreview(form);
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->toPlainText().trimmed(), entry);
+    const QList<forms::RichTextBox*> panes = previewPanes(form);
+    ASSERT_GE(panes.size(), 2);
+    EXPECT_EQ(panes.last()->toPlainText().trimmed(), entry);
     if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
         form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/mla-pasted-reference-work.png"));
 
@@ -115,6 +116,28 @@ TEST_F(MlaReferenceWorkRoad, APrintedArticlePastedFromTheToolbarIsReadIntoItsFie
     const QString cited = paper.bibliography();
     EXPECT_TRUE(cited.startsWith(QStringLiteral("Works Cited"))) << cited.toStdString();
     EXPECT_TRUE(cited.contains(entry)) << cited.toStdString();
+}
+
+TEST_F(MlaReferenceWorkRoad, TheWebPageKindsNotePaneGivesAdviceInPlaceOfACitation)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    QCoreApplication::processEvents();
+    const QList<forms::RichTextBox*> panes = previewPanes(form);
+    ASSERT_GE(panes.size(), 2);
+    EXPECT_EQ(panes.first()->toPlainText().trimmed(),
+              QString(QChar(0x201C)) + "Insert and underline the website title rather than insert an in-text citation" +
+                  QString(QChar(0x201D)) + " (MLA Handbook 6th ed., 6.4.4 Duecento example)");
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/mla-web-page-advice.png"));
+    ASSERT_EQ(paper.closeOpenForm(), QString());
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
 }
 
 }  // namespace
