@@ -169,7 +169,7 @@ void Reference::parseAndRemovePrintMedium(QString& str)
         // Only a word of its own, after a separator: a name that merely ends
         // in "Print." stays whole.
         if (rest.endsWith(QLatin1Char('.')) || rest.endsWith(QLatin1Char(',')))
-            str = rest.left(rest.size() - 1);
+            str = referenceStrings().superTrim(rest.left(rest.size() - 1));
     });
 }
 

@@ -66,7 +66,8 @@ TEST_F(MlaReferenceWorkRoad, APrintedArticlePastedFromTheToolbarIsReadIntoItsFie
 
     const QString lq = QString(QChar(0x201C));
     const QString rq = QString(QChar(0x201D));
-    const QString entry = "Grant, Mary. " + lq + "Glacier." + rq + " Concise Encyclopedia of Earth. 15th ed. 2008. Print.";
+    const QString entry =
+        "Grant, Mary. " + lq + "Glacier." + rq + " Concise Encyclopedia of Earth. 15th ed. 2008. Print.";
     auto* data = new QMimeData;
     data->setText(entry);
     data->setHtml("<p>Grant, Mary. " + lq + "Glacier." + rq +

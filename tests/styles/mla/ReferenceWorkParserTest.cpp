@@ -58,13 +58,27 @@ struct MlaReferenceWorkParser : ::testing::Test {
         const QString separator = note ? QStringLiteral(",") : QStringLiteral(".");
         QString title;
         switch (step) {
-        case WorkStep::Title: work->parseAndRemoveTitle(str); break;
-        case WorkStep::WebAndNotes: work->parseAndRemoveWebsiteAndNotes(str, note); break;
-        case WorkStep::Medium: work->parseAndRemovePrintMedium(str); break;
-        case WorkStep::AccessDate: work->parseAndRemoveAccessDate(str, separator); break;
-        case WorkStep::YearAndOwner: work->parseAndRemoveYearAndOwner(str, separator); break;
-        case WorkStep::Edition: work->parseAndRemoveEdition(str, separator); break;
-        case WorkStep::Entry: work->parseEntry(str, title, note); break;
+        case WorkStep::Title:
+            work->parseAndRemoveTitle(str);
+            break;
+        case WorkStep::WebAndNotes:
+            work->parseAndRemoveWebsiteAndNotes(str, note);
+            break;
+        case WorkStep::Medium:
+            work->parseAndRemovePrintMedium(str);
+            break;
+        case WorkStep::AccessDate:
+            work->parseAndRemoveAccessDate(str, separator);
+            break;
+        case WorkStep::YearAndOwner:
+            work->parseAndRemoveYearAndOwner(str, separator);
+            break;
+        case WorkStep::Edition:
+            work->parseAndRemoveEdition(str, separator);
+            break;
+        case WorkStep::Entry:
+            work->parseEntry(str, title, note);
+            break;
         }
     }
 
@@ -108,7 +122,9 @@ TEST_F(MlaReferenceWorkParser, WorkedEntryStepByStep)
          "Concise Encyclopedia of Earth. 15th ed.",
          {{"PublishDate", "2008"}, {"ReferenceOwner", "Owner Press"}},
          {}},
-        {WorkStep::Edition, "Concise Encyclopedia of Earth", {{"EditionReference", "15th"}, {"isEditionType", "True"}},
+        {WorkStep::Edition,
+         "Concise Encyclopedia of Earth",
+         {{"EditionReference", "15th"}, {"isEditionType", "True"}},
          {}},
     };
     for (const auto& s : steps) {
@@ -160,32 +176,65 @@ TEST_F(MlaReferenceWorkParser, EdgeCasesThroughParseEntry)
         bool note;
         QMap<QString, QString> fields;
     } cases[] = {
-        {"print: the medium word reaches no field", "Grant, Mary. " + title +
-                                                         " Concise Encyclopedia of Earth. 15th ed. 2008. Print.",
+        {"print: the medium word reaches no field",
+         "Grant, Mary. " + title + " Concise Encyclopedia of Earth. 15th ed. 2008. Print.",
          false,
-         {{"title", "Glacier"}, {"ReferenceWork", "Concise Encyclopedia of Earth"}, {"EditionReference", "15th"},
-          {"PublishDate", "2008"}, {"ReferenceOwner", ""}, {"AccessDate", ""}, {"WebSite", ""}}},
-        {"a name merely ending in Print. stays", title + " Fine Print.", false,
+         {{"title", "Glacier"},
+          {"ReferenceWork", "Concise Encyclopedia of Earth"},
+          {"EditionReference", "15th"},
+          {"PublishDate", "2008"},
+          {"ReferenceOwner", ""},
+          {"AccessDate", ""},
+          {"WebSite", ""}}},
+        {"a printed note",
+         "Mary Grant, " + kWorkLQ + "Glacier," + kWorkRQ + " Concise Encyclopedia, 2008 , Print.",
+         true,
+         {{"PublishDate", "2008"}, {"ReferenceOwner", ""}, {"ReferenceWork", "Concise Encyclopedia."}}},
+        {"a name merely ending in Print. stays",
+         title + " Fine Print.",
+         false,
          {{"ReferenceWork", "Fine Print"}, {"PublishDate", ""}, {"EditionReference", ""}}},
-        {"no left quotation mark", "Grant, Mary. Glacier. Concise Encyclopedia. 2008.", false,
-         {{"author", ""}, {"title", ""}, {"PublishDate", "2008"}, {"ReferenceWork", "Grant, Mary. Glacier. Concise Encyclopedia."}}},
-        {"the title first: no author", title + " Concise Encyclopedia. 2008.", false,
+        {"no left quotation mark",
+         "Grant, Mary. Glacier. Concise Encyclopedia. 2008.",
+         false,
+         {{"author", ""},
+          {"title", ""},
+          {"PublishDate", "2008"},
+          {"ReferenceWork", "Grant, Mary. Glacier. Concise Encyclopedia."}}},
+        {"the title first: no author",
+         title + " Concise Encyclopedia. 2008.",
+         false,
          {{"author", ""}, {"title", "Glacier"}, {"ReferenceWork", "Concise Encyclopedia."}}},
-        {"no closing quotation mark", "Grant, Mary. " + kWorkLQ + "Glacier. Concise Encyclopedia. 2008.", false,
-         {{"title", "Glacier. Concise Encyclopedia. 2008"}, {"PublishDate", ""}, {"ReferenceWork", ""},
+        {"no closing quotation mark",
+         "Grant, Mary. " + kWorkLQ + "Glacier. Concise Encyclopedia. 2008.",
+         false,
+         {{"title", "Glacier. Concise Encyclopedia. 2008"},
+          {"PublishDate", ""},
+          {"ReferenceWork", ""},
           {"EditionReference", ""}}},
-        {"no edition: the appended period stays", title + " Concise Encyclopedia. 2008. Owner Press.", false,
+        {"no edition: the appended period stays",
+         title + " Concise Encyclopedia. 2008. Owner Press.",
+         false,
          {{"ReferenceWork", "Concise Encyclopedia."}, {"ReferenceOwner", "Owner Press"}}},
-        {"the year first: no period as the work's name", title + " 2008. Owner Press. More Owner.", false,
+        {"the year first: no period as the work's name",
+         title + " 2008. Owner Press. More Owner.",
+         false,
          {{"PublishDate", "2008"}, {"ReferenceOwner", "Owner Press. More Owner"}, {"ReferenceWork", ""}}},
-        {"an edition without a separator before it", title + " 15th ed. 2008.", false,
+        {"an edition without a separator before it",
+         title + " 15th ed. 2008.",
+         false,
          {{"EditionReference", "15th"}, {"ReferenceWork", ""}, {"isEditionType", "True"}}},
-        {"a note's edition without a separator before it", kWorkLQ + "Glacier," + kWorkRQ + " 15th ed.,", true,
+        {"a note's edition without a separator before it",
+         kWorkLQ + "Glacier," + kWorkRQ + " 15th ed.,",
+         true,
          {{"EditionReference", "15th"}, {"ReferenceWork", ""}}},
-        {"a note without an address", "Mary Grant, " + kWorkLQ + "Glacier," + kWorkRQ + " Concise Encyclopedia, 2008",
-         true, {{"WebSite", ""}, {"Notes", ""}, {"PublishDate", "2008"}, {"ReferenceWork", "Concise Encyclopedia."}}},
+        {"a note without an address",
+         "Mary Grant, " + kWorkLQ + "Glacier," + kWorkRQ + " Concise Encyclopedia, 2008",
+         true,
+         {{"WebSite", ""}, {"Notes", ""}, {"PublishDate", "2008"}, {"ReferenceWork", "Concise Encyclopedia."}}},
         {"a note's date with a comma inside is no access date",
-         "Mary Grant, " + kWorkLQ + "Glacier," + kWorkRQ + " Concise Encyclopedia, 2008, Mar 12, 2009 <http://a>.", true,
+         "Mary Grant, " + kWorkLQ + "Glacier," + kWorkRQ + " Concise Encyclopedia, 2008, Mar 12, 2009 <http://a>.",
+         true,
          {{"AccessDate", ""}, {"PublishDate", "2008"}, {"ReferenceOwner", "Mar 12, 2009"}, {"WebSite", "a"}}},
     };
     for (const auto& c : cases) {
