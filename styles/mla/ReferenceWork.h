@@ -2,7 +2,8 @@
 // Reference: the MLA reference class of kind 2 (an article or entry in a
 // reference work, in print or on the web). It describes the reference
 // work's whole-reference template, fills its items from the record it is
-// given, and answers the reference model's questions about a typed entry.
+// given, answers the reference model's questions about a typed entry and
+// reads such an entry back into the record (parseEntry).
 //
 //     auto article = std::make_shared<mla::Reference>();
 //     article->getMetaData(settings);
@@ -15,7 +16,9 @@
 // with a web address only), 7 web address.
 //
 // Web addresses keep their scheme: the web item puts "http://" in front of
-// a site stored without one only.
+// a site stored without one only, and the parser takes off "http://" alone.
+// The closing "Print." of a printed entry is read as the medium it names,
+// never as a field.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "references/interfaces/IReferenceBuilder.h"
