@@ -2,6 +2,7 @@
 
 #include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonConstants.h"
+#include "platform/automation/VbDate.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
@@ -59,6 +60,17 @@ const std::vector<styles::ItemRows>& referenceWorkRows()
     return table;
 }
 
+// `text` split in two at the first `marker`, both pieces trimmed: the first
+// empty when `text` begins with the marker, the second empty when the marker
+// is missing or nothing follows it.
+QStringList splitReferenceEntryAt(const QString& text, const QString& marker)
+{
+    QStringList words = referenceStrings().parseString(text, marker, 2).values();
+    while (words.size() < 2)
+        words << QString();
+    return words;
+}
+
 }  // namespace
 
 Reference::~Reference() { mSuper.reset(); }
@@ -91,8 +103,143 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
 
 void Reference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
-    trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
-         [&] {});
+    QString separator;
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
+    f.locals({{"separator", separator}});
+    f.run([&] {
+        separator = isFootnote ? QStringLiteral(",") : QStringLiteral(".");
+        parseAndRemoveTitle(str);
+        parseAndRemoveWebsiteAndNotes(str, isFootnote);
+        parseAndRemovePrintMedium(str);
+        parseAndRemoveAccessDate(str, separator);
+        parseAndRemoveYearAndOwner(str, separator);
+        parseAndRemoveEdition(str, separator);
+        super().setReferenceWork(str);
+    });
+}
+
+void Reference::parseAndRemoveTitle(QString& str)
+{
+    QStringList words;
+    Frame f(context(), kModule, "parseAndRemoveTitle", {{"str", str}}, this);
+    f.locals({{"words", words}});
+    f.run([&] {
+        words = splitReferenceEntryAt(str, CommonConstants::leftQuote());
+        if (words.at(1).isEmpty()) {
+            super().setAuthor(QString());
+            super().setTitle(QString());
+            return;
+        }
+        QString author = words.at(0);
+        super().parseCommon(0, author);
+        // The period or comma MLA puts inside the closing quotation mark goes.
+        words = splitReferenceEntryAt(words.at(1), CommonConstants::rightQuote());
+        super().setTitle(referenceStrings().removeDelimiters(words.at(0), kwstring::postFixOnly));
+        str = words.at(1);
+    });
+}
+
+void Reference::parseAndRemoveWebsiteAndNotes(QString& str, bool isFootnote)
+{
+    QStringList words;
+    Frame f(context(), kModule, "parseAndRemoveWebsiteAndNotes", {{"str", str}, {"isFootnote", isFootnote}}, this);
+    f.locals({{"words", words}});
+    f.run([&] {
+        words = splitReferenceEntryAt(str, QStringLiteral("<"));
+        str = words.at(0);
+        words = splitReferenceEntryAt(words.at(1), QStringLiteral(">"));
+        // Stored without "http://"; any other scheme stays.
+        QString site = words.at(0);
+        referenceStrings().removePrefix2(site, QStringLiteral("http://"));
+        super().setWebSite(site);
+        if (isFootnote) {
+            QString remark = words.at(1);
+            referenceStrings().removePrefix2(remark, QStringLiteral("."));
+            super().setNotes(remark);
+        }
+    });
+}
+
+void Reference::parseAndRemovePrintMedium(QString& str)
+{
+    trap(context(), kModule, "parseAndRemovePrintMedium", {{"str", str}}, this, [&] {
+        QString rest = str;
+        if (!referenceStrings().removePostfix2(rest, QStringLiteral("Print.")) || rest == QStringLiteral("Print."))
+            return;
+        // Only a word of its own, after a separator: a name that merely ends
+        // in "Print." stays whole.
+        if (rest.endsWith(QLatin1Char('.')) || rest.endsWith(QLatin1Char(',')))
+            str = referenceStrings().superTrim(rest.left(rest.size() - 1));
+    });
+}
+
+void Reference::parseAndRemoveAccessDate(QString& str, const QString& separator)
+{
+    qint32 index = 0;
+    QString possibleDate;
+    Frame f(context(), kModule, "parseAndRemoveAccessDate", {{"str", str}, {"separator", separator}}, this);
+    f.locals({{"index", index}, {"possibleDate", possibleDate}});
+    f.run([&] {
+        referenceStrings().removePostfix2(str, separator);
+        // The position just after the last separator (0 when there is none).
+        index = qint32(str.lastIndexOf(separator) + 1);
+        possibleDate = str.mid(index);
+        while (possibleDate.startsWith(QLatin1Char(' ')))
+            possibleDate.remove(0, 1);
+        if (vb::IsDate(Variant(possibleDate))) {
+            super().setAccessDate(possibleDate);
+            str = str.left(index);
+        } else {
+            super().setAccessDate(QString());
+        }
+    });
+}
+
+void Reference::parseAndRemoveYearAndOwner(QString& str, const QString& separator)
+{
+    StringArray words;
+    qint32 i = 0;
+    Frame f(context(), kModule, "parseAndRemoveYearAndOwner", {{"str", str}, {"separator", separator}}, this);
+    f.locals({{"words", words}, {"i", i}});
+    f.run([&] {
+        words = referenceStrings().parseString(str, separator, -1);
+        const QStringList pieces = words.values();
+        for (i = 0; i < pieces.size(); ++i) {
+            if (!super().isYear(pieces.at(i)))
+                continue;
+            super().setPublishDate(pieces.at(i));
+            super().setReferenceOwner(pieces.mid(i + 1).join(separator + QLatin1Char(' ')));
+            str = referenceStrings().removeElementsAndRejoinAsString(words, qint16(pieces.size() - i), separator, false,
+                                                                     true);
+            // Closes the pieces before the year; an empty text stays empty.
+            if (!str.isEmpty() && !str.endsWith(QLatin1Char('.')))
+                str += QLatin1Char('.');
+            return;
+        }
+        super().setPublishDate(QString());
+        super().setReferenceOwner(QString());
+    });
+}
+
+void Reference::parseAndRemoveEdition(QString& str, const QString& separator)
+{
+    StringArray words;
+    Frame f(context(), kModule, "parseAndRemoveEdition", {{"str", str}, {"separator", separator}}, this);
+    f.locals({{"words", words}});
+    f.run([&] {
+        referenceStrings().removePostfix2(str, QStringLiteral(","));
+        if (referenceStrings().endsWith(str, QStringLiteral("ed.")) &&
+            referenceStrings().removePostfix2(str, QStringLiteral("ed."))) {
+            words = referenceStrings().parseString(str, separator, -1);
+            const QStringList pieces = words.values();
+            super().setEditionReference(pieces.isEmpty() ? QString() : pieces.last());
+            str = referenceStrings().removeElementsAndRejoinAsString(words, 1, separator, false, true);
+        } else {
+            super().setEditionReference(QString());
+        }
+        // After the edition: the record stores it in the mode it had.
+        super().setIsEditionType(true);
+    });
 }
 
 bool Reference::ToFormattedStringImpl(bool isFootnote, QStringList& items,

@@ -2,7 +2,8 @@
 // Reference: the MLA reference class of kind 2 (an article or entry in a
 // reference work, in print or on the web). It describes the reference
 // work's whole-reference template, fills its items from the record it is
-// given, and answers the reference model's questions about a typed entry.
+// given, answers the reference model's questions about a typed entry and
+// reads such an entry back into the record (parseEntry).
 //
 //     auto article = std::make_shared<mla::Reference>();
 //     article->getMetaData(settings);
@@ -15,7 +16,9 @@
 // with a web address only), 7 web address.
 //
 // Web addresses keep their scheme: the web item puts "http://" in front of
-// a site stored without one only.
+// a site stored without one only, and the parser takes off "http://" alone.
+// The closing "Print." of a printed entry is read as the medium it names,
+// never as a field.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "references/interfaces/IReferenceBuilder.h"
@@ -47,9 +50,32 @@ public:
     // Fills the items; gives no answer (false), so the engine assembles them.
     bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
-    // The entry parser comes with the MLA reference-work parser; until then
-    // an entry changes nothing.
+    // Reads a typed or pasted note (commas between the parts) or works-cited
+    // entry (periods) into the record; `titleStr` is not used. Each step
+    // below takes its part off `str` and writes its fields (emptying them
+    // when the part is missing); what is left is the reference work's name.
+    //
+    //     "Grant, Mary. “Glacier.” Concise Encyclopedia of Earth. 15th ed. 2008. Print."
+    //     // title "Glacier", work "Concise Encyclopedia of Earth", edition 15th, date 2008
     void parseEntry(QString& str, QString& titleStr, bool isFootnote) override;
+
+    // The steps, in the order parseEntry runs them; public to be run alone.
+    // The author before U+201C and the title up to U+201D; `str` keeps what
+    // follows the title (unchanged, and both fields emptied, without one).
+    void parseAndRemoveTitle(QString& str);
+    // The address between "<" and ">" (less "http://") and, in a note, the
+    // remark after it as Notes; `str` keeps what stands before "<".
+    void parseAndRemoveWebsiteAndNotes(QString& str, bool isFootnote);
+    // The medium word a printed entry ends with (". Print." or ", Print."),
+    // which names no field: taken off with the separator before it.
+    void parseAndRemovePrintMedium(QString& str);
+    // The access date after the last separator; `str` keeps the separator.
+    void parseAndRemoveAccessDate(QString& str, const QString& separator);
+    // The first piece that is a year, the owner after it; `str` keeps the
+    // pieces before the year, closed with a period.
+    void parseAndRemoveYearAndOwner(QString& str, const QString& separator);
+    // The last piece before a closing "ed." as a numbered edition.
+    void parseAndRemoveEdition(QString& str, const QString& separator);
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
