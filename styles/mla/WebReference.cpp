@@ -260,7 +260,13 @@ void WebReference::parseAndRemoveDate(QString& str, bool isFootnote)
         }
         const QString separator = isFootnote ? QStringLiteral(",") : QStringLiteral(".");
         const QString glue = isFootnote ? QStringLiteral(", ") : separator;
-        const QStringList parts = str.split(separator);
+        QStringList parts = str.split(separator);
+        // A note's parts are joined again with ", ": their own leading
+        // blanks go, so that no doubled blank reaches the owner.
+        if (isFootnote) {
+            for (QString& part : parts)
+                part = withoutLeadingSpaces(part);
+        }
         qsizetype k = 0;
         while (k < parts.size() && !isDate(parts.at(k)))
             ++k;
@@ -310,7 +316,7 @@ void WebReference::parseAndRemoveWebAndAccessDate(QString& str, bool isFootnote)
         const QStringList parts = webStrings().parseString(before, separator, -1).values();
         if (isDate(parts.last())) {
             super().setAccessDate(parts.last());
-            str = QStringList(parts.mid(0, parts.size() - 1)).join(separator + QStringLiteral("  "));
+            str = QStringList(parts.mid(0, parts.size() - 1)).join(separator + QLatin1Char(' '));
         } else {
             str = parts.first();
         }

@@ -129,6 +129,12 @@ TEST_F(MlaWebPageParser, TypedEntriesGiveTheirFields)
          "title=Garden Birds|version=2|WebOwner=Bird Society, Lake Chapter"},
         {"Garden Birds, vers. 2, 12 Mar 2003, Bird Society, 15 Apr 2004, seen", true,
          "title=Garden Birds|version=2|PublishDate=12 Mar. 2003|WebOwner=Bird Society|AccessDate=15 Apr. 2004"},
+        // An owner of several parts keeps them, joined by one blank.
+        {"Garden Birds, vers. 2, 12 Mar 2003, Bird Society, Lake Chapter", true,
+         "title=Garden Birds|version=2|PublishDate=12 Mar. 2003|WebOwner=Bird Society, Lake Chapter"},
+        {"Garden Birds. 12 Mar 2003. Bird Society. Lake Chapter. 15 Apr 2004 <http://www.birds.org>.", false,
+         "title=Garden Birds|PublishDate=12 Mar. 2003|WebOwner=Bird Society. Lake Chapter|AccessDate=15 Apr. 2004|"
+         "WebSite=www.birds.org"},
         // An address without a date before it keeps the earlier access date
         // and only the first part of the owner.
         {"Garden Birds. Vers. 2. Bird Society. Lake Chapter <http://www.birds.org>.", false,
