@@ -102,7 +102,7 @@ QString joinWebParts(const QStringList& parts, qsizetype from, qsizetype to, con
     return QStringList(parts.mid(from, to - from)).join(glue);
 }
 
-QString withoutLeadingSpaces(const QString& str)
+QString withoutLeadingWebBlanks(const QString& str)
 {
     qsizetype at = 0;
     while (at < str.size() && str.at(at) == QLatin1Char(' '))
@@ -184,7 +184,7 @@ bool WebReference::parseAndRemoveTag(QString& str, const QString& token1, const 
                         return false;
                     if (pos > 0)
                         parseTitle(str.left(pos));
-                    str = withoutLeadingSpaces(str.mid(pos + length));
+                    str = withoutLeadingWebBlanks(str.mid(pos + length));
                     return true;
                 });
 }
@@ -247,7 +247,7 @@ void WebReference::parseAndRemoveVersion(QString& str, bool isFootnote)
         while (k < parts.size() && isNumber(parts.at(k)))
             ++k;
         super().setVersion(joinWebParts(parts, 0, k, QStringLiteral(".")));
-        str = withoutLeadingSpaces(joinWebParts(parts, k, parts.size(), QStringLiteral(".")));
+        str = withoutLeadingWebBlanks(joinWebParts(parts, k, parts.size(), QStringLiteral(".")));
     });
 }
 
@@ -265,7 +265,7 @@ void WebReference::parseAndRemoveDate(QString& str, bool isFootnote)
         // blanks go, so that no doubled blank reaches the owner.
         if (isFootnote) {
             for (QString& part : parts)
-                part = withoutLeadingSpaces(part);
+                part = withoutLeadingWebBlanks(part);
         }
         qsizetype k = 0;
         while (k < parts.size() && !isDate(parts.at(k)))
@@ -275,7 +275,7 @@ void WebReference::parseAndRemoveDate(QString& str, bool isFootnote)
             return;
         }
         super().setPublishDate(parts.at(k));
-        QString rest = withoutLeadingSpaces(joinWebParts(parts, k + 1, parts.size(), glue));
+        QString rest = withoutLeadingWebBlanks(joinWebParts(parts, k + 1, parts.size(), glue));
         if (k > 0) {
             // What stands before the date is the title while no marker gave
             // one; otherwise it stays in front of the rest.
