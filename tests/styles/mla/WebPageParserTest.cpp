@@ -111,6 +111,8 @@ TEST_F(MlaWebPageParser, TypedEntriesGiveTheirFields)
          false,
          "title=Garden Birds|author=Lee, Anna|version=2.1|PublishDate=12 Mar. 2003|WebOwner=Bird Society|"
          "AccessDate=15 Apr. 2004|WebSite=www.birds.org"},
+        {"Garden Birds. Ed. Anna Lee. 12 Mar 2003. Bird Society. Web.", false,
+         "title=Garden Birds|author=Lee, Anna|PublishDate=12 Mar. 2003|WebOwner=Bird Society"},
         {"Garden Birds, ed. Anna Lee, 12 Mar 2003, Bird Society, 15 Apr 2004 <http://www.birds.org>", true,
          "title=Garden Birds|author=Lee, Anna|PublishDate=12 Mar. 2003|WebOwner=Bird Society|"
          "AccessDate=15 Apr. 2004|WebSite=www.birds.org"},
