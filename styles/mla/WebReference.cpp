@@ -10,6 +10,7 @@
 #include "styles/mla/Library.h"
 #include "styles/mla/ReferenceType.h"
 #include "styles/mla/WordTests.h"
+#include "platform/automation/VbConvert.h"
 
 #include <vector>
 
@@ -68,6 +69,59 @@ bool cutAtLastMark(QString& str, const QString& marker)
     return false;
 }
 
+// The first `marker` that begins the text or follows a blank (the "ed." of
+// "Red." is no marker); -1 when there is none.
+qsizetype firstWebMarkAt(const QString& str, const QString& marker)
+{
+    for (qsizetype at = str.indexOf(marker); at >= 0; at = str.indexOf(marker, at + 1)) {
+        if (at == 0 || str.at(at - 1).unicode() < 33)
+            return at;
+    }
+    return -1;
+}
+
+// Takes the closing medium word off a works-cited text: a period or comma,
+// blanks and "Web." at its end. A text ending in "Web." without a separator
+// before it keeps it.
+void dropClosingWebMedium(QString& str)
+{
+    const QString medium = QStringLiteral("Web.");
+    if (!str.endsWith(medium))
+        return;
+    qsizetype at = str.size() - medium.size();
+    while (at > 0 && str.at(at - 1).unicode() < 33)
+        --at;
+    if (at == 0 || (str.at(at - 1) != QLatin1Char('.') && str.at(at - 1) != QLatin1Char(',')))
+        return;
+    str.truncate(at - 1);
+}
+
+// Parts kept whole (spaces included), joined again.
+QString joinWebParts(const QStringList& parts, qsizetype from, qsizetype to, const QString& glue)
+{
+    return QStringList(parts.mid(from, to - from)).join(glue);
+}
+
+QString withoutLeadingWebBlanks(const QString& str)
+{
+    qsizetype at = 0;
+    while (at < str.size() && str.at(at) == QLatin1Char(' '))
+        ++at;
+    return str.mid(at);
+}
+
+// The trimmed parts from..to-1, joined with the separator and a blank.
+QString joinTrimmedWebParts(const QStringList& parts, qsizetype from, qsizetype to, const QString& separator)
+{
+    QStringList kept;
+    for (qsizetype i = from; i < to; ++i) {
+        const QString part = parts.at(i).trimmed();
+        if (!part.isEmpty())
+            kept << part;
+    }
+    return kept.join(separator + QLatin1Char(' '));
+}
+
 }  // namespace
 
 WebReference::~WebReference() { mSuper.reset(); }
@@ -103,7 +157,185 @@ void WebReference::getMetaData(const ObjectPtr& formatterSettings)
 void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
     trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
-         [&] {});
+         [&] {
+             super().setTitle(QString());
+             parseAndRemoveAuthor(str, isFootnote);
+             parseAndRemoveVersion(str, isFootnote);
+             parseAndRemoveDate(str, isFootnote);
+             // An entry without an address closes with the medium "Web.".
+             dropClosingWebMedium(str);
+             parseAndRemoveWebAndAccessDate(str, isFootnote);
+             webStrings().removePostfix2(str, QStringLiteral("."));
+             super().setWebOwner(str);
+         });
+}
+
+bool WebReference::parseAndRemoveTag(QString& str, const QString& token1, const QString& token2)
+{
+    return trap(context(), kModule, "parseAndRemoveTag", {{"str", str}, {"token1", token1}, {"token2", token2}}, this,
+                [&] {
+                    qsizetype pos = firstWebMarkAt(str, token1);
+                    qsizetype length = token1.size();
+                    if (pos < 0) {
+                        pos = firstWebMarkAt(str, token2);
+                        length = token2.size();
+                    }
+                    if (pos < 0)
+                        return false;
+                    if (pos > 0)
+                        parseTitle(str.left(pos));
+                    str = withoutLeadingWebBlanks(str.mid(pos + length));
+                    return true;
+                });
+}
+
+void WebReference::parseTitle(const QString& str)
+{
+    trap(context(), kModule, "parseTitle", {{"str", str}}, this, [&] {
+        const QString text = str.trimmed();
+        if (!text.isEmpty())
+            super().setTitle(webStrings().removeDelimiters(text, kwstring::postFixOnly));
+    });
+}
+
+void WebReference::parseAndRemoveAuthor(QString& str, bool isFootnote)
+{
+    trap(context(), kModule, "parseAndRemoveAuthor", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        if (!parseAndRemoveTag(str, QStringLiteral("ed."), QStringLiteral("Ed."))) {
+            super().setAuthor(QString());
+            return;
+        }
+        if (!isFootnote) {
+            // The author template takes the names off the front of str.
+            super().parseCommon(0, str);
+            return;
+        }
+        const QStringList parts = webStrings().parseString(str, QStringLiteral(","), 2).values();
+        QString names = parts.value(0);
+        if (isDate(names)) {
+            super().setAuthor(QString());
+            return;
+        }
+        super().parseCommon(0, names);
+        str = parts.value(1);
+    });
+}
+
+void WebReference::parseAndRemoveVersion(QString& str, bool isFootnote)
+{
+    trap(context(), kModule, "parseAndRemoveVersion", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        if (!parseAndRemoveTag(str, QStringLiteral("vers."), QStringLiteral("Vers.")))
+            return;
+        if (isFootnote) {
+            const QStringList parts = webStrings().parseString(str, QStringLiteral(","), 2).values();
+            super().setVersion(parts.value(0));
+            str = parts.value(1);
+            return;
+        }
+        if (str.isEmpty()) {
+            super().setVersion(QString());
+            return;
+        }
+        // A works-cited version is the run of numbers separated by periods.
+        const QStringList parts = str.split(QLatin1Char('.'));
+        const auto isNumber = [](const QString& part) { return vb::IsNumeric(Variant(part.trimmed())); };
+        if (!isNumber(parts.first())) {
+            super().setVersion(QString());
+            return;
+        }
+        qsizetype k = 1;
+        while (k < parts.size() && isNumber(parts.at(k)))
+            ++k;
+        super().setVersion(joinWebParts(parts, 0, k, QStringLiteral(".")));
+        str = withoutLeadingWebBlanks(joinWebParts(parts, k, parts.size(), QStringLiteral(".")));
+    });
+}
+
+void WebReference::parseAndRemoveDate(QString& str, bool isFootnote)
+{
+    trap(context(), kModule, "parseAndRemoveDate", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        if (str.isEmpty()) {
+            super().setPublishDate(QString());
+            return;
+        }
+        const QString separator = isFootnote ? QStringLiteral(",") : QStringLiteral(".");
+        const QString glue = isFootnote ? QStringLiteral(", ") : separator;
+        QStringList parts = str.split(separator);
+        // A note's parts are joined again with ", ": their own leading
+        // blanks go, so that no doubled blank reaches the owner.
+        if (isFootnote) {
+            for (QString& part : parts)
+                part = withoutLeadingWebBlanks(part);
+        }
+        qsizetype k = 0;
+        while (k < parts.size() && !isDate(parts.at(k)))
+            ++k;
+        if (k == parts.size()) {
+            super().setPublishDate(QString());
+            return;
+        }
+        super().setPublishDate(parts.at(k));
+        QString rest = withoutLeadingWebBlanks(joinWebParts(parts, k + 1, parts.size(), glue));
+        if (k > 0) {
+            // What stands before the date is the title while no marker gave
+            // one; otherwise it stays in front of the rest.
+            const QString before = joinTrimmedWebParts(parts, 0, k, separator);
+            if (super().title().isEmpty())
+                parseTitle(before);
+            else if (!before.isEmpty())
+                rest = rest.isEmpty() ? before : before + separator + QLatin1Char(' ') + rest;
+        }
+        str = rest;
+    });
+}
+
+void WebReference::parseAndRemoveWebAndAccessDate(QString& str, bool isFootnote)
+{
+    trap(context(), kModule, "parseAndRemoveWebAndAccessDate", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        const QString separator = isFootnote ? QStringLiteral(",") : QStringLiteral(".");
+        const QStringList halves = webStrings().parseString(str, QStringLiteral("<"), 2).values();
+        const QString before = halves.value(0);
+        const QString after = halves.value(1);
+        if (after.isEmpty()) {
+            parseAndRemoveWebAndNotes(QString(), isFootnote);
+            const QStringList parts = webStrings().parseString(before, separator, -1).values();
+            qsizetype k = 0;
+            while (k < parts.size() && !isDate(parts.at(k)))
+                ++k;
+            if (k == parts.size()) {
+                super().setAccessDate(QString());
+                return;
+            }
+            // The owner stands before the access date; what follows it is
+            // dropped.
+            super().setAccessDate(parts.at(k));
+            str = QStringList(parts.mid(0, k)).join(separator + QLatin1Char(' '));
+            return;
+        }
+        parseAndRemoveWebAndNotes(after, isFootnote);
+        const QStringList parts = webStrings().parseString(before, separator, -1).values();
+        if (isDate(parts.last())) {
+            super().setAccessDate(parts.last());
+            str = QStringList(parts.mid(0, parts.size() - 1)).join(separator + QLatin1Char(' '));
+        } else {
+            str = parts.first();
+        }
+    });
+}
+
+void WebReference::parseAndRemoveWebAndNotes(const QString& str, bool isFootnote)
+{
+    trap(context(), kModule, "parseAndRemoveWebAndNotes", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
+        const QStringList parts = webStrings().parseString(str, QStringLiteral(">"), 2).values();
+        QString site = parts.value(0);
+        webStrings().removePrefix2(site, QStringLiteral("http://"));
+        super().setWebSite(site);
+        if (isFootnote) {
+            QString remark = parts.value(1);
+            webStrings().removePrefix2(remark, QStringLiteral("."));
+            super().setNotes(remark);
+        }
+    });
 }
 
 bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,

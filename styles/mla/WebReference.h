@@ -50,12 +50,32 @@ public:
     // (false), so the engine assembles them.
     bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
-    // The entry parser comes with the MLA web-page parser; until then an
-    // entry changes nothing.
+    // Reads a typed entry into the record, in the template's order: title
+    // (cut off by the first marker), editor, version, publication date,
+    // address with the access date before it and a note's remarks after it;
+    // what remains, less one final ".", is the site's owner. A closing
+    // "Web." is the medium, not part of any field. titleStr is not used.
     void parseEntry(QString& str, QString& titleStr, bool isFootnote) override;
 
     // A text of words whose last is a year and an earlier one a month.
     bool isDate(const QString& str);
+
+    // The parse steps, in parseEntry's order; each takes its field off the
+    // front of str and leaves the rest.
+    void parseAndRemoveAuthor(QString& str, bool isFootnote);
+    void parseAndRemoveVersion(QString& str, bool isFootnote);
+    void parseAndRemoveDate(QString& str, bool isFootnote);
+    void parseAndRemoveWebAndAccessDate(QString& str, bool isFootnote);
+    // "address> remark": the site without "http://"; in a note the remark
+    // becomes the notes.
+    void parseAndRemoveWebAndNotes(const QString& str, bool isFootnote);
+    // Finds token1 (else token2) where it begins the text or follows a
+    // blank; the text before it becomes the title and str keeps the text
+    // after it. False, str unchanged, when neither is found.
+    bool parseAndRemoveTag(QString& str, const QString& token1, const QString& token2);
+    // The title from a text less one final "." or ","; an empty text leaves
+    // the title alone.
+    void parseTitle(const QString& str);
 
     void dumpModuleVariables(DumpVariables& d) const override;
 

@@ -1,0 +1,68 @@
+// An MLA web page in the running program's reference form: on an MLA paper,
+// the web-page kind chosen, the note pane shows the style's advice in place
+// of an in-text citation while the works-cited pane previews the page typed
+// into the frame.
+#include "platform/automation/ObjectFactory.h"
+#include "platform/forms/RichTextBox.h"
+#include "platform/word/om/Variables.h"
+#include "styles/mla/Library.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
+#include "tests/paper/forms/ReferencePaper.h"
+#include "tests/paper/forms/RunningProgram.h"
+#include "tests/support/StyleSetting.h"
+
+#include <algorithm>
+
+namespace quillo::test {
+namespace {
+
+class MlaWebPageRoad : public RunningProgram {
+protected:
+    void SetUp() override
+    {
+        registerQuilloFormatMLA(ObjectFactory::instance());
+        RunningProgram::SetUp();
+        nameStyle(QStringLiteral("MLA"));
+    }
+    void TearDown() override
+    {
+        RunningProgram::TearDown();
+        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatMLA.Main2"));
+    }
+    // The text of the form's preview pane `index`, counted from the left.
+    static QString webPagePane(QWidget* form, int index)
+    {
+        QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
+        panes.removeIf([form](const QWidget* box) { return box->window() != form; });
+        std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        return index < panes.size() ? panes.at(index)->toPlainText().trimmed() : QString();
+    }
+};
+
+TEST_F(MlaWebPageRoad, TheNotePaneOfAWebPageShowsTheStylesAdvice)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    ASSERT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), QStringLiteral("MLA"));
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 3);
+    typeField(entryField(form, QStringLiteral("WebTitle,headingTitleKey")), QStringLiteral("Garden Birds"));
+    typeField(entryField(form, QStringLiteral("WebOwner,headingTitle")), QStringLiteral("Bird Society"));
+    QCoreApplication::processEvents();
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/mla-web-page.png"));
+
+    EXPECT_EQ(webPagePane(form, 0),
+              QString::fromUtf8("“Insert and underline the website title rather than insert an in-text citation” "
+                                "(MLA Handbook 6th ed., 6.4.4 Duecento example)"));
+    EXPECT_EQ(webPagePane(form, 1), QStringLiteral("Garden Birds. Bird Society. Web."));
+    ASSERT_EQ(paper.closeOpenForm(), QString());
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+}
+
+}  // namespace
+}  // namespace quillo::test
