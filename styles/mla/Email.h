@@ -2,13 +2,15 @@
 // Email: the MLA reference class of kind 4 (a message to a person, to the
 // paper's author, or a posting to a mailing list or newsgroup). It
 // describes the e-mail's whole-reference template, fills its items from the
-// record it is given, and answers the reference model's questions about a
-// typed entry.
+// record it is given, answers the reference model's questions about a
+// typed entry and reads one into the record.
 //
 //     auto message = std::make_shared<mla::Email>();
 //     message->getMetaData(settings);
 //     message->setDataSource(record);
-//     // "Sender, Ann. “Re: Meeting.” E-mail to Ann Reader. 12 May 2008."
+//     // renders "Sender, Ann. “Re: Meeting.” E-mail to Ann Reader. 12 May 2008."
+//     QString text = "Sender, Ann, “Re: Meeting,” e-mail to Ann Reader, 12 May 2008.";
+//     message->parseEntry(text, title, true);   // sender, subject, recipient, date
 //
 // Items of the whole-reference template (0 to 6, none formatted): 0 sender,
 // 1 subject, 2 recipient ("the author" for the paper's author), 3 date,

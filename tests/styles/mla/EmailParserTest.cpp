@@ -6,6 +6,7 @@
 #include "references/FormattedString.h"
 #include "references/template/OutputTemplateAuthor.h"
 #include "tests/support/AuthorOptions.h"
+#include "tests/support/FakeErrorReport.h"
 #include "tests/support/SlotRecord.h"
 
 #include <gtest/gtest.h>
@@ -92,10 +93,20 @@ private:
 enum class MailStep { Subject, Recipient, Author, PublishDate, Title, AccessAndWeb, Entry };
 
 struct MlaMailParser : ::testing::Test {
+    test::FakeErrorReport::Installation errors;
     std::shared_ptr<MlaMailRecord> record = std::make_shared<MlaMailRecord>();
     std::shared_ptr<mla::Email> mail = std::make_shared<mla::Email>();
+    bool errorsExpected = false;
 
     void SetUp() override { mail->setDataSource(record); }
+    void TearDown() override
+    {
+        if (errorsExpected)
+            return;
+        for (const auto& q : errors->questions)
+            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
+                          << q.procedure.toStdString();
+    }
 
     // The author template's rendering of a typed sender.
     QString names(const QString& typed)
@@ -317,4 +328,30 @@ TEST_F(MlaMailParser, WholeEntriesAndNotes)
     mail->parseEntry(entry, none, false);
     EXPECT_EQ(record->field("Notes").toStdString(), "kept");
     EXPECT_FALSE(record->written("Notes"));
+}
+
+// A record that cannot store a subject: the failure reaches the layer from
+// the subject step, and on "go on" the step and the parse carry on.
+TEST_F(MlaMailParser, AFieldThatFailsLeavesTheRestOfTheEntryRead)
+{
+    struct NoSubjectRecord : MlaMailRecord {
+        void setSubject(const QString&) override
+        {
+            throw Error::notSupported(QStringLiteral("Subject"), QStringLiteral("NoSubjectRecord"));
+        }
+    };
+    errorsExpected = true;
+    errors->answers = {rirIgnoreLine};
+    auto failing = std::make_shared<NoSubjectRecord>();
+    mail->setDataSource(failing);
+    QString entry = "Sender, Ann. " + kMailLQ + "Re: Meeting." + kMailRQ + " E-mail to Ann Reader. 12 May 2008.";
+    QString none;
+    mail->parseEntry(entry, none, false);
+    ASSERT_EQ(errors->questions.size(), 1);
+    EXPECT_EQ(errors->questions[0].procedure.toStdString(), "parseAndRemoveSubject");
+    EXPECT_EQ(errors->questions[0].source.toStdString(), "Email");
+    EXPECT_EQ(failing->field("author").toStdString(), names(QStringLiteral("Sender, Ann.")).toStdString());
+    EXPECT_EQ(failing->field("title").toStdString(), "Ann Reader");
+    EXPECT_EQ(failing->field("PublishDate").toStdString(), "12 May 2008");
+    EXPECT_EQ(entry.toStdString(), "");
 }
