@@ -5,6 +5,7 @@
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
+#include "platform/automation/VbDate.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/interface/TemplateRows.h"
@@ -88,6 +89,35 @@ const std::vector<styles::ItemRows>& emailRows()
     return table;
 }
 
+// `text` split in two at the first `marker`: both pieces trimmed, the first
+// empty when `text` begins with the marker, the second empty when it does
+// not occur.
+StringArray emailSplit(const QString& text, const QString& marker)
+{
+    StringArray words = emailStrings().parseString(text, marker, 2);
+    if (words.size() < 2)
+        words = StringArray::fromList({words.size() > 0 ? words(words.lBound()) : QString(), QString()});
+    return words;
+}
+// A piece of a split; empty when there is none (a split that failed).
+QString emailPiece(const StringArray& words, int i)
+{
+    return i < words.size() ? words(words.lBound() + i) : QString();
+}
+
+bool emailIsDate(const QString& text) { return vb::IsDate(Variant(text)); }
+
+// The schemes an address may open with, and the protocol each is kept as.
+struct EmailScheme {
+    const char* written;
+    const char* protocol;
+};
+constexpr EmailScheme kEmailSchemes[] = {
+    {"http://", "http://"},
+    {"news:", "news://"},
+    {"ftp://", "ftp://"},
+};
+
 }  // namespace
 
 Email::~Email() { mSuper.reset(); }
@@ -132,10 +162,216 @@ void Email::initChecking(QList<bool>& checkingArray)
     });
 }
 
+// ---- Entry parsing -----------------------------------------------------------
+
 void Email::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
-    trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
-         [&] {});
+    QString separator;
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
+    f.locals({{"separator", separator}});
+    f.run([&] { separator = isFootnote ? QStringLiteral(",") : QStringLiteral("."); });
+    f.run([&] { parseAndRemoveSubject(str); });
+    f.run([&] { parseAndRemoveReceipientType(str, separator); });
+    f.run([&] { parseAndRemovePublishDate(str, separator); });
+    f.run([&] { parseAndRemoveTitle(str, separator); });
+    f.run([&] { parseAndRemoveAccessDateAndWebsite(str); });
+    if (isFootnote) {
+        f.run([&] { emailStrings().removePostfix2(str, QStringLiteral(".")); });
+        f.run([&] { super().setNotes(str); });
+    }
+}
+
+void Email::parseAndRemoveSubject(QString& str)
+{
+    StringArray words;
+    StringArray quoted;
+    QString sender;
+    Frame f(context(), kModule, "parseAndRemoveSubject", {{"str", str}}, this);
+    f.locals({{"words", words}, {"quoted", quoted}, {"sender", sender}});
+    f.run([&] { words = emailSplit(str, CommonConstants::leftQuote()); });
+    if (f.left())
+        return;
+    if (emailPiece(words, 1).isEmpty()) {
+        f.run([&] { super().setAuthor(QString()); });
+        f.run([&] { super().setSubject(QString()); });
+        return;
+    }
+    f.run([&] {
+        sender = emailPiece(words, 0);
+        super().parseCommon(0, sender);
+    });
+    f.run([&] { quoted = emailSplit(emailPiece(words, 1), CommonConstants::rightQuote()); });
+    f.run([&] { super().setSubject(emailStrings().removeDelimiters(emailPiece(quoted, 0), kwstring::postFixOnly)); });
+    f.run([&] { str = emailPiece(quoted, 1); });
+}
+
+void Email::parseAndRemoveReceipientType(QString& str, const QString& separator)
+{
+    StringArray words;
+    QString sender;
+    QString rest;
+    qint32 index = 0;
+    Frame f(context(), kModule, "parseAndRemoveReceipientType", {{"str", str}, {"separator", separator}}, this);
+    f.locals({{"words", words}, {"sender", sender}, {"rest", rest}, {"index", index}});
+    auto& s = emailStrings();
+    f.run([&] {
+        words = emailSplit(str, QStringLiteral("E-mail"));
+        if (emailPiece(words, 1).isEmpty())
+            words = emailSplit(str, QStringLiteral("e-mail"));
+    });
+    if (f.left())
+        return;
+    if (!emailPiece(words, 1).isEmpty()) {
+        // A message: the sender before the marker, then its recipient.
+        f.run([&] {
+            sender = emailPiece(words, 0);
+            parseAuthorIfExists(sender);
+        });
+        f.run([&] {
+            rest = emailPiece(words, 1);
+            s.removePrefix2(rest, QStringLiteral("to"));
+        });
+        bool toAuthor = false;
+        f.run([&] { toAuthor = s.removePrefix2(rest, QStringLiteral("the author")); });
+        if (toAuthor) {
+            f.run([&] { super().setRecipientType(kToAuthor); });
+            f.run([&] { super().setTitle(QStringLiteral("the author")); });
+            f.run([&] { str = s.removeDelimiters(rest, kwstring::prefixOnly); });
+            return;
+        }
+        f.run([&] { super().setRecipientType(kToPerson); });
+        // The recipient runs to the last separator (a name may hold periods
+        // of its own); the rest is the date.
+        f.run([&] {
+            s.removePostfix2(rest, QStringLiteral("."));
+            index = qint32(rest.lastIndexOf(separator) + 1);
+        });
+        f.run([&] { super().setTitle(s.removeDelimiters(rest.left(index), kwstring::postFixOnly)); });
+        f.run([&] { str = rest.mid(index); });
+        return;
+    }
+    f.run([&] {
+        words = emailSplit(str, QStringLiteral("Online posting"));
+        if (emailPiece(words, 1).isEmpty())
+            words = emailSplit(str, QStringLiteral("online posting"));
+    });
+    if (f.left() || emailPiece(words, 1).isEmpty())
+        return;
+    f.run([&] { super().setRecipientType(kPosting); });
+    f.run([&] {
+        sender = emailPiece(words, 0);
+        parseAuthorIfExists(sender);
+    });
+    f.run([&] { str = s.removeDelimiters(emailPiece(words, 1), kwstring::prefixOnly); });
+}
+
+void Email::parseAuthorIfExists(QString& str)
+{
+    trap(context(), kModule, "parseAuthorIfExists", {{"str", str}}, this, [&] {
+        if (!str.isEmpty())
+            super().parseCommon(0, str);
+    });
+}
+
+void Email::parseAndRemovePublishDate(QString& str, const QString& separator)
+{
+    StringArray words;
+    Frame f(context(), kModule, "parseAndRemovePublishDate", {{"str", str}, {"separator", separator}}, this);
+    f.locals({{"words", words}});
+    f.run([&] { words = emailSplit(str, separator); });
+    if (f.left())
+        return;
+    if (emailIsDate(emailPiece(words, 0))) {
+        f.run([&] { super().setPublishDate(emailPiece(words, 0)); });
+        f.run([&] { str = emailPiece(words, 1); });
+    } else {
+        f.run([&] { super().setPublishDate(QString()); });
+    }
+}
+
+void Email::parseAndRemoveTitle(QString& str, const QString& separator)
+{
+    StringArray words;
+    QString beforeAddress;
+    QString address;
+    Frame f(context(), kModule, "parseAndRemoveTitle", {{"str", str}, {"separator", separator}}, this);
+    f.locals({{"words", words}, {"beforeAddress", beforeAddress}, {"address", address}});
+    // A message's title is the recipient its recipient step found: the rest
+    // (empty, or a remark after the date) is no list name.
+    bool posting = false;
+    f.run([&] { posting = super().RecipientType() == kPosting; });
+    if (!posting)
+        return;
+    // The list stands before the address: the periods of "<http://...>"
+    // are no separators.
+    f.run([&] {
+        const qsizetype at = str.indexOf(QLatin1Char('<'));
+        beforeAddress = at < 0 ? str : str.left(at);
+        address = at < 0 ? QString() : str.mid(at);
+        words = emailSplit(beforeAddress, separator);
+    });
+    if (f.left())
+        return;
+    if (!emailIsDate(emailPiece(words, 0))) {
+        f.run([&] { super().setTitle(emailPiece(words, 0)); });
+        f.run([&] {
+            const QString rest = emailPiece(words, 1);
+            if (address.isEmpty())
+                str = rest;
+            else
+                str = rest.isEmpty() ? address : rest + QLatin1Char(' ') + address;
+        });
+    } else {
+        // A date here is the access date of a posting without a list name.
+        f.run([&] { super().setTitle(QString()); });
+    }
+}
+
+void Email::parseAndRemoveAccessDateAndWebsite(QString& str)
+{
+    StringArray words;
+    StringArray address;
+    QString site;
+    QString after;
+    Frame f(context(), kModule, "parseAndRemoveAccessDateAndWebsite", {{"str", str}}, this);
+    f.locals({{"words", words}, {"address", address}, {"site", site}, {"after", after}});
+    auto& s = emailStrings();
+    f.run([&] { words = emailSplit(str, QStringLiteral("<")); });
+    if (f.left())
+        return;
+    if (emailPiece(words, 1).isEmpty()) {
+        // No address: what is left may still be the access date.
+        f.run([&] { super().setWebSite(QString()); });
+        f.run([&] { s.removePostfix2(str, QStringLiteral("<")); });
+        bool isDate = false;
+        f.run([&] { isDate = emailIsDate(str); });
+        if (isDate) {
+            f.run([&] { super().setAccessDate(str); });
+            f.run([&] { str.clear(); });
+        } else {
+            f.run([&] { super().setAccessDate(QString()); });
+        }
+        return;
+    }
+    f.run([&] { super().setAccessDate(emailPiece(words, 0)); });
+    f.run([&] { site = emailPiece(words, 1); });
+    // Any other scheme ("https://") stays in the site, which the template
+    // then writes as it stands.
+    for (const EmailScheme& scheme : kEmailSchemes) {
+        bool matched = false;
+        f.run([&] { matched = s.removePrefix2(site, QString::fromLatin1(scheme.written)); });
+        if (matched) {
+            f.run([&] { super().setProtocol(QString::fromLatin1(scheme.protocol)); });
+            break;
+        }
+    }
+    f.run([&] { address = emailSplit(site, QStringLiteral(">")); });
+    f.run([&] { super().setWebSite(emailPiece(address, 0)); });
+    f.run([&] {
+        after = emailPiece(address, 1);
+        s.removePrefix2(after, QStringLiteral("."));
+        str = after;
+    });
 }
 
 bool Email::ToFormattedStringImpl(bool isFootnote, QStringList& items,
