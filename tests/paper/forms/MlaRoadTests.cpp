@@ -5,6 +5,7 @@
 #include "platform/automation/ObjectFactory.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/PagePainter.h"
+#include "platform/host/Program.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/DocumentProperty.h"
 #include "platform/word/om/Fields.h"
