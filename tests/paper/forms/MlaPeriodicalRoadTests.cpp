@@ -10,6 +10,7 @@
 #include "platform/word/om/Variables.h"
 #include "styles/mla/Library.h"
 #include "tests/paper/forms/ReferencePaper.h"
+#include "tests/paper/forms/MlaProgram.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
 
@@ -23,19 +24,8 @@
 namespace quillo::test {
 namespace {
 
-class MlaArticleRoad : public RunningProgram {
+class MlaArticleRoad : public MlaProgram {
 protected:
-    void SetUp() override
-    {
-        registerQuilloFormatMLA(ObjectFactory::instance());
-        RunningProgram::SetUp();
-        nameStyle(QStringLiteral("MLA"));
-    }
-    void TearDown() override
-    {
-        RunningProgram::TearDown();
-        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatMLA.Main2"));
-    }
     // The form's preview panes, left (the citation) to right (the entry).
     static QList<forms::RichTextBox*> articlePreviews(QWidget* form)
     {

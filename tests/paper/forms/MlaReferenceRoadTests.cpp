@@ -10,6 +10,7 @@
 #include "platform/word/om/Selection.h"
 #include "styles/mla/Library.h"
 #include "tests/paper/forms/ReferencePaper.h"
+#include "tests/paper/forms/MlaProgram.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "platform/word/om/Variables.h"
 #include "tests/support/StyleSetting.h"
@@ -23,19 +24,8 @@
 namespace quillo::test {
 namespace {
 
-class MlaReferenceRoad : public RunningProgram {
+class MlaReferenceRoad : public MlaProgram {
 protected:
-    void SetUp() override
-    {
-        registerQuilloFormatMLA(ObjectFactory::instance());
-        RunningProgram::SetUp();
-        nameStyle(QStringLiteral("MLA"));
-    }
-    void TearDown() override
-    {
-        RunningProgram::TearDown();
-        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatMLA.Main2"));
-    }
     // The form's preview panes, left (the citation or note) to right (the
     // works-cited entry).
     static QList<forms::RichTextBox*> previews(QWidget* form)

@@ -13,6 +13,7 @@
 #include "styles/mla/Library.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/ReferencePaper.h"
+#include "tests/paper/forms/MlaProgram.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
 
@@ -26,19 +27,8 @@
 namespace quillo::test {
 namespace {
 
-class MlaReferenceWorkRoad : public RunningProgram {
+class MlaReferenceWorkRoad : public MlaProgram {
 protected:
-    void SetUp() override
-    {
-        registerQuilloFormatMLA(ObjectFactory::instance());
-        RunningProgram::SetUp();
-        nameStyle(QStringLiteral("MLA"));
-    }
-    void TearDown() override
-    {
-        RunningProgram::TearDown();
-        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatMLA.Main2"));
-    }
     // The text of the form's visible text box with that tag ("?" when none).
     static QString boxText(QWidget* form, const QString& tag)
     {

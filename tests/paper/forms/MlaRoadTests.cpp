@@ -22,6 +22,7 @@
 #include "platform/word/om/Variables.h"
 #include "styles/mla/Library.h"
 #include "tests/paper/forms/DialogDriving.h"
+#include "tests/paper/forms/MlaProgram.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
@@ -35,21 +36,8 @@
 namespace quillo::test {
 namespace {
 
-class MlaRoad : public RunningProgram {
+class MlaRoad : public MlaProgram {
 protected:
-    void SetUp() override
-    {
-        // Installed before the program's start-up first asks for the styles.
-        registerQuilloFormatMLA(ObjectFactory::instance());
-        RunningProgram::SetUp();
-        nameStyle(QStringLiteral("MLA"));
-    }
-    void TearDown() override
-    {
-        RunningProgram::TearDown();
-        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatMLA.Main2"));
-    }
-
     QDialog* openStartupDialog()
     {
         host_->Run(QStringLiteral("ApplyQuilloPaper"));

@@ -8,6 +8,7 @@
 #include "styles/mla/Library.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/ReferencePaper.h"
+#include "tests/paper/forms/MlaProgram.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
 
@@ -16,19 +17,8 @@
 namespace quillo::test {
 namespace {
 
-class MlaWebPageRoad : public RunningProgram {
+class MlaWebPageRoad : public MlaProgram {
 protected:
-    void SetUp() override
-    {
-        registerQuilloFormatMLA(ObjectFactory::instance());
-        RunningProgram::SetUp();
-        nameStyle(QStringLiteral("MLA"));
-    }
-    void TearDown() override
-    {
-        RunningProgram::TearDown();
-        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatMLA.Main2"));
-    }
     // The text of the form's preview pane `index`, counted from the left.
     static QString webPagePane(QWidget* form, int index)
     {
