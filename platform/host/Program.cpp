@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cstdio>
 
 namespace quillo::host {
@@ -130,8 +132,11 @@ bool drainEvents(int timeoutMs)
     installFormAnswerer();
     const QDeadlineTimer deadline(timeoutMs);
     // Wakes the wait below when time is up and nothing else happens.
+    // A precise timer: a coarse one may fire a little early, and the wait
+    // after it would last until some unrelated event came.
     QTimer limit;
     limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
     limit.start(timeoutMs);
     for (;;) {
         deliverDueEvents();
@@ -141,6 +146,8 @@ bool drainEvents(int timeoutMs)
             return true;
         if (deadline.hasExpired())
             return false;
+        if (!limit.isActive())
+            limit.start(std::max(1, int(deadline.remainingTime())));
         // A form is answered one step at a time; the next step waits until
         // the work its last answer started is done, since that work may be
         // what closes it.

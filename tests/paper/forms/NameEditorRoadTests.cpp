@@ -92,8 +92,8 @@ TEST_F(NameEditorRoad, TheEditorFieldWithItsRoleListAtCompilerOpensTheCompilerEd
             roles = c;
     ASSERT_NE(roles, nullptr);
     // The person picks "Compiler" in the list beside the field.
-    QTest::mouseClick(roles, Qt::LeftButton, Qt::NoModifier, roles->rect().center());
-    QTest::keyClick(roles, Qt::Key_Escape);
+    clickListOpenAndShut(roles);
+    ASSERT_TRUE(form->isVisible());
     while (roles->currentIndex() > 0)
         QTest::keyClick(roles, Qt::Key_Up);
     if (roles->currentIndex() < 0)

@@ -13,6 +13,7 @@
 #include "references/editors/FieldEditorForm.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -82,6 +83,17 @@ inline void press(QPushButton* b)
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
 }
 
+// Clicks a drop-down list open as a person does and closes it again with
+// Escape, leaving the focus in the list's box for the arrow keys. The
+// Escape goes to the open list: where no list opened it would reach the
+// form and close it.
+inline void clickListOpenAndShut(QComboBox* list)
+{
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->rect().center());
+    if (list->view()->window()->isVisible())
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+}
+
 // Chooses a reference kind in the form's kind list with the keyboard, as a
 // person steps down it.
 inline void chooseKind(QWidget* form, int index)
@@ -91,8 +103,8 @@ inline void chooseKind(QWidget* form, int index)
         if (forms::tag(c) == QLatin1String("ReferenceTypeComboBox"))
             kinds = c;
     ASSERT_NE(kinds, nullptr);
-    QTest::mouseClick(kinds, Qt::LeftButton, Qt::NoModifier, kinds->rect().center());
-    QTest::keyClick(kinds, Qt::Key_Escape);
+    clickListOpenAndShut(kinds);
+    ASSERT_TRUE(form->isVisible());
     while (kinds->currentIndex() < index)
         QTest::keyClick(kinds, Qt::Key_Down);
     while (kinds->currentIndex() > index)

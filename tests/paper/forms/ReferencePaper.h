@@ -111,6 +111,21 @@ public:
         return {};
     }
 
+    // Pastes one text copied from another paper (as plain text, and as
+    // HTML when `html` is given) through the toolbar's paste command; the
+    // form it opens shows what was read, not yet stored.
+    void pasteFromToolbar(const QString& text, const QString& html = {})
+    {
+        auto* data = new QMimeData;
+        data->setText(text);
+        if (!html.isEmpty())
+            data->setHtml(html);
+        QGuiApplication::clipboard()->setMimeData(data);
+        host_.Run(QStringLiteral("ToolbarPasteReference"));
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+    }
+
     // The clipboard as a person copies entries from another paper.
     static void putOnClipboard(int first, int count)
     {
@@ -140,17 +155,25 @@ public:
         return addBibliography(n);
     }
 
-    // Opens the reference form on a new entry, types work k's book into it,
-    // chooses what Insert writes; Insert is then one click away.
-    QString openFormWithNewBook(int k, Output output)
+    // Opens the reference form (the template's InsertReference) and presses
+    // New: the form shows an empty entry of the kind last chosen.
+    QString openFormOnNewEntry()
     {
         host_.Run(QStringLiteral("InsertReference"));
         QCoreApplication::processEvents();
         QDialog* form = referenceForm();
         if (!form)
             return QStringLiteral("the reference form did not open");
-        if (QString fault = press(buttonTagged(form, QStringLiteral("NewButton"))); !fault.isEmpty())
+        return press(buttonTagged(form, QStringLiteral("NewButton")));
+    }
+
+    // Opens the reference form on a new entry, types work k's book into it,
+    // chooses what Insert writes; Insert is then one click away.
+    QString openFormWithNewBook(int k, Output output)
+    {
+        if (QString fault = openFormOnNewEntry(); !fault.isEmpty())
             return fault;
+        QDialog* form = referenceForm();
         const std::pair<const char*, QString> fields[] = {
             {"Author,author", newSurname(k) + QStringLiteral(", Zed")},
             {"Title,title", newTitle(k)},

@@ -469,8 +469,10 @@ TEST_F(ReferenceRoad, AReferenceWorkGoesIntoANoteOnly)
     typeField(entryField(form, QStringLiteral("ReferenceOnline,online")), QStringLiteral("www.oed.com"));
     typeField(entryField(form, QStringLiteral("ReferenceAccessDate,accessDate")), QStringLiteral("May 1, 2008"));
 
+    // Leaving the title field wrote the typed word in headline style.
+    EXPECT_EQ(entryField(form, QStringLiteral("ReferenceArticleTitle,title"))->text(), QStringLiteral("Salvation"));
     const QString note = paneText(form, 0);
-    EXPECT_EQ(note, QString::fromUtf8("Oxford English Dictionary, 2d ed., s.v. “salvation,” http://www.oed.com "
+    EXPECT_EQ(note, QString::fromUtf8("Oxford English Dictionary, 2d ed., s.v. “Salvation,” http://www.oed.com "
                                       "(accessed May 1, 2008)."));
     EXPECT_EQ(paneText(form, 1),
               QString::fromUtf8("“Well-known reference works, such as major dictionaries and encyclopedias, should "
@@ -492,7 +494,7 @@ TEST_F(ReferenceRoad, AReferenceWorkGoesIntoANoteOnly)
     EXPECT_EQ(bibliographyText(doc), before);
     EXPECT_FALSE(bibliographyText(doc).contains(QStringLiteral("Oxford English Dictionary")));
 
-    EXPECT_TRUE(reopenedListTexts(QStringLiteral("work.docx")).contains(QStringLiteral("salvation")));
+    EXPECT_TRUE(reopenedListTexts(QStringLiteral("work.docx")).contains(QStringLiteral("Salvation")));
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
@@ -530,9 +532,11 @@ TEST_F(ReferenceRoad, AWebPageAndAnEmailMessageGoIntoNotes)
     form = referenceForm();
     ASSERT_NE(form, nullptr);
     chooseKind(form, 4);
-    chooseOption(form, QStringLiteral("Personal communication to the author"));
+    // Top to bottom, as the form lays them out: Tab from the date enters the
+    // recipient box, which chooses a named recipient; the option comes after.
     typeField(entryField(form, QStringLiteral("EmailAuthor,emailAuthor")), QStringLiteral("Sender"));
     typeField(entryField(form, QStringLiteral("EmailDate,date")), QStringLiteral("March 3, 2004"));
+    chooseOption(form, QStringLiteral("Personal communication to the author"));
     const QString mailNote = paneText(form, 0);
     EXPECT_EQ(mailNote, QStringLiteral("Sender, e-mail message to author, March 3, 2004."));
     EXPECT_EQ(paneText(form, 1),
