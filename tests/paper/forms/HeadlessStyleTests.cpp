@@ -1,0 +1,116 @@
+// The paper command run without a person, as the README shows it: the user
+// setting "FormatType" chooses the style of the new paper, and without one
+// the first installed style in name order builds it. A new chapter added in
+// a second run is a numbered heading of the paper's style.
+#include "platform/host/HostApplication.h"
+#include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Sections.h"
+#include "platform/word/om/Variables.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/StyleSetting.h"
+#include "tests/support/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace quillo::test {
+namespace {
+
+const QString kMla = QStringLiteral("MLA");
+
+// Builds a paper with the start-up dialog's defaults into dir/paper.docx
+// (and its PDF); an empty `style` leaves the user setting unset.
+void buildPaper(const TempDir& dir, const QString& style)
+{
+    if (!style.isEmpty())
+        nameStyle(dir, style);
+    const ProgramRun run =
+        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                   {QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
+                    QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"),
+                    dir.file(QStringLiteral("paper.docx")), QStringLiteral("--print-pdf"),
+                    dir.file(QStringLiteral("paper.pdf")), QStringLiteral("--exit")});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    // The dialog was the one thing answered: no message box, no error.
+    EXPECT_EQ(run.answers(),
+              QStringList{QStringLiteral("quillo.dialogs: answered form \"Start your QuilloPaper\": OK")})
+        << run.standardError.toStdString();
+    QFile pdf(dir.file(QStringLiteral("paper.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+}
+
+// The text between the bookmarks the inserters look for.
+QString referencesText(const word::DocumentPtr& doc)
+{
+    if (!doc->Bookmarks()->Exists(QStringLiteral("References")) ||
+        !doc->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
+        return {};
+    return doc
+        ->Range(doc->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start(),
+                doc->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End())
+        ->Text();
+}
+
+TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
+{
+    const struct {
+        QString setting, style, references;
+    } cases[] = {
+        {kMla, kMla, QStringLiteral("Works Cited")},
+        {QString(), kMla, QStringLiteral("Works Cited")},  // MLA sorts before Turabian
+        {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting.toStdString());
+        TempDir dir;
+        buildPaper(dir, c.setting);
+        host::HostApplication word;
+        auto doc = word.Documents()->Open(dir.file(QStringLiteral("paper.docx")));
+        EXPECT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), c.style);
+        const QString references = referencesText(doc);
+        EXPECT_TRUE(references.trimmed().startsWith(c.references)) << references.toStdString();
+        if (c.style == kMla) {
+            const int last = doc->Sections()->Count();
+            const QString header = doc->Sections()->Item(last)->Headers()->Item(1)->Range()->Text();
+            EXPECT_TRUE(header.contains(QStringLiteral("Double click and select me to enter your last name (MLA 4.2.6)")))
+                << header.toStdString();
+        }
+    }
+}
+
+TEST(HeadlessStyles, ANewChapterOfAnMlaPaperIsANumberedHeading)
+{
+    TempDir dir;
+    buildPaper(dir, kMla);
+    const QString out = dir.file(QStringLiteral("out.docx"));
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                      {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
+                                       QStringLiteral("StartNewChapter"), QStringLiteral("--save-as"), out,
+                                       QStringLiteral("--exit")});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.answers(), QStringList()) << run.standardError.toStdString();
+
+    host::HostApplication word;
+    auto doc = word.Documents()->Open(out);
+    QStringList chapters;
+    for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+        auto para = doc->Paragraphs()->Item(i);
+        // A paragraph of mixed character styles answers no style.
+        auto style = para->Style();
+        if (style && style->NameLocal() == QStringLiteral("Heading 1") &&
+            para->Range()->Text().startsWith(QStringLiteral("CHAPTER")))
+            chapters << para->Range()->Text().section(QLatin1Char(' '), 0, 1).trimmed();
+    }
+    EXPECT_EQ(chapters, QStringList{QStringLiteral("CHAPTER 1")});
+}
+
+}  // namespace
+}  // namespace quillo::test
