@@ -2,6 +2,7 @@
 
 #include "styles/apa/Library.h"
 #include "styles/apa/Metadata.h"
+#include "styles/apa/Sequence.h"
 
 namespace quillo::apa {
 
@@ -31,9 +32,10 @@ bool ApaModules::UpdateFrontMatter() { return FormatterImplementation::UpdateFro
 
 // ---- The paper ----
 
-void ApaModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>&, styles::Main2&)
+void ApaModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
+                                   styles::Main2& super)
 {
-    throw notAvailableYet("paper pages");
+    DocumentBuilder::InitializeBuilder(skeleton, super);
 }
 void ApaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page)
 {

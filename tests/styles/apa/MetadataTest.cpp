@@ -253,9 +253,6 @@ TEST_F(ApaMetadata, ThePartsNotBuiltYetAnswerError429)
         std::function<void()> call;
         QString description;
     } cases[] = {
-        {"InitializeBuilder",
-         [&] { style->Execute(QStringLiteral("InitializeBuilder"), Variant(ObjectPtr(skeleton(0, {0})))); },
-         "The APA paper pages are not available yet"},
         {"TableFormMetaData",
          [&] {
              StringArray names, tips;
