@@ -4,8 +4,12 @@
 // matter, compared with tables of the instructions each page records.
 #include "ApaFixture.h"
 
+#include "common/errortrap/StateDump.h"
+#include "platform/automation/ObjectFactory.h"
 #include "platform/automation/VbText.h"
+#include "styles/apa/Library.h"
 #include "styles/apa/Sequence.h"
+#include "styles/apa/TitlePage.h"
 
 #include <functional>
 #include <utility>
@@ -401,4 +405,23 @@ TEST_F(ApaPaper, ASectionTheBuilderDidNotMakeEndsOnlyItsAdder)
     EXPECT_EQ(errors->questions[0].number, 91);
     EXPECT_FALSE(apa::DocumentBuilder::params());
     EXPECT_THROW(apa::DocumentBuilder::requiredParams(), Error);
+}
+
+// The skeleton being filled is one of the library's globals: a report lists
+// it (here outside the sequence, where none is set, so the page procedure
+// fails with error 91).
+TEST_F(ApaPaper, AReportListsTheSkeletonBeingFilledAmongTheGlobals)
+{
+    registerQuilloFormatAPA(ObjectFactory::instance());
+    errors->answers = {rirDoDumpVariable, rirIgnoreLine};
+    apa::DocumentBuilder::AddTitlePage(std::make_shared<builder::KwPPage>());
+    ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatAPA.Main2"));
+    ASSERT_FALSE(errors->questions.isEmpty());
+    EXPECT_EQ(errors->questions.front().number, 91);
+    EXPECT_GE(errors->dumpLines.indexOf(rirGlobalBanner()), 0);
+    bool listed = false;
+    for (const auto& v : errors->variables)
+        if (v.name == QStringLiteral("DocumentBuilder.params"))
+            listed = v.value.isNothing();
+    EXPECT_TRUE(listed);
 }
