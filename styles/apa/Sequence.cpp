@@ -1,0 +1,152 @@
+#include "styles/apa/Sequence.h"
+
+#include "platform/automation/VbText.h"
+#include "styles/apa/Library.h"
+#include "styles/apa/Pages.h"
+#include "styles/apa/Sections.h"
+#include "styles/apa/TitlePage.h"
+#include "styles/interface/Main2.h"
+
+namespace quillo::apa::DocumentBuilder {
+
+namespace {
+
+// The library's one module-wide variable that its page procedures share.
+struct SkeletonBeingFilled {
+    SkeletonPtr params;
+};
+
+SkeletonPtr& paramsSlot() { return context().state<SkeletonBeingFilled>().params; }
+
+void dumpModule(LibraryContext& ctx, DumpVariables& d)
+{
+    d(QStringLiteral("params"), ctx.state<SkeletonBeingFilled>().params);
+}
+const Module kModule("DocumentBuilder", dumpModule);
+
+const QString kRunningHeadLabel = QStringLiteral("Running head: ");
+const QString kRunningHeadPrompt = QStringLiteral("Double click and select me to enter an abbreviated title");
+// The whole running head, label included, fits in 50 characters.
+constexpr qsizetype kRunningHeadLength = 50;
+
+// Lets go of the skeleton however InitializeBuilder ends.
+struct ParamsRelease {
+    ~ParamsRelease() { paramsSlot().reset(); }
+};
+
+using PageFiller = void (*)(const PagePtr&);
+
+// The next page of the section, given to `fill` when there is one: the
+// builder answers an empty page after a failure it has reported.
+bool nextPage(const std::shared_ptr<styles::IPaperSection>& section, PageFiller fill)
+{
+    const PagePtr page = section->addPage();
+    if (!page)
+        return false;
+    if (fill)
+        fill(page);
+    return true;
+}
+
+}  // namespace
+
+const Module& builderModule() { return kModule; }
+
+SkeletonPtr params() { return paramsSlot(); }
+
+SkeletonPtr requiredParams()
+{
+    if (!paramsSlot())
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    return paramsSlot();
+}
+
+void requirePage(const PagePtr& page)
+{
+    if (!page)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+}
+
+void InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& theParam, styles::Main2& super)
+{
+    Frame f(context(), kModule, "InitializeBuilder");
+    const ParamsRelease release;
+    if (!f.run([&] { paramsSlot() = theParam.required(QString::fromLatin1(kLibraryName)); }))
+        return;
+    f.run([&] { AddPreliminariesMetadata(requiredParams(), super); });
+    f.run([&] { AddMainTextMetadata(requiredParams(), super); });
+    f.run([&] { AddBackMatter(requiredParams(), super); });
+}
+
+void AddPreliminariesMetadata(const SkeletonPtr& builder, styles::Main2& super)
+{
+    Frame f(context(), kModule, "AddPreliminariesMetadata");
+    f.run([&] {
+        const auto section = builder->AddSection(parts::TitlePage, parts::Abstract, {}, header(super));
+        if (!section)
+            return;
+        for (PageFiller fill : {AddTitlePage, AddTOCPage, AddListOfTablesPage, AddListOfFiguresPage, AddAbstractPage})
+            if (!nextPage(section, fill))
+                return;
+    });
+}
+
+void AddMainTextMetadata(const SkeletonPtr& builder, styles::Main2& super)
+{
+    Frame f(context(), kModule, "AddMainTextMetadata");
+    f.run([&] {
+        const auto section =
+            builder->AddSection(parts::Body, parts::References, {.sameAsPreviousSection = true}, header(super));
+        if (!section)
+            return;
+        const bool addBody = builder->part(parts::Body);
+        // The body's own page stays empty; without the body so do the
+        // method, results and discussion pages.
+        if (!nextPage(section, nullptr))
+            return;
+        const PagePtr introduction = section->addPage();
+        if (!introduction)
+            return;
+        AddIntroductionPage(introduction, addBody);
+        for (PageFiller fill : {AddMethodPage, AddResultsPage, AddDiscussionPage})
+            if (!nextPage(section, addBody ? fill : nullptr))
+                return;
+        nextPage(section, AddReferencesPage);
+    });
+}
+
+void AddBackMatter(const SkeletonPtr& builder, styles::Main2& super)
+{
+    Frame f(context(), kModule, "AddBackMatter");
+    f.run([&] {
+        const auto section =
+            builder->AddSection(parts::Tables, parts::Appendix, {.sameAsPreviousSection = true}, header(super));
+        if (!section)
+            return;
+        for (PageFiller fill : {AddTablesPage, AddFiguresPage, AddAppendixPage})
+            if (!nextPage(section, fill))
+                return;
+    });
+}
+
+QString runningHead()
+{
+    return trap(context(), kModule, "runningHead[Get]", {}, [&] {
+        QString str = vb::Trim(requiredParams()->UserConfigurationValue(QStringLiteral("Title")));
+        if (str.isEmpty())
+            str = kRunningHeadPrompt;
+        else
+            str = vb::Left(str, kRunningHeadLength - vb::Len(kRunningHeadLabel));
+        return kRunningHeadLabel + vb::UCase(str);
+    });
+}
+
+QString header(styles::Main2& super)
+{
+    return trap(context(), kModule, "header[Get]", {}, [&] {
+        const QString title = requiredParams()->UserConfigurationValue(QStringLiteral("Title"));
+        return super.buildPageHeader(runningHead(), title.isEmpty() ? 3 : 2);
+    });
+}
+
+}  // namespace quillo::apa::DocumentBuilder
