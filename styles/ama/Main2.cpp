@@ -4,6 +4,8 @@
 #include "styles/ama/Metadata.h"
 #include "styles/ama/ReferenceType.h"
 #include "styles/ama/References.h"
+#include "styles/ama/SampleTables.h"
+#include "styles/ama/Sequence.h"
 
 namespace quillo::ama {
 
@@ -33,16 +35,23 @@ bool AmaModules::UpdateFrontMatter() { return FormatterImplementation::UpdateFro
 
 // ---- The paper ----
 
-void AmaModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>&, styles::Main2&)
+void AmaModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
+                                   styles::Main2& super)
 {
-    throw notAvailableYet("paper pages");
+    DocumentBuilder::InitializeBuilder(skeleton, super);
 }
 void AmaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page)
 {
     FormatterImplementation::StartNewChapter(page);
 }
-qint16 AmaModules::TableFormMetaData(StringArray&, StringArray&) { throw notAvailableYet("sample tables"); }
-ObjectPtr AmaModules::TableTemplate(qint16, StringArray&) { throw notAvailableYet("sample tables"); }
+qint16 AmaModules::TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips)
+{
+    return DocumentBuilder::TableFormMetaData(buttonNames, buttonTooltips);
+}
+ObjectPtr AmaModules::TableTemplate(qint16 buttonClickedIndex, StringArray& metadata)
+{
+    return DocumentBuilder::TableTemplate(buttonClickedIndex, metadata);
+}
 
 // ---- References ----
 

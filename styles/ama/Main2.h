@@ -10,9 +10,9 @@
 namespace quillo::ama {
 
 // The AMA modules behind the entry class, by job; each member forwards to
-// the file of its concern (Metadata.h, References.h, ReferenceType.h). The
-// paper pages, the sample table and the reference kinds are not built yet:
-// their members raise error 429.
+// the file of its concern (Metadata.h, Sequence.h, SampleTables.h,
+// References.h, ReferenceType.h). The reference kinds are not built yet:
+// createReferenceKind raises error 429.
 class AmaModules : public styles::StyleModules {
 public:
     // ---- Metadata ----

@@ -4,13 +4,10 @@
 #include "AmaFixture.h"
 
 #include "helpers/word/CommonPropertyFunctions.h"
-#include "paper/builder/KwPDocument.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/ObjectFactory.h"
 #include "styles/ama/Library.h"
 #include "tests/support/TestController.h"
-
-#include <functional>
 
 using namespace quillo;
 using namespace quillo::test;
@@ -61,38 +58,17 @@ TEST_F(AmaLibrary, TheReferenceKindsAreNotBuiltYetAndChangeNothing)
         EXPECT_FALSE(style->buildsReferenceKind(k)) << k;
 }
 
-TEST_F(AmaLibrary, ThePaperPagesAreNotBuiltYetAndChangeNothing)
-{
-    auto skeleton = std::make_shared<builder::KwPDocument>();
-    style->Execute(QStringLiteral("InitializeBuilder"), Variant(ObjectPtr(skeleton)));
-    ASSERT_FALSE(errors->questions.isEmpty());
-    EXPECT_EQ(errors->questions[0].number, 429);
-    EXPECT_EQ(errors->questions[0].description, QStringLiteral("The AMA paper pages are not available yet"));
-    EXPECT_EQ(errors->questions[0].project, QStringLiteral("QuilloFormatAMA"));
-    EXPECT_EQ(skeleton->sectionStorage(), 0);
-}
-
-TEST_F(AmaLibrary, WhatIsNotBuiltYetIsOneClearError)
+TEST_F(AmaLibrary, TheReferenceKindsAreOneClearError)
 {
     ama::AmaModules modules;
-    StringArray names, tips;
-    const std::function<void()> calls[] = {
-        [&] { modules.createReferenceKind(0); },
-        [&] { modules.createReferenceKind(4); },
-        [&] { modules.TableFormMetaData(names, tips); },
-        [&] { modules.TableTemplate(1, names); },
-        [&] { modules.InitializeBuilder(styles::CommandParameter<styles::IPaperSkeleton>(nullptr), *style); },
-    };
-    for (const auto& call : calls) {
+    for (qint16 kind : {0, 4}) {
         try {
-            call();
-            ADD_FAILURE() << "no error";
+            modules.createReferenceKind(kind);
+            ADD_FAILURE() << "no error for " << kind;
         } catch (const Error& e) {
             EXPECT_EQ(e.number(), 429);
-            EXPECT_TRUE(e.description().startsWith(QStringLiteral("The AMA "))) << e.description().toStdString();
+            EXPECT_EQ(e.description(), QStringLiteral("The AMA reference kinds are not available yet"));
             EXPECT_EQ(e.source(), QStringLiteral("QuilloFormatAMA"));
         }
     }
-    EXPECT_FALSE(names.hasStorage());
-    EXPECT_FALSE(tips.hasStorage());
 }
