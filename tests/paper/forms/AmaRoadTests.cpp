@@ -78,6 +78,9 @@ TEST_F(AmaRoad, AJournalArticleWithTheDefaultSections)
     keepForLooking(startup->grab().toImage(), QStringLiteral("ama-startup.png"));
     confirmAma(startup);
     EXPECT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), QStringLiteral("AMA"));
+    // The dialog's first option stands for the style's numbered references.
+    EXPECT_EQ(doc->Variables()->Item(QStringLiteral("OutputType"))->Value(), QStringLiteral("citation"));
+    EXPECT_EQ(doc->Variables()->Item(QStringLiteral("PaperType"))->Value(), QStringLiteral("3"));
 
     auto paper = savedAndReopenedAma(QStringLiteral("ama-journal-article"));
     const QString all = paper->Content()->Text();
@@ -118,6 +121,7 @@ TEST_F(AmaRoad, AJournalArticleWithTheDefaultSections)
     EXPECT_TRUE(numbers(2)->RestartNumberingAtSection());
     EXPECT_EQ(numbers(2)->StartingNumber(), 1);
     EXPECT_GE(numbers(2)->Count(), 1);
+    EXPECT_EQ(paper->Sections()->Item(2)->Headers()->Item(1)->Range()->ParagraphFormat()->Alignment(), 2);  // right
 
     // A new chapter in the AMA paper: "CHAPTER " and its sequence number.
     host_->Run(QStringLiteral("StartNewChapter"));

@@ -75,8 +75,9 @@ TEST_F(AmaStartupTest, SevenBoxesWithTheDefaultTicksAndNoNoteOptions)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(form->SectionCheckBox(i)->text(), captions[i]) << i;
     EXPECT_EQ(checkedSections(), (std::set<int>{0, 1, 2, 3, 5}));
-    // Neither of the style's output types is a note: the footnote and
-    // endnote options are off.
+    // The style's output types, "citation" and "numbered reference", both
+    // stand for the first option, which is chosen; the note options are off.
+    EXPECT_EQ(form->outputType(), QStringLiteral("citation"));
     EXPECT_TRUE(form->citationEnabled(0));
     EXPECT_FALSE(form->citationEnabled(1));
     EXPECT_FALSE(form->citationEnabled(2));
