@@ -24,6 +24,7 @@
 #include "services/string/KwString.h"
 #include "services/subclasser/Subclasser.h"
 #include "services/tooltip/Tooltip.h"
+#include "styles/mla/Library.h"
 #include "styles/turabian/Library.h"
 
 #include <QLoggingCategory>
@@ -127,6 +128,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloTemplate"), [](ObjectFactory& f) { registerQuilloTemplate(f); }},
         {QStringLiteral("QuilloReferenceFrame"), [](ObjectFactory& f) { registerQuilloReferenceFrame(f); }},
         {QStringLiteral("QuilloFormatTurabian"), [](ObjectFactory& f) { registerQuilloFormatTurabian(f); }},
+        {QStringLiteral("QuilloFormatMLA"), [](ObjectFactory& f) { registerQuilloFormatMLA(f); }},
         {QStringLiteral("QuilloReference"), [](ObjectFactory& f) { registerQuilloReference(f); }},
         {QStringLiteral("QuilloPaper"),
          [](ObjectFactory& f) {

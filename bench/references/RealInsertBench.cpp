@@ -19,10 +19,12 @@
 #include "platform/host/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
+#include "platform/registry/RegistryStore.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Footnotes.h"
 #include "tests/paper/forms/ReferencePaper.h"
+#include "tests/support/StyleSetting.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -58,6 +60,10 @@ struct Program {
         });
         host = std::make_unique<host::HostApplication>();
         host::startUp(*host, {false, false});
+        // New papers are Turabian papers, whatever else is installed.
+        registry::RegistryStore::shared().setValue(registry::Hive::CurrentUser, test::kUserSettingsKey,
+                                                   QStringLiteral("FormatType"),
+                                                   registry::Value::fromString(test::kTurabianStyle));
     }
 };
 

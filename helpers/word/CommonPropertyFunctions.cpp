@@ -126,8 +126,13 @@ QString formatTypeImpl(LibraryContext& ctx)
     const QString fromUser = store(ctx).GlobalUserValueWithDefault(QStringLiteral("FormatType"), QStringLiteral("APA"));
     if (installed(ctx, fromUser))
         return fromUser;
+    // Else the first installed style in the order the style lists show
+    // them (ascending display names), not the order the libraries are probed.
     const auto& all = formats(ctx);
-    return all.empty() ? QString() : all.front().displayName;
+    const auto first = std::min_element(all.begin(), all.end(), [](const FormatEntry& a, const FormatEntry& b) {
+        return QString::compare(a.displayName, b.displayName, Qt::CaseSensitive) < 0;
+    });
+    return first == all.end() ? QString() : first->displayName;
 }
 
 std::shared_ptr<::quillo::Dictionary> metaDataImpl(LibraryContext& ctx, QString& key)

@@ -434,6 +434,13 @@ QString Email::getWebString()
 bool Email::IsFootnoteEntry(const QString& author, const QString& entry)
 {
     return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
+        // The markers as this style writes them: capitalised after a period
+        // in a works-cited entry, lower case after a comma in a note. Other
+        // capitals read a posting as an entry and a message as a note.
+        if (entry.contains(QStringLiteral("Online posting")) || entry.contains(QStringLiteral("E-mail to")))
+            return false;
+        if (entry.contains(QStringLiteral("online posting")) || entry.contains(QStringLiteral("e-mail to")))
+            return true;
         if (entry.contains(QStringLiteral("online posting"), Qt::CaseInsensitive))
             return false;
         if (entry.contains(QStringLiteral("e-mail to"), Qt::CaseInsensitive))

@@ -125,10 +125,11 @@ TEST_F(PropertyFunctionsTest, FormatTypeFallsBackFromDocumentToUserSettingToFirs
     EXPECT_EQ(P::formatTypeFromDocument(ctx), QStringLiteral("AMA"));
     P::setDocumentValue(ctx, QStringLiteral("FormatType"), kTurabian);
     EXPECT_EQ(P::formatType(ctx), kTurabian);
-    // Neither installed: the first library of the list that is.
+    // Neither installed: the first installed style in ascending order of
+    // names, whatever order the libraries are probed in.
     P::setDocumentValue(ctx, QStringLiteral("FormatType"), QStringLiteral("AMA"));
     store->setGlobalUserValue(QStringLiteral("FormatType"), QStringLiteral("AMA"));
-    EXPECT_EQ(P::formatType(ctx), kTurabian);
+    EXPECT_EQ(P::formatType(ctx), QStringLiteral("APA"));
     EXPECT_EQ(P::formatDisplayNames(ctx), (QStringList{QStringLiteral("APA"), QStringLiteral("MLA"), kTurabian}));
 }
 

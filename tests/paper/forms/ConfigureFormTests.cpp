@@ -15,6 +15,7 @@
 #include "services/tooltip/Tooltip.h"
 #include "styles/turabian/Library.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
@@ -782,6 +783,7 @@ namespace {
 TEST(ConfigureFormProgram, TheCommandStoresWhatOkHandsBack)
 {
     TempDir dir;
+    nameStyle(dir, kTurabianStyle);
     const QString saved = dir.file(QStringLiteral("configured.docx"));
     const ProgramRun run = runProgram(
         QStringLiteral(QUILLO_PROGRAM), dir,

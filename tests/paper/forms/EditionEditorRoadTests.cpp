@@ -6,7 +6,7 @@
 // the test.
 #include "references/editors/EditionForm.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
-#include "tests/paper/forms/RunningProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kBookEntry = 0;
 
-class EditionEditorRoad : public RunningProgram {};
+class EditionEditorRoad : public TurabianProgram {};
 
 TEST_F(EditionEditorRoad, TheEditionFieldOpensItsEditorAndARevisionComesBackNormalised)
 {

@@ -9,7 +9,7 @@
 //     grabBeside(form, editor, QStringLiteral("year-editor.png"));   // under QUILLO_GRAB_DIR
 #include "platform/forms/Twips.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
-#include "tests/paper/forms/RunningProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -20,7 +20,7 @@
 
 namespace quillo::test {
 
-class FieldEditorRoad : public RunningProgram {
+class FieldEditorRoad : public TurabianProgram {
 protected:
     QDialog* openReferenceForm()
     {

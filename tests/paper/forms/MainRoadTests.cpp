@@ -21,9 +21,10 @@
 #include "platform/word/om/TablesOfContents.h"
 #include "platform/word/om/Variables.h"
 #include "tests/paper/forms/DialogDriving.h"
-#include "tests/paper/forms/RunningProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ namespace {
 
 // ---- The running program -----------------------------------------------------
 
-class MainRoad : public RunningProgram {
+class MainRoad : public TurabianProgram {
 protected:
     // Runs the paper command as the template's macro runs it and answers
     // the start-up dialog it leaves open.
@@ -263,6 +264,7 @@ QStringList leftMargins(const word::DocumentPtr& d)
 TEST(MainRoadProgram, APaperIsSetUpPrintedAndConfigured)
 {
     TempDir dir;
+    nameStyle(dir, kTurabianStyle);
     const QString paper = dir.file(QStringLiteral("paper.docx"));
     const QString pdf = dir.file(QStringLiteral("paper.pdf"));
     const ProgramRun setUp =

@@ -10,7 +10,7 @@
 #include "platform/word/om/Selection.h"
 #include "styles/mla/Library.h"
 #include "tests/paper/forms/ReferencePaper.h"
-#include "tests/paper/forms/MlaProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "platform/word/om/Variables.h"
 #include "tests/support/StyleSetting.h"

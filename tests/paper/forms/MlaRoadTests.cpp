@@ -22,7 +22,7 @@
 #include "platform/word/om/Variables.h"
 #include "styles/mla/Library.h"
 #include "tests/paper/forms/DialogDriving.h"
-#include "tests/paper/forms/MlaProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"

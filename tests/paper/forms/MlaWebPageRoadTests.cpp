@@ -8,7 +8,7 @@
 #include "styles/mla/Library.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/ReferencePaper.h"
-#include "tests/paper/forms/MlaProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
 

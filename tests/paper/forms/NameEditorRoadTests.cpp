@@ -8,7 +8,7 @@
 #include "references/editors/AuthorForm.h"
 #include "references/editors/EditorForm.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
-#include "tests/paper/forms/RunningProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kBookInKindList = 0;
 
-class NameEditorRoad : public RunningProgram {
+class NameEditorRoad : public TurabianProgram {
 protected:
     QDialog* openBookForm()
     {

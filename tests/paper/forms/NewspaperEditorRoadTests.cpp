@@ -8,7 +8,7 @@
 #include "platform/forms/Twips.h"
 #include "references/editors/NewspaperTitleForm.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
-#include "tests/paper/forms/RunningProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,7 +24,7 @@ namespace {
 constexpr int kPeriodical = 1;
 const QString kTitleTag = QStringLiteral("PeriodicalTitle,headingTitleKey");
 
-class NewspaperEditorRoad : public RunningProgram {
+class NewspaperEditorRoad : public TurabianProgram {
 protected:
     QDialog* openPeriodical(const QString& optionTag)
     {

@@ -20,7 +20,7 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
-#include "tests/paper/forms/RunningProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/StyleSetting.h"
@@ -95,7 +95,7 @@ QStringList listedFor(QWidget* form, int kind)
     return texts;
 }
 
-class ReferenceRoad : public RunningProgram {
+class ReferenceRoad : public TurabianProgram {
 protected:
     // The paper set up with the start-up dialog's defaults (Turabian).
     void setUpPaper() { setUpPaperWithDefaults(*host_); }

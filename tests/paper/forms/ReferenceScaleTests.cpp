@@ -9,7 +9,7 @@
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Footnotes.h"
 #include "tests/paper/forms/ReferencePaper.h"
-#include "tests/paper/forms/RunningProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 
 #include <QElapsedTimer>
 
@@ -20,7 +20,7 @@
 namespace quillo::test {
 namespace {
 
-class ReferenceScale : public RunningProgram {
+class ReferenceScale : public TurabianProgram {
 protected:
     // A new paper of n works in the program's window (the fixture's own
     // document is closed first).

@@ -19,6 +19,7 @@
 
 #include "platform/word/om/Range.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
 
 #include <functional>
@@ -439,10 +440,11 @@ namespace {
 
 // The whole road from the command line: the paper command opens the
 // start-up dialog, the automatic answer presses OK and the saved document
-// holds a paper skeleton of the default style.
+// holds a paper skeleton of the style the user setting names.
 TEST(StartupFormProgram, AnEmptyDocumentBecomesAPaperSkeleton)
 {
     TempDir dir;
+    nameStyle(dir, kTurabianStyle);
     const QString saved = dir.file(QStringLiteral("paper.docx"));
     const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
                                       {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--macro"),

@@ -75,6 +75,8 @@ protected:
             return std::make_shared<RecordingStyleLibrary>(std::make_unique<OtherStyleModules>());
         });
         registerQuilloPaperBuilder(ObjectFactory::instance());
+        // The stand-in's name sorts first; the form opens on Turabian.
+        store->setGlobalUserValue(QStringLiteral("FormatType"), kTurabian);
         newDocument();
         callback->onPaperParams = [this](std::shared_ptr<paper::PaperParams>& p) { p = params; };
         callback->onStartupFormOkWasClicked = [this](const ObjectPtr& builder) { handedOver.push_back(builder); };

@@ -6,7 +6,7 @@
 #include "platform/forms/Appearance.h"
 #include "references/editors/TitleForm.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
-#include "tests/paper/forms/RunningProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -23,7 +23,7 @@
 namespace quillo::test {
 namespace {
 
-class TitleEditorRoad : public RunningProgram {};
+class TitleEditorRoad : public TurabianProgram {};
 
 // The middle of the cell of the character at pos in a box's text area.
 QPoint titleCellInTextArea(forms::RichTextBox* box, int pos)

@@ -1,7 +1,7 @@
 // MLA e-mail messages and postings rendered from the real record as
 // works-cited entries and notes, read back into a fresh real record as the
-// reference model reads a typed entry (FindTitleImpl, then parseEntry, each
-// form as what it is) and rendered again: the fields and the text come back
+// reference model reads a typed entry (IsFootnoteEntry telling the form,
+// FindTitleImpl, then parseEntry) and rendered again: the fields and the text come back
 // the same. The part templates carry MLA's settings.
 #include "MlaFixture.h"
 
@@ -166,6 +166,8 @@ TEST_F(MlaEmailRoundTrip, MessagesAndPostingsReadBackIntoTheSameFields)
             mail->setDataSource(original);
             const QString rendered = renderBook(settings(), *mail, *original, isFootnote);
             ASSERT_EQ(rendered.toStdString(), (isFootnote ? c.note : c.entry).toStdString());
+            // A pasted text is told apart as the style wrote it.
+            EXPECT_EQ(mail->IsFootnoteEntry(QString(), rendered), isFootnote);
             auto read = readBack(rendered, isFootnote);
             EXPECT_EQ(mailFields(*read), mailFields(*original));
             if (isFootnote) {

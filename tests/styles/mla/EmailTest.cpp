@@ -128,7 +128,15 @@ TEST_F(MlaEmail, TypedEntries)
         bool note;
     } notes[] = {
         {"", false},
+        // The markers as the style writes them decide: a works-cited entry
+        // and a note of each kind.
+        {"Sender, Ann. " + kLeft + "Re: Meeting." + kRight + " E-mail to Ann Reader. 12 May 2008.", false},
+        {"Ann Sender, " + kLeft + "Re: Meeting," + kRight + " e-mail to Ann Reader, 12 May 2008.", true},
+        {"Sender, Ann. Online posting. 12 May 2008. List Name. 5 June 2008 <http://l.org/m>.", false},
+        {"Ann Sender, " + kLeft + "Re," + kRight + " online posting, 12 May 2008, List Name, 5 June 2008.", true},
+        // Other capitals: a posting is an entry, a message a note.
         {"Sender, Ann. Online Posting. 12 May 2008. List Name.", false},
+        {"Ann Sender, ONLINE POSTING, 12 May 2008, List Name.", false},
         {"Ann Sender, \"Re: Meeting,\" E-Mail To Ann Reader, 12 May 2008.", true},
         {"Sender, Ann, Re, Meeting.", true},
         {"Sender, Ann. Re. Meeting.", false},
