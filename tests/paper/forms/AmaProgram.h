@@ -1,27 +1,27 @@
 #pragma once
 // The running program with the AMA library installed before its start-up
-// first asks for the styles, and AMA named as the user's style for new
-// papers: what the AMA road tests start from.
+// first asks for the styles (the program does not install it yet), and AMA
+// named as the user's style for new papers: what the AMA road tests start
+// from.
 //
 //     class AmaRoad : public AmaProgram { ... };
 #include "platform/automation/ObjectFactory.h"
 #include "styles/ama/Library.h"
-#include "tests/paper/forms/RunningProgram.h"
-#include "tests/support/StyleSetting.h"
+#include "tests/paper/forms/StyledProgram.h"
 
 namespace quillo::test {
 
-class AmaProgram : public RunningProgram {
+class AmaProgram : public StyledProgram {
 protected:
+    AmaProgram() : StyledProgram(QStringLiteral("AMA")) {}
     void SetUp() override
     {
         registerQuilloFormatAMA(ObjectFactory::instance());
-        RunningProgram::SetUp();
-        nameStyle(QStringLiteral("AMA"));
+        StyledProgram::SetUp();
     }
     void TearDown() override
     {
-        RunningProgram::TearDown();
+        StyledProgram::TearDown();
         ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatAMA.Main2"));
     }
 };
