@@ -76,6 +76,22 @@ bool hasScheme(const QString& site)
     return site.mid(i, 3) == QStringLiteral("://");
 }
 
+QStringList splitAtWebAddress(const QString& text)
+{
+    const QString plainScheme = QStringLiteral("http://");
+    const QString secureScheme = QStringLiteral("https://");
+    const qsizetype plain = text.indexOf(plainScheme, 0, Qt::CaseInsensitive);
+    const qsizetype secure = text.indexOf(secureScheme, 0, Qt::CaseInsensitive);
+    const bool isSecure = secure >= 0 && (plain < 0 || secure < plain);
+    const qsizetype at = isSecure ? secure : plain;
+    // The scheme as written: its first exact occurrence is the one found.
+    const QString scheme = at < 0 ? plainScheme : text.mid(at, isSecure ? secureScheme.size() : plainScheme.size());
+    QStringList pair = kwstring::instance().parseString(text, scheme, 2).values();
+    if (isSecure && !pair[1].isEmpty())
+        pair[1] = scheme + pair[1];
+    return pair;
+}
+
 // ---- Months, seasons and dates ---------------------------------------------
 
 bool isMonth(const QString& possibleMonth)

@@ -8,6 +8,7 @@
 //     isRomanNumeral(QStringLiteral("xiv"));    // true
 //     isCapitalized(QStringLiteral("Émile"));   // false: see below
 #include <QString>
+#include <QStringList>
 
 namespace quillo::CommonTestingFunctions {
 
@@ -45,6 +46,17 @@ bool isCapitalized(const QString& str);
 // begins with "news:"; letters in either case. "www.x.org", "mailto:x",
 // "1http://x" and "" have none, so a renderer writes "http://" before them.
 bool hasScheme(const QString& site);
+
+// Splits `text` in two at its first web address ("http://" or "https://", in
+// any case) as the string library's two-piece split does (both parts
+// trimmed; the second empty when there is no address). The address part
+// loses an "http://" scheme and keeps an "https://" one, so that a renderer
+// that writes "http://" only before a site without a scheme gives the
+// address back as typed.
+//
+//     splitAtWebAddress("45, http://a.org")   // {"45,", "a.org"}
+//     splitAtWebAddress("45, HTTPS://a.org")  // {"45,", "HTTPS://a.org"}
+QStringList splitAtWebAddress(const QString& text);
 
 // ---- Months, seasons and dates (the reference library's and the styles') ----
 // Dates are read and written in English whatever the machine's locale

@@ -18,6 +18,8 @@ public:
     virtual void UnderLineRow(qint16 columns, bool addSpaceAfter = false, bool thickerLine = false) = 0;
     virtual void AddSpanner(const QString& title, qint16 columns, bool underline = false,
                             bool addSpaceBeforeAfter = false, bool bold = false) = 0;
+    // Each text fills one cell, left to right, in bold.
+    virtual void BoldTypeIntoSelectedCell(const QStringList& texts) = 0;
     // Each text fills one cell, left to right.
     virtual void TypeIntoSelectedCell(const QStringList& texts) = 0;
     virtual void AddTableNote(const QString& note, bool generalNote, bool hangingIndent = false) = 0;

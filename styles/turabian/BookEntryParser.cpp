@@ -6,7 +6,6 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/turabian/Library.h"
-#include "styles/turabian/ReferenceType.h"
 
 #include <utility>
 
@@ -293,7 +292,7 @@ QString BookEntryParser::parseAndRemovePageAndWebsite(QString& str, bool isFootn
                         str = atParenthesis[0];
                         const QStringList atClose = splitInTwo(atParenthesis[1], QStringLiteral(")"));
                         const QString result = atClose[0];
-                        const QStringList atWeb = FormatterImplementation::splitAtWebAddress(fullClean(atClose[1]));
+                        const QStringList atWeb = CommonTestingFunctions::splitAtWebAddress(fullClean(atClose[1]));
                         QString pageStr = atWeb[0];
                         cutSuffix(pageStr, CommonConstants::rightQuote());
                         cutSuffix(pageStr, QStringLiteral("\""));
@@ -366,7 +365,7 @@ QString BookEntryParser::parseOutPublisher(QString& str, qint16 index)
             result = fullClean(str.mid(publisherIndex - 1));
             str = withoutTrailingSpaces(str.left(publisherIndex - 1));
         }
-        const QStringList atWeb = FormatterImplementation::splitAtWebAddress(result);
+        const QStringList atWeb = CommonTestingFunctions::splitAtWebAddress(result);
         result = atWeb[0];
         // A final "n.d." keeps its period: the year step reads it as no
         // date, where "n.d" would stay in the publisher.

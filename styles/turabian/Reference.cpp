@@ -307,7 +307,7 @@ void Reference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 void Reference::parseAndRemoveWebSiteAndAccessDate(QString& str)
 {
     trap(context(), kModule, "parseAndRemoveWebSiteAndAccessDate", {{"str", str}}, this, [&] {
-        const QStringList parts = FormatterImplementation::splitAtWebAddress(str);
+        const QStringList parts = CommonTestingFunctions::splitAtWebAddress(str);
         str = parts[0];
         if (parts[1].isEmpty()) {
             super().setWebSite(QString());

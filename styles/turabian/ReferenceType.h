@@ -45,9 +45,5 @@ bool DistinguishedByPublisher(QString str, const QString& title, qint16& strType
 // Cuts `text` at the last web scheme ("http:" or "https:", in any case) with
 // the blanks before it; answers whether one was found.
 bool cutAtLastWebScheme(QString& text);
-// Splits `text` in two at its first web address ("http://" or "https://", in
-// any case) as the string library's two-piece split does. The address part
-// loses an "http://" scheme and keeps an "https://" one.
-QStringList splitAtWebAddress(const QString& text);
 
 }  // namespace quillo::turabian::FormatterImplementation

@@ -10,7 +10,6 @@
 #include "styles/turabian/KindTemplates.h"
 #include "styles/turabian/Library.h"
 #include "styles/turabian/References.h"
-#include "styles/turabian/ReferenceType.h"
 
 #include <vector>
 
@@ -248,7 +247,7 @@ void WebReference::parseAndRemoveWebSite(QString& str, bool isFootnote, const QS
 {
     trap(context(), kModule, "parseAndRemoveWebSite",
          {{"str", str}, {"isFootnote", isFootnote}, {"separator", separator}}, this, [&] {
-             const QStringList parts = FormatterImplementation::splitAtWebAddress(str);
+             const QStringList parts = CommonTestingFunctions::splitAtWebAddress(str);
              QString owner = parts[0];
              strings().removePostfix2(owner, separator);
              str = strings().removeDelimiters(owner, kwstring::postFixOnly);

@@ -28,6 +28,10 @@ struct RecordingTableGenerator : Object, styles::ITableGenerator {
                      .arg(addSpaceBeforeAfter)
                      .arg(bold);
     }
+    void BoldTypeIntoSelectedCell(const QStringList& texts) override
+    {
+        calls << QStringLiteral("bold [") + texts.join(QStringLiteral("][")) + QStringLiteral("]");
+    }
     void TypeIntoSelectedCell(const QStringList& texts) override
     {
         calls << QStringLiteral("type [") + texts.join(QStringLiteral("][")) + QStringLiteral("]");

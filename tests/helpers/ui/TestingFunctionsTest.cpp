@@ -78,6 +78,29 @@ TEST(WordShapes, CapitalisedMeansAFirstUnitBelowTheLetterA)
         EXPECT_EQ(isCapitalized(c.word), c.expected) << c.word.toStdString();
 }
 
+TEST(WebAddresses, SplitAtTheFirstAddressOfEitherSchemeKeepingOnlyASecureOne)
+{
+    const struct {
+        const char* text;
+        const char* before;
+        const char* address;
+    } cases[] = {
+        {"45, http://a.org (accessed May 1, 2008)", "45,", "a.org (accessed May 1, 2008)"},
+        {"45, https://a.org then http://b.org", "45,", "https://a.org then http://b.org"},
+        {"45, http://a.org then https://b.org", "45,", "a.org then https://b.org"},
+        // The scheme in any case; a secure one kept as written.
+        {"Doe. HTTP://a.org", "Doe.", "a.org"},
+        {"Doe. HTTPS://a.org", "Doe.", "HTTPS://a.org"},
+        {"45", "45", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitAtWebAddress(QString::fromLatin1(c.text)),
+                  QStringList({QString::fromLatin1(c.before), QString::fromLatin1(c.address)}))
+            << c.text;
+    }
+}
+
 TEST(MonthsAndSeasons, MonthWordsAndTheirLongNames)
 {
     const ShapeCase months[] = {

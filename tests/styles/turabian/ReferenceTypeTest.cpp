@@ -172,7 +172,7 @@ TEST(TurabianReferenceType, TemplatesWithoutPageAndYearAreTheCallersError)
     EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("LastTokenIsPageNumber"));
 }
 
-TEST(TurabianReferenceType, WebAddressesOfEitherSchemeAreFound)
+TEST(TurabianReferenceType, TheLastWebAddressOfEitherSchemeIsCutOff)
 {
     QString text = QStringLiteral("Doe, 45, http://a.org, 12 HTTPS://b.org/x");
     EXPECT_TRUE(cutAtLastWebScheme(text));
@@ -180,12 +180,6 @@ TEST(TurabianReferenceType, WebAddressesOfEitherSchemeAreFound)
     text = QStringLiteral("Doe, 45");
     EXPECT_FALSE(cutAtLastWebScheme(text));
     EXPECT_EQ(text, QStringLiteral("Doe, 45"));
-
-    EXPECT_EQ(splitAtWebAddress(QStringLiteral("45, http://a.org (accessed May 1, 2008)")),
-              QStringList({QStringLiteral("45,"), QStringLiteral("a.org (accessed May 1, 2008)")}));
-    EXPECT_EQ(splitAtWebAddress(QStringLiteral("45, https://a.org then http://b.org")),
-              QStringList({QStringLiteral("45,"), QStringLiteral("https://a.org then http://b.org")}));
-    EXPECT_EQ(splitAtWebAddress(QStringLiteral("45")), QStringList({QStringLiteral("45"), QString()}));
 }
 
 TEST(TurabianReferenceType, TheStyleEntryClassAnswersWithTheRecognition)

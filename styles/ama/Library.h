@@ -1,0 +1,48 @@
+#pragma once
+// The AMA style library (QuilloFormatAMA): its context and its registration
+// with the object factory.
+//
+//     registerQuilloFormatAMA(ObjectFactory::instance());
+//     auto style = ObjectFactory::instance().create("QuilloFormatAMA.Main2");
+#include "platform/automation/Error.h"
+#include "platform/automation/LibraryContext.h"
+#include "platform/automation/Object.h"
+
+#include <memory>
+
+namespace quillo {
+class ObjectFactory;
+
+// Registers "QuilloFormatAMA.Main2" (the library's DllRegisterServer) and
+// adds the library to the factory.
+void registerQuilloFormatAMA(ObjectFactory& factory);
+}  // namespace quillo
+
+namespace quillo::ama {
+
+inline constexpr const char* kLibraryName = "QuilloFormatAMA";
+inline constexpr const char* kProgId = "QuilloFormatAMA.Main2";
+inline constexpr const char* kClassId = "{B0DD0D0F-0E5B-4808-BB8B-FBC828342520}";
+
+// The library's own state: the error layer's project and the message-box
+// caption are "QuilloFormatAMA".
+LibraryContext& context();
+
+// The error of a part of the style that this build does not have yet
+// (429, "The AMA ... are not available yet").
+Error notAvailableYet(const char* what);
+
+// An object the style configures as the interface the step needs: error 91
+// when there is none, 438 (naming `member`) when it is of another kind.
+template <class T>
+std::shared_ptr<T> requiredAs(const ObjectPtr& object, const char* member = "Reset")
+{
+    if (!object)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    auto typed = std::dynamic_pointer_cast<T>(object);
+    if (!typed)
+        throw Error::notSupported(QString::fromLatin1(member), QString::fromLatin1(kLibraryName));
+    return typed;
+}
+
+}  // namespace quillo::ama

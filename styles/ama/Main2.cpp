@@ -1,0 +1,77 @@
+#include "styles/ama/Main2.h"
+
+#include "styles/ama/Library.h"
+#include "styles/ama/Metadata.h"
+#include "styles/ama/ReferenceType.h"
+#include "styles/ama/References.h"
+#include "styles/ama/SampleTables.h"
+#include "styles/ama/Sequence.h"
+
+namespace quillo::ama {
+
+Main2::Main2() : styles::Main2(ama::context(), std::make_unique<AmaModules>()) {}
+
+// ---- Metadata ----
+
+void AmaModules::InitializeMain(styles::Main2& main) { FormatterImplementation::InitializeMain(main); }
+QString AmaModules::getMetaData(styles::Main2& super) { return FormatterImplementation::getMetaData(super); }
+void AmaModules::initializeSectionInstructions(styles::Main2& super, StringArray& sectionInstructions)
+{
+    FormatterImplementation::initializeSectionInstructions(super, sectionInstructions);
+}
+void AmaModules::initTitleInstructions(qint16 paperType, StringArray& titleInstructions)
+{
+    FormatterImplementation::initTitleInstructions(paperType, titleInstructions);
+}
+void AmaModules::getStartupFormSettings(styles::Main2& provider, styles::StartupFormLists& lists)
+{
+    FormatterImplementation::getStartupFormSettings(provider, lists);
+}
+QString AmaModules::titlePageEntryPostProcessing(const QString& key, const QString& value)
+{
+    return FormatterImplementation::titlePageEntryPostProcessing(key, value);
+}
+bool AmaModules::UpdateFrontMatter() { return FormatterImplementation::UpdateFrontMatter(); }
+
+// ---- The paper ----
+
+void AmaModules::InitializeBuilder(const styles::CommandParameter<styles::IPaperSkeleton>& skeleton,
+                                   styles::Main2& super)
+{
+    DocumentBuilder::InitializeBuilder(skeleton, super);
+}
+void AmaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPage>& page)
+{
+    FormatterImplementation::StartNewChapter(page);
+}
+qint16 AmaModules::TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips)
+{
+    return DocumentBuilder::TableFormMetaData(buttonNames, buttonTooltips);
+}
+ObjectPtr AmaModules::TableTemplate(qint16 buttonClickedIndex, StringArray& metadata)
+{
+    return DocumentBuilder::TableTemplate(buttonClickedIndex, metadata);
+}
+
+// ---- References ----
+
+ObjectPtr AmaModules::createReferenceKind(qint16) { throw notAvailableYet("reference kinds"); }
+bool AmaModules::buildsReferenceKind(qint16) { return false; }
+void AmaModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
+{
+    FormatterImplementation::getKwRefMetaData(formatterSettings);
+}
+bool AmaModules::firstItalicizedInBookIsTitle(const QString& str)
+{
+    return FormatterImplementation::firstItalicizedInBookIsTitle(str);
+}
+bool AmaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
+{
+    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
+}
+qint16 AmaModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
+{
+    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
+}
+
+}  // namespace quillo::ama

@@ -1,0 +1,59 @@
+#include "styles/ama/OnlinePhrase.h"
+
+#include "common/errortrap/rirProtector.h"
+#include "helpers/ui/CommonTestingFunctions.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+#include "styles/ama/Library.h"
+
+namespace quillo::ama::FormatterImplementation {
+
+namespace {
+
+const Module kModule("FormatterImplementation");
+
+kwstring::Main2& phraseStrings() { return kwstring::instanceFor(context()); }
+
+}  // namespace
+
+QString getWebString(const QString& web, const QString& accessDate)
+{
+    return trap(context(), kModule, "getWebString", {{"web", web}, {"accessDate", accessDate}}, [&] {
+        if (web.isEmpty())
+            return QString();
+        QString result = QStringLiteral("Available at: ");
+        if (!CommonTestingFunctions::hasScheme(web))
+            result += QStringLiteral("http://");
+        result += web + QLatin1Char('.');
+        if (!accessDate.isEmpty())
+            result += QStringLiteral(" Accessed ") + accessDate + QLatin1Char('.');
+        return result;
+    });
+}
+
+void parseAndRemoveWeb(reference::IReferenceRecord& super, QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveWeb", {{"str", str}}, [&] {
+        QStringList text = CommonTestingFunctions::splitAtWebAddress(str);
+        if (text[1].isEmpty()) {
+            super.setWebSite(QString());
+            super.setAccessDate(QString());
+            return;
+        }
+        phraseStrings().removePostfix2(text[0], QStringLiteral("Available at:"));
+        QStringList accessed = phraseStrings().parseString(text[1], QStringLiteral(" Accessed "), 2).values();
+        if (accessed[1].isEmpty()) {
+            phraseStrings().removePostfix2(text[1], QStringLiteral("."));
+            super.setWebSite(text[1]);
+            super.setAccessDate(QString());
+        } else {
+            phraseStrings().removePostfix2(accessed[0], QStringLiteral("."));
+            phraseStrings().removePostfix2(accessed[1], QStringLiteral("."));
+            super.setWebSite(accessed[0]);
+            super.setAccessDate(accessed[1]);
+        }
+        str = text[0];
+    });
+}
+
+}  // namespace quillo::ama::FormatterImplementation

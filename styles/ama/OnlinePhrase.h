@@ -1,0 +1,34 @@
+#pragma once
+// The online phrase of an AMA book or periodical: written after a rendering
+// from the record's site and access date, and cut off a typed entry into
+// those two fields.
+//
+//     getWebString("S/b", "May 5, 2008");   // "Available at: http://S/b. Accessed May 5, 2008."
+//     getWebString("https://S/b", "");      // "Available at: https://S/b."
+//
+//     QString entry = "Smith J. Title. Available at: http://S/b. Accessed May 5, 2008.";
+//     parseAndRemoveWeb(record, entry);     // entry "Smith J. Title.", site "S/b", date "May 5, 2008"
+//
+// Sites keep a secure scheme: an "http://" site is stored without it and
+// written with it, an "https://" site (or one of any other scheme) is stored
+// and written as it is.
+#include "references/interfaces/IReferenceRecord.h"
+
+#include <QString>
+
+namespace quillo::ama::FormatterImplementation {
+
+// "" without a site, even with a date; else "Available at: ", "http://"
+// when the site names no scheme, the site and "."; then, with a date,
+// " Accessed ", the date and ".".
+QString getWebString(const QString& web, const QString& accessDate);
+
+// Splits `str` at its first "http://" or "https://" (in any case). With
+// nothing after it, or no address at all, the record's WebSite and
+// AccessDate are emptied and `str` stays. Otherwise `str` becomes the text
+// before the address less a final "Available at:"; the rest is split at
+// " Accessed " (exactly, blanks on both sides) into the site and the
+// access date, each less one final period.
+void parseAndRemoveWeb(reference::IReferenceRecord& super, QString& str);
+
+}  // namespace quillo::ama::FormatterImplementation

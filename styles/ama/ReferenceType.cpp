@@ -1,0 +1,127 @@
+#include "styles/ama/ReferenceType.h"
+
+#include "common/errortrap/rirProtector.h"
+#include "platform/automation/RegExp.h"
+#include "platform/automation/VbText.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+#include "styles/ama/Library.h"
+
+namespace quillo::ama::FormatterImplementation {
+
+namespace {
+
+const Module kModule("FormatterImplementation");
+
+constexpr qint16 kBookKind = 0;
+constexpr qint16 kPeriodicalKind = 1;
+constexpr qint16 kWebPageKind = 3;
+constexpr qint16 kEmailKind = 4;
+constexpr qint16 kUndecidedKind = -1;
+
+constexpr qint32 kUnderlined = 2;
+
+kwstring::Main2& recognitionStrings() { return kwstring::instanceFor(context()); }
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+}  // namespace
+
+bool EndsWithYear(const QString& str)
+{
+    return trap(context(), kModule, "EndsWithYear", {{"str", str}}, [&] {
+        RegExp re;
+        re.Global = false;
+        re.IgnoreCase = true;
+        re.MultiLine = false;
+        re.Pattern = str.size() == 4 ? QStringLiteral("\\d{4}$") : QStringLiteral(" \\d{4}$");
+        return re.Test(str);
+    });
+}
+
+bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>&)
+{
+    return trap(context(), kModule, "ReferenceIsInFormatType", {{"str", str}, {"decoratedType", decoratedType}}, [&] {
+        if (decoratedType == kUnderlined)
+            return false;
+        RegExp re;
+        re.Global = false;
+        re.IgnoreCase = true;
+        re.MultiLine = true;
+        // Volume and issue or pages: "280(2):1-5", "2005;12".
+        re.Pattern = QStringLiteral("(\\w|\\))(;|:)(\\w|\\d)");
+        QString withoutDoi = str;
+        withoutDoi.remove(QStringLiteral("doi:"), Qt::CaseSensitive);
+        if (re.Test(withoutDoi))
+            return true;
+        // Ends with a year (and perhaps a word and a number) that no colon,
+        // quoted title or accession number accompanies, and is no date.
+        re.Pattern = QStringLiteral("\\d{4}(, \\w+( \\d+)?)?.$");
+        if (re.Test(str) && !str.contains(QLatin1Char(':')) && !str.contains(QStringLiteral(".\"")) &&
+            !str.contains(QStringLiteral("Accession No"))) {
+            re.Pattern = QStringLiteral("\\d\\d?, \\d{4}(.|-.+)$");
+            if (!re.Test(str))
+                return true;
+        }
+        re.Pattern = QStringLiteral("\\d{4}\\((suppl )?\\d+\\).$");
+        if (re.Test(str))
+            return true;
+        re.Pattern = QStringLiteral("\\w; \\d{4}");
+        if (re.Test(str))
+            return true;
+        re.Pattern = QStringLiteral(" Available at: ");
+        if (re.Test(str))
+            return true;
+        return str.contains(QStringLiteral(", e-mail,"));
+    });
+}
+
+qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>&)
+{
+    return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
+        RegExp re;
+        re.Global = false;
+        re.IgnoreCase = true;
+        re.MultiLine = false;
+        re.Pattern = QStringLiteral("@");
+        if (re.Test(entry))
+            return kEmailKind;
+        re.Pattern = QStringLiteral("in: ");
+        if (re.Test(entry))
+            return kBookKind;
+
+        // Place and publisher after the title: a ": " that no digit follows.
+        QString temp = entry;
+        recognitionStrings().removeBefore(temp, title);
+        const qsizetype index = vb::InStr(temp, QStringLiteral(": "));
+        if (index > 0) {
+            const qsizetype after = index + 2;  // 1-based position of the character after ": "
+            const bool digitFollows = after <= temp.size() && isAsciiDigit(temp.at(after - 1));
+            if (!digitFollows && index > vb::InStr(temp, title))
+                return kBookKind;
+        }
+        // The publisher followed by the year.
+        re.Pattern = QStringLiteral("; *\\d{4}[.:]");
+        if (re.Test(entry))
+            return kBookKind;
+
+        // The dates before the access date.
+        QString entryWithoutAccessed = entry;
+        recognitionStrings().removeAfter(entryWithoutAccessed, QStringLiteral("Accessed"), true);
+        re.Pattern = QStringLiteral("\\d, *\\d{4}");
+        if (re.Test(entryWithoutAccessed))
+            return kWebPageKind;
+        re.Pattern = QStringLiteral(" *\\d{4}");
+        if (re.Test(entryWithoutAccessed))
+            return kPeriodicalKind;
+
+        re.Pattern = QStringLiteral("https?://");
+        if (re.Test(entry))
+            return kWebPageKind;
+        return kUndecidedKind;
+    });
+}
+
+bool firstItalicizedInBookIsTitle(const QString&) { return true; }
+
+}  // namespace quillo::ama::FormatterImplementation

@@ -1,0 +1,25 @@
+#pragma once
+// The AMA style-wide reference settings: the refusal of the note form that
+// every AMA kind shares, the formatter's switches and the options of the
+// part templates that render and parse an AMA reference (author, title,
+// publisher, year, page, edition, multi-part work, series).
+//
+//     ama::FormatterImplementation::InitializeFormatterSettings(settings);   // from a kind's getMetaData
+//     ama::FormatterImplementation::getKwRefMetaData(settings);              // "Smith J, Jones K"
+#include "platform/automation/Object.h"
+
+namespace quillo::ama::FormatterImplementation {
+
+// Refuses the note form (pane 0) of the calling kind whatever the output
+// type: the pane shows "References should be listed in numerical order at
+// the end of the manuscript..." in quotation marks and "(AMA 3.2)". The
+// bibliography form is untouched. `formatterSettings` is a
+// reference::IFormatterSettings.
+void InitializeFormatterSettings(const ObjectPtr& formatterSettings);
+
+// Sets the seven style-wide switches, then resets templates 0, 1, 4, 5, 6,
+// 7, 9 and 10 of `formatterSettings` (a reference::IFormatterSettings);
+// the others are left alone. A second call sets the same values again.
+void getKwRefMetaData(const ObjectPtr& formatterSettings);
+
+}  // namespace quillo::ama::FormatterImplementation
