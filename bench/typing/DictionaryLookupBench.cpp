@@ -32,6 +32,8 @@ struct KeptWord {
         word = std::make_unique<host::HostApplication>();
         CommonWordInteractionFunctions::Initialize(keyvant::context(), word.get());
         keyvant::Globals::Initialize(QStringLiteral("QuilloXray"));
+        // Word's proofing tools, whether or not the outside dictionary could start.
+        keyvant::dictionaryBackEnds().outsideDictionary = [] { return keyvant::DictionarySourcePtr(); };
     }
     std::unique_ptr<host::HostApplication> word;
 };

@@ -22,6 +22,8 @@ protected:
     }
 
     KeptWord kept;
+    // Word's proofing tools, whether or not the outside dictionary could start.
+    ScopedBackEnds proofingOnly{[] { return DictionarySourcePtr(); }, defaultDictionaryBackEnds().proofingDictionary};
     dictionaryModel model;
 };
 

@@ -42,8 +42,8 @@ using DictionaryCreator = std::function<DictionarySourcePtr()>;
 // How the model makes its back ends, tried in this order: the outside
 // dictionary component, then Word's proofing tools. State of
 // keyvant::context(); a test replaces either function and restores it.
-// The outside dictionary is not there yet: its function makes nothing, and
-// the model goes on with Word's proofing tools.
+// The outside dictionary does not start without its word list file and its
+// component, and the model then goes on with Word's proofing tools.
 struct DictionaryBackEnds {
     DictionaryCreator outsideDictionary;
     DictionaryCreator proofingDictionary;

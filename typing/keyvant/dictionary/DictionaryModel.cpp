@@ -5,6 +5,7 @@
 #include "platform/automation/VbConvert.h"
 #include "typing/keyvant/Library.h"
 #include "typing/keyvant/dictionary/DictionaryMicrosoft.h"
+#include "typing/keyvant/dictionary/DictionaryWordWeb.h"
 #include "typing/keyvant/dictionary/Globals.h"
 
 #include <utility>
@@ -36,7 +37,7 @@ DictionaryBackEnds& dictionaryBackEnds() { return context().state<BackEndsState>
 DictionaryBackEnds defaultDictionaryBackEnds()
 {
     DictionaryBackEnds b;
-    b.outsideDictionary = [] { return DictionarySourcePtr(); };
+    b.outsideDictionary = [] { return DictionarySourcePtr(std::make_shared<DictionaryWordWeb>()); };
     b.proofingDictionary = [] { return DictionarySourcePtr(std::make_shared<DictionaryMicrosoft>()); };
     return b;
 }
