@@ -1,6 +1,11 @@
 // The model over our Word's own thesaurus and speller, with Debian's data.
 #include "tests/typing/keyvant/DictionaryTestSupport.h"
 #include "typing/keyvant/dictionary/DictionaryModel.h"
+#include "typing/keyvant/dictionary/DictionaryWordWeb.h"
+
+#include "platform/automation/ObjectFactory.h"
+#include "platform/wordnet/WordNetDictionary.h"
+#include "tests/support/TempDir.h"
 
 #include <QSet>
 
@@ -86,6 +91,57 @@ TEST_F(WordThesaurusTest, AMisspeltWordGetsSpellingSuggestions)
     }
     EXPECT_TRUE(words.contains(QStringLiteral("receive")));
     EXPECT_EQ(words.last(), QStringLiteral("Turn off QuilloXray"));
+}
+
+}  // namespace
+
+namespace {
+
+// With the shipped word list and the component over WordNet, the model
+// takes the outside dictionary first.
+class ShippedWordListTest : public ::testing::Test {
+protected:
+    ShippedWordListTest() { registerQuilloWordNet(ObjectFactory::instance()); }
+    ~ShippedWordListTest() override
+    {
+        ObjectFactory::instance().unregisterClass(QString::fromLatin1(wordnet::kWordWebProgId));
+    }
+    void initialize(dictionaryModel& model)
+    {
+        model.Initialize(QStringLiteral("Vendrake"), QStringLiteral("QuilloPaper"), QStringLiteral("QuilloXray"), 10);
+    }
+
+    KeptWord kept;
+};
+
+TEST_F(ShippedWordListTest, LargeGetsEntriesWithDefinitions)
+{
+    dictionaryModel model;
+    initialize(model);
+    ASSERT_TRUE(model.syncToWord(QStringLiteral("large")));
+    const DictionaryEntries entries = model.rootEntries();
+    ASSERT_GE(entries.size(), 2);
+    for (qint32 i = 0; i < entries.uBound(); ++i)
+        EXPECT_TRUE(entries(i)->definition().startsWith(QStringLiteral("Definition: "))) << i;
+    EXPECT_EQ(entries(entries.uBound())->definition(), QStringLiteral("Turn off QuilloXray"));
+    EXPECT_TRUE(kept.errors->questions.isEmpty());
+}
+
+TEST_F(ShippedWordListTest, WithoutTheWordListWordsProofingToolsAnswer)
+{
+    quillo::test::TempDir empty;
+    const std::function<QString()> saved = wordListProgramFiles();
+    const QString folder = empty.path() + QStringLiteral("/");
+    wordListProgramFiles() = [folder] { return folder; };
+    dictionaryModel model;
+    initialize(model);
+    const bool found = model.syncToWord(QStringLiteral("large"));
+    wordListProgramFiles() = saved;
+    ASSERT_TRUE(found);
+    const DictionaryEntries entries = model.rootEntries();
+    EXPECT_EQ(entries(0)->definition(), QString());
+    EXPECT_EQ(entries(entries.uBound())->definition(), QString());
+    EXPECT_TRUE(kept.errors->questions.isEmpty());
 }
 
 }  // namespace
