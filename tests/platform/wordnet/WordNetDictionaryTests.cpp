@@ -176,6 +176,23 @@ TEST(WordNetWordList, HostileFilesAreRefusedWithTheirName)
     }
     WordNetDictionary component;
     EXPECT_THROW(component.Open(dir.file(QStringLiteral("absent.dic"))), Error);
+
+    // WordNet runs on one folder per process: a second folder with its
+    // files is refused once it runs.
+    WordNetDictionary first;
+    first.Open(writeFile(dir, QStringLiteral("debian.dic"), "QuilloXray word list 1\r\nwordnet=/usr/share/wordnet\r\n"));
+    const QString copy = dir.file(QStringLiteral("copy"));
+    QDir().mkpath(copy);
+    for (const char* name : {"index.noun", "index.verb", "index.adj", "index.adv", "data.noun", "data.verb", "data.adj",
+                             "data.adv"})
+        QFile::link(QStringLiteral("/usr/share/wordnet/") + QLatin1String(name), copy + QLatin1Char('/') + QLatin1String(name));
+    WordNetDictionary second;
+    try {
+        second.Open(writeFile(dir, QStringLiteral("copy.dic"), "QuilloXray word list 1\nwordnet=" + copy.toUtf8() + "\n"));
+        ADD_FAILURE() << "a second folder was opened";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.description().contains(copy)) << e.description().toStdString();
+    }
 }
 
 }  // namespace
