@@ -14,6 +14,7 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/WordDialogs.h"
+#include "platform/wordnet/WordNetDictionary.h"
 #include "references/Library.h"
 #include "references/frames/Main2.h"
 #include "references/template/Main2.h"
@@ -123,6 +124,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("Tooltip"), [](ObjectFactory& f) { tooltip::registerTooltip(f); }},
         {QStringLiteral("Properties"), [](ObjectFactory& f) { properties::registerProperties(f); }},
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
+        {QStringLiteral("QuilloWordNet"), [](ObjectFactory& f) { registerQuilloWordNet(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
         {QStringLiteral("QuilloTemplate"), [](ObjectFactory& f) { registerQuilloTemplate(f); }},

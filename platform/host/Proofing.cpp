@@ -9,6 +9,7 @@
 #include <mythes.hxx>
 
 #include <mutex>
+#include <utility>
 
 namespace quillo::host {
 
@@ -95,16 +96,33 @@ QString bareTerm(const QString& term, QString* mark)
     return term.trimmed();
 }
 
+// Word's thesaurus lists a handful of terms per meaning, so that a meaning's
+// submenu fits one column on the screen.
+constexpr qsizetype kMaxSynonymsPerMeaning = 15;
+
+// Where a term of a sense goes in its list: plain synonyms first, then the
+// similar, related and generic terms, then any other kind.
+int termRank(const QString& mark)
+{
+    static const QStringList ranked{QString(), QStringLiteral("similar term"), QStringLiteral("related term"),
+                                    QStringLiteral("generic term")};
+    const qsizetype rank = ranked.indexOf(mark);
+    return rank < 0 ? int(ranked.size()) : int(rank);
+}
+
 QList<SynonymInfo::Meaning> lookUp(MyThes& thes, const QByteArray& key, QStringList* antonyms)
 {
     mentry* entries = nullptr;
     const int count = thes.Lookup(key.constData(), int(key.size()), &entries);
     QList<SynonymInfo::Meaning> meanings;
+    QStringList taken;  // the meaning texts given so far, in small letters
     for (int i = 0; i < count; ++i) {
         SynonymInfo::Meaning meaning;
         // The definition starts with the sense's part of speech: "(adj) ...".
         const QString defn = QString::fromUtf8(entries[i].defn ? entries[i].defn : "").trimmed();
         meaning.partOfSpeech = partOfSpeechOf(defn.section(QLatin1Char(' '), 0, 0));
+        QList<QStringList> byRank(termRank(QStringLiteral("other")) + 1);
+        QStringList seen;
         for (int k = 0; k < entries[i].count; ++k) {
             QString mark;
             const QString term = bareTerm(QString::fromUtf8(entries[i].psyns[k]), &mark);
@@ -115,14 +133,28 @@ QList<SynonymInfo::Meaning> lookUp(MyThes& thes, const QByteArray& key, QStringL
                     antonyms->append(term);
                 continue;
             }
-            if (!meaning.synonyms.contains(term))
-                meaning.synonyms.append(term);
+            if (seen.contains(term))
+                continue;
+            seen.append(term);
+            byRank[termRank(mark)].append(term);
         }
-        if (meaning.synonyms.isEmpty())
+        QStringList ordered;
+        for (const QStringList& terms : std::as_const(byRank))
+            ordered += terms;
+        // Word's thesaurus names each meaning differently, and its synonym
+        // list is asked by that name: a meaning is named by its first term
+        // that no earlier meaning is named by, and left out when every term
+        // is taken.
+        for (const QString& term : std::as_const(ordered)) {
+            if (!taken.contains(term.toLower())) {
+                meaning.text = term;
+                break;
+            }
+        }
+        if (meaning.text.isEmpty())
             continue;
-        // The meaning is named by its first term, as Word's thesaurus names
-        // each sense by a word that carries it.
-        meaning.text = meaning.synonyms.first();
+        taken.append(meaning.text.toLower());
+        meaning.synonyms = ordered.mid(0, kMaxSynonymsPerMeaning);
         meanings.append(meaning);
     }
     thes.CleanUpAfterLookup(&entries, count);

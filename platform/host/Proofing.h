@@ -34,6 +34,10 @@ constexpr long wdErrThesaurusFailed = 5574;
 
 // The synonym information of one word. Lists come as Word hands them over:
 // arrays indexed from 1 (an array with no elements when there are none).
+// As in Word's thesaurus, each meaning of a word has a text of its own (its
+// first term that no earlier meaning is named by; a sense whose terms are all
+// taken is left out), and a meaning lists at most 15 terms: the plain
+// synonyms first, then the similar, related and generic terms.
 class SynonymInfo : public Object {
 public:
     struct Meaning {

@@ -45,6 +45,7 @@ const std::vector<LayerRow>& layerTable()
         // The reference library; other libraries call it through references/interfaces/.
         // It reads the glue's product information and implements its entry interface.
         {"references/", QStringList{"addin/"} + kBelowLibraries},
+        {"typing/keyvant/", kBelowLibraries},
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},
@@ -57,7 +58,7 @@ const std::vector<LayerRow>& layerTable()
 // libraries, its first folder otherwise.
 QString libraryOf(const QString& path)
 {
-    static const QStringList grouped{"platform", "common", "services", "helpers", "paper", "styles"};
+    static const QStringList grouped{"platform", "common", "services", "helpers", "paper", "styles", "typing"};
     const QStringList parts = path.split(QLatin1Char('/'));
     if (parts.size() > 2 && grouped.contains(parts.at(0)))
         return parts.at(0) + QLatin1Char('/') + parts.at(1) + QLatin1Char('/');
@@ -151,6 +152,10 @@ TEST(Layers, AnIncludeAgainstTheArrowsIsReported)
         {"styles/turabian/X.cpp", "styles/turabian/Y.h", true},
         {"app/Startup.cpp", "paper/main/Library.h", true},
         {"platform/host/X.cpp", "ui_X.h", true},
+        {"typing/keyvant/dictionary/X.cpp", "typing/keyvant/Library.h", true},
+        {"typing/keyvant/dictionary/X.cpp", "helpers/word/CommonWordWindowFunctions.h", true},
+        {"typing/keyvant/X.cpp", "references/Main2.h", false},
+        {"helpers/word/X.cpp", "typing/keyvant/dictionary/DictionaryModel.h", false},
     };
     for (const Case& c : cases) {
         const QString text = QStringLiteral("#include \"%1\"\n").arg(QLatin1String(c.include));

@@ -28,7 +28,7 @@ const QStringList kProgIds = {
     QStringLiteral("QuilloBlend.Main2"),     QStringLiteral("Tooltip.Main2"),
     QStringLiteral("Properties.Main2"),      QStringLiteral("QuilloPaperError.Main2"),
     QStringLiteral("QuilloTemplate.Main2"),  QStringLiteral("QuilloReferenceFrame.Main2"),
-    QStringLiteral("QuilloReference.Main2"),
+    QStringLiteral("QuilloReference.Main2"),       QStringLiteral("WWDevCOM3.WWDev3"),
 };
 
 // Registered by their library, and each created by its ProgID.

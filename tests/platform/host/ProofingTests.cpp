@@ -79,3 +79,36 @@ TEST(ProofingTest, SpellingSuggestionsForMisspeltCorrectAndCapitalWords)
     EXPECT_EQ(proofing::spellingSuggestions(QStringLiteral("RECIEVE"), true)->Count(), 0);
     EXPECT_GT(proofing::spellingSuggestions(QStringLiteral("RECIEVE"), false)->Count(), 0);
 }
+
+TEST(ProofingTest, EveryMeaningHasItsOwnTextAndAShortListPlainSynonymsFirst)
+{
+    // The thesaurus names several senses of "large" by the same first term
+    // and gives one of them about ninety terms.
+    SynonymInfoPtr info = proofing::synonymInfo(QStringLiteral("large"));
+    ASSERT_GT(info->MeaningCount(), 3);
+    const QStringList texts = toList(info->MeaningList());
+    EXPECT_EQ(texts.first(), QStringLiteral("big"));
+    QStringList lower;
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_FALSE(lower.contains(texts[i].toLower())) << texts[i].toStdString();
+        lower.append(texts[i].toLower());
+        const QStringList byText = toList(info->SynonymList(texts[i]));
+        EXPECT_EQ(byText, toList(info->SynonymList(i + 1))) << texts[i].toStdString();
+        EXPECT_LE(byText.size(), 15);
+        EXPECT_FALSE(byText.isEmpty());
+    }
+    // The first sense: its plain synonym "big" before the similar terms.
+    const QStringList first = toList(info->SynonymList(1));
+    EXPECT_EQ(first.size(), 15);
+    EXPECT_EQ(first.first(), QStringLiteral("big"));
+    EXPECT_TRUE(first.contains(QStringLiteral("ample")));
+    // The sense "bombastic" lists its plain synonyms before "rhetorical".
+    const QStringList bombastic = toList(info->SynonymList(QStringLiteral("bombastic")));
+    ASSERT_FALSE(bombastic.isEmpty());
+    EXPECT_EQ(bombastic.last(), QStringLiteral("rhetorical"));
+    // A sense whose first term is taken is named by its next one.
+    EXPECT_TRUE(texts.contains(QStringLiteral("magnanimous")));
+    const QStringList antonyms = toList(info->AntonymList());
+    EXPECT_TRUE(antonyms.contains(QStringLiteral("small")));
+    EXPECT_TRUE(antonyms.contains(QStringLiteral("little")));
+}
