@@ -358,3 +358,22 @@ TEST(LocationResults, LeftoverVotesBecomeOneWithCommandsFromIndexZero)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LocationResults, ADumpListsTheNineFieldsInTheirOrder)
+{
+    test::FakeErrorReport::Installation fake;
+    fake->answers = {rirDoDumpVariable, rirIgnoreLine};
+    SearchResultsForLocation list;
+    list.records(3);  // no records yet: error 9, dumped
+    QStringList names;
+    for (const auto& v : fake->variables)
+        if (v.name.startsWith(QLatin1Char('m')))
+            names << v.name;
+    EXPECT_EQ(names, (QStringList{"mSearchError", "mTotalNumberOfRecords", "mNumRecordsDownloaded", "mIndex",
+                                  "mOldIndex", "mChunkSize", "mFirstSearchCompleted", "mRecords",
+                                  "mLocalModification"}));
+}
+
+}  // namespace
