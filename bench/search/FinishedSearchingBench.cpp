@@ -77,7 +77,12 @@ void finishedSearching(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(splitOnly)->Name("FinishedSearching/SplitOnly")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(splitOnly)
+    ->Name("FinishedSearching/SplitOnly")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(finishedSearching)
     ->Name("FinishedSearching/SearchResultsForLocation")
     ->Arg(100)

@@ -36,7 +36,10 @@ void ControllerProxy::UpdateLocation(StringArray& Data, bool& isExistingEntry, Q
                                      QString& newLocation)
 {
     trap(context(), kModule, "UpdateLocation",
-         {{"Data", Data}, {"isExistingEntry", isExistingEntry}, {"oldLocation", oldLocation}, {"newLocation", newLocation}},
+         {{"Data", Data},
+          {"isExistingEntry", isExistingEntry},
+          {"oldLocation", oldLocation},
+          {"newLocation", newLocation}},
          this, [&] { controller().UpdateLocation(Data, isExistingEntry, oldLocation, newLocation); });
 }
 

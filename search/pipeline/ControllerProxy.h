@@ -30,8 +30,7 @@ public:
 
     void SelectItem(const QString& author, const QString& title) override;
     qint16 getVotesFromSearchResults(const QString& author, const QString& title) override;
-    void UpdateLocation(StringArray& Data, bool& isExistingEntry, QString& oldLocation,
-                        QString& newLocation) override;
+    void UpdateLocation(StringArray& Data, bool& isExistingEntry, QString& oldLocation, QString& newLocation) override;
 
     void dumpModuleVariables(DumpVariables& d) const override;
 

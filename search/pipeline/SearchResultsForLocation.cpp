@@ -99,9 +99,8 @@ bool SearchResultsForLocation::process(qint16 totalNumRecords, const StringArray
         this, [&] {
             Log(context(), QStringLiteral("SearchResultsForLocation.process"));
             if (mIndex != startIndex) {
-                Log(context(), QStringLiteral("SearchResultsForLocation.process discarded on %1<>%2")
-                                   .arg(mIndex)
-                                   .arg(startIndex));
+                Log(context(),
+                    QStringLiteral("SearchResultsForLocation.process discarded on %1<>%2").arg(mIndex).arg(startIndex));
                 return false;
             }
             const qint32 total = std::max<qint32>(totalNumRecords, 0);
@@ -142,8 +141,7 @@ bool SearchResultsForLocation::process(qint16 totalNumRecords, const StringArray
 void SearchResultsForLocation::getResultIndexes(qint16& startIndex, qint16& numRecords, bool rebuildEverything)
 {
     trap(context(), kModule, "getResultIndexes",
-         {{"startIndex", startIndex}, {"numRecords", numRecords}, {"rebuildEverything", rebuildEverything}}, this,
-         [&] {
+         {{"startIndex", startIndex}, {"numRecords", numRecords}, {"rebuildEverything", rebuildEverything}}, this, [&] {
              if (rebuildEverything) {
                  startIndex = 0;
                  numRecords = mRecords.hasStorage() ? locationCount(highestIndex() + 1) : qint16(0);
@@ -157,29 +155,29 @@ void SearchResultsForLocation::getResultIndexes(qint16& startIndex, qint16& numR
 void SearchResultsForLocation::FinishedSearching(bool rebuildEverything, IOwnDatabaseResults* myKwDbSearchResults,
                                                  IRecordParser* parser, StringArray& UICommands)
 {
-    trap(context(), kModule, "FinishedSearching", {{"rebuildEverything", rebuildEverything}, {"UICommands", UICommands}},
-         this, [&] {
-        qint16 startIndex = 0;
-        qint16 numRecords = 0;
-        getResultIndexes(startIndex, numRecords, rebuildEverything);
-        if (numRecords <= 0)
-            return;
-        StringArray commands(startIndex, qint32(startIndex) + numRecords - 1);
-        for (qint32 j = startIndex; j < qint32(startIndex) + numRecords; ++j) {
-            const QString record = liveRecord(j);
-            if (record.isEmpty())
-                continue;
-            qint16 index = -1;
-            QString votes;
-            if (partnerMergedVotes(myKwDbSearchResults, record, index, votes)) {
-                remove(qint16(j));
-                commands(j) = QString::number(index) + kCommandSeparator + votes;
-            } else {
-                commands(j) = parserOf(parser).getKeyValues(record);
-            }
-        }
-        UICommands = std::move(commands);
-    });
+    trap(context(), kModule, "FinishedSearching",
+         {{"rebuildEverything", rebuildEverything}, {"UICommands", UICommands}}, this, [&] {
+             qint16 startIndex = 0;
+             qint16 numRecords = 0;
+             getResultIndexes(startIndex, numRecords, rebuildEverything);
+             if (numRecords <= 0)
+                 return;
+             StringArray commands(startIndex, qint32(startIndex) + numRecords - 1);
+             for (qint32 j = startIndex; j < qint32(startIndex) + numRecords; ++j) {
+                 const QString record = liveRecord(j);
+                 if (record.isEmpty())
+                     continue;
+                 qint16 index = -1;
+                 QString votes;
+                 if (partnerMergedVotes(myKwDbSearchResults, record, index, votes)) {
+                     remove(qint16(j));
+                     commands(j) = QString::number(index) + kCommandSeparator + votes;
+                 } else {
+                     commands(j) = parserOf(parser).getKeyValues(record);
+                 }
+             }
+             UICommands = std::move(commands);
+         });
 }
 
 bool SearchResultsForLocation::partnerMergedVotes(IOwnDatabaseResults* myKwDbSearchResults, const QString& record,
@@ -235,38 +233,38 @@ void SearchResultsForLocation::remove(qint16 index)
 
 qint16 SearchResultsForLocation::AddSearchResults(IRecordParser* parser, const QString& newRecord, bool isKwDB)
 {
-    return trap(
-        context(), kModule, "AddSearchResults", {{"newRecord", newRecord}, {"isKwDB", isKwDB}}, this, [&]() -> qint16 {
-            if (!mRecords.hasStorage()) {
-                if (!isKwDB)
-                    return -1;
-                addLocalModification(1);
-                mRecords.reDim(0, 0);
-                mRecords(0) = newRecord;
-                return 0;
-            }
-            IRecordParser& p = parserOf(parser);
-            p.setComparator(newRecord);
-            kwstring::Main2& strings = kwstring::instanceFor(context());
-            const QString tag = kDeletedTag;
-            for (qint32 i = mRecords.lBound(); i <= highestIndex(); ++i) {
-                QString entry = mRecords(i);
-                if (strings.removeBefore(entry, tag).isEmpty())
-                    continue;
-                if (p.sameRecord(entry)) {
+    return trap(context(), kModule, "AddSearchResults", {{"newRecord", newRecord}, {"isKwDB", isKwDB}}, this,
+                [&]() -> qint16 {
+                    if (!mRecords.hasStorage()) {
+                        if (!isKwDB)
+                            return -1;
+                        addLocalModification(1);
+                        mRecords.reDim(0, 0);
+                        mRecords(0) = newRecord;
+                        return 0;
+                    }
+                    IRecordParser& p = parserOf(parser);
+                    p.setComparator(newRecord);
+                    kwstring::Main2& strings = kwstring::instanceFor(context());
+                    const QString tag = kDeletedTag;
+                    for (qint32 i = mRecords.lBound(); i <= highestIndex(); ++i) {
+                        QString entry = mRecords(i);
+                        if (strings.removeBefore(entry, tag).isEmpty())
+                            continue;
+                        if (p.sameRecord(entry)) {
+                            addLocalModification(1);
+                            mRecords(i) = isKwDB ? newRecord : entry;
+                            return qint16(i);
+                        }
+                    }
+                    if (!isKwDB)
+                        return -1;
+                    const qint16 appended = locationCount(highestIndex() + 1);
                     addLocalModification(1);
-                    mRecords(i) = isKwDB ? newRecord : entry;
-                    return qint16(i);
-                }
-            }
-            if (!isKwDB)
-                return -1;
-            const qint16 appended = locationCount(highestIndex() + 1);
-            addLocalModification(1);
-            mRecords.reDimPreserve(0, appended);
-            mRecords(appended) = newRecord;
-            return appended;
-        });
+                    mRecords.reDimPreserve(0, appended);
+                    mRecords(appended) = newRecord;
+                    return appended;
+                });
 }
 
 qint16 SearchResultsForLocation::RecordIndex(IRecordParser* parser)

@@ -34,8 +34,8 @@ TEST(IsbnTests, NormalFormCheckDigitAndVerdict)
         {"97803064061X", "97803064061X", 10, false},    // 12 places
         {"0306.06152", "0306.06152", 2, false},         // a period: no error either
         {"1,234,567X", "1,234,567X", 10, false},
-        {"0306\t406152", "0306\t406152", 2, false},     // a tab stays
-        {"03064061５2", "03064061５2", 2, false},        // a digit that is not ASCII
+        {"0306\t406152", "0306\t406152", 2, false},  // a tab stays
+        {"03064061５2", "03064061５2", 2, false},    // a digit that is not ASCII
         {"", "", -1, false},
         {"ISBN", "", -1, false},
     };

@@ -78,7 +78,9 @@ TEST(LocationResults, ChunkSequencesMoveTheCountersAsTheyArrive)
          {{30, 0, 5, 0, true}, {30, 5, 20, 5, true}, {30, 5, 20, 5, false}},
          {25, 100, 25, 25, 30, false, false, 30}},
         // A reply whose total grew: the array grows to hold the chunk.
-        {"a later chunk past the array", {{10, 0, 5, 0, true}, {50, 5, 20, 5, true}}, {25, 100, 25, 25, 50, false, false, 25}},
+        {"a later chunk past the array",
+         {{10, 0, 5, 0, true}, {50, 5, 20, 5, true}},
+         {25, 100, 25, 25, 50, false, false, 25}},
     };
     for (const Case& c : cases) {
         test::FakeErrorReport::Installation fake;
@@ -204,8 +206,7 @@ TEST(LocationResults, AddingBringsARemovedRecordBackOrAppendsOnTheOwnLocationOnl
         {"shared, removed match", false, back, 2, QStringLiteral("author2|title2|"), 30},
         {"shared, no removed match", false, QStringLiteral("author3|title3|"), -1, QString(), 29},
         // A live record is not compared: the own location appends a copy.
-        {"own, only a live match", true, QStringLiteral("author3|title3|"), 30, QStringLiteral("author3|title3|"),
-         30},
+        {"own, only a live match", true, QStringLiteral("author3|title3|"), 30, QStringLiteral("author3|title3|"), 30},
     };
     for (const Case& c : cases) {
         SearchResultsForLocation list;
@@ -285,7 +286,9 @@ TEST(LocationResults, ARebuildCoversEveryEntryOfTheArray)
          QStringLiteral("0..4 0=author0~~~title0~~~~~~~~~~~~ 2=author2~~~title2~~~~~~~~~~~~ "
                         "3=author3~~~title3~~~~~~~~~~~~ 4=author4~~~title4~~~~~~~~~~~~")},
         {"after an added record it covers one more",
-         [](SearchResultsForLocation& l, ScriptedParser& p) { l.AddSearchResults(&p, QStringLiteral("new|one|"), true); },
+         [](SearchResultsForLocation& l, ScriptedParser& p) {
+             l.AddSearchResults(&p, QStringLiteral("new|one|"), true);
+         },
          QStringLiteral("0..5 0=author0~~~title0~~~~~~~~~~~~ 1=author1~~~title1~~~~~~~~~~~~ "
                         "2=author2~~~title2~~~~~~~~~~~~ 3=author3~~~title3~~~~~~~~~~~~ "
                         "4=author4~~~title4~~~~~~~~~~~~ 5=new~~~one~~~~~~~~~~~~")},
@@ -322,7 +325,8 @@ TEST(LocationResults, ASharedHitTheOwnListHoldsBecomesAVoteCommand)
     ASSERT_TRUE(shared.process(30, hits({"Jones|Rivers|2", "SMITH|history|3", "Brown|Hills|"}), QString(), 0));
     StringArray commands;
     shared.FinishedSearching(false, &own, &parser, commands);
-    EXPECT_EQ(describe(commands), QStringLiteral("0..2 0=Jones~~~Rivers~~~~~~~~~~~~2 1=7~~~4 2=Brown~~~Hills~~~~~~~~~~~~"));
+    EXPECT_EQ(describe(commands),
+              QStringLiteral("0..2 0=Jones~~~Rivers~~~~~~~~~~~~2 1=7~~~4 2=Brown~~~Hills~~~~~~~~~~~~"));
     EXPECT_EQ(shared.records(1), QString());  // a tombstone here now
     EXPECT_EQ(shared.numDownloaded(), 4);
     EXPECT_EQ(own.list.records(7), QStringLiteral("Smith|History|4") + kMark);
@@ -371,9 +375,9 @@ TEST(LocationResults, ADumpListsTheNineFieldsInTheirOrder)
     for (const auto& v : fake->variables)
         if (v.name.startsWith(QLatin1Char('m')))
             names << v.name;
-    EXPECT_EQ(names, (QStringList{"mSearchError", "mTotalNumberOfRecords", "mNumRecordsDownloaded", "mIndex",
-                                  "mOldIndex", "mChunkSize", "mFirstSearchCompleted", "mRecords",
-                                  "mLocalModification"}));
+    EXPECT_EQ(names,
+              (QStringList{"mSearchError", "mTotalNumberOfRecords", "mNumRecordsDownloaded", "mIndex", "mOldIndex",
+                           "mChunkSize", "mFirstSearchCompleted", "mRecords", "mLocalModification"}));
 }
 
 }  // namespace

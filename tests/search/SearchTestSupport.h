@@ -67,7 +67,10 @@ public:
             return {};
         return QStringList{f.author, f.title, {}, {}, f.location, f.votes}.join(QStringLiteral("~~~"));
     }
-    qint16 getVote(const QString& record) override { return record.isEmpty() ? 0 : qint16(split(record).votes.toInt()); }
+    qint16 getVote(const QString& record) override
+    {
+        return record.isEmpty() ? 0 : qint16(split(record).votes.toInt());
+    }
     void setComparator(const QString& record) override { comparator = split(record); }
     void setAuthorTitleComparator(const QString& author, const QString& title) override
     {
