@@ -46,6 +46,8 @@ const std::vector<LayerRow>& layerTable()
         // It reads the glue's product information and implements its entry interface.
         {"references/", QStringList{"addin/"} + kBelowLibraries},
         {"typing/keyvant/", kBelowLibraries},
+        // The search library reaches the reference library through its interfaces.
+        {"search/", QStringList{"references/interfaces/"} + kBelowLibraries},
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},
@@ -146,6 +148,8 @@ TEST(Layers, AnIncludeAgainstTheArrowsIsReported)
         {"styles/turabian/X.cpp", "paper/builder/KwPPage.h", false},
         {"styles/interface/X.h", "paper/builder/KwPPage.h", false},
         {"errors/X.cpp", "paper/params/PaperParams.h", false},
+        {"search/pipeline/X.cpp", "references/controller/KwRefController.h", false},
+        {"search/pipeline/X.cpp", "references/interfaces/ISearchControllerProxy.h", true},
         {"platform/host/Ribbon.cpp", "platform/graphics/Picture.h", true},
         {"services/http/Main2.cpp", "services/string/KwString.h", true},
         {"paper/forms/X.cpp", "styles/interface/Encodings.h", true},
