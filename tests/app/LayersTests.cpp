@@ -43,8 +43,12 @@ const std::vector<LayerRow>& layerTable()
         // through the style interface.
         {"styles/", QStringList{"styles/interface/", "references/interfaces/"} + kBelowLibraries},
         // The reference library; other libraries call it through references/interfaces/.
-        // It reads the glue's product information and implements its entry interface.
-        {"references/", QStringList{"addin/"} + kBelowLibraries},
+        // It reads the glue's product information and implements its entry interface,
+        // and its database adapter holds the local database.
+        {"references/", QStringList{"addin/", "references/database/"} + kBelowLibraries},
+        // The local database, also linked into the synchroniser program, which has
+        // no reference library and no document window: so not the Word helpers.
+        {"references/database/", {"references/interfaces/", "services/", "common/", "platform/"}},
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},
@@ -54,10 +58,13 @@ const std::vector<LayerRow>& layerTable()
 }
 
 // The library a file belongs to: its first two folders for the groups of
-// libraries, its first folder otherwise.
+// libraries, references/database/ on its own, its first folder otherwise.
 QString libraryOf(const QString& path)
 {
     static const QStringList grouped{"platform", "common", "services", "helpers", "paper", "styles"};
+    static const QString database = QStringLiteral("references/database/");
+    if (path.startsWith(database))
+        return database;
     const QStringList parts = path.split(QLatin1Char('/'));
     if (parts.size() > 2 && grouped.contains(parts.at(0)))
         return parts.at(0) + QLatin1Char('/') + parts.at(1) + QLatin1Char('/');
@@ -145,6 +152,7 @@ TEST(Layers, AnIncludeAgainstTheArrowsIsReported)
         {"styles/turabian/X.cpp", "paper/builder/KwPPage.h", false},
         {"styles/interface/X.h", "paper/builder/KwPPage.h", false},
         {"errors/X.cpp", "paper/params/PaperParams.h", false},
+        {"references/database/X.cpp", "references/Library.h", false},
         {"platform/host/Ribbon.cpp", "platform/graphics/Picture.h", true},
         {"services/http/Main2.cpp", "services/string/KwString.h", true},
         {"paper/forms/X.cpp", "styles/interface/Encodings.h", true},
