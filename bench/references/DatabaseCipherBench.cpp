@@ -15,7 +15,7 @@
 #include <random>
 
 using quillo::LibraryContext;
-using quillo::database::CRijndael;
+using quillo::reference::CRijndael;
 
 namespace {
 

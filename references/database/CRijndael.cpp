@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-namespace quillo::database {
+namespace quillo::reference {
 
 namespace {
 
@@ -331,4 +331,4 @@ void CRijndael::dumpModuleVariables(DumpVariables& d) const
     d("m_Nk", m_Nk)("m_Nb", m_Nb)("m_Nr", m_Nr);
 }
 
-}  // namespace quillo::database
+}  // namespace quillo::reference

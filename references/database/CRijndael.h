@@ -45,7 +45,7 @@
 #include <array>
 #include <cstdint>
 
-namespace quillo::database {
+namespace quillo::reference {
 
 class CRijndael : public ModuleVariables {
 public:
@@ -142,4 +142,4 @@ private:
     std::array<Word, 120> m_rkey{};
 };
 
-}  // namespace quillo::database
+}  // namespace quillo::reference

@@ -13,7 +13,7 @@
 #include <random>
 
 using namespace quillo;
-using quillo::database::CRijndael;
+using quillo::reference::CRijndael;
 
 namespace {
 

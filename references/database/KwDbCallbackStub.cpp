@@ -1,9 +1,7 @@
 // Each member raises its event on the listener with the caller's own
 // arguments; a member with a result starts it empty and returns what the
 // listener left.
-#include "references/shareddb/KwDbCallbackStub.h"
-
-#include "references/Library.h"
+#include "references/database/KwDbCallbackStub.h"
 
 namespace quillo::reference {
 
@@ -13,9 +11,11 @@ const Module kStubModule("KwDbCallbackStub");
 
 }  // namespace
 
+KwDbCallbackStub::KwDbCallbackStub(LibraryContext& ctx) : ctx_(ctx) {}
+
 void KwDbCallbackStub::PostComplete(QString& str)
 {
-    trap(context(), kStubModule, "PostComplete", {{"str", str}}, this, [&] {
+    trap(ctx_, kStubModule, "PostComplete", {{"str", str}}, this, [&] {
         if (mListener)
             mListener->PostComplete(str);
     });
@@ -23,7 +23,7 @@ void KwDbCallbackStub::PostComplete(QString& str)
 
 void KwDbCallbackStub::search(const QString& searchTerm, StringArray& records)
 {
-    trap(context(), kStubModule, "search", {{"searchTerm", searchTerm}}, this, [&] {
+    trap(ctx_, kStubModule, "search", {{"searchTerm", searchTerm}}, this, [&] {
         QString term = searchTerm;  // the listener gets a copy
         if (mListener)
             mListener->search(term, records);
@@ -32,7 +32,7 @@ void KwDbCallbackStub::search(const QString& searchTerm, StringArray& records)
 
 void KwDbCallbackStub::getValuesForPayload(QString& referenceType, qint16& Votes, QString& payload, StringArray& values)
 {
-    trap(context(), kStubModule, "getValuesForPayload",
+    trap(ctx_, kStubModule, "getValuesForPayload",
          {{"referenceType", referenceType}, {"Votes", Votes}, {"payload", payload}}, this, [&] {
              if (mListener)
                  mListener->getValuesForPayload(referenceType, Votes, payload, values);
@@ -41,7 +41,7 @@ void KwDbCallbackStub::getValuesForPayload(QString& referenceType, qint16& Votes
 
 void KwDbCallbackStub::UpdateLocation(QString& referenceType, QString& payload, QString& location)
 {
-    trap(context(), kStubModule, "UpdateLocation",
+    trap(ctx_, kStubModule, "UpdateLocation",
          {{"referenceType", referenceType}, {"payload", payload}, {"location", location}}, this, [&] {
              if (mListener)
                  mListener->UpdateLocation(referenceType, payload, location);
@@ -51,7 +51,7 @@ void KwDbCallbackStub::UpdateLocation(QString& referenceType, QString& payload, 
 QString KwDbCallbackStub::parseKeywords(QString& str)
 {
     QString retValue;
-    trap(context(), kStubModule, "parseKeywords", {{"str", str}}, this, [&] {
+    trap(ctx_, kStubModule, "parseKeywords", {{"str", str}}, this, [&] {
         if (mListener)
             mListener->parseKeywords(str, retValue);
     });
@@ -61,7 +61,7 @@ QString KwDbCallbackStub::parseKeywords(QString& str)
 QString KwDbCallbackStub::getInternalKeyForPayload(QString& referenceType, QString& payload)
 {
     QString retValue;
-    trap(context(), kStubModule, "getInternalKeyForPayload", {{"referenceType", referenceType}, {"payload", payload}},
+    trap(ctx_, kStubModule, "getInternalKeyForPayload", {{"referenceType", referenceType}, {"payload", payload}},
          this, [&] {
              if (mListener)
                  mListener->getInternalKeyForPayload(referenceType, payload, retValue);
@@ -72,7 +72,7 @@ QString KwDbCallbackStub::getInternalKeyForPayload(QString& referenceType, QStri
 void KwDbCallbackStub::addToModel(QString& internalKey, QString& kwdbKey, QString& keywords, QString& referenceType,
                                   QString& payload)
 {
-    trap(context(), kStubModule, "addToModel",
+    trap(ctx_, kStubModule, "addToModel",
          {{"internalKey", internalKey},
           {"kwdbKey", kwdbKey},
           {"keywords", keywords},
@@ -86,7 +86,7 @@ void KwDbCallbackStub::addToModel(QString& internalKey, QString& kwdbKey, QStrin
 
 void KwDbCallbackStub::RevizeRodeziroPostComplete(QString& message)
 {
-    trap(context(), kStubModule, "RevizeRodeziroPostComplete", {{"message", message}}, this, [&] {
+    trap(ctx_, kStubModule, "RevizeRodeziroPostComplete", {{"message", message}}, this, [&] {
         if (mListener)
             mListener->RevizeRodeziroPostComplete(message);
     });
@@ -94,7 +94,7 @@ void KwDbCallbackStub::RevizeRodeziroPostComplete(QString& message)
 
 void KwDbCallbackStub::updateSearchIndex(QString& kwdbKey, QString& newKeywords, QString& oldKeywords)
 {
-    trap(context(), kStubModule, "updateSearchIndex",
+    trap(ctx_, kStubModule, "updateSearchIndex",
          {{"kwdbKey", kwdbKey}, {"newKeywords", newKeywords}, {"oldKeywords", oldKeywords}}, this, [&] {
              if (mListener)
                  mListener->updateSearchIndex(kwdbKey, newKeywords, oldKeywords);
@@ -104,7 +104,7 @@ void KwDbCallbackStub::updateSearchIndex(QString& kwdbKey, QString& newKeywords,
 bool KwDbCallbackStub::needToDeferUpdate(QString& referenceType)
 {
     bool retValue = false;
-    trap(context(), kStubModule, "needToDeferUpdate", {{"referenceType", referenceType}}, this, [&] {
+    trap(ctx_, kStubModule, "needToDeferUpdate", {{"referenceType", referenceType}}, this, [&] {
         if (mListener)
             mListener->needToDeferUpdate(referenceType, retValue);
     });
@@ -114,7 +114,7 @@ bool KwDbCallbackStub::needToDeferUpdate(QString& referenceType)
 bool KwDbCallbackStub::hasPayload(QString& key)
 {
     bool retValue = false;
-    trap(context(), kStubModule, "hasPayload", {{"key", key}}, this, [&] {
+    trap(ctx_, kStubModule, "hasPayload", {{"key", key}}, this, [&] {
         if (mListener)
             mListener->hasPayload(key, retValue);
     });
@@ -123,7 +123,7 @@ bool KwDbCallbackStub::hasPayload(QString& key)
 
 void KwDbCallbackStub::deleteEntry(QString& key, QString& keywords, QString& payload)
 {
-    trap(context(), kStubModule, "deleteEntry", {{"key", key}, {"keywords", keywords}, {"payload", payload}}, this,
+    trap(ctx_, kStubModule, "deleteEntry", {{"key", key}, {"keywords", keywords}, {"payload", payload}}, this,
          [&] {
              if (mListener)
                  mListener->deleteEntry(key, keywords, payload);
@@ -132,7 +132,7 @@ void KwDbCallbackStub::deleteEntry(QString& key, QString& keywords, QString& pay
 
 void KwDbCallbackStub::updateEntry(QString& key, QString& newKeywords, QString& payload)
 {
-    trap(context(), kStubModule, "updateEntry", {{"key", key}, {"newKeywords", newKeywords}, {"payload", payload}},
+    trap(ctx_, kStubModule, "updateEntry", {{"key", key}, {"newKeywords", newKeywords}, {"payload", payload}},
          this, [&] {
              if (mListener)
                  mListener->updateEntry(key, newKeywords, payload);
@@ -141,7 +141,7 @@ void KwDbCallbackStub::updateEntry(QString& key, QString& newKeywords, QString& 
 
 void KwDbCallbackStub::endPostCompleteProcessing(qint16& numRecords)
 {
-    trap(context(), kStubModule, "endPostCompleteProcessing", {{"numRecords", numRecords}}, this, [&] {
+    trap(ctx_, kStubModule, "endPostCompleteProcessing", {{"numRecords", numRecords}}, this, [&] {
         if (mListener)
             mListener->endPostCompleteProcessing(numRecords);
     });
@@ -150,7 +150,7 @@ void KwDbCallbackStub::endPostCompleteProcessing(qint16& numRecords)
 QString KwDbCallbackStub::httpPrefix()
 {
     QString retValue;
-    trap(context(), kStubModule, "httpPrefix[Get]", {}, this, [&] {
+    trap(ctx_, kStubModule, "httpPrefix[Get]", {}, this, [&] {
         if (mListener)
             mListener->getHttpPrefix(retValue);
     });

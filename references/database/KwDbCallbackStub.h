@@ -5,14 +5,18 @@
 // stub's listener with the caller's own arguments (passed by reference), so
 // a listener that assigns to an argument assigns to the caller's variable.
 // A member with a result returns what the listener left in `retValue`, and
-// the empty value of its type when no listener is connected.
+// the empty value of its type when no listener is connected. Every member
+// runs in the error-trapping frame of the context it is created with, the
+// holder's (the reference library's, or the synchroniser program's).
 //
-//     auto stub = std::make_shared<KwDbCallbackStub>();
+//     auto stub = std::make_shared<KwDbCallbackStub>(context());
 //     stub->connect(&adapter);                      // the adapter answers
 //     bool defer = stub->needToDeferUpdate(kind);   // false without listener
 #include "common/errortrap/rirProtector.h"
+#include "platform/automation/LibraryContext.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
+#include "references/interfaces/IKwDbCallbackStub.h"
 
 #include <QString>
 
@@ -48,19 +52,21 @@ public:
     virtual void parseKeywords(QString& /*str*/, QString& /*retValue*/) {}
 };
 
-class KwDbCallbackStub : public Object, public ModuleVariables {
+class KwDbCallbackStub : public Object, public IKwDbCallbackStub, public ModuleVariables {
 public:
+    explicit KwDbCallbackStub(LibraryContext& ctx);
+
     // Connects the one listener (null disconnects). The listener must
     // disconnect before it goes away.
     void connect(IKwDbCallbackEvents* listener) { mListener = listener; }
     IKwDbCallbackEvents* listener() const { return mListener; }
 
     // Published to the HTTP client and the search library.
-    void PostComplete(QString& str);
-    void search(const QString& searchTerm, StringArray& records);
-    void getValuesForPayload(QString& referenceType, qint16& Votes, QString& payload, StringArray& values);
-    void UpdateLocation(QString& referenceType, QString& payload, QString& location);
-    QString parseKeywords(QString& str);
+    void PostComplete(QString& str) override;
+    void search(const QString& searchTerm, StringArray& records) override;
+    void getValuesForPayload(QString& referenceType, qint16& Votes, QString& payload, StringArray& values) override;
+    void UpdateLocation(QString& referenceType, QString& payload, QString& location) override;
+    QString parseKeywords(QString& str) override;
 
     // Internal to the library and the database worker.
     QString getInternalKeyForPayload(QString& referenceType, QString& payload);
@@ -79,6 +85,7 @@ public:
     void dumpModuleVariables(DumpVariables&) const override {}
 
 private:
+    LibraryContext& ctx_;
     IKwDbCallbackEvents* mListener = nullptr;
 };
 
