@@ -1,0 +1,25 @@
+#include "references/database/DatabaseSettings.h"
+
+#include "common/runtime/RegistryFunctions.h"
+
+#include <QMessageBox>
+
+namespace quillo::reference {
+
+QString databasePassPhrase(LibraryContext& ctx)
+{
+    const QString setting = ReadRegistryString(ctx, HKEY_LOCAL_MACHINE, QStringLiteral("Software\\QuilloPaper"),
+                                               QStringLiteral("DatabasePassPhrase"));
+    return setting.isEmpty() ? QString::fromLatin1(kDefaultDatabasePassPhrase) : setting;
+}
+
+void showDatabaseMessage(LibraryContext& ctx, const QString& text)
+{
+    if (const auto& box = ctx.state<DatabaseMessages>().messageBox) {
+        box(text);
+        return;
+    }
+    QMessageBox::information(nullptr, ctx.name(), text, QMessageBox::Ok);
+}
+
+}  // namespace quillo::reference
