@@ -27,6 +27,17 @@ inline constexpr const char* kDatabaseProductFolder = "QuilloPaper/";
 
 QString databasePassPhrase(LibraryContext& ctx);
 
+// The lock file beside the database ("database.qdb.lock") is taken for each
+// load and each write; the synchroniser program holds it for its whole run,
+// which lasts at most one post (the HTTP client's time limit) and a margin.
+// A load that cannot get it in that time reads the file anyway (a write
+// replaces the file by a rename, so no half file is ever seen); a write that
+// cannot get it leaves the store dirty for the next write.
+struct DatabaseLockConfig {
+    qint32 waitMs = 0;  // 0: the HTTP client's time limit and ten seconds
+};
+qint32 databaseLockWaitMs(LibraryContext& ctx);
+
 // How the database shows a message (a modal box with OK unless replaced, e.g.
 // by tests), kept in the holder's context.
 struct DatabaseMessages {

@@ -2,11 +2,13 @@
 
 #include "common/runtime/CommonLogger.h"
 #include "common/runtime/GetSpecialFolder.h"
+#include "common/runtime/MessageLoop.h"
 #include "platform/automation/Error.h"
 #include "references/database/DatabaseSettings.h"
 #include "services/http/IHttp.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -156,6 +158,9 @@ QString SerializerKwDb::openDatabase()
         QFile file(mFilePath);
         if (!file.exists())
             return;
+        const auto lock = lockDatabase();
+        if (!lock)
+            Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: the file is locked, read anyway"));
         if (!file.open(QIODevice::ReadOnly))
             throw Error(75, QStringLiteral("Path/File access error"), kStoreModule.name());
         const QByteArray bytes = file.readAll();
@@ -213,9 +218,30 @@ void SerializerKwDb::writeToPermanentStorage()
             return;
         }
         const QByteArray bytes = mEncrypter.EncryptData(toUtf16le(elements.join(kRecordSeparator)));
+        const auto lock = lockDatabase();
+        if (!lock) {
+            Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file is locked, left for later"));
+            return;
+        }
         if (writeFile(bytes))
             mIsDirty = false;
     });
+}
+
+std::unique_ptr<QLockFile> SerializerKwDb::lockDatabase()
+{
+    auto lock = std::make_unique<QLockFile>(mFilePath + QStringLiteral(".lock"));
+    // A holder that died leaves a lock that is taken over; a live one may
+    // hold it as long as its post lasts.
+    lock->setStaleLockTime(0);
+    const QDeadlineTimer deadline(databaseLockWaitMs(ctx_));
+    constexpr qint32 kPollMs = 50;
+    while (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::PermissionError || deadline.hasExpired())
+            return nullptr;
+        Wait(ctx_, kPollMs);
+    }
+    return lock;
 }
 
 // Writes a temporary file beside the database and renames it over the old
@@ -319,7 +345,11 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
             if (forceDirty)
                 words[5] = QStringLiteral("1");
             qint32 sortValue = 0;
+            bool numericKey = false;
+            words.at(0).trimmed().toInt(&numericKey, 10);
             const QString value = buildSyncValue(words, sortValue);
+            if (!numericKey)
+                Log(ctx_, QStringLiteral("SerializerKwDb parseDatabase: key \"%1\" is no number, not sent").arg(words.at(0)));
             if (!value.isEmpty()) {
                 values.append(value);
                 sortValues.append(sortValue);

@@ -32,6 +32,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QLockFile>
+
 #include <array>
 #include <memory>
 
@@ -87,6 +89,9 @@ private:
     // The store's own stub: the service's reply to a request.
     void PostComplete(QString& str) override;
     bool writeFile(const QByteArray& bytes);
+    // The lock of the database file, taken; null when another process held
+    // it for the whole wait.
+    std::unique_ptr<QLockFile> lockDatabase();
     void putUnreadableAside(const QString& path);
     QString databaseFolderPath();
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,14 @@ TEST_F(StoreTest, WithoutAStubOldRecordsAreSkippedAndDeletionsStillSent)
     EXPECT_EQ(records(*store), QStringList{QStringLiteral("7^^^^^^4^^^P7^^^kw^^^1^^^")});
     EXPECT_EQ(store->lastSyncValues(), QStringList{QStringLiteral("7^^^-1^^^4")});
     EXPECT_EQ(store->ownStub(), nullptr);
+
+    // With the adapter's stub the store makes its own, for the service's
+    // replies, and listens to that one alone.
+    auto withStub = loaded(true);
+    ASSERT_NE(withStub->ownStub(), nullptr);
+    EXPECT_NE(withStub->ownStub(), adapterStub);
+    EXPECT_EQ(withStub->ownStub()->listener(), withStub.get());
+    EXPECT_EQ(adapterStub->listener(), &adapter);
 }
 
 TEST_F(StoreTest, ForceDirtySendsEveryRecordAsChangedButKeepsTheirFlags)
@@ -239,6 +248,28 @@ TEST_F(StoreTest, NoWriteBeforeALoad)
     store.writeToPermanentStorage();
     EXPECT_TRUE(store.isDirty());
     EXPECT_EQ(readFile(file()), before);
+}
+
+TEST_F(StoreTest, AHeldLockDelaysTheWriteButNotTheLoad)
+{
+    writeRaw(encipher(QStringLiteral("ver 1~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5")));
+    const QByteArray before = readFile(file());
+    ctx.state<reference::DatabaseLockConfig>().waitMs = 200;
+    QLockFile synchroniser(file() + QStringLiteral(".lock"));
+    ASSERT_TRUE(synchroniser.tryLock(0));
+
+    auto store = loaded();
+    EXPECT_EQ(store->values()->Count(), 1);  // read anyway
+    store->values()->Add(QStringLiteral("6"), QStringLiteral("6^^^1^^^0^^^P^^^k^^^1^^^i"));
+    store->setDirty(true);
+    store->writeToPermanentStorage();
+    EXPECT_TRUE(store->isDirty());
+    EXPECT_EQ(readFile(file()), before);
+
+    synchroniser.unlock();
+    store->writeToPermanentStorage();
+    EXPECT_FALSE(store->isDirty());
+    EXPECT_EQ(decipherFile(), QStringLiteral("ver 1~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5~~~6^^^1^^^0^^^P^^^k^^^1^^^i"));
 }
 
 TEST_F(StoreTest, AFailedReplaceKeepsTheOldFileAndTheStoreDirty)
