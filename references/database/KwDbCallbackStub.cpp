@@ -3,6 +3,11 @@
 // listener left.
 #include "references/database/KwDbCallbackStub.h"
 
+#include <QMetaObject>
+#include <QThread>
+
+#include <chrono>
+
 namespace quillo::reference {
 
 namespace {
@@ -11,7 +16,7 @@ const Module kStubModule("KwDbCallbackStub");
 
 }  // namespace
 
-KwDbCallbackStub::KwDbCallbackStub(LibraryContext& ctx) : ctx_(ctx) {}
+KwDbCallbackStub::KwDbCallbackStub(LibraryContext& ctx) : ctx_(ctx), home_(std::make_unique<QObject>()) {}
 
 void KwDbCallbackStub::PostComplete(QString& str)
 {
@@ -23,11 +28,55 @@ void KwDbCallbackStub::PostComplete(QString& str)
 
 void KwDbCallbackStub::search(const QString& searchTerm, StringArray& records)
 {
+    if (QThread::currentThread() != home_->thread()) {
+        searchFromAnotherThread(searchTerm, records);
+        return;
+    }
     trap(ctx_, kStubModule, "search", {{"searchTerm", searchTerm}}, this, [&] {
         QString term = searchTerm;  // the listener gets a copy
         if (mListener)
             mListener->search(term, records);
     });
+}
+
+// The search of the user's own database comes from a worker thread; the
+// listener and its keyword index belong to the thread that made the stub. The
+// call is queued there (nested loops of that thread serve it too) and this
+// thread waits for its records; when that thread does not run it in time
+// (it is quitting), the records come back as they went. A stub that goes away
+// takes its queued calls with it.
+void KwDbCallbackStub::searchFromAnotherThread(const QString& searchTerm, StringArray& records)
+{
+    auto call = std::make_shared<CrossThreadSearch>();
+    call->records = records;
+    QMetaObject::invokeMethod(
+        home_.get(),
+        [this, call, searchTerm] {
+            StringArray found;
+            {
+                std::lock_guard lock(call->mutex);
+                if (call->state != CrossThreadSearch::Waiting)
+                    return;
+                found = call->records;
+            }
+            search(searchTerm, found);
+            std::lock_guard lock(call->mutex);
+            if (call->state == CrossThreadSearch::Waiting) {
+                call->records = found;
+                call->state = CrossThreadSearch::Done;
+            }
+            call->changed.notify_all();
+        },
+        Qt::QueuedConnection);
+    {
+        std::unique_lock lock(call->mutex);
+        call->changed.wait_for(lock, std::chrono::milliseconds(crossThreadWaitMs_),
+                               [&] { return call->state != CrossThreadSearch::Waiting; });
+        if (call->state == CrossThreadSearch::Done)
+            records = call->records;
+        else
+            call->state = CrossThreadSearch::Abandoned;  // a late run changes nothing
+    }
 }
 
 void KwDbCallbackStub::getValuesForPayload(QString& referenceType, qint16& Votes, QString& payload, StringArray& values)

@@ -18,9 +18,12 @@
 #include "platform/automation/Variant.h"
 #include "references/interfaces/IKwDbCallbackStub.h"
 
+#include <QObject>
 #include <QString>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace quillo::reference {
 
@@ -54,7 +57,11 @@ public:
 
 class KwDbCallbackStub : public Object, public IKwDbCallbackStub, public ModuleVariables {
 public:
+    // The stub belongs to the calling thread: `search` from another thread
+    // is carried to it.
     explicit KwDbCallbackStub(LibraryContext& ctx);
+    KwDbCallbackStub(const KwDbCallbackStub&) = delete;
+    KwDbCallbackStub& operator=(const KwDbCallbackStub&) = delete;
 
     // Connects the one listener (null disconnects). The listener must
     // disconnect before it goes away.
@@ -84,9 +91,26 @@ public:
     // The stub keeps no values: the dump writes its heading alone.
     void dumpModuleVariables(DumpVariables&) const override {}
 
+    // How long a `search` from another thread waits for the owning thread.
+    void setCrossThreadWaitMs(qint32 ms) { crossThreadWaitMs_ = ms; }
+
 private:
+    struct CrossThreadSearch {
+        enum State { Waiting, Done, Abandoned };
+        std::mutex mutex;
+        std::condition_variable changed;
+        State state = Waiting;
+        StringArray records;
+    };
+    void searchFromAnotherThread(const QString& searchTerm, StringArray& records);
+
     LibraryContext& ctx_;
     IKwDbCallbackEvents* mListener = nullptr;
+    // Lives on the creating thread: queued calls for it run there.
+    std::unique_ptr<QObject> home_;
+    static constexpr qint32 kDefaultCrossThreadWaitMs = 10000;
+    qint32 crossThreadWaitMs_ = kDefaultCrossThreadWaitMs;
+
 };
 
 using KwDbCallbackStubPtr = std::shared_ptr<KwDbCallbackStub>;

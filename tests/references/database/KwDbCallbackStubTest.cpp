@@ -3,6 +3,10 @@
 #include "common/errortrap/rirProtector.h"
 #include "tests/support/FakeErrorReport.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 namespace quillo::test {
@@ -97,6 +101,62 @@ TEST_F(KwDbCallbackStubTest, AFailureIsReportedInTheHoldersFrameAndTheResultIsKe
     EXPECT_EQ(fake->questions[0].source, QStringLiteral("KwDbCallbackStub"));
     EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("httpPrefix[Get]"));
     stub.connect(nullptr);
+}
+
+// A search from a worker thread while the owner thread runs a nested loop:
+// the listener runs on the owner thread and the worker gets its records.
+TEST_F(KwDbCallbackStubTest, ASearchFromAnotherThreadRunsOnTheOwnersThread)
+{
+    struct Listener : reference::IKwDbCallbackEvents {
+        QThread* ranOn = nullptr;
+        void search(QString& term, StringArray& records) override
+        {
+            ranOn = QThread::currentThread();
+            records = StringArray::fromList({term + QStringLiteral(" found")});
+        }
+    } listener;
+    auto stub = std::make_shared<reference::KwDbCallbackStub>(ctx);
+    stub->connect(&listener);
+
+    StringArray records = StringArray::fromList({QStringLiteral("before")});
+    QEventLoop loop;
+    std::unique_ptr<QThread> worker(QThread::create([&] { stub->search(QStringLiteral("poetry"), records); }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    EXPECT_EQ(listener.ranOn, QThread::currentThread());
+    EXPECT_EQ(records.values(), QStringList{QStringLiteral("poetry found")});
+
+    // The owner's listener gone: nothing answers, the records come back as they went.
+    stub->connect(nullptr);
+    records = StringArray::fromList({QStringLiteral("kept")});
+    std::unique_ptr<QThread> again(QThread::create([&] { stub->search(QStringLiteral("poetry"), records); }));
+    QObject::connect(again.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    again->start();
+    loop.exec();
+    again->wait();
+    EXPECT_EQ(records.values(), QStringList{QStringLiteral("kept")});
+}
+
+TEST_F(KwDbCallbackStubTest, ASearchTheOwnerThreadNeverRunsComesBackUnchanged)
+{
+    auto stub = std::make_shared<reference::KwDbCallbackStub>(ctx);
+    struct Listener : reference::IKwDbCallbackEvents {
+        void search(QString&, StringArray& records) override { records = StringArray::fromList({QStringLiteral("late")}); }
+    } listener;
+    stub->connect(&listener);
+    stub->setCrossThreadWaitMs(100);
+    StringArray records = StringArray::fromList({QStringLiteral("kept")});
+    // The owner thread blocks in wait() and runs no events meanwhile.
+    std::unique_ptr<QThread> worker(QThread::create([&] { stub->search(QStringLiteral("x"), records); }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(5000));
+    EXPECT_EQ(records.values(), QStringList{QStringLiteral("kept")});
+    // The late run, once events are served, changes nothing either.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(records.values(), QStringList{QStringLiteral("kept")});
+    stub->connect(nullptr);
 }
 
 }  // namespace
