@@ -385,6 +385,30 @@ TEST_F(StoreTest, ThePassPhraseIsAMachineSetting)
     EXPECT_EQ(readFile(file() + QStringLiteral(".unreadable")), before);
 }
 
+TEST_F(StoreTest, AFileThatCannotBeReadIsReportedWithTheStoresMembersInOrder)
+{
+    QDir().mkpath(file());  // a folder where the file should be
+    fake->answers = {rirDoDumpVariable, rirIgnoreLine};
+    auto store = loaded();
+    ASSERT_GE(fake->questions.size(), 1);
+    EXPECT_EQ(fake->questions[0].number, 75);
+    EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("openDatabase"));
+
+    const qsizetype from = fake->dumpLines.indexOf(rirModuleBanner());
+    const qsizetype to = fake->dumpLines.indexOf(rirGlobalBanner());
+    ASSERT_GE(from, 0);
+    ASSERT_GT(to, from);
+    QStringList names;
+    for (const QString& line : fake->dumpLines.mid(from + 1, to - from - 1))
+        names << line.section(QLatin1Char('|'), 0, 0).remove(QStringLiteral("object "));
+    // Values first, then objects, each in declaration order; the cipher's sizes only.
+    EXPECT_EQ(names, (QStringList{"mFilePath", "mDeferredUpdates", "mHttpPrefix", "mIsDirty", "mState", "mPayload(0)",
+                                  "mPayload(1)", "mPayload(2)", "mPayload(3)", "mEncrypter.m_Nk", "mEncrypter.m_Nb",
+                                  "mEncrypter.m_Nr", "mValues", "mCallbackToSerializerRevizeRodeziro",
+                                  "mCallbackToMe", "mHttp"}));
+    EXPECT_EQ(store->values()->Count(), 0);
+}
+
 TEST_F(StoreTest, RecordTests)
 {
     EXPECT_EQ(SerializerKwDb::replaceEpoch(QString(), QStringLiteral("4")), QString());
