@@ -326,9 +326,6 @@ QByteArray CRijndael::DecryptData(const QByteArray& bytIn)
 
 // The sizes only: the tables are of no use in a report, and the round keys
 // begin with the key itself.
-void CRijndael::dumpModuleVariables(DumpVariables& d) const
-{
-    d("m_Nk", m_Nk)("m_Nb", m_Nb)("m_Nr", m_Nr);
-}
+void CRijndael::dumpModuleVariables(DumpVariables& d) const { d("m_Nk", m_Nk)("m_Nb", m_Nb)("m_Nr", m_Nr); }
 
 }  // namespace quillo::reference

@@ -118,8 +118,7 @@ private:
     quint8 ByteSub(quint8 x) const;
 
     // The round loop of both directions, on a buffer known to hold a block.
-    void cipherBlock(quint8* buff, const Word* keys, const Word* table, const quint8* sbox,
-                     const quint8* shifts) const;
+    void cipherBlock(quint8* buff, const Word* keys, const Word* table, const quint8* sbox, const quint8* shifts) const;
     void checkBlock(const QByteArray& buff) const;
     void checkKeyedForData() const;
 

@@ -110,8 +110,8 @@ QString KwDbCallbackStub::parseKeywords(QString& str)
 QString KwDbCallbackStub::getInternalKeyForPayload(QString& referenceType, QString& payload)
 {
     QString retValue;
-    trap(ctx_, kStubModule, "getInternalKeyForPayload", {{"referenceType", referenceType}, {"payload", payload}},
-         this, [&] {
+    trap(ctx_, kStubModule, "getInternalKeyForPayload", {{"referenceType", referenceType}, {"payload", payload}}, this,
+         [&] {
              if (mListener)
                  mListener->getInternalKeyForPayload(referenceType, payload, retValue);
          });
@@ -172,17 +172,16 @@ bool KwDbCallbackStub::hasPayload(QString& key)
 
 void KwDbCallbackStub::deleteEntry(QString& key, QString& keywords, QString& payload)
 {
-    trap(ctx_, kStubModule, "deleteEntry", {{"key", key}, {"keywords", keywords}, {"payload", payload}}, this,
-         [&] {
-             if (mListener)
-                 mListener->deleteEntry(key, keywords, payload);
-         });
+    trap(ctx_, kStubModule, "deleteEntry", {{"key", key}, {"keywords", keywords}, {"payload", payload}}, this, [&] {
+        if (mListener)
+            mListener->deleteEntry(key, keywords, payload);
+    });
 }
 
 void KwDbCallbackStub::updateEntry(QString& key, QString& newKeywords, QString& payload)
 {
-    trap(ctx_, kStubModule, "updateEntry", {{"key", key}, {"newKeywords", newKeywords}, {"payload", payload}},
-         this, [&] {
+    trap(ctx_, kStubModule, "updateEntry", {{"key", key}, {"newKeywords", newKeywords}, {"payload", payload}}, this,
+         [&] {
              if (mListener)
                  mListener->updateEntry(key, newKeywords, payload);
          });

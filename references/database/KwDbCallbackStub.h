@@ -110,7 +110,6 @@ private:
     std::unique_ptr<QObject> home_;
     static constexpr qint32 kDefaultCrossThreadWaitMs = 10000;
     qint32 crossThreadWaitMs_ = kDefaultCrossThreadWaitMs;
-
 };
 
 using KwDbCallbackStubPtr = std::shared_ptr<KwDbCallbackStub>;

@@ -87,8 +87,8 @@ SerializerKwDb::~SerializerKwDb()
     f.run([&] { writeToPermanentStorage(); });
 }
 
-void SerializerKwDb::Initialize(const QString& httpPrefix, const KwDbCallbackStubPtr& callbacktoSerializerRevizeRodeziro,
-                                const ObjectPtr& http)
+void SerializerKwDb::Initialize(const QString& httpPrefix,
+                                const KwDbCallbackStubPtr& callbacktoSerializerRevizeRodeziro, const ObjectPtr& http)
 {
     trap(ctx_, kStoreModule, "Initialize", {{"httpPrefix", httpPrefix}}, this, [&] {
         Log(ctx_, QStringLiteral("SerializerKwDb Initialize"));
@@ -110,8 +110,8 @@ void SerializerKwDb::Initialize(const QString& httpPrefix, const KwDbCallbackStu
 
 void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
 {
-    Frame f(ctx_, kStoreModule, "LoadDatabase", {{"forceSynchronization", forceSynchronization}, {"forceDirty", forceDirty}},
-            this);
+    Frame f(ctx_, kStoreModule, "LoadDatabase",
+            {{"forceSynchronization", forceSynchronization}, {"forceDirty", forceDirty}}, this);
     QString str;
     QStringList syncValues;
     f.run([&] { str = openDatabase(); }) && f.run([&] { parseDatabase(str, syncValues, forceDirty); }) &&
@@ -202,7 +202,12 @@ void SerializerKwDb::writeToPermanentStorage()
             return;
         }
         if (!mValues || mValues->Count() == 0) {
-            QFile::remove(mFilePath);
+            const auto lock = lockDatabase();
+            if (!lock) {
+                Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file is locked, left for later"));
+                return;
+            }
+            QFile::remove(mFilePath);  // a failure is ignored
             mIsDirty = false;
             return;
         }
@@ -349,7 +354,8 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
             words.at(0).trimmed().toInt(&numericKey, 10);
             const QString value = buildSyncValue(words, sortValue);
             if (!numericKey)
-                Log(ctx_, QStringLiteral("SerializerKwDb parseDatabase: key \"%1\" is no number, not sent").arg(words.at(0)));
+                Log(ctx_,
+                    QStringLiteral("SerializerKwDb parseDatabase: key \"%1\" is no number, not sent").arg(words.at(0)));
             if (!value.isEmpty()) {
                 values.append(value);
                 sortValues.append(sortValue);
@@ -455,12 +461,12 @@ void SerializerKwDb::PostComplete(QString& str)
 
 void SerializerKwDb::dumpModuleVariables(DumpVariables& d) const
 {
-    d("mFilePath", mFilePath)("mDeferredUpdates", mDeferredUpdates)("mHttpPrefix", mHttpPrefix)("mIsDirty", mIsDirty)(
-        "mState", mState);
+    d("mFilePath", mFilePath)("mDeferredUpdates",
+                              mDeferredUpdates)("mHttpPrefix", mHttpPrefix)("mIsDirty", mIsDirty)("mState", mState);
     for (int i = 0; i < 4; ++i)
         d(QStringLiteral("mPayload(%1)").arg(i), mPayload[size_t(i)]);
     d("mValues", mValues)("mCallbackToSerializerRevizeRodeziro", mCallbackToSerializerRevizeRodeziro)("mCallbackToMe",
-                                                                                                     mCallbackToMe);
+                                                                                                      mCallbackToMe);
     // The cipher's own dump: its sizes, no key.
     DumpVariables cipher;
     mEncrypter.dumpModuleVariables(cipher);

@@ -26,8 +26,7 @@ public:
     virtual void search(const QString& searchTerm, StringArray& records) = 0;
     // The field values of the reference of kind `referenceType` that
     // `payload` holds, its votes set to `Votes`.
-    virtual void getValuesForPayload(QString& referenceType, qint16& Votes, QString& payload,
-                                     StringArray& values) = 0;
+    virtual void getValuesForPayload(QString& referenceType, qint16& Votes, QString& payload, StringArray& values) = 0;
     // Rewrites `payload` to carry `location`.
     virtual void UpdateLocation(QString& referenceType, QString& payload, QString& location) = 0;
     // The search keywords of a text, lower-cased, in word order.

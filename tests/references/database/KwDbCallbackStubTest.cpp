@@ -143,7 +143,10 @@ TEST_F(KwDbCallbackStubTest, ASearchTheOwnerThreadNeverRunsComesBackUnchanged)
 {
     auto stub = std::make_shared<reference::KwDbCallbackStub>(ctx);
     struct Listener : reference::IKwDbCallbackEvents {
-        void search(QString&, StringArray& records) override { records = StringArray::fromList({QStringLiteral("late")}); }
+        void search(QString&, StringArray& records) override
+        {
+            records = StringArray::fromList({QStringLiteral("late")});
+        }
     } listener;
     stub->connect(&listener);
     stub->setCrossThreadWaitMs(100);

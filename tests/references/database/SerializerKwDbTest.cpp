@@ -131,20 +131,33 @@ TEST_F(StoreTest, FileTextsLoadAsTheirVersionSays)
          {"5^^^1^^^9^^^P5^^^kw^^^0^^^key:P5"},
          {"5^^^1^^^9"},
          {"5=key:P5"}},
-        {"six fields in version 0", "Ver 1~~~5^^^1^^^9^^^P5^^^kw^^^0", {"5^^^1^^^9^^^P5^^^kw^^^0^^^key:P5"}, {"5^^^1^^^9"},
+        {"six fields in version 0",
+         "Ver 1~~~5^^^1^^^9^^^P5^^^kw^^^0",
+         {"5^^^1^^^9^^^P5^^^kw^^^0^^^key:P5"},
+         {"5^^^1^^^9"},
          {"5=key:P5"}},
-        {"nine fields kept whole", "ver 1~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5^^^x^^^y", {"5^^^1^^^9^^^P5^^^kw^^^0^^^i5^^^x^^^y"},
-         {"5^^^1^^^9"}, {"5=i5"}},
-        {"empty elements and short ones skipped", "ver 1~~~~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5~~~6^^^1~~~",
-         {"5^^^1^^^9^^^P5^^^kw^^^0^^^i5"}, {"5^^^1^^^9"}, {"5=i5"}},
+        {"nine fields kept whole",
+         "ver 1~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5^^^x^^^y",
+         {"5^^^1^^^9^^^P5^^^kw^^^0^^^i5^^^x^^^y"},
+         {"5^^^1^^^9"},
+         {"5=i5"}},
+        {"empty elements and short ones skipped",
+         "ver 1~~~~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5~~~6^^^1~~~",
+         {"5^^^1^^^9^^^P5^^^kw^^^0^^^i5"},
+         {"5^^^1^^^9"},
+         {"5=i5"}},
         {"the same key twice: the first record with the second epoch",
          "ver 1~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5~~~5^^^1^^^11^^^Q^^^q^^^0^^^j",
          {"5^^^1^^^11^^^P5^^^kw^^^0^^^i5"},
          {"5^^^1^^^9", "5^^^1^^^11"},
          {"5=i5"}},
-        {"a deletion entry is kept and sent", "ver 1~~~7^^^^^^4^^^P7^^^kw^^^1^^^i7", {"7^^^^^^4^^^P7^^^kw^^^1^^^i7"},
-         {"7^^^-1^^^4"}, {}},
-        {"a key that is no number stays but is not sent", "ver 1~~~12a^^^1^^^0^^^P^^^kw^^^1^^^i~~~ 8 ^^^1^^^3^^^P^^^k^^^0^^^i8",
+        {"a deletion entry is kept and sent",
+         "ver 1~~~7^^^^^^4^^^P7^^^kw^^^1^^^i7",
+         {"7^^^^^^4^^^P7^^^kw^^^1^^^i7"},
+         {"7^^^-1^^^4"},
+         {}},
+        {"a key that is no number stays but is not sent",
+         "ver 1~~~12a^^^1^^^0^^^P^^^kw^^^1^^^i~~~ 8 ^^^1^^^3^^^P^^^k^^^0^^^i8",
          {"12a^^^1^^^0^^^P^^^kw^^^1^^^i", " 8 ^^^1^^^3^^^P^^^k^^^0^^^i8"},
          {" 8 ^^^1^^^3"},
          {"12a=i", " 8 =i8"}},
@@ -189,8 +202,7 @@ TEST_F(StoreTest, ForceDirtySendsEveryRecordAsChangedButKeepsTheirFlags)
     // A second load adds new keys and takes the file's epochs for the others.
     writeRaw(encipher(QStringLiteral("ver 1~~~5^^^1^^^10^^^X^^^x^^^0^^^x~~~6^^^1^^^0^^^P6^^^k^^^0^^^i6")));
     store->LoadDatabase(false, false);
-    EXPECT_EQ(records(*store),
-              (QStringList{"5^^^1^^^10^^^P5^^^kw^^^0^^^i5", "6^^^1^^^0^^^P6^^^k^^^0^^^i6"}));
+    EXPECT_EQ(records(*store), (QStringList{"5^^^1^^^10^^^P5^^^kw^^^0^^^i5", "6^^^1^^^0^^^P6^^^k^^^0^^^i6"}));
 }
 
 TEST_F(StoreTest, AWriteKeepsTheSynchronisableRecordsOwnerOnly)
@@ -304,12 +316,9 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndLoadEmpty)
         bool keptAside;
     };
     const Case cases[] = {
-        {"zero bytes", QByteArray(), false},
-        {"1 random byte", random(1), true},
-        {"31 random bytes", random(31), true},
-        {"64 random bytes", random(64), true},
-        {"33 random bytes", random(33), true},
-        {"1 MB of random bytes", random(1 << 20), true},
+        {"zero bytes", QByteArray(), false},   {"1 random byte", random(1), true},
+        {"31 random bytes", random(31), true}, {"64 random bytes", random(64), true},
+        {"33 random bytes", random(33), true}, {"1 MB of random bytes", random(1 << 20), true},
     };
     for (const Case& c : cases) {
         QDir(folder()).removeRecursively();
@@ -344,7 +353,8 @@ TEST_F(StoreTest, HostileTextsLoadWithoutLosingTheRest)
         int records;
     };
     const Case cases[] = {
-        {"lone surrogates and NULs", QStringLiteral("ver 1~~~5^^^1^^^9^^^P") + lone + QStringLiteral("^^^kw^^^0^^^i5"), 1},
+        {"lone surrogates and NULs", QStringLiteral("ver 1~~~5^^^1^^^9^^^P") + lone + QStringLiteral("^^^kw^^^0^^^i5"),
+         1},
         {"100,000 separators", many, 1},
         {"one record of 10,000 fields", QStringLiteral("ver 1~~~") + fields.join(QStringLiteral("^^^")), 1},
     };
@@ -404,8 +414,8 @@ TEST_F(StoreTest, AFileThatCannotBeReadIsReportedWithTheStoresMembersInOrder)
     // Values first, then objects, each in declaration order; the cipher's sizes only.
     EXPECT_EQ(names, (QStringList{"mFilePath", "mDeferredUpdates", "mHttpPrefix", "mIsDirty", "mState", "mPayload(0)",
                                   "mPayload(1)", "mPayload(2)", "mPayload(3)", "mEncrypter.m_Nk", "mEncrypter.m_Nb",
-                                  "mEncrypter.m_Nr", "mValues", "mCallbackToSerializerRevizeRodeziro",
-                                  "mCallbackToMe", "mHttp"}));
+                                  "mEncrypter.m_Nr", "mValues", "mCallbackToSerializerRevizeRodeziro", "mCallbackToMe",
+                                  "mHttp"}));
     EXPECT_EQ(store->values()->Count(), 0);
 }
 
