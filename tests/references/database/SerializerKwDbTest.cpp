@@ -212,12 +212,14 @@ TEST_F(StoreTest, AWriteKeepsTheSynchronisableRecordsOwnerOnly)
         store->values()->Add(QStringLiteral("9"), QStringLiteral("9^^^1^^^0^^^P9^^^k^^^1^^^i9"));
         store->values()->Add(QStringLiteral("4"), QStringLiteral("4^^^1^^^-2^^^P4^^^k^^^0^^^i4"));
         store->values()->Add(QStringLiteral("2"), QStringLiteral("2^^^1^^^3^^^P2^^^k^^^0^^^i2"));
+        store->values()->Add(QStringLiteral("8"), QStringLiteral("8^^^^^^5^^^P8^^^k^^^1^^^i8"));  // a deletion
         store->setDirty(true);
         store->writeToPermanentStorage();
         EXPECT_FALSE(store->isDirty());
     }
     EXPECT_EQ(readFile(file()).size() % 32, 0);
-    EXPECT_EQ(decipherFile(), QStringLiteral("ver 1~~~9^^^1^^^0^^^P9^^^k^^^1^^^i9~~~2^^^1^^^3^^^P2^^^k^^^0^^^i2"));
+    EXPECT_EQ(decipherFile(), QStringLiteral("ver 1~~~9^^^1^^^0^^^P9^^^k^^^1^^^i9~~~2^^^1^^^3^^^P2^^^k^^^0^^^i2~~~"
+                                             "8^^^^^^5^^^P8^^^k^^^1^^^i8"));
     // Owner only: nothing for the group or the others.
     const auto mode = [](const QString& path) {
         return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
@@ -226,7 +228,10 @@ TEST_F(StoreTest, AWriteKeepsTheSynchronisableRecordsOwnerOnly)
     EXPECT_EQ(mode(folder()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     auto again = loaded();
-    EXPECT_EQ(records(*again), (QStringList{"9^^^1^^^0^^^P9^^^k^^^1^^^i9", "2^^^1^^^3^^^P2^^^k^^^0^^^i2"}));
+    EXPECT_EQ(records(*again), (QStringList{"9^^^1^^^0^^^P9^^^k^^^1^^^i9", "2^^^1^^^3^^^P2^^^k^^^0^^^i2",
+                                            "8^^^^^^5^^^P8^^^k^^^1^^^i8"}));
+    // The deletion survives the reload and still goes to the service.
+    EXPECT_EQ(again->lastSyncValues(), (QStringList{"2^^^1^^^3", "8^^^-1^^^5", "9^^^1^^^0^^^P9^^^k"}));
 }
 
 TEST_F(StoreTest, AWriteWithNothingToKeepLeavesOrDeletesTheFile)
@@ -310,15 +315,27 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndLoadEmpty)
             c = char(rng());
         return b;
     };
+    // One block framed by hand whose length prefix claims 2^31 - 1 bytes.
+    const auto maxPrefix = [&] {
+        QByteArray block = QByteArray::fromHex("ffffff7f") + random(28);
+        reference::CRijndael cipher(ctx);
+        cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
+        cipher.Encrypt(block);
+        return block;
+    };
     struct Case {
         const char* what;
         QByteArray bytes;
         bool keptAside;
     };
     const Case cases[] = {
-        {"zero bytes", QByteArray(), false},   {"1 random byte", random(1), true},
-        {"31 random bytes", random(31), true}, {"64 random bytes", random(64), true},
-        {"33 random bytes", random(33), true}, {"1 MB of random bytes", random(1 << 20), true},
+        {"zero bytes", QByteArray(), false},
+        {"1 random byte", random(1), true},
+        {"31 random bytes", random(31), true},
+        {"64 random bytes", random(64), true},
+        {"33 random bytes", random(33), true},
+        {"1 MB of random bytes", random(1 << 20), true},
+        {"a length prefix of 2^31 - 1", maxPrefix(), true},
     };
     for (const Case& c : cases) {
         QDir(folder()).removeRecursively();
