@@ -464,33 +464,47 @@ bool bitBlt(Handle dest, int x, int y, int width, int height, Handle src, int sr
     if (w <= 0 || h <= 0)
         return true;
 
-    // Take the source block first, in the destination's depth, so that a
-    // copy within one bitmap reads the pixels as they were before the copy.
+    // A copy within one bitmap of the same depth takes the source block
+    // first, so that it reads the pixels as they were before the copy; any
+    // other copy converts the source rows to the destination's depth into
+    // one row buffer at a time.
     const int outBytes = to->bytesPerPixel();
     const qsizetype rowBytes = qsizetype(w) * outBytes;
-    std::vector<uchar> block(size_t(rowBytes * h));
+    const uchar index = uchar((quint32(rop) >> 16) & 0xFF);
     const QRgb white = pixelOf(destBackground);
     const QRgb black = pixelOf(destText);
+    // The source background as red, green and blue bytes of a pixel.
+    const QRgb backgroundKey = pixelOf(sourceBackground) & 0x00FFFFFF;
+    std::vector<uchar> block;
+    const bool sameBitmap = from == to;
+    if (sameBitmap) {
+        block.resize(size_t(rowBytes * h));
+        for (qint64 row = 0; row < h; ++row)
+            std::memcpy(block.data() + row * rowBytes, from->pixel(int(sx0), int(sy0 + row)), size_t(rowBytes));
+    } else if (from->depth != to->depth) {
+        block.resize(size_t(rowBytes));
+    }
     for (qint64 row = 0; row < h; ++row) {
-        uchar* out = block.data() + row * rowBytes;
         const uchar* in = from->pixel(int(sx0), int(sy0 + row));
-        if (from->depth == to->depth) {
-            std::memcpy(out, in, size_t(rowBytes));
-        } else if (to->depth == 1) {
+        const uchar* source = in;
+        if (sameBitmap) {
+            source = block.data() + row * rowBytes;
+        } else if (to->depth == 1 && from->depth == 32) {
+            uchar* out = block.data();
             for (qint64 i = 0; i < w; ++i) {
                 QRgb value;
                 std::memcpy(&value, in + 4 * i, sizeof value);
-                out[i] = colorOf(value) == sourceBackground ? kMonoWhite : 0;
+                out[i] = (value & 0x00FFFFFF) == backgroundKey ? kMonoWhite : 0;
             }
-        } else {
+            source = out;
+        } else if (to->depth == 32 && from->depth == 1) {
+            uchar* out = block.data();
             for (qint64 i = 0; i < w; ++i)
                 std::memcpy(out + 4 * i, in[i] ? &white : &black, sizeof(QRgb));
+            source = out;
         }
+        combineRow(index, source, to->pixel(int(dx0), int(dy0 + row)), rowBytes);
     }
-
-    const uchar index = uchar((quint32(rop) >> 16) & 0xFF);
-    for (qint64 row = 0; row < h; ++row)
-        combineRow(index, block.data() + row * rowBytes, to->pixel(int(dx0), int(dy0 + row)), rowBytes);
     return true;
 }
 
