@@ -45,8 +45,8 @@ const std::vector<LayerRow>& layerTable()
         // The reference library; other libraries call it through references/interfaces/.
         // It reads the glue's product information and implements its entry interface.
         {"references/", QStringList{"addin/"} + kBelowLibraries},
-        // The toolbar library reaches the layers below it.
-        {"toolbar/", kBelowLibraries},
+        // The toolbar library reads the glue's product information.
+        {"toolbar/", QStringList{"addin/"} + kBelowLibraries},
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},

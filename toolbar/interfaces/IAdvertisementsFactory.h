@@ -44,3 +44,12 @@ public:
 };
 
 }  // namespace quillo::toolbar
+
+namespace quillo::toolbar {
+
+// The one way the library makes its advertisement factory. The factory is
+// not part of the library yet: this answers nothing, with a log line, and
+// every user tests for it.
+std::shared_ptr<IAdvertisementsFactory> makeAdvertisementsFactory();
+
+}  // namespace quillo::toolbar
