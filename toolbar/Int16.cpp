@@ -13,14 +13,8 @@ qint16 narrow(qint64 value)
     return qint16(value);
 }
 
-qint16 add(qint16 a, qint16 b)
-{
-    return narrow(qint64(a) + qint64(b));
-}
+qint16 add(qint16 a, qint16 b) { return narrow(qint64(a) + qint64(b)); }
 
-qint16 sub(qint16 a, qint16 b)
-{
-    return narrow(qint64(a) - qint64(b));
-}
+qint16 sub(qint16 a, qint16 b) { return narrow(qint64(a) - qint64(b)); }
 
 }  // namespace quillo::toolbar::int16

@@ -404,10 +404,7 @@ Handle currentBitmap(Handle hdc)
     return t.contexts.value(hdc).bitmap;
 }
 
-Handle stockBitmap()
-{
-    return table().stock;
-}
+Handle stockBitmap() { return table().stock; }
 
 std::optional<QSize> bitmapSize(Handle hbmp)
 {
@@ -538,8 +535,9 @@ ColorRef getPixel(Handle hdc, int x, int y)
 ColorRef getSysColor(int index)
 {
     // Without an application there is no palette to ask: Qt's default one.
-    const QPalette palette = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::palette()
-                                                                                          : QPalette(QColor(240, 240, 240));
+    const QPalette palette = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                 ? QGuiApplication::palette()
+                                 : QPalette(QColor(240, 240, 240));
     QPalette::ColorRole role;
     switch (index) {
     case COLOR_MENU:
@@ -643,10 +641,7 @@ std::optional<QRegion> regionOf(Handle hrgn)
     return *it;
 }
 
-Handle getDesktopWindow()
-{
-    return table().desktop;
-}
+Handle getDesktopWindow() { return table().desktop; }
 
 Handle getDC(Handle hwnd)
 {

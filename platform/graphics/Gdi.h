@@ -138,10 +138,10 @@ ColorRef getPixel(Handle hdc, int x, int y);
 // palette (the default palette without an application). Other indices
 // give 0.
 constexpr int COLOR_MENU = 4;
-constexpr int COLOR_BTNSHADOW = 16;    // the inner dark line of a raised edge
-constexpr int COLOR_BTNHIGHLIGHT = 20; // the inner light line of a raised edge
-constexpr int COLOR_3DDKSHADOW = 21;   // the outer dark line of a raised edge
-constexpr int COLOR_3DLIGHT = 22;      // the outer light line of a raised edge
+constexpr int COLOR_BTNSHADOW = 16;     // the inner dark line of a raised edge
+constexpr int COLOR_BTNHIGHLIGHT = 20;  // the inner light line of a raised edge
+constexpr int COLOR_3DDKSHADOW = 21;    // the outer dark line of a raised edge
+constexpr int COLOR_3DLIGHT = 22;       // the outer light line of a raised edge
 ColorRef getSysColor(int index);
 
 // A rectangle as RECT holds it: right and bottom excluded.

@@ -41,14 +41,8 @@ gdi::Handle Picture::Handle() const
     return bitmap_;
 }
 
-qint32 Picture::himetricWidth() const
-{
-    return himetricOf(width(), gdi::twipsPerPixelX());
-}
+qint32 Picture::himetricWidth() const { return himetricOf(width(), gdi::twipsPerPixelX()); }
 
-qint32 Picture::himetricHeight() const
-{
-    return himetricOf(height(), gdi::twipsPerPixelY());
-}
+qint32 Picture::himetricHeight() const { return himetricOf(height(), gdi::twipsPerPixelY()); }
 
 }  // namespace quillo

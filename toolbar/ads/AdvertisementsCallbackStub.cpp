@@ -22,10 +22,7 @@ void AdvertisementsCallbackStub::attach(Receiver* receiver)
         receivers_.append(receiver);
 }
 
-void AdvertisementsCallbackStub::detach(Receiver* receiver)
-{
-    receivers_.removeAll(receiver);
-}
+void AdvertisementsCallbackStub::detach(Receiver* receiver) { receivers_.removeAll(receiver); }
 
 template <class F>
 void AdvertisementsCallbackStub::raise(F&& handler)
@@ -38,8 +35,7 @@ void AdvertisementsCallbackStub::raise(F&& handler)
 
 void AdvertisementsCallbackStub::NewAdvertisementsEvent(bool abortedAfterFiveSeconds)
 {
-    Frame f(context(), kModule, "NewAdvertisementsEvent", {{"abortedAfterFiveSeconds", abortedAfterFiveSeconds}},
-            this);
+    Frame f(context(), kModule, "NewAdvertisementsEvent", {{"abortedAfterFiveSeconds", abortedAfterFiveSeconds}}, this);
     f.run([&] { Log(context(), QStringLiteral("NewAdvertisementsEvent")); }) &&
         f.run([&] { raise([&](Receiver& r) { r.onNewAdvertisementsChanged(abortedAfterFiveSeconds); }); });
 }

@@ -14,7 +14,8 @@ const Module kModule("AdvertisementsFactory");
 std::shared_ptr<IAdvertisementsFactory> makeAdvertisementsFactory()
 {
     return trap(context(), kModule, "makeAdvertisementsFactory", {}, [] {
-        Log(context(), QStringLiteral("The advertisement factory is not available: the toolbar shows no advertisements"));
+        Log(context(),
+            QStringLiteral("The advertisement factory is not available: the toolbar shows no advertisements"));
         return std::shared_ptr<IAdvertisementsFactory>();
     });
 }

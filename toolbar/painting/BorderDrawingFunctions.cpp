@@ -14,7 +14,12 @@ const Module kModule("BorderDrawingFunctions");
 void DrawBorder(gdi::Handle hdc, qint32 left, qint32 top, qint32 right, qint32 bottom, qint32 theEdgeType)
 {
     trap(context(), kModule, "DrawBorder",
-         {{"hdc", hdc}, {"left", left}, {"top", top}, {"right", right}, {"bottom", bottom}, {"theEdgeType", theEdgeType}},
+         {{"hdc", hdc},
+          {"left", left},
+          {"top", top},
+          {"right", right},
+          {"bottom", bottom},
+          {"theEdgeType", theEdgeType}},
          [&] {
              const gdi::Rect rc{left, top, right, bottom};
              gdi::drawEdge(hdc, rc, quint32(theEdgeType), gdi::BF_RECT);

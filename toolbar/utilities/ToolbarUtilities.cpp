@@ -69,10 +69,7 @@ struct State {
     std::shared_ptr<addin::IProductInfo> serviceSettings;
 };
 
-State& state()
-{
-    return context().state<State>();
-}
+State& state() { return context().state<State>(); }
 
 void dumpModule(LibraryContext& ctx, DumpVariables& d)
 {
@@ -115,8 +112,8 @@ void Initialize(const std::shared_ptr<AdvertisementsCallbackStub>& callbackToMai
         rirConfig(context()).globalVariables = [](LibraryContext& ctx, DumpVariables& d) {
             const State& s = ctx.state<State>();
             d("ToolbarUtilities.adFactory", s.adFactory != nullptr)(
-                "ToolbarUtilities.serviceSettings", s.serviceSettings != nullptr)(
-                "ToolbarUtilities.converter", s.converter != nullptr);
+                "ToolbarUtilities.serviceSettings", s.serviceSettings != nullptr)("ToolbarUtilities.converter",
+                                                                                  s.converter != nullptr);
         };
         State& s = state();
         s.serviceSettings = serviceSettings;
@@ -258,19 +255,10 @@ void setCachedBuffer(qint32 width, qint32 height, gdi::Handle handle, gdi::Handl
          });
 }
 
-std::shared_ptr<IAdvertisementsFactory> adFactory()
-{
-    return state().adFactory;
-}
+std::shared_ptr<IAdvertisementsFactory> adFactory() { return state().adFactory; }
 
-std::shared_ptr<IPictureDispUtilities> converter()
-{
-    return state().converter;
-}
+std::shared_ptr<IPictureDispUtilities> converter() { return state().converter; }
 
-std::shared_ptr<addin::IProductInfo> serviceSettings()
-{
-    return state().serviceSettings;
-}
+std::shared_ptr<addin::IProductInfo> serviceSettings() { return state().serviceSettings; }
 
 }  // namespace quillo::toolbar::ToolbarUtilities

@@ -234,8 +234,8 @@ TEST(Picture, LendsABitmapOfItsPixelsAndDeletesItWithItself)
         QImage image(4, 3, QImage::Format_ARGB32);
         image.fill(0x000000FF);  // a GIF's transparent blue keeps its colour
         quillo::Picture picture(image, {}, "gif");
-        EXPECT_EQ(picture.himetricWidth(), 106);   // 4 × 15 twips × 2540 ÷ 1440 = 105.8
-        EXPECT_EQ(picture.himetricHeight(), 64);   // 3 × 12 twips × 2540 ÷ 1440 = 63.5
+        EXPECT_EQ(picture.himetricWidth(), 106);  // 4 × 15 twips × 2540 ÷ 1440 = 105.8
+        EXPECT_EQ(picture.himetricHeight(), 64);  // 3 × 12 twips × 2540 ÷ 1440 = 63.5
         const Handle bitmap = picture.Handle();
         EXPECT_EQ(picture.Handle(), bitmap);  // made once
         const Handle dc = createCompatibleDC();

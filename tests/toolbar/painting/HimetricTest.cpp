@@ -15,13 +15,13 @@ TEST(ToolbarUnits, HimetricLengthsInScreenPixels)
         qint32 himetric;
         qint32 pixels;
     } cases[] = {
-        {15, 423, 16},   // 239.8 twips round to 240: 16 pixels
-        {12, 32, 2},     // 18 twips, 1.5 pixels: halves go to the even neighbour
-        {12, 53, 2},     // 30 twips, 2.5 pixels
-        {12, 74, 4},     // 42 twips, 3.5 pixels
-        {15, 0, 0},      //
-        {15, -423, -16}, //
-        {13.5, 100, 4},  // an exact quotient that is no whole number: 57 twips, 4.22 pixels
+        {15, 423, 16},    // 239.8 twips round to 240: 16 pixels
+        {12, 32, 2},      // 18 twips, 1.5 pixels: halves go to the even neighbour
+        {12, 53, 2},      // 30 twips, 2.5 pixels
+        {12, 74, 4},      // 42 twips, 3.5 pixels
+        {15, 0, 0},       //
+        {15, -423, -16},  //
+        {13.5, 100, 4},   // an exact quotient that is no whole number: 57 twips, 4.22 pixels
     };
     for (const Case& c : cases) {
         test::TwipsPerPixel twips(c.twipsPerPixel);

@@ -38,10 +38,7 @@ public:
     bool xray = false;
 };
 
-QString marked(const QString& text)
-{
-    return QStringLiteral("[background]") + text + QStringLiteral("[/background]");
-}
+QString marked(const QString& text) { return QStringLiteral("[background]") + text + QStringLiteral("[/background]"); }
 
 // Word at a chosen version with a settings store whose tooltip marks its
 // background, wired into the toolbar library's context.
@@ -109,7 +106,7 @@ TEST_F(ButtonTableTest, BeforeWord2007TheTableIsFilled)
 {
     start();
     EXPECT_TRUE(ToolbarUtilities::converter());
-    EXPECT_FALSE(ToolbarUtilities::adFactory());  // no factory in the library yet
+    EXPECT_FALSE(ToolbarUtilities::adFactory());                   // no factory in the library yet
     EXPECT_EQ(ToolbarUtilities::tooltipText(2, true), QString());  // until the product name is given
     ToolbarUtilities::ProductNameChanged(QStringLiteral("QuilloPaper"));
     EXPECT_EQ(ToolbarUtilities::tooltipText(2, true), QStringLiteral("Apply QuilloPaper to this document..."));
@@ -214,9 +211,8 @@ TEST_F(ButtonTableTest, PictureNumbersInSixteenBits)
         bool slimline;
         qint32 picture;  // 0: overflow
     } cases[] = {
-        {2, false, 102},  {2, true, 202},   {16, false, 116},       {1, false, 101},
-        {32567, true, 32767}, {32568, true, 0}, {32667, false, 32767}, {32668, false, 0},
-        {-32768, false, -32668},
+        {2, false, 102},  {2, true, 202},        {16, false, 116},  {1, false, 101},         {32567, true, 32767},
+        {32568, true, 0}, {32667, false, 32767}, {32668, false, 0}, {-32768, false, -32668},
     };
     for (const Case& c : cases) {
         errors->questions.clear();
@@ -250,7 +246,8 @@ TEST_F(ButtonTableTest, CaptionsFollowTheOutputTypeAndTheSwitch)
         const QString middle = QString::fromLatin1(c.middle);
         EXPECT_EQ(ToolbarUtilities::insertCaption(false),
                   "Start QuilloLibrary or Insert " + middle + " / Reference entry... (Ctrl+Shift+F)");
-        EXPECT_EQ(ToolbarUtilities::insertCaption(true), "Start QuilloLibrary or &Insert " + middle + " / Reference entry...");
+        EXPECT_EQ(ToolbarUtilities::insertCaption(true),
+                  "Start QuilloLibrary or &Insert " + middle + " / Reference entry...");
         EXPECT_EQ(ToolbarUtilities::pasteCaption(false), "Paste " + middle + " / Reference entry... (Alt+P)");
         EXPECT_EQ(ToolbarUtilities::pasteCaption(true), "&Paste " + middle + " / Reference entry...");
     }
@@ -258,9 +255,10 @@ TEST_F(ButtonTableTest, CaptionsFollowTheOutputTypeAndTheSwitch)
         info->xray = on;
         const QString state = on ? QStringLiteral("off") : QStringLiteral("on");
         EXPECT_EQ(ToolbarUtilities::xrayCaption(true), "&Turn " + state + " QuilloXray");
-        EXPECT_EQ(ToolbarUtilities::xrayCaption(false),
-                  "Turn " + state +
-                      " QuilloXray (Ctrl+Shift+X) It shows synonyms and dictionary definitions of any word in your document");
+        EXPECT_EQ(
+            ToolbarUtilities::xrayCaption(false),
+            "Turn " + state +
+                " QuilloXray (Ctrl+Shift+X) It shows synonyms and dictionary definitions of any word in your document");
     }
     EXPECT_EQ(ToolbarUtilities::capitalize(QStringLiteral("numbered reference")), QStringLiteral("Numbered reference"));
     EXPECT_EQ(ToolbarUtilities::capitalize(QString()), QString());
