@@ -131,7 +131,12 @@ void CommandBarControl::PasteFace()
     if (image.isNull())
         throw Error(-2147467259, QStringLiteral("The clipboard holds no picture to paste as a button face."),
                     QStringLiteral("CommandBarControl.PasteFace"));
-    picture_ = image;
+    PasteFace(image);
+}
+
+void CommandBarControl::PasteFace(const QImage& face)
+{
+    picture_ = face;
     mask_ = QImage();
     changed();
 }
