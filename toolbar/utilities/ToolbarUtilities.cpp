@@ -116,6 +116,10 @@ void Initialize(const std::shared_ptr<AdvertisementsCallbackStub>& callbackToMai
                                                                                   s.converter != nullptr);
         };
         State& s = state();
+        // The table starts empty, as the library does; so a second start
+        // (another Word) leaves nothing of the first behind.
+        s.mTooltipText = StringArray(kLastSlot);
+        s.mEnableList = Array<bool>(kLastSlot);
         s.serviceSettings = serviceSettings;
         s.mProductName = productName;
         if (CommonWordInteractionFunctions::isWord2007OrLater(context()))

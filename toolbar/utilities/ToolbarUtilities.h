@@ -33,7 +33,8 @@ class IPictureDispUtilities;
 
 namespace quillo::toolbar::ToolbarUtilities {
 
-// Keeps the settings object and the product name. Before Word 2007 it also
+// Starts the table empty and keeps the settings object and the product
+// name. Before Word 2007 it also
 // makes the advertisement factory (handing it `callbackToMain`) and the
 // picture converter, enables slots 15 and 16 with no document and writes
 // the table texts of slots 1 and 3 to 16; from Word 2007 on it stops there.

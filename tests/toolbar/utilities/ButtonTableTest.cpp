@@ -15,8 +15,6 @@ using namespace quillo::toolbar;
 using test::marked;
 using ButtonTableTest = test::ToolbarWordTest;
 
-// The first tests of the program to touch the table: they see it as the
-// library starts.
 TEST_F(ButtonTableTest, FromWord2007OnOnlyTheSettingsAndTheNameAreKept)
 {
     setWordVersion(QStringLiteral("12.0"));
