@@ -235,6 +235,21 @@ host::CommandBarPtr CommandBar()
     return result;
 }
 
+forms::Hwnd ToolbarWindowHandle(forms::Hwnd ActiveDocumentHwnd)
+{
+    return trap(context(), kModule, "ToolbarWindowHandle", {{"ActiveDocumentHwnd", ActiveDocumentHwnd}}, [&] {
+        const QString& title = state().mProductName;
+        forms::Hwnd dockingWindow = forms::findWindowEx(ActiveDocumentHwnd, 0, {}, std::nullopt);
+        while (dockingWindow != 0) {
+            const forms::Hwnd bar = forms::findWindowEx(dockingWindow, 0, {}, title);
+            if (bar != 0 && forms::isWindowVisible(bar))
+                return bar;
+            dockingWindow = forms::findWindowEx(ActiveDocumentHwnd, dockingWindow, {}, std::nullopt);
+        }
+        return forms::findWindow({}, title);
+    });
+}
+
 gdi::Handle cachedBuffer(qint32 width, qint32 height)
 {
     return trap(context(), kModule, "cachedBuffer[Get]", {{"width", width}, {"height", height}}, [&] {

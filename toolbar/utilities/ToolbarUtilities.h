@@ -18,6 +18,7 @@
 // name "ToolbarUtilities"; a dump lists mEnableList, mTooltipText, mWidth,
 // mHeight, mCachedBuffer and mProductName.
 #include "addin/ProductInfo.h"
+#include "platform/forms/WindowHandles.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/host/CommandBars.h"
 
@@ -77,6 +78,12 @@ bool inUserManual();
 // Word's command bar named after the product; nothing, and no report, when
 // there is none.
 host::CommandBarPtr CommandBar();
+
+// The window of the product's command bar, titled with the product name:
+// the first visible one inside a direct child (a dock) of Word's window
+// `ActiveDocumentHwnd`, else the top-level window of that title (a floating
+// bar), shown or not; 0 when there is none.
+forms::Hwnd ToolbarWindowHandle(forms::Hwnd ActiveDocumentHwnd);
 
 // The cached background buffer: its device context when `width` × `height`
 // is its size, else 0 (the cache stays).
