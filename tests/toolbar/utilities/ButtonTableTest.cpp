@@ -229,3 +229,24 @@ TEST_F(ButtonTableTest, TheCachedBufferIsKeptForOneSizeAndFreedWhenReplaced)
     EXPECT_EQ(ToolbarUtilities::cachedBuffer(0, 0), 0);
     EXPECT_EQ(gdi::liveObjects(), before);
 }
+
+TEST_F(ButtonTableTest, ADumpListsTheModulesVariablesAndTheSharedObjects)
+{
+    start();
+    errors->answers = {rirDoDumpVariable, 0};
+    ToolbarUtilities::pictureIndex(32568, true);  // overflow: the layer asks, the answer dumps
+    ASSERT_EQ(errors->questions.size(), 2);
+    QStringList names;
+    for (const auto& v : errors->variables)
+        names << v.name;
+    const QStringList module{"mEnableList", "mTooltipText", "mWidth", "mHeight", "mCachedBuffer", "mProductName"};
+    qsizetype last = -1;
+    for (const QString& name : module) {
+        const qsizetype at = names.indexOf(name);
+        EXPECT_GT(at, last) << name.toStdString();
+        last = at;
+    }
+    for (const char* shared :
+         {"ToolbarUtilities.adFactory", "ToolbarUtilities.serviceSettings", "ToolbarUtilities.converter"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(shared))) << shared;
+}
