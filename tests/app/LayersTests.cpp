@@ -52,6 +52,8 @@ const std::vector<LayerRow>& layerTable()
         {"typing/keyvant/", kBelowLibraries},
         // The search library reaches the reference library through its interfaces.
         {"search/", QStringList{"references/interfaces/"} + kBelowLibraries},
+        // The toolbar library reads the glue's product information.
+        {"toolbar/", QStringList{"addin/"} + kBelowLibraries},
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},
