@@ -28,9 +28,17 @@ struct RecordingTableGenerator : Object, styles::ITableGenerator {
                      .arg(addSpaceBeforeAfter)
                      .arg(bold);
     }
+    void BoldTypeIntoSelectedCell(const QStringList& texts) override
+    {
+        calls << QStringLiteral("bold [") + texts.join(QStringLiteral("][")) + QStringLiteral("]");
+    }
     void TypeIntoSelectedCell(const QStringList& texts) override
     {
         calls << QStringLiteral("type [") + texts.join(QStringLiteral("][")) + QStringLiteral("]");
+    }
+    void TypeIntoSelectedCellLeftJustify(const QStringList& texts) override
+    {
+        calls << QStringLiteral("left [") + texts.join(QStringLiteral("][")) + QStringLiteral("]");
     }
     void AddTableNote(const QString& note, bool generalNote, bool hangingIndent) override
     {

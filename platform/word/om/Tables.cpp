@@ -152,6 +152,14 @@ void Table::setStyle(const StylePtr& style)
     doc_->model().formatEdits++;
 }
 
+bool Table::AllowAutoFit() const
+{
+    const TableLayout t = layout();
+    const model::Special* first = doc_->model().object(story_->attr(t.rows.front().mark).obj);
+    return first->tableProps.attr("w:tblLayout", "w:type").value_or(QStringLiteral("autofit")) !=
+           QLatin1String("fixed");
+}
+
 RangePtr Row::Range() const
 {
     const TableLayout t = table_->layout();

@@ -86,6 +86,9 @@ public:
     RowPtr Rows(int index);
     CellPtr Cell(int row, int column);
     void setStyle(const StylePtr& style);
+    // Word may widen the columns to fit their contents (w:tblLayout is not
+    // "fixed"); Tables.Add with auto-fit 0 makes a table of fixed widths.
+    bool AllowAutoFit() const;
     // TableFormat.h: the table's rows, grid columns and borders; Select makes
     // the whole table the selection.
     std::shared_ptr<word::Rows> Rows();
