@@ -130,7 +130,9 @@ TEST_F(CellTextTest, AnEmptyTextFailsWithError9AndDumpsTheMembers)
             g.TypeIntoSelectedCell({QStringLiteral("x"), QString()});
     };
     errors->answers = {rirDoDumpVariable, rirIgnoreLine, rirIgnoreLine};
+    doc->checkpoint();
     insert();
+    doc->checkpoint(QStringLiteral("Insert Table"));
     ASSERT_GE(errors->questions.size(), 2);
     EXPECT_EQ(errors->questions[0].number, 9);
     EXPECT_EQ(errors->questions[0].project, QStringLiteral("QuilloPaper"));
@@ -152,6 +154,12 @@ TEST_F(CellTextTest, AnEmptyTextFailsWithError9AndDumpsTheMembers)
     // The cell typed before the failure stays; the table is still finished.
     EXPECT_EQ(visible(firstTable(doc)->Cell(2, 1)->Range()->Text()), QStringLiteral("x<13><7>"));
     EXPECT_EQ(firstTable(doc)->Rows(3)->cellsCount(), 1);
+    // The table the failure left goes with one undo step, caption and all.
+    const QString built = doc->Content()->Text();
+    ASSERT_TRUE(doc->Undo(1));
+    EXPECT_EQ(doc->Tables()->Count(), 0);
+    EXPECT_EQ(visible(doc->Content()->Text()), QStringLiteral("<13>"));
+    EXPECT_NE(built, doc->Content()->Text());
 
     // A text ending in "(n": the "(" and italic "n" are typed, then error 9.
     errors->questions.clear();
