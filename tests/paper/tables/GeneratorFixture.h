@@ -26,8 +26,8 @@
 namespace quillo::test {
 
 // A table template that writes the given metadata slotValues and fills each row
-// through a script; it notes where the selection and the column counter
-// stand each time a row is handed to it. It adds no notes.
+// and its notes through scripts; it notes where the selection and the column
+// counter stand each time a row is handed to it.
 class CellTable : public Object, public styles::ITableTemplate {
 public:
     struct Entry {
@@ -48,10 +48,16 @@ public:
         if (fill)
             fill(row, *generator);
     }
-    void AddTableNotes(const ObjectPtr& Table) override { notesTable = Table; }
+    void AddTableNotes(const ObjectPtr& Table) override
+    {
+        notesTable = Table;
+        if (notes)
+            notes(*std::dynamic_pointer_cast<styles::ITableGenerator>(Table));
+    }
 
     QMap<int, QString> slotValues;
     std::function<void(qint16 row, styles::ITableGenerator& table)> fill;
+    std::function<void(styles::ITableGenerator& table)> notes;
     std::function<word::SelectionPtr()> selection;
     QList<Entry> entries;
     ObjectPtr notesTable;
