@@ -1,5 +1,7 @@
 #include "paper/tables/TableGenerator.h"
 
+#include "paper/tables/TableSimple.h"
+
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "paper/params/Constants.h"
 #include "paper/params/PaperParams.h"
@@ -468,9 +470,8 @@ void TableGenerator::AddTableNoteImpl(const QString& note)
 
 ObjectPtr TableGenerator::TableSimple()
 {
-    return trap(context(), kModule, "TableSimple", {}, this, [&]() -> ObjectPtr {
-        throw Error::notSupported(QStringLiteral("TableSimple"));
-    });
+    return trap(context(), kModule, "TableSimple", {}, this,
+                [&]() -> ObjectPtr { return std::make_shared<paper::TableSimple>(); });
 }
 
 }  // namespace quillo::paper

@@ -56,6 +56,7 @@ public:
     // selection and leaves the selection in the paragraph below it.
     void InsertTable(StringArray& metadata, const ObjectPtr& implementor, const word::StylePtr& StyleTableFormat,
                      const word::StylePtr& StyleTableNote) override;
+    // A new simple table template (TableSimple.h).
     ObjectPtr TableSimple() override;
 
     // ---- What the templates call while they fill a row or the notes ----

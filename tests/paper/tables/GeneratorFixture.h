@@ -128,13 +128,13 @@ protected:
         for (int at = range->Start(); at < range->End(); ++at) {
             const QString ch(range->story().at(at));
             // Field codes, field marks, paragraph and cell marks are no runs;
-            // a manual line break (11) is.
+            // a manual line break (11) and a tab are.
             const ushort first = ch.at(0).unicode();
             if (first == kFieldBegin)
                 ++fieldCodes;
             if (first == kFieldSeparator)
                 --fieldCodes;
-            if (fieldCodes > 0 || (first < 32 && first != 11))
+            if (fieldCodes > 0 || (first < 32 && first != 11 && first != 9))
                 continue;
             const word::FontPtr font = d->Range(at, at + 1)->Font();
             QString here;
