@@ -256,10 +256,27 @@ TEST(TableFormat, NewTablesHaveAllBordersAndTheirAutoFit)
         EXPECT_EQ(t->Range()->End(), n.doc->Content()->End() - 1);
         EXPECT_EQ(visible(n.doc->Range(t->Range()->End(), n.doc->Content()->End())->Text()), QStringLiteral("<13>"));
         EXPECT_EQ(t->AllowAutoFit(), fit == 1);
+        // A long unbreakable word, a short figure, nothing: fitted on save,
+        // or kept at the equal widths of a fixed table.
+        const double equal = t->Columns()->Item(1)->Width();
+        t->Cell(1, 1)->Range()->InsertBefore(QStringLiteral("Intercorrelations"));
+        t->Cell(1, 2)->Range()->InsertBefore(QStringLiteral("1"));
         test::TempDir dir;
         n.doc->SaveAs(dir.file(QStringLiteral("fit.docx")));
-        EXPECT_EQ(Application::create()->Documents()->Open(dir.file(QStringLiteral("fit.docx")))->Tables()->Item(1)->AllowAutoFit(),
-                  fit == 1);
+        TablePtr b = Application::create()->Documents()->Open(dir.file(QStringLiteral("fit.docx")))->Tables()->Item(1);
+        EXPECT_EQ(b->AllowAutoFit(), fit == 1);
+        const double first = b->Columns()->Item(1)->Width(), second = b->Columns()->Item(2)->Width(),
+                     third = b->Columns()->Item(3)->Width();
+        if (fit == 1) {
+            EXPECT_GT(first, 3 * second);
+            EXPECT_GT(second, third);
+            EXPECT_GT(third, 0.0);
+            EXPECT_LE(first + second + third, 3 * equal + 0.1);
+        } else {
+            EXPECT_DOUBLE_EQ(first, equal);
+            EXPECT_DOUBLE_EQ(second, equal);
+            EXPECT_DOUBLE_EQ(third, equal);
+        }
     }
 }
 
