@@ -184,7 +184,8 @@ void generator(benchmark::State& state, Sample (*make)())
     }
 }
 
-void sizes(benchmark::internal::Benchmark* b) { b->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond); }
+// A fixed count of runs: each one opens the long paper first, untimed.
+void sizes(benchmark::internal::Benchmark* b) { b->Arg(0)->Arg(300)->Iterations(15)->Unit(benchmark::kMillisecond); }
 
 }  // namespace
 

@@ -56,7 +56,19 @@ std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story&
     int i = 0;
     while (i < n) {
         if (!story.attr(i).inTable) {
-            ++i;
+            // Every table holds cell marks: go to the next one and back to
+            // where its table begins, rather than looking at each character.
+            const int mark = story.indexOf(QChar(ch::CellMark), i);
+            if (mark < 0)
+                break;
+            if (!story.attr(mark).inTable) {
+                i = mark + 1;
+                continue;
+            }
+            int k = mark;
+            while (k > i && story.attr(k - 1).inTable)
+                --k;
+            i = k;
             continue;
         }
         TableLayout t;

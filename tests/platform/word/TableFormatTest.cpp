@@ -386,3 +386,26 @@ TEST(TableFormat, StyleHeadingRowsAndAlignmentSurviveASave)
     EXPECT_EQ(b->Borders()->Item(wdBorderBottom)->LineStyle(), wdLineStyleNone);
     EXPECT_EQ(b->Borders()->Item(wdBorderTop)->LineStyle(), wdLineStyleSingle);
 }
+
+// Tables are found again after removals before, inside and after them (the
+// story keeps a gap where text was last removed).
+TEST(TableFormat, TablesAreFoundAroundRemovals)
+{
+    test::NewDocument n;
+    n.doc->Content()->InsertAfter(QStringLiteral("before\rbetween\rafter"));
+    n.doc->Tables()->Add(n.doc->Range(7, 7), 2, 2, 1, 0);
+    TablePtr second = n.doc->Tables()->Add(n.doc->Range(n.doc->Content()->End() - 6, n.doc->Content()->End() - 6), 1, 3, 1, 0);
+    ASSERT_EQ(n.doc->Tables()->Count(), 2);
+    second->Cell(1, 2)->Range()->InsertBefore(QStringLiteral("mid"));
+    const int firstStart = n.doc->Tables()->Item(1)->Range()->Start();
+    n.doc->Range(1, 3)->Delete();  // before both tables
+    EXPECT_EQ(n.doc->Tables()->Item(1)->Range()->Start(), firstStart - 2);
+    RangePtr inCell = n.doc->Tables()->Item(2)->Cell(1, 2)->Range();
+    n.doc->Range(inCell->Start(), inCell->Start() + 1)->Delete();  // inside the second
+    ASSERT_EQ(n.doc->Tables()->Count(), 2);
+    EXPECT_EQ(visible(n.doc->Tables()->Item(2)->Cell(1, 2)->Range()->Text()), QStringLiteral("id<13><7>"));
+    n.doc->Range(n.doc->Content()->End() - 3, n.doc->Content()->End() - 1)->Delete();  // after both
+    ASSERT_EQ(n.doc->Tables()->Count(), 2);
+    EXPECT_EQ(n.doc->Tables()->Item(2)->columnsCount(), 3);
+    EXPECT_EQ(n.doc->Tables()->Item(1)->rowsCount(), 2);
+}
