@@ -27,8 +27,12 @@ const QString kVolumeEditorTag = QStringLiteral(" (Vol. Ed.)");
 
 kwstring::Main2& listStrings() { return kwstring::instanceFor(context()); }
 
+// The parser asks for many separators a text does not hold: those are
+// answered without splitting.
 QStringList splitPieces(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
+    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(str, tokenizer, maxMinTimes))
+        return *pieces;
     return listStrings().parseString(str, tokenizer, maxMinTimes).values();
 }
 
