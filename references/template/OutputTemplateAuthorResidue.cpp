@@ -371,26 +371,38 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
                 s.removeAfter(str, QStringLiteral(")"), true);
         }
         const bool bracketLeftOpen = hadOpenBracket && !hadCloseBracket;
-        for (const QString& token : mEditorTokens) {
+        // Each role word with a full stop after it, a blank before it and a
+        // bracket before it, made once; every test compares exactly.
+        struct RoleForms {
+            QString token, withPeriod, afterBlank, afterBracket;
+        };
+        static const QList<RoleForms> kRoleForms = [] {
+            QList<RoleForms> forms;
+            for (const QString& token : mEditorTokens)
+                forms.append({token, token + kPeriod, kResidueSpace + token, QStringLiteral("(") + token});
+            return forms;
+        }();
+        for (const RoleForms& role : kRoleForms) {
+            const QString& token = role.token;
             if (str == token) {
                 if (bracketLeftOpen)
                     strIn += QStringLiteral(".)");
                 return true;
             }
-            if (str.contains(token + kPeriod)) {
+            if (str.contains(role.withPeriod)) {
                 if (bracketLeftOpen)
                     strIn += QStringLiteral(")");
                 return true;
             }
-            if (!s.endsWith(str, token))
+            if (!str.endsWith(token))
                 continue;
-            if (s.endsWith(str, kResidueSpace + token)) {
+            if (str.endsWith(role.afterBlank)) {
                 if (isEdition(str, token) || str == QStringLiteral("series ed"))
                     return false;
                 strIn += kPeriod;
                 return true;
             }
-            if (s.endsWith(str, QStringLiteral("(") + token)) {
+            if (str.endsWith(role.afterBracket)) {
                 strIn += QStringLiteral(".)");
                 return true;
             }
