@@ -45,8 +45,7 @@ bool isBlankChar(QChar c) { return c.unicode() < 33; }
 bool hasSeriesAndVolumeMarks(const QString& str)
 {
     const qsizetype series = str.indexOf(kSeriesEditorTag);
-    return series >= 0 && str.indexOf(QLatin1Char('(')) == series + 1 &&
-           str.indexOf(kVolumeEditorTag, series) > series;
+    return series >= 0 && str.indexOf(QLatin1Char('(')) == series + 1 && str.indexOf(kVolumeEditorTag, series) > series;
 }
 
 // Cuts what follows the volume editor's mark off `str` and returns it,

@@ -288,8 +288,8 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
         for (qsizetype i = 0; i < pieces.size(); ++i) {
             if (startsWithADigit(leftTrimmed(pieces[i]))) {
                 StringArray words = StringArray::fromList(pieces);
-                QString residue =
-                    leftTrimmed(residueStrings().removeElementsAndRejoinAsString(words, qint16(i), kResidueComma, true, true));
+                QString residue = leftTrimmed(
+                    residueStrings().removeElementsAndRejoinAsString(words, qint16(i), kResidueComma, true, true));
                 // The names are read from the pieces before it only.
                 str = rightTrimmed(str.left(before > 0 ? before - 1 : 0));
                 return residue;

@@ -63,18 +63,12 @@ TEST(ParseString, PiecesOfATextWithoutItsTokenizer)
         std::optional<QStringList> expected;
     };
     const Case cases[] = {
-        {"abc", ":", 2, QStringList{"abc", ""}},
-        {" abc ", ":", 2, QStringList{"abc", ""}},
-        {"", ":", 2, QStringList{"", ""}},
-        {"", ",", -1, QStringList{""}},
-        {"", ",", 3, QStringList{""}},
-        {"   ", ",", -1, QStringList{"   "}},
-        {"aXb", "x", -1, QStringList{"aXb"}},
-        {" \ta\t ", ",", 1, QStringList{"\ta\t"}},
-        {"a:b", ":", 2, std::nullopt},
-        {"a,b", ",", -1, std::nullopt},
-        {"abc", "", -1, std::nullopt},
-        {"abc", "", 2, std::nullopt},
+        {"abc", ":", 2, QStringList{"abc", ""}}, {" abc ", ":", 2, QStringList{"abc", ""}},
+        {"", ":", 2, QStringList{"", ""}},       {"", ",", -1, QStringList{""}},
+        {"", ",", 3, QStringList{""}},           {"   ", ",", -1, QStringList{"   "}},
+        {"aXb", "x", -1, QStringList{"aXb"}},    {" \ta\t ", ",", 1, QStringList{"\ta\t"}},
+        {"a:b", ":", 2, std::nullopt},           {"a,b", ",", -1, std::nullopt},
+        {"abc", "", -1, std::nullopt},           {"abc", "", 2, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(piecesWithoutTokenizer(c.str, c.tokenizer, c.maxMinTimes), c.expected)
