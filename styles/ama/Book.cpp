@@ -51,17 +51,16 @@ kwstring::Main2& bookStrings() { return kwstring::instanceFor(context()); }
 const std::vector<styles::ItemRows>& bookRows()
 {
     static const std::vector<styles::ItemRows> table = [] {
-        const QString n;                               // before a first item
-        const QString p = QStringLiteral(". ");        // between items
-        const QString y = QStringLiteral("; ");        // before the year
-        const QString g = QStringLiteral(":");         // before the page
-        const QString e = QStringLiteral(".");         // at the end
-        const QString in = QStringLiteral(". In: ");   // chapter before the book
-        const QString t = QStringLiteral(", trans. "); // translators before the next item
+        const QString n;                                // before a first item
+        const QString p = QStringLiteral(". ");         // between items
+        const QString y = QStringLiteral("; ");         // before the year
+        const QString g = QStringLiteral(":");          // before the page
+        const QString e = QStringLiteral(".");          // at the end
+        const QString in = QStringLiteral(". In: ");    // chapter before the book
+        const QString t = QStringLiteral(", trans. ");  // translators before the next item
         const QString ty = QStringLiteral(", trans.; ");
         const QString tg = QStringLiteral(", trans.: ");
         const QString te = QStringLiteral(", trans.");
-        //                                                        to 1 .. to 11, then the end
         return std::vector<styles::ItemRows>{
             {kBookAuthorItem, false, QString(), {n, p, p, p, p, p, p, p, y, g, p, p, e}},
             {kBookChapterItem, false, QString(), {n, in, in, in, p, p, p, y, g, p, p, e}},
@@ -233,7 +232,8 @@ QString Book::getEditorString()
             return QString();
         if (editors == translators) {
             const bool several = editors.contains(QLatin1Char(','));
-            return editors + QStringLiteral(", trans-") + editorTag() + (several ? QStringLiteral("s.") : QStringLiteral("."));
+            return editors + QStringLiteral(", trans-") + editorTag() +
+                   (several ? QStringLiteral("s.") : QStringLiteral("."));
         }
         auto& s = bookStrings();
         const QStringList pieces = s.parseString(editors, QStringLiteral(","), -1).values();

@@ -216,7 +216,7 @@ TEST_F(AmaBook, TitlesOfTypedEntriesAndTheSeriesTitleKept)
     } cases[] = {
         {"Smith J. Chapter. In: Book Title. Place: Publisher; 2004.", "", "", "Book Title", ""},
         {"Smith J. Book Title. Place: Publisher; 2004.", "", "", "Book Title", ""},
-        {"Smith J. Chapter. In: Book Title", "", "", "Book Title", ""},  // no period after it
+        {"Smith J. Chapter. In: Book Title", "", "", "Book Title", ""},                        // no period after it
         {"Smith J. Chapter. in: Book Title. Place: Publisher; 2004.", "", "", "Chapter", ""},  // exactly "In:"
         {"Smith J Book Title", "", "", "", ""},
         {"Smith J.", "", "", "", ""},
