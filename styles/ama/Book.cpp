@@ -7,6 +7,7 @@
 #include "references/interfaces/IReferenceRecord.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/ama/BookEntryParser.h"
 #include "styles/ama/Library.h"
 #include "styles/ama/OnlinePhrase.h"
 #include "styles/ama/References.h"
@@ -138,7 +139,12 @@ QString Book::extractPageNumberFromFootnote(QString& prevFootnoteStr)
 void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
 {
     trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
-         [] {});
+         [&] {
+             if (!mSuper)
+                 throw Error::objectNotSet(bookSource());
+             BookEntryParser parser(mSuper, mSeriesTitle);
+             parser.parseEntry(str, titleStr, isFootnote);
+         });
 }
 
 // ---- Typed entries ---------------------------------------------------------

@@ -11,8 +11,9 @@
 //     book->setDataSource(record);
 //     settings->outputTemplate()->ToFormattedString(out, *book, *record, false, false);
 //     // "Smith J. Title. New York, NY: McGraw-Hill; 2005:123-145."
-//     QString title = book->FindTitleImpl(
-//         "Smith J. Chapter. In: Book Title. Place: Publisher; 2004.", false, decorated, sub);   // "Book Title"
+//     QString text = "Smith J. Chapter. In: Book Title. Place: Publisher; 2004.";
+//     QString title = book->FindTitleImpl(text, false, decorated, sub);   // "Book Title"
+//     book->parseEntry(text, title, false);                               // the record's fields are set
 //
 // Items of the whole-reference template (0 to 11, formatted ones marked *),
 // in the order they are written:
@@ -61,7 +62,9 @@ public:
     // always in its reference-list form.
     bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
-    // Reads a typed or pasted entry into the record; does nothing yet.
+    // Reads a typed or pasted entry into the record with the series title
+    // the last FindTitleImpl kept (BookEntryParser.h); note and
+    // reference-list entries alike.
     void parseEntry(QString& str, QString& titleStr, bool isFootnote) override;
 
     void dumpModuleVariables(DumpVariables& d) const override;
