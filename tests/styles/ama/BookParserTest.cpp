@@ -382,3 +382,33 @@ TEST_F(AmaBookParser, TypedEntriesRenderBackAsTheyWereTyped)
         EXPECT_EQ(renderBook(settings(), *book, *real, false), QString::fromLatin1(c.rendered));
     }
 }
+
+TEST_F(AmaBookParser, EveryParseWritesEachOfItsFieldsAndTheSeriesComesFromTheTitleFinder)
+{
+    // A text with almost nothing in it still writes every field the parser
+    // owns, so that a re-parse leaves nothing of the text before.
+    auto recording = std::make_shared<RecordingBookRecord>(amaRecordingOptions());
+    book->setDataSource(recording);
+    QString text = QStringLiteral("Title.");
+    QString title = QStringLiteral("Title");
+    book->parseEntry(text, title, false);
+    for (const char* field :
+         {"title", "author", "SubWork", "isEditor", "CompilerOrEditor", "Translator", "WebSite", "AccessDate",
+          "IsMultiVol", "MultiPartWork", "PublishDate", "Page", "EditionBook", "Publisher", "Place"})
+        EXPECT_TRUE(recording->written(QString::fromLatin1(field))) << field;
+
+    // The series title FindTitleImpl keeps is the one parseEntry looks for.
+    auto real = kindRecord(kBook);
+    book->setDataSource(real);
+    text = QStringLiteral("Smith J. Title. New York, NY: McGraw-Hill; 2005. Methods of Care; vol 3.");
+    QString decorated = QStringLiteral("Title");
+    QString subTitle = QStringLiteral("Methods of Care");
+    title = book->FindTitleImpl(text, false, decorated, subTitle);
+    book->parseEntry(text, title, false);
+    EXPECT_EQ(real->MultiPartWork(), QStringLiteral("Methods of Care; vol 3"));
+    EXPECT_FALSE(real->IsMultiVol());
+    EXPECT_EQ(real->PublishDate(), QStringLiteral("2005"));
+    EXPECT_EQ(real->Place(), QStringLiteral("New York, NY"));
+    EXPECT_EQ(renderBook(settings(), *book, *real, false),
+              QStringLiteral("Smith J. *Title*. New York, NY: McGraw-Hill; 2005. *Methods of Care*; vol 3."));
+}
