@@ -121,7 +121,7 @@ TEST_F(KwDatabaseParserTest, ChangeVoteCountsOneUpOrDownAndLeavesItsArgument)
         {"0^^^1^^^0^^^P", true, "0^^^2^^^0^^^P", "2"},
         {"0^^^1^^^0^^^P", false, "0^^^^^^0^^^P", ""},
         {"0^^^0^^^0^^^P", false, "0^^^-1^^^0^^^P", "-1"},
-        {"0^^^01^^^0^^^P", false, "0^^^0^^^0^^^P", "0"},  // not the text "1"
+        {"0^^^01^^^0^^^P", false, "0^^^0^^^0^^^P", "0"},    // not the text "1"
         {"1^^^ 2.5 ^^^0^^^P", true, "1^^^3^^^0^^^P", "3"},  // read as a whole number, halves to even
         {"0^^^1^^^0^^^P^^^fifth", true, "0^^^2^^^0^^^P^^^fifth", "2"},
         {"", true, "", "untouched"},
@@ -230,11 +230,9 @@ TEST_F(KwDatabaseParserTest, SameRecordComparesAuthorAndTitleByLengthThenLowerCa
         bool same;
     };
     const Case cases[] = {
-        {"Moby Dick|Smith, John|other", true},
-        {"MOBY DICK|SMITH, JOHN|x", true},
-        {"moby dick|smith, john|x", true},
-        {"Moby Dick|Smith, John |x", false},  // a blank at the end
-        {"Moby Dick.|Smith, John|x", false},  // a period added
+        {"Moby Dick|Smith, John|other", true}, {"MOBY DICK|SMITH, JOHN|x", true},
+        {"moby dick|smith, john|x", true},     {"Moby Dick|Smith, John |x", false},  // a blank at the end
+        {"Moby Dick.|Smith, John|x", false},                                         // a period added
         {"Moby Dick|Smith, Joan|x", false},
     };
     for (const Case& c : cases)
@@ -390,7 +388,8 @@ TEST_F(KwDatabaseParserTest, HostileRecordsFromOtherUsers)
     // A megabyte of payload: read whole, answered once.
     const QString big(1 << 20, QLatin1Char('x'));
     QString record = QStringLiteral("1^^^2^^^0^^^") + big + QStringLiteral("|A|here");
-    EXPECT_EQ(parser->getKeyValues(record), QStringLiteral("A~~~") + big + QStringLiteral("~~~~~~~~~RevizeRodeziro~~~2"));
+    EXPECT_EQ(parser->getKeyValues(record),
+              QStringLiteral("A~~~") + big + QStringLiteral("~~~~~~~~~RevizeRodeziro~~~2"));
 
     // 10,000 fields: every rewrite keeps them all, in their order.
     QStringList fields{QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("T|A|x")};
@@ -410,9 +409,10 @@ TEST_F(KwDatabaseParserTest, HostileRecordsFromOtherUsers)
         qint32 error;  // of getKeyValues
     };
     const Case cases[] = {
-        {QStringLiteral("^^^"), {}, 9},                 // two empty fields
-        {QStringLiteral("^^^^^^^^^"), {}, 13},          // four empty fields: the kind is no number
-        {QStringLiteral("0^^^1^^^7^^^T|A|x"), QStringLiteral("A~~~T~~~~~~~~~x~~~1"), 0},  // an unknown kind is the stub's
+        {QStringLiteral("^^^"), {}, 9},         // two empty fields
+        {QStringLiteral("^^^^^^^^^"), {}, 13},  // four empty fields: the kind is no number
+        {QStringLiteral("0^^^1^^^7^^^T|A|x"), QStringLiteral("A~~~T~~~~~~~~~x~~~1"),
+         0},  // an unknown kind is the stub's
         {QStringLiteral("0^^^99999^^^0^^^T|A|x"), {}, 6},
         {QStringLiteral("0^^^1e9^^^0^^^T|A|x"), {}, 6},
         {QStringLiteral("1^^^1^^^0^^^%s%n\x01\x1f|A\t\r\n|x"),

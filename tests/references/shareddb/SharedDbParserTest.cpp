@@ -38,8 +38,8 @@ public:
 
 TEST_F(SharedDbParserTest, RowsAndLocationsOfOwnDatabaseRecords)
 {
-    const QString payload = bookPayload(QStringLiteral("Moby Dick"), QStringLiteral("Melville, Herman"),
-                                        reference::kOwnDatabaseLocation);
+    const QString payload =
+        bookPayload(QStringLiteral("Moby Dick"), QStringLiteral("Melville, Herman"), reference::kOwnDatabaseLocation);
     QString record = QStringLiteral("0^^^2^^^0^^^") + payload;
     EXPECT_EQ(parser->getKeyValues(record),
               QStringLiteral("Melville, Herman~~~Moby Dick~~~~~~~~~My RevizeRodeziro~~~2"));
