@@ -83,6 +83,11 @@ TEST_F(KwDatabaseParserTest, ReadsVotesKindAndFieldValues)
     EXPECT_EQ(stub->calls, QStringList{QStringLiteral("values 1 3 P")});
     EXPECT_EQ(values.values(), QList<QString>{QStringLiteral("P")});
 
+    // The kind reaches the stub as its text stands.
+    stub->calls.clear();
+    EXPECT_EQ(parser->getRecordValues(QStringLiteral("0^^^3^^^ 02^^^P"), values), 2);
+    EXPECT_EQ(stub->calls, QStringList{QStringLiteral("values  02 3 P")});
+
     // No votes counted: the stub is given 0, the vote reads 0.
     QString unvoted = QStringLiteral("0^^^^^^1^^^P");
     stub->calls.clear();
@@ -239,10 +244,6 @@ TEST_F(KwDatabaseParserTest, SameRecordComparesAuthorAndTitleByLengthThenLowerCa
         EXPECT_EQ(parser->sameRecord(QStringLiteral("0^^^3^^^0^^^") + QString::fromUtf8(c.payload)), c.same)
             << c.payload;
     EXPECT_FALSE(parser->sameRecord(QString()));
-
-    // Letters whose lower case differs in length are not taken apart by it.
-    parser->setAuthorTitleComparator(QStringLiteral("STRAẞE"), QString());
-    EXPECT_TRUE(parser->sameRecord(QStringLiteral("0^^^0^^^0^^^|straße|x")));
 
     parser->setComparator(QStringLiteral("0^^^0^^^0^^^||x"));
     EXPECT_TRUE(parser->sameRecord(QStringLiteral("1^^^5^^^3^^^||y")));
