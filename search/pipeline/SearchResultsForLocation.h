@@ -39,6 +39,7 @@
 // raises error 9. Errors go to the error layer; no operation returns a code.
 // Every call comes on the thread that owns the search objects; nothing locks.
 #include "common/errortrap/rirProtector.h"
+#include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 
 #include <QString>
@@ -48,7 +49,7 @@ namespace quillo::search {
 class IRecordParser;
 class IOwnDatabaseResults;
 
-class SearchResultsForLocation : public ModuleVariables {
+class SearchResultsForLocation : public Object, public ModuleVariables {
 public:
     // The tag in front of a removed record.
     static constexpr QLatin1StringView kDeletedTag{"__DELETED__"};
