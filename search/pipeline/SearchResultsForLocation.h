@@ -33,6 +33,14 @@
 // that index; "7~~~4" shows the vote count 4 on row 7 of the own-database
 // list.
 //
+// Finding a reference (`RecordIndex`): with a parser that gives match keys
+// the list keeps its live records' keys (computed once for each record it
+// stores, removes or brings back) and compares only the records of the
+// comparator's key, so that merging a shared search into the own results
+// grows with their sizes, not with their product; the answer is the same
+// as a walk's: the first match in list order, removed records never
+// matching. Without keys the list walks its records.
+//
 // Counts are 16-bit, as the search keeps them: arithmetic runs in 32 bits
 // and a result past 32,767 (an appended index, `mLocalModification`, a
 // count read from it) raises error 6; an index outside the record array
@@ -42,6 +50,9 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 
+#include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 
 namespace quillo::search {
@@ -125,6 +136,11 @@ private:
     QString liveRecord(qint32 index) const;
     qint32 highestIndex() const;
     void addLocalModification(qint32 delta);
+    // The entry's match key must be computed again before the next lookup.
+    void keyChanged(qint32 index);
+    // Brings the key lookup up to date for `parser` (all records the first
+    // time, the changed ones after that).
+    void refreshKeys(IRecordParser& parser);
 
     QString mSearchError;
     qint16 mTotalNumberOfRecords = 0;
@@ -135,6 +151,13 @@ private:
     bool mFirstSearchCompleted = false;
     StringArray mRecords;
     qint16 mLocalModification = 0;
+
+    // The key lookup (a cache, not part of a dump): each live record's key,
+    // the indices of each key in ascending order, the entries changed since.
+    bool mKeysBuilt = false;
+    QList<QString> mKeyOf;
+    QHash<QString, QList<qint32>> mIndicesOfKey;
+    QSet<qint32> mChangedKeys;
 };
 
 }  // namespace quillo::search

@@ -39,8 +39,9 @@ inline QString dbRecord(const QString& votes, const QString& author, const QStri
 // Reads four-field records joined by "^^^" (field 1 the votes, field 3 the
 // payload "author|title[|location]"), with or without the U+0008 and library
 // name that a stored record ends in. Compares author and title as the
-// database parser does: same lengths, case ignored. SearchResults answers
-// from `twins` by location and term.
+// database parser does: same lengths, case ignored; its match keys are the
+// case-folded author and title. SearchResults answers from `twins` by
+// location and term.
 class DatabaseParser : public IRecordParser {
 public:
     struct Parts {
@@ -135,6 +136,14 @@ public:
         p.fields[3] = p.author() + QLatin1Char('|') + p.title() + QLatin1Char('|') + location;
         record = p.join();
     }
+    QString matchKey(const QString& record) override
+    {
+        if (!keys || record.isEmpty())
+            return {};
+        const Parts p = split(record);
+        return keyOf(p.author(), p.title());
+    }
+    QString comparatorMatchKey() override { return keys ? keyOf(author_, title_) : QString(); }
     ObjectPtr SearchResults(qint32 SearchType, const QString& searchTerm) override
     {
         twinRequests << QStringLiteral("%1 %2").arg(SearchType).arg(searchTerm);
@@ -146,8 +155,14 @@ public:
     QStringList twinRequests;
     int comparisons = 0;
     int keyValueCalls = 0;
+    // Whether the parser gives match keys (false: lists walk their records).
+    bool keys = true;
 
 private:
+    static QString keyOf(const QString& author, const QString& title)
+    {
+        return author.toCaseFolded() + QChar(0x001F) + title.toCaseFolded();
+    }
     QString author_, title_, votes_;
 };
 
