@@ -15,17 +15,20 @@
 // object, `isWorking` answers false and `SearchInBackgroundThread` fails the
 // same way. Releasing a worker only drops its reference: a chunk under way
 // keeps the library's object alive until it has reported. Every call comes
-// on the thread of the search objects.
+// on the thread of the search objects. A foreman parks a worker that still
+// works on its retirement list (IRetiree).
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
+#include "platform/automation/Object.h"
 #include "search/interfaces/IQuilloHuntWorker.h"
 #include "search/interfaces/ISearchCallback.h"
+#include "search/pipeline/IRetiree.h"
 
 #include <memory>
 
 namespace quillo::search {
 
-class SearchWorker : public ModuleVariables {
+class SearchWorker : public Object, public IRetiree, public ModuleVariables {
 public:
     // Creates the worker library's object and hands it the search parameters
     // and the callback, in this order.
@@ -34,7 +37,7 @@ public:
     // `startIndex`; returns at once.
     void SearchInBackgroundThread(qint16 startIndex, qint16 numRecsToDownload);
     // Whether the worker library's object is busy; false without one.
-    bool isWorking();
+    bool isWorking() override;
 
     void dumpModuleVariables(DumpVariables& d) const override;
 

@@ -13,7 +13,10 @@
 //
 // A worker stays busy until its report to the callback has returned, and
 // keeps itself alive while its chunk is pending. A script that answers an
-// error text reports FailedSearching with it instead.
+// error text reports FailedSearching with it instead. The library's `mode`
+// chooses when a chunk reports: from the event loop (the default), at once
+// inside SearchInBackgroundThread, or only when the test calls the worker's
+// finish or fail.
 #include "platform/automation/ObjectFactory.h"
 #include "search/interfaces/IQuilloHuntWorker.h"
 #include "search/pipeline/SearchCallback.h"
@@ -37,12 +40,18 @@ struct ScriptedChunk {
     QString error;
 };
 
+// When a scripted chunk reports.
+enum class ReportMode { Queued, Synchronous, Manual };
+
 class ScriptedHuntWorker : public Object,
                            public search::IQuilloHuntWorker,
                            public std::enable_shared_from_this<ScriptedHuntWorker> {
 public:
     using Script = std::function<ScriptedChunk(qint16 startIndex, qint16 numRecs)>;
-    explicit ScriptedHuntWorker(std::shared_ptr<Script> script) : script_(std::move(script)) {}
+    ScriptedHuntWorker(std::shared_ptr<Script> script, std::shared_ptr<ReportMode> mode)
+        : script_(std::move(script)), mode_(std::move(mode))
+    {
+    }
 
     void Initialize(const std::shared_ptr<Dictionary>& searchParameters,
                     const search::ISearchCallbackPtr& callback) override
@@ -54,17 +63,33 @@ public:
     {
         working_ = true;
         chunks << std::pair{startIndex, numRecs};
-        QTimer::singleShot(0, [self = shared_from_this(), startIndex, numRecs] { self->report(startIndex, numRecs); });
+        switch (*mode_) {
+        case ReportMode::Queued:
+            QTimer::singleShot(0, [self = shared_from_this(), startIndex, numRecs] {
+                self->report(startIndex, (*self->script_)(startIndex, numRecs));
+            });
+            break;
+        case ReportMode::Synchronous:
+            report(startIndex, (*script_)(startIndex, numRecs));
+            break;
+        case ReportMode::Manual:
+            break;
+        }
     }
     bool isWorking() override { return working_; }
 
+    // Reports the last chunk asked for, now: its records and total, or a
+    // failure.
+    void finish(const QStringList& records, qint16 total) { report(chunks.last().first, {total, records, {}}); }
+    void fail(const QString& error) { report(chunks.last().first, {0, {}, error}); }
+
     std::shared_ptr<Dictionary> parameters;
     QList<std::pair<qint16, qint16>> chunks;  // (start, size) of each chunk asked for
+    const search::ISearchCallbackPtr& callback() const { return callback_; }
 
 private:
-    void report(qint16 startIndex, qint16 numRecs)
+    void report(qint16 startIndex, const ScriptedChunk& chunk)
     {
-        const ScriptedChunk chunk = (*script_)(startIndex, numRecs);
         QString library = parameters ? search::searchParameterText(*parameters, search::kSearchLibraryName) : QString();
         if (callback_) {
             if (!chunk.error.isEmpty()) {
@@ -82,17 +107,19 @@ private:
     }
 
     std::shared_ptr<Script> script_;
+    std::shared_ptr<ReportMode> mode_;
     search::ISearchCallbackPtr callback_;
     bool working_ = false;
 };
 
 class ScriptedWorkerLibrary {
 public:
-    ScriptedWorkerLibrary() : script_(std::make_shared<ScriptedHuntWorker::Script>())
+    ScriptedWorkerLibrary()
+        : script_(std::make_shared<ScriptedHuntWorker::Script>()), mode_(std::make_shared<ReportMode>())
     {
         *script_ = [](qint16, qint16) { return ScriptedChunk{}; };
         ObjectFactory::instance().registerClass(search::kQuilloHuntWorkerProgId, {}, [this] {
-            auto worker = std::make_shared<ScriptedHuntWorker>(script_);
+            auto worker = std::make_shared<ScriptedHuntWorker>(script_, mode_);
             created << worker;
             return worker;
         });
@@ -103,12 +130,15 @@ public:
 
     // What every chunk from now on reports.
     void script(ScriptedHuntWorker::Script s) { *script_ = std::move(s); }
+    // When the chunks from now on report.
+    void mode(ReportMode m) { *mode_ = m; }
 
     // Every object the factory made, in order.
     QList<std::shared_ptr<ScriptedHuntWorker>> created;
 
 private:
     std::shared_ptr<ScriptedHuntWorker::Script> script_;
+    std::shared_ptr<ReportMode> mode_;
 };
 
 // A foreman's side of its callback: records the reports that reach it.

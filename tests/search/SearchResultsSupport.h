@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace quillo::searchtest {
@@ -167,7 +168,7 @@ private:
 };
 
 // A foreman pool's callback whose pool answers every parser request with
-// `parser` and counts them.
+// `parser` and counts them, and answers IsStale with `stale`.
 class PoolCallback : public SearchCallbackEvents {
 public:
     explicit PoolCallback(IRecordParser& parser) : parser_(&parser) {}
@@ -179,7 +180,16 @@ public:
         retValue = search::IRecordParserPtr(std::shared_ptr<void>(), parser_);  // not owned
     }
 
+    // The pool's answer to IsStale, and the identities it was asked about.
+    void IsStale(qint32& searchResultsPtr, bool& retValue) override
+    {
+        staleAsked << searchResultsPtr;
+        retValue = stale;
+    }
+
     int parserRequests = 0;
+    bool stale = false;
+    QList<qint32> staleAsked;
 
 private:
     IRecordParser* parser_;
@@ -222,6 +232,8 @@ public:
     {
         calls << QStringLiteral("UpdateUIAfterSearch %1 %2").arg(SearchType).arg(rebuildEverything);
         searchCommands << commands;
+        if (whileShowing)
+            whileShowing();
     }
     void UpdateUIAfterFinalSearch(StringArray& commands) override
     {
@@ -240,6 +252,8 @@ public:
 
     QStringList calls;
     QList<StringArray> searchCommands;
+    // Runs inside each UpdateUIAfterSearch.
+    std::function<void()> whileShowing;
     QList<StringArray> finalCommands;
 
     // Installs a recording form as the library's search form for a scope.
