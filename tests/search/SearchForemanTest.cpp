@@ -365,3 +365,20 @@ TEST(RetirementList, ARetireeFillsTheFirstNodeThenGoesToTheEnd)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SearchForeman, ADumpListsTheNineFieldsInTheirOrder)
+{
+    SearchForeman foreman;
+    DumpVariables d;
+    foreman.dumpModuleVariables(d);
+    QStringList names;
+    for (const auto& e : d.entries())
+        names << e.name;
+    EXPECT_EQ(names, (QStringList{"mSearchState", "mLastRecordsFoundLibraryName", "mIndex",
+                                  "mSearchForemanPoolCallback", "mCallbackToMe", "mWorkers", "mRetirementList",
+                                  "mSearchResults", "mSearchParameters"}));
+}
+
+}  // namespace
