@@ -80,32 +80,31 @@ ProgramOptions parseCommandLine(const QStringList& arguments)
 QString helpText()
 {
     return QStringLiteral(
-        "Usage: quillo [options] [FILE.docx]\n"
-        "Quillo Paper helps a student write a research paper: it formats a document as a paper in\n"
-        "Turabian/Chicago, MLA, APA or AMA style and manages its references.\n"
-        "\n"
-        "Opens FILE.docx (a new document when it does not exist, saved there later) or a new document.\n"
-        "\n"
-        "Options:\n"
-        "  --macro NAME               run a macro of the built-in template once the document is open\n"
-        "                             (repeatable; the macros run in order)\n"
-        "  --save-as FILE.docx        save the document under this name\n"
-        "  --print-pdf FILE.pdf       print the document to a PDF file\n"
-        "  --exit                     quit after the macros, the save and the print; the exit\n"
-        "                             status is 1 when one of them failed or an error was reported\n"
-        "  --answer-dialogs=default   answer every dialog and message box with its default button\n"
-        "                             (a form without one is closed; each answer is written to the log)\n"
-        "  /restartWord=1             start again after a failure\n"
-        "  /trace                     trace procedure parameters in the error reports\n"
-        "  -h, --help                 show this help\n"
-        "  -v, --version              show the version\n"
-        "\n"
-        "Macros of the built-in template (--macro NAME):\n") +
-           templateMacroList() +
-           QStringLiteral(
+               "Usage: quillo [options] [FILE.docx]\n"
+               "Quillo Paper helps a student write a research paper: it formats a document as a paper in\n"
+               "Turabian/Chicago, MLA, APA or AMA style and manages its references.\n"
                "\n"
-               "The reference form (InsertReference) needs a display and a person: under\n"
-               "--answer-dialogs it is answered with Close and adds nothing.\n");
+               "Opens FILE.docx (a new document when it does not exist, saved there later) or a new document.\n"
+               "\n"
+               "Options:\n"
+               "  --macro NAME               run a macro of the built-in template once the document is open\n"
+               "                             (repeatable; the macros run in order)\n"
+               "  --save-as FILE.docx        save the document under this name\n"
+               "  --print-pdf FILE.pdf       print the document to a PDF file\n"
+               "  --exit                     quit after the macros, the save and the print; the exit\n"
+               "                             status is 1 when one of them failed or an error was reported\n"
+               "  --answer-dialogs=default   answer every dialog and message box with its default button\n"
+               "                             (a form without one is closed; each answer is written to the log)\n"
+               "  /restartWord=1             start again after a failure\n"
+               "  /trace                     trace procedure parameters in the error reports\n"
+               "  -h, --help                 show this help\n"
+               "  -v, --version              show the version\n"
+               "\n"
+               "Macros of the built-in template (--macro NAME):\n") +
+           templateMacroList() +
+           QStringLiteral("\n"
+                          "The reference form (InsertReference) needs a display and a person: under\n"
+                          "--answer-dialogs it is answered with Close and adds nothing.\n");
 }
 
 namespace {

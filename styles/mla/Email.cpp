@@ -100,10 +100,7 @@ StringArray emailSplit(const QString& text, const QString& marker)
     return words;
 }
 // A piece of a split; empty when there is none (a split that failed).
-QString emailPiece(const StringArray& words, int i)
-{
-    return i < words.size() ? words(words.lBound() + i) : QString();
-}
+QString emailPiece(const StringArray& words, int i) { return i < words.size() ? words(words.lBound() + i) : QString(); }
 
 bool emailIsDate(const QString& text) { return vb::IsDate(Variant(text)); }
 

@@ -29,12 +29,11 @@ void buildPaper(const TempDir& dir, const QString& style)
 {
     if (!style.isEmpty())
         nameStyle(dir, style);
-    const ProgramRun run =
-        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                   {QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
-                    QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"),
-                    dir.file(QStringLiteral("paper.docx")), QStringLiteral("--print-pdf"),
-                    dir.file(QStringLiteral("paper.pdf")), QStringLiteral("--exit")});
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                      {QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
+                                       QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"),
+                                       dir.file(QStringLiteral("paper.docx")), QStringLiteral("--print-pdf"),
+                                       dir.file(QStringLiteral("paper.pdf")), QStringLiteral("--exit")});
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     // The dialog was the one thing answered: no message box, no error.
@@ -79,7 +78,8 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
         if (c.style == kMla) {
             const int last = doc->Sections()->Count();
             const QString header = doc->Sections()->Item(last)->Headers()->Item(1)->Range()->Text();
-            EXPECT_TRUE(header.contains(QStringLiteral("Double click and select me to enter your last name (MLA 4.2.6)")))
+            EXPECT_TRUE(
+                header.contains(QStringLiteral("Double click and select me to enter your last name (MLA 4.2.6)")))
                 << header.toStdString();
         }
     }
@@ -90,11 +90,11 @@ TEST(HeadlessStyles, NewChaptersOfAnMlaPaperAreNumberedHeadings)
     TempDir dir;
     buildPaper(dir, kMla);
     const QString out = dir.file(QStringLiteral("out.docx"));
-    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                                      {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
-                                       QStringLiteral("StartNewChapter"), QStringLiteral("--macro"),
-                                       QStringLiteral("StartNewChapter"), QStringLiteral("--save-as"), out,
-                                       QStringLiteral("--exit")});
+    const ProgramRun run =
+        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                   {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
+                    QStringLiteral("StartNewChapter"), QStringLiteral("--macro"), QStringLiteral("StartNewChapter"),
+                    QStringLiteral("--save-as"), out, QStringLiteral("--exit")});
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_EQ(run.answers(), QStringList()) << run.standardError.toStdString();

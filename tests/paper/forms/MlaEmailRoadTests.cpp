@@ -87,7 +87,8 @@ TEST_F(MlaEmailRoad, TwoMessagesFromDifferentSendersKeepTheirSendersAndAreListed
     const QString rq = QString(QChar(0x201D));
     const QString cited = paper.bibliography();
     EXPECT_TRUE(cited.startsWith(QStringLiteral("Works Cited"))) << cited.toStdString();
-    const qsizetype at = cited.indexOf("Sender, Ann. " + lq + "Re: Meeting." + rq + " E-mail to Carl Reader. 12 May 2008.");
+    const qsizetype at =
+        cited.indexOf("Sender, Ann. " + lq + "Re: Meeting." + rq + " E-mail to Carl Reader. 12 May 2008.");
     EXPECT_GE(at, 0) << cited.toStdString();
     EXPECT_GT(cited.indexOf("Writer, Bob. " + lq + "Budget." + rq + " E-mail to Eve Reader. 3 June 2009."), at)
         << cited.toStdString();

@@ -9,14 +9,12 @@
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Variables.h"
 #include "styles/mla/Library.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/ReferencePaper.h"
 #include "tests/paper/forms/StyledProgram.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -26,14 +24,6 @@ namespace {
 
 class MlaArticleRoad : public MlaProgram {
 protected:
-    // The form's preview panes, left (the citation) to right (the entry).
-    static QList<forms::RichTextBox*> articlePreviews(QWidget* form)
-    {
-        QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
-        panes.removeIf([form](const QWidget* box) { return box->window() != form; });
-        std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
-        return panes;
-    }
     // The stored periodicals' field texts (their variables are named "P_").
     QStringList storedArticles() const
     {
@@ -56,20 +46,15 @@ TEST_F(MlaArticleRoad, AJournalEntryPastedFromTheToolbarIsReadIntoItsFieldsAndLi
     const QString lq = QString(QChar(0x201C));
     const QString rq = QString(QChar(0x201D));
     const QString entry = "Smith, John. " + lq + "Hearts." + rq + " Review 12.3 (2005): 45-67. Print.";
-    auto* data = new QMimeData;
-    data->setText(entry);
-    data->setHtml("<p>Smith, John. " + lq + "Hearts." + rq + " <i>Review</i> 12.3 (2005): 45-67. Print.</p>");
-    QGuiApplication::clipboard()->setMimeData(data);
-    host_->Run(QStringLiteral("ToolbarPasteReference"));
-    QCoreApplication::processEvents();
-    QGuiApplication::clipboard()->clear();
+    paper.pasteFromToolbar(entry,
+                           "<p>Smith, John. " + lq + "Hearts." + rq + " <i>Review</i> 12.3 (2005): 45-67. Print.</p>");
 
     // The entry is read into the form as a periodical, not yet stored; the
     // form shows it as it was pasted.
     QDialog* form = ReferencePaper::referenceForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(storedArticles(), QStringList());
-    const QList<forms::RichTextBox*> panes = articlePreviews(form);
+    const QList<forms::RichTextBox*> panes = previewPanes(form);
     ASSERT_GE(panes.size(), 2);
     EXPECT_EQ(panes.last()->toPlainText().trimmed(), entry);
     QTextCursor name(panes.last()->document());

@@ -9,33 +9,19 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "styles/mla/Library.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/ReferencePaper.h"
 #include "tests/paper/forms/StyledProgram.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "platform/word/om/Variables.h"
 #include "tests/support/StyleSetting.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-
 #include <algorithm>
 
 namespace quillo::test {
 namespace {
 
-class MlaReferenceRoad : public MlaProgram {
-protected:
-    // The form's preview panes, left (the citation or note) to right (the
-    // works-cited entry).
-    static QList<forms::RichTextBox*> previews(QWidget* form)
-    {
-        QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
-        panes.removeIf([form](const QWidget* box) { return box->window() != form; });
-        std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
-        return panes;
-    }
-};
+class MlaReferenceRoad : public MlaProgram {};
 
 TEST_F(MlaReferenceRoad, ABookTypedIntoTheFormIsCitedAndListedUnderWorksCited)
 {
@@ -50,7 +36,7 @@ TEST_F(MlaReferenceRoad, ABookTypedIntoTheFormIsCitedAndListedUnderWorksCited)
     // "P" as MLA shortens publishers' names.
     const QString entry = ReferencePaper::newSurname(0) + QStringLiteral(", Zed. ") + ReferencePaper::newTitle(0) +
                           QStringLiteral(". Chicago: Lakeside P, 2001. Print.");
-    const QList<forms::RichTextBox*> panes = previews(form);
+    const QList<forms::RichTextBox*> panes = previewPanes(form);
     ASSERT_GE(panes.size(), 2);
     EXPECT_EQ(panes.last()->toPlainText().trimmed(), entry);
     QTextCursor title(panes.last()->document());
@@ -85,21 +71,16 @@ TEST_F(MlaReferenceRoad, AWorksCitedEntryPastedFromTheToolbarIsReadIntoItsFields
     // Copied from another paper: as text, and as HTML with the title in italics.
     const QString entry =
         QStringLiteral("Doe, Jane. A Title. Trans. John R. Smith. 2nd ed. New York: Norton, 2000. Print.");
-    auto* data = new QMimeData;
-    data->setText(entry);
-    data->setHtml(QStringLiteral(
-        "<p>Doe, Jane. <i>A Title</i>. Trans. John R. Smith. 2nd ed. New York: Norton, 2000. Print.</p>"));
-    QGuiApplication::clipboard()->setMimeData(data);
-    host_->Run(QStringLiteral("ToolbarPasteReference"));
-    QCoreApplication::processEvents();
-    QGuiApplication::clipboard()->clear();
+    paper.pasteFromToolbar(
+        entry, QStringLiteral(
+                   "<p>Doe, Jane. <i>A Title</i>. Trans. John R. Smith. 2nd ed. New York: Norton, 2000. Print.</p>"));
 
     // One entry is read into the form, not yet stored; the form shows it as
     // it was pasted.
     QDialog* form = ReferencePaper::referenceForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(paper.storedReferences(), 0);
-    const QList<forms::RichTextBox*> panes = previews(form);
+    const QList<forms::RichTextBox*> panes = previewPanes(form);
     ASSERT_GE(panes.size(), 2);
     EXPECT_EQ(panes.last()->toPlainText().trimmed(), entry);
     // With QUILLO_GRAB_DIR set, the form is kept there to be looked at.

@@ -17,10 +17,7 @@
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QMimeData>
 
 #include <algorithm>
 
@@ -37,15 +34,6 @@ protected:
                 return box->text();
         return QStringLiteral("?");
     }
-    // The form's preview panes, left (the citation or note) to right (the
-    // works-cited entry).
-    static QList<forms::RichTextBox*> previewPanes(QWidget* form)
-    {
-        QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
-        panes.removeIf([form](const QWidget* box) { return box->window() != form; });
-        std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
-        return panes;
-    }
 };
 
 TEST_F(MlaReferenceWorkRoad, APrintedArticlePastedFromTheToolbarIsReadIntoItsFieldsAndListedAsPasted)
@@ -58,14 +46,8 @@ TEST_F(MlaReferenceWorkRoad, APrintedArticlePastedFromTheToolbarIsReadIntoItsFie
     const QString rq = QString(QChar(0x201D));
     const QString entry =
         "Grant, Mary. " + lq + "Glacier." + rq + " Concise Encyclopedia of Earth. 15th ed. 2008. Print.";
-    auto* data = new QMimeData;
-    data->setText(entry);
-    data->setHtml("<p>Grant, Mary. " + lq + "Glacier." + rq +
-                  " <i>Concise Encyclopedia of Earth</i>. 15th ed. 2008. Print.</p>");
-    QGuiApplication::clipboard()->setMimeData(data);
-    host_->Run(QStringLiteral("ToolbarPasteReference"));
-    QCoreApplication::processEvents();
-    QGuiApplication::clipboard()->clear();
+    paper.pasteFromToolbar(entry, "<p>Grant, Mary. " + lq + "Glacier." + rq +
+                                      " <i>Concise Encyclopedia of Earth</i>. 15th ed. 2008. Print.</p>");
 
     // Read as a reference-work entry: each part in its box, the medium word
     // in none.

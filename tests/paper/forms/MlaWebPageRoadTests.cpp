@@ -17,17 +17,7 @@
 namespace quillo::test {
 namespace {
 
-class MlaWebPageRoad : public MlaProgram {
-protected:
-    // The text of the form's preview pane `index`, counted from the left.
-    static QString webPagePane(QWidget* form, int index)
-    {
-        QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
-        panes.removeIf([form](const QWidget* box) { return box->window() != form; });
-        std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
-        return index < panes.size() ? panes.at(index)->toPlainText().trimmed() : QString();
-    }
-};
+class MlaWebPageRoad : public MlaProgram {};
 
 TEST_F(MlaWebPageRoad, TheNotePaneOfAWebPageShowsTheStylesAdvice)
 {
@@ -45,10 +35,10 @@ TEST_F(MlaWebPageRoad, TheNotePaneOfAWebPageShowsTheStylesAdvice)
     if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
         form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/mla-web-page.png"));
 
-    EXPECT_EQ(webPagePane(form, 0),
+    EXPECT_EQ(previewPanes(form).value(0)->toPlainText().trimmed(),
               QString::fromUtf8("“Insert and underline the website title rather than insert an in-text citation” "
                                 "(MLA Handbook 6th ed., 6.4.4 Duecento example)"));
-    EXPECT_EQ(webPagePane(form, 1), QStringLiteral("Garden Birds. Bird Society. Web."));
+    EXPECT_EQ(previewPanes(form).value(1)->toPlainText().trimmed(), QStringLiteral("Garden Birds. Bird Society. Web."));
     ASSERT_EQ(paper.closeOpenForm(), QString());
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());

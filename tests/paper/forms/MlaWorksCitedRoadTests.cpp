@@ -82,11 +82,13 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
     ASSERT_EQ(paper.openFormWithNewBook(0, ReferencePaper::Citation), QString());
     ASSERT_EQ(cite(paper), QString());
     paper.pasteFromToolbar("Smith, John. " + kLq + "Hearts." + kRq + " Review 12.3 (2005): 45-67. Print.",
-                           "<p>Smith, John. " + kLq + "Hearts." + kRq + " <i>Review</i> 12.3 (2005): 45-67. Print.</p>");
+                           "<p>Smith, John. " + kLq + "Hearts." + kRq +
+                               " <i>Review</i> 12.3 (2005): 45-67. Print.</p>");
     ASSERT_EQ(cite(paper), QString());
-    paper.pasteFromToolbar(
-        "Grant, Mary. " + kLq + "Glacier." + kRq + " Concise Encyclopedia of Earth. 15th ed. 2008. Print.",
-        "<p>Grant, Mary. " + kLq + "Glacier." + kRq + " <i>Concise Encyclopedia of Earth</i>. 15th ed. 2008. Print.</p>");
+    paper.pasteFromToolbar("Grant, Mary. " + kLq + "Glacier." + kRq +
+                               " Concise Encyclopedia of Earth. 15th ed. 2008. Print.",
+                           "<p>Grant, Mary. " + kLq + "Glacier." + kRq +
+                               " <i>Concise Encyclopedia of Earth</i>. 15th ed. 2008. Print.</p>");
     ASSERT_EQ(cite(paper), QString());
     ASSERT_EQ(typeNew(paper, 3,
                       {{QStringLiteral("WebTitle,headingTitleKey"), QStringLiteral("Garden Birds")},

@@ -8,6 +8,7 @@
 //     typeField(entryField(form, QStringLiteral("Title,title")), QStringLiteral("Slow Rivers"));
 //     template_::FieldEditorForm* editor = typeIntoFieldOfKind(form, 0, QStringLiteral("Year,year"), "1999");
 #include "platform/forms/Appearance.h"
+#include "platform/forms/RichTextBox.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
 #include "references/editors/FieldEditorForm.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quillo::test {
 
@@ -54,6 +57,16 @@ inline QDialog* referenceForm()
             d && d->objectName() == QLatin1String("FootnoteForm") && d->isVisible())
             return d;
     return nullptr;
+}
+
+// The form's preview panes, left (the citation or note) to right (the
+// entry); the boxes of a field editor the form owns are not the form's.
+inline QList<forms::RichTextBox*> previewPanes(QWidget* form)
+{
+    QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
+    panes.removeIf([form](const QWidget* box) { return box->window() != form; });
+    std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    return panes;
 }
 
 // The visible entry field of the form whose tag is `tag`.
@@ -134,8 +147,7 @@ inline template_::FieldEditorForm* shownFieldEditor()
 
 // Chooses the kind, then types the text into the visible entry field of the
 // tag without leaving it; returns the editor shown beside the form.
-inline template_::FieldEditorForm* typeIntoFieldOfKind(QWidget* form, int kind, const QString& tag,
-                                                      const QString& text)
+inline template_::FieldEditorForm* typeIntoFieldOfKind(QWidget* form, int kind, const QString& tag, const QString& text)
 {
     chooseKind(form, kind);
     QLineEdit* e = entryField(form, tag);

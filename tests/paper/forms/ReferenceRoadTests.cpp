@@ -52,9 +52,7 @@ namespace {
 // the boxes of a field editor the form owns are not the form's panes.
 QString paneText(QWidget* form, int index)
 {
-    QList<forms::RichTextBox*> panes = form->findChildren<forms::RichTextBox*>();
-    panes.removeIf([form](const QWidget* box) { return box->window() != form; });
-    std::sort(panes.begin(), panes.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    const QList<forms::RichTextBox*> panes = previewPanes(form);
     return index < panes.size() ? panes.at(index)->toPlainText() : QString();
 }
 
