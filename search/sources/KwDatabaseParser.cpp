@@ -49,6 +49,12 @@ void setFieldOf(QStringList& fields, qsizetype index, const QString& value)
 qint16 wholeNumber(const QString& text) { return vb::CInt(Variant(text)); }
 double number(const QString& text) { return vb::CDbl(Variant(text)); }
 
+// Never empty, so that every non-empty record has a key.
+QString keyOf(const QString& author, const QString& title)
+{
+    return vb::LCase(author) + QChar(0x1F) + vb::LCase(title);
+}
+
 // A count one up or one down; error 6 when it leaves 16 bits.
 QString stepped(qint16 count, int step)
 {
@@ -235,6 +241,25 @@ bool KwDatabaseParser::sameRecord(const QString& record)
         // Nothing is normalised: no trimming, no punctuation rule.
         return mAuthor.size() == author.size() && mTitle.size() == title.size() &&
                vb::LCase(mAuthor) == vb::LCase(author) && vb::LCase(mTitle) == vb::LCase(title);
+    });
+}
+
+QString KwDatabaseParser::matchKey(const QString& record)
+{
+    return trap(context(), kModule, "matchKey", {{"record", record}}, this, [&] {
+        if (record.isEmpty())
+            return QString();
+        StringArray values;
+        recordValues(record, values);
+        return keyOf(values(kAuthorSlot), values(kTitleSlot));
+    });
+}
+
+QString KwDatabaseParser::comparatorMatchKey()
+{
+    return trap(context(), kModule, "comparatorMatchKey", {}, this, [&] {
+        assertOwnerThread();
+        return keyOf(mAuthor, mTitle);
     });
 }
 

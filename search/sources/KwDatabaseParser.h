@@ -65,6 +65,12 @@ public:
     QString mergeVotesIntoMyKwDatabaseModel(QString& record) override;
     ObjectPtr SearchResults(qint32 SearchType, const QString& searchTerm) override;
     qint16 getVote(const QString& record) override;
+    // The keys by which a result list narrows its search for sameRecord:
+    // lower-cased author and title joined by U+001F. Records that sameRecord
+    // accepts share the comparator's key; the list confirms each candidate
+    // with sameRecord, so a key shared by chance does no harm.
+    QString matchKey(const QString& record) override;
+    QString comparatorMatchKey() override;
     // Used by the operations above: the location and votes fields of a row,
     // and the votes field as it stands.
     void getLocationAndVotes(const QString& record, const StringArray& values, QString& location, QString& votes);

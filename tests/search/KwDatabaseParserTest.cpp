@@ -3,6 +3,7 @@
 // readings, the vote arithmetic, the comparison, the row and location of a
 // record, the forwards, the failures it raises through the error layer and
 // records from other users that are built to hurt.
+#include "search/pipeline/SearchResultsForLocation.h"
 #include "search/sources/KwDatabaseParser.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/ModuleState.h"
@@ -240,13 +241,38 @@ TEST_F(KwDatabaseParserTest, SameRecordComparesAuthorAndTitleByLengthThenLowerCa
         {"Moby Dick.|Smith, John|x", false},                                         // a period added
         {"Moby Dick|Smith, Joan|x", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(parser->sameRecord(QStringLiteral("0^^^3^^^0^^^") + QString::fromUtf8(c.payload)), c.same)
-            << c.payload;
+    const QString key = parser->comparatorMatchKey();
+    for (const Case& c : cases) {
+        const QString record = QStringLiteral("0^^^3^^^0^^^") + QString::fromUtf8(c.payload);
+        EXPECT_EQ(parser->sameRecord(record), c.same) << c.payload;
+        EXPECT_EQ(parser->matchKey(record) == key, c.same) << c.payload;
+    }
+    EXPECT_EQ(parser->matchKey(QString()), QString());
     EXPECT_FALSE(parser->sameRecord(QString()));
 
     parser->setComparator(QStringLiteral("0^^^0^^^0^^^||x"));
     EXPECT_TRUE(parser->sameRecord(QStringLiteral("1^^^5^^^3^^^||y")));
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+// A result list narrowed by the parser's keys finds what a walk finds, also
+// past a record whose key equals the comparator's by chance.
+TEST_F(KwDatabaseParserTest, ResultListsFindRecordsByTheParsersKeys)
+{
+    const QChar unit(0x1F);
+    const QStringList own{QStringLiteral("0^^^1^^^0^^^Dick|Smith") + unit + QStringLiteral("Moby|x"),
+                          QStringLiteral("0^^^1^^^0^^^MOBY DICK|smith|x"),
+                          QStringLiteral("0^^^1^^^0^^^Moby Dick|Smith|x")};
+    SearchResultsForLocation list;
+    ASSERT_TRUE(list.process(qint16(own.size()), StringArray::fromList(own), QString(), 0));
+    parser->setComparator(QStringLiteral("1^^^4^^^0^^^Moby Dick|Smith|y"));
+    EXPECT_EQ(list.RecordIndex(parser.get()), 1);
+    // The key of record 0 by chance, but not its author and title.
+    parser->setAuthorTitleComparator(QStringLiteral("Smith"), QStringLiteral("Moby") + unit + QStringLiteral("Dick"));
+    EXPECT_EQ(parser->comparatorMatchKey(), parser->matchKey(own.at(0)));
+    EXPECT_EQ(list.RecordIndex(parser.get()), -1);
+    parser->setAuthorTitleComparator(QStringLiteral("Smith") + unit + QStringLiteral("Moby"), QStringLiteral("Dick"));
+    EXPECT_EQ(list.RecordIndex(parser.get()), 0);
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 

@@ -44,6 +44,10 @@ TEST_F(SharedDbParserTest, RowsAndLocationsOfOwnDatabaseRecords)
     EXPECT_EQ(parser->getKeyValues(record),
               QStringLiteral("Melville, Herman~~~Moby Dick~~~~~~~~~My RevizeRodeziro~~~2"));
 
+    // As a result list stores it: the chunk's empty library name after U+0008.
+    EXPECT_EQ(parser->getKeyValues(record + QChar(8)),
+              QStringLiteral("Melville, Herman~~~Moby Dick~~~~~~~~~My RevizeRodeziro~~~2"));
+
     parser->UpdateLocation(record, QStringLiteral("Shelf"));
     EXPECT_NE(record, QStringLiteral("0^^^2^^^0^^^") + payload);
     EXPECT_TRUE(record.startsWith(QStringLiteral("0^^^2^^^0^^^")));
