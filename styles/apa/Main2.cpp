@@ -2,6 +2,7 @@
 
 #include "styles/apa/Library.h"
 #include "styles/apa/Metadata.h"
+#include "styles/apa/SampleTables.h"
 #include "styles/apa/Sequence.h"
 
 namespace quillo::apa {
@@ -41,8 +42,14 @@ void ApaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPa
 {
     FormatterImplementation::StartNewChapter(page);
 }
-qint16 ApaModules::TableFormMetaData(StringArray&, StringArray&) { throw notAvailableYet("sample tables"); }
-ObjectPtr ApaModules::TableTemplate(qint16, StringArray&) { throw notAvailableYet("sample tables"); }
+qint16 ApaModules::TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips)
+{
+    return DocumentBuilder::TableFormMetaData(buttonNames, buttonTooltips);
+}
+ObjectPtr ApaModules::TableTemplate(qint16 buttonClickedIndex, StringArray& metadata)
+{
+    return DocumentBuilder::TableTemplate(buttonClickedIndex, metadata);
+}
 
 // ---- References ----
 

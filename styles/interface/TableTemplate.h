@@ -22,6 +22,9 @@ public:
     virtual void BoldTypeIntoSelectedCell(const QStringList& texts) = 0;
     // Each text fills one cell, left to right.
     virtual void TypeIntoSelectedCell(const QStringList& texts) = 0;
+    // The same, after left-aligning the cells it fills and clearing their
+    // left and first-line indents.
+    virtual void TypeIntoSelectedCellLeftJustify(const QStringList& texts) = 0;
     virtual void AddTableNote(const QString& note, bool generalNote, bool hangingIndent = false) = 0;
 };
 

@@ -253,18 +253,6 @@ TEST_F(ApaMetadata, ThePartsNotBuiltYetAnswerError429)
         std::function<void()> call;
         QString description;
     } cases[] = {
-        {"TableFormMetaData",
-         [&] {
-             StringArray names, tips;
-             style->TableFormMetaData(names, tips);
-         },
-         "The APA sample tables are not available yet"},
-        {"TableTemplate",
-         [&] {
-             StringArray metadata;
-             style->TableTemplate(0, metadata);
-         },
-         "The APA sample tables are not available yet"},
         {"ReferenceBuilder", [&] { style->ReferenceBuilder(0, nullptr); },
          "The APA reference kinds are not available yet"},
         {"firstItalicizedInBookIsTitle", [&] { style->firstItalicizedInBookIsTitle(QStringLiteral("A Book")); },
