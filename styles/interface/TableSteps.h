@@ -17,9 +17,9 @@
 namespace quillo::styles {
 
 // The flags of a rule and a spanner, named at the call site.
-enum class RuleSpace : bool { None, After };         // 6 pt of space after the ruled cells
-enum class RuleWeight : bool { Thin, Thick };        // 0.25 pt or 1.5 pt
-enum class SpannerRule : bool { None, Under };       // the spanned cells ruled beneath
+enum class RuleSpace : bool { None, After };           // 6 pt of space after the ruled cells
+enum class RuleWeight : bool { Thin, Thick };          // 0.25 pt or 1.5 pt
+enum class SpannerRule : bool { None, Under };         // the spanned cells ruled beneath
 enum class SpannerSpace : bool { None, BeforeAfter };  // 6 pt of space before and after
 
 struct TableStep {

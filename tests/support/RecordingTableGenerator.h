@@ -10,6 +10,7 @@
 #include "platform/automation/Object.h"
 #include "styles/interface/TableTemplate.h"
 
+#include <QMap>
 #include <QStringList>
 
 namespace quillo::test {
@@ -18,12 +19,15 @@ struct RecordingTableGenerator : Object, styles::ITableGenerator {
     QStringList calls;
     // The row's column count since the generator was made or last cleared.
     qint32 column = 0;
+    // Each typed text by the column it went into, from 1.
+    QMap<qint32, QString> cellAt;
 
     // Forgets the calls and the column count, as for a new row.
     void clear()
     {
         calls.clear();
         column = 0;
+        cellAt.clear();
     }
 
     void MoveRight(qint16 count) override
@@ -57,7 +61,8 @@ private:
     void typed(const QString& kind, const QStringList& texts)
     {
         calls << kind + QStringLiteral(" [") + texts.join(QStringLiteral("][")) + QStringLiteral("]");
-        column += qint32(texts.size());
+        for (const QString& text : texts)
+            cellAt.insert(++column, text);
     }
 };
 
