@@ -2,6 +2,8 @@
 
 #include "styles/apa/Library.h"
 #include "styles/apa/Metadata.h"
+#include "styles/apa/ReferenceType.h"
+#include "styles/apa/References.h"
 #include "styles/apa/SampleTables.h"
 #include "styles/apa/Sequence.h"
 
@@ -53,17 +55,23 @@ ObjectPtr ApaModules::TableTemplate(qint16 buttonClickedIndex, StringArray& meta
 
 // ---- References ----
 
-ObjectPtr ApaModules::createReferenceKind(qint16) { throw notAvailableYet("reference kinds"); }
-bool ApaModules::buildsReferenceKind(qint16) { return false; }
-void ApaModules::getKwRefMetaData(const ObjectPtr&) { throw notAvailableYet("reference settings"); }
-bool ApaModules::firstItalicizedInBookIsTitle(const QString&) { throw notAvailableYet("reference kinds"); }
-bool ApaModules::ReferenceIsInFormatType(QString, qint32, const QList<ObjectPtr>&)
+ObjectPtr ApaModules::createReferenceKind(qint16 whichType) { return apa::createReferenceKind(whichType); }
+bool ApaModules::buildsReferenceKind(qint16 whichType) { return apa::buildsReferenceKind(whichType); }
+void ApaModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
-    throw notAvailableYet("reference kinds");
+    FormatterImplementation::getKwRefMetaData(formatterSettings);
 }
-qint16 ApaModules::GetReferenceType(QString, QString&, const QList<ObjectPtr>&)
+bool ApaModules::firstItalicizedInBookIsTitle(const QString& str)
 {
-    throw notAvailableYet("reference kinds");
+    return FormatterImplementation::firstItalicizedInBookIsTitle(str);
+}
+bool ApaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
+{
+    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
+}
+qint16 ApaModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
+{
+    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
 }
 
 }  // namespace quillo::apa
