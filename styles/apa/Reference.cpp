@@ -41,7 +41,7 @@ void Reference::getMetaData(const ObjectPtr& formatterSettings)
     f.run([&] { settings()->setAccessDateFormat(QStringLiteral("mmmm d, yyyy")); });
     f.run([&] {
         styles::typedObject<reference::IOutputTemplateModel>(settings()->outputTemplate(),
-                                                            QString::fromLatin1(kLibraryName))
+                                                             QString::fromLatin1(kLibraryName))
             ->Reset({.maxElementIndex = 0});
     });
     f.run([&] {
