@@ -19,6 +19,7 @@
 #include "references/store/Serializer.h"
 #include "references/template/Main2.h"
 #include "services/string/KwString.h"
+#include "styles/mla/Main2.h"
 #include "styles/turabian/Main2.h"
 #include "tests/support/KindRecords.h"
 #include "tests/support/StoredFieldLists.h"
@@ -92,12 +93,20 @@ QStringList texts(const std::uint8_t* data, std::size_t size, qsizetype count)
 
 // ---- The styles --------------------------------------------------------------
 
-// Every style library whose parsers the targets run, with its entry class.
+// Every style library whose parsers the targets run, with its entry class,
+// and whether it writes shortened notes (a style whose papers cite in the
+// text, as MLA's, declares no shortened-note template: nothing renders one).
 // A new style adds its entry class here.
-const std::vector<std::function<std::shared_ptr<styles::Main2>()>>& styleLibraries()
+struct StyleLibrary {
+    std::function<std::shared_ptr<styles::Main2>()> make;
+    bool writesShortNotes;
+};
+
+const std::vector<StyleLibrary>& styleLibraries()
 {
-    static const std::vector<std::function<std::shared_ptr<styles::Main2>()>> styles = {
-        [] { return std::make_shared<turabian::Main2>(); },
+    static const std::vector<StyleLibrary> styles = {
+        {[] { return std::make_shared<turabian::Main2>(); }, true},
+        {[] { return std::make_shared<mla::Main2>(); }, false},
     };
     return styles;
 }
@@ -151,8 +160,8 @@ bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::Referenc
 {
     const QStringList in = texts(data, size, 2);
     bool parsed = false;
-    for (const auto& makeStyle : styleLibraries()) {
-        StyleSession s(makeStyle, kind);
+    for (const StyleLibrary& library : styleLibraries()) {
+        StyleSession s(library.make, kind);
         if (!s.builder)
             continue;
         const QString& entry = in[0];
@@ -166,7 +175,8 @@ bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::Referenc
         s.builder->parseEntry(text, title, isFootnote);
         const QString rendered = s.render(isFootnote, false);
         s.render(!isFootnote, false);
-        s.render(true, true);
+        if (library.writesShortNotes)
+            s.render(true, true);
         parsed = parsed || !title.isEmpty() || !rendered.isEmpty();
     }
     return parsed;
@@ -178,8 +188,8 @@ bool parsePart(const std::uint8_t* data, std::size_t size, qint16 whichType)
 {
     const QStringList in = texts(data, size, 2);
     bool parsed = false;
-    for (const auto& makeStyle : styleLibraries()) {
-        StyleSession s(makeStyle, test::kBook);
+    for (const StyleLibrary& library : styleLibraries()) {
+        StyleSession s(library.make, test::kBook);
         auto part = std::dynamic_pointer_cast<reference::IPartTemplate>(s.settings->OutputTemplates(whichType));
         if (!part) {
             std::fprintf(stderr, "fuzz: the formatter settings have no part template %d\n", int(whichType));
@@ -305,8 +315,8 @@ bool recogniseKind(const std::uint8_t* data, std::size_t size)
     // hands them to the styles.
     static test::TestController controller(test::kBook);
     bool recognised = false;
-    for (const auto& makeStyle : styleLibraries()) {
-        const auto style = makeStyle();
+    for (const StyleLibrary& library : styleLibraries()) {
+        const auto style = library.make();
         for (const qint16 decoration : {qint16(0), qint16(1), qint16(2)})
             recognised = style->ReferenceIsInFormatType(in[0], decoration, controller.defaults) || recognised;
         QString title = in[1];
