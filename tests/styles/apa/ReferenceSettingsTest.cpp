@@ -7,6 +7,8 @@
 
 #include "references/FormattedString.h"
 #include "references/interfaces/IAuthorTemplate.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
+#include "tests/support/KindRecords.h"
 #include "styles/apa/Reference.h"
 #include "styles/apa/References.h"
 #include "tests/support/ModuleState.h"
@@ -202,6 +204,39 @@ TEST_F(ApaReferenceSettings, RenderingsShowTheOptionsAtWork)
     // An unknown and an approximate year.
     EXPECT_EQ(format(5, QStringLiteral("date unknown")), QStringLiteral("n.d."));
     EXPECT_EQ(format(5, QStringLiteral("ca. 1850")), QStringLiteral("ca. 1850"));
+    EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
+}
+
+TEST_F(ApaReferenceSettings, CitationsOfABookRecord)
+{
+    // A book's settings made by the style, installed as the controller the
+    // templates read the record through.
+    InstalledController installed(kBook);
+    auto bookSettings = installed.controller->currentModel->settings;
+    apa::FormatterImplementation::getKwRefMetaData(bookSettings);
+    apa::FormatterImplementation::InitializeCitationTemplate(bookSettings->CitationOutputTemplate(), QString(), false);
+    auto citation =
+        std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(bookSettings->CitationOutputTemplate());
+    ASSERT_TRUE(citation);
+    const struct {
+        const char* author;
+        const char* page;
+        const char* cited;
+    } cases[] = {
+        {"Smith, John", "", "(Smith, 2005)"},
+        {"Smith, John", "23", "(Smith, 2005, p. 23)"},
+        {"Smith, John and Jones, Kate", "", "(Smith & Jones, 2005)"},
+        // Six or more: the first, the style's separator ", " and "et al.".
+        {"Lee, Ann, Marsh, Bob, Ortiz, Carl, Pike, Dana, Quinn, Eve, and Roth, Fay", "", "(Lee, et al., 2005)"},
+    };
+    for (const auto& c : cases) {
+        auto record = kindRecord(kBook);
+        record->setAuthor(QString::fromLatin1(c.author));
+        record->setTitle(QStringLiteral("Harbors"));
+        record->setYear(QStringLiteral("2005"));
+        record->setPage(QString::fromLatin1(c.page));
+        EXPECT_EQ(citation->toString(record.get(), false, false), QString::fromLatin1(c.cited)) << c.author;
+    }
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }
 
