@@ -2,6 +2,9 @@
 
 #include "styles/apa/Library.h"
 #include "styles/apa/Metadata.h"
+#include "styles/apa/ReferenceType.h"
+#include "styles/apa/References.h"
+#include "styles/apa/SampleTables.h"
 #include "styles/apa/Sequence.h"
 
 namespace quillo::apa {
@@ -41,22 +44,34 @@ void ApaModules::StartNewChapter(const styles::CommandParameter<styles::IPaperPa
 {
     FormatterImplementation::StartNewChapter(page);
 }
-qint16 ApaModules::TableFormMetaData(StringArray&, StringArray&) { throw notAvailableYet("sample tables"); }
-ObjectPtr ApaModules::TableTemplate(qint16, StringArray&) { throw notAvailableYet("sample tables"); }
+qint16 ApaModules::TableFormMetaData(StringArray& buttonNames, StringArray& buttonTooltips)
+{
+    return DocumentBuilder::TableFormMetaData(buttonNames, buttonTooltips);
+}
+ObjectPtr ApaModules::TableTemplate(qint16 buttonClickedIndex, StringArray& metadata)
+{
+    return DocumentBuilder::TableTemplate(buttonClickedIndex, metadata);
+}
 
 // ---- References ----
 
-ObjectPtr ApaModules::createReferenceKind(qint16) { throw notAvailableYet("reference kinds"); }
-bool ApaModules::buildsReferenceKind(qint16) { return false; }
-void ApaModules::getKwRefMetaData(const ObjectPtr&) { throw notAvailableYet("reference settings"); }
-bool ApaModules::firstItalicizedInBookIsTitle(const QString&) { throw notAvailableYet("reference kinds"); }
-bool ApaModules::ReferenceIsInFormatType(QString, qint32, const QList<ObjectPtr>&)
+ObjectPtr ApaModules::createReferenceKind(qint16 whichType) { return apa::createReferenceKind(whichType); }
+bool ApaModules::buildsReferenceKind(qint16 whichType) { return apa::buildsReferenceKind(whichType); }
+void ApaModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
-    throw notAvailableYet("reference kinds");
+    FormatterImplementation::getKwRefMetaData(formatterSettings);
 }
-qint16 ApaModules::GetReferenceType(QString, QString&, const QList<ObjectPtr>&)
+bool ApaModules::firstItalicizedInBookIsTitle(const QString& str)
 {
-    throw notAvailableYet("reference kinds");
+    return FormatterImplementation::firstItalicizedInBookIsTitle(str);
+}
+bool ApaModules::ReferenceIsInFormatType(QString str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
+{
+    return FormatterImplementation::ReferenceIsInFormatType(str, decoratedType, outputTemplates);
+}
+qint16 ApaModules::GetReferenceType(QString entry, QString& title, const QList<ObjectPtr>& outputTemplates)
+{
+    return FormatterImplementation::GetReferenceType(entry, title, outputTemplates);
 }
 
 }  // namespace quillo::apa

@@ -246,49 +246,19 @@ TEST_F(ApaMetadata, ANewChapterIsEightInstructionsInOrder)
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }
 
-TEST_F(ApaMetadata, ThePartsNotBuiltYetAnswerError429)
+TEST_F(ApaMetadata, TheReferenceKindsNotBuiltYetAnswerError429)
 {
-    const struct {
-        const char* what;
-        std::function<void()> call;
-        QString description;
-    } cases[] = {
-        {"TableFormMetaData",
-         [&] {
-             StringArray names, tips;
-             style->TableFormMetaData(names, tips);
-         },
-         "The APA sample tables are not available yet"},
-        {"TableTemplate",
-         [&] {
-             StringArray metadata;
-             style->TableTemplate(0, metadata);
-         },
-         "The APA sample tables are not available yet"},
-        {"ReferenceBuilder", [&] { style->ReferenceBuilder(0, nullptr); },
-         "The APA reference kinds are not available yet"},
-        {"firstItalicizedInBookIsTitle", [&] { style->firstItalicizedInBookIsTitle(QStringLiteral("A Book")); },
-         "The APA reference kinds are not available yet"},
-        {"ReferenceIsInFormatType", [&] { style->ReferenceIsInFormatType(QStringLiteral("Lee, A. (2001)."), 0, {}); },
-         "The APA reference kinds are not available yet"},
-        {"GetReferenceType",
-         [&] {
-             QString title;
-             style->GetReferenceType(QStringLiteral("Lee, A. (2001)."), title, {});
-         },
-         "The APA reference kinds are not available yet"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (qint16 kind : {0, 1, 3, 4}) {
+        SCOPED_TRACE(kind);
         errors->questions.clear();
-        c.call();
+        style->ReferenceBuilder(kind, nullptr);
         ASSERT_FALSE(errors->questions.isEmpty());
         EXPECT_EQ(errors->questions[0].number, 429);
-        EXPECT_EQ(errors->questions[0].description, c.description);
+        EXPECT_EQ(errors->questions[0].description, QStringLiteral("The APA reference kinds are not available yet"));
         EXPECT_EQ(errors->questions[0].project, QStringLiteral("QuilloFormatAPA"));
     }
     for (qint16 kind = -1; kind <= 5; ++kind)
-        EXPECT_FALSE(style->buildsReferenceKind(kind)) << kind;
+        EXPECT_EQ(style->buildsReferenceKind(kind), kind == 2) << kind;
 }
 
 TEST_F(ApaMetadata, TheFactoryMakesTheEntryObjectByNameAndByClass)

@@ -1,0 +1,243 @@
+#include "styles/apa/ReferenceType.h"
+
+#include "common/errortrap/rirProtector.h"
+#include "helpers/word/CommonConstants.h"
+#include "platform/automation/VbConvert.h"
+#include "platform/automation/VbDate.h"
+#include "references/interfaces/IPageTemplate.h"
+#include "references/interfaces/IYearTemplate.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+#include "styles/apa/Library.h"
+
+namespace quillo::apa::FormatterImplementation {
+
+namespace {
+
+const Module kModule("FormatterImplementation");
+
+constexpr qint16 kApaBook = 0;
+constexpr qint16 kApaPeriodical = 1;
+constexpr qint16 kApaWebPage = 3;
+constexpr qint16 kApaEmail = 4;
+
+constexpr qint16 kApaYearTemplate = 5;
+constexpr qint16 kApaPageTemplate = 6;
+
+// One distinguishing feature: markers found in any case, the kind they
+// decide.
+struct ApaFeature {
+    QStringList markers;
+    qint16 kind;
+};
+
+const QList<ApaFeature>& apaFeatures()
+{
+    static const QList<ApaFeature> features = {
+        {{"Trans.", "(Ed.),", ". In ", "Vols.", "Vol.", "Rev.", "ed.,", "Enl."}, kApaBook},
+        {{"Suppl."}, kApaPeriodical},
+        {{"Web site:"}, kApaWebPage},
+        {{"Message posted to"}, kApaEmail},
+    };
+    return features;
+}
+
+const QString kEditorial = QStringLiteral("Editorial:");
+
+// The caller's part template of one field type: a missing entry is the
+// subscript error 9, a template of another kind 438 naming the member.
+template <class T>
+std::shared_ptr<T> apaPartTemplate(const QList<ObjectPtr>& outputTemplates, qint16 index, const char* member)
+{
+    if (index >= outputTemplates.size())
+        throw Error::subscriptOutOfRange(QString::fromLatin1(kLibraryName));
+    const ObjectPtr& object = outputTemplates.at(index);
+    if (!object)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    auto typed = std::dynamic_pointer_cast<T>(object);
+    if (!typed)
+        throw Error::notSupported(QString::fromLatin1(member), QString::fromLatin1(kLibraryName));
+    return typed;
+}
+
+bool isYearText(const QList<ObjectPtr>& outputTemplates, const QString& str)
+{
+    return apaPartTemplate<reference::IYearTemplate>(outputTemplates, kApaYearTemplate, "isYear")->isYear(str);
+}
+
+QString lastPiece(const kwstring::TextArray& pieces)
+{
+    return pieces.values().isEmpty() ? QString() : pieces.values().last();
+}
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+}  // namespace
+
+bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates)
+{
+    return trap(context(), kModule, "ReferenceIsInFormatType", {{"str", str}, {"decoratedType", decoratedType}}, [&] {
+        kwstring::Main2& s = strings();
+        QString text = str;
+        s.removeAfter(text, CommonConstants::leftQuote(), true);
+        s.removeAfter(text, QStringLiteral("\""), true);
+        if (s.startsWith(text, kEditorial))
+            return true;
+        s.removeBefore(text, QStringLiteral("("));
+        if (startsWithEditor(text))
+            s.removeBefore(text, QStringLiteral("("));
+        const kwstring::TextArray pieces = s.parseString(text, QStringLiteral(")."), -1);
+        for (QString piece : pieces.values()) {
+            s.removeBefore(piece, QStringLiteral("("));
+            s.removeAfter(piece, QStringLiteral(","), true);
+            if (isPossibleBookDate(piece, isYearText(outputTemplates, piece)))
+                return true;
+        }
+        return false;
+    });
+}
+
+qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates)
+{
+    return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
+        kwstring::Main2& s = strings();
+        QString text = entry;
+        s.removeAfter(text, QStringLiteral("doi:"), true);
+        s.removePostfix2(text, QStringLiteral("."));
+
+        qint16 kind = kApaWebPage;
+        if (ReferenceTypeHasDistinguisingFeature(text, kind) || DistinguishedByPage(text, kind) ||
+            EndsWithAPage(outputTemplates, text, kind) || DistinguishedByPublisher(text, kind))
+            return kind;
+
+        s.removeAfter(text, QStringLiteral("Retrieved"), true);
+        QString inParentheses;
+        QString after;
+        // Past the date's parentheses; editor parentheses before them are
+        // skipped. A pass that does not shorten the text ends the loop.
+        for (;;) {
+            s.removeBefore(text, QStringLiteral("("));
+            const kwstring::TextArray parts = s.parseString(text, QStringLiteral(")"), 2);
+            inParentheses = parts.values().value(0);
+            after = parts.values().value(1);
+            s.removePrefix2(after, QStringLiteral("."));
+            s.removePostfix2(after, QStringLiteral("."));
+            if (!startsWithEditor(inParentheses) || after.size() >= text.size())
+                break;
+            text = after;
+        }
+        if (after.contains(QLatin1Char('.')))
+            return kApaPeriodical;
+        if (isYearText(outputTemplates, inParentheses))
+            return kApaBook;
+        return kApaWebPage;
+    });
+}
+
+bool firstItalicizedInBookIsTitle(const QString&) { return true; }
+
+bool isPossibleBookDate(const QString& str, bool isYear)
+{
+    return trap(context(), kModule, "isPossibleBookDate", {{"str", str}, {"isYear", isYear}}, [&] {
+        return vb::IsDate(Variant(str)) || isYear || vb::IsNumeric(Variant(str)) || str == QLatin1String("in press");
+    });
+}
+
+bool startsWithEditor(const QString& str)
+{
+    return trap(context(), kModule, "startsWithEditor", {{"str", str}}, [&] {
+        kwstring::Main2& s = strings();
+        return s.startsWith(str, QStringLiteral("Ed")) || s.startsWith(str, QStringLiteral("Comp")) ||
+               s.startsWith(str, QStringLiteral("Trans"));
+    });
+}
+
+bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModelType)
+{
+    return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
+        kwstring::Main2& s = strings();
+        for (const ApaFeature& feature : apaFeatures()) {
+            bool found = false;
+            for (const QString& marker : feature.markers)
+                found = found || s.hasString(entry, marker);
+            // A periodical's volume and issue count as its marker too.
+            if (!found && feature.kind == kApaPeriodical)
+                found = hasPeriodicalNumber(entry);
+            if (found) {
+                theModelType = feature.kind;
+                return true;
+            }
+        }
+        if (s.startsWith(entry, kEditorial)) {
+            theModelType = kApaPeriodical;
+            return true;
+        }
+        return false;
+    });
+}
+
+bool DistinguishedByPage(QString str, qint16& theModelType)
+{
+    return trap(context(), kModule, "DistinguishedByPage", {{"str", str}}, [&] {
+        qsizetype index = str.indexOf(QStringLiteral("pp.")) + 1;
+        if (index == 0) {
+            // The "p." of "Comp." is no page.
+            strings().removeBefore(str, QStringLiteral("Comp."));
+            index = str.indexOf(QStringLiteral("p.")) + 1;
+        }
+        if (index == 0)
+            return false;
+        if (index == 1)
+            theModelType = kApaPeriodical;
+        else if (str.at(index - 2) == QLatin1Char('('))
+            theModelType = kApaBook;
+        else
+            theModelType = kApaPeriodical;
+        return true;
+    });
+}
+
+bool EndsWithAPage(const QList<ObjectPtr>& outputTemplates, const QString& str, qint16& theModelType)
+{
+    return trap(context(), kModule, "EndsWithAPage", {{"str", str}}, [&] {
+        kwstring::Main2& s = strings();
+        const QString sentence = lastPiece(s.parseString(str, QStringLiteral("."), -1));
+        const QString last = lastPiece(s.parseString(sentence, QStringLiteral(","), -1));
+        const bool page =
+            apaPartTemplate<reference::IPageTemplate>(outputTemplates, kApaPageTemplate, "isPage")->isPage(last);
+        if (page)
+            theModelType = kApaPeriodical;
+        return page;
+    });
+}
+
+bool DistinguishedByPublisher(const QString& str, qint16& theModelType)
+{
+    return trap(context(), kModule, "DistinguishedByPublisher", {{"str", str}}, [&] {
+        if (str.contains(QStringLiteral("(in press)"))) {
+            theModelType = kApaPeriodical;
+            return true;
+        }
+        const bool publisher =
+            lastPiece(strings().parseString(str, QStringLiteral("."), -1)).contains(QLatin1Char(':'));
+        if (publisher)
+            theModelType = kApaBook;
+        return publisher;
+    });
+}
+
+bool hasPeriodicalNumber(const QString& str)
+{
+    return trap(context(), kModule, "hasPeriodicalNumber", {{"str", str}}, [&] {
+        qsizetype at = str.indexOf(QLatin1Char('('));
+        if (at <= 0)
+            return false;
+        for (; at >= 0; at = str.indexOf(QLatin1Char('('), at + 1)) {
+            if (at > 0 && at + 1 < str.size() && isAsciiDigit(str.at(at - 1)) && isAsciiDigit(str.at(at + 1)))
+                return true;
+        }
+        return false;
+    });
+}
+
+}  // namespace quillo::apa::FormatterImplementation

@@ -1,0 +1,64 @@
+#pragma once
+// The APA style's answers about a typed or pasted entry: whether it is
+// already in APA form (a date in parentheses after the authors: "(2005).",
+// "(n.d.).", "(in press)."), which reference kind it is (0 book,
+// 1 periodical, 3 web page, 4 e-mail message; never 2 or -1), and the small
+// text tests these answers and the book parser share. Plain text tests, no
+// state.
+//
+//     GetReferenceType("Author, A. (2005). Title of work. City: Publisher.", title, templates);   // 0
+//     ReferenceIsInFormatType("Author, A. (2005). Title. Journal, 12(3), 45-67.", 0, templates);   // true
+#include "platform/automation/Object.h"
+
+#include <QList>
+#include <QString>
+
+namespace quillo::apa::FormatterImplementation {
+
+// Quoted matter at the end cut off (from the last U+201C, then the last
+// U+0022): true when the entry begins "Editorial:", or when a piece between
+// ")." marks, past the first "(" (and past a second one after an editor
+// word), holds a possible date once cut after its "(" and before its last
+// ",". outputTemplates(5) is the year template.
+bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QList<ObjectPtr>& outputTemplates);
+
+// On its own copy, "doi:" and after cut and a final "." removed: the first
+// distinguishing test that holds (features, page, final page, publisher)
+// decides; else, past the date parentheses (and editor parentheses before
+// them), a "." after them is a periodical (1), a year in them a book (0),
+// anything else a web page (3). outputTemplates(5) is the year template,
+// (6) the page template.
+qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates);
+
+// True for every text: the first italic run of a book is its title.
+bool firstItalicizedInBookIsTitle(const QString& str);
+
+// A date, a year (the caller's test), a number or exactly "in press".
+bool isPossibleBookDate(const QString& str, bool isYear);
+
+// Begins with "Ed", "Comp" or "Trans" (exactly: "Eds." and "Edited" count).
+bool startsWithEditor(const QString& str);
+
+// In this order: a book marker ("Trans.", "(Ed.),", ". In ", "Vols.",
+// "Vol.", "Rev.", "ed.,", "Enl.", any case) 0; "Suppl." (any case) or a
+// periodical number 1; "Web site:" (any case) 3; "Message posted to" (any
+// case) 4; "Editorial:" at the start (exactly) 1. theModelType is set only
+// when the answer is true.
+bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModelType);
+
+// The first "pp." or, with "Comp." cut first, "p.": at the start 1, after
+// "(" 0 (a chapter's pages), elsewhere 1.
+bool DistinguishedByPage(QString str, qint16& theModelType);
+
+// The last piece after "." and then after "," is a page (the page
+// template's isPage): a periodical.
+bool EndsWithAPage(const QList<ObjectPtr>& outputTemplates, const QString& str, qint16& theModelType);
+
+// "(in press)" a periodical; otherwise a ":" in the last sentence a book.
+bool DistinguishedByPublisher(const QString& str, qint16& theModelType);
+
+// A digit just before and just after some "(" that is not the first
+// character ("12(3)").
+bool hasPeriodicalNumber(const QString& str);
+
+}  // namespace quillo::apa::FormatterImplementation
