@@ -110,8 +110,9 @@ private:
 class RibbonUI : public Object {
 public:
     explicit RibbonUI(Ribbon* ribbon) : ribbon_(ribbon) {}
-    void Invalidate();
-    void InvalidateControl(const QString& controlId);
+    // Virtual so that a test can record the requests.
+    virtual void Invalidate();
+    virtual void InvalidateControl(const QString& controlId);
     void detach() { ribbon_ = nullptr; }
 
 private:
