@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QTabWidget;
 class QToolButton;
 
@@ -140,8 +141,11 @@ public:
     QStringList tabLabels() const;
     QString currentTab() const;
     void selectTab(const QString& label);
-    // The button of a control id (an add-in's id or a built-in idMso).
+    // The button of a control id (an add-in's id or a built-in idMso); a
+    // split button is one button whose menu holds its items.
     QToolButton* button(const QString& id) const;
+    // The menu item of a control inside a split button's menu.
+    QAction* menuItem(const QString& id) const;
     // The accessible tree, rooted at the command bar "Ribbon".
     AccessiblePtr accessible() const { return root_; }
 
@@ -150,10 +154,16 @@ public:
 
 private:
     struct Control;
+    struct Face;
     struct Group;
     struct Tab;
     void build();
-    void refresh(Control& c);
+    QToolButton* makeButton(const Control& c, bool large);
+    QToolButton* makeSplitButton(const Control& split);
+    Face query(const Control& c);
+    void refresh(const Control& c);
+    void clicked(const Control& c, bool checked);
+    void forEachControl(const std::function<void(const Control&)>& visit) const;
     Variant call(const QString& callback, const QList<Variant>& arguments);
 
     QTabWidget* tabs_ = nullptr;
@@ -163,6 +173,11 @@ private:
     AccessiblePtr root_;
     std::function<void(const QString&)> builtIn_;
     QHash<QString, QPointer<QToolButton>> buttons_;
+    QHash<QString, QPointer<QAction>> menuItems_;
+    // The split button that shows a menu's first item, by that item's id.
+    QHash<QString, QPointer<QToolButton>> splitFaces_;
+    QString loadImage_;                    // the customUI's loadImage callback
+    QHash<QString, QImage> loadedImages_;  // its answers, by image name, for this load
 };
 
 }  // namespace quillo::host
