@@ -7,6 +7,17 @@
 // the callbacks the XML names, and report clicks through onAction; the
 // IRibbonUI handed to onLoad refreshes them (Invalidate, InvalidateControl).
 //
+// Controls are shown as Office shows them: size="large" is a 32-pixel
+// picture above the label, any other a 16-pixel picture beside it (small
+// controls stack three to a column), showLabel="false" the picture alone; a
+// splitButton is one large drop-down button showing its menu's first item,
+// the menu holding the menu's buttons (each item's description as its tip);
+// a buttonGroup is a row of small buttons. A tip is the screen tip
+// (getScreentip or screentip, else the label) followed by the supertip on a
+// line of its own. A picture named by `image` comes from the callback the
+// customUI element names in `loadImage`, asked once per name for each load.
+// Key tips are read but not shown.
+//
 // The ribbon is also reachable the way accessibility tools reach Word's: the
 // command bar "Ribbon" is the root of a tree of accessible elements (the
 // ribbon, role 38 "Ribbon"; its tab list, role 60 "Ribbon Tabs"; one page
