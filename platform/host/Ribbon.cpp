@@ -57,7 +57,8 @@ int AccessibleChildren(const AccessiblePtr& element, int start, int count, std::
     for (int i = start; i < element->accChildCount() && returned < count; ++i, ++returned) {
         if (size_t(returned) >= children.size())
             children.resize(size_t(returned) + 1);
-        children[size_t(returned)] = Variant(element->children()[size_t(i)]);
+        const AccessiblePtr& child = element->children()[size_t(i)];
+        children[size_t(returned)] = child ? Variant(child) : Variant(qint32(i + 1));
     }
     return returned;
 }

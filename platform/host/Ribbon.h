@@ -19,9 +19,11 @@
 // Key tips are read but not shown.
 //
 // The ribbon is also reachable the way accessibility tools reach Word's: the
-// command bar "Ribbon" is the root of a tree of accessible elements (the
-// ribbon, role 38 "Ribbon"; its tab list, role 60 "Ribbon Tabs"; one page
-// tab per tab), and a tab's default action brings it to the front.
+// command bar "Ribbon" stands for a tree of accessible elements, made anew at
+// every load: the ribbon (role 22, "Ribbon") -> its property page (role 38,
+// "Ribbon") -> the tab list (role 60, "Ribbon Tabs") -> a client (role 20, no
+// name) -> one page tab (role 37) per tab, named by its label, whose default
+// action brings it to the front.
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 
@@ -49,6 +51,8 @@ enum AccRole : int {
     ROLE_SYSTEM_PUSHBUTTON = 43,
     ROLE_SYSTEM_PAGETAB = 37,
     ROLE_SYSTEM_PROPERTYPAGE = 38,
+    ROLE_SYSTEM_GRAPHIC = 40,
+    ROLE_SYSTEM_STATICTEXT = 41,
     ROLE_SYSTEM_PAGETABLIST = 60,
 };
 inline constexpr int STATE_SYSTEM_UNAVAILABLE = 0x1;
@@ -57,7 +61,9 @@ inline constexpr int STATE_SYSTEM_INVISIBLE = 0x8000;
 inline constexpr int NAVDIR_FIRSTCHILD = 7;
 
 // One accessible element, with the members callers use by name (child id 0,
-// the element itself, is the only one asked for).
+// the element itself, is the only one asked for). As in Windows, a child may
+// be a plain child id instead of an object (a simple child: counted by
+// accChildCount, listed by AccessibleChildren as its number, from 1).
 class Accessible : public Object, public std::enable_shared_from_this<Accessible> {
 public:
     Accessible(int role, QString name, std::function<void()> defaultAction = {})
@@ -74,6 +80,9 @@ public:
     std::shared_ptr<Accessible> accNavigate(int direction, int start = 0) const;
     void accDoDefaultAction(int child = 0);
     std::shared_ptr<Accessible> add(std::shared_ptr<Accessible> child);
+    // Adds a simple child; its child id is its position among the children, from 1.
+    void addSimpleChild() { children_.push_back(nullptr); }
+    // The children in order; a simple child is an empty pointer.
     const std::vector<std::shared_ptr<Accessible>>& children() const { return children_; }
 
 private:
@@ -87,8 +96,8 @@ private:
 using AccessiblePtr = std::shared_ptr<Accessible>;
 
 // The system's AccessibleChildren: the children of `element` from
-// `start` (0-based), at most `count`, as Variants holding the objects;
-// answers how many it returned.
+// `start` (0-based), at most `count`, as Variants holding the objects (a
+// simple child as its child id); answers how many it returned.
 int AccessibleChildren(const AccessiblePtr& element, int start, int count, std::vector<Variant>& children);
 
 // What an add-in implements for the ribbon (its IRibbonExtensibility and

@@ -1,9 +1,17 @@
 #include "toolbar/ribbon/Main2.h"
 
+#include "common/runtime/CommonLogger.h"
+#include "common/runtime/MessageLoop.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "services/string/KwString.h"
 #include "toolbar/ribbon/Library.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <vector>
 
 namespace quillo::ribbon {
 
@@ -211,11 +219,101 @@ void Main2::EnableToolbar(bool value)
     });
 }
 
-void Main2::activateQuilloPaperTab(const ObjectPtr&)
+// ---- the tab search -------------------------------------------------------
+
+void Main2::setTabSearchBound(qint32 totalMs, qint32 pauseMs)
 {
-    trap(context(), kModule, "activateQuilloPaperTab", {}, this, [&] {
-        throw Error(445, QStringLiteral("Bringing the product's ribbon tab to the front is not available yet."),
-                    QString::fromLatin1(kLibraryName));
+    mTabSearchMs = totalMs;
+    mTabSearchPauseMs = pauseMs;
+}
+
+ObjectPtr Main2::getQuilloPaperTab(const ObjectPtr& ribbonCommandBar)
+{
+    return trap(context(), kModule, "getQuilloPaperTab", {}, this, [&]() -> ObjectPtr {
+        QElapsedTimer clock;
+        clock.start();
+        // Repeats a lookup until it succeeds or the search's time is up;
+        // ribbon callbacks and other calls may run during the pauses.
+        auto repeat = [&](const std::function<bool()>& lookup) {
+            for (;;) {
+                if (lookup())
+                    return true;
+                if (clock.elapsed() >= mTabSearchMs)
+                    return false;
+                QCoreApplication::processEvents();
+                Wait(context(), mTabSearchPauseMs);
+            }
+        };
+        ObjectPtr page, client;
+        ChildList list;
+        qint32 index = -1;
+        const bool found =
+            repeat([&] {
+                page = GetAccessible(ribbonCommandBar, host::ROLE_SYSTEM_PROPERTYPAGE, QStringLiteral("Ribbon"), false);
+                return page != nullptr;
+            }) &&
+            repeat([&] {
+                client = GetAccessible(page, host::ROLE_SYSTEM_PAGETABLIST, QStringLiteral("Ribbon Tabs"), true);
+                return client != nullptr;
+            }) &&
+            repeat([&] {
+                bool isOK = false;
+                list = GetListOfChildren(client, true, isOK);
+                return isOK;
+            }) &&
+            // The same list at each attempt: only the name may have changed.
+            repeat([&] {
+                index = TabIndex(list, mProductName);
+                return index != -1;
+            });
+        if (!found)
+            return nullptr;
+        return list.Elements(index);
+    });
+}
+
+qint32 Main2::TabIndex(const ChildList& Info, const QString& tabName)
+{
+    Frame f(context(), kModule, "TabIndex", {{"tabName", tabName}}, this);
+    try {
+        for (qsizetype i = 0; i < Info.Elements.size(); ++i) {
+            const qint32 depth = Info.Levels.values().at(i);
+            std::vector<host::AccessiblePtr> chain{accessibleElementOf(Info.Elements.values().at(i))};
+            for (qint32 k = 1; k <= depth; ++k) {
+                host::AccessiblePtr parent = chain.back()->accParent();
+                if (!parent)
+                    throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+                chain.push_back(std::move(parent));
+            }
+            for (qint32 k = depth; k >= 0; --k) {
+                const QString parentName = k < depth ? chain[size_t(k + 1)]->accName(0) : QString();
+                const QString name = chain[size_t(k)]->accName(0);
+                if (name != parentName && name == tabName)
+                    return qint32(i);
+            }
+        }
+    } catch (const std::exception&) {
+        // The search tries again.
+    }
+    return -1;
+}
+
+void Main2::clickWidget(const ObjectPtr& widget)
+{
+    trap(context(), kModule, "clickWidget", {}, this, [&] { accessibleElementOf(widget)->accDoDefaultAction(0); });
+}
+
+void Main2::activateQuilloPaperTab(const ObjectPtr& ribbonCommandBar)
+{
+    Frame f(context(), kModule, "activateQuilloPaperTab", {}, this);
+    f.run([&] {
+        const ObjectPtr tab = getQuilloPaperTab(ribbonCommandBar);
+        if (!tab) {
+            Log(context(), QStringLiteral("activateQuilloPaperTab: the tab \"") + mProductName +
+                               QStringLiteral("\" was not found in time; nothing activated"));
+            return;
+        }
+        clickWidget(tab);
     });
 }
 

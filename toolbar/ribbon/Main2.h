@@ -23,6 +23,7 @@
 #include "platform/host/Ribbon.h"
 #include "toolbar/interfaces/IRibbonEventSignaller.h"
 #include "toolbar/interfaces/IRibbonHandler.h"
+#include "toolbar/ribbon/Accessibility.h"
 #include "toolbar/ribbon/ControlTable.h"
 #include "toolbar/ribbon/TransparentGifLoader.h"
 
@@ -79,6 +80,10 @@ public:
     void EnableGotoQuickBookmark(bool value) override;
     void UpdateQuilloXRayIcon(bool enable) override;
     void EnableToolbar(bool value) override;
+    // Finds the product's tab in the accessible tree below
+    // `ribbonCommandBar` (Word's command bar "Ribbon") and performs its
+    // default action. Gives up without a report when the tab is not found
+    // within the search bound (a log line), activating nothing.
     void activateQuilloPaperTab(const ObjectPtr& ribbonCommandBar) override;
 
     // ---- the add-in Word loads (AddInCallbacks.cpp)
@@ -94,6 +99,24 @@ public:
     // Asks the loaded ribbon to refresh "KwP" + id; nothing without one,
     // and a failure of the request is ignored.
     void InvalidateRibbonControl(qint32 id);
+
+    // ---- the tab search
+    // The page tab named like the product: four lookups in turn (the
+    // property page "Ribbon", the tab list "Ribbon Tabs" and its client, the
+    // list of the client's descendants, the tab's index in that one list),
+    // each repeated while it fails, with pending events processed and a
+    // pause between attempts. Nothing once the bound has passed.
+    ObjectPtr getQuilloPaperTab(const ObjectPtr& ribbonCommandBar);
+    // The index of the first element of `Info` whose chain of ancestors (up
+    // to its level) holds an element named `tabName` whose parent has
+    // another name (the top of the chain by its name alone); -1 for none or
+    // on any failure.
+    qint32 TabIndex(const ChildList& Info, const QString& tabName);
+    // Performs the element's default action.
+    void clickWidget(const ObjectPtr& widget);
+    // How long the tab search may take in all (2,000 ms unless set), and
+    // the pause between its attempts (50 ms).
+    void setTabSearchBound(qint32 totalMs, qint32 pauseMs = 50);
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
@@ -112,6 +135,8 @@ private:
     // Filled on first use and never again.
     qint16 mPictures[kControlSlots] = {};
     QString mCommands[kControlSlots];
+    qint32 mTabSearchMs = 2000;
+    qint32 mTabSearchPauseMs = 50;
 };
 
 }  // namespace quillo::ribbon
