@@ -314,3 +314,21 @@ TEST(RibbonCallbacks, HandlerIsCreatedByItsProgIdAsBothInterfaces)
     EXPECT_NE(std::dynamic_pointer_cast<host::IRibbonExtensibility>(object), nullptr);
     EXPECT_NE(factory.create(QString::fromLatin1(ribbon::kClassId)), nullptr);
 }
+
+TEST(RibbonCallbacks, DumpListsTheHandlersFieldsInOrder)
+{
+    FakeErrorReport::Installation fake;
+    fake->answers = {rirDoDumpVariable};
+    RibbonFixture r;
+    r.handler->LoadImage(Variant(QStringLiteral("x")));
+    // The layer writes a module's plain values before its objects, each
+    // group in the order the module names them.
+    QStringList fields;
+    for (const QString& line : fake->dumpLines) {
+        const QString field = line.section(QLatin1Char('|'), 0, 0).section(QLatin1Char(' '), -1);
+        if (field.startsWith(QLatin1Char('m')) && !fields.contains(field))
+            fields.append(field);
+    }
+    EXPECT_EQ(fields, (QStringList{"mEnabled", "mQuickBookmarkEnabled", "mProductName", "mXRayOn", "mRibbon",
+                                   "mTransparentGifLoader", "mEventSignaller", "mProductNameSensitiveControls"}));
+}
