@@ -27,6 +27,7 @@
 #include "services/tooltip/Tooltip.h"
 #include "styles/mla/Library.h"
 #include "styles/turabian/Library.h"
+#include "toolbar/ribbon/Library.h"
 
 #include <QLoggingCategory>
 
@@ -132,6 +133,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloFormatTurabian"), [](ObjectFactory& f) { registerQuilloFormatTurabian(f); }},
         {QStringLiteral("QuilloFormatMLA"), [](ObjectFactory& f) { registerQuilloFormatMLA(f); }},
         {QStringLiteral("QuilloReference"), [](ObjectFactory& f) { registerQuilloReference(f); }},
+        {QStringLiteral("QuilloRibbon"), [](ObjectFactory& f) { registerQuilloRibbon(f); }},
         {QStringLiteral("QuilloPaper"),
          [](ObjectFactory& f) {
              registerQuilloPaper(f);

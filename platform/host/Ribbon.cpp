@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QTabWidget>
@@ -56,7 +57,8 @@ int AccessibleChildren(const AccessiblePtr& element, int start, int count, std::
     for (int i = start; i < element->accChildCount() && returned < count; ++i, ++returned) {
         if (size_t(returned) >= children.size())
             children.resize(size_t(returned) + 1);
-        children[size_t(returned)] = Variant(element->children()[size_t(i)]);
+        const AccessiblePtr& child = element->children()[size_t(i)];
+        children[size_t(returned)] = child ? Variant(child) : Variant(qint32(i + 1));
     }
     return returned;
 }
@@ -128,12 +130,25 @@ QImage pictureOf(const Variant& v)
 // ------------------------------------------------------------ the ribbon
 
 struct Ribbon::Control {
+    enum Kind { Button, Toggle, Split, ButtonGroup };
+    Kind kind = Button;
     QString id;  // the add-in's id, or the built-in idMso
     bool builtIn = false;
-    bool toggle = false;
-    QString tag, label, screentip, imageMso, image;
+    QString tag, label, screentip, supertip, description, keytip, imageMso, image;
     QHash<QString, QString> callbacks;  // attribute ("getLabel", "onAction", ...) -> callback name
     bool large = false;
+    bool showLabel = true;
+    // A split button's menu items, a button group's buttons.
+    std::vector<Control> items;
+};
+
+// What a control shows, as its callbacks and attributes give it.
+struct Ribbon::Face {
+    QString label;
+    QImage picture;
+    QString tip;
+    bool enabled = true;
+    bool pressed = false;
 };
 
 struct Ribbon::Group {
@@ -199,20 +214,48 @@ void Ribbon::load(const QString& customUi, std::shared_ptr<IRibbonExtensibility>
     std::vector<std::unique_ptr<Tab>> added;
     Tab* tab = nullptr;
     Group* group = nullptr;
-    QString onLoad;
+    Control* container = nullptr;  // the split button or button group being read
+    QString onLoad, loadImage;
     bool sawCustomUi = false;
     auto attr = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toString(); };
+    auto readControl = [&](Control::Kind kind) {
+        Control c;
+        c.kind = kind;
+        c.id = attr("id").isEmpty() ? attr("idMso") : attr("id");
+        c.builtIn = attr("id").isEmpty();
+        c.tag = attr("tag");
+        c.label = attr("label");
+        c.screentip = attr("screentip");
+        c.supertip = attr("supertip");
+        c.description = attr("description");
+        c.keytip = attr("keytip");  // kept, not shown
+        c.imageMso = attr("imageMso");
+        c.image = attr("image");
+        c.large = attr("size") == QLatin1String("large");
+        c.showLabel = attr("showLabel") != QLatin1String("false");
+        for (const char* cb : {"getLabel", "getImage", "getEnabled", "getPressed", "getScreentip", "onAction"})
+            if (!attr(cb).isEmpty())
+                c.callbacks.insert(QLatin1String(cb), attr(cb));
+        return c;
+    };
     while (!xml.atEnd()) {
         xml.readNext();
+        if (xml.isEndElement()) {
+            if (xml.name() == QLatin1String("splitButton") || xml.name() == QLatin1String("buttonGroup"))
+                container = nullptr;
+            continue;
+        }
         if (!xml.isStartElement())
             continue;
         const QStringView element = xml.name();
         if (element == QLatin1String("customUI")) {
             sawCustomUi = true;
             onLoad = attr("onLoad");
+            loadImage = attr("loadImage");
         } else if (element == QLatin1String("tab")) {
             const QString idMso = attr("idMso");
             tab = nullptr;
+            group = nullptr;
             for (auto& t : model_)
                 if (!idMso.isEmpty() && t->id == idMso)
                     tab = t.get();
@@ -232,29 +275,26 @@ void Ribbon::load(const QString& customUi, std::shared_ptr<IRibbonExtensibility>
                 if (!g.insertAfterMso.isEmpty() && it->id == g.insertAfterMso)
                     at = it + 1;
             group = &*tab->groups.insert(at, g);
+            container = nullptr;
+        } else if ((element == QLatin1String("splitButton") || element == QLatin1String("buttonGroup")) && group &&
+                   !container) {
+            group->controls.push_back(
+                readControl(element == QLatin1String("splitButton") ? Control::Split : Control::ButtonGroup));
+            container = &group->controls.back();
         } else if ((element == QLatin1String("button") || element == QLatin1String("toggleButton")) && group) {
-            Control c;
-            c.id = attr("id").isEmpty() ? attr("idMso") : attr("id");
-            c.builtIn = attr("id").isEmpty();
-            c.toggle = element == QLatin1String("toggleButton");
-            c.tag = attr("tag");
-            c.label = attr("label");
-            c.screentip = attr("screentip");
-            c.imageMso = attr("imageMso");
-            c.image = attr("image");
-            c.large = attr("size") == QLatin1String("large");
-            for (const char* cb : {"getLabel", "getImage", "getEnabled", "getPressed", "getScreentip", "onAction"})
-                if (!attr(cb).isEmpty())
-                    c.callbacks.insert(QLatin1String(cb), attr(cb));
-            group->controls.push_back(c);
+            Control c = readControl(element == QLatin1String("toggleButton") ? Control::Toggle : Control::Button);
+            (container ? container->items : group->controls).push_back(c);
         }
     }
     if (xml.hasError() || !sawCustomUi)
         throw word::wordError(word::wdErrCommandFailed,
                               QStringLiteral("The add-in's ribbon description cannot be read: %1")
                                   .arg(xml.hasError() ? xml.errorString() : QStringLiteral("no customUI element")));
-    // Images by name come through loadImage, once per name.
     addIn_ = std::move(addIn);
+    loadImage_ = loadImage;
+    // Pictures by name come through the loadImage callback, once per name
+    // for each load.
+    loadedImages_.clear();
     for (auto& t : added)
         model_.push_back(std::move(t));
     if (!onLoad.isEmpty())
@@ -275,36 +315,150 @@ Variant Ribbon::call(const QString& callback, const QList<Variant>& arguments)
     }
 }
 
-void Ribbon::refresh(Control& c)
+Ribbon::Face Ribbon::query(const Control& c)
 {
-    QToolButton* b = buttons_.value(c.id);
-    if (!b)
-        return;
+    Face face;
     const Variant control(std::static_pointer_cast<Object>(std::make_shared<RibbonControl>(c.id, c.tag)));
-    QString label = c.label;
+    face.label = c.label;
     if (c.callbacks.contains(QStringLiteral("getLabel")))
-        label = call(c.callbacks.value(QStringLiteral("getLabel")), {control}).toString();
-    b->setText(label);
-    QImage face;
-    if (c.callbacks.contains(QStringLiteral("getImage")))
-        face = pictureOf(call(c.callbacks.value(QStringLiteral("getImage")), {control}));
-    else if (!c.image.isEmpty())
-        face = pictureOf(call(QStringLiteral("loadImage"), {Variant(c.image)}));
-    else if (!c.imageMso.isEmpty())
-        face = imageMso(c.imageMso);
-    b->setIcon(face.isNull() ? QIcon() : QIcon(QPixmap::fromImage(face)));
+        face.label = call(c.callbacks.value(QStringLiteral("getLabel")), {control}).toString();
+    if (c.callbacks.contains(QStringLiteral("getImage"))) {
+        face.picture = pictureOf(call(c.callbacks.value(QStringLiteral("getImage")), {control}));
+    } else if (!c.image.isEmpty()) {
+        if (!loadedImages_.contains(c.image))
+            loadedImages_.insert(c.image, pictureOf(call(loadImage_, {Variant(c.image)})));
+        face.picture = loadedImages_.value(c.image);
+    } else if (!c.imageMso.isEmpty()) {
+        face.picture = imageMso(c.imageMso, c.large ? 32 : 16);
+    }
     QString tip = c.screentip;
     if (c.callbacks.contains(QStringLiteral("getScreentip")))
         tip = call(c.callbacks.value(QStringLiteral("getScreentip")), {control}).toString();
-    b->setToolTip(tip.isEmpty() ? label : tip);
+    face.tip = tip.isEmpty() ? face.label : tip;
+    if (!c.supertip.isEmpty())
+        face.tip += QLatin1Char('\n') + c.supertip;
     if (c.callbacks.contains(QStringLiteral("getEnabled"))) {
         const Variant v = call(c.callbacks.value(QStringLiteral("getEnabled")), {control});
-        b->setEnabled(v.isEmpty() || vb::CBool(v));
+        face.enabled = v.isEmpty() || vb::CBool(v);
     }
-    if (c.toggle && c.callbacks.contains(QStringLiteral("getPressed"))) {
+    if (c.kind == Control::Toggle && c.callbacks.contains(QStringLiteral("getPressed"))) {
         const Variant v = call(c.callbacks.value(QStringLiteral("getPressed")), {control});
-        b->setChecked(!v.isEmpty() && vb::CBool(v));
+        face.pressed = !v.isEmpty() && vb::CBool(v);
     }
+    return face;
+}
+
+void Ribbon::refresh(const Control& c)
+{
+    QToolButton* b = buttons_.value(c.id);
+    QAction* item = menuItems_.value(c.id);
+    QToolButton* split = splitFaces_.value(c.id);
+    if (!b && !item && !split)
+        return;
+    const Face face = query(c);
+    const QIcon icon = face.picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(face.picture));
+    for (QToolButton* button : {b, split}) {
+        if (!button)
+            continue;
+        button->setText(face.label);
+        button->setIcon(icon);
+        button->setToolTip(face.tip);
+        button->setEnabled(face.enabled);
+        if (c.kind == Control::Toggle)
+            button->setChecked(face.pressed);
+    }
+    if (item) {
+        item->setText(face.label);
+        item->setIcon(icon);
+        // A menu item's tip is its description.
+        item->setToolTip(c.description.isEmpty() ? face.tip : c.description);
+        item->setEnabled(face.enabled);
+    }
+}
+
+void Ribbon::forEachControl(const std::function<void(const Control&)>& visit) const
+{
+    std::function<void(const Control&)> walk = [&](const Control& c) {
+        visit(c);
+        for (const Control& child : c.items)
+            walk(child);
+    };
+    for (const auto& tab : model_)
+        for (const Group& g : tab->groups)
+            for (const Control& c : g.controls)
+                walk(c);
+}
+
+void Ribbon::clicked(const Control& c, bool checked)
+{
+    if (c.builtIn && !c.callbacks.contains(QStringLiteral("onAction"))) {
+        if (builtIn_)
+            builtIn_(c.id);
+        return;
+    }
+    QList<Variant> args{Variant(std::static_pointer_cast<Object>(std::make_shared<RibbonControl>(c.id, c.tag)))};
+    if (c.kind == Control::Toggle)
+        args.append(Variant(checked));
+    call(c.callbacks.value(QStringLiteral("onAction")), args);
+}
+
+QToolButton* Ribbon::makeButton(const Control& c, bool large)
+{
+    auto* b = new QToolButton;
+    b->setObjectName(c.id);
+    // Large: a 32-pixel picture above the label; small: a 16-pixel picture
+    // beside it; without its label the picture alone.
+    if (!c.showLabel)
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    else
+        b->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+    b->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
+    if (large)
+        b->setMinimumHeight(66);
+    b->setAutoRaise(true);
+    b->setCheckable(c.kind == Control::Toggle);
+    b->setText(c.label);
+    const QString id = c.id;
+    connect(b, &QToolButton::clicked, this, [this, id](bool checked) {
+        forEachControl([&](const Control& ct) {
+            if (ct.id == id && ct.kind != Control::Split && ct.kind != Control::ButtonGroup)
+                clicked(ct, checked);
+        });
+    });
+    return b;
+}
+
+QToolButton* Ribbon::makeSplitButton(const Control& split)
+{
+    auto* b = new QToolButton;
+    b->setObjectName(split.id);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIconSize(QSize(32, 32));
+    b->setMinimumHeight(66);
+    b->setAutoRaise(true);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* menu = new QMenu(b);
+    menu->setToolTipsVisible(true);
+    for (const Control& item : split.items) {
+        QAction* action = menu->addAction(item.label);
+        action->setObjectName(item.id);
+        const QString id = item.id;
+        connect(action, &QAction::triggered, this, [this, id] {
+            forEachControl([&](const Control& ct) {
+                if (ct.id == id)
+                    clicked(ct, false);
+            });
+        });
+        menuItems_.insert(item.id, action);
+    }
+    b->setMenu(menu);
+    // The button's own part is the menu's first item.
+    if (!split.items.empty()) {
+        splitFaces_.insert(split.items.front().id, b);
+        QAction* first = menuItems_.value(split.items.front().id);
+        connect(b, &QToolButton::clicked, first, &QAction::trigger);
+    }
+    return b;
 }
 
 void Ribbon::build()
@@ -316,12 +470,16 @@ void Ribbon::build()
         delete page;
     }
     buttons_.clear();
+    menuItems_.clear();
+    splitFaces_.clear();
     root_ = std::make_shared<Accessible>(ROLE_SYSTEM_TOOLBAR, QStringLiteral("Ribbon"));
     AccessiblePtr ribbon = root_->add(std::make_shared<Accessible>(ROLE_SYSTEM_PROPERTYPAGE, QStringLiteral("Ribbon")));
     AccessiblePtr tabList =
         ribbon->add(std::make_shared<Accessible>(ROLE_SYSTEM_PAGETABLIST, QStringLiteral("Ribbon Tabs")));
     AccessiblePtr tabItems = tabList->add(std::make_shared<Accessible>(ROLE_SYSTEM_GROUPING, QString()));
 
+    // Small controls stack in columns of three, as Office lays them out.
+    constexpr int kSmallPerColumn = 3;
     for (auto& tab : model_) {
         auto* page = new QWidget;
         auto* row = new QHBoxLayout(page);
@@ -333,36 +491,61 @@ void Ribbon::build()
             auto* column = new QVBoxLayout(box);
             column->setContentsMargins(2, 0, 2, 0);
             auto* buttons = new QHBoxLayout;
+            buttons->setSpacing(2);
+            QVBoxLayout* smallColumn = nullptr;
+            int inColumn = 0;
+            auto placeSmall = [&](QWidget* w) {
+                if (!smallColumn || inColumn == kSmallPerColumn) {
+                    smallColumn = new QVBoxLayout;
+                    smallColumn->setSpacing(0);
+                    smallColumn->setAlignment(Qt::AlignTop);
+                    buttons->addLayout(smallColumn);
+                    inColumn = 0;
+                }
+                smallColumn->addWidget(w, 0, Qt::AlignLeft);
+                ++inColumn;
+            };
+            auto placeLarge = [&](QWidget* w) {
+                buttons->addWidget(w, 0, Qt::AlignTop);
+                smallColumn = nullptr;
+            };
             for (Control& c : g.controls) {
-                auto* b = new QToolButton;
-                b->setObjectName(c.id);
-                b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-                b->setIconSize(QSize(32, 32));
-                b->setAutoRaise(true);
-                b->setCheckable(c.toggle);
-                b->setText(c.label);
-                const QString id = c.id;
-                const bool builtIn = c.builtIn && !c.callbacks.contains(QStringLiteral("onAction"));
-                connect(b, &QToolButton::clicked, this, [this, id, builtIn, tabPtr = tab.get()](bool checked) {
-                    if (builtIn) {
-                        if (builtIn_)
-                            builtIn_(id);
-                        return;
+                switch (c.kind) {
+                case Control::Split: {
+                    QToolButton* b = makeSplitButton(c);
+                    buttons_.insert(c.id, b);
+                    placeLarge(b);
+                    for (Control& item : c.items)
+                        refresh(item);
+                    break;
+                }
+                case Control::ButtonGroup: {
+                    auto* strip = new QWidget;
+                    strip->setObjectName(c.id);
+                    auto* line = new QHBoxLayout(strip);
+                    line->setContentsMargins(0, 0, 0, 0);
+                    line->setSpacing(0);
+                    for (Control& item : c.items) {
+                        QToolButton* b = makeButton(item, false);
+                        buttons_.insert(item.id, b);
+                        line->addWidget(b);
+                        refresh(item);
                     }
-                    for (Group& gr : tabPtr->groups)
-                        for (Control& ct : gr.controls)
-                            if (ct.id == id) {
-                                QList<Variant> args{Variant(
-                                    std::static_pointer_cast<Object>(std::make_shared<RibbonControl>(ct.id, ct.tag)))};
-                                if (ct.toggle)
-                                    args.append(Variant(checked));
-                                call(ct.callbacks.value(QStringLiteral("onAction")), args);
-                                return;
-                            }
-                });
-                buttons_.insert(c.id, b);
-                buttons->addWidget(b);
-                refresh(c);
+                    placeSmall(strip);
+                    break;
+                }
+                case Control::Button:
+                case Control::Toggle: {
+                    QToolButton* b = makeButton(c, c.large);
+                    buttons_.insert(c.id, b);
+                    if (c.large)
+                        placeLarge(b);
+                    else
+                        placeSmall(b);
+                    refresh(c);
+                    break;
+                }
+                }
             }
             if (g.controls.empty()) {
                 auto* none = new QLabel(QStringLiteral(" "));
@@ -370,6 +553,7 @@ void Ribbon::build()
                 buttons->addWidget(none);
             }
             column->addLayout(buttons);
+            column->addStretch(1);
             auto* caption = new QLabel(g.label);
             caption->setAlignment(Qt::AlignCenter);
             caption->setStyleSheet(QStringLiteral("color: #555555; font-size: 8pt;"));
@@ -408,21 +592,19 @@ void Ribbon::selectTab(const QString& label)
 
 QToolButton* Ribbon::button(const QString& id) const { return buttons_.value(id); }
 
+QAction* Ribbon::menuItem(const QString& id) const { return menuItems_.value(id); }
+
 void Ribbon::invalidate()
 {
-    for (auto& tab : model_)
-        for (Group& g : tab->groups)
-            for (Control& c : g.controls)
-                refresh(c);
+    forEachControl([this](const Control& c) { refresh(c); });
 }
 
 void Ribbon::invalidateControl(const QString& id)
 {
-    for (auto& tab : model_)
-        for (Group& g : tab->groups)
-            for (Control& c : g.controls)
-                if (c.id == id)
-                    refresh(c);
+    forEachControl([&](const Control& c) {
+        if (c.id == id)
+            refresh(c);
+    });
 }
 
 }  // namespace quillo::host

@@ -7,10 +7,23 @@
 // the callbacks the XML names, and report clicks through onAction; the
 // IRibbonUI handed to onLoad refreshes them (Invalidate, InvalidateControl).
 //
+// Controls are shown as Office shows them: size="large" is a 32-pixel
+// picture above the label, any other a 16-pixel picture beside it (small
+// controls stack three to a column), showLabel="false" the picture alone; a
+// splitButton is one large drop-down button showing its menu's first item,
+// the menu holding the menu's buttons (each item's description as its tip);
+// a buttonGroup is a row of small buttons. A tip is the screen tip
+// (getScreentip or screentip, else the label) followed by the supertip on a
+// line of its own. A picture named by `image` comes from the callback the
+// customUI element names in `loadImage`, asked once per name for each load.
+// Key tips are read but not shown.
+//
 // The ribbon is also reachable the way accessibility tools reach Word's: the
-// command bar "Ribbon" is the root of a tree of accessible elements (the
-// ribbon, role 38 "Ribbon"; its tab list, role 60 "Ribbon Tabs"; one page
-// tab per tab), and a tab's default action brings it to the front.
+// command bar "Ribbon" stands for a tree of accessible elements, made anew at
+// every load: the ribbon (role 22, "Ribbon") -> its property page (role 38,
+// "Ribbon") -> the tab list (role 60, "Ribbon Tabs") -> a client (role 20, no
+// name) -> one page tab (role 37) per tab, named by its label, whose default
+// action brings it to the front.
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 
@@ -25,6 +38,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QTabWidget;
 class QToolButton;
 
@@ -37,6 +51,8 @@ enum AccRole : int {
     ROLE_SYSTEM_PUSHBUTTON = 43,
     ROLE_SYSTEM_PAGETAB = 37,
     ROLE_SYSTEM_PROPERTYPAGE = 38,
+    ROLE_SYSTEM_GRAPHIC = 40,
+    ROLE_SYSTEM_STATICTEXT = 41,
     ROLE_SYSTEM_PAGETABLIST = 60,
 };
 inline constexpr int STATE_SYSTEM_UNAVAILABLE = 0x1;
@@ -45,7 +61,9 @@ inline constexpr int STATE_SYSTEM_INVISIBLE = 0x8000;
 inline constexpr int NAVDIR_FIRSTCHILD = 7;
 
 // One accessible element, with the members callers use by name (child id 0,
-// the element itself, is the only one asked for).
+// the element itself, is the only one asked for). As in Windows, a child may
+// be a plain child id instead of an object (a simple child: counted by
+// accChildCount, listed by AccessibleChildren as its number, from 1).
 class Accessible : public Object, public std::enable_shared_from_this<Accessible> {
 public:
     Accessible(int role, QString name, std::function<void()> defaultAction = {})
@@ -62,6 +80,9 @@ public:
     std::shared_ptr<Accessible> accNavigate(int direction, int start = 0) const;
     void accDoDefaultAction(int child = 0);
     std::shared_ptr<Accessible> add(std::shared_ptr<Accessible> child);
+    // Adds a simple child; its child id is its position among the children, from 1.
+    void addSimpleChild() { children_.push_back(nullptr); }
+    // The children in order; a simple child is an empty pointer.
     const std::vector<std::shared_ptr<Accessible>>& children() const { return children_; }
 
 private:
@@ -75,8 +96,8 @@ private:
 using AccessiblePtr = std::shared_ptr<Accessible>;
 
 // The system's AccessibleChildren: the children of `element` from
-// `start` (0-based), at most `count`, as Variants holding the objects;
-// answers how many it returned.
+// `start` (0-based), at most `count`, as Variants holding the objects (a
+// simple child as its child id); answers how many it returned.
 int AccessibleChildren(const AccessiblePtr& element, int start, int count, std::vector<Variant>& children);
 
 // What an add-in implements for the ribbon (its IRibbonExtensibility and
@@ -110,8 +131,9 @@ private:
 class RibbonUI : public Object {
 public:
     explicit RibbonUI(Ribbon* ribbon) : ribbon_(ribbon) {}
-    void Invalidate();
-    void InvalidateControl(const QString& controlId);
+    // Virtual so that a test can record the requests.
+    virtual void Invalidate();
+    virtual void InvalidateControl(const QString& controlId);
     void detach() { ribbon_ = nullptr; }
 
 private:
@@ -139,8 +161,11 @@ public:
     QStringList tabLabels() const;
     QString currentTab() const;
     void selectTab(const QString& label);
-    // The button of a control id (an add-in's id or a built-in idMso).
+    // The button of a control id (an add-in's id or a built-in idMso); a
+    // split button is one button whose menu holds its items.
     QToolButton* button(const QString& id) const;
+    // The menu item of a control inside a split button's menu.
+    QAction* menuItem(const QString& id) const;
     // The accessible tree, rooted at the command bar "Ribbon".
     AccessiblePtr accessible() const { return root_; }
 
@@ -149,10 +174,16 @@ public:
 
 private:
     struct Control;
+    struct Face;
     struct Group;
     struct Tab;
     void build();
-    void refresh(Control& c);
+    QToolButton* makeButton(const Control& c, bool large);
+    QToolButton* makeSplitButton(const Control& split);
+    Face query(const Control& c);
+    void refresh(const Control& c);
+    void clicked(const Control& c, bool checked);
+    void forEachControl(const std::function<void(const Control&)>& visit) const;
     Variant call(const QString& callback, const QList<Variant>& arguments);
 
     QTabWidget* tabs_ = nullptr;
@@ -162,6 +193,11 @@ private:
     AccessiblePtr root_;
     std::function<void(const QString&)> builtIn_;
     QHash<QString, QPointer<QToolButton>> buttons_;
+    QHash<QString, QPointer<QAction>> menuItems_;
+    // The split button that shows a menu's first item, by that item's id.
+    QHash<QString, QPointer<QToolButton>> splitFaces_;
+    QString loadImage_;                    // the customUI's loadImage callback
+    QHash<QString, QImage> loadedImages_;  // its answers, by image name, for this load
 };
 
 }  // namespace quillo::host

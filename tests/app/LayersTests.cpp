@@ -53,7 +53,10 @@ const std::vector<LayerRow>& layerTable()
         // The search library reaches the reference library through its interfaces.
         {"search/", QStringList{"references/interfaces/"} + kBelowLibraries},
         // The toolbar library reads the glue's product information.
-        {"toolbar/", QStringList{"addin/"} + kBelowLibraries},
+        {"toolbar/", QStringList{"toolbar/", "addin/"} + kBelowLibraries},
+        // The ribbon handler meets the toolbar library only through its
+        // interfaces, and the host's ribbon through platform/host/Ribbon.h.
+        {"toolbar/ribbon/", QStringList{"toolbar/interfaces/"} + kBelowLibraries},
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},
@@ -66,7 +69,8 @@ const std::vector<LayerRow>& layerTable()
 // libraries, references/database/ on its own, its first folder otherwise.
 QString libraryOf(const QString& path)
 {
-    static const QStringList grouped{"platform", "common", "services", "helpers", "paper", "styles", "typing"};
+    static const QStringList grouped{"platform", "common", "services", "helpers", "paper", "styles", "typing",
+                                     "toolbar"};
     static const QString database = QStringLiteral("references/database/");
     if (path.startsWith(database))
         return database;
