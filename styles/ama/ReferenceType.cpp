@@ -7,6 +7,7 @@
 #include "services/string/Main2.h"
 #include "styles/ama/Book.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/Periodical.h"
 
 namespace quillo::ama {
 
@@ -15,16 +16,22 @@ namespace {
 // The reference kinds, by number (0 book, 1 periodical, 2 reference work,
 // 3 web page, 4 e-mail message).
 constexpr qint16 kBookClassKind = 0;
+constexpr qint16 kPeriodicalClassKind = 1;
 constexpr qint16 kLastClassKind = 4;
 
 }  // namespace
 
-bool buildsReferenceKind(qint16 whichType) { return whichType == kBookClassKind; }
+bool buildsReferenceKind(qint16 whichType)
+{
+    return whichType == kBookClassKind || whichType == kPeriodicalClassKind;
+}
 
 ObjectPtr createReferenceKind(qint16 whichType)
 {
     if (whichType == kBookClassKind)
         return std::make_shared<Book>();
+    if (whichType == kPeriodicalClassKind)
+        return std::make_shared<Periodical>();
     if (whichType > kBookClassKind && whichType <= kLastClassKind)
         throw notAvailableYet("reference kinds");
     return nullptr;
