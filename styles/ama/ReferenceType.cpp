@@ -8,6 +8,8 @@
 #include "styles/ama/Book.h"
 #include "styles/ama/Library.h"
 #include "styles/ama/Periodical.h"
+#include "styles/ama/Reference.h"
+#include "styles/ama/WebReference.h"
 
 namespace quillo::ama {
 
@@ -17,13 +19,15 @@ namespace {
 // 3 web page, 4 e-mail message).
 constexpr qint16 kBookClassKind = 0;
 constexpr qint16 kPeriodicalClassKind = 1;
+constexpr qint16 kReferenceWorkClassKind = 2;
+constexpr qint16 kWebClassKind = 3;
 constexpr qint16 kLastClassKind = 4;
 
 }  // namespace
 
 bool buildsReferenceKind(qint16 whichType)
 {
-    return whichType == kBookClassKind || whichType == kPeriodicalClassKind;
+    return whichType >= kBookClassKind && whichType <= kWebClassKind;
 }
 
 ObjectPtr createReferenceKind(qint16 whichType)
@@ -32,6 +36,10 @@ ObjectPtr createReferenceKind(qint16 whichType)
         return std::make_shared<Book>();
     if (whichType == kPeriodicalClassKind)
         return std::make_shared<Periodical>();
+    if (whichType == kReferenceWorkClassKind)
+        return std::make_shared<Reference>();
+    if (whichType == kWebClassKind)
+        return std::make_shared<WebReference>();
     if (whichType > kBookClassKind && whichType <= kLastClassKind)
         throw notAvailableYet("reference kinds");
     return nullptr;

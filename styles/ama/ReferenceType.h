@@ -16,11 +16,11 @@
 
 namespace quillo::ama {
 
-// A new reference class of the kind: the book (0) or the periodical (1).
-// The other kinds (2 to 4) are not built yet and raise error 429; nothing
-// for any other number.
+// A new reference class of the kind: the book (0), the periodical (1), the
+// reference work (2) or the web document (3). The e-mail message (4) is not
+// built yet and raises error 429; nothing for any other number.
 ObjectPtr createReferenceKind(qint16 whichType);
-// Whether createReferenceKind makes the kind (the book and the periodical).
+// Whether createReferenceKind makes the kind (0 to 3).
 bool buildsReferenceKind(qint16 whichType);
 
 }  // namespace quillo::ama

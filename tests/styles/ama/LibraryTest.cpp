@@ -9,6 +9,8 @@
 #include "styles/ama/Book.h"
 #include "styles/ama/Library.h"
 #include "styles/ama/Periodical.h"
+#include "styles/ama/Reference.h"
+#include "styles/ama/WebReference.h"
 #include "tests/support/TestController.h"
 
 using namespace quillo;
@@ -48,7 +50,7 @@ TEST_F(AmaLibrary, TheKindsNotBuiltYetAreOneClearErrorAndChangeNothing)
 {
     TestController controller{kBook};
     auto settings = controller.currentModel->settings;
-    EXPECT_EQ(style->ReferenceBuilder(2, settings), nullptr);
+    EXPECT_EQ(style->ReferenceBuilder(4, settings), nullptr);
     ASSERT_FALSE(errors->questions.isEmpty());
     EXPECT_EQ(errors->questions[0].number, 429);
     EXPECT_EQ(errors->questions[0].description, QStringLiteral("The AMA reference kinds are not available yet"));
@@ -57,19 +59,21 @@ TEST_F(AmaLibrary, TheKindsNotBuiltYetAreOneClearErrorAndChangeNothing)
     EXPECT_EQ(settings->journalFormat(), QString());
     EXPECT_EQ(settings->sameAuthorPrefixInReferenceList(), QString());
     for (qint16 k = -1; k <= 5; ++k)
-        EXPECT_EQ(style->buildsReferenceKind(k), k == 0 || k == 1) << k;
+        EXPECT_EQ(style->buildsReferenceKind(k), k >= 0 && k <= 3) << k;
 }
 
-TEST_F(AmaLibrary, OnlyTheBookAndThePeriodicalAreMadeTheOtherKindsRaiseOneClearError)
+TEST_F(AmaLibrary, TheBuiltKindsAreMadeTheOtherKindsRaiseOneClearError)
 {
     ama::AmaModules modules;
     EXPECT_TRUE(std::dynamic_pointer_cast<ama::Book>(modules.createReferenceKind(0)));
     auto first = modules.createReferenceKind(1);
     EXPECT_TRUE(std::dynamic_pointer_cast<ama::Periodical>(first));
     EXPECT_NE(modules.createReferenceKind(1), first);  // a new object every time
+    EXPECT_TRUE(std::dynamic_pointer_cast<ama::Reference>(modules.createReferenceKind(2)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ama::WebReference>(modules.createReferenceKind(3)));
     EXPECT_EQ(modules.createReferenceKind(5), nullptr);
     EXPECT_EQ(modules.createReferenceKind(-1), nullptr);
-    for (qint16 kind : {2, 3, 4}) {
+    for (qint16 kind : {4}) {
         try {
             modules.createReferenceKind(kind);
             ADD_FAILURE() << "no error for " << kind;
