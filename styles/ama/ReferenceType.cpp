@@ -6,6 +6,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/ama/Book.h"
+#include "styles/ama/Email.h"
 #include "styles/ama/Library.h"
 #include "styles/ama/Periodical.h"
 #include "styles/ama/Reference.h"
@@ -21,13 +22,13 @@ constexpr qint16 kBookClassKind = 0;
 constexpr qint16 kPeriodicalClassKind = 1;
 constexpr qint16 kReferenceWorkClassKind = 2;
 constexpr qint16 kWebClassKind = 3;
-constexpr qint16 kLastClassKind = 4;
+constexpr qint16 kEmailClassKind = 4;
 
 }  // namespace
 
 bool buildsReferenceKind(qint16 whichType)
 {
-    return whichType >= kBookClassKind && whichType <= kWebClassKind;
+    return whichType >= kBookClassKind && whichType <= kEmailClassKind;
 }
 
 ObjectPtr createReferenceKind(qint16 whichType)
@@ -40,8 +41,8 @@ ObjectPtr createReferenceKind(qint16 whichType)
         return std::make_shared<Reference>();
     if (whichType == kWebClassKind)
         return std::make_shared<WebReference>();
-    if (whichType > kBookClassKind && whichType <= kLastClassKind)
-        throw notAvailableYet("reference kinds");
+    if (whichType == kEmailClassKind)
+        return std::make_shared<Email>();
     return nullptr;
 }
 

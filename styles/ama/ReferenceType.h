@@ -17,10 +17,10 @@
 namespace quillo::ama {
 
 // A new reference class of the kind: the book (0), the periodical (1), the
-// reference work (2) or the web document (3). The e-mail message (4) is not
-// built yet and raises error 429; nothing for any other number.
+// reference work (2), the web document (3) or the e-mail message (4);
+// nothing for any other number.
 ObjectPtr createReferenceKind(qint16 whichType);
-// Whether createReferenceKind makes the kind (0 to 3).
+// Whether createReferenceKind makes the kind (0 to 4).
 bool buildsReferenceKind(qint16 whichType);
 
 }  // namespace quillo::ama
