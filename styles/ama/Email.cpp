@@ -209,7 +209,9 @@ void Email::parseAndRemoveDate(QString& str)
         const qsizetype p = vb::InStrRev(str, marker, -1, vb::Compare::Text);
         if (p > 0) {
             super().setPublishDate(str.mid(p - 1 + marker.size()).trimmed());
-            str = str.left(p - 1);
+            // The comma that joined the name to "e-mail," goes with it, so
+            // "Recipient, e-mail," and "Recipient , e-mail," give "Recipient".
+            str = s.removeDelimiters(str.left(p - 1), kwstring::postFixOnly);
             return;
         }
         // The date holds a comma of its own: it follows the comma before
