@@ -576,5 +576,77 @@ TEST_F(ReferenceRoad, AWebPageAndAnEmailMessageGoIntoNotes)
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
+// An AMA journal article: the periodical frame filled field by field, its
+// previews (the note form refused with the style's reason), inserted as a
+// numbered reference; a reference work and an e-mail message refused where
+// AMA refuses them; the article listed again when the paper is opened again.
+TEST_F(ReferenceRoad, AnAmaJournalArticleBecomesANumberedReference)
+{
+    nameStyle(QStringLiteral("AMA"));
+    setUpPaper();
+    ASSERT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), QStringLiteral("AMA"));
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 1);
+    chooseOption(form, QStringLiteral("Journal"));
+    typeField(entryField(form, QStringLiteral("PeriodicalAuthor,author")), QStringLiteral("Author AA, Writer B"));
+    typeField(entryField(form, QStringLiteral("PeriodicalArticleTitle,articletitle")),
+              QStringLiteral("Title of article"));
+    typeField(entryField(form, QStringLiteral("PeriodicalTitle,headingTitleKey")), QStringLiteral("J Abbrev"));
+    typeField(entryField(form, QStringLiteral("PeriodicalDate,date")), QStringLiteral("2005"));
+    typeField(entryField(form, QStringLiteral("PeriodicalVolume")), QStringLiteral("115"));
+    typeField(entryField(form, QStringLiteral("PeriodicalNumber")), QStringLiteral("4"));
+    typeField(entryField(form, QStringLiteral("PeriodicalPageRange,page")), QStringLiteral("1076-1082"));
+    EXPECT_EQ(paneText(form, 0), QString::fromUtf8("\u201CReferences should be listed in numerical order at the end "
+                                                   "of the manuscript...\u201D (AMA 3.2)"));
+    const QString entry = paneText(form, 1);
+    EXPECT_EQ(entry, QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4):1076-1082."));
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ama-journal-form.png"));
+
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE(list.trimmed().startsWith(QStringLiteral("REFERENCES"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(entry)) << list.toStdString();
+
+    // A reference work: both panes give the reason, nothing can be inserted.
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 2);
+    const QString bookInstead =
+        QString::fromUtf8("\u201CReference Works are treated like books.  Use the \"Book\" template instead.\u201D");
+    EXPECT_EQ(paneText(form, 0), bookInstead);
+    EXPECT_EQ(paneText(form, 1), bookInstead);
+    for (const char* caption : {"Insert", "Insert and Close"}) {
+        QPushButton* b = buttonCaptioned(form, QString::fromLatin1(caption));
+        EXPECT_TRUE(b == nullptr || !b->isEnabled()) << caption;
+    }
+
+    // An e-mail message: cited in the text, never listed.
+    chooseKind(form, 4);
+    typeField(entryField(form, QStringLiteral("EmailAuthor,emailAuthor")), QStringLiteral("Sender"));
+    EXPECT_EQ(paneText(form, 1),
+              QString::fromUtf8("\u201CReferences to e-mail messages, as to other forms of personal communication "
+                                "should be listed parenthetically in the text\u201D (AMA 2.12.46)"));
+    press(buttonCaptioned(form, QStringLiteral("Close")));
+    host::drainEvents(10000);
+
+    // Saved and opened again: the periodicals list the article.
+    reopenedListTexts(QStringLiteral("ama.docx"));
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    const QStringList articles = listedFor(form, 1);
+    EXPECT_TRUE(articles.join(u'|').contains(QStringLiteral("Title of article"))) << articles.join(u'|').toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(entry));
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
 }  // namespace
 }  // namespace quillo::test
