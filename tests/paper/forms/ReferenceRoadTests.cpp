@@ -16,6 +16,7 @@
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Lists.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
@@ -599,10 +600,13 @@ TEST_F(ReferenceRoad, AnAmaJournalArticleBecomesANumberedReference)
     typeField(entryField(form, QStringLiteral("PeriodicalVolume")), QStringLiteral("115"));
     typeField(entryField(form, QStringLiteral("PeriodicalNumber")), QStringLiteral("4"));
     typeField(entryField(form, QStringLiteral("PeriodicalPageRange,page")), QStringLiteral("1076-1082"));
+    QCheckBox* supplement = checkBoxTagged(form, QStringLiteral("PeriodicalSupplementalCheckBox"));
+    ASSERT_NE(supplement, nullptr);
+    QTest::mouseClick(supplement, Qt::LeftButton, Qt::NoModifier, supplement->rect().center());
     EXPECT_EQ(paneText(form, 0), QString::fromUtf8("\u201CReferences should be listed in numerical order at the end "
                                                    "of the manuscript...\u201D (AMA 3.2)"));
     const QString entry = paneText(form, 1);
-    EXPECT_EQ(entry, QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4):1076-1082."));
+    EXPECT_EQ(entry, QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082."));
     if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
         form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ama-journal-form.png"));
 
@@ -613,6 +617,37 @@ TEST_F(ReferenceRoad, AnAmaJournalArticleBecomesANumberedReference)
     const QString list = bibliographyText(doc);
     EXPECT_TRUE(list.trimmed().startsWith(QStringLiteral("REFERENCES"))) << list.toStdString();
     EXPECT_TRUE(list.contains(entry)) << list.toStdString();
+
+    // Then a book: the list numbers the two in the order they are cited.
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 0);
+    typeField(entryField(form, QStringLiteral("Author,author")), QStringLiteral("Ada Lindqvist"));
+    typeField(entryField(form, QStringLiteral("Title,title")), QStringLiteral("Slow rivers of the north"));
+    typeField(entryField(form, QStringLiteral("Place")), QStringLiteral("Chicago, IL"));
+    typeField(entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Lakeside Press"));
+    typeField(entryField(form, QStringLiteral("Year,year")), QStringLiteral("1998"));
+    const QString book = paneText(form, 1);
+    EXPECT_EQ(book, QStringLiteral("Lindqvist A. Slow rivers of the north. Chicago, IL: Lakeside Press; 1998."));
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    const QString both = bibliographyText(doc);
+    EXPECT_TRUE(both.contains(entry) && both.indexOf(entry) < both.indexOf(book)) << both.toStdString();
+    QStringList numbered;
+    for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+        auto para = doc->Paragraphs()->Item(i);
+        const QString text = para->Range()->Text();
+        if (text.startsWith(entry) || text.startsWith(book))
+            numbered << para->Range()->ListFormat()->ListString() + QLatin1Char(' ') + text.trimmed();
+    }
+    EXPECT_EQ(numbered, (QStringList{QStringLiteral("1. ") + entry, QStringLiteral("2. ") + book}));
+    // The two cross-references stand where they were inserted, in citation order.
+    const QString body = doc->Content()->Text();
+    const qsizetype title = body.indexOf(QStringLiteral("[The title of your paper]"));
+    EXPECT_EQ(body.left(title).simplified(), QStringLiteral("1 2")) << body.left(title).toStdString();
 
     // A reference work: both panes give the reason, nothing can be inserted.
     host_->Run(QStringLiteral("InsertReference"));
