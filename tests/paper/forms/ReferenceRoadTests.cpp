@@ -683,5 +683,46 @@ TEST_F(ReferenceRoad, AnAmaJournalArticleBecomesANumberedReference)
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
+// The worked AMA journal entry pasted from the toolbar with its journal name
+// in italics: the form chooses the periodical kind and fills its fields.
+TEST_F(ReferenceRoad, APastedAmaJournalEntryFillsThePeriodicalFields)
+{
+    nameStyle(QStringLiteral("AMA"));
+    setUpPaper();
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082."));
+    data->setHtml(QStringLiteral(
+        "<p>Author AA, Writer B. Title of article. <i>J Abbrev</i>. 2005;115(4)(suppl):1076-1082.</p>"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    host_->Run(QStringLiteral("ToolbarPasteReference"));
+    QCoreApplication::processEvents();
+    QGuiApplication::clipboard()->clear();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(errorsReached(), QStringList());
+    const struct {
+        const char* tag;
+        const char* text;
+    } fields[] = {
+        {"PeriodicalArticleTitle,articletitle", "Title of article"},
+        {"PeriodicalTitle,headingTitleKey", "J Abbrev"},
+        {"PeriodicalDate,date", "2005"},
+        {"PeriodicalVolume", "115"},
+        {"PeriodicalNumber", "4"},
+        {"PeriodicalPageRange,page", "1076-1082"},
+    };
+    for (const auto& f : fields) {
+        QLineEdit* e = entryField(form, QString::fromLatin1(f.tag));
+        ASSERT_NE(e, nullptr) << f.tag;
+        EXPECT_EQ(e->text(), QString::fromLatin1(f.text)) << f.tag;
+    }
+    EXPECT_FALSE(entryField(form, QStringLiteral("PeriodicalAuthor,author"))->text().isEmpty());
+    QCheckBox* supplement = checkBoxTagged(form, QStringLiteral("PeriodicalSupplementalCheckBox"));
+    ASSERT_NE(supplement, nullptr);
+    EXPECT_TRUE(supplement->isChecked());
+    EXPECT_EQ(paneText(form, 1),
+              QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082."));
+}
+
 }  // namespace
 }  // namespace quillo::test
