@@ -667,6 +667,12 @@ TEST_F(ReferenceRoad, AnAmaJournalArticleBecomesANumberedReference)
     // An e-mail message: cited in the text, never listed.
     chooseKind(form, 4);
     typeField(entryField(form, QStringLiteral("EmailAuthor,emailAuthor")), QStringLiteral("Sender"));
+    QComboBox* outputType = nullptr;
+    for (QComboBox* box : form->findChildren<QComboBox*>())
+        if (forms::tag(box) == QStringLiteral("ChooseOutputTypeComboBox"))
+            outputType = box;
+    ASSERT_NE(outputType, nullptr);
+    EXPECT_EQ(outputType->currentText(), QStringLiteral("citation"));
     EXPECT_EQ(paneText(form, 1),
               QString::fromUtf8("\u201CReferences to e-mail messages, as to other forms of personal communication "
                                 "should be listed parenthetically in the text\u201D (AMA 2.12.46)"));
