@@ -25,6 +25,7 @@
 #include "services/string/KwString.h"
 #include "services/subclasser/Subclasser.h"
 #include "services/tooltip/Tooltip.h"
+#include "styles/ama/Library.h"
 #include "styles/mla/Library.h"
 #include "styles/turabian/Library.h"
 #include "toolbar/ribbon/Library.h"
@@ -132,6 +133,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloReferenceFrame"), [](ObjectFactory& f) { registerQuilloReferenceFrame(f); }},
         {QStringLiteral("QuilloFormatTurabian"), [](ObjectFactory& f) { registerQuilloFormatTurabian(f); }},
         {QStringLiteral("QuilloFormatMLA"), [](ObjectFactory& f) { registerQuilloFormatMLA(f); }},
+        {QStringLiteral("QuilloFormatAMA"), [](ObjectFactory& f) { registerQuilloFormatAMA(f); }},
         {QStringLiteral("QuilloReference"), [](ObjectFactory& f) { registerQuilloReference(f); }},
         {QStringLiteral("QuilloRibbon"), [](ObjectFactory& f) { registerQuilloRibbon(f); }},
         {QStringLiteral("QuilloPaper"),

@@ -26,7 +26,9 @@
 // edition, a page and the online part) pasted with its title in italics: a
 // fresh record, the two questions, the parse and the reference-list entry
 // rendered through AMA's templates (AMA refuses the note form, so there is
-// no note to render), against setHtml of that entry.
+// no note to render), against setHtml of that entry. AmaWhole/journal is
+// the AMA periodical's worked entry pasted with its journal name in italics:
+// the same steps, then its reference-list entry and its in-text citation.
 //
 // ParseList parses N entries one after the other into fresh records: the
 // time per entry stays flat as N grows only when parsing one entry costs the
@@ -106,6 +108,15 @@ const QString kAmaTitle = QStringLiteral("Book Title");
 const QString kAmaHtml =
     QStringLiteral("<html><body><p>Smith J. <i>Book Title</i>. Vol. 2. 2nd ed. Boston, MA: Beacon; 2004:45. "
                    "Available at: http://S/b. Accessed May 5, 2008.</p></body></html>");
+
+// The AMA periodical's worked entry, its italic journal name, and as it is
+// rendered.
+const QString kAmaJournal =
+    QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082.");
+const QString kAmaJournalName = QStringLiteral("J Abbrev");
+const QString kAmaJournalHtml = QStringLiteral(
+    "<html><body><p>Author AA, Writer B. Title of article. <i>J Abbrev</i>. 2005;115(4)(suppl):1076-1082.</p>"
+    "</body></html>");
 
 const QStringList kEditionKeyWords = {QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")};
 
@@ -292,23 +303,26 @@ void mlaJournalWhole(benchmark::State& state, const QString& entry)
     }
 }
 
-// An AMA book pasted with its title in italics: parsed into a fresh record,
-// then its reference-list entry.
-void amaWhole(benchmark::State& state, const QString& entry)
+// An AMA reference pasted with one italic phrase (a book's title, a
+// journal's name): parsed into a fresh record, then its reference-list entry
+// and, for a periodical, its in-text citation.
+void amaWhole(benchmark::State& state, test::ReferenceKind kind, const QString& entry, const QString& italic)
 {
-    Kind k(test::kBook, Style::Ama);
-    auto prototype = test::kindRecord(test::kBook);
+    Kind k(kind, Style::Ama);
+    auto prototype = test::kindRecord(kind);
     const QString author = authorPart(entry, false);
     for (auto _ : state) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
         k.builder->setDataSource(record);
         const bool note = k.builder->IsFootnoteEntry(author, entry);
         QString text = entry;
-        QString decorated = kAmaTitle;
+        QString decorated = italic;
         QString subTitle;
         QString title = k.builder->FindTitleImpl(text, note, decorated, subTitle);
         k.builder->parseEntry(text, title, note);
         benchmark::DoNotOptimize(k.render(*record, false, false));
+        if (kind == test::kPeriodical)
+            benchmark::DoNotOptimize(k.cite(*record));
     }
 }
 
@@ -344,6 +358,7 @@ BENCHMARK_CAPTURE(setHtml, Work, kWorkHtml)->Name("TurabianParse/baseline_setHtm
 BENCHMARK_CAPTURE(setHtml, WebPage, kWebPageHtml)->Name("TurabianParse/baseline_setHtml/webpage");
 BENCHMARK_CAPTURE(setHtml, Email, kEmailHtml)->Name("TurabianParse/baseline_setHtml/email");
 BENCHMARK_CAPTURE(setHtml, Ama, kAmaHtml)->Name("TurabianParse/baseline_setHtml/ama");
+BENCHMARK_CAPTURE(setHtml, AmaJournal, kAmaJournalHtml)->Name("TurabianParse/baseline_setHtml/amajournal");
 BENCHMARK_CAPTURE(recognise, Note, test::kBook, kNote, true)->Name("TurabianParse/Recognise/note");
 BENCHMARK_CAPTURE(recognise, Bibliography, test::kBook, kBibliography, false)
     ->Name("TurabianParse/Recognise/bibliography");
@@ -357,7 +372,9 @@ BENCHMARK_CAPTURE(whole, Email, test::kEmail, kEmail, true)->Name("TurabianParse
 BENCHMARK_CAPTURE(mlaWhole, Note, kMlaNote, true)->Name("TurabianParse/MlaWhole/note");
 BENCHMARK_CAPTURE(mlaWhole, Entry, kMlaEntry, false)->Name("TurabianParse/MlaWhole/bibliography");
 BENCHMARK_CAPTURE(mlaJournalWhole, Journal, kMlaJournal)->Name("TurabianParse/MlaWhole/journal");
-BENCHMARK_CAPTURE(amaWhole, Entry, kAmaEntry)->Name("TurabianParse/AmaWhole/bibliography");
+BENCHMARK_CAPTURE(amaWhole, Entry, test::kBook, kAmaEntry, kAmaTitle)->Name("TurabianParse/AmaWhole/bibliography");
+BENCHMARK_CAPTURE(amaWhole, Journal, test::kPeriodical, kAmaJournal, kAmaJournalName)
+    ->Name("TurabianParse/AmaWhole/journal");
 BENCHMARK_CAPTURE(referenceType, Note, kNote)->Name("TurabianParse/GetReferenceType/note");
 BENCHMARK_CAPTURE(referenceType, Bibliography, kBibliography)->Name("TurabianParse/GetReferenceType/bibliography");
 BENCHMARK_CAPTURE(parseEntry, Note, kNote, true)->Name("TurabianParse/parseEntry/note");

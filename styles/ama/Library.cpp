@@ -29,10 +29,4 @@ LibraryContext& context()
     return ctx;
 }
 
-Error notAvailableYet(const char* what)
-{
-    return Error(429, QStringLiteral("The AMA %1 are not available yet").arg(QString::fromLatin1(what)),
-                 QString::fromLatin1(kLibraryName));
-}
-
 }  // namespace quillo::ama

@@ -28,10 +28,6 @@ inline constexpr const char* kClassId = "{B0DD0D0F-0E5B-4808-BB8B-FBC828342520}"
 // caption are "QuilloFormatAMA".
 LibraryContext& context();
 
-// The error of a part of the style that this build does not have yet
-// (429, "The AMA ... are not available yet").
-Error notAvailableYet(const char* what);
-
 // An object the style configures as the interface the step needs: error 91
 // when there is none, 438 (naming `member`) when it is of another kind.
 template <class T>

@@ -6,7 +6,11 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/ama/Book.h"
+#include "styles/ama/Email.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/Periodical.h"
+#include "styles/ama/Reference.h"
+#include "styles/ama/WebReference.h"
 
 namespace quillo::ama {
 
@@ -15,18 +19,30 @@ namespace {
 // The reference kinds, by number (0 book, 1 periodical, 2 reference work,
 // 3 web page, 4 e-mail message).
 constexpr qint16 kBookClassKind = 0;
-constexpr qint16 kLastClassKind = 4;
+constexpr qint16 kPeriodicalClassKind = 1;
+constexpr qint16 kReferenceWorkClassKind = 2;
+constexpr qint16 kWebClassKind = 3;
+constexpr qint16 kEmailClassKind = 4;
 
 }  // namespace
 
-bool buildsReferenceKind(qint16 whichType) { return whichType == kBookClassKind; }
+bool buildsReferenceKind(qint16 whichType)
+{
+    return whichType >= kBookClassKind && whichType <= kEmailClassKind;
+}
 
 ObjectPtr createReferenceKind(qint16 whichType)
 {
     if (whichType == kBookClassKind)
         return std::make_shared<Book>();
-    if (whichType > kBookClassKind && whichType <= kLastClassKind)
-        throw notAvailableYet("reference kinds");
+    if (whichType == kPeriodicalClassKind)
+        return std::make_shared<Periodical>();
+    if (whichType == kReferenceWorkClassKind)
+        return std::make_shared<Reference>();
+    if (whichType == kWebClassKind)
+        return std::make_shared<WebReference>();
+    if (whichType == kEmailClassKind)
+        return std::make_shared<Email>();
     return nullptr;
 }
 

@@ -16,10 +16,11 @@
 
 namespace quillo::ama {
 
-// A new reference class of the kind: the book (0). The other kinds (1 to
-// 4) are not built yet and raise error 429; nothing for any other number.
+// A new reference class of the kind: the book (0), the periodical (1), the
+// reference work (2), the web document (3) or the e-mail message (4);
+// nothing for any other number.
 ObjectPtr createReferenceKind(qint16 whichType);
-// Whether createReferenceKind makes the kind (the book only).
+// Whether createReferenceKind makes the kind (0 to 4).
 bool buildsReferenceKind(qint16 whichType);
 
 }  // namespace quillo::ama

@@ -1,5 +1,5 @@
-// An AMA paper set up as a person sets it up: the AMA library installed in
-// the running program, the template's ApplyQuilloPaper, the start-up dialog
+// An AMA paper set up as a person sets it up: the AMA library the program
+// carries, the template's ApplyQuilloPaper, the start-up dialog
 // worked and confirmed; then the document, saved and opened again, is looked
 // at.
 #include "platform/host/DocumentWindow.h"
@@ -15,7 +15,7 @@
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/Styles.h"
 #include "platform/word/om/Variables.h"
-#include "tests/paper/forms/AmaProgram.h"
+#include "tests/paper/forms/StyledProgram.h"
 #include "tests/paper/forms/DialogDriving.h"
 #include "tests/support/TempDir.h"
 

@@ -22,6 +22,7 @@ namespace quillo::test {
 namespace {
 
 const QString kMla = QStringLiteral("MLA");
+const QString kAma = QStringLiteral("AMA");
 
 // Builds a paper with the start-up dialog's defaults into dir/paper.docx
 // (and its PDF); an empty `style` leaves the user setting unset.
@@ -63,8 +64,9 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
         QString setting, style, references;
     } cases[] = {
         {kMla, kMla, QStringLiteral("Works Cited")},
-        {QString(), kMla, QStringLiteral("Works Cited")},  // MLA sorts before Turabian
+        {QString(), kAma, QStringLiteral("REFERENCES")},  // AMA sorts before MLA and Turabian
         {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY")},
+        {kAma, kAma, QStringLiteral("REFERENCES")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting.toStdString());
@@ -81,6 +83,9 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
             EXPECT_TRUE(
                 header.contains(QStringLiteral("Double click and select me to enter your last name (MLA 4.2.6)")))
                 << header.toStdString();
+        }
+        if (c.style == kAma) {
+            EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("ABSTRACT")));
         }
     }
 }
@@ -114,6 +119,28 @@ TEST(HeadlessStyles, NewChaptersOfAnMlaPaperAreNumberedHeadings)
     // each new chapter goes in front of the one before, which keeps its
     // heading and counts on.
     EXPECT_EQ(chapters, (QStringList{QStringLiteral("CHAPTER 1"), QStringLiteral("CHAPTER 2")}));
+}
+
+TEST(HeadlessStyles, ANewChapterOfAnAmaPaperIsANumberedHeading)
+{
+    TempDir dir;
+    buildPaper(dir, kAma);
+    const QString out = dir.file(QStringLiteral("out.docx"));
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                      {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
+                                       QStringLiteral("StartNewChapter"), QStringLiteral("--save-as"), out,
+                                       QStringLiteral("--exit")});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(run.answers(), QStringList()) << run.standardError.toStdString();
+    host::HostApplication word;
+    EXPECT_FALSE(word.Documents()
+                     ->Open(dir.file(QStringLiteral("paper.docx")))
+                     ->Content()
+                     ->Text()
+                     .contains(QStringLiteral("CHAPTER 1")));
+    auto doc = word.Documents()->Open(out);
+    EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("CHAPTER 1")));
 }
 
 }  // namespace

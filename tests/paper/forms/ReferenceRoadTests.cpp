@@ -16,6 +16,7 @@
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Lists.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
@@ -572,6 +573,159 @@ TEST_F(ReferenceRoad, AWebPageAndAnEmailMessageGoIntoNotes)
     EXPECT_EQ(mails.size(), 2) << mails.join(u'|').toStdString();
     EXPECT_TRUE(mails.value(1).contains(QStringLiteral("Sender"))) << mails.join(u'|').toStdString();
     EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// An AMA journal article: the periodical frame filled field by field, its
+// previews (the note form refused with the style's reason), inserted as a
+// numbered reference; a reference work and an e-mail message refused where
+// AMA refuses them; the article listed again when the paper is opened again.
+TEST_F(ReferenceRoad, AnAmaJournalArticleBecomesANumberedReference)
+{
+    nameStyle(QStringLiteral("AMA"));
+    setUpPaper();
+    ASSERT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), QStringLiteral("AMA"));
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 1);
+    chooseOption(form, QStringLiteral("Journal"));
+    typeField(entryField(form, QStringLiteral("PeriodicalAuthor,author")), QStringLiteral("Author AA, Writer B"));
+    typeField(entryField(form, QStringLiteral("PeriodicalArticleTitle,articletitle")),
+              QStringLiteral("Title of article"));
+    typeField(entryField(form, QStringLiteral("PeriodicalTitle,headingTitleKey")), QStringLiteral("J Abbrev"));
+    typeField(entryField(form, QStringLiteral("PeriodicalDate,date")), QStringLiteral("2005"));
+    typeField(entryField(form, QStringLiteral("PeriodicalVolume")), QStringLiteral("115"));
+    typeField(entryField(form, QStringLiteral("PeriodicalNumber")), QStringLiteral("4"));
+    typeField(entryField(form, QStringLiteral("PeriodicalPageRange,page")), QStringLiteral("1076-1082"));
+    QCheckBox* supplement = checkBoxTagged(form, QStringLiteral("PeriodicalSupplementalCheckBox"));
+    ASSERT_NE(supplement, nullptr);
+    QTest::mouseClick(supplement, Qt::LeftButton, Qt::NoModifier, supplement->rect().center());
+    EXPECT_EQ(paneText(form, 0), QString::fromUtf8("\u201CReferences should be listed in numerical order at the end "
+                                                   "of the manuscript...\u201D (AMA 3.2)"));
+    const QString entry = paneText(form, 1);
+    EXPECT_EQ(entry, QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082."));
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ama-journal-form.png"));
+
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE(list.trimmed().startsWith(QStringLiteral("REFERENCES"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(entry)) << list.toStdString();
+
+    // Then a book: the list numbers the two in the order they are cited.
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 0);
+    typeField(entryField(form, QStringLiteral("Author,author")), QStringLiteral("Ada Lindqvist"));
+    typeField(entryField(form, QStringLiteral("Title,title")), QStringLiteral("Slow rivers of the north"));
+    typeField(entryField(form, QStringLiteral("Place")), QStringLiteral("Chicago, IL"));
+    typeField(entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Lakeside Press"));
+    typeField(entryField(form, QStringLiteral("Year,year")), QStringLiteral("1998"));
+    const QString book = paneText(form, 1);
+    EXPECT_EQ(book, QStringLiteral("Lindqvist A. Slow rivers of the north. Chicago, IL: Lakeside Press; 1998."));
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    const QString both = bibliographyText(doc);
+    EXPECT_TRUE(both.contains(entry) && both.indexOf(entry) < both.indexOf(book)) << both.toStdString();
+    QStringList numbered;
+    for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+        auto para = doc->Paragraphs()->Item(i);
+        const QString text = para->Range()->Text();
+        if (text.startsWith(entry) || text.startsWith(book))
+            numbered << para->Range()->ListFormat()->ListString() + QLatin1Char(' ') + text.trimmed();
+    }
+    EXPECT_EQ(numbered, (QStringList{QStringLiteral("1. ") + entry, QStringLiteral("2. ") + book}));
+    // The two cross-references stand where they were inserted, in citation order.
+    const QString body = doc->Content()->Text();
+    const qsizetype title = body.indexOf(QStringLiteral("[The title of your paper]"));
+    EXPECT_EQ(body.left(title).simplified(), QStringLiteral("1 2")) << body.left(title).toStdString();
+
+    // A reference work: both panes give the reason, nothing can be inserted.
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 2);
+    const QString bookInstead =
+        QString::fromUtf8("\u201CReference Works are treated like books.  Use the \"Book\" template instead.\u201D");
+    EXPECT_EQ(paneText(form, 0), bookInstead);
+    EXPECT_EQ(paneText(form, 1), bookInstead);
+    for (const char* caption : {"Insert", "Insert and Close"}) {
+        QPushButton* b = buttonCaptioned(form, QString::fromLatin1(caption));
+        EXPECT_TRUE(b == nullptr || !b->isEnabled()) << caption;
+    }
+
+    // An e-mail message: cited in the text, never listed.
+    chooseKind(form, 4);
+    typeField(entryField(form, QStringLiteral("EmailAuthor,emailAuthor")), QStringLiteral("Sender"));
+    QComboBox* outputType = nullptr;
+    for (QComboBox* box : form->findChildren<QComboBox*>())
+        if (forms::tag(box) == QStringLiteral("ChooseOutputTypeComboBox"))
+            outputType = box;
+    ASSERT_NE(outputType, nullptr);
+    EXPECT_EQ(outputType->currentText(), QStringLiteral("citation"));
+    EXPECT_EQ(paneText(form, 1),
+              QString::fromUtf8("\u201CReferences to e-mail messages, as to other forms of personal communication "
+                                "should be listed parenthetically in the text\u201D (AMA 2.12.46)"));
+    press(buttonCaptioned(form, QStringLiteral("Close")));
+    host::drainEvents(10000);
+
+    // Saved and opened again: the periodicals list the article.
+    reopenedListTexts(QStringLiteral("ama.docx"));
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    const QStringList articles = listedFor(form, 1);
+    EXPECT_TRUE(articles.join(u'|').contains(QStringLiteral("Title of article"))) << articles.join(u'|').toStdString();
+    EXPECT_TRUE(bibliographyText(doc).contains(entry));
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// The worked AMA journal entry pasted from the toolbar with its journal name
+// in italics: the form chooses the periodical kind and fills its fields.
+TEST_F(ReferenceRoad, APastedAmaJournalEntryFillsThePeriodicalFields)
+{
+    nameStyle(QStringLiteral("AMA"));
+    setUpPaper();
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082."));
+    data->setHtml(QStringLiteral(
+        "<p>Author AA, Writer B. Title of article. <i>J Abbrev</i>. 2005;115(4)(suppl):1076-1082.</p>"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    host_->Run(QStringLiteral("ToolbarPasteReference"));
+    QCoreApplication::processEvents();
+    QGuiApplication::clipboard()->clear();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(errorsReached(), QStringList());
+    const struct {
+        const char* tag;
+        const char* text;
+    } fields[] = {
+        {"PeriodicalArticleTitle,articletitle", "Title of article"},
+        {"PeriodicalTitle,headingTitleKey", "J Abbrev"},
+        {"PeriodicalDate,date", "2005"},
+        {"PeriodicalVolume", "115"},
+        {"PeriodicalNumber", "4"},
+        {"PeriodicalPageRange,page", "1076-1082"},
+    };
+    for (const auto& f : fields) {
+        QLineEdit* e = entryField(form, QString::fromLatin1(f.tag));
+        ASSERT_NE(e, nullptr) << f.tag;
+        EXPECT_EQ(e->text(), QString::fromLatin1(f.text)) << f.tag;
+    }
+    EXPECT_FALSE(entryField(form, QStringLiteral("PeriodicalAuthor,author"))->text().isEmpty());
+    QCheckBox* supplement = checkBoxTagged(form, QStringLiteral("PeriodicalSupplementalCheckBox"));
+    ASSERT_NE(supplement, nullptr);
+    EXPECT_TRUE(supplement->isChecked());
+    EXPECT_EQ(paneText(form, 1),
+              QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082."));
 }
 
 }  // namespace

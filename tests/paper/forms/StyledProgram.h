@@ -4,6 +4,7 @@
 // become papers of that style.
 //
 //     class MlaRoad : public MlaProgram { ... };
+//     class AmaRoad : public AmaProgram { ... };
 //     class ReferenceRoad : public TurabianProgram { ... };
 #include "tests/paper/forms/RunningProgram.h"
 #include "tests/support/StyleSetting.h"
@@ -35,6 +36,11 @@ protected:
 class MlaProgram : public StyledProgram {
 protected:
     MlaProgram() : StyledProgram(QStringLiteral("MLA")) {}
+};
+
+class AmaProgram : public StyledProgram {
+protected:
+    AmaProgram() : StyledProgram(QStringLiteral("AMA")) {}
 };
 
 }  // namespace quillo::test

@@ -7,7 +7,11 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/ObjectFactory.h"
 #include "styles/ama/Book.h"
+#include "styles/ama/Email.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/Periodical.h"
+#include "styles/ama/Reference.h"
+#include "styles/ama/WebReference.h"
 #include "tests/support/TestController.h"
 
 using namespace quillo;
@@ -43,36 +47,67 @@ TEST_F(AmaLibrary, TheFactoryMakesTheEntryClassByNameAndClassId)
     EXPECT_TRUE(errors->questions.isEmpty()) << reports();
 }
 
-TEST_F(AmaLibrary, TheKindsNotBuiltYetAreOneClearErrorAndChangeNothing)
+TEST_F(AmaLibrary, AnUnknownKindFailsThroughTheLayerAndChangesNothing)
 {
     TestController controller{kBook};
     auto settings = controller.currentModel->settings;
-    EXPECT_EQ(style->ReferenceBuilder(1, settings), nullptr);
-    ASSERT_FALSE(errors->questions.isEmpty());
-    EXPECT_EQ(errors->questions[0].number, 429);
-    EXPECT_EQ(errors->questions[0].description, QStringLiteral("The AMA reference kinds are not available yet"));
-    EXPECT_EQ(errors->questions[0].project, QStringLiteral("QuilloFormatAMA"));
+    EXPECT_EQ(style->ReferenceBuilder(5, settings), nullptr);
+    EXPECT_FALSE(errors->questions.isEmpty());
+    errors->questions.clear();
     // The style-wide settings were not applied after the failure.
     EXPECT_EQ(settings->journalFormat(), QString());
     EXPECT_EQ(settings->sameAuthorPrefixInReferenceList(), QString());
     for (qint16 k = -1; k <= 5; ++k)
-        EXPECT_EQ(style->buildsReferenceKind(k), k == 0) << k;
-}
-
-TEST_F(AmaLibrary, OnlyTheBookIsMadeTheOtherKindsRaiseOneClearError)
-{
+        EXPECT_EQ(style->buildsReferenceKind(k), k >= 0 && k <= 4) << k;
     ama::AmaModules modules;
-    EXPECT_TRUE(std::dynamic_pointer_cast<ama::Book>(modules.createReferenceKind(0)));
     EXPECT_EQ(modules.createReferenceKind(5), nullptr);
     EXPECT_EQ(modules.createReferenceKind(-1), nullptr);
-    for (qint16 kind : {1, 2, 3, 4}) {
-        try {
-            modules.createReferenceKind(kind);
-            ADD_FAILURE() << "no error for " << kind;
-        } catch (const Error& e) {
-            EXPECT_EQ(e.number(), 429);
-            EXPECT_EQ(e.description(), QStringLiteral("The AMA reference kinds are not available yet"));
-            EXPECT_EQ(e.source(), QStringLiteral("QuilloFormatAMA"));
+}
+
+TEST_F(AmaLibrary, EveryKindIsBuiltWithItsSwitches)
+{
+    const struct {
+        ReferenceKind kind;
+        bool supported;
+        const char* outputType;
+        bool ownerTiedToAuthor;
+        bool useDefaultTemplate;
+        bool emailPane;  // subject and address on, the other e-mail fields off
+    } kinds[] = {
+        {kBook, true, "numbered reference", false, true, false},
+        {kPeriodical, true, "numbered reference", false, false, false},
+        {kReferenceWork, false, "numbered reference", false, true, false},
+        {kWebPage, true, "numbered reference", true, true, false},
+        {kEmail, true, "citation", false, true, true},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(int(k.kind));
+        TestController controller{k.kind};
+        auto settings = controller.currentModel->settings;
+        auto made = style->ReferenceBuilder(qint16(k.kind), settings);
+        EXPECT_TRUE(std::dynamic_pointer_cast<reference::IReferenceBuilder>(made));
+        // A new object every time.
+        EXPECT_NE(style->ReferenceBuilder(qint16(k.kind), settings), made);
+        EXPECT_TRUE(errors->questions.isEmpty()) << reports();
+        EXPECT_EQ(settings->supported(), k.supported);
+        EXPECT_EQ(settings->OutputTypeOverride(), QString::fromLatin1(k.outputType));
+        EXPECT_EQ(settings->ownerTiedToAuthor(), k.ownerTiedToAuthor);
+        EXPECT_EQ(settings->UseDefaultTemplate(), k.useDefaultTemplate);
+        EXPECT_EQ(settings->enableSubject(), k.emailPane);
+        EXPECT_EQ(settings->useEmailAddress(), k.emailPane);
+        if (k.emailPane) {
+            EXPECT_FALSE(settings->enablePersonalCommunication());
+            EXPECT_FALSE(settings->enableArchive());
+            EXPECT_FALSE(settings->enableMessageNumber());
+            EXPECT_FALSE(settings->enableAccessDate());
         }
+        // The style-wide settings follow every kind's own.
+        EXPECT_EQ(settings->journalFormat(), QStringLiteral("yyyy"));
     }
+    ama::AmaModules modules;
+    EXPECT_TRUE(std::dynamic_pointer_cast<ama::Book>(modules.createReferenceKind(0)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ama::Periodical>(modules.createReferenceKind(1)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ama::Reference>(modules.createReferenceKind(2)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ama::WebReference>(modules.createReferenceKind(3)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ama::Email>(modules.createReferenceKind(4)));
 }

@@ -1,0 +1,243 @@
+#include "styles/ama/PeriodicalEntryParser.h"
+
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+#include "styles/ama/Library.h"
+#include "styles/ama/OnlinePhrase.h"
+
+#include <QRegularExpression>
+
+#include <utility>
+
+namespace quillo::ama {
+
+namespace {
+
+// The reading steps are the periodical class's own procedures.
+const Module kModule("Periodical");
+
+kwstring::Main2& articleStrings() { return kwstring::instanceFor(context()); }
+
+// Piece i of a split.
+QString articlePiece(const StringArray& pieces, int i) { return pieces(pieces.lBound() + i); }
+
+// `text` without the spaces (code 32) at its start, or at its end.
+QString articleWithoutLeadingSpaces(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+
+QString articleWithoutTrailingSpaces(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
+// The position of the period that ends a journal name: the last one that
+// blanks and a year follow (AMA dates begin with the year, so a name
+// abbreviated with periods keeps them all), else the first; -1 for none.
+qsizetype journalNameEnd(const QString& text)
+{
+    static const QRegularExpression periodBeforeYear(QStringLiteral("\\.[ \\t]*\\d{4}"));
+    qsizetype at = -1;
+    for (auto it = periodBeforeYear.globalMatch(text); it.hasNext();)
+        at = it.next().capturedStart();
+    return at >= 0 ? at : text.indexOf(QLatin1Char('.'));
+}
+
+}  // namespace
+
+PeriodicalEntryParser::PeriodicalEntryParser(reference::IReferenceRecordPtr superClass) : super(std::move(superClass))
+{
+}
+
+reference::IReferenceRecord& PeriodicalEntryParser::record() const
+{
+    if (!super)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    return *super;
+}
+
+// ---- The title --------------------------------------------------------------
+
+QString PeriodicalEntryParser::FindTitleImpl(const QString& str, const QString& decoratedStr)
+{
+    return trap(context(), kModule, "FindTitleImpl", {{"str", str}, {"decoratedStr", decoratedStr}}, this,
+                [&]() -> QString {
+                    auto& s = articleStrings();
+                    if (decoratedStr.isEmpty()) {
+                        QString text = str;
+                        if (text.contains(QLatin1Char(';'))) {
+                            // Authors. Title. Journal. Date;volume...: the third
+                            // field from the end before the ";".
+                            s.removeAfter(text, QStringLiteral(";"), true);
+                            const QStringList fields = s.parseString(text, QStringLiteral("."), -1).values();
+                            return fields.size() >= 3 ? fields.at(fields.size() - 3) : text;
+                        }
+                        FirstField(text);  // the authors
+                        return FirstField(text);
+                    }
+                    // The italic text is the journal name: the title ends
+                    // before it.
+                    StringArray parts = s.parseString(str, decoratedStr, -1);
+                    const QStringList pieces = parts.values();
+                    if (pieces.size() >= 2) {
+                        QString before = pieces.at(0);
+                        return LastTitleField(before);
+                    }
+                    QString text = str;
+                    s.removeAfter(text, decoratedStr, true);
+                    text = s.removeDelimiters(text, kwstring::postFixOnly);
+                    s.removeBefore(text, QStringLiteral("."));
+                    return text;
+                });
+}
+
+QString PeriodicalEntryParser::LastField(QString& str)
+{
+    return trap(context(), kModule, "LastField", {{"str", str}}, this, [&] {
+        articleStrings().removePostfix2(str, QStringLiteral("."));
+        const qsizetype at = str.lastIndexOf(QLatin1Char('.'));
+        return (at < 0 ? str : str.mid(at + 1)).trimmed();
+    });
+}
+
+QString PeriodicalEntryParser::LastTitleField(QString& str)
+{
+    return trap(context(), kModule, "LastTitleField", {{"str", str}}, this, [&] {
+        const qsizetype open = str.lastIndexOf(QLatin1Char('['));
+        if (articleStrings().endsWith(str, QStringLiteral("]")) && open >= 0) {
+            // A bracketed annotation ("[in Spanish]") belongs to the title.
+            const QString tail = str.mid(open);
+            str = str.left(open);
+            return (LastField(str) + QLatin1Char(' ') + tail).trimmed();
+        }
+        return LastField(str).trimmed();
+    });
+}
+
+QString PeriodicalEntryParser::FirstField(QString& str)
+{
+    return trap(context(), kModule, "FirstField", {{"str", str}}, this, [&] {
+        const StringArray pieces = articleStrings().parseString(str, QStringLiteral("."), 2);
+        const QString first = articlePiece(pieces, 0);
+        str = articlePiece(pieces, 1);
+        return first;
+    });
+}
+
+// ---- The entry --------------------------------------------------------------
+
+void PeriodicalEntryParser::parseEntry(QString& str, QString& titleStr)
+{
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}}, this);
+    auto& s = articleStrings();
+    // Where the entry was taken from is no part of it.
+    f.run([&] { s.removeAfter(str, QStringLiteral("Taken from"), true); });
+    f.run([&] { FormatterImplementation::parseAndRemoveWeb(record(), str); });
+    f.run([&] { ParseAndRemoveAuthorAndTitle(str, titleStr); });
+    f.run([&] { ParseAndRemovePage(str); });
+    f.run([&] { ParseAndRemoveSuppl(str); });
+    f.run([&] { ParseAndRemoveIssue(str); });
+    f.run([&] { ParseAndRemoveVolume(str); });
+    f.run([&] { parseAndRemoveYear(str); });
+    f.run([&] { record().setNotes(QString()); });
+    f.run([&] { s.removeBefore(str, QStringLiteral("taken from:")); });
+    f.run([&] { record().setPeriodical(str); });
+}
+
+void PeriodicalEntryParser::ParseAndRemoveAuthorAndTitle(QString& str, QString& titleStr)
+{
+    trap(context(), kModule, "ParseAndRemoveAuthorAndTitle", {{"str", str}, {"titleStr", titleStr}}, this, [&] {
+        auto& s = articleStrings();
+        record().setTitle(titleStr);
+        const StringArray atTitle = s.parseString(str, titleStr, 2);
+        QString authors = articlePiece(atTitle, 0);
+        if (!s.endsWith(authors, QStringLiteral("et al.")))
+            s.removePostfix2(authors, QStringLiteral("."));
+        record().parseCommon(0, authors);
+        str = s.removeDelimiters(articlePiece(atTitle, 1), kwstring::prefixOnly);
+    });
+}
+
+void PeriodicalEntryParser::ParseAndRemovePage(QString& str)
+{
+    trap(context(), kModule, "ParseAndRemovePage", {{"str", str}}, this, [&] {
+        const qsizetype colon = str.lastIndexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            record().setPageRange(QString());
+            return;
+        }
+        const QString pages = articleStrings().removeDelimiters(articleWithoutLeadingSpaces(str.mid(colon + 1)),
+                                                                kwstring::postFixOnly);
+        if (record().isPage(pages)) {
+            record().setPageRange(pages);
+            str = articleWithoutTrailingSpaces(str.left(colon));
+        } else {
+            record().setPageRange(QString());
+        }
+    });
+}
+
+void PeriodicalEntryParser::ParseAndRemoveSuppl(QString& str)
+{
+    trap(context(), kModule, "ParseAndRemoveSuppl", {{"str", str}}, this, [&] {
+        const QStringList parts = str.split(QStringLiteral("(suppl"), Qt::KeepEmptyParts);
+        // One supplement group: it goes with its number and closing mark.
+        if (!str.isEmpty() && parts.size() == 2) {
+            record().setPeriodicalIsSupplemental(QStringLiteral("True"));
+            str = articleWithoutTrailingSpaces(parts.at(0));
+        } else {
+            record().setPeriodicalIsSupplemental(QStringLiteral("False"));
+        }
+    });
+}
+
+void PeriodicalEntryParser::ParseAndRemoveIssue(QString& str)
+{
+    trap(context(), kModule, "ParseAndRemoveIssue", {{"str", str}}, this, [&] {
+        auto& s = articleStrings();
+        record().setNumber(QString());
+        if (!s.endsWith(str, QStringLiteral(")")))
+            return;
+        s.removePostfix2(str, QStringLiteral(")"));
+        const qsizetype open = str.lastIndexOf(QLatin1Char('('));
+        if (open < 0)
+            return;
+        record().setNumber(articleWithoutLeadingSpaces(str.mid(open + 1)));
+        str = articleWithoutTrailingSpaces(str.left(open));
+    });
+}
+
+void PeriodicalEntryParser::ParseAndRemoveVolume(QString& str)
+{
+    trap(context(), kModule, "ParseAndRemoveVolume", {{"str", str}}, this, [&] {
+        const StringArray pieces = articleStrings().parseString(str, QStringLiteral(";"), 2);
+        record().setVolume(articlePiece(pieces, 1));
+        str = articlePiece(pieces, 0);
+    });
+}
+
+void PeriodicalEntryParser::parseAndRemoveYear(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveYear", {{"str", str}}, this, [&] {
+        const QString text = articleStrings().removeDelimiters(str, kwstring::postFixOnly);
+        const qsizetype end = journalNameEnd(text);
+        if (end < 0) {
+            record().setPublishDate(QString());
+            str = text.trimmed();
+            return;
+        }
+        record().setPublishDate(text.mid(end + 1).trimmed());
+        str = text.left(end).trimmed();
+    });
+}
+
+void PeriodicalEntryParser::dumpModuleVariables(DumpVariables& d) const { d(QStringLiteral("super"), super); }
+
+}  // namespace quillo::ama
