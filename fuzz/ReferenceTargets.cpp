@@ -19,6 +19,7 @@
 #include "references/store/Serializer.h"
 #include "references/template/Main2.h"
 #include "services/string/KwString.h"
+#include "styles/ama/Main2.h"
 #include "styles/mla/Main2.h"
 #include "styles/turabian/Main2.h"
 #include "tests/support/KindRecords.h"
@@ -95,7 +96,8 @@ QStringList texts(const std::uint8_t* data, std::size_t size, qsizetype count)
 
 // Every style library whose parsers the targets run, with its entry class,
 // and whether it writes shortened notes (a style whose papers cite in the
-// text, as MLA's, declares no shortened-note template: nothing renders one).
+// text or by number, as MLA's and AMA's, declares no shortened-note
+// template: nothing renders one).
 // A new style adds its entry class here.
 struct StyleLibrary {
     std::function<std::shared_ptr<styles::Main2>()> make;
@@ -107,6 +109,7 @@ const std::vector<StyleLibrary>& styleLibraries()
     static const std::vector<StyleLibrary> styles = {
         {[] { return std::make_shared<turabian::Main2>(); }, true},
         {[] { return std::make_shared<mla::Main2>(); }, false},
+        {[] { return std::make_shared<ama::Main2>(); }, false},
     };
     return styles;
 }
