@@ -55,6 +55,22 @@ QString fromUtf16le(const QByteArray& bytes)
     return text;
 }
 
+// The fields of a held record, at least seven: a shorter or empty text gets
+// empty fields up to seven, so that it is handled as any other record.
+QStringList recordFields(const QString& record)
+{
+    QStringList words = record.split(kFieldSeparator);
+    while (words.size() < kVersion1Fields)
+        words.append(QString());
+    return words;
+}
+
+// Fields are stored unescaped: a separator inside one would split the record.
+bool holdsSeparator(const QString& text)
+{
+    return text.contains(kFieldSeparator) || text.contains(kRecordSeparator);
+}
+
 void resizeWords(QStringList& words, qsizetype n)
 {
     if (words.size() > n)
@@ -450,6 +466,188 @@ void SerializerKwDb::synchronizeWithServer(QStringList& sortedSyncValues, bool i
         // The request to the service is built on these values; until it is,
         // they are kept and nothing is posted.
         mLastSyncValues = sortedSyncValues;
+    });
+}
+
+// ---- The record operations ----------------------------------------------------
+
+bool SerializerKwDb::exists(const QString& kwdbKey)
+{
+    return trap(ctx_, kStoreModule, "exists", {{"kwdbKey", kwdbKey}}, this,
+                [&] { return mValues && mValues->Exists(kwdbKey); });
+}
+
+QString SerializerKwDb::add(const QString& internalKey, const QString& kwdbKey, const QString& payload,
+                            qint32 referenceType, QString& newKeywords, bool firstLoad, bool rebuild,
+                            bool upgradingDatabase)
+{
+    return trap(ctx_, kStoreModule, "add",
+                {{"internalKey", internalKey},
+                 {"kwdbKey", kwdbKey},
+                 {"payload", payload},
+                 {"referenceType", referenceType},
+                 {"newKeywords", newKeywords},
+                 {"firstLoad", firstLoad},
+                 {"rebuild", rebuild},
+                 {"upgradingDatabase", upgradingDatabase}},
+                this, [&]() -> QString {
+                    if (holdsSeparator(payload) || holdsSeparator(newKeywords)) {
+                        Log(ctx_, QStringLiteral("SerializerKwDb add: \"%1\" not stored, its payload or keywords "
+                                                 "hold a separator (^^^ or ~~~)")
+                                      .arg(kwdbKey));
+                        return {};
+                    }
+                    if (!mValues)
+                        mValues = std::make_shared<Dictionary>();
+                    const QString kind = QString::number(referenceType);
+                    if (exists(kwdbKey)) {
+                        QStringList words = recordFields(mValues->Item(kwdbKey).toString());
+                        if (referenceType != -1)
+                            words[1] = kind;
+                        if (forceAdd(rebuild, upgradingDatabase, words.at(3), payload)) {
+                            if (upgradingDatabase)
+                                words[2] = kNotSynchronizable;
+                            mValues->setItem(kwdbKey, words.join(kFieldSeparator));
+                            newKeywords.clear();
+                            return {};
+                        }
+                        QString previous;
+                        if (!newKeywords.isEmpty()) {
+                            previous = words.at(4);
+                            words[4] = newKeywords;
+                        }
+                        words[3] = payload;
+                        words[5] = QStringLiteral("1");
+                        if (words.at(2) == kNotSynchronizable)
+                            words[2] = QStringLiteral("0");
+                        mValues->setItem(kwdbKey, words.join(kFieldSeparator));
+                        mIsDirty = true;
+                        return previous;
+                    }
+                    QStringList words(kVersion1Fields);
+                    words[0] = kwdbKey;
+                    if (firstLoad) {
+                        words[2] = kNotSynchronizable;
+                    } else {
+                        words[2] = QStringLiteral("0");
+                        mIsDirty = true;
+                    }
+                    words[4] = newKeywords;
+                    if (referenceType != -1)
+                        words[1] = kind;
+                    words[3] = payload;
+                    words[5] = QStringLiteral("1");
+                    words[6] = internalKey;
+                    mValues->Add(kwdbKey, words.join(kFieldSeparator));
+                    return {};
+                });
+}
+
+bool SerializerKwDb::forceAdd(bool rebuild, bool upgradingDatabase, const QString& oldPayload,
+                              const QString& newPayload)
+{
+    return trap(ctx_, kStoreModule, "forceAdd", {{"rebuild", rebuild}, {"upgradingDatabase", upgradingDatabase}},
+                this, [&] {
+                    if (upgradingDatabase)
+                        return true;
+                    if (rebuild)
+                        return false;
+                    if (oldPayload.size() != newPayload.size())
+                        return false;
+                    return oldPayload.compare(newPayload, Qt::CaseSensitive) == 0;
+                });
+}
+
+void SerializerKwDb::update(const QString& key, const QString& payload)
+{
+    trap(ctx_, kStoreModule, "update", {{"key", key}, {"payload", payload}}, this, [&] {
+        if (!exists(key))
+            return;
+        const QString record = mValues->Item(key).toString();
+        if (record.isEmpty())
+            return;
+        if (holdsSeparator(payload)) {
+            Log(ctx_, QStringLiteral("SerializerKwDb update: \"%1\" not changed, its payload holds a separator "
+                                     "(^^^ or ~~~)")
+                          .arg(key));
+            return;
+        }
+        QStringList words = recordFields(record);
+        words[3] = payload;
+        mValues->setItem(key, words.join(kFieldSeparator));
+    });
+}
+
+bool SerializerKwDb::remove(const QString& key)
+{
+    return trap(ctx_, kStoreModule, "remove", {{"key", key}}, this, [&] {
+        if (!exists(key))
+            return false;
+        const QString record = mValues->Item(key).toString();
+        if (record.isEmpty())
+            return false;
+        QStringList words = recordFields(record);
+        if (deleteReferenceThatNeverReachedTheServer(words.at(2))) {
+            mValues->Remove(key);
+        } else {
+            words[5] = QStringLiteral("0");
+            words[1].clear();
+            if (!isSynchronizable(record))
+                words[2] = QStringLiteral("0");
+            mValues->setItem(key, words.join(kFieldSeparator));
+        }
+        if (mCallbackToSerializerRevizeRodeziro) {
+            // The adapter drops the keywords from its index before this goes on.
+            QString kwdbKey = key;
+            QString none;
+            QString keywords = words.at(4);
+            mCallbackToSerializerRevizeRodeziro->updateSearchIndex(kwdbKey, none, keywords);
+        }
+        mIsDirty = true;
+        return true;
+    });
+}
+
+bool SerializerKwDb::deleteReferenceThatNeverReachedTheServer(const QString& epoch)
+{
+    return trap(ctx_, kStoreModule, "deleteReferenceThatNeverReachedTheServer", {{"epoch", epoch}}, this,
+                [&] { return epoch == QStringLiteral("0"); });
+}
+
+QString SerializerKwDb::getPayload(const QString& kwdbKey, qint16 Votes, QString& payloadWithUpdatedLocation)
+{
+    return trap(ctx_, kStoreModule, "getPayload",
+                {{"kwdbKey", kwdbKey}, {"Votes", Votes}, {"payloadWithUpdatedLocation", payloadWithUpdatedLocation}},
+                this, [&]() -> QString {
+                    if (!exists(kwdbKey))
+                        return {};
+                    const QString record = mValues->Item(kwdbKey).toString();
+                    if (record.isEmpty())
+                        return {};
+                    const QStringList words = recordFields(record);
+                    if (payloadWithUpdatedLocation.isEmpty())
+                        payloadWithUpdatedLocation = words.at(3);
+                    mPayload[1] = QString::number(Votes);
+                    mPayload[2] = words.at(1);
+                    mPayload[3] = payloadWithUpdatedLocation;
+                    return QStringList(mPayload.begin(), mPayload.end()).join(kFieldSeparator);
+                });
+}
+
+bool SerializerKwDb::hasDeferredRevizeRodeziroUpdates()
+{
+    return trap(ctx_, kStoreModule, "hasDeferredRevizeRodeziroUpdates", {}, this, [&] { return false; });
+}
+
+void SerializerKwDb::RevizeRodeziroExecuteDeferredUpdates()
+{
+    trap(ctx_, kStoreModule, "RevizeRodeziroExecuteDeferredUpdates", {}, this, [] {});
+}
+
+void SerializerKwDb::synchronize(bool rebuild, bool isClosing)
+{
+    trap(ctx_, kStoreModule, "synchronize", {{"rebuild", rebuild}, {"isClosing", isClosing}}, this, [&] {
+        Log(ctx_, QStringLiteral("SerializerKwDb synchronize: the service request is not sent"));
     });
 }
 

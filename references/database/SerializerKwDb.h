@@ -22,11 +22,18 @@
 // decipher is renamed aside ("database.qdb.unreadable", a number added when
 // that is taken) and the store starts empty; a zero-byte file is an empty
 // store. A store that has not loaded writes nothing and stays dirty.
+//
+// The record operations (add, update, remove, getPayload) mark a changed
+// record dirty ("1") and the store dirty; a record taken in while a document
+// loads (add with firstLoad) stays in memory only until it changes. No field
+// may hold a separator: add and update refuse a payload or keywords that
+// hold "^^^" or "~~~" and store nothing.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/Object.h"
 #include "references/database/CRijndael.h"
+#include "references/database/ISerializerKwDb.h"
 #include "references/database/KwDbCallbackStub.h"
 
 #include <QString>
@@ -39,7 +46,7 @@
 
 namespace quillo::reference {
 
-class SerializerKwDb : public IKwDbCallbackEvents, public ModuleVariables {
+class SerializerKwDb : public ISerializerKwDb, public IKwDbCallbackEvents, public ModuleVariables {
 public:
     explicit SerializerKwDb(LibraryContext& ctx);
     // Detaches from its own stub, cancels pending posts, then writes.
@@ -48,9 +55,28 @@ public:
     SerializerKwDb& operator=(const SerializerKwDb&) = delete;
 
     void Initialize(const QString& httpPrefix, const KwDbCallbackStubPtr& callbacktoSerializerRevizeRodeziro,
-                    const ObjectPtr& http);
-    void LoadDatabase(bool forceSynchronization, bool forceDirty);
-    void writeToPermanentStorage();
+                    const ObjectPtr& http) override;
+    void LoadDatabase(bool forceSynchronization, bool forceDirty) override;
+    void writeToPermanentStorage() override;
+
+    // ---- The record operations
+    bool exists(const QString& kwdbKey) override;
+    // Keeps a held record whose payload is unchanged (or any, while
+    // upgrading), emptying `newKeywords`; otherwise replaces it or adds a new
+    // one. Returns the previous keywords when they were replaced, else "".
+    QString add(const QString& internalKey, const QString& kwdbKey, const QString& payload, qint32 referenceType,
+                QString& newKeywords, bool firstLoad, bool rebuild, bool upgradingDatabase) override;
+    // The payload of a held record only; nothing is marked.
+    void update(const QString& key, const QString& payload) override;
+    // Drops a record the service never had, else leaves a deletion entry;
+    // the users' stub drops its keywords from the index.
+    bool remove(const QString& key) override;
+    QString getPayload(const QString& kwdbKey, qint16 Votes, QString& payloadWithUpdatedLocation) override;
+    // The service's side (the request and its reply) is not built yet: no
+    // deferred updates, and a synchronisation only logs.
+    bool hasDeferredRevizeRodeziroUpdates() override;
+    void RevizeRodeziroExecuteDeferredUpdates() override;
+    void synchronize(bool rebuild, bool isClosing) override;
 
     // ---- Inside the store, public for the tests
     QString openDatabase();
@@ -86,6 +112,10 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // Whether add leaves a held record as it is instead of replacing it.
+    bool forceAdd(bool rebuild, bool upgradingDatabase, const QString& oldPayload, const QString& newPayload);
+    bool deleteReferenceThatNeverReachedTheServer(const QString& epoch);
+
     // The store's own stub: the service's reply to a request.
     void PostComplete(QString& str) override;
     bool writeFile(const QByteArray& bytes);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,11 @@ class RunningProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The program loads and writes the local reference database: each
+        // test gets an empty data folder of its own.
+        dataHome_.emplace();
+        previousDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome_->path().toLocal8Bit());
         registry::RegistryStore::shared().deleteTree(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE"));
         host::setAnswerDialogsWithDefaults(false);
         host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
@@ -47,7 +53,13 @@ protected:
         host_.reset();
         errors.reset();
         host::setMessageBoxAnswerer({});
+        qputenv("XDG_DATA_HOME", previousDataHome_);
+        dataHome_.reset();
     }
+
+    // The test's own data folder (XDG_DATA_HOME) and its database file.
+    QString dataHome() const { return dataHome_->path(); }
+    QString databaseFile() const { return dataHome() + QStringLiteral("/Vendrake/QuilloPaper/database.qdb"); }
 
     // The failures that reached the error-trapping layer, one a line.
     QStringList errorsReached() const
@@ -62,6 +74,10 @@ protected:
     std::optional<FakeErrorReport::Installation> errors;
     word::DocumentPtr doc;
     QStringList boxes;
+
+private:
+    std::optional<QTemporaryDir> dataHome_;
+    QByteArray previousDataHome_;
 };
 
 }  // namespace quillo::test
