@@ -154,6 +154,8 @@ void SerializerRevizeRodeziro::add(const QString& internalKey, const QString& kw
                                                 flags.firstLoad, flags.rebuild, flags.upgradingDatabase);
              if (keywords.isEmpty() && newLocation.isEmpty())
                  return;  // the previous keywords stay indexed
+             if (!mWorker->exists(kwdbKey))
+                 return;  // refused by the worker: the index must not lead to a record it lacks
              QString key = kwdbKey;
              QString oldLoc = oldLocation;
              QString newLoc = newLocation;

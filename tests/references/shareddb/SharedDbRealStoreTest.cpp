@@ -194,6 +194,13 @@ TEST_F(SharedDbRealStoreTest, AKeptRecordLeavesTheIndexAlone)
     realAdapter->add(QStringLiteral("K"), QStringLiteral("7"), QStringLiteral("P"), QString(),
                      QStringLiteral("Essay1"), 0, QStringLiteral("kw"), none);
     EXPECT_EQ(realAdapter->indexUpdates.last(), QStringLiteral("7||||Essay1"));
+
+    // A record the store refuses (a separator in its notes) is not indexed either.
+    const qsizetype before = realAdapter->indexUpdates.size();
+    realAdapter->add(QStringLiteral("K8"), QStringLiteral("8"), QStringLiteral("see ~~~ below"), QString(),
+                     QStringLiteral("Essay1"), 0, QStringLiteral("kw"), none);
+    EXPECT_FALSE(store->exists(QStringLiteral("8")));
+    EXPECT_EQ(realAdapter->indexUpdates.size(), before);
 }
 
 }  // namespace
