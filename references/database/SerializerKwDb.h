@@ -42,9 +42,19 @@
 #include <QLockFile>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace quillo::reference {
+
+// Starts the synchroniser program with the request prefix as its one
+// argument: no shell, no window, not waited for. Kept in the holder
+// context's state; QProcess::startDetached unless a test installs another.
+using SynchroniserStarter = std::function<void(const QString& program, const QString& prefix)>;
+SynchroniserStarter& synchroniserStarter(LibraryContext& ctx);
+
+class SyncRequestRelay;
 
 class SerializerKwDb : public ISerializerKwDb, public IKwDbCallbackEvents, public ModuleVariables {
 public:
@@ -72,11 +82,30 @@ public:
     // the users' stub drops its keywords from the index.
     bool remove(const QString& key) override;
     QString getPayload(const QString& kwdbKey, qint16 Votes, QString& payloadWithUpdatedLocation) override;
-    // The service's side (the request and its reply) is not built yet: no
-    // deferred updates, and a synchronisation only logs.
+    // The service's reply is not applied yet: no deferred updates.
     bool hasDeferredRevizeRodeziroUpdates() override;
     void RevizeRodeziroExecuteDeferredUpdates() override;
+
+    // ---- The synchronisation request
+    // An ordinary synchronisation sends every record (clean ones with their
+    // epochs); a rebuild (state 1) uploads, and after its reply downloads
+    // everything (state 2); at close the changed records are left to the
+    // synchroniser program, which is started after the file is written.
     void synchronize(bool rebuild, bool isClosing) override;
+    bool synchronizeImpl(bool isClosing);
+    // A list without storage posts the prefix alone (or, at close, starts
+    // nothing); values that are all empty or "-2" hand "0" to the reply.
+    void synchronizeWithServer(StringArray& sortedSyncValues, bool isClosing);
+    // The users' stub's page address with "cmd=sync&payload=" added to its
+    // query, taken afresh; without a users' stub the prefix Initialize got.
+    QString httpPrefix();
+    void getAllRecordsFromServer();
+    // The post-complete step of a rebuild: the download after the upload,
+    // then back to state 0.
+    void firePostCompleteEvent();
+    qint32 state() const { return mState; }
+    // Each reply handed to the reply handling, as "state|reply".
+    const QStringList& handledReplies() const { return mHandledReplies; }
 
     // ---- Inside the store, public for the tests
     QString openDatabase();
@@ -98,8 +127,6 @@ public:
     static bool isSynchronizable(const QString& str);
     static bool isDeletedEntry(const QStringList& words);
     static bool isDirtyEntry(const QStringList& words);
-    // Hands the ordered sync values of a load on to the service request.
-    void synchronizeWithServer(QStringList& sortedSyncValues, bool isClosing);
 
     // What the tests look at.
     const std::shared_ptr<Dictionary>& values() const { return mValues; }
@@ -118,6 +145,10 @@ private:
 
     // The store's own stub: the service's reply to a request.
     void PostComplete(QString& str) override;
+    // The reply to a request posted in `state`.
+    void handleReply(QString& str, qint32 state);
+    friend class SyncRequestRelay;
+    void requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state);
     bool writeFile(const QByteArray& bytes);
     // The lock of the database file, taken; null when another process held
     // it for the whole wait.
@@ -139,8 +170,12 @@ private:
     CRijndael mEncrypter;
     ObjectPtr mHttp;
 
+    // Each request waiting for its reply, with the state it was posted in.
+    std::vector<std::shared_ptr<SyncRequestRelay>> mRequests;
+
     // Not part of the store's state: the values the last load handed on.
     QStringList mLastSyncValues;
+    QStringList mHandledReplies;
 };
 
 }  // namespace quillo::reference

@@ -8,7 +8,10 @@
 #include "platform/host/HostApplication.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/word/om/Document.h"
+#include "references/Library.h"
+#include "references/database/SerializerKwDb.h"
 #include "tests/support/FakeErrorReport.h"
+#include "tests/support/RunProgram.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,6 +33,13 @@ protected:
         dataHome_.emplace();
         previousDataHome_ = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", dataHome_->path().toLocal8Bit());
+        // Requests go to 127.0.0.1, where nothing answers, and the
+        // synchroniser program is not started but recorded.
+        keepServiceLocal(qEnvironmentVariable("QUILLO_REGISTRY_DIR"));
+        previousStarter_ = reference::synchroniserStarter(reference::context());
+        reference::synchroniserStarter(reference::context()) = [this](const QString& program, const QString& prefix) {
+            synchronisersStarted << program + QLatin1Char(' ') + prefix;
+        };
         registry::RegistryStore::shared().deleteTree(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE"));
         host::setAnswerDialogsWithDefaults(false);
         host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
@@ -55,6 +65,7 @@ protected:
         host::setMessageBoxAnswerer({});
         qputenv("XDG_DATA_HOME", previousDataHome_);
         dataHome_.reset();
+        reference::synchroniserStarter(reference::context()) = previousStarter_;
     }
 
     // The test's own data folder (XDG_DATA_HOME) and its database file.
@@ -74,8 +85,11 @@ protected:
     std::optional<FakeErrorReport::Installation> errors;
     word::DocumentPtr doc;
     QStringList boxes;
+    // Each start of the synchroniser program: its path, a blank, the prefix.
+    QStringList synchronisersStarted;
 
 private:
+    reference::SynchroniserStarter previousStarter_;
     std::optional<QTemporaryDir> dataHome_;
     QByteArray previousDataHome_;
 };
