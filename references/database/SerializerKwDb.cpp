@@ -83,7 +83,7 @@ void resizeWords(QStringList& words, qsizetype n)
 
 struct StarterState {
     SynchroniserStarter start = [](const QString& program, const QString& prefix) {
-        QProcess::startDetached(program, {prefix});
+        return QProcess::startDetached(program, {prefix});
     };
 };
 
@@ -771,8 +771,10 @@ void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool i
         f.run([&] { writeToPermanentStorage(); });
         f.run([&] { Log(ctx_, QStringLiteral("Shelling: \"") + program + QStringLiteral("\" ") + prefix); });
         f.run([&] {
-            if (const SynchroniserStarter& start = synchroniserStarter(ctx_))
-                start(program, prefix);
+            // A missing program leaves the changes for the next synchronisation.
+            const SynchroniserStarter& start = synchroniserStarter(ctx_);
+            if (!start || !start(program, prefix))
+                Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer: the synchroniser did not start"));
         });
         return;
     }

@@ -49,9 +49,10 @@
 namespace quillo::reference {
 
 // Starts the synchroniser program with the request prefix as its one
-// argument: no shell, no window, not waited for. Kept in the holder
-// context's state; QProcess::startDetached unless a test installs another.
-using SynchroniserStarter = std::function<void(const QString& program, const QString& prefix)>;
+// argument: no shell, no window, not waited for; false when it could not
+// be started. Kept in the holder context's state; QProcess::startDetached
+// unless a test installs another.
+using SynchroniserStarter = std::function<bool(const QString& program, const QString& prefix)>;
 SynchroniserStarter& synchroniserStarter(LibraryContext& ctx);
 
 class SyncRequestRelay;

@@ -286,6 +286,14 @@ TEST_F(ReferenceRoad, ABookAddedThroughTheFormReachesTheLocalDatabaseOnce)
     host::drainEvents(10000);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(QFile::exists(databaseFile()));
+    // The loads posted to the test's own address only, and closing the form
+    // hands nothing to the synchroniser.
+    const auto address = registry::RegistryStore::shared().value(
+        registry::Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"), QStringLiteral("ServiceAddress"));
+    ASSERT_TRUE(address.has_value());
+    const QString service = address->toString().value_or(QString());
+    EXPECT_TRUE(service.startsWith(QStringLiteral("http://127.0.0.1:"))) << service.toStdString();
+    EXPECT_EQ(synchronisersStarted, QStringList());
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
 }

@@ -39,6 +39,7 @@ protected:
         previousStarter_ = reference::synchroniserStarter(reference::context());
         reference::synchroniserStarter(reference::context()) = [this](const QString& program, const QString& prefix) {
             synchronisersStarted << program + QLatin1Char(' ') + prefix;
+            return true;
         };
         registry::RegistryStore::shared().deleteTree(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE"));
         host::setAnswerDialogsWithDefaults(false);

@@ -74,6 +74,7 @@ protected:
         adapterStub->connect(&answerer);
         reference::synchroniserStarter(ctx) = [this](const QString& program, const QString& prefix) {
             started << program + QLatin1Char(' ') + prefix + (QFile::exists(file()) ? " (file written)" : "");
+            return true;
         };
     }
     ~SyncRequestTest() override
