@@ -16,7 +16,9 @@
 #include "platform/host/WordDialogs.h"
 #include "platform/wordnet/WordNetDictionary.h"
 #include "references/Library.h"
+#include "references/database/SerializerKwDb.h"
 #include "references/frames/Main2.h"
+#include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "references/template/Main2.h"
 #include "services/blend/Blend.h"
 #include "services/defer/QuilloDefer.h"
@@ -156,6 +158,11 @@ int startUp(HostApplication& host, const StartupOptions& options)
 {
     ObjectFactory& factory = ObjectFactory::instance();
     registerProgramLibraries(factory);
+    // The reference library's shared-database adapter keeps the user's
+    // shared references in the local database file.
+    reference::serializerKwDbFactory() = [] {
+        return std::make_shared<reference::SerializerKwDb>(reference::context());
+    };
 
     // The running application, reachable by ProgID as GetObject reaches a
     // running Word. The factory answers the running one, never a second.
@@ -185,6 +192,7 @@ bool failedSinceStartUp() { return errors::failuresAsked() > failuresAtStartUp; 
 
 void shutDown(HostApplication& host)
 {
+    reference::serializerKwDbFactory() = {};
     ObjectFactory::instance().unregisterClass(QString::fromLatin1(kWordApplicationProgId));
     errors::setRunningWordApplication(nullptr);
     host.setRunningWordObject(nullptr);

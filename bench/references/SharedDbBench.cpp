@@ -47,7 +47,7 @@ class MemoryWorker : public ISerializerKwDb {
 public:
     void Initialize(const QString&, const KwDbCallbackStubPtr&, const ObjectPtr&) override { records.clear(); }
     void LoadDatabase(bool, bool) override {}
-    QString add(const QString&, const QString& kwdbKey, const QString& payload, qint32, const QString& keywords, bool,
+    QString add(const QString&, const QString& kwdbKey, const QString& payload, qint32, QString& keywords, bool,
                 bool, bool) override
     {
         QString& stored = records[kwdbKey];

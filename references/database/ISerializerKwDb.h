@@ -24,9 +24,10 @@ public:
     virtual void Initialize(const QString& httpPrefix, const KwDbCallbackStubPtr& callback, const ObjectPtr& http) = 0;
     virtual void LoadDatabase(bool forceSynchronization, bool forceDirty) = 0;
     // Stores or replaces a record; returns the keywords it carried before
-    // ("" for a new record).
+    // when they were replaced ("" for a new or kept record). `newKeywords`
+    // comes back emptied when a held record was kept as it was.
     virtual QString add(const QString& internalKey, const QString& kwdbKey, const QString& payload,
-                        qint32 referenceType, const QString& newKeywords, bool firstLoad, bool rebuild,
+                        qint32 referenceType, QString& newKeywords, bool firstLoad, bool rebuild,
                         bool upgradingDatabase) = 0;
     virtual void update(const QString& kwdbKey, const QString& payload) = 0;
     // True when it held a non-empty record and dropped or marked it.

@@ -2,6 +2,7 @@
 
 #include "common/runtime/CommonLogger.h"
 #include "common/runtime/GetSpecialFolder.h"
+#include "common/runtime/LanguageExtensions.h"
 #include "common/runtime/MessageLoop.h"
 #include "platform/automation/Error.h"
 #include "references/database/DatabaseSettings.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -55,6 +57,22 @@ QString fromUtf16le(const QByteArray& bytes)
     return text;
 }
 
+// The fields of a held record, at least seven: a shorter or empty text gets
+// empty fields up to seven, so that it is handled as any other record.
+QStringList recordFields(const QString& record)
+{
+    QStringList words = record.split(kFieldSeparator);
+    while (words.size() < kVersion1Fields)
+        words.append(QString());
+    return words;
+}
+
+// Fields are stored unescaped: a separator inside one would split the record.
+bool holdsSeparator(const QString& text)
+{
+    return text.contains(kFieldSeparator) || text.contains(kRecordSeparator);
+}
+
 void resizeWords(QStringList& words, qsizetype n)
 {
     if (words.size() > n)
@@ -63,7 +81,42 @@ void resizeWords(QStringList& words, qsizetype n)
         words.append(QString());
 }
 
+struct StarterState {
+    SynchroniserStarter start = [](const QString& program, const QString& prefix) {
+        return QProcess::startDetached(program, {prefix});
+    };
+};
+
 }  // namespace
+
+SynchroniserStarter& synchroniserStarter(LibraryContext& ctx) { return ctx.state<StarterState>().start; }
+
+// The callback of one request: its own stub, whose reply goes to the store
+// with the state the request was posted in, so that a second request (a
+// second click on Rebuild) cannot change how the first one's reply is read.
+class SyncRequestRelay : public IKwDbCallbackEvents {
+public:
+    SyncRequestRelay(LibraryContext& ctx, SerializerKwDb* store, qint32 state)
+        : stub(std::make_shared<KwDbCallbackStub>(ctx)), store_(store), state_(state)
+    {
+        stub->connect(this);
+    }
+    void PostComplete(QString& str) override
+    {
+        if (store_)
+            store_->requestAnswered(this, str, state_);
+    }
+    void detach()
+    {
+        stub->connect(nullptr);
+        store_ = nullptr;
+    }
+    const KwDbCallbackStubPtr stub;
+
+private:
+    SerializerKwDb* store_;
+    qint32 state_;
+};
 
 SerializerKwDb::SerializerKwDb(LibraryContext& ctx) : ctx_(ctx), mEncrypter(ctx)
 {
@@ -77,6 +130,9 @@ SerializerKwDb::~SerializerKwDb()
     f.run([&] {
         if (mCallbackToMe)
             mCallbackToMe->connect(nullptr);
+        for (const auto& relay : mRequests)
+            relay->detach();
+        mRequests.clear();
     });
     if (!mHttp)
         return;
@@ -115,7 +171,13 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
     QString str;
     QStringList syncValues;
     f.run([&] { str = openDatabase(); }) && f.run([&] { parseDatabase(str, syncValues, forceDirty); }) &&
-        f.run([&] { synchronizeWithServer(syncValues, false); });
+        f.run([&] {
+            // No record: a list without storage, which posts the prefix alone.
+            StringArray values;
+            if (!syncValues.isEmpty())
+                values = StringArray::fromList(syncValues);
+            synchronizeWithServer(values, false);
+        });
 }
 
 // ---- The folder and the file ------------------------------------------------
@@ -443,20 +505,364 @@ bool SerializerKwDb::isDirtyEntry(const QStringList& words)
     return isDeletedEntry(words) || (words.size() > 5 && words.at(5) == QStringLiteral("1"));
 }
 
-void SerializerKwDb::synchronizeWithServer(QStringList& sortedSyncValues, bool isClosing)
+// ---- The record operations ----------------------------------------------------
+
+bool SerializerKwDb::exists(const QString& kwdbKey)
 {
-    trap(ctx_, kStoreModule, "synchronizeWithServer", {{"isClosing", isClosing}}, this, [&] {
-        Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer"));
-        // The request to the service is built on these values; until it is,
-        // they are kept and nothing is posted.
-        mLastSyncValues = sortedSyncValues;
+    return trap(ctx_, kStoreModule, "exists", {{"kwdbKey", kwdbKey}}, this,
+                [&] { return mValues && mValues->Exists(kwdbKey); });
+}
+
+QString SerializerKwDb::add(const QString& internalKey, const QString& kwdbKey, const QString& payload,
+                            qint32 referenceType, QString& newKeywords, bool firstLoad, bool rebuild,
+                            bool upgradingDatabase)
+{
+    return trap(ctx_, kStoreModule, "add",
+                {{"internalKey", internalKey},
+                 {"kwdbKey", kwdbKey},
+                 {"payload", payload},
+                 {"referenceType", referenceType},
+                 {"newKeywords", newKeywords},
+                 {"firstLoad", firstLoad},
+                 {"rebuild", rebuild},
+                 {"upgradingDatabase", upgradingDatabase}},
+                this, [&]() -> QString {
+                    if (holdsSeparator(payload) || holdsSeparator(newKeywords)) {
+                        Log(ctx_, QStringLiteral("SerializerKwDb add: \"%1\" not stored, its payload or keywords "
+                                                 "hold a separator (^^^ or ~~~)")
+                                      .arg(kwdbKey));
+                        return {};
+                    }
+                    if (!mValues)
+                        mValues = std::make_shared<Dictionary>();
+                    const QString kind = QString::number(referenceType);
+                    if (exists(kwdbKey)) {
+                        QStringList words = recordFields(mValues->Item(kwdbKey).toString());
+                        if (referenceType != -1)
+                            words[1] = kind;
+                        if (forceAdd(rebuild, upgradingDatabase, words.at(3), payload)) {
+                            if (upgradingDatabase)
+                                words[2] = kNotSynchronizable;
+                            mValues->setItem(kwdbKey, words.join(kFieldSeparator));
+                            newKeywords.clear();
+                            return {};
+                        }
+                        QString previous;
+                        if (!newKeywords.isEmpty()) {
+                            previous = words.at(4);
+                            words[4] = newKeywords;
+                        }
+                        words[3] = payload;
+                        words[5] = QStringLiteral("1");
+                        if (words.at(2) == kNotSynchronizable)
+                            words[2] = QStringLiteral("0");
+                        mValues->setItem(kwdbKey, words.join(kFieldSeparator));
+                        mIsDirty = true;
+                        return previous;
+                    }
+                    QStringList words(kVersion1Fields);
+                    words[0] = kwdbKey;
+                    if (firstLoad) {
+                        words[2] = kNotSynchronizable;
+                    } else {
+                        words[2] = QStringLiteral("0");
+                        mIsDirty = true;
+                    }
+                    words[4] = newKeywords;
+                    if (referenceType != -1)
+                        words[1] = kind;
+                    words[3] = payload;
+                    words[5] = QStringLiteral("1");
+                    words[6] = internalKey;
+                    mValues->Add(kwdbKey, words.join(kFieldSeparator));
+                    return {};
+                });
+}
+
+bool SerializerKwDb::forceAdd(bool rebuild, bool upgradingDatabase, const QString& oldPayload,
+                              const QString& newPayload)
+{
+    return trap(ctx_, kStoreModule, "forceAdd", {{"rebuild", rebuild}, {"upgradingDatabase", upgradingDatabase}},
+                this, [&] {
+                    if (upgradingDatabase)
+                        return true;
+                    if (rebuild)
+                        return false;
+                    if (oldPayload.size() != newPayload.size())
+                        return false;
+                    return oldPayload.compare(newPayload, Qt::CaseSensitive) == 0;
+                });
+}
+
+void SerializerKwDb::update(const QString& key, const QString& payload)
+{
+    trap(ctx_, kStoreModule, "update", {{"key", key}, {"payload", payload}}, this, [&] {
+        if (!exists(key))
+            return;
+        const QString record = mValues->Item(key).toString();
+        if (record.isEmpty())
+            return;
+        if (holdsSeparator(payload)) {
+            Log(ctx_, QStringLiteral("SerializerKwDb update: \"%1\" not changed, its payload holds a separator "
+                                     "(^^^ or ~~~)")
+                          .arg(key));
+            return;
+        }
+        QStringList words = recordFields(record);
+        words[3] = payload;
+        mValues->setItem(key, words.join(kFieldSeparator));
     });
 }
 
-void SerializerKwDb::PostComplete(QString& str)
+bool SerializerKwDb::remove(const QString& key)
 {
-    trap(ctx_, kStoreModule, "mCallbackToMe_PostComplete", {{"str", str}}, this,
-         [&] { Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: reply not applied")); });
+    return trap(ctx_, kStoreModule, "remove", {{"key", key}}, this, [&] {
+        if (!exists(key))
+            return false;
+        const QString record = mValues->Item(key).toString();
+        if (record.isEmpty())
+            return false;
+        QStringList words = recordFields(record);
+        if (deleteReferenceThatNeverReachedTheServer(words.at(2))) {
+            mValues->Remove(key);
+        } else {
+            words[5] = QStringLiteral("0");
+            words[1].clear();
+            if (!isSynchronizable(record))
+                words[2] = QStringLiteral("0");
+            mValues->setItem(key, words.join(kFieldSeparator));
+        }
+        if (mCallbackToSerializerRevizeRodeziro) {
+            // The adapter drops the keywords from its index before this goes on.
+            QString kwdbKey = key;
+            QString none;
+            QString keywords = words.at(4);
+            mCallbackToSerializerRevizeRodeziro->updateSearchIndex(kwdbKey, none, keywords);
+        }
+        mIsDirty = true;
+        return true;
+    });
+}
+
+bool SerializerKwDb::deleteReferenceThatNeverReachedTheServer(const QString& epoch)
+{
+    return trap(ctx_, kStoreModule, "deleteReferenceThatNeverReachedTheServer", {{"epoch", epoch}}, this,
+                [&] { return epoch == QStringLiteral("0"); });
+}
+
+QString SerializerKwDb::getPayload(const QString& kwdbKey, qint16 Votes, QString& payloadWithUpdatedLocation)
+{
+    return trap(ctx_, kStoreModule, "getPayload",
+                {{"kwdbKey", kwdbKey}, {"Votes", Votes}, {"payloadWithUpdatedLocation", payloadWithUpdatedLocation}},
+                this, [&]() -> QString {
+                    if (!exists(kwdbKey))
+                        return {};
+                    const QString record = mValues->Item(kwdbKey).toString();
+                    if (record.isEmpty())
+                        return {};
+                    const QStringList words = recordFields(record);
+                    if (payloadWithUpdatedLocation.isEmpty())
+                        payloadWithUpdatedLocation = words.at(3);
+                    mPayload[1] = QString::number(Votes);
+                    mPayload[2] = words.at(1);
+                    mPayload[3] = payloadWithUpdatedLocation;
+                    return QStringList(mPayload.begin(), mPayload.end()).join(kFieldSeparator);
+                });
+}
+
+bool SerializerKwDb::hasDeferredRevizeRodeziroUpdates()
+{
+    return trap(ctx_, kStoreModule, "hasDeferredRevizeRodeziroUpdates", {}, this, [&] { return false; });
+}
+
+void SerializerKwDb::RevizeRodeziroExecuteDeferredUpdates()
+{
+    trap(ctx_, kStoreModule, "RevizeRodeziroExecuteDeferredUpdates", {}, this, [] {});
+}
+
+// ---- The synchronisation request --------------------------------------------
+
+void SerializerKwDb::synchronize(bool rebuild, bool isClosing)
+{
+    Frame f(ctx_, kStoreModule, "synchronize", {{"rebuild", rebuild}, {"isClosing", isClosing}}, this);
+    bool needToWaitForReply = false;
+    f.run([&] { Log(ctx_, QStringLiteral("SerializerKwDb Synchronize")); }) &&
+        f.run([&] { RevizeRodeziroExecuteDeferredUpdates(); }) && f.run([&] { mState = rebuild ? 1 : 0; }) &&
+        f.run([&] { needToWaitForReply = synchronizeImpl(isClosing); }) && f.run([&] {
+            if (!rebuild)
+                mState = 0;
+            else if (!needToWaitForReply)
+                firePostCompleteEvent();
+        });
+}
+
+bool SerializerKwDb::synchronizeImpl(bool isClosing)
+{
+    return trap(ctx_, kStoreModule, "synchronizeImpl", {{"isClosing", isClosing}}, this, [&] {
+        if (!mValues)
+            return false;
+        const VariantArray items = mValues->Items();
+        const qsizetype n = items.values().size();
+        StringArray syncValues;
+        QList<qint32> sortValues;
+        qsizetype j = 0;
+        if (n > 0) {
+            syncValues.reDim(0, qint32(n - 1));
+            sortValues.resize(n);
+            for (qsizetype i = 0; i < n; ++i) {
+                const QString record = items.values().at(i).toString();
+                QStringList words = record.split(kFieldSeparator);
+                // At close only what the service has not received counts:
+                // a record taken in from a document (-2) never goes out.
+                if (isClosing && !(isDirtyEntry(words) && isSynchronizable(record)))
+                    continue;
+                qint32 sortValue = 0;
+                const QString value = buildSyncValue(words, sortValue);
+                syncValues(qint32(j)) = value;
+                sortValues[j] = sortValue;
+                if (!value.isEmpty())
+                    ++j;
+            }
+        }
+        if (j == 0 && isClosing)
+            return false;
+        if (j > 0) {
+            QStringList values = syncValues.values().mid(0, j);
+            sortValues.resize(j);
+            quickSortPayload(sortValues, values, 0, j - 1);
+            syncValues = StringArray::fromList(values);
+        }
+        synchronizeWithServer(syncValues, isClosing);
+        return true;
+    });
+}
+
+QString SerializerKwDb::httpPrefix()
+{
+    return trap(ctx_, kStoreModule, "httpPrefix[Get]", {}, this, [&] {
+        if (mCallbackToSerializerRevizeRodeziro)
+            mHttpPrefix = http::appendQuery(mCallbackToSerializerRevizeRodeziro->httpPrefix(),
+                                            QStringLiteral("cmd=sync&payload="));
+        return mHttpPrefix;
+    });
+}
+
+void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool isClosing)
+{
+    Frame f(ctx_, kStoreModule, "synchronizeWithServer", {{"isClosing", isClosing}}, this);
+    f.run([&] {
+        Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer"));
+        mLastSyncValues = sortedSyncValues.values();
+    });
+    if (f.left())
+        return;
+    if (isClosing) {
+        // The hand-off: the synchroniser program reads the file, so it is
+        // written first; the values themselves are not handed over.
+        if (isEmptyArrayString(ctx_, sortedSyncValues))
+            return;
+        QString program;
+        QString prefix;
+        f.run([&] {
+            program = rootPath(true) + QLatin1String(kDatabaseVendorFolder) + QLatin1String(kDatabaseProductFolder) +
+                      QStringLiteral("QuilloPaperSynchronizer");
+            prefix = httpPrefix();
+        });
+        f.run([&] { writeToPermanentStorage(); });
+        f.run([&] { Log(ctx_, QStringLiteral("Shelling: \"") + program + QStringLiteral("\" ") + prefix); });
+        f.run([&] {
+            // A missing program leaves the changes for the next synchronisation.
+            const SynchroniserStarter& start = synchroniserStarter(ctx_);
+            if (!start || !start(program, prefix))
+                Log(ctx_, QStringLiteral("SerializerKwDb synchronizeWithServer: the synchroniser did not start"));
+        });
+        return;
+    }
+    QString str;
+    bool nothingToSend = false;
+    f.run([&] {
+        str = httpPrefix();
+        if (!sortedSyncValues.hasStorage())
+            return;
+        QStringList values;
+        for (const QString& value : sortedSyncValues)
+            if (isSynchronizable(value))
+                values.append(QString(value).replace(QLatin1Char('&'), QStringLiteral("amp;")));
+        sortedSyncValues = StringArray::fromList(values);
+        if (values.isEmpty()) {
+            nothingToSend = true;
+            return;
+        }
+        str += values.join(kRecordSeparator);
+    });
+    if (f.left())
+        return;
+    if (nothingToSend) {
+        QString none = QStringLiteral("0");
+        handleReply(none, mState);
+        return;
+    }
+    f.run([&] { Log(ctx_, QStringLiteral("SynchronizeWithServerStep2: ") + str); });
+    QString retValue;
+    f.run([&] {
+        const auto client = std::dynamic_pointer_cast<http::IHttp>(mHttp);
+        if (!client)
+            return;  // no client: handled as a failed connection
+        std::shared_ptr<SyncRequestRelay> relay;
+        if (mCallbackToMe) {
+            relay = std::make_shared<SyncRequestRelay>(ctx_, this, mState);
+            mRequests.push_back(relay);
+        }
+        retValue = client->post(str, relay ? ObjectPtr(relay->stub) : ObjectPtr());
+        if (relay && retValue != http::kReplyPending)
+            std::erase(mRequests, relay);
+    });
+    f.run([&] { Log(ctx_, QStringLiteral("retValue: ") + retValue); });
+    f.run([&] {
+        if (retValue != http::kReplyPending)
+            handleReply(retValue, mState);
+    });
+}
+
+void SerializerKwDb::getAllRecordsFromServer()
+{
+    trap(ctx_, kStoreModule, "getAllRecordsFromServer", {}, this, [&] {
+        mState = 2;
+        StringArray emptyArray;
+        synchronizeWithServer(emptyArray, false);
+    });
+}
+
+void SerializerKwDb::firePostCompleteEvent()
+{
+    trap(ctx_, kStoreModule, "firePostCompleteEvent", {}, this, [&] {
+        if (mState == 1)
+            getAllRecordsFromServer();
+        else if (mState == 2)
+            mState = 0;
+    });
+}
+
+void SerializerKwDb::requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state)
+{
+    // The relay stays alive for the length of this call.
+    std::shared_ptr<SyncRequestRelay> kept;
+    for (const auto& r : mRequests)
+        if (r.get() == relay)
+            kept = r;
+    std::erase(mRequests, kept);
+    handleReply(str, state);
+}
+
+void SerializerKwDb::PostComplete(QString& str) { handleReply(str, mState); }
+
+void SerializerKwDb::handleReply(QString& str, qint32 state)
+{
+    trap(ctx_, kStoreModule, "mCallbackToMe_PostComplete", {{"str", str}}, this, [&] {
+        Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: ") + str);
+        // Applying the reply to the records is not built yet: it is kept.
+        mHandledReplies.append(QString::number(state) + QLatin1Char('|') + str);
+    });
 }
 
 void SerializerKwDb::dumpModuleVariables(DumpVariables& d) const

@@ -22,11 +22,18 @@
 // decipher is renamed aside ("database.qdb.unreadable", a number added when
 // that is taken) and the store starts empty; a zero-byte file is an empty
 // store. A store that has not loaded writes nothing and stays dirty.
+//
+// The record operations (add, update, remove, getPayload) mark a changed
+// record dirty ("1") and the store dirty; a record taken in while a document
+// loads (add with firstLoad) stays in memory only until it changes. No field
+// may hold a separator: add and update refuse a payload or keywords that
+// hold "^^^" or "~~~" and store nothing.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/Object.h"
 #include "references/database/CRijndael.h"
+#include "references/database/ISerializerKwDb.h"
 #include "references/database/KwDbCallbackStub.h"
 
 #include <QString>
@@ -35,11 +42,22 @@
 #include <QLockFile>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace quillo::reference {
 
-class SerializerKwDb : public IKwDbCallbackEvents, public ModuleVariables {
+// Starts the synchroniser program with the request prefix as its one
+// argument: no shell, no window, not waited for; false when it could not
+// be started. Kept in the holder context's state; QProcess::startDetached
+// unless a test installs another.
+using SynchroniserStarter = std::function<bool(const QString& program, const QString& prefix)>;
+SynchroniserStarter& synchroniserStarter(LibraryContext& ctx);
+
+class SyncRequestRelay;
+
+class SerializerKwDb : public ISerializerKwDb, public IKwDbCallbackEvents, public ModuleVariables {
 public:
     explicit SerializerKwDb(LibraryContext& ctx);
     // Detaches from its own stub, cancels pending posts, then writes.
@@ -48,9 +66,47 @@ public:
     SerializerKwDb& operator=(const SerializerKwDb&) = delete;
 
     void Initialize(const QString& httpPrefix, const KwDbCallbackStubPtr& callbacktoSerializerRevizeRodeziro,
-                    const ObjectPtr& http);
-    void LoadDatabase(bool forceSynchronization, bool forceDirty);
-    void writeToPermanentStorage();
+                    const ObjectPtr& http) override;
+    void LoadDatabase(bool forceSynchronization, bool forceDirty) override;
+    void writeToPermanentStorage() override;
+
+    // ---- The record operations
+    bool exists(const QString& kwdbKey) override;
+    // Keeps a held record whose payload is unchanged (or any, while
+    // upgrading), emptying `newKeywords`; otherwise replaces it or adds a new
+    // one. Returns the previous keywords when they were replaced, else "".
+    QString add(const QString& internalKey, const QString& kwdbKey, const QString& payload, qint32 referenceType,
+                QString& newKeywords, bool firstLoad, bool rebuild, bool upgradingDatabase) override;
+    // The payload of a held record only; nothing is marked.
+    void update(const QString& key, const QString& payload) override;
+    // Drops a record the service never had, else leaves a deletion entry;
+    // the users' stub drops its keywords from the index.
+    bool remove(const QString& key) override;
+    QString getPayload(const QString& kwdbKey, qint16 Votes, QString& payloadWithUpdatedLocation) override;
+    // The service's reply is not applied yet: no deferred updates.
+    bool hasDeferredRevizeRodeziroUpdates() override;
+    void RevizeRodeziroExecuteDeferredUpdates() override;
+
+    // ---- The synchronisation request
+    // An ordinary synchronisation sends every record (clean ones with their
+    // epochs); a rebuild (state 1) uploads, and after its reply downloads
+    // everything (state 2); at close the changed records are left to the
+    // synchroniser program, which is started after the file is written.
+    void synchronize(bool rebuild, bool isClosing) override;
+    bool synchronizeImpl(bool isClosing);
+    // A list without storage posts the prefix alone (or, at close, starts
+    // nothing); values that are all empty or "-2" hand "0" to the reply.
+    void synchronizeWithServer(StringArray& sortedSyncValues, bool isClosing);
+    // The users' stub's page address with "cmd=sync&payload=" added to its
+    // query, taken afresh; without a users' stub the prefix Initialize got.
+    QString httpPrefix();
+    void getAllRecordsFromServer();
+    // The post-complete step of a rebuild: the download after the upload,
+    // then back to state 0.
+    void firePostCompleteEvent();
+    qint32 state() const { return mState; }
+    // Each reply handed to the reply handling, as "state|reply".
+    const QStringList& handledReplies() const { return mHandledReplies; }
 
     // ---- Inside the store, public for the tests
     QString openDatabase();
@@ -72,8 +128,6 @@ public:
     static bool isSynchronizable(const QString& str);
     static bool isDeletedEntry(const QStringList& words);
     static bool isDirtyEntry(const QStringList& words);
-    // Hands the ordered sync values of a load on to the service request.
-    void synchronizeWithServer(QStringList& sortedSyncValues, bool isClosing);
 
     // What the tests look at.
     const std::shared_ptr<Dictionary>& values() const { return mValues; }
@@ -86,8 +140,16 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // Whether add leaves a held record as it is instead of replacing it.
+    bool forceAdd(bool rebuild, bool upgradingDatabase, const QString& oldPayload, const QString& newPayload);
+    bool deleteReferenceThatNeverReachedTheServer(const QString& epoch);
+
     // The store's own stub: the service's reply to a request.
     void PostComplete(QString& str) override;
+    // The reply to a request posted in `state`.
+    void handleReply(QString& str, qint32 state);
+    friend class SyncRequestRelay;
+    void requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state);
     bool writeFile(const QByteArray& bytes);
     // The lock of the database file, taken; null when another process held
     // it for the whole wait.
@@ -109,8 +171,12 @@ private:
     CRijndael mEncrypter;
     ObjectPtr mHttp;
 
+    // Each request waiting for its reply, with the state it was posted in.
+    std::vector<std::shared_ptr<SyncRequestRelay>> mRequests;
+
     // Not part of the store's state: the values the last load handed on.
     QStringList mLastSyncValues;
+    QStringList mHandledReplies;
 };
 
 }  // namespace quillo::reference

@@ -147,12 +147,16 @@ void SerializerRevizeRodeziro::add(const QString& internalKey, const QString& kw
          this, [&] {
              if (!mWorker)
                  return;
-             QString oldKeywords = mWorker->add(internalKey, kwdbKey, payload, referenceType, newKeywords,
-                                                flags.firstLoad, flags.rebuild, flags.upgradingDatabase);
-             if (newKeywords.isEmpty() && newLocation.isEmpty())
-                 return;  // the previous keywords stay indexed
-             QString key = kwdbKey;
+             // The worker empties its copy of the keywords when it keeps the
+             // record as it was; the index then changes only for a new location.
              QString keywords = newKeywords;
+             QString oldKeywords = mWorker->add(internalKey, kwdbKey, payload, referenceType, keywords,
+                                                flags.firstLoad, flags.rebuild, flags.upgradingDatabase);
+             if (keywords.isEmpty() && newLocation.isEmpty())
+                 return;  // the previous keywords stay indexed
+             if (!mWorker->exists(kwdbKey))
+                 return;  // refused by the worker: the index must not lead to a record it lacks
+             QString key = kwdbKey;
              QString oldLoc = oldLocation;
              QString newLoc = newLocation;
              updateSearchIndex(key, keywords, oldKeywords, oldLoc, newLoc);

@@ -24,6 +24,20 @@ inline constexpr const char* kClassId = "{E7925C40-1B24-4D56-9FE7-C7EB93EA96D4}"
 // The reply-pending marker.
 inline const QString kReplyPending = QStringLiteral("__UNINITIALIZED__");
 
+// The address with `parameters` ("name=value&...", no leading "&") added to
+// its query: after a "?" when it has none, else after an "&"; an address
+// that already ends in "?" or "&" takes them as they are. The client sends
+// what follows the "?" as the form body, never in the address line.
+//
+//     appendQuery("https://host/page", "cmd=sync")        // "https://host/page?cmd=sync"
+//     appendQuery("https://host/page?a=1", "cmd=sync")    // "https://host/page?a=1&cmd=sync"
+inline QString appendQuery(const QString& address, const QString& parameters)
+{
+    if (address.endsWith(QLatin1Char('?')) || address.endsWith(QLatin1Char('&')))
+        return address + parameters;
+    return address + (address.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) + parameters;
+}
+
 // What an asynchronous caller's callback object implements. A callback
 // object that does not implement it fails, when the reply comes, with error
 // 438 (the member is missing).

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the `quillo` program as a user would from a shell, without a display
 // and with its registry, configuration, data and cache (error reports) kept
-// inside a test's temporary folder.
+// inside a test's temporary folder, and its service address on 127.0.0.1,
+// where nothing answers, unless the test wrote its own "ServiceAddress".
 #include "tests/support/TempDir.h"
 
 #include <QProcessEnvironment>
@@ -21,6 +22,12 @@ struct ProgramRun {
     // program's answering service.
     QStringList answers() const;
 };
+
+// An http address on 127.0.0.1 at which nothing listens.
+QString unreachableServiceAddress();
+// Writes that address as the machine setting "ServiceAddress" into the
+// registry folder, unless the folder holds one already.
+void keepServiceLocal(const QString& registryDirectory);
 
 // `adjust`, when given, changes the environment the program starts with
 // after the test's own folders are set in it.

@@ -1,6 +1,6 @@
 // Main of every test program: a Qt application on the offscreen platform, and
-// a registry folder of its own so that no test reads or writes the user's
-// settings.
+// a registry folder and a data folder of its own so that no test reads or
+// writes the user's settings or local reference database.
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -13,6 +13,8 @@ int main(int argc, char** argv)
     QTemporaryDir registryDir;
     if (qEnvironmentVariableIsEmpty("QUILLO_REGISTRY_DIR"))
         qputenv("QUILLO_REGISTRY_DIR", registryDir.path().toLocal8Bit());
+    QTemporaryDir dataDir;
+    qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

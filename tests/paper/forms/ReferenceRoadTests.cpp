@@ -20,6 +20,8 @@
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
+#include "references/database/CRijndael.h"
+#include "references/database/DatabaseSettings.h"
 #include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/StyledProgram.h"
 #include "tests/support/FakeErrorReport.h"
@@ -34,6 +36,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -232,6 +235,68 @@ TEST_F(ReferenceRoad, APersonEntersABookInsertsItAndFindsItAgain)
     EXPECT_EQ(boxes, QStringList());
 }
 
+// The local database file as plain text ("" when there is none).
+QString databaseText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    LibraryContext ctx{QStringLiteral("DatabaseReader")};
+    reference::CRijndael cipher(ctx);
+    cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
+    const QByteArray plain = cipher.DecryptData(file.readAll());
+    return QString(reinterpret_cast<const QChar*>(plain.constData()), plain.size() / 2);
+}
+
+// A book added through the form is written to the user's local database as
+// the paper stores it; opening the form again and closing it unchanged
+// writes nothing.
+TEST_F(ReferenceRoad, ABookAddedThroughTheFormReachesTheLocalDatabaseOnce)
+{
+    setUpPaper();
+    EXPECT_FALSE(QFile::exists(databaseFile()));
+    QDialog* form = openFormAndTypeABook(*host_);
+    ASSERT_NE(form, nullptr);
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    const QStringList names = referenceVariables(doc);
+    ASSERT_EQ(names.size(), 1);
+    const QString stored = doc->Variables()->Item(names[0])->Value();
+
+    const QStringList elements = databaseText(databaseFile()).split(QStringLiteral("~~~"));
+    ASSERT_EQ(elements.size(), 2) << elements.join(QStringLiteral("~~~")).toStdString();
+    EXPECT_EQ(elements[0], QStringLiteral("ver 1"));
+    const QStringList record = elements[1].split(QStringLiteral("^^^"));
+    ASSERT_EQ(record.size(), 7) << elements[1].toStdString();
+    EXPECT_FALSE(record[0].isEmpty());
+    EXPECT_EQ(record[1], QStringLiteral("0"));
+    EXPECT_EQ(record[2], QStringLiteral("0"));
+    EXPECT_EQ(record[3], stored.mid(2));  // the paper's value after its two-digit header
+    EXPECT_TRUE(record[4].contains(QStringLiteral("rivers"))) << record[4].toStdString();
+    EXPECT_EQ(record[5], QStringLiteral("1"));
+    EXPECT_EQ(record[6], names[0]);
+
+    QFile::remove(databaseFile());
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    press(buttonCaptioned(form, QStringLiteral("Close")));
+    host::drainEvents(10000);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(QFile::exists(databaseFile()));
+    // The loads posted to the test's own address only, and closing the form
+    // hands nothing to the synchroniser.
+    const auto address = registry::RegistryStore::shared().value(
+        registry::Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"), QStringLiteral("ServiceAddress"));
+    ASSERT_TRUE(address.has_value());
+    const QString service = address->toString().value_or(QString());
+    EXPECT_TRUE(service.startsWith(QStringLiteral("http://127.0.0.1:"))) << service.toStdString();
+    EXPECT_EQ(synchronisersStarted, QStringList());
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+}
+
 // From the command line: the form opens on a saved paper, lists its
 // reference, is answered with Close, and the document's references are
 // kept as they were.
@@ -255,6 +320,8 @@ TEST_F(ReferenceRoad, TheProgramOpensTheFormOnASavedPaperAndClosesIt)
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     ASSERT_EQ(run.answers().size(), 1) << run.standardError.toStdString();
     EXPECT_TRUE(run.answers().first().endsWith(QStringLiteral(": Close"))) << run.answers().first().toStdString();
+    // The references only taken in while the paper loaded are never written.
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vendrake/QuilloPaper/database.qdb"))));
 
     host::HostApplication word;
     auto before = word.Documents()->Open(saved);

@@ -8,10 +8,14 @@
 #include "platform/host/HostApplication.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/word/om/Document.h"
+#include "references/Library.h"
+#include "references/database/SerializerKwDb.h"
 #include "tests/support/FakeErrorReport.h"
+#include "tests/support/RunProgram.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +28,19 @@ class RunningProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The program loads and writes the local reference database: each
+        // test gets an empty data folder of its own.
+        dataHome_.emplace();
+        previousDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome_->path().toLocal8Bit());
+        // Requests go to 127.0.0.1, where nothing answers, and the
+        // synchroniser program is not started but recorded.
+        keepServiceLocal(qEnvironmentVariable("QUILLO_REGISTRY_DIR"));
+        previousStarter_ = reference::synchroniserStarter(reference::context());
+        reference::synchroniserStarter(reference::context()) = [this](const QString& program, const QString& prefix) {
+            synchronisersStarted << program + QLatin1Char(' ') + prefix;
+            return true;
+        };
         registry::RegistryStore::shared().deleteTree(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE"));
         host::setAnswerDialogsWithDefaults(false);
         host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
@@ -47,7 +64,14 @@ protected:
         host_.reset();
         errors.reset();
         host::setMessageBoxAnswerer({});
+        qputenv("XDG_DATA_HOME", previousDataHome_);
+        dataHome_.reset();
+        reference::synchroniserStarter(reference::context()) = previousStarter_;
     }
+
+    // The test's own data folder (XDG_DATA_HOME) and its database file.
+    QString dataHome() const { return dataHome_->path(); }
+    QString databaseFile() const { return dataHome() + QStringLiteral("/Vendrake/QuilloPaper/database.qdb"); }
 
     // The failures that reached the error-trapping layer, one a line.
     QStringList errorsReached() const
@@ -62,6 +86,13 @@ protected:
     std::optional<FakeErrorReport::Installation> errors;
     word::DocumentPtr doc;
     QStringList boxes;
+    // Each start of the synchroniser program: its path, a blank, the prefix.
+    QStringList synchronisersStarted;
+
+private:
+    reference::SynchroniserStarter previousStarter_;
+    std::optional<QTemporaryDir> dataHome_;
+    QByteArray previousDataHome_;
 };
 
 }  // namespace quillo::test

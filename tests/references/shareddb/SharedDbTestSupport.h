@@ -56,7 +56,7 @@ public:
         }
     }
     QString add(const QString& internalKey, const QString& kwdbKey, const QString& payload, qint32 referenceType,
-                const QString& newKeywords, bool firstLoad, bool rebuild, bool upgradingDatabase) override
+                QString& newKeywords, bool firstLoad, bool rebuild, bool upgradingDatabase) override
     {
         calls << QStringLiteral("add %1 %2 %3 %4%5%6")
                      .arg(internalKey, kwdbKey)
@@ -199,7 +199,9 @@ public:
         ControllerFixture::SetUp();
         // Start the library again, its controller now on the real adapter.
         reference::GlobalVariables::globalTerminate();
-        reference::serializerKwDbFactory() = [this] { return worker; };
+        reference::serializerKwDbFactory() = [this]() -> reference::ISerializerKwDbPtr {
+            return makeWorker ? makeWorker() : worker;
+        };
         reference::collaborators().revizeRodeziroSerializer = [this] {
             realAdapter = std::make_shared<IndexRecordingAdapter>();
             return realAdapter;
@@ -240,6 +242,8 @@ public:
     }
 
     std::shared_ptr<ScriptedKwDbWorker> worker = std::make_shared<ScriptedKwDbWorker>();
+    // Another worker for the adapter, set before SetUp; the scripted one without.
+    std::function<reference::ISerializerKwDbPtr()> makeWorker;
     std::shared_ptr<IndexRecordingAdapter> realAdapter;
 };
 

@@ -1,4 +1,5 @@
 #include "services/http/Ansi.h"
+#include "services/http/IHttp.h"
 #include "services/http/URLEncoder.h"
 
 #include "platform/automation/Error.h"
@@ -107,4 +108,21 @@ TEST(Ansi, EveryByteSurvivesARoundTrip)
         all.append(char(b));
     EXPECT_EQ(quillo::http::toAnsi(quillo::http::fromAnsi(all)), all);
     EXPECT_EQ(quillo::http::toAnsi(QStringLiteral("é€日😀")), QByteArray("\xE9\x80??"));
+}
+
+TEST(AppendQuery, PutsTheParametersAfterOneQuestionMark)
+{
+    const struct {
+        const char* address;
+        const char* out;
+    } cases[] = {
+        {"https://host/db.duz", "https://host/db.duz?cmd=sync&payload="},
+        {"https://host/db.duz?user=1", "https://host/db.duz?user=1&cmd=sync&payload="},
+        {"https://host/db.duz?", "https://host/db.duz?cmd=sync&payload="},
+        {"https://host/db.duz?user=1&", "https://host/db.duz?user=1&cmd=sync&payload="},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quillo::http::appendQuery(QString::fromLatin1(c.address), QStringLiteral("cmd=sync&payload=")),
+                  QString::fromLatin1(c.out))
+            << c.address;
 }

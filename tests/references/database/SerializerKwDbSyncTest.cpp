@@ -1,0 +1,245 @@
+// The store's synchronisation request: which records take part, in which
+// order and form they go out, what the hand-off at close starts, and the
+// rebuild's two requests, each answered in its own state.
+#include "references/database/SerializerKwDb.h"
+
+#include "common/errortrap/rirProtector.h"
+#include "references/database/CRijndael.h"
+#include "references/database/DatabaseSettings.h"
+#include "services/http/IHttp.h"
+#include "services/http/Main2.h"
+#include "tests/support/FakeErrorReport.h"
+#include "tests/support/SharedDatabasePeer.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace quillo::test {
+namespace {
+
+using reference::KwDbCallbackStub;
+using reference::SerializerKwDb;
+
+const QString kPage = QStringLiteral("http://peer.test/zorirozozazuvo.duz");
+const QString kPrefix = kPage + QStringLiteral("?cmd=sync&payload=");
+
+// The HTTP client's side: every post recorded, each answered with `answer`.
+class RecordingHttp : public Object, public http::IHttp {
+public:
+    QStringList sites;
+    QList<ObjectPtr> callbacks;
+    QString answer = http::kReplyPending;
+    void Browse(QString&) override {}
+    QString DownloadFile(QString&) override { return {}; }
+    bool ConnectedToInternet() override { return false; }
+    QString post(QString site, const ObjectPtr& callback, const ObjectPtr&, const QString&) override
+    {
+        sites << site;
+        callbacks << callback;
+        return answer;
+    }
+    void CancelPost() override {}
+    // Delivers the reply of post i as the client does when it comes in.
+    void reply(qsizetype i, QString text)
+    {
+        const auto stub = std::dynamic_pointer_cast<http::IPostComplete>(callbacks.value(i));
+        ASSERT_NE(stub, nullptr);
+        stub->PostComplete(text);
+    }
+};
+
+// The adapter's side of the users' stub: it answers the page address.
+class PrefixAnswerer : public reference::IKwDbCallbackEvents {
+public:
+    void getHttpPrefix(QString& retValue) override { retValue = kPage; }
+};
+
+class SyncRequestTest : public ::testing::Test {
+protected:
+    TempDir temp;
+    QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    LibraryContext ctx{QStringLiteral("QuilloReference")};
+    FakeErrorReport::Installation fake;
+    PrefixAnswerer answerer;
+    std::shared_ptr<KwDbCallbackStub> adapterStub = std::make_shared<KwDbCallbackStub>(ctx);
+    std::shared_ptr<RecordingHttp> http = std::make_shared<RecordingHttp>();
+    QStringList started;
+
+    SyncRequestTest()
+    {
+        qputenv("XDG_DATA_HOME", temp.path().toLocal8Bit());
+        adapterStub->connect(&answerer);
+        reference::synchroniserStarter(ctx) = [this](const QString& program, const QString& prefix) {
+            started << program + QLatin1Char(' ') + prefix + (QFile::exists(file()) ? " (file written)" : "");
+            return true;
+        };
+    }
+    ~SyncRequestTest() override
+    {
+        adapterStub->connect(nullptr);
+        qputenv("XDG_DATA_HOME", oldDataHome);
+        rirResetProtector(ctx);
+    }
+    QString file() const { return temp.path() + QStringLiteral("/Vendrake/QuilloPaper/database.qdb"); }
+
+    // A loaded store (from an empty folder) holding these records.
+    std::unique_ptr<SerializerKwDb> storeWith(const QStringList& records)
+    {
+        auto s = std::make_unique<SerializerKwDb>(ctx);
+        s->Initialize(QStringLiteral("ignored"), adapterStub, http);
+        s->LoadDatabase(false, false);
+        http->sites.clear();
+        http->callbacks.clear();
+        for (const QString& r : records)
+            s->values()->Add(r.section(QStringLiteral("^^^"), 0, 0), r);
+        return s;
+    }
+};
+
+TEST_F(SyncRequestTest, AnOrdinarySynchronisationSendsEveryRecordInKeyOrder)
+{
+    struct Case {
+        const char* what;
+        QStringList records;
+        QStringList posted;
+        QStringList replies;
+    };
+    const Case cases[] = {
+        {"an empty store posts the prefix alone", {}, {kPrefix}, {}},
+        {"a deletion and a clean record, ordered as numbers",
+         {"12^^^3^^^9^^^P^^^k^^^0^^^i12", "7^^^^^^5^^^P7^^^k7^^^0^^^i7"},
+         {kPrefix + "7^^^-1^^^5~~~12^^^3^^^9"},
+         {}},
+        {"only records taken in from a document: nothing posted, 0 handed on",
+         {"5^^^0^^^-2^^^P^^^k^^^1^^^i5", "6^^^0^^^-2^^^P^^^k^^^0^^^i6"},
+         {},
+         {"0|0"}},
+        {"a dirty record without keywords is left out",
+         {"5^^^0^^^0^^^P^^^^^^1^^^i5", "6^^^1^^^3^^^P6^^^k6^^^0^^^i6"},
+         {kPrefix + "6^^^1^^^3"},
+         {}},
+        {"& goes out as amp;, and amp; as it is",
+         {"5^^^0^^^0^^^Tom & Jerry amp;^^^k^^^1^^^i5"},
+         {kPrefix + "5^^^0^^^0^^^Tom amp; Jerry amp;^^^k"},
+         {}},
+        {"clean, dirty, deletion and -2: three values, never dirty or internal key",
+         {"1^^^0^^^4^^^P1^^^k1^^^0^^^i1", "2^^^2^^^0^^^P2^^^k2^^^1^^^i2", "3^^^^^^6^^^P3^^^k3^^^0^^^i3",
+          "4^^^0^^^-2^^^P4^^^k4^^^1^^^i4"},
+         {kPrefix + "1^^^0^^^4~~~2^^^2^^^0^^^P2^^^k2~~~3^^^-1^^^6"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        auto s = storeWith(c.records);
+        s->synchronize(false, false);
+        EXPECT_EQ(http->sites, c.posted) << c.what;
+        EXPECT_EQ(s->handledReplies(), c.replies) << c.what;
+        EXPECT_EQ(s->state(), 0) << c.what;
+    }
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST_F(SyncRequestTest, AtCloseOnlyAChangeTheServiceLacksStartsTheSynchroniser)
+{
+    struct Case {
+        const char* what;
+        QStringList records;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"no dirty record", {"5^^^0^^^3^^^P^^^k^^^0^^^i5"}, false},
+        {"only records taken in from a document", {"5^^^0^^^-2^^^P^^^k^^^1^^^i5"}, false},
+        {"one changed record", {"5^^^0^^^3^^^P^^^k^^^0^^^i5", "6^^^0^^^0^^^P^^^k^^^1^^^i6"}, true},
+        {"a deletion entry", {"7^^^^^^5^^^P^^^k^^^0^^^i7"}, true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(file());
+        started.clear();
+        auto s = storeWith(c.records);
+        s->setDirty(true);
+        s->synchronize(false, true);
+        EXPECT_TRUE(http->sites.isEmpty()) << c.what;
+        ASSERT_EQ(started.size(), c.starts ? 1 : 0) << c.what;
+        if (c.starts) {
+            EXPECT_TRUE(started[0].contains(QStringLiteral("Vendrake/QuilloPaper/QuilloPaperSynchronizer ") + kPrefix +
+                                            QStringLiteral(" (file written)")))
+                << started[0].toStdString();
+        }
+    }
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST_F(SyncRequestTest, EachRequestIsAnsweredInTheStateItWasPostedIn)
+{
+    // A rebuild of an empty store: the upload in state 1, then, once its
+    // reply is in, the download in state 2.
+    auto s = storeWith({});
+    s->synchronize(true, false);
+    ASSERT_EQ(http->sites, QStringList{kPrefix});
+    EXPECT_EQ(s->state(), 1);
+    http->reply(0, QStringLiteral("0"));
+    EXPECT_EQ(s->handledReplies(), QStringList{QStringLiteral("1|0")});
+    s->firePostCompleteEvent();
+    EXPECT_EQ(http->sites, (QStringList{kPrefix, kPrefix}));
+    EXPECT_EQ(s->state(), 2);
+    http->reply(1, QStringLiteral("0"));
+    EXPECT_EQ(s->handledReplies().last(), QStringLiteral("2|0"));
+
+    // Two clicks on Rebuild: two uploads, each reply read in state 1, even
+    // when the second click's download has begun in between.
+    auto twice = storeWith({"5^^^0^^^3^^^P^^^k^^^0^^^i5"});
+    twice->synchronize(true, false);
+    twice->synchronize(true, false);
+    twice->firePostCompleteEvent();
+    ASSERT_EQ(http->sites.size(), 3);
+    EXPECT_NE(http->callbacks[0], http->callbacks[1]);
+    http->reply(1, QStringLiteral("1~~~5^^^0^^^4"));
+    http->reply(0, QStringLiteral("1~~~5^^^0^^^4"));
+    http->reply(2, QStringLiteral("0"));
+    EXPECT_EQ(twice->handledReplies(),
+              (QStringList{QStringLiteral("1|1~~~5^^^0^^^4"), QStringLiteral("1|1~~~5^^^0^^^4"),
+                           QStringLiteral("2|0")}));
+
+    // A post that returns at once with nothing is a failed connection.
+    auto failed = storeWith({"5^^^0^^^3^^^P^^^k^^^0^^^i5"});
+    http->answer = QString();
+    failed->synchronize(false, false);
+    EXPECT_EQ(failed->handledReplies(), QStringList{QStringLiteral("0|")});
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST_F(SyncRequestTest, WithoutAStubTheReplyIsInBeforeTheLoadReturns)
+{
+    // The synchroniser program's store: no users' stub, the prefix from its
+    // command line, the real HTTP client, the stand-in service.
+    SharedDatabasePeer peer;
+    reference::CRijndael cipher(ctx);
+    cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
+    const QString text = QStringLiteral("ver 1~~~12^^^3^^^9^^^P12^^^k^^^0^^^i12~~~7^^^^^^5^^^P7^^^k^^^0^^^i7");
+    QByteArray plain;
+    for (QChar c : text)
+        plain.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    QDir().mkpath(QFileInfo(file()).path());
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cipher.EncryptData(plain));
+    f.close();
+
+    auto client = std::make_shared<http::Main2>();
+    SerializerKwDb store(ctx);
+    store.Initialize(http::appendQuery(peer.pageAddress(), QStringLiteral("cmd=sync&payload=")), nullptr, client);
+    store.LoadDatabase(false, false);
+    ASSERT_EQ(store.handledReplies().size(), 1);
+    EXPECT_EQ(store.handledReplies()[0], QStringLiteral("0|2~~~7^^^0~~~12^^^3"));
+    ASSERT_EQ(peer.service().requestCount(), 1);
+    const FakeRequest r = peer.service().requests().at(0);
+    EXPECT_EQ(r.path, QByteArray("/zorirozozazuvo.duz"));
+    EXPECT_EQ(r.query, QByteArray());
+    EXPECT_EQ(r.body, QByteArray("cmd=sync&payload=7%5E%5E%5E-1%5E%5E%5E5~~~12%5E%5E%5E3%5E%5E%5E9"));
+}
+
+}  // namespace
+}  // namespace quillo::test
