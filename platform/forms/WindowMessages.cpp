@@ -50,9 +50,18 @@ qint32 mouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 
 qint32 pointParam(const QPointF& p) { return makeLParam(qRound(p.x()), qRound(p.y())); }
 
-// Windows' virtual-key code for a Qt key; letters and digits share their codes.
-qint32 virtualKey(int key)
+// Windows' virtual-key code for a Qt key; letters and digits share their
+// codes. A digit with Qt's keypad modifier is a
+// keypad digit (VK_NUMPAD0 to VK_NUMPAD9): Qt reports keypad digits only
+// while Num Lock is on; with it off the keypad keys arrive as navigation
+// keys and keep their codes. Keypad Enter is Enter, as on Windows.
+qint32 virtualKey(int key, Qt::KeyboardModifiers modifiers)
 {
+    constexpr qint32 VK_NUMPAD0 = 0x60, VK_SNAPSHOT = 0x2C;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && modifiers.testFlag(Qt::KeypadModifier))
+        return VK_NUMPAD0 + (key - Qt::Key_0);
+    if (key == Qt::Key_Print)
+        return VK_SNAPSHOT;
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
         return key;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
@@ -415,7 +424,7 @@ std::optional<WindowMessage> messageForEvent(QWidget* widget, QEvent* event)
         else if (e->isAutoRepeat())
             flags |= 0x40000000u;
         const qint32 number = release ? (alt ? wm::SysKeyUp : wm::KeyUp) : (alt ? wm::SysKeyDown : wm::KeyDown);
-        return WindowMessage{number, virtualKey(e->key()), qint32(flags)};
+        return WindowMessage{number, virtualKey(e->key(), e->modifiers()), qint32(flags)};
     }
     case QEvent::Move: {
         const QPoint p = static_cast<QMoveEvent*>(event)->pos();

@@ -408,7 +408,7 @@ void TemplateModule::buildCommandBar()
         return;
     bar = bars->Add(QString::fromLatin1(kProductName), msoBarTop);
     auto button = [&](const QString& caption, const QString& macro, const QString& tooltip) {
-        CommandBarControlPtr c = bar->Controls()->Add(msoControlButton, macro);
+        CommandBarControlPtr c = bar->Controls()->Add(msoControlButton, std::nullopt, macro);
         c->setCaption(caption);
         c->setOnAction(macro);
         c->setTooltipText(tooltip);
@@ -418,7 +418,7 @@ void TemplateModule::buildCommandBar()
     CommandBarControlPtr menu = bar->Controls()->Add(msoControlPopup);
     menu->setCaption(QString::fromLatin1(kProductName));
     auto item = [&](const QString& caption, const QString& macro, bool beginGroup = false) {
-        CommandBarControlPtr c = menu->Controls()->Add(msoControlButton, macro);
+        CommandBarControlPtr c = menu->Controls()->Add(msoControlButton, std::nullopt, macro);
         c->setCaption(caption);
         c->setOnAction(macro);
         c->setBeginGroup(beginGroup);

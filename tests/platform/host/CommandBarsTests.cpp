@@ -84,7 +84,7 @@ TEST(CommandBarsTest, BarsAndControlsByNameAndIndex)
     EXPECT_THROW(bars.Item(2), Error);
 
     CommandBarControlPtr b = bar->Controls()->Add();
-    CommandBarControlPtr a = bar->Controls()->Add(msoControlButton, {}, 1);
+    CommandBarControlPtr a = bar->Controls()->Add(msoControlButton, std::nullopt, {}, 1);
     a->setCaption(QStringLiteral("&Alpha"));
     EXPECT_EQ(a->Index(), 1);
     EXPECT_EQ(b->Index(), 2);
@@ -117,7 +117,7 @@ TEST(CommandBarsTest, ExecuteRunsTheActionWithActionControlSetOnlyMeanwhile)
             throw Error(5, QStringLiteral("failed"));
     });
     CommandBarControlPtr c =
-        bars->Add(QStringLiteral("Bar"))->Controls()->Add(msoControlButton, QStringLiteral("KeyvantClick"));
+        bars->Add(QStringLiteral("Bar"))->Controls()->Add(msoControlButton, std::nullopt, QStringLiteral("KeyvantClick"));
     c->setOnAction(QStringLiteral("ExecuteKwP"));
     c->Execute();
     EXPECT_EQ(seenParameter, QStringLiteral("KeyvantClick"));
@@ -226,7 +226,7 @@ TEST_F(TemplateTest, ExecuteKwPRunsTheActionControlsParameterAndTheSignallerPass
     CommandBarControlPtr c = host->CommandBars()
                                  ->Add(QStringLiteral("Popup"), msoBarPopup)
                                  ->Controls()
-                                 ->Add(msoControlButton, QStringLiteral("KeyvantClick"));
+                                 ->Add(msoControlButton, std::nullopt, QStringLiteral("KeyvantClick"));
     c->setOnAction(QStringLiteral("ExecuteKwP"));
     c->Execute();
     EXPECT_EQ(FakeGlue::calls, QStringList{QStringLiteral("KeyvantClick")});
@@ -296,7 +296,7 @@ TEST_F(TemplateTest, ShowPopupRunsPostedMessagesAndTheChosenAction)
 {
     word::DocumentPtr doc = host->Documents()->Add();
     CommandBarPtr popup = host->CommandBars()->Add(QStringLiteral("Keyvant"), msoBarPopup);
-    CommandBarControlPtr c = popup->Controls()->Add(msoControlButton, QStringLiteral("KeyvantClick"));
+    CommandBarControlPtr c = popup->Controls()->Add(msoControlButton, std::nullopt, QStringLiteral("KeyvantClick"));
     c->setCaption(QStringLiteral("scholar"));
     c->setOnAction(QStringLiteral("ExecuteKwP"));
     const forms::Hwnd hwnd = forms::handleOf(host->windowOf(doc));
