@@ -10,6 +10,7 @@
 #include "platform/forms/WindowMessages.h"
 #include "platform/host/TemplateModule.h"
 #include "platform/word/om/Range.h"
+#include "tests/platform/host/TemplateTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -25,52 +26,8 @@
 
 using namespace quillo;
 using namespace quillo::host;
-
-namespace {
-
-// Records what the template hands to the glue and answers from a table.
-class FakeGlue : public Object, public ITemplateGlue {
-public:
-    static inline QStringList calls;
-    static inline QHash<QString, Variant> answers;
-    ObjectPtr HookIntoWord(HostApplication&) override
-    {
-        calls << QStringLiteral("HookIntoWord");
-        return nullptr;
-    }
-    void Initialize(HostApplication&) override { calls << QStringLiteral("Initialize"); }
-    void DocumentOpen(const word::DocumentPtr& doc) override { calls << QStringLiteral("DocumentOpen ") + doc->Name(); }
-    Variant Execute(const QString& command) override
-    {
-        calls << command;
-        return answers.value(command, Variant(QString()));
-    }
-    Variant ExecuteWithParameter(const QString& command, const Variant& value) override
-    {
-        calls << command + QLatin1Char('=') + value.toString();
-        return Variant(QStringLiteral("with"));
-    }
-};
-
-class TemplateTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FakeGlue::calls.clear();
-        FakeGlue::answers.clear();
-        ObjectFactory::instance().registerClass(QString::fromLatin1(kTemplateGlueProgId), {},
-                                                [] { return std::make_shared<FakeGlue>(); });
-        host = std::make_unique<HostApplication>();
-    }
-    void TearDown() override
-    {
-        host.reset();
-        ObjectFactory::instance().unregisterClass(QString::fromLatin1(kTemplateGlueProgId));
-    }
-    std::unique_ptr<HostApplication> host;
-};
-
-}  // namespace
+using quillo::host::fixtures::FakeGlue;
+using quillo::host::fixtures::TemplateTest;
 
 TEST(CommandBarsTest, BarsAndControlsByNameAndIndex)
 {
