@@ -51,10 +51,10 @@ qint32 mouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 qint32 pointParam(const QPointF& p) { return makeLParam(qRound(p.x()), qRound(p.y())); }
 
 // Windows' virtual-key code for a Qt key; letters and digits share their
-// codes. A digit with Qt's keypad modifier is a
-// keypad digit (VK_NUMPAD0 to VK_NUMPAD9): Qt reports keypad digits only
-// while Num Lock is on; with it off the keypad keys arrive as navigation
-// keys and keep their codes. Keypad Enter is Enter, as on Windows.
+// codes. A digit with Qt's keypad modifier is a keypad digit (VK_NUMPAD0 to
+// VK_NUMPAD9): Qt reports keypad digits only while Num Lock is on; with it
+// off the keypad keys arrive as navigation keys and keep their codes.
+// Keypad Enter is Enter, as on Windows.
 qint32 virtualKey(int key, Qt::KeyboardModifiers modifiers)
 {
     constexpr qint32 VK_NUMPAD0 = 0x60, VK_SNAPSHOT = 0x2C;

@@ -290,7 +290,7 @@ int CommandBars::popupRowHeight() const
 {
     const QString version = version_ ? version_() : QStringLiteral("12.0");
     return version.section(QLatin1Char('.'), 0, 0).trimmed() == QLatin1String("9") ? kPopupRowHeightWord2000
-                                                                                      : kPopupRowHeight;
+                                                                                   : kPopupRowHeight;
 }
 
 CommandBarPtr CommandBars::Item(int index) const
@@ -320,11 +320,10 @@ CommandBarPtr CommandBars::Add(const QString& name, int position, std::optional<
     Q_UNUSED(menuBar);
     if (name.isEmpty())
         throw invalidIndex(QStringLiteral("CommandBars.Add"));
-    const bool popupBesidePopups = temporary && position == msoBarPopup &&
-                                   std::ranges::all_of(bars_, [&](const CommandBarPtr& b) {
-                                       return b->Name().compare(name, Qt::CaseInsensitive) != 0 ||
-                                              b->Position() == msoBarPopup;
-                                   });
+    const bool popupBesidePopups =
+        temporary && position == msoBarPopup && std::ranges::all_of(bars_, [&](const CommandBarPtr& b) {
+            return b->Name().compare(name, Qt::CaseInsensitive) != 0 || b->Position() == msoBarPopup;
+        });
     if (find(name) && !popupBesidePopups)
         throw invalidIndex(QStringLiteral("CommandBars.Add"));
     auto bar = std::make_shared<CommandBar>(this, name, position);
@@ -517,18 +516,19 @@ void CommandBar::ShowPopup(std::optional<int> x, std::optional<int> y)
     // The open popup windows hear when the program loses activation and
     // when it has it back.
     bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
-    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &menu, [&menu, &active](Qt::ApplicationState state) {
-        const bool nowActive = state == Qt::ApplicationActive;
-        if (nowActive == active)
-            return;
-        active = nowActive;
-        QList<QMenu*> open{&menu};
-        for (QMenu* sub : menu.findChildren<QMenu*>())
-            if (sub->isVisible())
-                open.append(sub);
-        for (QMenu* m : open)
-            forms::sendMessage(forms::handleOf(m), {WM_ACTIVATEAPP, nowActive ? 1 : 0, 0});
-    });
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &menu,
+                     [&menu, &active](Qt::ApplicationState state) {
+                         const bool nowActive = state == Qt::ApplicationActive;
+                         if (nowActive == active)
+                             return;
+                         active = nowActive;
+                         QList<QMenu*> open{&menu};
+                         for (QMenu* sub : menu.findChildren<QMenu*>())
+                             if (sub->isVisible())
+                                 open.append(sub);
+                         for (QMenu* m : open)
+                             forms::sendMessage(forms::handleOf(m), {WM_ACTIVATEAPP, nowActive ? 1 : 0, 0});
+                     });
     const QPoint cursor = QCursor::pos();
     visible_ = true;
     shownPopup_ = &menu;

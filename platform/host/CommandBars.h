@@ -42,8 +42,8 @@ inline constexpr int kPopupRowHeight = 23;
 inline constexpr int kPopupRowHeightWord2000 = 19;  // while Word's Version is 9
 
 // Messages a pop-up bar's windows receive beyond those of every window.
-inline constexpr qint32 WM_ACTIVATEAPP = 0x001C;    // wParam 0: the program lost activation; 1: it has it back
-inline constexpr qint32 WM_CAPTURECHANGED = 0x0215; // lParam: the window that takes the mouse (an opened submenu)
+inline constexpr qint32 WM_ACTIVATEAPP = 0x001C;     // wParam 0: the program lost activation; 1: it has it back
+inline constexpr qint32 WM_CAPTURECHANGED = 0x0215;  // lParam: the window that takes the mouse (an opened submenu)
 
 class CommandBars;
 class CommandBar;

@@ -73,8 +73,9 @@ TEST(CommandBarsTest, ExecuteRunsTheActionWithActionControlSetOnlyMeanwhile)
         if (macro == QLatin1String("Fail"))
             throw Error(5, QStringLiteral("failed"));
     });
-    CommandBarControlPtr c =
-        bars->Add(QStringLiteral("Bar"))->Controls()->Add(msoControlButton, std::nullopt, QStringLiteral("KeyvantClick"));
+    CommandBarControlPtr c = bars->Add(QStringLiteral("Bar"))
+                                 ->Controls()
+                                 ->Add(msoControlButton, std::nullopt, QStringLiteral("KeyvantClick"));
     c->setOnAction(QStringLiteral("ExecuteKwP"));
     c->Execute();
     EXPECT_EQ(seenParameter, QStringLiteral("KeyvantClick"));

@@ -118,8 +118,8 @@ TEST_F(PopupBarTest, RowsAreOfOneHeightInOneColumn)
                 for (QAction* a : sub->actions())
                     subRows << sub->actionGeometry(a);
                 if (const QByteArray dir = qgetenv("QUILLO_GRAB_DIR"); !dir.isEmpty()) {
-                    QImage shot(menu.width() + sub->width(), std::max(menu.height(), sub->y() - menu.y() + sub->height()),
-                                QImage::Format_ARGB32);
+                    QImage shot(menu.width() + sub->width(),
+                                std::max(menu.height(), sub->y() - menu.y() + sub->height()), QImage::Format_ARGB32);
                     shot.fill(Qt::white);
                     QPainter painter(&shot);
                     painter.drawPixmap(0, 0, menu.grab());
@@ -165,13 +165,13 @@ TEST_F(PopupBarTest, ThePopupsWindowsHearCaptureAndActivationChanges)
             };
         };
         QMenu* sub = menu.actions().last()->menu();
-        forms::setWindowSubclass(forms::handleOf(&menu), 2, [&, inner = record(heard)](forms::Hwnd h,
-                                                                                       const forms::WindowMessage& m,
-                                                                                       const auto& next) {
-            if (m.uMsg == WM_CAPTURECHANGED)
-                subPlaceWhenHeard = sub->geometry();
-            return inner(h, m, next);
-        });
+        forms::setWindowSubclass(
+            forms::handleOf(&menu), 2,
+            [&, inner = record(heard)](forms::Hwnd h, const forms::WindowMessage& m, const auto& next) {
+                if (m.uMsg == WM_CAPTURECHANGED)
+                    subPlaceWhenHeard = sub->geometry();
+                return inner(h, m, next);
+            });
         forms::setWindowSubclass(forms::handleOf(sub), 2, record(heardBySub));
         ASSERT_EQ(openLastSubmenu(menu), sub);
         subHandle = forms::handleOf(sub);
@@ -185,9 +185,8 @@ TEST_F(PopupBarTest, ThePopupsWindowsHearCaptureAndActivationChanges)
         sub->close();
         menu.close();
     });
-    EXPECT_EQ(heard, (QList<forms::WindowMessage>{{WM_CAPTURECHANGED, 0, qint32(subHandle)},
-                                                  {WM_ACTIVATEAPP, 0, 0},
-                                                  {WM_ACTIVATEAPP, 1, 0}}));
+    EXPECT_EQ(heard, (QList<forms::WindowMessage>{
+                         {WM_CAPTURECHANGED, 0, qint32(subHandle)}, {WM_ACTIVATEAPP, 0, 0}, {WM_ACTIVATEAPP, 1, 0}}));
     EXPECT_EQ(heardBySub, (QList<forms::WindowMessage>{{WM_ACTIVATEAPP, 0, 0}, {WM_ACTIVATEAPP, 1, 0}}));
     EXPECT_EQ(subPlaceWhenHeard, subPlace);
     EXPECT_FALSE(subPlace.isEmpty());

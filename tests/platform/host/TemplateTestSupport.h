@@ -59,5 +59,4 @@ protected:
     std::unique_ptr<HostApplication> host;
 };
 
-
 }  // namespace quillo::host::fixtures

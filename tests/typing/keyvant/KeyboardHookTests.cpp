@@ -59,10 +59,10 @@ TEST_F(KeyboardHookTest, KeysTypedReachTheCallbackByTheirVirtualKeyCodes)
         Qt::KeyboardModifiers modifiers;
         qint32 vkCode;
     } const cases[] = {
-        {Qt::Key_A, Qt::NoModifier, 65},      {Qt::Key_3, Qt::NoModifier, 51},
+        {Qt::Key_A, Qt::NoModifier, 65},         {Qt::Key_3, Qt::NoModifier, 51},
         {Qt::Key_3, Qt::KeypadModifier, 99},  // keypad 3 with Num Lock on
         {Qt::Key_Enter, Qt::KeypadModifier, 13}, {Qt::Key_Return, Qt::NoModifier, 13},
-        {Qt::Key_Escape, Qt::NoModifier, 27}, {Qt::Key_Print, Qt::NoModifier, 44},
+        {Qt::Key_Escape, Qt::NoModifier, 27},    {Qt::Key_Print, Qt::NoModifier, 44},
         {Qt::Key_End, Qt::KeypadModifier, 35},  // keypad 1 with Num Lock off
     };
     for (const Case& c : cases) {
@@ -113,9 +113,9 @@ TEST_F(KeyboardHookTest, KeystrokesGoOnUnchangedToTheOlderHook)
     QApplication::sendEvent(&edit, &repeat);
     QTest::keyRelease(&edit, Qt::Key_D);
     EXPECT_EQ(receiver->keys, (QList<qint32>{0x44, 0x44, 0x44}));
-    EXPECT_EQ(older.calls, (QList<OlderHook::Call>{{0, 0x44, 1},
-                                                    {0, 0x44, qint32(kRepeatFlag | 1)},
-                                                    {0, 0x44, qint32(kReleaseFlags | 1)}}));
+    EXPECT_EQ(older.calls,
+              (QList<OlderHook::Call>{
+                  {0, 0x44, 1}, {0, 0x44, qint32(kRepeatFlag | 1)}, {0, 0x44, qint32(kReleaseFlags | 1)}}));
     EXPECT_EQ(edit.text(), QStringLiteral("dd"));
 }
 

@@ -86,8 +86,7 @@ TEST_F(PopupMenuTest, EachEntryIsANumberedControlAndItsWordsANumberedSubmenu)
     const host::CommandBarPtr bar = popupBars().first();
     EXPECT_EQ(bar->Position(), host::msoBarPopup);
     EXPECT_EQ(describe(*bar->Controls()),
-              (QStringList{"10 &1 large (adj.) | large |  | ",
-                           "  1 &1 big | big | ExecuteKwP | KeyvantClick",
+              (QStringList{"10 &1 large (adj.) | large |  | ", "  1 &1 big | big | ExecuteKwP | KeyvantClick",
                            "  1 &2 huge | huge | ExecuteKwP | KeyvantClick",
                            "  1 &3 small (ant.) | small | ExecuteKwP | KeyvantClick",
                            "1 &2 Turn off QuilloXray | Turn off QuilloXray | ExecuteKwP | KeyvantClick"}));

@@ -39,7 +39,9 @@ public:
     virtual void ShouldBeListening(bool& listen) { Q_UNUSED(listen); }
 };
 
-class InternalEvent : public Object, public ModuleVariables, public tooltip::IHoverListener,
+class InternalEvent : public Object,
+                      public ModuleVariables,
+                      public tooltip::IHoverListener,
                       public IKeyboardHookCallback {
 public:
     void setReceiver(std::weak_ptr<IInternalEventReceiver> receiver) { receiver_ = std::move(receiver); }

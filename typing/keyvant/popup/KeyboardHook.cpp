@@ -26,10 +26,10 @@ void Hook(const KeyboardHookCallbackPtr& callback)
 {
     Frame f(context(), kModule, "Hook", {{"callback", callback}});
     f.run([&] { Unhook(); }) && f.run([&] {
-        hookState().mKeyboardHandle = host::setWindowsHookEx(host::WH_KEYBOARD, [](int code, qint32 w, qint32 l) {
-            return KeyboardCallback(code, w, l);
-        });
-    }) && f.run([&] { hookState().mCallback = callback; });
+        hookState().mKeyboardHandle = host::setWindowsHookEx(
+            host::WH_KEYBOARD, [](int code, qint32 w, qint32 l) { return KeyboardCallback(code, w, l); });
+    }) &&
+        f.run([&] { hookState().mCallback = callback; });
 }
 
 void Unhook()
@@ -55,7 +55,8 @@ qint32 KeyboardCallback(int Code, qint32 wParam, qint32 lParam)
         if (!callback)
             throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
         callback->FireKeyboardHookEvent(wParam);
-    }) && f.run([&] { result = host::callNextHookEx(hookState().mKeyboardHandle, Code, wParam, lParam); });
+    }) &&
+        f.run([&] { result = host::callNextHookEx(hookState().mKeyboardHandle, Code, wParam, lParam); });
     return result;
 }
 

@@ -54,7 +54,8 @@ bool PopupMenu::Reinitialize(bool hasChanged, const DictionaryEntries& entries)
         } catch (const std::exception&) {
             result = false;
         }
-    }) && controls && f.run([&] { FillMenu(controls, entries); });
+    }) &&
+        controls&& f.run([&] { FillMenu(controls, entries); });
     return result;
 }
 
@@ -79,26 +80,28 @@ void PopupMenu::AddButton(const host::CommandBarControlsPtr& menu, const Diction
     f.run([&] {
         synonyms = entry->synonyms();
         antonyms = entry->antonyms();
-    }) && f.run([&] {
-        action = isEmptyArrayString(context(), synonyms) && isEmptyArrayString(context(), antonyms);
-        control = menu->Add(action ? host::msoControlButton : host::msoControlPopup, std::nullopt, {}, 0, true);
-        InitControl(control, entry->caption(), entry->word(), action, index);
-    }) && !action && f.run([&] {
-        const host::CommandBarControlsPtr submenu = control->Controls();
-        const QStringList synonymList = isEmptyArrayString(context(), synonyms) ? QStringList() : synonyms.values();
-        for (qsizetype i = 0; i < synonymList.size(); ++i) {
-            InitControl(submenu->Add(host::msoControlButton, std::nullopt, {}, 0, true), synonymList.at(i),
-                        synonymList.at(i), true, itemIndex(i));
-        }
-        if (isEmptyArrayString(context(), antonyms))
-            return;
-        const QStringList antonymList = antonyms.values();
-        for (qsizetype k = 0; k < antonymList.size(); ++k) {
-            InitControl(submenu->Add(host::msoControlButton, std::nullopt, {}, 0, true),
-                        antonymList.at(k) + kAntonymMark, antonymList.at(k), true,
-                        itemIndex(synonymList.size() + k));
-        }
-    });
+    }) &&
+        f.run([&] {
+            action = isEmptyArrayString(context(), synonyms) && isEmptyArrayString(context(), antonyms);
+            control = menu->Add(action ? host::msoControlButton : host::msoControlPopup, std::nullopt, {}, 0, true);
+            InitControl(control, entry->caption(), entry->word(), action, index);
+        }) &&
+        !action && f.run([&] {
+            const host::CommandBarControlsPtr submenu = control->Controls();
+            const QStringList synonymList = isEmptyArrayString(context(), synonyms) ? QStringList() : synonyms.values();
+            for (qsizetype i = 0; i < synonymList.size(); ++i) {
+                InitControl(submenu->Add(host::msoControlButton, std::nullopt, {}, 0, true), synonymList.at(i),
+                            synonymList.at(i), true, itemIndex(i));
+            }
+            if (isEmptyArrayString(context(), antonyms))
+                return;
+            const QStringList antonymList = antonyms.values();
+            for (qsizetype k = 0; k < antonymList.size(); ++k) {
+                InitControl(submenu->Add(host::msoControlButton, std::nullopt, {}, 0, true),
+                            antonymList.at(k) + kAntonymMark, antonymList.at(k), true,
+                            itemIndex(synonymList.size() + k));
+            }
+        });
 }
 
 void PopupMenu::InitControl(const host::CommandBarControlPtr& button, const QString& caption, const QString& tag,
