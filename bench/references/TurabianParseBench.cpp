@@ -22,6 +22,12 @@
 // works-cited entry typed: a fresh record, the two questions, the parse and
 // the same two renderings. They share the Turabian rows' baselines.
 //
+// AmaWhole is the AMA book's worked reference-list entry (a volume, an
+// edition, a page and the online part) pasted with its title in italics: a
+// fresh record, the two questions, the parse and the reference-list entry
+// rendered through AMA's templates (AMA refuses the note form, so there is
+// no note to render), against setHtml of that entry.
+//
 // ParseList parses N entries one after the other into fresh records: the
 // time per entry stays flat as N grows only when parsing one entry costs the
 // same whatever came before it.
@@ -30,6 +36,7 @@
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/record/ModelWrapper.h"
+#include "styles/ama/Main2.h"
 #include "styles/mla/Main2.h"
 #include "styles/turabian/Book.h"
 #include "styles/turabian/BookEntryParser.h"
@@ -92,6 +99,14 @@ const QString kMlaTitle = QStringLiteral("A Title");
 // The MLA journal's worked works-cited entry.
 const QString kMlaJournal = QStringLiteral("Smith, John. \u201CHearts.\u201D Review 12.3 (2005): 45-67. Print.");
 
+// The AMA book's worked reference-list entry, and as it is rendered.
+const QString kAmaEntry = QStringLiteral("Smith J. Book Title. Vol 2. 2nd ed. Boston, MA: Beacon; 2004:45. "
+                                         "Available at: http://S/b. Accessed May 5, 2008.");
+const QString kAmaTitle = QStringLiteral("Book Title");
+const QString kAmaHtml =
+    QStringLiteral("<html><body><p>Smith J. <i>Book Title</i>. Vol. 2. 2nd ed. Boston, MA: Beacon; 2004:45. "
+                   "Available at: http://S/b. Accessed May 5, 2008.</p></body></html>");
+
 const QStringList kEditionKeyWords = {QStringLiteral("enl."), QStringLiteral("rev."), QStringLiteral("ed.")};
 
 struct Turabian {
@@ -150,17 +165,29 @@ void parseList(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+enum class Style { Turabian, Mla, Ama };
+
 // The style's own reference object of the kind, bound to the settings of an
 // installed controller of that kind, as the reference model holds it.
 struct Kind {
     test::InstalledController installed;
     std::shared_ptr<reference::KwRefFormatterSettings> settings = installed.controller->currentModel->settings;
     std::shared_ptr<reference::IReferenceBuilder> builder;
-    explicit Kind(test::ReferenceKind kind, bool mla = false) : installed(kind)
+    explicit Kind(test::ReferenceKind kind, Style style = Style::Turabian) : installed(kind)
     {
-        builder = std::dynamic_pointer_cast<reference::IReferenceBuilder>(
-            mla ? mla::Main2().ReferenceBuilder(qint16(kind), settings)
-                : turabian::Main2().ReferenceBuilder(qint16(kind), settings));
+        ObjectPtr made;
+        switch (style) {
+        case Style::Turabian:
+            made = turabian::Main2().ReferenceBuilder(qint16(kind), settings);
+            break;
+        case Style::Mla:
+            made = mla::Main2().ReferenceBuilder(qint16(kind), settings);
+            break;
+        case Style::Ama:
+            made = ama::Main2().ReferenceBuilder(qint16(kind), settings);
+            break;
+        }
+        builder = std::dynamic_pointer_cast<reference::IReferenceBuilder>(made);
     }
     QString cite(reference::IReferenceRecord& record)
     {
@@ -225,7 +252,7 @@ void whole(benchmark::State& state, test::ReferenceKind kind, const QString& ent
 // then its note and its works-cited entry.
 void mlaWhole(benchmark::State& state, const QString& entry, bool isFootnote)
 {
-    Kind k(test::kBook, true);
+    Kind k(test::kBook, Style::Mla);
     auto prototype = test::kindRecord(test::kBook);
     const QString author = authorPart(entry, isFootnote);
     for (auto _ : state) {
@@ -248,7 +275,7 @@ void mlaWhole(benchmark::State& state, const QString& entry, bool isFootnote)
 // record, then its note and its works-cited entry.
 void mlaJournalWhole(benchmark::State& state, const QString& entry)
 {
-    Kind k(test::kPeriodical, true);
+    Kind k(test::kPeriodical, Style::Mla);
     auto prototype = test::kindRecord(test::kPeriodical);
     const QString author = authorPart(entry, false);
     for (auto _ : state) {
@@ -261,6 +288,26 @@ void mlaJournalWhole(benchmark::State& state, const QString& entry)
         QString title = k.builder->FindTitleImpl(text, note, decorated, subTitle);
         k.builder->parseEntry(text, title, note);
         benchmark::DoNotOptimize(k.render(*record, true, false));
+        benchmark::DoNotOptimize(k.render(*record, false, false));
+    }
+}
+
+// An AMA book pasted with its title in italics: parsed into a fresh record,
+// then its reference-list entry.
+void amaWhole(benchmark::State& state, const QString& entry)
+{
+    Kind k(test::kBook, Style::Ama);
+    auto prototype = test::kindRecord(test::kBook);
+    const QString author = authorPart(entry, false);
+    for (auto _ : state) {
+        auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
+        k.builder->setDataSource(record);
+        const bool note = k.builder->IsFootnoteEntry(author, entry);
+        QString text = entry;
+        QString decorated = kAmaTitle;
+        QString subTitle;
+        QString title = k.builder->FindTitleImpl(text, note, decorated, subTitle);
+        k.builder->parseEntry(text, title, note);
         benchmark::DoNotOptimize(k.render(*record, false, false));
     }
 }
@@ -296,6 +343,7 @@ BENCHMARK_CAPTURE(setHtml, Bibliography, kBibliographyHtml)->Name("TurabianParse
 BENCHMARK_CAPTURE(setHtml, Work, kWorkHtml)->Name("TurabianParse/baseline_setHtml/work");
 BENCHMARK_CAPTURE(setHtml, WebPage, kWebPageHtml)->Name("TurabianParse/baseline_setHtml/webpage");
 BENCHMARK_CAPTURE(setHtml, Email, kEmailHtml)->Name("TurabianParse/baseline_setHtml/email");
+BENCHMARK_CAPTURE(setHtml, Ama, kAmaHtml)->Name("TurabianParse/baseline_setHtml/ama");
 BENCHMARK_CAPTURE(recognise, Note, test::kBook, kNote, true)->Name("TurabianParse/Recognise/note");
 BENCHMARK_CAPTURE(recognise, Bibliography, test::kBook, kBibliography, false)
     ->Name("TurabianParse/Recognise/bibliography");
@@ -309,6 +357,7 @@ BENCHMARK_CAPTURE(whole, Email, test::kEmail, kEmail, true)->Name("TurabianParse
 BENCHMARK_CAPTURE(mlaWhole, Note, kMlaNote, true)->Name("TurabianParse/MlaWhole/note");
 BENCHMARK_CAPTURE(mlaWhole, Entry, kMlaEntry, false)->Name("TurabianParse/MlaWhole/bibliography");
 BENCHMARK_CAPTURE(mlaJournalWhole, Journal, kMlaJournal)->Name("TurabianParse/MlaWhole/journal");
+BENCHMARK_CAPTURE(amaWhole, Entry, kAmaEntry)->Name("TurabianParse/AmaWhole/bibliography");
 BENCHMARK_CAPTURE(referenceType, Note, kNote)->Name("TurabianParse/GetReferenceType/note");
 BENCHMARK_CAPTURE(referenceType, Bibliography, kBibliography)->Name("TurabianParse/GetReferenceType/bibliography");
 BENCHMARK_CAPTURE(parseEntry, Note, kNote, true)->Name("TurabianParse/parseEntry/note");

@@ -552,6 +552,22 @@ bool Main2::isAtStartOfSection()
     return sel->Range()->Start() == sel->Sections()->First()->Range()->Start();
 }
 
+namespace {
+
+// Works out the results of the document's sequence fields again, in
+// document order.
+void renumberSequences(const word::DocumentPtr& doc)
+{
+    const word::FieldsPtr fields = doc->Fields();
+    for (int i = 1; i <= fields->Count(); ++i) {
+        const word::FieldPtr field = fields->Item(i);
+        if (field->Code()->Text().trimmed().startsWith(QLatin1String("SEQ ")))
+            field->Update();
+    }
+}
+
+}  // namespace
+
 void Main2::StartNewChapter()
 {
     Frame f(context(), kModule, "StartNewChapter", {}, this);
@@ -567,9 +583,17 @@ void Main2::StartNewChapter()
         FormatterFunction(QStringLiteral("StartNewChapter"), page);
         if (isAtStartOfSection()) {
             const int start = selection()->Start();
+            // The page ends inside the paragraph the cursor stood in, and its
+            // last style would stay on what follows the break: that paragraph
+            // (an earlier chapter's heading, say) gets its own style back.
+            const word::StylePtr followingStyle = selection()->Paragraphs()->First()->Style();
             bool hasPreviousBreak = false;
             page->build(hasPreviousBreak, false, mPaperParams);
             selection()->InsertBreak(wdSectionBreakNextPage);
+            if (followingStyle)
+                selection()->Paragraphs()->First()->setStyle(followingStyle->NameLocal());
+            // The chapters after the new one count on from it.
+            renumberSequences(activeDocument());
             selection()->setStart(start);
             selection()->Collapse(wdCollapseStart);
         } else {

@@ -15,6 +15,8 @@ Error Error::invalidProcedureCall(const QString& source)
 
 Error Error::overflow(const QString& source) { return Error(6, QStringLiteral("Overflow"), source); }
 
+Error Error::divisionByZero(const QString& source) { return Error(11, QStringLiteral("Division by zero"), source); }
+
 Error Error::subscriptOutOfRange(const QString& source)
 {
     return Error(9, QStringLiteral("Subscript out of range"), source);

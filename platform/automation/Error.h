@@ -21,6 +21,7 @@ public:
     static Error invalidProcedureCall(const QString& source = {});                 // 5
     static Error overflow(const QString& source = {});                             // 6
     static Error subscriptOutOfRange(const QString& source = {});                  // 9
+    static Error divisionByZero(const QString& source = {});                       // 11
     static Error typeMismatch(const QString& source = {});                         // 13
     static Error objectNotSet(const QString& source = {});                         // 91
     static Error objectRequired(const QString& source = {});                       // 424

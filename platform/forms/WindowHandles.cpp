@@ -60,4 +60,66 @@ Hwnd windowFromPoint(const QPoint& screenPoint) { return handleOf(QApplication::
 
 Hwnd activeWindow() { return handleOf(QApplication::activeWindow()); }
 
+namespace {
+
+bool matches(const QWidget* w, const QString& className, const std::optional<QString>& title)
+{
+    if (!className.isEmpty() && QLatin1String(w->metaObject()->className()) != className)
+        return false;
+    return !title || w->windowTitle() == *title;
+}
+
+// The first of `candidates` after `after` (from the first for 0) that matches.
+Hwnd firstMatch(const QList<QWidget*>& candidates, Hwnd after, const QString& className,
+                const std::optional<QString>& title)
+{
+    const QWidget* afterWidget = widgetOf(after);
+    bool searching = after == 0;
+    for (QWidget* w : candidates) {
+        if (!searching) {
+            searching = w == afterWidget;
+            continue;
+        }
+        if (matches(w, className, title))
+            return handleOf(w);
+    }
+    return 0;
+}
+
+QList<QWidget*> topLevelWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isWindow())
+            windows << w;
+    return windows;
+}
+
+}  // namespace
+
+Hwnd findWindowEx(Hwnd parent, Hwnd childAfter, const QString& className, const std::optional<QString>& title)
+{
+    if (parent == 0)
+        return firstMatch(topLevelWindows(), childAfter, className, title);
+    const QWidget* p = widgetOf(parent);
+    if (!p)
+        return 0;
+    QList<QWidget*> children;
+    for (QObject* o : p->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            children << w;
+    return firstMatch(children, childAfter, className, title);
+}
+
+Hwnd findWindow(const QString& className, const std::optional<QString>& title)
+{
+    return firstMatch(topLevelWindows(), 0, className, title);
+}
+
+bool isWindowVisible(Hwnd hwnd)
+{
+    const QWidget* w = widgetOf(hwnd);
+    return w && w->isVisible();
+}
+
 }  // namespace quillo::forms

@@ -5,10 +5,14 @@
 // widget that is gone simply finds nothing. Handles are 0 for "no window".
 //
 // Besides the table, the few window-manager questions that callers ask by
-// handle live here: the cursor position, the window under a point and the
-// active window. GUI thread only, like the widgets themselves.
+// handle live here: the cursor position, the window under a point, the
+// active window, and the search for windows by class and title. GUI thread
+// only, like the widgets themselves.
 #include <QPoint>
+#include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 class QWidget;
 
@@ -27,5 +31,24 @@ QPoint cursorPos();
 Hwnd windowFromPoint(const QPoint& screenPoint);
 // The top-level window that is active; 0 when none is.
 Hwnd activeWindow();
+
+// Window search. A window's class name is its widget's Qt class name
+// ("QToolBar"); an empty class name matches any window. A title, where one
+// is given, is compared exactly with the window title; nothing matches any
+// title.
+//
+//     const Hwnd dock = findWindowEx(frame, 0, {}, std::nullopt);       // the first child
+//     const Hwnd bar = findWindowEx(dock, 0, {}, QStringLiteral("QuilloPaper"));
+//
+// The first direct child window of `parent` after `childAfter` (0: from the
+// first) that matches, in the order the children were made. Child windows
+// are the widgets inside a window; a widget shown as a window of its own (a
+// floating tool bar, a dialog) is a top-level window, not a child. A parent
+// of 0 searches the top-level windows.
+Hwnd findWindowEx(Hwnd parent, Hwnd childAfter, const QString& className, const std::optional<QString>& title);
+// The first top-level window that matches.
+Hwnd findWindow(const QString& className, const std::optional<QString>& title);
+// Whether the window and every window it lies in are shown.
+bool isWindowVisible(Hwnd hwnd);
 
 }  // namespace quillo::forms

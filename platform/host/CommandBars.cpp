@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QCursor>
 #include <QMenu>
+#include <QBoxLayout>
+#include <QFrame>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 #include <QToolBar>
@@ -139,7 +141,12 @@ void CommandBarControl::PasteFace()
     if (image.isNull())
         throw Error(-2147467259, QStringLiteral("The clipboard holds no picture to paste as a button face."),
                     QStringLiteral("CommandBarControl.PasteFace"));
-    picture_ = image;
+    PasteFace(image);
+}
+
+void CommandBarControl::PasteFace(const QImage& face)
+{
+    picture_ = face;
     mask_ = QImage();
     changed();
 }
@@ -579,12 +586,28 @@ void showCommandBars(CommandBars& bars, QMainWindow& window)
         toolbar->setProperty("quilloCommandBar", true);
         toolbar->setEnabled(bar->Enabled());
         toolbar->setMovable(bar->Protection() == msoBarNoProtection);
+        // The tool bar is the bar's dock; inside it the bar has a window of
+        // its own, titled with its name, in which its controls lie: the shape
+        // in which code finds a command bar's window by its title.
+        auto* face = new QWidget(toolbar);
+        face->setWindowTitle(bar->Name());
+        auto* row = new QBoxLayout(
+            toolbar->orientation() == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, face);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        QObject::connect(toolbar, &QToolBar::orientationChanged, face, [row](Qt::Orientation o) {
+            row->setDirection(o == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        });
         for (const CommandBarControlPtr& c : bar->Controls()->all()) {
             if (!c->Visible())
                 continue;
-            if (c->BeginGroup())
-                toolbar->addSeparator();
-            auto* button = new QToolButton(toolbar);
+            if (c->BeginGroup() && row->count() > 0) {
+                auto* separator = new QFrame(face);
+                separator->setFrameShape(toolbar->orientation() == Qt::Horizontal ? QFrame::VLine : QFrame::HLine);
+                separator->setFrameShadow(QFrame::Sunken);
+                row->addWidget(separator);
+            }
+            auto* button = new QToolButton(face);
             button->setText(c->Caption());
             button->setToolTip(c->TooltipText());
             button->setEnabled(c->Enabled());
@@ -610,10 +633,11 @@ void showCommandBars(CommandBars& bars, QMainWindow& window)
                     }
                 });
             }
-            toolbar->addWidget(button);
+            row->addWidget(button);
             if (window.isActiveWindow() || !bars.shownWidget(c.get()))
                 bars.setShownWidget(c.get(), button);
         }
+        toolbar->addWidget(face);
         window.addToolBar(areaOf(bar->Position()), toolbar);
     }
 }

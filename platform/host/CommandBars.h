@@ -4,6 +4,7 @@
 // document window. A control's action is a template macro (OnAction); while
 // it runs, CommandBars.ActionControl is that control.
 #include "platform/automation/Object.h"
+#include "platform/host/ButtonFace.h"
 
 #include <QImage>
 #include <QObject>
@@ -82,7 +83,7 @@ private:
     std::vector<CommandBarControlPtr> items_;
 };
 
-class CommandBarControl : public Object, public std::enable_shared_from_this<CommandBarControl> {
+class CommandBarControl : public Object, public IButtonFace, public std::enable_shared_from_this<CommandBarControl> {
 public:
     CommandBarControl(CommandBars* bars, CommandBar* bar, CommandBarControl* parent, int type);
 
@@ -106,11 +107,13 @@ public:
     int State() const { return state_; }
     void setState(int v);
     QImage Picture() const { return picture_; }
-    void setPicture(const QImage& v);
+    void setPicture(const QImage& v) override;
     QImage Mask() const { return mask_; }
-    void setMask(const QImage& v);
+    void setMask(const QImage& v) override;
     // Takes the button face from the clipboard's image.
     void PasteFace();
+    // The same with the face given; the clipboard is not touched.
+    void PasteFace(const QImage& face) override;
     // Position in its bar or pop-up, from 1.
     int Index() const;
     // Place and size in screen pixels, from its button in the active window

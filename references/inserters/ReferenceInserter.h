@@ -97,16 +97,29 @@ struct Variables : public ModuleVariables {
     // What is kept of one entry: its keys with the scope they were read in,
     // and whether it can be a bibliography entry at all (which its text and
     // paragraph style decide, whatever the scope).
+    // The title read from the entry depends on the source's scope alone,
+    // not on the inserter's kind, and its italic or underlined parts on
+    // nothing but the entry: a change of kind reads the author again, not
+    // the title, and no scope searches the entry's formatting twice.
     struct EntryFacts {
         TargetPhrases keys;
         quint64 keysIn = 0;   // a scopeGeneration; 0: no keys kept
         qint8 possible = -1;  // -1: not asked yet
+        QString title{};
+        quint64 titleIn = 0;  // a titleGeneration; 0: no title kept
+        QString decorated{};
+        QString subTitle{};
+        bool decoratedFound = false;
     };
     struct SortKeyCache {
         QString scope;
         // Counts the scopes seen: keys hold only in the generation they were
         // read in; the rest of what is kept of an entry holds in any.
         quint64 scopeGeneration = 0;
+        // The source's scope without the inserter's kind, and the count of
+        // those seen: a kept title holds in the generation it was read in.
+        QString titleScope;
+        quint64 titleGeneration = 0;
         QHash<QString, EntryFacts> byEntry;
         // The name of Heading 1 the kept answers of `possible` were given
         // under: another name drops them.

@@ -85,9 +85,12 @@ EntryReading readEntry(const word::RangePtr& entry)
         return scope;
     };
     QString scope;
+    QString base;
     if (!v.mSortKeys.held) {
-        scope = whole(bibliographySource().sortKeyScope());
+        base = bibliographySource().sortKeyScope();
+        scope = whole(base);
     } else {
+        base = v.mSortKeys.heldScope;
         if (v.mSortKeys.heldFor != v.mImplementor.get() || v.mSortKeys.heldWhole.isNull()) {
             v.mSortKeys.heldWhole = whole(v.mSortKeys.heldScope);
             v.mSortKeys.heldFor = v.mImplementor.get();
@@ -98,6 +101,10 @@ EntryReading readEntry(const word::RangePtr& entry)
         if (scope.constData() != v.mSortKeys.scope.constData() && v.mSortKeys.scope != scope) {
             v.mSortKeys.scope = scope;
             ++v.mSortKeys.scopeGeneration;
+        }
+        if (base.constData() != v.mSortKeys.titleScope.constData() && v.mSortKeys.titleScope != base) {
+            v.mSortKeys.titleScope = base;
+            ++v.mSortKeys.titleGeneration;
         }
         r.scoped = true;
     }
@@ -373,27 +380,42 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
     return trap(context(), kInserterModule, "ComparisonWord[Get]", {{"compareCommand", compareCommand}}, &v, [&] {
         keyByDecoration(theRange, reading);
         const bool kept = reading.scoped && !reading.key.isEmpty();
+        bool titleKept = false;
         if (kept) {
             const auto facts = v.mSortKeys.byEntry.constFind(reading.key);
-            if (facts != v.mSortKeys.byEntry.constEnd() && facts->keysIn == v.mSortKeys.scopeGeneration) {
-                v.mComparisonWords = facts->keys;
-                return keyAt(v.mComparisonWords, compareCommand);
+            if (facts != v.mSortKeys.byEntry.constEnd()) {
+                if (facts->keysIn == v.mSortKeys.scopeGeneration) {
+                    v.mComparisonWords = facts->keys;
+                    return keyAt(v.mComparisonWords, compareCommand);
+                }
+                if (facts->titleIn == v.mSortKeys.titleGeneration) {
+                    v.mComparisonWords[2] = facts->title;
+                    titleKept = true;
+                }
+                if (!reading.found && facts->decoratedFound) {
+                    reading.decorated = facts->decorated;
+                    reading.subTitle = facts->subTitle;
+                    reading.found = true;
+                }
             }
         }
         ++v.mSortKeys.reads;
         const quint64 generation = v.mSortKeys.scopeGeneration;
+        const quint64 titleGeneration = v.mSortKeys.titleGeneration;
         const QString& text = reading.text;
-        if (kept && !reading.found) {
-            reading.decorated =
-                CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, reading.subTitle);
-            reading.found = true;
+        if (!titleKept) {
+            if (kept && !reading.found) {
+                reading.decorated =
+                    CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, reading.subTitle);
+                reading.found = true;
+            }
+            // The parts found for the key serve the title: the paragraph's
+            // formatting is searched once.
+            v.mComparisonWords[2] =
+                kept ? bibliographySource().FindTitleInBibliographyText(text, reading.decorated, reading.subTitle)
+                     : bibliographySource().FindTitleInBibliographyRange(theRange);
+            RemoveArticleFromTitle(v.mComparisonWords[2]);
         }
-        // The parts found for the key serve the title: the paragraph's
-        // formatting is searched once.
-        v.mComparisonWords[2] =
-            kept ? bibliographySource().FindTitleInBibliographyText(text, reading.decorated, reading.subTitle)
-                 : bibliographySource().FindTitleInBibliographyRange(theRange);
-        RemoveArticleFromTitle(v.mComparisonWords[2]);
         const qint32 following = v.mImplementor->splitterToGetAuthor(text, v.mComparisonWords[1]);
         const QString tokenizer = keyAt(v.mComparisonWords, following);
         // An entry without an author begins with its title, and sorts by
@@ -411,6 +433,13 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
             }
             facts->keys = v.mComparisonWords;
             facts->keysIn = generation;
+            facts->title = v.mComparisonWords[2];
+            facts->titleIn = titleGeneration;
+            if (reading.found && !facts->decoratedFound) {
+                facts->decorated = reading.decorated;
+                facts->subTitle = reading.subTitle;
+                facts->decoratedFound = true;
+            }
         }
         return keyAt(v.mComparisonWords, compareCommand);
     });

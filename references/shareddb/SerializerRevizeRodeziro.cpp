@@ -46,7 +46,7 @@ std::function<ISerializerKwDbPtr()>& serializerKwDbFactory() { return context().
 SerializerRevizeRodeziro::SerializerRevizeRodeziro()
 {
     trap(context(), kAdapterModule, "Class_Initialize", {}, this, [&] {
-        mCallbackToMe = std::make_shared<KwDbCallbackStub>();
+        mCallbackToMe = std::make_shared<KwDbCallbackStub>(context());
         mCallbackToMe->connect(this);
         if (const auto& make = serializerKwDbFactory())
             mWorker = make();

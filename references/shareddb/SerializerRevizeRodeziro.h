@@ -13,15 +13,20 @@
 //     adapter->callbackStub()->search(term, records);  // answered from the keyword index
 #include "platform/automation/Dictionary.h"
 #include "references/controller/IRevizeRodeziroAdapter.h"
-#include "references/shareddb/ISerializerKwDb.h"
-#include "references/shareddb/KwDbCallbackStub.h"
+#include "references/database/ISerializerKwDb.h"
+#include "references/database/KwDbCallbackStub.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace quillo::reference {
+
+// The worker each new adapter creates; empty while no worker is installed
+// (the adapter then keeps its registrations but stores nothing).
+std::function<ISerializerKwDbPtr()>& serializerKwDbFactory();
 
 class KwRefModel;
 

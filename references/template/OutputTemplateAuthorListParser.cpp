@@ -27,8 +27,12 @@ const QString kVolumeEditorTag = QStringLiteral(" (Vol. Ed.)");
 
 kwstring::Main2& listStrings() { return kwstring::instanceFor(context()); }
 
+// The parser asks for many separators a text does not hold: those are
+// answered without splitting.
 QStringList splitPieces(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
+    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(str, tokenizer, maxMinTimes))
+        return *pieces;
     return listStrings().parseString(str, tokenizer, maxMinTimes).values();
 }
 
@@ -41,8 +45,7 @@ bool isBlankChar(QChar c) { return c.unicode() < 33; }
 bool hasSeriesAndVolumeMarks(const QString& str)
 {
     const qsizetype series = str.indexOf(kSeriesEditorTag);
-    return series >= 0 && str.indexOf(QLatin1Char('(')) == series + 1 &&
-           str.indexOf(kVolumeEditorTag, series) > series;
+    return series >= 0 && str.indexOf(QLatin1Char('(')) == series + 1 && str.indexOf(kVolumeEditorTag, series) > series;
 }
 
 // Cuts what follows the volume editor's mark off `str` and returns it,

@@ -29,6 +29,8 @@ kwstring::Main2& nameParserStrings() { return kwstring::instanceFor(context()); 
 
 QStringList split(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1)
 {
+    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(str, tokenizer, maxMinTimes))
+        return *pieces;
     return nameParserStrings().parseString(str, tokenizer, maxMinTimes).values();
 }
 

@@ -28,6 +28,8 @@ kwstring::Main2& residueStrings() { return kwstring::instanceFor(context()); }
 
 QStringList splitInTwo(const QString& str, const QString& tokenizer)
 {
+    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(str, tokenizer, 2))
+        return *pieces;
     return residueStrings().parseString(str, tokenizer, 2).values();
 }
 
@@ -286,8 +288,8 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
         for (qsizetype i = 0; i < pieces.size(); ++i) {
             if (startsWithADigit(leftTrimmed(pieces[i]))) {
                 StringArray words = StringArray::fromList(pieces);
-                QString residue =
-                    leftTrimmed(residueStrings().removeElementsAndRejoinAsString(words, qint16(i), kResidueComma, true, true));
+                QString residue = leftTrimmed(
+                    residueStrings().removeElementsAndRejoinAsString(words, qint16(i), kResidueComma, true, true));
                 // The names are read from the pieces before it only.
                 str = rightTrimmed(str.left(before > 0 ? before - 1 : 0));
                 return residue;
@@ -369,26 +371,38 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
                 s.removeAfter(str, QStringLiteral(")"), true);
         }
         const bool bracketLeftOpen = hadOpenBracket && !hadCloseBracket;
-        for (const QString& token : mEditorTokens) {
+        // Each role word with a full stop after it, a blank before it and a
+        // bracket before it, made once; every test compares exactly.
+        struct RoleForms {
+            QString token, withPeriod, afterBlank, afterBracket;
+        };
+        static const QList<RoleForms> kRoleForms = [] {
+            QList<RoleForms> forms;
+            for (const QString& token : mEditorTokens)
+                forms.append({token, token + kPeriod, kResidueSpace + token, QStringLiteral("(") + token});
+            return forms;
+        }();
+        for (const RoleForms& role : kRoleForms) {
+            const QString& token = role.token;
             if (str == token) {
                 if (bracketLeftOpen)
                     strIn += QStringLiteral(".)");
                 return true;
             }
-            if (str.contains(token + kPeriod)) {
+            if (str.contains(role.withPeriod)) {
                 if (bracketLeftOpen)
                     strIn += QStringLiteral(")");
                 return true;
             }
-            if (!s.endsWith(str, token))
+            if (!str.endsWith(token))
                 continue;
-            if (s.endsWith(str, kResidueSpace + token)) {
+            if (str.endsWith(role.afterBlank)) {
                 if (isEdition(str, token) || str == QStringLiteral("series ed"))
                     return false;
                 strIn += kPeriod;
                 return true;
             }
-            if (s.endsWith(str, QStringLiteral("(") + token)) {
+            if (str.endsWith(role.afterBracket)) {
                 strIn += QStringLiteral(".)");
                 return true;
             }

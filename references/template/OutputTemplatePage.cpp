@@ -21,6 +21,9 @@ const Module kModule("OutputTemplatePage");
 const QString kPagePrefix = QStringLiteral("p. ");
 const QString kPagePluralPrefix = QStringLiteral("pp. ");
 
+// More distinct texts than a paper asks about: the kept answers start again.
+constexpr qsizetype kMaxKeptPageAnswers = 4096;
+
 // The kind words a locator text may begin with, row by row: the first row
 // that matches gives the kind. Within a row each word is tried on what the
 // words before it left.
@@ -370,6 +373,19 @@ QString OutputTemplatePage::joinPages()
 bool OutputTemplatePage::isPage(const QString& str)
 {
     return trap(context(), kModule, "isPage", {{"str", str}}, this, [&] {
+        if (const auto kept = mIsPageAnswers.constFind(str); kept != mIsPageAnswers.constEnd())
+            return *kept;
+        const bool answer = isPageImpl(str);
+        if (mIsPageAnswers.size() >= kMaxKeptPageAnswers)
+            mIsPageAnswers.clear();
+        mIsPageAnswers.insert(str, answer);
+        return answer;
+    });
+}
+
+bool OutputTemplatePage::isPageImpl(const QString& str)
+{
+    return trap(context(), kModule, "isPageImpl", {{"str", str}}, this, [&] {
         auto& ks = kwstring::instanceFor(context());
         QString text = str;
         ks.removePostfix2(text, QStringLiteral("."));

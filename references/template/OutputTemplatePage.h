@@ -35,6 +35,8 @@
 #include "platform/automation/Variant.h"
 #include "references/interfaces/IPageTemplate.h"
 
+#include <QHash>
+
 namespace quillo::template_ {
 
 using reference::IPageTemplate;
@@ -77,6 +79,7 @@ public:
 private:
     void addAdvancedPrefix(PageTypeEnum type, const QString& prefix, bool addDotToAdvancedPrefix);
     void parsePage(const QString& str);
+    bool isPageImpl(const QString& str);
     void parseAndRemovePageType(QString& str);
     void parseAndRemoveNotes(QString& str);
     bool isPlural(const QString& str);
@@ -100,6 +103,10 @@ private:
     // The page prefixes waiting while the citation prefixes are in force.
     QString oldPrefix;
     QString oldPluralPrefix;
+    // isPage's answers by the text asked: the answer depends on the text
+    // alone (the parse it makes is undone), and a bibliography asks the
+    // same last pieces ("Press, 1998") of many entries.
+    QHash<QString, bool> mIsPageAnswers;
 };
 
 }  // namespace quillo::template_

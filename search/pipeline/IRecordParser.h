@@ -55,6 +55,19 @@ public:
     // Rewrites the record's payload for another location name.
     virtual void UpdateLocation(QString& record, const QString& location) = 0;
 
+    // Match keys, which let a result list find a reference without comparing
+    // it with every record: a record's key equals the comparator's key
+    // exactly when sameRecord accepts the record (author and title, each
+    // case-folded, joined by U+001F: "smith\x1fcivil war"). Every non-empty
+    // record has one. A parser without keys answers empty, and the lists
+    // then compare record by record.
+    virtual QString matchKey(const QString& record)
+    {
+        Q_UNUSED(record);
+        return {};
+    }
+    virtual QString comparatorMatchKey() { return {}; }
+
     // The result list the controller keeps for that location (0 own
     // database, 1 shared database, 2 catalogue) and term, or none.
     virtual ObjectPtr SearchResults(qint32 SearchType, const QString& searchTerm) = 0;

@@ -130,8 +130,10 @@ bool SearchResultsForLocation::process(qint16 totalNumRecords, const StringArray
                 if (end - 1 > mRecords.uBound())
                     mRecords.reDimPreserve(0, locationCount(end - 1));
                 const QChar separator(0x0008);
-                for (qint32 k = 0; k < length; ++k)
+                for (qint32 k = 0; k < length; ++k) {
                     mRecords(mIndex + k) = results.values().at(k) + separator + library;
+                    keyChanged(mIndex + k);
+                }
                 mIndex = next;
             }
             return true;
@@ -201,6 +203,7 @@ void SearchResultsForLocation::setLeftoverVotesToOne(IRecordParser* parser, Stri
             QString record = liveRecord(i);
             if (!record.isEmpty() && parserOf(parser).setLeftoverVotesToOne(record)) {
                 mRecords(i) = record;
+                keyChanged(i);
                 commands.append(QString::number(i) + kCommandSeparator + QStringLiteral("1"));
             }
         }
@@ -219,7 +222,10 @@ QString SearchResultsForLocation::records(qint16 index)
 void SearchResultsForLocation::setRecords(qint16 index, const QString& record)
 {
     trap(context(), kModule, "records[Let]", {{"index", index}, {"record", record}}, this,
-         [&] { mRecords(index) = record; });
+         [&] {
+             mRecords(index) = record;
+             keyChanged(index);
+         });
 }
 
 void SearchResultsForLocation::remove(qint16 index)
@@ -228,6 +234,7 @@ void SearchResultsForLocation::remove(qint16 index)
         QString& entry = mRecords(index);
         addLocalModification(-1);
         entry.prepend(kDeletedTag);
+        keyChanged(index);
     });
 }
 
@@ -241,6 +248,7 @@ qint16 SearchResultsForLocation::AddSearchResults(IRecordParser* parser, const Q
                         addLocalModification(1);
                         mRecords.reDim(0, 0);
                         mRecords(0) = newRecord;
+                        keyChanged(0);
                         return 0;
                     }
                     IRecordParser& p = parserOf(parser);
@@ -254,6 +262,7 @@ qint16 SearchResultsForLocation::AddSearchResults(IRecordParser* parser, const Q
                         if (p.sameRecord(entry)) {
                             addLocalModification(1);
                             mRecords(i) = isKwDB ? newRecord : entry;
+                            keyChanged(i);
                             return qint16(i);
                         }
                     }
@@ -263,6 +272,7 @@ qint16 SearchResultsForLocation::AddSearchResults(IRecordParser* parser, const Q
                     addLocalModification(1);
                     mRecords.reDimPreserve(0, appended);
                     mRecords(appended) = newRecord;
+                    keyChanged(appended);
                     return appended;
                 });
 }
@@ -273,6 +283,20 @@ qint16 SearchResultsForLocation::RecordIndex(IRecordParser* parser)
         if (!mRecords.hasStorage())
             return -1;
         IRecordParser& p = parserOf(parser);
+        const QString key = p.comparatorMatchKey();
+        if (!key.isEmpty()) {
+            refreshKeys(p);
+            const auto found = mIndicesOfKey.constFind(key);
+            if (found == mIndicesOfKey.cend())
+                return -1;
+            // The key narrows the walk; the parser still has the last word.
+            for (qint32 i : *found) {
+                const QString record = liveRecord(i);
+                if (!record.isEmpty() && p.sameRecord(record))
+                    return qint16(i);
+            }
+            return -1;
+        }
         for (qint32 i = mRecords.lBound(); i <= highestIndex(); ++i) {
             const QString record = liveRecord(i);
             if (!record.isEmpty() && p.sameRecord(record))
@@ -280,6 +304,45 @@ qint16 SearchResultsForLocation::RecordIndex(IRecordParser* parser)
         }
         return -1;
     });
+}
+
+void SearchResultsForLocation::keyChanged(qint32 index)
+{
+    if (mKeysBuilt)
+        mChangedKeys.insert(index);
+}
+
+void SearchResultsForLocation::refreshKeys(IRecordParser& parser)
+{
+    const auto store = [&](qint32 index) {
+        QString& slot = mKeyOf[index];
+        if (!slot.isEmpty()) {
+            QList<qint32>& indices = mIndicesOfKey[slot];
+            indices.removeOne(index);
+            if (indices.isEmpty())
+                mIndicesOfKey.remove(slot);
+        }
+        const QString record = liveRecord(index);
+        slot = record.isEmpty() ? QString() : parser.matchKey(record);
+        if (slot.isEmpty())
+            return;
+        QList<qint32>& indices = mIndicesOfKey[slot];
+        indices.insert(std::lower_bound(indices.begin(), indices.end(), index) - indices.begin(), index);
+    };
+    const qint32 size = highestIndex() + 1;
+    if (mKeyOf.size() < size)
+        mKeyOf.resize(size);
+    if (!mKeysBuilt) {
+        mKeysBuilt = true;
+        mChangedKeys.clear();
+        for (qint32 i = 0; i < size; ++i)
+            store(i);
+        return;
+    }
+    for (qint32 index : std::as_const(mChangedKeys))
+        if (index >= 0 && index < size)
+            store(index);
+    mChangedKeys.clear();
 }
 
 QString SearchResultsForLocation::storedEntry(qint16 index) const { return mRecords(index); }

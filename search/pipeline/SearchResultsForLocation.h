@@ -33,14 +33,26 @@
 // that index; "7~~~4" shows the vote count 4 on row 7 of the own-database
 // list.
 //
+// Finding a reference (`RecordIndex`): with a parser that gives match keys
+// the list keeps its live records' keys (computed once for each record it
+// stores, removes or brings back) and compares only the records of the
+// comparator's key, so that merging a shared search into the own results
+// grows with their sizes, not with their product; the answer is the same
+// as a walk's: the first match in list order, removed records never
+// matching. Without keys the list walks its records.
+//
 // Counts are 16-bit, as the search keeps them: arithmetic runs in 32 bits
 // and a result past 32,767 (an appended index, `mLocalModification`, a
 // count read from it) raises error 6; an index outside the record array
 // raises error 9. Errors go to the error layer; no operation returns a code.
 // Every call comes on the thread that owns the search objects; nothing locks.
 #include "common/errortrap/rirProtector.h"
+#include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 
+#include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 
 namespace quillo::search {
@@ -48,7 +60,7 @@ namespace quillo::search {
 class IRecordParser;
 class IOwnDatabaseResults;
 
-class SearchResultsForLocation : public ModuleVariables {
+class SearchResultsForLocation : public Object, public ModuleVariables {
 public:
     // The tag in front of a removed record.
     static constexpr QLatin1StringView kDeletedTag{"__DELETED__"};
@@ -124,6 +136,11 @@ private:
     QString liveRecord(qint32 index) const;
     qint32 highestIndex() const;
     void addLocalModification(qint32 delta);
+    // The entry's match key must be computed again before the next lookup.
+    void keyChanged(qint32 index);
+    // Brings the key lookup up to date for `parser` (all records the first
+    // time, the changed ones after that).
+    void refreshKeys(IRecordParser& parser);
 
     QString mSearchError;
     qint16 mTotalNumberOfRecords = 0;
@@ -134,6 +151,13 @@ private:
     bool mFirstSearchCompleted = false;
     StringArray mRecords;
     qint16 mLocalModification = 0;
+
+    // The key lookup (a cache, not part of a dump): each live record's key,
+    // the indices of each key in ascending order, the entries changed since.
+    bool mKeysBuilt = false;
+    QList<QString> mKeyOf;
+    QHash<QString, QList<qint32>> mIndicesOfKey;
+    QSet<qint32> mChangedKeys;
 };
 
 }  // namespace quillo::search

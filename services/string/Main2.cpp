@@ -110,11 +110,32 @@ bool Main2::hasString(const QString& entry, const QString& findStr)
 
 // ---------------------------------------------------------------- arrays
 
+std::optional<QStringList> piecesWithoutTokenizer(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
+{
+    if (tokenizer.isEmpty() || str.contains(tokenizer))
+        return std::nullopt;
+    // One piece, the text trimmed of its spaces (or as it stands when
+    // nothing else is left); the two parts of a split in two, the second
+    // empty, as the tokenizer cannot begin the text.
+    QStringList pieces;
+    if (!str.isEmpty() || maxMinTimes < 1) {
+        const QStringView value = trimmedOfSpaces(str);
+        pieces.append(value.isEmpty() ? str : value.toString());
+    }
+    if (maxMinTimes == 2)
+        pieces.resize(2);
+    else if (str.isEmpty())
+        pieces = {QString()};
+    return pieces;
+}
+
 TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
     return quillo::trap(context(), kMain2Module, "parseString",
                         {{"str", str}, {"tokenizer", tokenizer}, {"maxMinTimes", maxMinTimes}}, this,
                         [&]() -> TextArray {
+                            if (std::optional<QStringList> pieces = piecesWithoutTokenizer(str, tokenizer, maxMinTimes))
+                                return TextArray::fromList(std::move(*pieces));
                             QList<QString> retVal;
                             if (tokenizer.isEmpty()) {
                                 retVal = {str};  // untrimmed

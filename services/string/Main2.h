@@ -24,9 +24,11 @@
 #include "services/string/Types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace kwstring {
 
@@ -149,6 +151,13 @@ private:
     CharTable delimiters_;
     CharTable letters_;
 };
+
+// What parseString gives when a non-empty `tokenizer` does not occur in
+// `str` (the common case of a test for a separator), worked out without the
+// frame; no value when it occurs, or the tokenizer is empty, and parseString
+// has to split.
+std::optional<QStringList> piecesWithoutTokenizer(const QString& str, const QString& tokenizer,
+                                                  qint16 maxMinTimes = -1);
 
 // The position steps of the word wrap, over the wrapped text (1-based
 // `index`, `length` the text's length). Positions outside the text are

@@ -55,8 +55,8 @@ ObjectPtr AmaModules::TableTemplate(qint16 buttonClickedIndex, StringArray& meta
 
 // ---- References ----
 
-ObjectPtr AmaModules::createReferenceKind(qint16) { throw notAvailableYet("reference kinds"); }
-bool AmaModules::buildsReferenceKind(qint16) { return false; }
+ObjectPtr AmaModules::createReferenceKind(qint16 whichType) { return ama::createReferenceKind(whichType); }
+bool AmaModules::buildsReferenceKind(qint16 whichType) { return ama::buildsReferenceKind(whichType); }
 void AmaModules::getKwRefMetaData(const ObjectPtr& formatterSettings)
 {
     FormatterImplementation::getKwRefMetaData(formatterSettings);

@@ -11,8 +11,8 @@ namespace quillo::ama {
 
 // The AMA modules behind the entry class, by job; each member forwards to
 // the file of its concern (Metadata.h, Sequence.h, SampleTables.h,
-// References.h, ReferenceType.h). The reference kinds are not built yet:
-// createReferenceKind raises error 429.
+// References.h, ReferenceType.h). Of the reference kinds only the book
+// (Book.h) is built: createReferenceKind raises error 429 for the others.
 class AmaModules : public styles::StyleModules {
 public:
     // ---- Metadata ----

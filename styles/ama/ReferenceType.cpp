@@ -5,7 +5,32 @@
 #include "platform/automation/VbText.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
+#include "styles/ama/Book.h"
 #include "styles/ama/Library.h"
+
+namespace quillo::ama {
+
+namespace {
+
+// The reference kinds, by number (0 book, 1 periodical, 2 reference work,
+// 3 web page, 4 e-mail message).
+constexpr qint16 kBookClassKind = 0;
+constexpr qint16 kLastClassKind = 4;
+
+}  // namespace
+
+bool buildsReferenceKind(qint16 whichType) { return whichType == kBookClassKind; }
+
+ObjectPtr createReferenceKind(qint16 whichType)
+{
+    if (whichType == kBookClassKind)
+        return std::make_shared<Book>();
+    if (whichType > kBookClassKind && whichType <= kLastClassKind)
+        throw notAvailableYet("reference kinds");
+    return nullptr;
+}
+
+}  // namespace quillo::ama
 
 namespace quillo::ama::FormatterImplementation {
 

@@ -5,7 +5,7 @@
 // reference work), whether a book's first italic run is its title, and the
 // e-mail parser's year test. Each test is a chain of regular expressions
 // with VBScript's matching (platform/automation/RegExp.h), made afresh on
-// every call.
+// every call. And the reference classes the style makes, by kind.
 //
 //     GetReferenceType("Jones A. In: Smith B, ed. Title.", "", templates);   // 0, by "in: "
 //     ReferenceIsInFormatType("Doe J. Title. JAMA. 1998;280(2):1-5.", 0, templates);   // true, by ";2"
@@ -13,6 +13,16 @@
 
 #include <QList>
 #include <QString>
+
+namespace quillo::ama {
+
+// A new reference class of the kind: the book (0). The other kinds (1 to
+// 4) are not built yet and raise error 429; nothing for any other number.
+ObjectPtr createReferenceKind(qint16 whichType);
+// Whether createReferenceKind makes the kind (the book only).
+bool buildsReferenceKind(qint16 whichType);
+
+}  // namespace quillo::ama
 
 namespace quillo::ama::FormatterImplementation {
 

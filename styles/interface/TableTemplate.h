@@ -14,14 +14,22 @@ namespace quillo::styles {
 class ITableGenerator {
 public:
     virtual ~ITableGenerator() = default;
+    // Skips `count` cells that stay empty.
     virtual void MoveRight(qint16 count = 1) = 0;
-    virtual void UnderLineRow(qint16 columns, bool addSpaceAfter = false, bool thickerLine = false) = 0;
-    virtual void AddSpanner(const QString& title, qint16 columns, bool underline = false,
-                            bool addSpaceBeforeAfter = false, bool bold = false) = 0;
+    // A bottom rule under the `columns` cells from the selection on (1.5 pt
+    // when thicker, else 0.25 pt), 6 pt after them with addSpaceAfter.
+    virtual void UnderLineRow(qint16 columns, bool addSpaceAfter, bool thickerLine = false) = 0;
+    // Merges `columns` cells from the selection on under `title`.
+    virtual void AddSpanner(const QString& title, qint16 columns, bool underline, bool addSpaceBeforeAfter,
+                            bool bold = false) = 0;
     // Each text fills one cell, left to right, in bold.
     virtual void BoldTypeIntoSelectedCell(const QStringList& texts) = 0;
-    // Each text fills one cell, left to right.
+    // Each text fills one cell, left to right, with the generator's cell
+    // mark-up ("(n", "|", "--", symbol names, italic statistics symbols).
     virtual void TypeIntoSelectedCell(const QStringList& texts) = 0;
+    // Left-aligns the cells about to be filled, without indents, then types.
+    virtual void TypeIntoSelectedCellLeftJustify(const QStringList& texts) = 0;
+    // One note paragraph in the note cell.
     virtual void AddTableNote(const QString& note, bool generalNote, bool hangingIndent = false) = 0;
 };
 

@@ -43,11 +43,17 @@ const std::vector<LayerRow>& layerTable()
         // through the style interface.
         {"styles/", QStringList{"styles/interface/", "references/interfaces/"} + kBelowLibraries},
         // The reference library; other libraries call it through references/interfaces/.
-        // It reads the glue's product information and implements its entry interface.
-        {"references/", QStringList{"addin/"} + kBelowLibraries},
+        // It reads the glue's product information and implements its entry interface,
+        // and its database adapter holds the local database.
+        {"references/", QStringList{"addin/", "references/database/"} + kBelowLibraries},
+        // The local database, also linked into the synchroniser program, which has
+        // no reference library and no document window: so not the Word helpers.
+        {"references/database/", {"references/interfaces/", "services/", "common/", "platform/"}},
         {"typing/keyvant/", kBelowLibraries},
         // The search library reaches the reference library through its interfaces.
         {"search/", QStringList{"references/interfaces/"} + kBelowLibraries},
+        // The toolbar library reads the glue's product information.
+        {"toolbar/", QStringList{"addin/"} + kBelowLibraries},
         {"app/", {""}},
         {"tests/", {""}},
         {"bench/", {""}},
@@ -57,10 +63,13 @@ const std::vector<LayerRow>& layerTable()
 }
 
 // The library a file belongs to: its first two folders for the groups of
-// libraries, its first folder otherwise.
+// libraries, references/database/ on its own, its first folder otherwise.
 QString libraryOf(const QString& path)
 {
     static const QStringList grouped{"platform", "common", "services", "helpers", "paper", "styles", "typing"};
+    static const QString database = QStringLiteral("references/database/");
+    if (path.startsWith(database))
+        return database;
     const QStringList parts = path.split(QLatin1Char('/'));
     if (parts.size() > 2 && grouped.contains(parts.at(0)))
         return parts.at(0) + QLatin1Char('/') + parts.at(1) + QLatin1Char('/');
@@ -150,6 +159,7 @@ TEST(Layers, AnIncludeAgainstTheArrowsIsReported)
         {"errors/X.cpp", "paper/params/PaperParams.h", false},
         {"search/pipeline/X.cpp", "references/controller/KwRefController.h", false},
         {"search/pipeline/X.cpp", "references/interfaces/ISearchControllerProxy.h", true},
+        {"references/database/X.cpp", "references/Library.h", false},
         {"platform/host/Ribbon.cpp", "platform/graphics/Picture.h", true},
         {"services/http/Main2.cpp", "services/string/KwString.h", true},
         {"paper/forms/X.cpp", "styles/interface/Encodings.h", true},

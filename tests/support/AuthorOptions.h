@@ -74,4 +74,33 @@ inline reference::AuthorTemplateOptions apaLikeAuthorOptions()
     };
 }
 
+// The options AMA's reference settings pass: surname first and initials
+// without periods for every name, no "and" ("Smith J, Jones K"), et al.
+// (after ", ") from seven names after three.
+inline reference::AuthorTemplateOptions amaAuthorOptions()
+{
+    return {
+        .supportAnonAndPseudoAuthors = false,
+        .editorTags = QStringLiteral("comp.,ed.,trans."),
+        .andSeparator = QString(),
+        .twoAuthorsIsOnlyCaseHaveNoComma = false,
+        .twoAuthorsInCitationIsOnlyCaseHaveNoComma = false,
+        .ReverseFirstOnFootnote = true,
+        .reverseSecondaryAuthors = true,
+        .reversedAuthorUsesComma = false,
+        .numAuthorsToTriggerEtAl = 7,
+        .numAuthorsToTriggerEtAlCitation = 7,
+        .numAuthorsToTriggerEtAlMinimalString = 7,
+        .numAuthorsInEtAl = 3,
+        .numAuthorsInEtAlMinimalString = 3,
+        .etAlInReferenceList = true,
+        .etAlSeparator = QStringLiteral(", "),
+        .editorSeparator = QStringLiteral(" "),
+        .initialsOnly = true,
+        .initialsUsePeriods = false,
+        .forceAndBetweenGroupAuthors = true,
+        .supportsSeparateSeriesVolumeEditor = false,
+    };
+}
+
 }  // namespace quillo::test

@@ -2,8 +2,9 @@
 // A book record with fixed renderings, for tests of a style's book class:
 // each getter the class reads answers the value the test put in its field,
 // the part kind sits in its slot (15) so the template's checking key reads
-// it, and the part templates are whatever the test hands over (real ones
-// from formatter settings, or none).
+// it, the editor role is read from the role's name, and the part templates
+// are whatever the test hands over (real ones from formatter settings, or
+// none).
 //
 //     test::FakeBookRecord book;
 //     book.authorNote = QStringLiteral("Jane Doe");
@@ -70,6 +71,8 @@ public:
     QString editorStr(bool isEditor, bool*) override { return isEditor ? editorNames : translatorNames; }
     QString CompilerOrEditor() const override { return compilerOrEditor; }
     QString CompilerOrEditorComboBox() const override { return compilerOrEditorKind; }
+    // As the record reads the role: exactly "Editor".
+    bool isEditor() const override { return compilerOrEditorKind == QStringLiteral("Editor"); }
     QString Translator() const override { return translator; }
     QString MultiPartWork() override { return multiPartWork; }
     QString MultiPartComboBox() const override { return multiPartKind; }

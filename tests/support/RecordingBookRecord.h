@@ -11,6 +11,7 @@
 //
 //     auto record = std::make_shared<test::RecordingBookRecord>();
 //     auto mla = std::make_shared<test::RecordingBookRecord>(test::mlaRecordingOptions());
+//     auto ama = std::make_shared<test::RecordingBookRecord>(test::amaRecordingOptions());
 //     parser.parseEntry(text, title, true);
 //     record->field("Place");            // "Boston"
 //     record->writes;                    // {"title=...", "author=...", ...}
@@ -54,6 +55,28 @@ inline RecordingOptions mlaRecordingOptions()
             .edition = mlaEditionOptions()};
 }
 
+// AMA's: its author names, years without guesses or "forthcoming", whole
+// pages with "chap" and "par" prefixes.
+inline RecordingOptions amaRecordingOptions()
+{
+    return {.author = amaAuthorOptions(),
+            .year = {.supportForthcoming = false,
+                     .supportYearGuess = false,
+                     .circa = QString(),
+                     .supportYearForSure = false,
+                     .useDefaultNoDate = false},
+            .page = reference::PageTemplateOptions{.shortenedPage = false,
+                                                   .supportsDOI = true,
+                                                   .supportsNotes = false,
+                                                   .usePagePrefix = false,
+                                                   .usePagePrefixInCitations = false,
+                                                   .chapterPrefix = QStringLiteral("chap"),
+                                                   .chapterPluralPrefix = QStringLiteral("chap"),
+                                                   .paraPrefix = QStringLiteral("par"),
+                                                   .paraPluralPrefix = QStringLiteral("par"),
+                                                   .addDotToAdvancedPrefix = false}};
+}
+
 class RecordingBookRecord : public SlotRecord {
 public:
     explicit RecordingBookRecord(const RecordingOptions& options = turabianRecordingOptions())
@@ -78,7 +101,7 @@ public:
     }
 
     // A field as last written ("" when never written); "True"/"False" for
-    // isChapter.
+    // isChapter, isEditor and IsMultiVol.
     QString field(const QString& name) const { return fields.value(name); }
     bool written(const QString& name) const { return fields.contains(name); }
 
@@ -87,8 +110,8 @@ public:
     std::shared_ptr<template_::OutputTemplateAuthor> authorParser;  // the record's own
     std::shared_ptr<template_::OutputTemplateAuthor> modelAuthor;   // outputTemplate(0)
     std::shared_ptr<template_::OutputTemplateYear> year;
-    std::shared_ptr<template_::OutputTemplatePage> page;           // with page options only
-    std::shared_ptr<template_::OutputTemplateEdition> edition;     // with edition options only
+    std::shared_ptr<template_::OutputTemplatePage> page;        // with page options only
+    std::shared_ptr<template_::OutputTemplateEdition> edition;  // with edition options only
 
     QString parseCommon(qint16 whichType, QString& str, QString*) override
     {
@@ -142,6 +165,10 @@ public:
         write(QStringLiteral("CompilerOrEditorComboBox"), v);
     }
     QString CompilerOrEditorComboBox() const override { return field(QStringLiteral("CompilerOrEditorComboBox")); }
+    void setIsEditor(bool v) override { write(QStringLiteral("isEditor"), v ? "True" : "False"); }
+    bool isEditor() const override { return field(QStringLiteral("isEditor")) == QStringLiteral("True"); }
+    void setIsMultiVol(bool v) override { write(QStringLiteral("IsMultiVol"), v ? "True" : "False"); }
+    bool IsMultiVol() const override { return field(QStringLiteral("IsMultiVol")) == QStringLiteral("True"); }
     void setCompilerOrEditor(const QString& v) override { write(QStringLiteral("CompilerOrEditor"), v); }
     QString CompilerOrEditor() const override { return field(QStringLiteral("CompilerOrEditor")); }
     void setTranslator(const QString& v) override { write(QStringLiteral("Translator"), v); }

@@ -36,6 +36,10 @@ struct RecordingTableGenerator : Object, styles::ITableGenerator {
     {
         calls << QStringLiteral("type [") + texts.join(QStringLiteral("][")) + QStringLiteral("]");
     }
+    void TypeIntoSelectedCellLeftJustify(const QStringList& texts) override
+    {
+        calls << QStringLiteral("left [") + texts.join(QStringLiteral("][")) + QStringLiteral("]");
+    }
     void AddTableNote(const QString& note, bool generalNote, bool hangingIndent) override
     {
         calls << QStringLiteral("note %1 %2 %3").arg(note).arg(generalNote).arg(hangingIndent);

@@ -38,8 +38,17 @@ public:
         ++hides;
         showing = false;
     }
-    QString TooltipBackground(const QString& str) override { return str; }
+    // The text unchanged; with `markBackground` wrapped in "[background]"
+    // and "[/background]", so that a test sees it passed through here. An
+    // empty text stays empty, as the real tooltip keeps it.
+    QString TooltipBackground(const QString& str) override
+    {
+        if (!markBackground || str.isEmpty())
+            return str;
+        return QStringLiteral("[background]") + str + QStringLiteral("[/background]");
+    }
 
+    bool markBackground = false;
     QList<Shown> shown;
     bool showing = false;
     int hides = 0;

@@ -147,6 +147,20 @@ public:
     }
     const CharAttr& attr(int pos) const { return attrs_[slot(pos)]; }
     CharAttr& attr(int pos) { return attrs_[slot(pos)]; }
+    // The first position from `from` on that holds c, or -1; the gap stays
+    // where it is.
+    int indexOf(QChar c, int from) const
+    {
+        const qsizetype gap = qsizetype(gapStart_);
+        if (from < gap) {
+            const qsizetype i = QStringView(text_).first(gap).indexOf(c, from);
+            if (i >= 0)
+                return int(i);
+            from = int(gap);
+        }
+        const qsizetype j = QStringView(text_).indexOf(c, from + qsizetype(gapLength_));
+        return j < 0 ? -1 : int(j - qsizetype(gapLength_));
+    }
 
     // Makes room for n characters in all, so that reading a long story does
     // not copy the text and its attributes over and over as they grow.

@@ -73,8 +73,19 @@ void Document::Save()
         SaveAs(chosen);
         return;
     }
+    fitAutoFitTables();
     model_->save(fullName_);
     setSaved(true);
+}
+
+void Document::fitAutoFitTables()
+{
+    const auto tables = Tables();
+    for (int i = 1; i <= tables->Count(); ++i) {
+        const TablePtr t = tables->Item(i);
+        if (t->AllowAutoFit())
+            t->fitToContents();
+    }
 }
 
 void Document::SaveAs(const QString& fileName)
@@ -89,6 +100,7 @@ void Document::SaveAs(const QString& fileName)
                                     .arg(QDir::toNativeSeparators(full)));
         }
     }
+    fitAutoFitTables();
     model_->save(full);
     fullName_ = full;
     setSaved(true);

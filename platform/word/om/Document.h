@@ -106,6 +106,8 @@ public:
     Pagination* pagination();
 
 private:
+    // Auto-fit tables get their columns fitted to their contents before a save.
+    void fitAutoFitTables();
     std::weak_ptr<word::Application> app_;
     std::unique_ptr<model::DocumentModel> model_;
     QString fullName_;

@@ -56,7 +56,19 @@ std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story&
     int i = 0;
     while (i < n) {
         if (!story.attr(i).inTable) {
-            ++i;
+            // Every table holds cell marks: go to the next one and back to
+            // where its table begins, rather than looking at each character.
+            const int mark = story.indexOf(QChar(ch::CellMark), i);
+            if (mark < 0)
+                break;
+            if (!story.attr(mark).inTable) {
+                i = mark + 1;
+                continue;
+            }
+            int k = mark;
+            while (k > i && story.attr(k - 1).inTable)
+                --k;
+            i = k;
             continue;
         }
         TableLayout t;
@@ -150,6 +162,14 @@ void Table::setStyle(const StylePtr& style)
     model::Special* first = doc_->model().object(story_->attr(t.rows.front().mark).obj);
     first->tableProps.setVal("w:tblStyle", style->styleId());
     doc_->model().formatEdits++;
+}
+
+bool Table::AllowAutoFit() const
+{
+    const TableLayout t = layout();
+    const model::Special* first = doc_->model().object(story_->attr(t.rows.front().mark).obj);
+    return first->tableProps.attr("w:tblLayout", "w:type").value_or(QStringLiteral("autofit")) !=
+           QLatin1String("fixed");
 }
 
 RangePtr Row::Range() const

@@ -1,7 +1,7 @@
 // The paper command run without a person, as the README shows it: the user
 // setting "FormatType" chooses the style of the new paper, and without one
-// the first installed style in name order builds it. A new chapter added in
-// a second run is a numbered heading of the paper's style.
+// the first installed style in name order builds it. New chapters added in
+// a second run are numbered headings of the paper's style.
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
@@ -85,13 +85,14 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
     }
 }
 
-TEST(HeadlessStyles, ANewChapterOfAnMlaPaperIsANumberedHeading)
+TEST(HeadlessStyles, NewChaptersOfAnMlaPaperAreNumberedHeadings)
 {
     TempDir dir;
     buildPaper(dir, kMla);
     const QString out = dir.file(QStringLiteral("out.docx"));
     const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
                                       {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
+                                       QStringLiteral("StartNewChapter"), QStringLiteral("--macro"),
                                        QStringLiteral("StartNewChapter"), QStringLiteral("--save-as"), out,
                                        QStringLiteral("--exit")});
     ASSERT_TRUE(run.finished);
@@ -109,7 +110,10 @@ TEST(HeadlessStyles, ANewChapterOfAnMlaPaperIsANumberedHeading)
             para->Range()->Text().startsWith(QStringLiteral("CHAPTER")))
             chapters << para->Range()->Text().section(QLatin1Char(' '), 0, 1).trimmed();
     }
-    EXPECT_EQ(chapters, QStringList{QStringLiteral("CHAPTER 1")});
+    // The document opens with the cursor at the start of its first section:
+    // each new chapter goes in front of the one before, which keeps its
+    // heading and counts on.
+    EXPECT_EQ(chapters, (QStringList{QStringLiteral("CHAPTER 1"), QStringLiteral("CHAPTER 2")}));
 }
 
 }  // namespace

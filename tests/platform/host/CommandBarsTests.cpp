@@ -217,7 +217,13 @@ TEST_F(TemplateTest, WindowShowsTheBarAsAToolBarWhoseButtonsRunTheirMacros)
     DocumentWindow* window = host->windowOf(doc);
     QToolBar* toolbar = window->findChild<QToolBar*>(QStringLiteral("QuilloPaper"));
     ASSERT_NE(toolbar, nullptr);
-    const QList<QToolButton*> buttons = toolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    // The buttons lie in the bar's own window inside the tool bar, titled with its name.
+    QWidget* face = nullptr;
+    for (QWidget* child : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->windowTitle() == QStringLiteral("QuilloPaper") && child != toolbar)
+            face = child;
+    ASSERT_NE(face, nullptr);
+    const QList<QToolButton*> buttons = face->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
     ASSERT_GE(buttons.size(), 15);
     CommandBarControlPtr apply = host->CommandBars()->Item(QStringLiteral("QuilloPaper"))->Controls()->Item(2);
     QWidget* shown = apply->shownWidget();

@@ -242,3 +242,170 @@ TEST(TableFormat, NestedTablesAreKeptThroughASave)
     EXPECT_LT(xml.indexOf("outer"), xml.indexOf("inner"));
     EXPECT_LT(xml.indexOf("inner"), xml.indexOf("far right"));
 }
+
+// A new table in a main-text paragraph: six single borders, a paragraph
+// after it, and fixed widths or widths that fit the contents.
+TEST(TableFormat, NewTablesHaveAllBordersAndTheirAutoFit)
+{
+    for (int fit : {0, 1}) {
+        SCOPED_TRACE(fit);
+        test::NewDocument n;
+        TablePtr t = n.doc->Tables()->Add(n.app->Selection()->Range(), 2, 3, 1, fit);
+        for (int b : {wdBorderTop, wdBorderLeft, wdBorderBottom, wdBorderRight, wdBorderHorizontal, wdBorderVertical})
+            EXPECT_EQ(t->Borders()->Item(b)->LineStyle(), wdLineStyleSingle) << b;
+        EXPECT_EQ(t->Range()->End(), n.doc->Content()->End() - 1);
+        EXPECT_EQ(visible(n.doc->Range(t->Range()->End(), n.doc->Content()->End())->Text()), QStringLiteral("<13>"));
+        EXPECT_EQ(t->AllowAutoFit(), fit == 1);
+        // A long unbreakable word, a short figure, nothing: fitted on save,
+        // or kept at the equal widths of a fixed table.
+        const double equal = t->Columns()->Item(1)->Width();
+        t->Cell(1, 1)->Range()->InsertBefore(QStringLiteral("Intercorrelations"));
+        t->Cell(1, 2)->Range()->InsertBefore(QStringLiteral("1"));
+        test::TempDir dir;
+        n.doc->SaveAs(dir.file(QStringLiteral("fit.docx")));
+        TablePtr b = Application::create()->Documents()->Open(dir.file(QStringLiteral("fit.docx")))->Tables()->Item(1);
+        EXPECT_EQ(b->AllowAutoFit(), fit == 1);
+        const double first = b->Columns()->Item(1)->Width(), second = b->Columns()->Item(2)->Width(),
+                     third = b->Columns()->Item(3)->Width();
+        if (fit == 1) {
+            EXPECT_GT(first, 3 * second);
+            EXPECT_GT(second, third);
+            EXPECT_GT(third, 0.0);
+            EXPECT_LE(first + second + third, 3 * equal + 0.1);
+        } else {
+            EXPECT_DOUBLE_EQ(first, equal);
+            EXPECT_DOUBLE_EQ(second, equal);
+            EXPECT_DOUBLE_EQ(third, equal);
+        }
+    }
+}
+
+// What a generated table's caption and cell walk count on: the caption of a
+// selected table goes directly above it with the selection at the end of its
+// text; a merged cell is one position; extending over n cells covers them
+// whole and collapsing returns to the first; merging empty cells leaves one
+// empty paragraph with the selection in it.
+TEST(TableFormat, CaptionAboveASelectedTableAndMovesOverMergedCells)
+{
+    test::NewDocument n;
+    SelectionPtr sel = n.app->Selection();
+    TablePtr t = n.doc->Tables()->Add(sel->Range(), 3, 4, 1, 1);
+    t->Select();
+    sel->InsertCaption(QStringLiteral("Table"));
+    RangePtr caption = n.doc->Paragraphs()->Item(1)->Range();
+    EXPECT_EQ(caption->Text(), QStringLiteral("Table 1\r"));
+    EXPECT_EQ(caption->Paragraphs()->Item(1)->Style()->NameLocal(), QStringLiteral("Caption"));
+    EXPECT_EQ(caption->Fields()->Count(), 1);
+    EXPECT_EQ(caption->End(), t->Range()->Start());
+    EXPECT_EQ(sel->Start(), caption->End() - 1);
+    EXPECT_EQ(sel->End(), sel->Start());
+    sel->MoveRight();
+    EXPECT_EQ(sel->Start(), t->Cell(1, 1)->Range()->Start());
+
+    // Cells 2 and 3 of row 1 merged through the selection.
+    sel->MoveRight();
+    sel->MoveRight(wdCharacter, 2, 1);
+    ASSERT_EQ(sel->Cells()->Count(), 2);
+    sel->Cells()->Merge();
+    EXPECT_EQ(t->Rows(1)->cellsCount(), 3);
+    EXPECT_EQ(visible(t->Cell(1, 2)->Range()->Text()), QStringLiteral("<13><7>"));
+    EXPECT_TRUE(sel->InRange(t->Cell(1, 2)->Range()));
+    sel->TypeText(QStringLiteral("Span"));
+    EXPECT_EQ(visible(t->Cell(1, 2)->Range()->Text()), QStringLiteral("Span<13><7>"));
+    // The merged cell is one position: one move to the last cell, two more to row 2.
+    sel->MoveRight();
+    EXPECT_EQ(sel->Start(), t->Cell(1, 3)->Range()->Start());
+    sel->MoveRight(wdCharacter, 2);
+    EXPECT_EQ(sel->Start(), t->Cell(2, 1)->Range()->Start());
+    // Extending over three cells of row 2 covers them whole; collapsing returns to the first.
+    sel->MoveRight(wdCharacter, 3, 1);
+    EXPECT_EQ(sel->Cells()->Count(), 3);
+    EXPECT_EQ(sel->Cells()->Item(3)->ColumnIndex(), 3);
+    sel->Collapse(wdCollapseStart);
+    EXPECT_EQ(sel->Start(), t->Cell(2, 1)->Range()->Start());
+    // Backspace at the start of a cell changes nothing.
+    const QString before = n.doc->Content()->Text();
+    sel->TypeBackspace();
+    EXPECT_EQ(n.doc->Content()->Text(), before);
+    EXPECT_EQ(sel->Start(), t->Cell(2, 1)->Range()->Start());
+}
+
+// Formatting the generator reads and types: bold over mixed text is Word's
+// undefined value, bold after a move reads the cell moved to, a Chr(11) is a
+// manual line break, and a symbol takes the font at the caret.
+TEST(TableFormat, MixedBoldLineBreaksAndSymbolsInTheCurrentFont)
+{
+    test::NewDocument n;
+    SelectionPtr sel = n.app->Selection();
+    TablePtr t = n.doc->Tables()->Add(sel->Range(), 1, 2, 1, 1);
+    sel->SetRange(t->Range()->Start(), t->Range()->Start());
+    sel->TypeText(QStringLiteral("plain "));
+    sel->Font()->setBold(-1);
+    sel->TypeText(QStringLiteral("bold"));
+    RangePtr first = t->Cell(1, 1)->Range();
+    EXPECT_EQ(first->Font()->Bold(), int(wdUndefined));
+    sel->MoveRight();
+    EXPECT_EQ(sel->Font()->Bold(), 0);  // the empty second cell
+    sel->Font()->setName(QStringLiteral("Arial"));
+    sel->TypeText(QStringLiteral("a") + QChar(11) + QStringLiteral("b"));
+    sel->InsertSymbol(0x03B2, {}, true);
+    RangePtr second = t->Cell(1, 2)->Range();
+    second->MoveEnd(wdCharacter, -1);
+    EXPECT_EQ(second->Text(), QStringLiteral("a") + QChar(11) + QStringLiteral("b") + QChar(0x03B2));
+    EXPECT_EQ(n.doc->Range(second->End() - 1, second->End())->Font()->Name(), QStringLiteral("Arial"));
+
+    test::TempDir dir;
+    n.doc->SaveAs(dir.file(QStringLiteral("marks.docx")));
+    DocumentPtr back = Application::create()->Documents()->Open(dir.file(QStringLiteral("marks.docx")));
+    EXPECT_TRUE(back->model().package().part(QStringLiteral("word/document.xml")).contains("<w:br/>"));
+    RangePtr again = back->Tables()->Item(1)->Cell(1, 2)->Range();
+    again->MoveEnd(wdCharacter, -1);
+    EXPECT_EQ(again->Text(), second->Text());
+    EXPECT_EQ(back->Tables()->Item(1)->Cell(1, 1)->Range()->Font()->Bold(), int(wdUndefined));
+}
+
+// A table's paragraph style, heading rows, bottom alignment and removed
+// borders are kept in the .docx table.
+TEST(TableFormat, StyleHeadingRowsAndAlignmentSurviveASave)
+{
+    test::NewDocument n;
+    StylePtr style = n.doc->Styles()->Add(QStringLiteral("Grid Text"), 1);
+    TablePtr t = n.doc->Tables()->Add(n.app->Selection()->Range(), 3, 2, 1, 1);
+    t->Range()->setStyle(style);
+    t->Rows(1)->setHeadingFormat(true);
+    t->Rows(1)->Cells()->setVerticalAlignment(3);
+    t->Borders()->Item(wdBorderBottom)->setLineStyle(wdLineStyleNone);
+    test::TempDir dir;
+    n.doc->SaveAs(dir.file(QStringLiteral("kept.docx")));
+    TablePtr b = Application::create()->Documents()->Open(dir.file(QStringLiteral("kept.docx")))->Tables()->Item(1);
+    EXPECT_EQ(b->Cell(3, 2)->Range()->Paragraphs()->Item(1)->Style()->NameLocal(), QStringLiteral("Grid Text"));
+    EXPECT_TRUE(b->Rows(1)->HeadingFormat());
+    EXPECT_FALSE(b->Rows(2)->HeadingFormat());
+    EXPECT_EQ(b->Cell(1, 2)->VerticalAlignment(), 3);
+    EXPECT_EQ(b->Cell(2, 2)->VerticalAlignment(), 0);
+    EXPECT_EQ(b->Borders()->Item(wdBorderBottom)->LineStyle(), wdLineStyleNone);
+    EXPECT_EQ(b->Borders()->Item(wdBorderTop)->LineStyle(), wdLineStyleSingle);
+}
+
+// Tables are found again after removals before, inside and after them (the
+// story keeps a gap where text was last removed).
+TEST(TableFormat, TablesAreFoundAroundRemovals)
+{
+    test::NewDocument n;
+    n.doc->Content()->InsertAfter(QStringLiteral("before\rbetween\rafter"));
+    n.doc->Tables()->Add(n.doc->Range(7, 7), 2, 2, 1, 0);
+    TablePtr second = n.doc->Tables()->Add(n.doc->Range(n.doc->Content()->End() - 6, n.doc->Content()->End() - 6), 1, 3, 1, 0);
+    ASSERT_EQ(n.doc->Tables()->Count(), 2);
+    second->Cell(1, 2)->Range()->InsertBefore(QStringLiteral("mid"));
+    const int firstStart = n.doc->Tables()->Item(1)->Range()->Start();
+    n.doc->Range(1, 3)->Delete();  // before both tables
+    EXPECT_EQ(n.doc->Tables()->Item(1)->Range()->Start(), firstStart - 2);
+    RangePtr inCell = n.doc->Tables()->Item(2)->Cell(1, 2)->Range();
+    n.doc->Range(inCell->Start(), inCell->Start() + 1)->Delete();  // inside the second
+    ASSERT_EQ(n.doc->Tables()->Count(), 2);
+    EXPECT_EQ(visible(n.doc->Tables()->Item(2)->Cell(1, 2)->Range()->Text()), QStringLiteral("id<13><7>"));
+    n.doc->Range(n.doc->Content()->End() - 3, n.doc->Content()->End() - 1)->Delete();  // after both
+    ASSERT_EQ(n.doc->Tables()->Count(), 2);
+    EXPECT_EQ(n.doc->Tables()->Item(2)->columnsCount(), 3);
+    EXPECT_EQ(n.doc->Tables()->Item(1)->rowsCount(), 2);
+}

@@ -310,8 +310,10 @@ TEST_F(SortedEntries, KeysReadFromAnEntryAreKeptUntilTheEntryOrTheScopeChanges)
         // A kept entry gives all its keys, as a fresh reading does.
         EXPECT_EQ(RI::ComparisonWord(2), QStringLiteral("Zebras"));
     }
-    // The title was read once per scoped reading, with the italic part found.
-    EXPECT_EQ(scoped->titleReads, 5);
+    // The title was read once per scoped reading but for the change of
+    // inserter kind, which keeps it (the author is read again), with the
+    // italic part found.
+    EXPECT_EQ(scoped->titleReads, 4);
     EXPECT_EQ(scoped->lastDecorated, QStringLiteral("Zebras"));
     EXPECT_TRUE(errors->questions.isEmpty());
     v.mImplementor.reset();

@@ -3,6 +3,9 @@
 // a synchronisation reply and the deferred updates.
 #include "tests/references/shareddb/SharedDbTestSupport.h"
 
+#include "references/interfaces/IKwDbCallbackStub.h"
+#include "references/subforms/SubformUtilities.h"
+
 #include <gtest/gtest.h>
 
 namespace quillo::test {
@@ -260,19 +263,18 @@ TEST_F(SharedDbAdapterTest, SearchMembersAnswerThroughTheModels)
     EXPECT_EQ(stub->getInternalKeyForPayload(kind, oldLayout), internalKeyOf(0, oldLayout));
 }
 
-TEST(KwDbCallbackStubTest, WithoutAListenerResultsAreEmptyAndArgumentsUnchanged)
+TEST_F(SharedDbAdapterTest, TheStubHandedToTheSearchLibraryIsItsPublishedInterface)
 {
-    reference::KwDbCallbackStub stub;
-    QString kind = QStringLiteral("0"), text = QStringLiteral("Text");
-    EXPECT_FALSE(stub.needToDeferUpdate(kind));
-    EXPECT_FALSE(stub.hasPayload(text));
-    EXPECT_EQ(stub.getInternalKeyForPayload(kind, text), QString());
-    EXPECT_EQ(stub.httpPrefix(), QString());
-    EXPECT_EQ(stub.parseKeywords(text), QString());
-    StringArray records = StringArray::fromList({QStringLiteral("r")});
-    stub.search(text, records);
-    EXPECT_EQ(records.values(), QStringList{QStringLiteral("r")});
-    EXPECT_EQ(text, QStringLiteral("Text"));
+    // As the search library asks for it: through the subform callback stub.
+    reference::SubformUtilities utilities;
+    const ObjectPtr handed = utilities.callbackStub()->myRevizeRodeziroStub();
+    ASSERT_EQ(handed.get(), static_cast<Object*>(realAdapter->callbackStub().get()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<http::IPostComplete>(handed));
+    const auto stub = std::dynamic_pointer_cast<reference::IKwDbCallbackStub>(handed);
+    ASSERT_TRUE(stub);
+    // Through the interface the search members still reach the adapter.
+    QString upper = QStringLiteral("The HISTORY of Modern POETRY");
+    EXPECT_EQ(stub->parseKeywords(upper), QStringLiteral("history,modern,poetry"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 //         worker->reply = {{"1", changed(...)}};
 //         controller()->synchronizeRevizeRodeziroToServer(false, false);
 //     }
-#include "references/shareddb/ISerializerKwDb.h"
+#include "references/database/ISerializerKwDb.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "tests/references/controller/ControllerTestSupport.h"
 

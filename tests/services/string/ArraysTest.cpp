@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace kwstring;
 
 TEST(ParseString, Tokens)
@@ -47,6 +49,29 @@ TEST(ParseString, Tokens)
     Main2 kw;
     for (const Case& c : cases)
         EXPECT_EQ(zeroBased(kw.parseString(c.str, c.tokenizer, c.maxMinTimes)), c.expected)
+            << '"' << c.str.toStdString() << "\" at \"" << c.tokenizer.toStdString() << "\" limit " << c.maxMinTimes;
+}
+
+// Texts without the separator are answered without splitting, with the
+// pieces the split gives them (the table above); a separator that occurs,
+// or none, is left to the split.
+TEST(ParseString, PiecesOfATextWithoutItsTokenizer)
+{
+    struct Case {
+        QString str, tokenizer;
+        qint16 maxMinTimes;
+        std::optional<QStringList> expected;
+    };
+    const Case cases[] = {
+        {"abc", ":", 2, QStringList{"abc", ""}}, {" abc ", ":", 2, QStringList{"abc", ""}},
+        {"", ":", 2, QStringList{"", ""}},       {"", ",", -1, QStringList{""}},
+        {"", ",", 3, QStringList{""}},           {"   ", ",", -1, QStringList{"   "}},
+        {"aXb", "x", -1, QStringList{"aXb"}},    {" \ta\t ", ",", 1, QStringList{"\ta\t"}},
+        {"a:b", ":", 2, std::nullopt},           {"a,b", ",", -1, std::nullopt},
+        {"abc", "", -1, std::nullopt},           {"abc", "", 2, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(piecesWithoutTokenizer(c.str, c.tokenizer, c.maxMinTimes), c.expected)
             << '"' << c.str.toStdString() << "\" at \"" << c.tokenizer.toStdString() << "\" limit " << c.maxMinTimes;
 }
 

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QString>
 #include <QStringList>
+
+// QStrings in failure messages as their text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace quillo::test {
 

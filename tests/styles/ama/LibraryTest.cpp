@@ -6,6 +6,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/ObjectFactory.h"
+#include "styles/ama/Book.h"
 #include "styles/ama/Library.h"
 #include "tests/support/TestController.h"
 
@@ -42,11 +43,11 @@ TEST_F(AmaLibrary, TheFactoryMakesTheEntryClassByNameAndClassId)
     EXPECT_TRUE(errors->questions.isEmpty()) << reports();
 }
 
-TEST_F(AmaLibrary, TheReferenceKindsAreNotBuiltYetAndChangeNothing)
+TEST_F(AmaLibrary, TheKindsNotBuiltYetAreOneClearErrorAndChangeNothing)
 {
     TestController controller{kBook};
     auto settings = controller.currentModel->settings;
-    EXPECT_EQ(style->ReferenceBuilder(0, settings), nullptr);
+    EXPECT_EQ(style->ReferenceBuilder(1, settings), nullptr);
     ASSERT_FALSE(errors->questions.isEmpty());
     EXPECT_EQ(errors->questions[0].number, 429);
     EXPECT_EQ(errors->questions[0].description, QStringLiteral("The AMA reference kinds are not available yet"));
@@ -55,13 +56,16 @@ TEST_F(AmaLibrary, TheReferenceKindsAreNotBuiltYetAndChangeNothing)
     EXPECT_EQ(settings->journalFormat(), QString());
     EXPECT_EQ(settings->sameAuthorPrefixInReferenceList(), QString());
     for (qint16 k = -1; k <= 5; ++k)
-        EXPECT_FALSE(style->buildsReferenceKind(k)) << k;
+        EXPECT_EQ(style->buildsReferenceKind(k), k == 0) << k;
 }
 
-TEST_F(AmaLibrary, TheReferenceKindsAreOneClearError)
+TEST_F(AmaLibrary, OnlyTheBookIsMadeTheOtherKindsRaiseOneClearError)
 {
     ama::AmaModules modules;
-    for (qint16 kind : {0, 4}) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<ama::Book>(modules.createReferenceKind(0)));
+    EXPECT_EQ(modules.createReferenceKind(5), nullptr);
+    EXPECT_EQ(modules.createReferenceKind(-1), nullptr);
+    for (qint16 kind : {1, 2, 3, 4}) {
         try {
             modules.createReferenceKind(kind);
             ADD_FAILURE() << "no error for " << kind;

@@ -8,11 +8,10 @@
 //     worker->Initialize(prefix, stub, http);
 //     worker->LoadDatabase(false, false);   // addToModel per live record
 #include "platform/automation/Object.h"
-#include "references/shareddb/KwDbCallbackStub.h"
+#include "references/database/KwDbCallbackStub.h"
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace quillo::reference {
@@ -43,9 +42,5 @@ public:
 };
 
 using ISerializerKwDbPtr = std::shared_ptr<ISerializerKwDb>;
-
-// The worker each new adapter creates; empty while no worker is installed
-// (the adapter then keeps its registrations but stores nothing).
-std::function<ISerializerKwDbPtr()>& serializerKwDbFactory();
 
 }  // namespace quillo::reference

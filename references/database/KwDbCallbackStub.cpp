@@ -1,9 +1,12 @@
 // Each member raises its event on the listener with the caller's own
 // arguments; a member with a result starts it empty and returns what the
 // listener left.
-#include "references/shareddb/KwDbCallbackStub.h"
+#include "references/database/KwDbCallbackStub.h"
 
-#include "references/Library.h"
+#include <QMetaObject>
+#include <QThread>
+
+#include <chrono>
 
 namespace quillo::reference {
 
@@ -13,9 +16,11 @@ const Module kStubModule("KwDbCallbackStub");
 
 }  // namespace
 
+KwDbCallbackStub::KwDbCallbackStub(LibraryContext& ctx) : ctx_(ctx), home_(std::make_unique<QObject>()) {}
+
 void KwDbCallbackStub::PostComplete(QString& str)
 {
-    trap(context(), kStubModule, "PostComplete", {{"str", str}}, this, [&] {
+    trap(ctx_, kStubModule, "PostComplete", {{"str", str}}, this, [&] {
         if (mListener)
             mListener->PostComplete(str);
     });
@@ -23,16 +28,60 @@ void KwDbCallbackStub::PostComplete(QString& str)
 
 void KwDbCallbackStub::search(const QString& searchTerm, StringArray& records)
 {
-    trap(context(), kStubModule, "search", {{"searchTerm", searchTerm}}, this, [&] {
+    if (QThread::currentThread() != home_->thread()) {
+        searchFromAnotherThread(searchTerm, records);
+        return;
+    }
+    trap(ctx_, kStubModule, "search", {{"searchTerm", searchTerm}}, this, [&] {
         QString term = searchTerm;  // the listener gets a copy
         if (mListener)
             mListener->search(term, records);
     });
 }
 
+// The search of the user's own database comes from a worker thread; the
+// listener and its keyword index belong to the thread that made the stub. The
+// call is queued there (nested loops of that thread serve it too) and this
+// thread waits for its records; when that thread does not run it in time
+// (it is quitting), the records come back as they went. A stub that goes away
+// takes its queued calls with it.
+void KwDbCallbackStub::searchFromAnotherThread(const QString& searchTerm, StringArray& records)
+{
+    auto call = std::make_shared<CrossThreadSearch>();
+    call->records = records;
+    QMetaObject::invokeMethod(
+        home_.get(),
+        [this, call, searchTerm] {
+            StringArray found;
+            {
+                std::lock_guard lock(call->mutex);
+                if (call->state != CrossThreadSearch::Waiting)
+                    return;
+                found = call->records;
+            }
+            search(searchTerm, found);
+            std::lock_guard lock(call->mutex);
+            if (call->state == CrossThreadSearch::Waiting) {
+                call->records = found;
+                call->state = CrossThreadSearch::Done;
+            }
+            call->changed.notify_all();
+        },
+        Qt::QueuedConnection);
+    {
+        std::unique_lock lock(call->mutex);
+        call->changed.wait_for(lock, std::chrono::milliseconds(crossThreadWaitMs_),
+                               [&] { return call->state != CrossThreadSearch::Waiting; });
+        if (call->state == CrossThreadSearch::Done)
+            records = call->records;
+        else
+            call->state = CrossThreadSearch::Abandoned;  // a late run changes nothing
+    }
+}
+
 void KwDbCallbackStub::getValuesForPayload(QString& referenceType, qint16& Votes, QString& payload, StringArray& values)
 {
-    trap(context(), kStubModule, "getValuesForPayload",
+    trap(ctx_, kStubModule, "getValuesForPayload",
          {{"referenceType", referenceType}, {"Votes", Votes}, {"payload", payload}}, this, [&] {
              if (mListener)
                  mListener->getValuesForPayload(referenceType, Votes, payload, values);
@@ -41,7 +90,7 @@ void KwDbCallbackStub::getValuesForPayload(QString& referenceType, qint16& Votes
 
 void KwDbCallbackStub::UpdateLocation(QString& referenceType, QString& payload, QString& location)
 {
-    trap(context(), kStubModule, "UpdateLocation",
+    trap(ctx_, kStubModule, "UpdateLocation",
          {{"referenceType", referenceType}, {"payload", payload}, {"location", location}}, this, [&] {
              if (mListener)
                  mListener->UpdateLocation(referenceType, payload, location);
@@ -51,7 +100,7 @@ void KwDbCallbackStub::UpdateLocation(QString& referenceType, QString& payload, 
 QString KwDbCallbackStub::parseKeywords(QString& str)
 {
     QString retValue;
-    trap(context(), kStubModule, "parseKeywords", {{"str", str}}, this, [&] {
+    trap(ctx_, kStubModule, "parseKeywords", {{"str", str}}, this, [&] {
         if (mListener)
             mListener->parseKeywords(str, retValue);
     });
@@ -61,8 +110,8 @@ QString KwDbCallbackStub::parseKeywords(QString& str)
 QString KwDbCallbackStub::getInternalKeyForPayload(QString& referenceType, QString& payload)
 {
     QString retValue;
-    trap(context(), kStubModule, "getInternalKeyForPayload", {{"referenceType", referenceType}, {"payload", payload}},
-         this, [&] {
+    trap(ctx_, kStubModule, "getInternalKeyForPayload", {{"referenceType", referenceType}, {"payload", payload}}, this,
+         [&] {
              if (mListener)
                  mListener->getInternalKeyForPayload(referenceType, payload, retValue);
          });
@@ -72,7 +121,7 @@ QString KwDbCallbackStub::getInternalKeyForPayload(QString& referenceType, QStri
 void KwDbCallbackStub::addToModel(QString& internalKey, QString& kwdbKey, QString& keywords, QString& referenceType,
                                   QString& payload)
 {
-    trap(context(), kStubModule, "addToModel",
+    trap(ctx_, kStubModule, "addToModel",
          {{"internalKey", internalKey},
           {"kwdbKey", kwdbKey},
           {"keywords", keywords},
@@ -86,7 +135,7 @@ void KwDbCallbackStub::addToModel(QString& internalKey, QString& kwdbKey, QStrin
 
 void KwDbCallbackStub::RevizeRodeziroPostComplete(QString& message)
 {
-    trap(context(), kStubModule, "RevizeRodeziroPostComplete", {{"message", message}}, this, [&] {
+    trap(ctx_, kStubModule, "RevizeRodeziroPostComplete", {{"message", message}}, this, [&] {
         if (mListener)
             mListener->RevizeRodeziroPostComplete(message);
     });
@@ -94,7 +143,7 @@ void KwDbCallbackStub::RevizeRodeziroPostComplete(QString& message)
 
 void KwDbCallbackStub::updateSearchIndex(QString& kwdbKey, QString& newKeywords, QString& oldKeywords)
 {
-    trap(context(), kStubModule, "updateSearchIndex",
+    trap(ctx_, kStubModule, "updateSearchIndex",
          {{"kwdbKey", kwdbKey}, {"newKeywords", newKeywords}, {"oldKeywords", oldKeywords}}, this, [&] {
              if (mListener)
                  mListener->updateSearchIndex(kwdbKey, newKeywords, oldKeywords);
@@ -104,7 +153,7 @@ void KwDbCallbackStub::updateSearchIndex(QString& kwdbKey, QString& newKeywords,
 bool KwDbCallbackStub::needToDeferUpdate(QString& referenceType)
 {
     bool retValue = false;
-    trap(context(), kStubModule, "needToDeferUpdate", {{"referenceType", referenceType}}, this, [&] {
+    trap(ctx_, kStubModule, "needToDeferUpdate", {{"referenceType", referenceType}}, this, [&] {
         if (mListener)
             mListener->needToDeferUpdate(referenceType, retValue);
     });
@@ -114,7 +163,7 @@ bool KwDbCallbackStub::needToDeferUpdate(QString& referenceType)
 bool KwDbCallbackStub::hasPayload(QString& key)
 {
     bool retValue = false;
-    trap(context(), kStubModule, "hasPayload", {{"key", key}}, this, [&] {
+    trap(ctx_, kStubModule, "hasPayload", {{"key", key}}, this, [&] {
         if (mListener)
             mListener->hasPayload(key, retValue);
     });
@@ -123,17 +172,16 @@ bool KwDbCallbackStub::hasPayload(QString& key)
 
 void KwDbCallbackStub::deleteEntry(QString& key, QString& keywords, QString& payload)
 {
-    trap(context(), kStubModule, "deleteEntry", {{"key", key}, {"keywords", keywords}, {"payload", payload}}, this,
-         [&] {
-             if (mListener)
-                 mListener->deleteEntry(key, keywords, payload);
-         });
+    trap(ctx_, kStubModule, "deleteEntry", {{"key", key}, {"keywords", keywords}, {"payload", payload}}, this, [&] {
+        if (mListener)
+            mListener->deleteEntry(key, keywords, payload);
+    });
 }
 
 void KwDbCallbackStub::updateEntry(QString& key, QString& newKeywords, QString& payload)
 {
-    trap(context(), kStubModule, "updateEntry", {{"key", key}, {"newKeywords", newKeywords}, {"payload", payload}},
-         this, [&] {
+    trap(ctx_, kStubModule, "updateEntry", {{"key", key}, {"newKeywords", newKeywords}, {"payload", payload}}, this,
+         [&] {
              if (mListener)
                  mListener->updateEntry(key, newKeywords, payload);
          });
@@ -141,7 +189,7 @@ void KwDbCallbackStub::updateEntry(QString& key, QString& newKeywords, QString& 
 
 void KwDbCallbackStub::endPostCompleteProcessing(qint16& numRecords)
 {
-    trap(context(), kStubModule, "endPostCompleteProcessing", {{"numRecords", numRecords}}, this, [&] {
+    trap(ctx_, kStubModule, "endPostCompleteProcessing", {{"numRecords", numRecords}}, this, [&] {
         if (mListener)
             mListener->endPostCompleteProcessing(numRecords);
     });
@@ -150,7 +198,7 @@ void KwDbCallbackStub::endPostCompleteProcessing(qint16& numRecords)
 QString KwDbCallbackStub::httpPrefix()
 {
     QString retValue;
-    trap(context(), kStubModule, "httpPrefix[Get]", {}, this, [&] {
+    trap(ctx_, kStubModule, "httpPrefix[Get]", {}, this, [&] {
         if (mListener)
             mListener->getHttpPrefix(retValue);
     });

@@ -1,0 +1,33 @@
+#include "references/database/DatabaseSettings.h"
+
+#include "common/runtime/RegistryFunctions.h"
+#include "services/http/HttpComponent.h"
+
+#include <QMessageBox>
+
+namespace quillo::reference {
+
+QString databasePassPhrase(LibraryContext& ctx)
+{
+    const QString setting = ReadRegistryString(ctx, HKEY_LOCAL_MACHINE, QStringLiteral("Software\\QuilloPaper"),
+                                               QStringLiteral("DatabasePassPhrase"));
+    return setting.isEmpty() ? QString::fromLatin1(kDefaultDatabasePassPhrase) : setting;
+}
+
+qint32 databaseLockWaitMs(LibraryContext& ctx)
+{
+    const qint32 configured = ctx.state<DatabaseLockConfig>().waitMs;
+    constexpr qint32 kMarginSeconds = 10;
+    return configured > 0 ? configured : (http::HttpComponent::kDefaultTimeLimit + kMarginSeconds) * 1000;
+}
+
+void showDatabaseMessage(LibraryContext& ctx, const QString& text)
+{
+    if (const auto& box = ctx.state<DatabaseMessages>().messageBox) {
+        box(text);
+        return;
+    }
+    QMessageBox::information(nullptr, ctx.name(), text, QMessageBox::Ok);
+}
+
+}  // namespace quillo::reference

@@ -1,0 +1,341 @@
+#include "styles/ama/Book.h"
+
+#include "references/interfaces/IFormatterSettings.h"
+#include "references/interfaces/IMultiVolTemplate.h"
+#include "references/interfaces/IOutputTemplateModel.h"
+#include "references/interfaces/IPublisherTemplate.h"
+#include "references/interfaces/IReferenceRecord.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+#include "styles/ama/BookEntryParser.h"
+#include "styles/ama/Library.h"
+#include "styles/ama/OnlinePhrase.h"
+#include "styles/ama/References.h"
+#include "styles/interface/TemplateRows.h"
+
+#include <vector>
+
+namespace quillo::ama {
+
+namespace {
+
+const Module kModule("Book");
+
+// The whole-reference items, as Book.h lists them.
+enum BookItem : int {
+    kBookAuthorItem = 0,
+    kBookChapterItem = 1,
+    kBookTranslatorItem = 2,
+    kBookEditorItem = 3,
+    kBookTitleItem = 4,
+    kBookVolumeItem = 5,
+    kBookEditionItem = 6,
+    kBookPublisherItem = 7,
+    kBookYearItem = 8,
+    kBookPageItem = 9,
+    kBookMultiPartItem = 10,
+    kBookOnlineItem = 11,
+};
+
+// The record's part templates the items are rendered with.
+constexpr qint16 kBookPublisherTemplate = 4;
+constexpr qint16 kBookMultiPartTemplate = 9;
+
+QString bookSource() { return QString::fromLatin1(kLibraryName); }
+
+kwstring::Main2& bookStrings() { return kwstring::instanceFor(context()); }
+
+// The book's template, as data: one row per item, used for notes and the
+// reference list alike. Entry 0 of a row stands before the item when it
+// comes first (never anything); entry k before the next filled item
+// index + k; the last entry after the item when it comes last.
+const std::vector<styles::ItemRows>& bookRows()
+{
+    static const std::vector<styles::ItemRows> table = [] {
+        const QString n;                                // before a first item
+        const QString p = QStringLiteral(". ");         // between items
+        const QString y = QStringLiteral("; ");         // before the year
+        const QString g = QStringLiteral(":");          // before the page
+        const QString e = QStringLiteral(".");          // at the end
+        const QString in = QStringLiteral(". In: ");    // chapter before the book
+        const QString t = QStringLiteral(", trans. ");  // translators before the next item
+        const QString ty = QStringLiteral(", trans.; ");
+        const QString tg = QStringLiteral(", trans.: ");
+        const QString te = QStringLiteral(", trans.");
+        return std::vector<styles::ItemRows>{
+            {kBookAuthorItem, false, QString(), {n, p, p, p, p, p, p, p, y, g, p, p, e}},
+            {kBookChapterItem, false, QString(), {n, in, in, in, p, p, p, y, g, p, p, e}},
+            {kBookTranslatorItem, false, QString(), {n, t, t, t, t, t, ty, tg, t, t, te}},
+            {kBookEditorItem, false, QString(), {n, p, p, p, p, y, g, p, p, e}},
+            {kBookTitleItem, true, QString(), {n, p, p, p, y, g, p, p, e}},
+            {kBookVolumeItem, false, QString(), {n, p, p, y, g, p, p, e}},
+            {kBookEditionItem, false, QString(), {n, p, y, g, p, p, e}},
+            {kBookPublisherItem, true, QString(), {n, y, g, p, p, e}},
+            {kBookYearItem, false, QString(), {n, g, p, p, e}},
+            {kBookPageItem, false, QString(), {n, p, p, e}},
+            {kBookMultiPartItem, true, QString(), {n, p, e}},
+            {kBookOnlineItem, false, QString(), {n, e}},
+        };
+    }();
+    return table;
+}
+
+// The role endings of an editor list that already names its role.
+const char* const kRoleEndings[] = {"ed.", "eds.", "in-chief", "comp.", "comps."};
+
+}  // namespace
+
+Book::~Book() { mSuper.reset(); }
+
+reference::IReferenceRecord& Book::super() const
+{
+    if (!mSuper)
+        throw Error::objectNotSet(bookSource());
+    return *mSuper;
+}
+
+void Book::setDataSource(const reference::IReferenceRecordPtr& superClass)
+{
+    trap(context(), kModule, "setDataSource", {}, this, [&] {
+        mSuper = superClass;
+        mSeriesTitle.clear();
+    });
+}
+
+void Book::getMetaData(const ObjectPtr& formatterSettings)
+{
+    trap(context(), kModule, "getMetaData", {}, this, [&] {
+        FormatterImplementation::InitializeFormatterSettings(formatterSettings);
+        auto settings = requiredAs<reference::IFormatterSettings>(formatterSettings, "accessDateFormat");
+        settings->setAccessDateFormat(QStringLiteral("mmmm d, yyyy"));
+        settings->setOutputTypeOverride(QStringLiteral("numbered reference"));
+        // The style has no citation template for books: without this the
+        // previous style's citation settings would render them.
+        settings->setUseDefaultTemplate(true);
+        // A record that renders only "(n.d.)." renders nothing.
+        reference::ModelResetOptions options;
+        options.maxElementIndex = kBookOnlineItem;
+        options.blankFootnote = QString();
+        options.blankBibliography = QStringLiteral("(n.d.).");
+        options.pageKey = -1;
+        auto model = requiredAs<reference::IOutputTemplateModel>(settings->outputTemplate(), "Reset");
+        model->Reset(options);
+        styles::addRows(*model, bookRows());
+    });
+}
+
+bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
+{
+    return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this,
+                [] { return false; });
+}
+
+QString Book::extractPageNumberFromFootnote(QString& prevFootnoteStr)
+{
+    return trap(context(), kModule, "extractPageNumberFromFootnote", {{"prevFootnoteStr", prevFootnoteStr}}, this,
+                [] { return QString(); });
+}
+
+void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
+{
+    trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
+         [&] {
+             if (!mSuper)
+                 throw Error::objectNotSet(bookSource());
+             BookEntryParser parser(mSuper, mSeriesTitle);
+             parser.parseEntry(str, titleStr, isFootnote);
+         });
+}
+
+// ---- Typed entries ---------------------------------------------------------
+
+QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
+{
+    return trap(context(), kModule, "FindTitleImpl",
+                {{"str", str}, {"isFootnote", isFootnote}, {"decoratedStr", decoratedStr}, {"subTitle", subTitle}},
+                this, [&]() -> QString {
+                    mSeriesTitle = ensureSeriesTitle(str, subTitle);
+                    if (!decoratedStr.isEmpty())
+                        return decoratedStr;
+                    auto& s = bookStrings();
+                    // A chapter: the book's title runs from "In:" to the next period.
+                    const StringArray inBook = s.parseString(str, QStringLiteral("In:"), 2);
+                    const QString book = inBook(inBook.lBound() + 1);
+                    if (!book.isEmpty()) {
+                        const StringArray upToPeriod = s.parseString(book, QStringLiteral("."), 2);
+                        return upToPeriod(upToPeriod.lBound()).trimmed();
+                    }
+                    const QStringList pieces = s.parseString(str, QStringLiteral("."), -1).values();
+                    return pieces.size() >= 2 ? pieces.at(1) : QString();
+                });
+}
+
+QString Book::ensureSeriesTitle(const QString& str, const QString& subTitle)
+{
+    return trap(context(), kModule, "ensureSeriesTitle", {{"str", str}, {"subTitle", subTitle}}, this,
+                [&]() -> QString {
+                    if (subTitle.isEmpty())
+                        return QString();
+                    QString rest = str;
+                    bookStrings().removeBefore(rest, subTitle);
+                    // "Title: Subtitle and ..." joins two subtitles: no series.
+                    if (bookStrings().startsWith(rest, QStringLiteral("and ")))
+                        return QString();
+                    return subTitle;
+                });
+}
+
+// ---- Rendering ---------------------------------------------------------------
+
+bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
+                                 QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion)
+{
+    // Each step runs on its own: a failing record field leaves its item
+    // empty and the next step runs.
+    Frame f(context(), kModule, "ToFormattedStringImpl",
+            {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+    const QString src = bookSource();
+    f.run([&] { styles::plainItem(items, kBookAuthorItem, src) = super().authorStr(isFootnote, false); });
+    f.run([&] { styles::plainItem(items, kBookChapterItem, src) = super().subWorkStr(isFootnote); });
+    f.run([&] { styles::plainItem(items, kBookTranslatorItem, src) = getTranslatorString(); });
+    f.run([&] { styles::plainItem(items, kBookEditorItem, src) = getEditorString(); });
+    f.run([&] { super().titleStr(false, &styles::formattedItem(formattedItems, kBookTitleItem, src)); });
+    f.run([&] { styles::plainItem(items, kBookVolumeItem, src) = getVolumeString(); });
+    f.run([&] { styles::plainItem(items, kBookEditionItem, src) = getEditionString(); });
+    f.run([&] { getPublisherString(styles::formattedItem(formattedItems, kBookPublisherItem, src)); });
+    f.run([&] { styles::plainItem(items, kBookYearItem, src) = super().Year(); });
+    f.run([&] { styles::plainItem(items, kBookPageItem, src) = getPageString(); });
+    f.run([&] { getMultiPartString(styles::formattedItem(formattedItems, kBookMultiPartItem, src)); });
+    f.run([&] {
+        styles::plainItem(items, kBookOnlineItem, src) =
+            FormatterImplementation::getWebString(super().WebSite(), super().AccessDate());
+    });
+    return false;
+}
+
+QString Book::editorTag()
+{
+    return trap(context(), kModule, "editorTag[Get]", {}, this,
+                [&] { return super().isEditor() ? QStringLiteral("ed") : QStringLiteral("comp"); });
+}
+
+QString Book::getTranslatorString()
+{
+    return trap(context(), kModule, "getTranslatorString", {}, this, [&] {
+        const QString translators = super().editorStr(false);
+        const QString editors = super().editorStr(true);
+        // The same people edited and translated: the editor item says so.
+        return !translators.isEmpty() && translators != editors ? translators : QString();
+    });
+}
+
+QString Book::getEditorString()
+{
+    return trap(context(), kModule, "getEditorString", {}, this, [&]() -> QString {
+        const QString translators = super().editorStr(false);
+        const QString editors = super().editorStr(true);
+        if (editors.isEmpty())
+            return QString();
+        if (editors == translators) {
+            const bool several = editors.contains(QLatin1Char(','));
+            return editors + QStringLiteral(", trans-") + editorTag() +
+                   (several ? QStringLiteral("s.") : QStringLiteral("."));
+        }
+        auto& s = bookStrings();
+        const QStringList pieces = s.parseString(editors, QStringLiteral(","), -1).values();
+        const QString last = pieces.isEmpty() ? QString() : pieces.last();
+        for (const char* ending : kRoleEndings) {
+            if (s.endsWith(last, QString::fromLatin1(ending)))
+                return editors;
+        }
+        if (s.endsWith(editors, QStringLiteral("et al.")) || pieces.size() >= 2)
+            return editors + QStringLiteral(", ") + editorTag() + QStringLiteral("s.");
+        return editors + QStringLiteral(", ") + editorTag() + QStringLiteral(".");
+    });
+}
+
+bool Book::isLabelledVolume()
+{
+    return trap(context(), kModule, "isLabelledVolume", {}, this, [&] {
+        QString work = super().MultiPartWork();
+        if (work.isEmpty())
+            return false;
+        auto multiPart =
+            requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiPartTemplate), "Parse");
+        multiPart->Parse(work);
+        return !multiPart->title().isEmpty();
+    });
+}
+
+QString Book::getVolumeString()
+{
+    return trap(context(), kModule, "getVolumeString", {}, this,
+                [&] { return isLabelledVolume() ? QString() : super().MultiPartWork(); });
+}
+
+void Book::getMultiPartString(reference::IFormattedString& formattedStr)
+{
+    trap(context(), kModule, "getMultiPartString", {}, this, [&] {
+        if (!isLabelledVolume())
+            return;
+        auto multiPart =
+            requiredAs<reference::IMultiVolTemplate>(super().outputTemplate(kBookMultiPartTemplate), "Parse");
+        QString work = super().MultiPartWork();
+        multiPart->Parse(work);
+        multiPart->ToFormattedString(formattedStr, false);
+    });
+}
+
+QString Book::getEditionString()
+{
+    return trap(context(), kModule, "getEditionString", {}, this, [&] {
+        const QString edition = super().EditionBook();
+        // The date of a reprint's original is no edition.
+        return bookStrings().startsWith(edition, QStringLiteral("Original work")) ? QString() : edition;
+    });
+}
+
+void Book::getPublisherString(reference::IFormattedString& formattedStr)
+{
+    trap(context(), kModule, "getPublisherString", {}, this, [&] {
+        const QString place = super().Place();
+        QString publisher = super().Publisher();
+        reference::IFormattedStringPtr rendered;
+        if (!publisher.isEmpty()) {
+            // The item comes in empty, so its clone is an empty text that
+            // keeps whatever formatting the publisher template gives.
+            rendered = formattedStr.clone();
+            auto publisherTemplate =
+                requiredAs<reference::IPublisherTemplate>(super().outputTemplate(kBookPublisherTemplate), "Parse");
+            publisherTemplate->Parse(publisher);
+            publisherTemplate->ToFormattedString(*rendered, false);
+        }
+        if (!place.isEmpty()) {
+            formattedStr.add(place, 0);
+            if (rendered)
+                formattedStr.add(QStringLiteral(": "), 0);
+        }
+        if (rendered)
+            formattedStr.addFormattedString(rendered);
+    });
+}
+
+QString Book::getPageString()
+{
+    return trap(context(), kModule, "getPageString", {}, this, [&] {
+        const QString page = super().Page();
+        QString chapter = page;
+        // "see chapter 5" and "chapter 5" give "chap 5"; "Chapter 5" stays.
+        if (bookStrings().removeBefore(chapter, QStringLiteral("chapter")).isEmpty())
+            return page;
+        return QStringLiteral("chap ") + chapter;
+    });
+}
+
+void Book::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("super"), mSuper);
+    d(QStringLiteral("mSeriesTitle"), mSeriesTitle);
+}
+
+}  // namespace quillo::ama

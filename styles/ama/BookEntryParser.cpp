@@ -1,0 +1,281 @@
+#include "styles/ama/BookEntryParser.h"
+
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
+#include "styles/ama/Library.h"
+#include "styles/ama/OnlinePhrase.h"
+
+#include <utility>
+
+namespace quillo::ama {
+
+namespace {
+
+// The parse steps are the book class's own procedures.
+const Module kModule("Book");
+
+kwstring::Main2& parserStrings() { return kwstring::instanceFor(context()); }
+
+// Piece i (0 or 1) of a split into two.
+QString pieceOf(const StringArray& pieces, int i) { return pieces(pieces.lBound() + i); }
+
+// `text` without the spaces (code 32 alone) at its start.
+QString withoutLeadingSpaces(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+
+// `text` less its trailing delimiters: the blanks at its end with at most
+// one period or comma among them.
+QString withoutTrailingDelimiters(const QString& text)
+{
+    return parserStrings().removeDelimiters(text, kwstring::postFixOnly);
+}
+
+// The tags after a series editor's comma.
+bool isSeriesEditorTag(const QString& tag)
+{
+    for (const char* t : {"ed.", "eds.", "comp.", "comps."})
+        if (tag == QLatin1String(t))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+BookEntryParser::BookEntryParser(reference::IReferenceRecordPtr superClass, QString seriesTitle)
+    : super(std::move(superClass)), mSeriesTitle(std::move(seriesTitle))
+{
+}
+
+reference::IReferenceRecord& BookEntryParser::record() const
+{
+    if (!super)
+        throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
+    return *super;
+}
+
+void BookEntryParser::parseEntry(QString& str, QString& titleStr, bool isFootnote)
+{
+    Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
+    f.run([&] { parseAndRemoveAuthorEditorAndTitle(str, titleStr); });
+    f.run([&] { FormatterImplementation::parseAndRemoveWeb(record(), str); });
+    f.run([&] { parseAndRemoveMultiVol(str); });
+    f.run([&] { parseAndRemoveYearAndPage(str); });
+    f.run([&] { parseAndRemoveEdition(str); });
+    f.run([&] { parseAndRemovePublisher(str); });
+}
+
+void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& titleStr)
+{
+    trap(context(), kModule, "parseAndRemoveAuthorEditorAndTitle", {{"str", str}, {"titleStr", titleStr}}, this, [&] {
+        auto& s = parserStrings();
+        record().setTitle(titleStr);
+        const StringArray atTitle = s.parseString(str, titleStr, 2);
+        QString before = pieceOf(atTitle, 0);
+        QString after = pieceOf(atTitle, 1);
+        s.removePrefix2(after, QStringLiteral("."));
+        str = after;
+        const StringArray atIn = s.parseString(before, QStringLiteral("In:"), 2);
+        QString authors = pieceOf(atIn, 0);
+        QString editors = pieceOf(atIn, 1);
+        parseAndRemoveAuthorAndChapter(authors);
+        parseAndRemoveEditor(editors);
+    });
+}
+
+void BookEntryParser::parseAndRemoveAuthorAndChapter(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveAuthorAndChapter", {{"str", str}}, this, [&] {
+        // A text that is only "." keeps it.
+        parserStrings().removePostfix2(str, QStringLiteral("."));
+        record().parseCommon(0, str);
+        record().setSubWork(str);
+    });
+}
+
+void BookEntryParser::parseAndRemoveEditor(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveEditor", {{"str", str}}, this, [&] {
+        auto& s = parserStrings();
+        record().setIsEditor(true);
+        // Both cuts are tried, the second on what the first left.
+        const bool ed = s.removeAfter(str, QStringLiteral("ed."), true);
+        const bool eds = s.removeAfter(str, QStringLiteral("eds."), true);
+        if (ed || eds) {
+            parseEmbeddedEditorTranslator(str);
+            return;
+        }
+        const bool comp = s.removeAfter(str, QStringLiteral("comp."), true);
+        const bool comps = s.removeAfter(str, QStringLiteral("comps."), true);
+        if (comp || comps) {
+            record().setIsEditor(false);
+            parseEmbeddedEditorTranslator(str);
+            return;
+        }
+        if (s.removeAfter(str, QStringLiteral("trans."), true)) {
+            s.removePostfix2(str, QStringLiteral(","));
+            record().setTranslator(str);
+            record().setCompilerOrEditor(QString());
+            return;
+        }
+        record().setCompilerOrEditor(QString());
+        record().setTranslator(QString());
+    });
+}
+
+void BookEntryParser::parseEmbeddedEditorTranslator(QString& str)
+{
+    trap(context(), kModule, "parseEmbeddedEditorTranslator", {{"str", str}}, this, [&] {
+        auto& s = parserStrings();
+        // "Jones K, trans-ed.": the editors translated too.
+        const bool translated = s.removeAfter(str, QStringLiteral("trans-"), true);
+        s.removePostfix2(str, QStringLiteral(","));
+        record().setCompilerOrEditor(str);
+        record().setTranslator(translated ? str : QString());
+    });
+}
+
+void BookEntryParser::parseAndRemoveMultiVol(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveMultiVol", {{"str", str}}, this, [&] {
+        auto& s = parserStrings();
+        record().setIsMultiVol(true);
+        // "Vol 2", "Vols 1-3", "Volume 2", up to the first period.
+        if (s.startsWith(str, QStringLiteral("Vol"))) {
+            const StringArray atPeriod = s.parseString(str, QStringLiteral("."), 2);
+            record().setMultiPartWork(pieceOf(atPeriod, 0));
+            str = pieceOf(atPeriod, 1);
+            return;
+        }
+        if (mSeriesTitle.isEmpty()) {
+            record().setMultiPartWork(QString());
+            return;
+        }
+        record().setIsMultiVol(false);
+        qint32 index = qint32(str.lastIndexOf(mSeriesTitle, -1, Qt::CaseSensitive)) + 1;
+        if (index == 0) {
+            record().setMultiPartWork(QString());
+            return;
+        }
+        const qint32 tagComma = getEditorTagIndex(str, index);
+        if (tagComma == 0) {
+            record().setMultiPartWork(withoutTrailingDelimiters(str.mid(index - 1)));
+            str = withoutTrailingDelimiters(str.left(index - 1));
+            return;
+        }
+        // The series' editor stands before it: the series part opens after
+        // the period before the editor's names.
+        const qint32 period = qint32(str.lastIndexOf(QLatin1Char('.'), tagComma - 1)) + 1;
+        if (period == 0) {
+            // No period before the editor (the series and its editor follow
+            // the title directly): the whole text is the series part, kept in
+            // the multi-part field for the user to correct.
+            record().setMultiPartWork(withoutTrailingDelimiters(str));
+            str.clear();
+            return;
+        }
+        record().setMultiPartWork(withoutTrailingDelimiters(str.mid(period)));
+        str = str.left(period - 1);
+    });
+}
+
+qint32 BookEntryParser::getEditorTagIndex(const QString& str, qint32& index)
+{
+    return trap(context(), kModule, "getEditorTagIndex", {{"str", str}, {"index", index}}, this, [&]() -> qint32 {
+        const QString leftSide = str.left(qMax(index - 1, 0));
+        const qint32 commaIndex = qint32(leftSide.lastIndexOf(QLatin1Char(','))) + 1;
+        if (commaIndex == 0)
+            return 0;
+        QString possibleTag = leftSide.mid(commaIndex);
+        while (possibleTag.startsWith(QLatin1Char(' ')))
+            possibleTag.remove(0, 1);
+        while (possibleTag.endsWith(QLatin1Char(' ')))
+            possibleTag.chop(1);
+        return isSeriesEditorTag(possibleTag) ? commaIndex : 0;
+    });
+}
+
+void BookEntryParser::parseAndRemoveYearAndPage(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveYearAndPage", {{"str", str}}, this, [&] {
+        auto& s = parserStrings();
+        record().setPublishDate(QString());
+        record().setPage(QString());
+        const qsizetype semicolon = str.lastIndexOf(QLatin1Char(';'));
+        if (semicolon < 0) {
+            const qsizetype colon = str.lastIndexOf(QLatin1Char(':'));
+            if (colon < 0)
+                return;
+            const QString possiblePage = withoutTrailingDelimiters(withoutLeadingSpaces(str.mid(colon + 1)));
+            if (record().isPage(possiblePage)) {
+                record().setPage(possiblePage);
+                str = withoutTrailingDelimiters(str.left(colon));
+            }
+            return;
+        }
+        const QString before = str.left(semicolon);
+        QString after = str.mid(semicolon + 1);
+        if (after.startsWith(QLatin1Char(' ')))
+            s.removePrefix2(after, QStringLiteral(" "));
+        s.removePostfix2(after, QStringLiteral("."));
+        const StringArray atColon = s.parseString(after, QStringLiteral(":"), 2);
+        const QString year = pieceOf(atColon, 0);
+        // Not a year: the semicolon part stays for the steps after.
+        if (!record().isYear(year))
+            return;
+        record().setPublishDate(year);
+        record().setPage(pieceOf(atColon, 1));
+        str = before;
+    });
+}
+
+void BookEntryParser::parseAndRemoveEdition(QString& str)
+{
+    trap(context(), kModule, "parseAndRemoveEdition", {{"str", str}}, this, [&] {
+        const QString tag = QStringLiteral("ed.");
+        // Only a tag that is a word of its own: "2nd ed.", "Rev ed.", never
+        // the "ed." inside "Med." (a publisher's name would be lost).
+        qsizetype index = str.indexOf(tag);
+        while (index > 0 && str.at(index - 1).unicode() > 32)
+            index = str.indexOf(tag, index + 1);
+        if (index < 0) {
+            record().setEditionBook(QString());
+            return;
+        }
+        record().setEditionBook(str.left(index + tag.size()));
+        str = withoutLeadingSpaces(str.mid(index + tag.size()));
+    });
+}
+
+void BookEntryParser::parseAndRemovePublisher(QString& str)
+{
+    trap(context(), kModule, "parseAndRemovePublisher", {{"str", str}}, this, [&] {
+        auto& s = parserStrings();
+        record().setPublisher(QString());
+        record().setPlace(QString());
+        const qsizetype colon = str.lastIndexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return;
+        const QString place = str.left(colon);
+        QString publisher = str.mid(colon + 1);
+        // Nothing after the colon, or the colon of "In:".
+        if (publisher.isEmpty() || s.endsWith(place, QStringLiteral(" In")))
+            return;
+        if (publisher.startsWith(QLatin1Char(' ')))
+            s.removePrefix2(publisher, QStringLiteral(" "));
+        record().setPublisher(publisher);
+        record().setPlace(place);
+    });
+}
+
+void BookEntryParser::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("super"), super);
+    d(QStringLiteral("mSeriesTitle"), mSeriesTitle);
+}
+
+}  // namespace quillo::ama

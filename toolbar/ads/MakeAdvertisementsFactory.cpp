@@ -1,0 +1,23 @@
+#include "common/errortrap/rirProtector.h"
+#include "common/runtime/CommonLogger.h"
+#include "toolbar/Library.h"
+#include "toolbar/interfaces/IAdvertisementsFactory.h"
+
+namespace quillo::toolbar {
+
+namespace {
+
+const Module kModule("AdvertisementsFactory");
+
+}  // namespace
+
+std::shared_ptr<IAdvertisementsFactory> makeAdvertisementsFactory()
+{
+    return trap(context(), kModule, "makeAdvertisementsFactory", {}, [] {
+        Log(context(),
+            QStringLiteral("The advertisement factory is not available: the toolbar shows no advertisements"));
+        return std::shared_ptr<IAdvertisementsFactory>();
+    });
+}
+
+}  // namespace quillo::toolbar
