@@ -50,15 +50,40 @@ qint32 mouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 
 qint32 pointParam(const QPointF& p) { return makeLParam(qRound(p.x()), qRound(p.y())); }
 
+// The keys the keypad sends in place of its digits while Num Lock is off.
+bool isKeypadNavigation(int key)
+{
+    switch (key) {
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_End:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+    case Qt::Key_Left:
+    case Qt::Key_Clear:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Windows' virtual-key code for a Qt key; letters and digits share their
 // codes. A digit with Qt's keypad modifier is a keypad digit (VK_NUMPAD0 to
 // VK_NUMPAD9): Qt reports keypad digits only while Num Lock is on; with it
 // off the keypad keys arrive as navigation keys and keep their codes.
-// Keypad Enter is Enter, as on Windows.
+// Keypad Enter is Enter, as on Windows. Each keypad digit or navigation
+// key records the Num Lock toggle that getKeyState answers.
 qint32 virtualKey(int key, Qt::KeyboardModifiers modifiers)
 {
     constexpr qint32 VK_NUMPAD0 = 0x60, VK_SNAPSHOT = 0x2C;
-    if (key >= Qt::Key_0 && key <= Qt::Key_9 && modifiers.testFlag(Qt::KeypadModifier))
+    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+    if (modifiers.testFlag(Qt::KeypadModifier) && (digit || isKeypadNavigation(key)))
+        setNumLockToggle(digit);
+    if (digit && modifiers.testFlag(Qt::KeypadModifier))
         return VK_NUMPAD0 + (key - Qt::Key_0);
     if (key == Qt::Key_Print)
         return VK_SNAPSHOT;
