@@ -94,20 +94,22 @@ PopupListener::PopupListener()
     Frame f(context(), kModule, "Class_Initialize", {}, this);
     f.run([&] {
         mSubclasser = newListenerSubclasser();
-        mSubclasser->addBeforeMessageHandler([this](qint32 m, qint32 w, qint32 l, qint32& r, bool& c) {
-            mSubclasser_BeforeMessage(m, w, l, r, c);
-        });
-    }) && f.run([&] {
-        mCustomPopupSubclasser = newListenerSubclasser();
-        mCustomPopupSubclasser->addBeforeMessageHandler([this](qint32 m, qint32 w, qint32 l, qint32& r, bool& c) {
-            mCustomPopupSubclasser_BeforeMessage(m, w, l, r, c);
-        });
-    }) && f.run([&] {
-        mKeyboardListener = std::make_shared<InternalEvent>();
-        keyReceiver_ =
-            std::make_shared<KeyForwarder>([this](qint32 vkCode) { mKeyboardListener_FireKeyboardHookEvent(vkCode); });
-        mKeyboardListener->setReceiver(keyReceiver_);
-    }) && f.run([&] { BUTTON_HEIGHT = isWord2000() ? host::kPopupRowHeightWord2000 : host::kPopupRowHeight; });
+        mSubclasser->addBeforeMessageHandler(
+            [this](qint32 m, qint32 w, qint32 l, qint32& r, bool& c) { mSubclasser_BeforeMessage(m, w, l, r, c); });
+    }) &&
+        f.run([&] {
+            mCustomPopupSubclasser = newListenerSubclasser();
+            mCustomPopupSubclasser->addBeforeMessageHandler([this](qint32 m, qint32 w, qint32 l, qint32& r, bool& c) {
+                mCustomPopupSubclasser_BeforeMessage(m, w, l, r, c);
+            });
+        }) &&
+        f.run([&] {
+            mKeyboardListener = std::make_shared<InternalEvent>();
+            keyReceiver_ = std::make_shared<KeyForwarder>(
+                [this](qint32 vkCode) { mKeyboardListener_FireKeyboardHookEvent(vkCode); });
+            mKeyboardListener->setReceiver(keyReceiver_);
+        }) &&
+        f.run([&] { BUTTON_HEIGHT = isWord2000() ? host::kPopupRowHeightWord2000 : host::kPopupRowHeight; });
 }
 
 bool PopupListener::isWord2000()
@@ -137,8 +139,9 @@ qint16 PopupListener::DetermineMaxEntriesOnAScreen()
 void PopupListener::attach(qint32 y)
 {
     Frame f(context(), kModule, "attach", {{"y", y}}, this);
-    f.run([&] { mMouseState = MOUSE_OUTSIDE; }) &&
-        f.run([&] { InitPopupWindow(CommonWordWindowFunctions::PopupWindow(context(), kPopupBarName), WINDOW_MAIN); }) &&
+    f.run([&] { mMouseState = MOUSE_OUTSIDE; }) && f.run([&] {
+        InitPopupWindow(CommonWordWindowFunctions::PopupWindow(context(), kPopupBarName), WINDOW_MAIN);
+    }) &&
         f.run([&] { InitMouseMoveWindow(y); }) &&
         f.run([&] { mSubclasser->startSubclassing(rec(WINDOW_MAIN).hWnd); }) &&
         f.run([&] { mCustomPopupSubclasser->StopSubclassing(); }) &&
@@ -162,13 +165,11 @@ void PopupListener::InitPopupWindow(qint32 hWnd, qint32 which)
 
 void PopupListener::InitMouseMoveWindow(qint32 y)
 {
-    trap(context(), kModule, "InitMouseMoveWindow", {{"y", y}}, this, [&] {
-        rec(WINDOW_MOUSE_MOVE) = listener::corridorTo(rec(WINDOW_MAIN), y, rec(WINDOW_MOUSE_MOVE));
-    });
+    trap(context(), kModule, "InitMouseMoveWindow", {{"y", y}}, this,
+         [&] { rec(WINDOW_MOUSE_MOVE) = listener::corridorTo(rec(WINDOW_MAIN), y, rec(WINDOW_MOUSE_MOVE)); });
 }
 
-void PopupListener::mSubclasser_BeforeMessage(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue,
-                                              bool& Cancel)
+void PopupListener::mSubclasser_BeforeMessage(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue, bool& Cancel)
 {
     trap(context(), kModule, "mSubclasser_BeforeMessage",
          {{"uMsg", uMsg}, {"wParam", wParam}, {"lParam", lParam}, {"retValue", retValue}, {"Cancel", Cancel}}, this,
@@ -199,8 +200,8 @@ void PopupListener::mSubclasser_BeforeMessage(qint32 uMsg, qint32 wParam, qint32
          });
 }
 
-void PopupListener::mCustomPopupSubclasser_BeforeMessage(qint32 uMsg, qint32 wParam, qint32 lParam,
-                                                         qint32& retValue, bool& Cancel)
+void PopupListener::mCustomPopupSubclasser_BeforeMessage(qint32 uMsg, qint32 wParam, qint32 lParam, qint32& retValue,
+                                                         bool& Cancel)
 {
     trap(context(), kModule, "mCustomPopupSubclasser_BeforeMessage",
          {{"uMsg", uMsg}, {"wParam", wParam}, {"lParam", lParam}, {"retValue", retValue}, {"Cancel", Cancel}}, this,
