@@ -209,6 +209,9 @@ TEST_F(PopupListenerTest, TheMouseStaysInTheCorridorTheWindowsOrTheTriangle)
     move(&main, x, y);
     EXPECT_EQ(listener->mouseState(), MOUSE_IN_TRIANGLE);
     EXPECT_EQ(listener->triangle(), (TriangleInfo{c.left, m.top, c.right, c.top, false, true}));
+    // On the submenu's top edge, which the box shares: still in the triangle.
+    move(&main, c.left + 1 - m.left, c.top - (m.top - 2));
+    EXPECT_EQ(listener->mouseState(), MOUSE_IN_TRIANGLE);
     // Into the submenu: back in a window, its row selected in the same move.
     move(sub, 10, 2 * kRow + 5);
     EXPECT_EQ(listener->mouseState(), MOUSE_IN_WINDOW);
@@ -235,6 +238,21 @@ TEST_F(PopupListenerTest, LeavingTheTriangleIntoNoWindowKeepsWatchingTheMainPopu
     // The main popup is still watched: a move into it counts again.
     move(&main, 10, 5);
     EXPECT_EQ(listener->mouseState(), MOUSE_IN_WINDOW);
+}
+
+// A closed submenu keeps its record but is never under the mouse.
+TEST_F(PopupListenerTest, AClosedSubmenuIsNotAWindowToBeIn)
+{
+    openAndAttach();
+    move(&main, 10, kRow + 5);
+    openSubmenu();
+    sub->close();
+    const PopupWindowInfo m = listener->window(WINDOW_MAIN);
+    const PopupWindowInfo c = listener->window(WINDOW_CUSTOM_POPUP);
+    EXPECT_EQ(c.hWnd, forms::handleOf(sub));
+    move(&main, (c.left + c.right) / 2 - m.left, c.Bottom - 5 - (m.top - 2));
+    EXPECT_EQ(events->events.last(), QStringLiteral("HidePopup"));
+    EXPECT_EQ(listener->mouseState(), MOUSE_OUTSIDE);
 }
 
 TEST_F(PopupListenerTest, LeavingTheCorridorHidesThePopup)
