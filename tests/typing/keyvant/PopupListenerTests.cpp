@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace quillo::keyvant {
 namespace {
 
@@ -24,6 +26,7 @@ namespace {
 class RecordingEvents : public IPopupListenerEvents {
 public:
     QStringList events;
+    std::function<void()> onHidePopup;  // as the typing assistant closes the menu
     void ShowDefinition(qint16 index, qint32 x, qint32 y) override
     {
         events << QStringLiteral("ShowDefinition %1 %2 %3").arg(index).arg(x).arg(y);
@@ -33,7 +36,12 @@ public:
     {
         events << QStringLiteral("ButtonClicked %1 %2").arg(mainIndex).arg(customIndex);
     }
-    void HidePopup() override { events << QStringLiteral("HidePopup"); }
+    void HidePopup() override
+    {
+        events << QStringLiteral("HidePopup");
+        if (onHidePopup)
+            onHidePopup();
+    }
     void HidePopup98Workaround(bool stop) override
     {
         events << QStringLiteral("HidePopup98Workaround %1").arg(stop ? "true" : "false");
@@ -180,8 +188,14 @@ TEST_F(PopupListenerTest, LosingActivationHidesThePopupAndRegainingItDoesNothing
     forms::sendMessage(forms::handleOf(&main), {host::WM_CAPTURECHANGED, 0, 0});  // nothing either
     EXPECT_EQ(listener->window(WINDOW_CUSTOM_POPUP).hWnd, forms::handleOf(sub));
 
+    // The menu closes inside the message that hides it, as deleting the bar does.
+    events->onHidePopup = [this] {
+        sub->close();
+        main.close();
+    };
     forms::sendMessage(forms::handleOf(&main), {host::WM_ACTIVATEAPP, 0, 0});
     EXPECT_EQ(events->events, QStringList{QStringLiteral("HidePopup")});
+    EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(listener->mouseState(), MOUSE_OUTSIDE);
     EXPECT_FALSE(hooked());
     // Neither window is watched any longer.
