@@ -131,7 +131,7 @@ TEST_F(PopupListenerTest, AReleaseOverTheSubmenuChoosesItsRowAndIsTaken)
     EXPECT_EQ(listener->window(WINDOW_CUSTOM_POPUP).selectedButtonIndex, 2);
     EXPECT_TRUE(events->events.isEmpty());  // a change inside the submenu alone
     sub->setActiveAction(sub->actions().at(2));
-    QTest::mouseRelease(sub, Qt::LeftButton, {}, QPoint(10, 2 * kRow + 5));
+    QTest::mouseClick(sub, Qt::LeftButton, {}, QPoint(10, 2 * kRow + 5));  // the press reaches the menu
     EXPECT_EQ(events->events, QStringList{QStringLiteral("ButtonClicked 1 2")});
     EXPECT_EQ(triggered, 0);
 
@@ -367,6 +367,55 @@ TEST_F(PopupListenerTest, TheEndOfTheListenerHidesAndTheDumpListsItsFields)
     EXPECT_EQ(events->events, QStringList{QStringLiteral("HidePopup")});
     EXPECT_FALSE(hooked());
     EXPECT_TRUE(kept.errors->questions.isEmpty());
+}
+
+// Over our Word's own pop-up bar: attached from a message posted before the
+// popup shows, the listener learns of the submenu when it opens and chooses
+// from it; the release never runs the button's macro.
+TEST_F(PopupListenerTest, WorksOverTheShownPopupBar)
+{
+    main.setTitle(QStringLiteral("closed"));
+    main.setWindowTitle(QStringLiteral("closed"));
+    PopupMenu menu;
+    ASSERT_TRUE(menu.Reinitialize(
+        true, DictionaryEntries::fromList({test::makeEntry("large", Adjective, {"big", "huge"}, {"small"})})));
+    // No macro to run here: a release that got through is counted, not run.
+    for (const host::CommandBarControlPtr& c :
+         kept.word->CommandBars()->find(kPopupBarName)->Controls()->Item(1)->Controls()->all())
+        c->setOnAction({});
+    QWidget target;
+    const forms::Hwnd hwnd = forms::handleOf(&target);
+    forms::Hwnd subHandle = 0, recorded = 0;
+    forms::setWindowSubclass(hwnd, 1, [&](forms::Hwnd, const forms::WindowMessage& m, const auto& next) {
+        if (m.uMsg != forms::wm::User)
+            return next();
+        listener->attach(190);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return 0;
+        move(popup, 10, 5);  // over row 0
+        // Opened as the mouse opens it (an arrow key would hide the popup).
+        QMenu* opened = popup->actions().first()->menu();
+        opened->popup(QPoint(popup->geometry().right() + 1, popup->y()));
+        for (QAction* a : opened->actions())
+            QObject::connect(a, &QAction::triggered, [this] { ++triggered; });
+        subHandle = forms::handleOf(opened);
+        recorded = listener->window(WINDOW_CUSTOM_POPUP).hWnd;
+        move(opened, 10, 2 * kRow + 5);
+        opened->setActiveAction(opened->actions().at(2));
+        QTest::mouseClick(opened, Qt::LeftButton, {}, QPoint(10, 2 * kRow + 5));
+        opened->close();
+        popup->close();
+        return 0;
+    });
+    forms::postMessage(hwnd, {forms::wm::User, 0, 0});
+    menu.Show(300, 190);
+    EXPECT_EQ(recorded, subHandle);
+    EXPECT_NE(subHandle, 0);
+    EXPECT_EQ(events->events.last(), QStringLiteral("ButtonClicked 0 2"));
+    EXPECT_EQ(triggered, 0);  // the release never reached the menu
+    EXPECT_TRUE(kept.errors->questions.isEmpty());
+    menu.Hide();
 }
 
 }  // namespace
