@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QHash>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <limits>
@@ -121,5 +123,71 @@ bool isWindowVisible(Hwnd hwnd)
     const QWidget* w = widgetOf(hwnd);
     return w && w->isVisible();
 }
+
+std::optional<WindowRect> getWindowRect(Hwnd hwnd)
+{
+    const QWidget* w = widgetOf(hwnd);
+    if (!w)
+        return std::nullopt;
+    // A top-level window with its frame; a child where it lies on the screen.
+    const QRect frame = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return WindowRect{frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()};
+}
+
+bool clientToScreen(Hwnd hwnd, QPoint& point)
+{
+    const QWidget* w = widgetOf(hwnd);
+    if (!w)
+        return false;
+    point = w->mapToGlobal(point);
+    return true;
+}
+
+bool screenToClient(Hwnd hwnd, QPoint& point)
+{
+    const QWidget* w = widgetOf(hwnd);
+    if (!w)
+        return false;
+    point = w->mapFromGlobal(point);
+    return true;
+}
+
+namespace {
+
+struct SystemState {
+    std::optional<int> fullScreenClientHeight;
+    bool numLock = true;
+};
+
+SystemState& systemState()
+{
+    static SystemState s;
+    return s;
+}
+
+}  // namespace
+
+int getSystemMetrics(int index)
+{
+    if (index != SM_CYFULLSCREEN)
+        return 0;
+    if (systemState().fullScreenClientHeight)
+        return *systemState().fullScreenClientHeight;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 0;
+    return screen->availableGeometry().height() - QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+void setFullScreenClientHeight(std::optional<int> pixels) { systemState().fullScreenClientHeight = pixels; }
+
+qint16 getKeyState(int virtualKey)
+{
+    if (virtualKey != VK_NUMLOCK)
+        return 0;
+    return systemState().numLock ? 1 : 0;
+}
+
+void setNumLockToggle(bool on) { systemState().numLock = on; }
 
 }  // namespace quillo::forms

@@ -6,8 +6,9 @@
 //
 // Besides the table, the few window-manager questions that callers ask by
 // handle live here: the cursor position, the window under a point, the
-// active window, and the search for windows by class and title. GUI thread
-// only, like the widgets themselves.
+// active window, the search for windows by class and title, window
+// rectangles and coordinates, and the few system metrics and key states
+// asked for. GUI thread only, like the widgets themselves.
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
@@ -50,5 +51,43 @@ Hwnd findWindowEx(Hwnd parent, Hwnd childAfter, const QString& className, const 
 Hwnd findWindow(const QString& className, const std::optional<QString>& title);
 // Whether the window and every window it lies in are shown.
 bool isWindowVisible(Hwnd hwnd);
+
+// A rectangle as Windows' RECT lays it out: screen pixels, right = left +
+// width and bottom = top + height (one past the last pixel, unlike
+// QRect::right()).
+struct WindowRect {
+    qint32 left = 0;
+    qint32 top = 0;
+    qint32 right = 0;
+    qint32 bottom = 0;
+    friend bool operator==(const WindowRect&, const WindowRect&) = default;
+};
+// GetWindowRect: the window's frame in screen pixels; nothing for an
+// unknown window.
+std::optional<WindowRect> getWindowRect(Hwnd hwnd);
+// ClientToScreen: a point in the window's client coordinates becomes screen
+// coordinates; false, the point unchanged, for an unknown window.
+bool clientToScreen(Hwnd hwnd, QPoint& point);
+// ScreenToClient: the reverse of clientToScreen.
+bool screenToClient(Hwnd hwnd, QPoint& point);
+
+// GetSystemMetrics: SM_CYFULLSCREEN is the height of a full-screen window's
+// client area, the primary screen's available height less one caption bar
+// (the style's title-bar height); 0 for the metrics not asked for here.
+inline constexpr int SM_CYFULLSCREEN = 17;
+int getSystemMetrics(int index);
+// For tests: the SM_CYFULLSCREEN answer; nothing returns to the screen's.
+void setFullScreenClientHeight(std::optional<int> pixels);
+
+// GetKeyState: for VK_NUMLOCK the Num Lock toggle in the low bit; 0 for
+// other keys. The system does not tell the toggle, but a keypad key arrives
+// as a digit only while Num Lock is on, so the toggle is the one of the last
+// keypad key the key messages saw (a digit: on; a navigation key: off), on
+// before any.
+inline constexpr int VK_NUMLOCK = 0x90;
+qint16 getKeyState(int virtualKey);
+// Records the toggle: the key messages call it for each keypad key; tests
+// set it.
+void setNumLockToggle(bool on);
 
 }  // namespace quillo::forms

@@ -50,9 +50,43 @@ qint32 mouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 
 qint32 pointParam(const QPointF& p) { return makeLParam(qRound(p.x()), qRound(p.y())); }
 
-// Windows' virtual-key code for a Qt key; letters and digits share their codes.
-qint32 virtualKey(int key)
+// The keys the keypad sends in place of its digits while Num Lock is off.
+bool isKeypadNavigation(int key)
 {
+    switch (key) {
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_End:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+    case Qt::Key_Left:
+    case Qt::Key_Clear:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Windows' virtual-key code for a Qt key; letters and digits share their
+// codes. A digit with Qt's keypad modifier is a keypad digit (VK_NUMPAD0 to
+// VK_NUMPAD9): Qt reports keypad digits only while Num Lock is on; with it
+// off the keypad keys arrive as navigation keys and keep their codes.
+// Keypad Enter is Enter, as on Windows. Each keypad digit or navigation
+// key records the Num Lock toggle that getKeyState answers.
+qint32 virtualKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    constexpr qint32 VK_NUMPAD0 = 0x60, VK_SNAPSHOT = 0x2C;
+    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+    if (modifiers.testFlag(Qt::KeypadModifier) && (digit || isKeypadNavigation(key)))
+        setNumLockToggle(digit);
+    if (digit && modifiers.testFlag(Qt::KeypadModifier))
+        return VK_NUMPAD0 + (key - Qt::Key_0);
+    if (key == Qt::Key_Print)
+        return VK_SNAPSHOT;
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
         return key;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
@@ -415,7 +449,7 @@ std::optional<WindowMessage> messageForEvent(QWidget* widget, QEvent* event)
         else if (e->isAutoRepeat())
             flags |= 0x40000000u;
         const qint32 number = release ? (alt ? wm::SysKeyUp : wm::KeyUp) : (alt ? wm::SysKeyDown : wm::KeyDown);
-        return WindowMessage{number, virtualKey(e->key()), qint32(flags)};
+        return WindowMessage{number, virtualKey(e->key(), e->modifiers()), qint32(flags)};
     }
     case QEvent::Move: {
         const QPoint p = static_cast<QMoveEvent*>(event)->pos();

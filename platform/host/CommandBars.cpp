@@ -1,6 +1,7 @@
 #include "platform/host/CommandBars.h"
 
 #include "platform/automation/Error.h"
+#include "platform/forms/WindowMessages.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -8,12 +9,16 @@
 #include <QMainWindow>
 #include <QCursor>
 #include <QMenu>
-
-#include "platform/host/Dialogs.h"
 #include <QBoxLayout>
 #include <QFrame>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QToolBar>
 #include <QToolButton>
+
+#include "platform/host/Dialogs.h"
+
+#include <algorithm>
 
 namespace quillo::host {
 
@@ -45,8 +50,11 @@ CommandBarControlPtr CommandBarControls::Item(const QString& caption) const
     throw invalidIndex(QStringLiteral("CommandBarControls"));
 }
 
-CommandBarControlPtr CommandBarControls::Add(int type, const QString& parameter, int before)
+CommandBarControlPtr CommandBarControls::Add(int type, std::optional<int> id, const QString& parameter, int before,
+                                             bool temporary)
 {
+    Q_UNUSED(id);
+    Q_UNUSED(temporary);
     if (type != msoControlButton && type != msoControlPopup)
         throw invalidIndex(QStringLiteral("CommandBarControls.Add"));
     if (before < 0 || before > Count() + 1)
@@ -253,15 +261,44 @@ void CommandBar::setRowIndex(int v)
     bars_->notifyChanged();
 }
 
+QMenu* CommandBar::shownPopup() const { return qobject_cast<QMenu*>(shownPopup_.data()); }
+
 void CommandBar::Delete()
 {
     auto keep = shared_from_this();
     bars_->remove(this);
+    if (!shownPopup_)
+        return;
+    // The open submenus close first, the innermost first, then the popup,
+    // which ends ShowPopup's loop; ShowPopup deletes the menu once its loop
+    // is over, never from inside the message that runs here.
+    QList<QMenu*> open;
+    for (QMenu* sub : shownPopup_->findChildren<QMenu*>())
+        if (sub->isVisible())
+            open.append(sub);
+    auto depth = [](const QWidget* w) {
+        int d = 0;
+        for (; w; w = w->parentWidget())
+            ++d;
+        return d;
+    };
+    std::ranges::sort(open, [&](const QMenu* a, const QMenu* b) { return depth(a) > depth(b); });
+    for (QMenu* sub : open)
+        sub->close();
+    visible_ = false;
+    shownPopup_->close();
 }
 
 // --- CommandBars --------------------------------------------------------------
 
 CommandBars::CommandBars(std::function<void(const QString&)> runMacro) : runMacro_(std::move(runMacro)) {}
+
+int CommandBars::popupRowHeight() const
+{
+    const QString version = version_ ? version_() : QStringLiteral("12.0");
+    return version.section(QLatin1Char('.'), 0, 0).trimmed() == QLatin1String("9") ? kPopupRowHeightWord2000
+                                                                                   : kPopupRowHeight;
+}
 
 CommandBarPtr CommandBars::Item(int index) const
 {
@@ -285,9 +322,16 @@ CommandBarPtr CommandBars::Item(const QString& name) const
     throw invalidIndex(QStringLiteral("CommandBars"));
 }
 
-CommandBarPtr CommandBars::Add(const QString& name, int position)
+CommandBarPtr CommandBars::Add(const QString& name, int position, std::optional<bool> menuBar, bool temporary)
 {
-    if (name.isEmpty() || find(name))
+    Q_UNUSED(menuBar);
+    if (name.isEmpty())
+        throw invalidIndex(QStringLiteral("CommandBars.Add"));
+    const bool popupBesidePopups =
+        temporary && position == msoBarPopup && std::ranges::all_of(bars_, [&](const CommandBarPtr& b) {
+            return b->Name().compare(name, Qt::CaseInsensitive) != 0 || b->Position() == msoBarPopup;
+        });
+    if (find(name) && !popupBesidePopups)
         throw invalidIndex(QStringLiteral("CommandBars.Add"));
     auto bar = std::make_shared<CommandBar>(this, name, position);
     bars_.push_back(bar);
@@ -353,7 +397,70 @@ QIcon faceOf(const CommandBarControl& c)
     return QIcon(pixmap);
 }
 
-void fillMenu(CommandBars& bars, QMenu& menu, const CommandBarControls& controls)
+// How a pop-up bar's menus look: every item row exactly `rowHeight` pixels
+// high, no panel frame and one pixel above the first row, so that rows start
+// at client y 1; one column however many rows (a menu that does not fit its
+// screen scrolls instead of wrapping into columns); accelerators underlined.
+class PopupBarStyle : public QProxyStyle {
+public:
+    explicit PopupBarStyle(int rowHeight) : rowHeight_(rowHeight) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_MenuPanelWidth:
+            return 0;
+        case PM_MenuVMargin:
+            return 1;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type == CT_MenuItem && item && item->menuItemType != QStyleOptionMenuItem::Separator)
+            size.setHeight(rowHeight_);
+        return size;
+    }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_Scrollable || hint == SH_UnderlineShortcut)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int rowHeight_;
+};
+
+// Tells a menu that its submenu took the mouse, once the submenu has its
+// place: WM_CAPTURECHANGED with the submenu's handle.
+class CaptureNotifier : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* sub = static_cast<QMenu*>(watched);
+            if (QWidget* holder = sub->parentWidget())
+                forms::sendMessage(forms::handleOf(holder), {WM_CAPTURECHANGED, 0, qint32(forms::handleOf(sub))});
+        }
+        return false;
+    }
+};
+
+// What a pop-up bar's menus get beyond a tool bar's: its style and the
+// capture notice of its submenus.
+struct PopupLook {
+    QStyle* style = nullptr;
+    QObject* captureNotifier = nullptr;
+};
+
+void fillMenu(CommandBars& bars, QMenu& menu, const CommandBarControls& controls, const PopupLook& look = {})
 {
     for (const CommandBarControlPtr& c : controls.all()) {
         if (!c->Visible())
@@ -363,7 +470,13 @@ void fillMenu(CommandBars& bars, QMenu& menu, const CommandBarControls& controls
         if (c->Type() == msoControlPopup) {
             QMenu* sub = menu.addMenu(faceOf(*c), c->Caption());
             sub->setEnabled(c->Enabled());
-            fillMenu(bars, *sub, *c->Controls());
+            if (look.style) {
+                sub->setStyle(look.style);
+                sub->setWindowTitle(c->Caption());
+            }
+            if (look.captureNotifier)
+                sub->installEventFilter(look.captureNotifier);
+            fillMenu(bars, *sub, *c->Controls(), look);
             continue;
         }
         QAction* a = menu.addAction(faceOf(*c), c->Caption());
@@ -395,17 +508,46 @@ void CommandBar::ShowPopup(std::optional<int> x, std::optional<int> y)
         logAnswer(QStringLiteral("pop-up \"%1\": closed, nothing chosen").arg(name_));
         return;
     }
+    // The bar lives until the popup is done, also when it is deleted from
+    // inside the popup's messages.
+    const CommandBarPtr keep = shared_from_this();
     QMenu menu;
     menu.setTitle(name_);
     menu.setWindowTitle(name_);
     menu.setObjectName(name_);
-    fillMenu(*bars_, menu, *controls_);
+    auto* style = new PopupBarStyle(bars_->popupRowHeight());
+    style->setParent(&menu);
+    menu.setStyle(style);
+    auto* captureNotifier = new CaptureNotifier(&menu);
+    fillMenu(*bars_, menu, *controls_, {style, captureNotifier});
+    // The open popup windows hear when the program loses activation and
+    // when it has it back.
+    bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &menu,
+                     [&menu, &active](Qt::ApplicationState state) {
+                         const bool nowActive = state == Qt::ApplicationActive;
+                         if (nowActive == active)
+                             return;
+                         active = nowActive;
+                         QList<QMenu*> open{&menu};
+                         for (QMenu* sub : menu.findChildren<QMenu*>())
+                             if (sub->isVisible())
+                                 open.append(sub);
+                         for (QMenu* m : open)
+                             forms::sendMessage(forms::handleOf(m), {WM_ACTIVATEAPP, nowActive ? 1 : 0, 0});
+                     });
     const QPoint cursor = QCursor::pos();
     visible_ = true;
+    shownPopup_ = &menu;
     struct Hide {
         bool& visible;
-        ~Hide() { visible = false; }
-    } hide{visible_};
+        QPointer<QWidget>& shown;
+        ~Hide()
+        {
+            visible = false;
+            shown = nullptr;
+        }
+    } hide{visible_, shownPopup_};
     menu.exec(QPoint(x.value_or(cursor.x()), y.value_or(cursor.y())));
 }
 

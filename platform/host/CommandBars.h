@@ -18,6 +18,7 @@
 #include <vector>
 
 class QMainWindow;
+class QMenu;
 class QWidget;
 
 namespace quillo::host {
@@ -34,6 +35,16 @@ enum MsoBarPosition : int {
     msoBarPopup = 5
 };
 enum MsoBarProtection : int { msoBarNoProtection = 0, msoBarNoCustomize = 1 };
+
+// The height of a pop-up bar's rows in pixels: every row, in the bar and in
+// its submenus, is exactly this high, the first starting at client y 1, in
+// one column, so that the row under a client y is (y - 1) \ height.
+inline constexpr int kPopupRowHeight = 23;
+inline constexpr int kPopupRowHeightWord2000 = 19;  // while Word's Version is 9
+
+// Messages a pop-up bar's windows receive beyond those of every window.
+inline constexpr qint32 WM_ACTIVATEAPP = 0x001C;     // wParam 0: the program lost activation; 1: it has it back
+inline constexpr qint32 WM_CAPTURECHANGED = 0x0215;  // lParam: the window that takes the mouse (an opened submenu)
 
 class CommandBars;
 class CommandBar;
@@ -55,8 +66,12 @@ public:
     // "invalid index" error 5 otherwise.
     CommandBarControlPtr Item(int index) const;
     CommandBarControlPtr Item(const QString& caption) const;
-    // A new control before position `before` (from 1; 0 appends).
-    CommandBarControlPtr Add(int type = msoControlButton, const QString& parameter = {}, int before = 0);
+    // A new control before position `before` (from 1; 0 appends), with
+    // Word's optional arguments in Word's order. `id` names a built-in
+    // command, of which this Word has none: every control is a custom one.
+    // A temporary control is not kept between runs, and no control here is.
+    CommandBarControlPtr Add(int type = msoControlButton, std::optional<int> id = std::nullopt,
+                             const QString& parameter = {}, int before = 0, bool temporary = false);
 
     const std::vector<CommandBarControlPtr>& all() const { return items_; }
     void remove(const CommandBarControl* control);
@@ -153,14 +168,24 @@ public:
     int RowIndex() const { return rowIndex_; }
     void setRowIndex(int v);
     CommandBarControlsPtr Controls() const { return controls_; }
+    // Removes the bar. A bar whose popup shows closes the popup with its
+    // open submenus, so that ShowPopup returns; the menu itself goes only
+    // when ShowPopup is done with it (Delete may run inside its messages).
     void Delete();
     // Shows a pop-up bar (Position msoBarPopup) as a menu at a screen point
     // (the mouse's place when not given) and returns when it closed, after
     // the chosen control's action ran. Its window is a top-level menu whose
     // caption is the bar's name; messages posted before run inside its loop.
-    // Office's error 5 for a bar that is no pop-up. With dialogs answered
-    // automatically it closes at once, nothing chosen.
+    // Its rows are kPopupRowHeight high (see there); Visible is True exactly
+    // while it shows, and the bar stays alive until it returns. The windows
+    // of the popup and its submenus get their messages as every window
+    // does, mouse moves outside them included while they hold the mouse,
+    // and also WM_CAPTURECHANGED and WM_ACTIVATEAPP. Office's error 5 for a
+    // bar that is no pop-up. With dialogs answered automatically it closes
+    // at once, nothing chosen.
     void ShowPopup(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt);
+    // The menu of the popup while it shows; nullptr otherwise.
+    QMenu* shownPopup() const;
     // The bar as an accessible element (Word's "Ribbon" bar answers the
     // active window's ribbon; see Ribbon.h); nothing for other bars.
     ObjectPtr accessible() const { return accessibleSource_ ? accessibleSource_() : nullptr; }
@@ -177,6 +202,7 @@ private:
     int rowIndex_ = 1;
     CommandBarControlsPtr controls_;
     std::function<ObjectPtr()> accessibleSource_;
+    QPointer<QWidget> shownPopup_;  // the QMenu of ShowPopup
 };
 
 class CommandBars : public QObject, public Object {
@@ -190,10 +216,21 @@ public:
     CommandBarPtr Item(int index) const;
     CommandBarPtr Item(const QString& name) const;
     CommandBarPtr find(const QString& name) const;
-    // A new bar; Office's error 5 when one of that name exists.
-    CommandBarPtr Add(const QString& name, int position = msoBarTop);
+    // A new bar, with Word's optional arguments in Word's order; a
+    // temporary bar is not kept between runs (no bar here is). Office's
+    // error 5 when one of that name exists, except for a temporary pop-up
+    // bar beside pop-up bars only: as Word does, a second one of the same
+    // name is added after the first, which `Item(name)` still answers.
+    // `menuBar` makes no difference to a pop-up bar and is not kept.
+    CommandBarPtr Add(const QString& name, int position = msoBarTop, std::optional<bool> menuBar = std::nullopt,
+                      bool temporary = false);
     // The control whose action is running; nothing outside an action.
     CommandBarControlPtr ActionControl() const { return actionControl_; }
+    // Where Word's Version is read (the row height of pop-up bars follows
+    // it); "12.0" when none is given.
+    void setVersionSource(std::function<QString()> version) { version_ = std::move(version); }
+    // kPopupRowHeightWord2000 while the major version is 9, else kPopupRowHeight.
+    int popupRowHeight() const;
 
     const std::vector<CommandBarPtr>& all() const { return bars_; }
     void remove(const CommandBar* bar);
@@ -211,6 +248,7 @@ signals:
 
 private:
     std::function<void(const QString&)> runMacro_;
+    std::function<QString()> version_;
     std::vector<CommandBarPtr> bars_;
     CommandBarControlPtr actionControl_;
     std::vector<std::pair<const CommandBarControl*, QPointer<QWidget>>> shown_;

@@ -39,6 +39,7 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
     engine_->setBuild(Build());
     engine_->setSaveAsPrompt([this](const word::DocumentPtr& doc) { return askForSaveFile(doc); });
     commandBars_ = std::make_shared<host::CommandBars>([this](const QString& macro) { Run(macro); });
+    commandBars_->setVersionSource([this] { return Version(); });
     if (showsRibbon()) {
         // Word's own bar "Ribbon": not shown as a tool bar; its accessible
         // element is the active window's ribbon.

@@ -45,7 +45,8 @@ const std::vector<TemplateMacro>& templateMacros()
         {"SubmitPaperForEditing", "SubmitPaperForEditing", "send the paper to a grading or editing service"},
         {"InsertReference", "InsertReference",
          "open the reference form: type or paste a reference, insert it as a citation or note"},
-        {"ToolbarPasteReference", "ToolbarPasteReference", "import the references on the clipboard into the reference form"},
+        {"ToolbarPasteReference", "ToolbarPasteReference",
+         "import the references on the clipboard into the reference form"},
         {"QuilloHunt", "QuilloHunt", "search for references (opens the reference form)"},
         {"StartNewChapter", "StartNewChapter", "start a new chapter of the paper"},
         {"ApplyHeading1Format", "ApplyHeading1Format", "format the paragraph as a first-level heading"},
@@ -71,7 +72,8 @@ const std::vector<TemplateMacro>& templateMacros()
         {"ShowAbout", "ShowAbout", "show the program's version"},
         {"ShrinkToolbar", "ShrinkToolbar", "shrink the toolbar"},
         {"FileSaveAs", "FileSaveAs", "save the document under another name"},
-        {"ToggleQuilloXray", "ToggleQuilloXRay", "turn on or off the reference shown when the mouse rests on a citation"},
+        {"ToggleQuilloXray", "ToggleQuilloXRay",
+         "turn on or off the reference shown when the mouse rests on a citation"},
         {"ExecuteKwP", nullptr, "run the command of the clicked pop-up menu item (menus only)"},
     };
     return macros;
@@ -408,7 +410,7 @@ void TemplateModule::buildCommandBar()
         return;
     bar = bars->Add(QString::fromLatin1(kProductName), msoBarTop);
     auto button = [&](const QString& caption, const QString& macro, const QString& tooltip) {
-        CommandBarControlPtr c = bar->Controls()->Add(msoControlButton, macro);
+        CommandBarControlPtr c = bar->Controls()->Add(msoControlButton, std::nullopt, macro);
         c->setCaption(caption);
         c->setOnAction(macro);
         c->setTooltipText(tooltip);
@@ -418,7 +420,7 @@ void TemplateModule::buildCommandBar()
     CommandBarControlPtr menu = bar->Controls()->Add(msoControlPopup);
     menu->setCaption(QString::fromLatin1(kProductName));
     auto item = [&](const QString& caption, const QString& macro, bool beginGroup = false) {
-        CommandBarControlPtr c = menu->Controls()->Add(msoControlButton, macro);
+        CommandBarControlPtr c = menu->Controls()->Add(msoControlButton, std::nullopt, macro);
         c->setCaption(caption);
         c->setOnAction(macro);
         c->setBeginGroup(beginGroup);

@@ -10,6 +10,7 @@
 #include "platform/forms/WindowMessages.h"
 #include "platform/host/TemplateModule.h"
 #include "platform/word/om/Range.h"
+#include "tests/platform/host/TemplateTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -25,52 +26,8 @@
 
 using namespace quillo;
 using namespace quillo::host;
-
-namespace {
-
-// Records what the template hands to the glue and answers from a table.
-class FakeGlue : public Object, public ITemplateGlue {
-public:
-    static inline QStringList calls;
-    static inline QHash<QString, Variant> answers;
-    ObjectPtr HookIntoWord(HostApplication&) override
-    {
-        calls << QStringLiteral("HookIntoWord");
-        return nullptr;
-    }
-    void Initialize(HostApplication&) override { calls << QStringLiteral("Initialize"); }
-    void DocumentOpen(const word::DocumentPtr& doc) override { calls << QStringLiteral("DocumentOpen ") + doc->Name(); }
-    Variant Execute(const QString& command) override
-    {
-        calls << command;
-        return answers.value(command, Variant(QString()));
-    }
-    Variant ExecuteWithParameter(const QString& command, const Variant& value) override
-    {
-        calls << command + QLatin1Char('=') + value.toString();
-        return Variant(QStringLiteral("with"));
-    }
-};
-
-class TemplateTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FakeGlue::calls.clear();
-        FakeGlue::answers.clear();
-        ObjectFactory::instance().registerClass(QString::fromLatin1(kTemplateGlueProgId), {},
-                                                [] { return std::make_shared<FakeGlue>(); });
-        host = std::make_unique<HostApplication>();
-    }
-    void TearDown() override
-    {
-        host.reset();
-        ObjectFactory::instance().unregisterClass(QString::fromLatin1(kTemplateGlueProgId));
-    }
-    std::unique_ptr<HostApplication> host;
-};
-
-}  // namespace
+using quillo::host::fixtures::FakeGlue;
+using quillo::host::fixtures::TemplateTest;
 
 TEST(CommandBarsTest, BarsAndControlsByNameAndIndex)
 {
@@ -84,7 +41,7 @@ TEST(CommandBarsTest, BarsAndControlsByNameAndIndex)
     EXPECT_THROW(bars.Item(2), Error);
 
     CommandBarControlPtr b = bar->Controls()->Add();
-    CommandBarControlPtr a = bar->Controls()->Add(msoControlButton, {}, 1);
+    CommandBarControlPtr a = bar->Controls()->Add(msoControlButton, std::nullopt, {}, 1);
     a->setCaption(QStringLiteral("&Alpha"));
     EXPECT_EQ(a->Index(), 1);
     EXPECT_EQ(b->Index(), 2);
@@ -116,8 +73,9 @@ TEST(CommandBarsTest, ExecuteRunsTheActionWithActionControlSetOnlyMeanwhile)
         if (macro == QLatin1String("Fail"))
             throw Error(5, QStringLiteral("failed"));
     });
-    CommandBarControlPtr c =
-        bars->Add(QStringLiteral("Bar"))->Controls()->Add(msoControlButton, QStringLiteral("KeyvantClick"));
+    CommandBarControlPtr c = bars->Add(QStringLiteral("Bar"))
+                                 ->Controls()
+                                 ->Add(msoControlButton, std::nullopt, QStringLiteral("KeyvantClick"));
     c->setOnAction(QStringLiteral("ExecuteKwP"));
     c->Execute();
     EXPECT_EQ(seenParameter, QStringLiteral("KeyvantClick"));
@@ -226,7 +184,7 @@ TEST_F(TemplateTest, ExecuteKwPRunsTheActionControlsParameterAndTheSignallerPass
     CommandBarControlPtr c = host->CommandBars()
                                  ->Add(QStringLiteral("Popup"), msoBarPopup)
                                  ->Controls()
-                                 ->Add(msoControlButton, QStringLiteral("KeyvantClick"));
+                                 ->Add(msoControlButton, std::nullopt, QStringLiteral("KeyvantClick"));
     c->setOnAction(QStringLiteral("ExecuteKwP"));
     c->Execute();
     EXPECT_EQ(FakeGlue::calls, QStringList{QStringLiteral("KeyvantClick")});
@@ -302,7 +260,7 @@ TEST_F(TemplateTest, ShowPopupRunsPostedMessagesAndTheChosenAction)
 {
     word::DocumentPtr doc = host->Documents()->Add();
     CommandBarPtr popup = host->CommandBars()->Add(QStringLiteral("Keyvant"), msoBarPopup);
-    CommandBarControlPtr c = popup->Controls()->Add(msoControlButton, QStringLiteral("KeyvantClick"));
+    CommandBarControlPtr c = popup->Controls()->Add(msoControlButton, std::nullopt, QStringLiteral("KeyvantClick"));
     c->setCaption(QStringLiteral("scholar"));
     c->setOnAction(QStringLiteral("ExecuteKwP"));
     const forms::Hwnd hwnd = forms::handleOf(host->windowOf(doc));

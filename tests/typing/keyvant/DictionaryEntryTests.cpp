@@ -93,8 +93,8 @@ TEST_F(DictionaryEntryTest, InitializeSortsBothListsByCodeUnitsOnlyWhenAsked)
 
 TEST_F(DictionaryEntryTest, ListsAreCopiedOutAndTheDefinitionCanBeReplaced)
 {
-    const DictionaryEntryPtr entry =
-        makeEntry(QStringLiteral("large"), Adjective, {"big", "huge"}, {"small"}, QStringLiteral("Definition: of size"));
+    const DictionaryEntryPtr entry = makeEntry(QStringLiteral("large"), Adjective, {"big", "huge"}, {"small"},
+                                               QStringLiteral("Definition: of size"));
     Array<QString> synonyms = entry->synonyms();
     synonyms(0) = QStringLiteral("changed");
     Array<QString> antonyms = entry->antonyms();

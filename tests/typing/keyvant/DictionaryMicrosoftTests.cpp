@@ -87,9 +87,15 @@ TEST_F(DictionaryMicrosoftTest, MeaningsInWordsOrderThenTheAntonymsThatFit)
 TEST_F(DictionaryMicrosoftTest, EachOfWordsPartsOfSpeechHasItsCode)
 {
     const std::pair<qint32, qint32> table[] = {
-        {wdAdjective, Adjective}, {wdNoun, Noun},          {wdAdverb, Adverb},
-        {wdVerb, Verb},           {wdPronoun, Pronoun},    {wdConjunction, Conjunction},
-        {wdPreposition, Preposition}, {wdInterjection, Interjection}, {wdIdiom, Idiom},
+        {wdAdjective, Adjective},
+        {wdNoun, Noun},
+        {wdAdverb, Adverb},
+        {wdVerb, Verb},
+        {wdPronoun, Pronoun},
+        {wdConjunction, Conjunction},
+        {wdPreposition, Preposition},
+        {wdInterjection, Interjection},
+        {wdIdiom, Idiom},
         {wdOther, Other},
     };
     QList<ScriptedWord::Meaning> meanings;

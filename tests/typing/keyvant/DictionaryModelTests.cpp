@@ -85,10 +85,10 @@ TEST_F(DictionaryModelTest, OnlyWordsOfTheAllowedCharactersReachTheBackEnd)
         bool valid;
     };
     const Case cases[] = {
-        {u"don't", false},       {u"well-known", false}, {u"mp3", false},     {u"café", false},
-        {u"ta\tb", false},       {u"中", false},         {u"a\U0001F600", false}, {u"snake_case", true},
-        {u"two words", true},    {u"Marlow", false},     {u"MARLOW", false},  {u"marlow", false},
-        {u"[x]^`\\", true},      {u"Marlowe", true},     {u"a.b", false},     {u"\u00ff", false},
+        {u"don't", false},    {u"well-known", false}, {u"mp3", false},         {u"café", false},
+        {u"ta\tb", false},    {u"中", false},         {u"a\U0001F600", false}, {u"snake_case", true},
+        {u"two words", true}, {u"Marlow", false},     {u"MARLOW", false},      {u"marlow", false},
+        {u"[x]^`\\", true},   {u"Marlowe", true},     {u"a.b", false},         {u"\u00ff", false},
     };
     for (const Case& c : cases) {
         const QString word = QString::fromUtf16(c.word);
@@ -187,15 +187,13 @@ TEST_F(DictionaryModelTest, EntriesAreSortedByCodeThenWordAndTheTurnOffEntryCome
     source->definitionToWrite = QStringLiteral("Turn the synonyms off.");
     initialize();
     source->answers[QStringLiteral("run")] = {
-        makeEntry("sprint", Verb, {"dash"}, {}, "d1"), makeEntry("run", Noun, {"race"}),
-        makeEntry("walk", Antonym),                    makeEntry("Run", Noun, {"Race", "jog"}),
-        makeEntry("dash", Noun),                       makeEntry("runs", Noun),
+        makeEntry("sprint", Verb, {"dash"}, {}, "d1"), makeEntry("run", Noun, {"race"}), makeEntry("walk", Antonym),
+        makeEntry("Run", Noun, {"Race", "jog"}),       makeEntry("dash", Noun),          makeEntry("runs", Noun),
     };
     ASSERT_TRUE(model.syncToWord(QStringLiteral("run")));
     const DictionaryEntries entries = model.rootEntries();
     EXPECT_EQ(entries.lBound(), 0);
-    EXPECT_EQ(words(entries),
-              (QStringList{"Run", "dash", "run", "runs", "sprint", "walk", "Turn off QuilloXray"}));
+    EXPECT_EQ(words(entries), (QStringList{"Run", "dash", "run", "runs", "sprint", "walk", "Turn off QuilloXray"}));
     const DictionaryEntryPtr last = entries(entries.uBound());
     EXPECT_EQ(last->partOfSpeech(), Other);
     EXPECT_EQ(last->caption(), QStringLiteral("Turn off QuilloXray"));
@@ -272,9 +270,9 @@ TEST_F(DictionaryModelTest, ADumpListsTheFieldsInTheirOrder)
     QStringList fields;
     for (const DumpVariables::Entry& e : d.entries())
         fields.append(e.name);
-    EXPECT_EQ(fields, (QStringList{"mWord", "mHasChanged", "mAllowableChars", "mCompanyName", "mProductName",
-                                   "mModuleName", "mLastDefinition", "mUboundEntries", "mDictionarySource",
-                                   "mEntries"}));
+    EXPECT_EQ(fields,
+              (QStringList{"mWord", "mHasChanged", "mAllowableChars", "mCompanyName", "mProductName", "mModuleName",
+                           "mLastDefinition", "mUboundEntries", "mDictionarySource", "mEntries"}));
     EXPECT_EQ(d.entries().at(7).value, Variant(qint16(9)));
 }
 

@@ -127,9 +127,15 @@ TEST_F(WordWebLoadTest, EachSenseHeadedByItsFirstSynonymOrElseItsFirstAntonym)
     };
     const Case cases[] = {
         {{{"large", "huge", "big"}, {"small"}, "of great size"},
-         "large (adj.)", {"big", "huge"}, {"small"}, "Definition: of great size"},
+         "large (adj.)",
+         {"big", "huge"},
+         {"small"},
+         "Definition: of great size"},
         {{{}, {"small", "little"}, "of great size"},
-         "small (ant.)", {}, {"little"}, "Definition: opposite of \"of great size\""},
+         "small (ant.)",
+         {},
+         {"little"},
+         "Definition: opposite of \"of great size\""},
         {{{"big"}, {}, "of size"}, "big (adj.)", {}, {}, "Definition: of size"},
     };
     for (const Case& c : cases) {
@@ -183,8 +189,8 @@ TEST_F(WordWebLoadTest, EveryWordTypeHasItsCode)
     QList<qint32> codes;
     for (const DictionaryEntryPtr& e : entries)
         codes.append(e->partOfSpeech());
-    EXPECT_EQ(codes, (QList<qint32>{Noun, Verb, Adjective, Adverb, Preposition, Conjunction, Pronoun, Interjection,
-                                    Other}));
+    EXPECT_EQ(codes,
+              (QList<qint32>{Noun, Verb, Adjective, Adverb, Preposition, Conjunction, Pronoun, Interjection, Other}));
 }
 
 TEST_F(WordWebLoadTest, AnUnknownWordGetsTheSpellingSuggestionsOfWordsProofingTools)
