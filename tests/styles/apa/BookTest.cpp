@@ -353,3 +353,17 @@ TEST_F(ApaBook, TheRealRecordRendersTheReferenceListEntry)
     EXPECT_EQ(renderBook(settings(), *book, *blank, false), QString());
     EXPECT_EQ(renderBook(settings(), *book, *blank, true), QString());
 }
+
+TEST_F(ApaBook, TheDumpNamesTheRecordAndTheYearBrackets)
+{
+    book->getYear();
+    DumpVariables d;
+    book->dumpModuleVariables(d);
+    ASSERT_EQ(d.entries().size(), 2);
+    EXPECT_EQ(d.entries()[0].name, QStringLiteral("super"));
+    EXPECT_TRUE(isObjectValue(d.entries()[0].value));
+    EXPECT_EQ(d.entries()[1].name, QStringLiteral("mBracketTemplate"));
+    const StringArray* brackets = d.entries()[1].value.arrayOf<QString>();
+    ASSERT_TRUE(brackets);
+    EXPECT_EQ(brackets->values(), QStringList({"(", "2005", ")"}));
+}
