@@ -4,6 +4,7 @@
 #include "references/interfaces/IFormatterSettings.h"
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "styles/apa/Library.h"
+#include "styles/apa/Book.h"
 #include "styles/apa/Reference.h"
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/TemplateRows.h"
@@ -26,6 +27,7 @@ enum : qint16 {
     kSeriesTemplate = 10,
 };
 
+constexpr qint16 kBookKind = 0;
 constexpr qint16 kReferenceWorkKind = 2;
 
 template <class T>
@@ -38,6 +40,8 @@ std::shared_ptr<T> apaTyped(const ObjectPtr& object)
 
 ObjectPtr createReferenceKind(qint16 whichType)
 {
+    if (whichType == kBookKind)
+        return std::make_shared<Book>();
     if (whichType == kReferenceWorkKind)
         return std::make_shared<Reference>();
     if (whichType >= 0 && whichType <= 4)
@@ -45,7 +49,7 @@ ObjectPtr createReferenceKind(qint16 whichType)
     return nullptr;
 }
 
-bool buildsReferenceKind(qint16 whichType) { return whichType == kReferenceWorkKind; }
+bool buildsReferenceKind(qint16 whichType) { return whichType == kBookKind || whichType == kReferenceWorkKind; }
 
 namespace FormatterImplementation {
 

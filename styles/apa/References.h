@@ -14,7 +14,7 @@
 
 namespace quillo::apa {
 
-// A new object of the kind: 2 the reference work; the kinds 0 (book),
+// A new object of the kind: 0 the book, 2 the reference work; the kinds
 // 1 (periodical), 3 (web page) and 4 (e-mail) are not built yet and raise
 // error 429; nothing for any other number.
 ObjectPtr createReferenceKind(qint16 whichType);

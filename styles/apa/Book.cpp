@@ -1,0 +1,322 @@
+#include "styles/apa/Book.h"
+
+#include "references/interfaces/IFormatterSettings.h"
+#include "references/interfaces/IMultiVolTemplate.h"
+#include "references/interfaces/IOutputTemplateModel.h"
+#include "references/interfaces/IReferenceRecord.h"
+#include "services/string/Main2.h"
+#include "styles/apa/Library.h"
+#include "styles/apa/References.h"
+#include "styles/apa/Retrieval.h"
+#include "styles/interface/TemplateRows.h"
+
+#include <vector>
+
+namespace quillo::apa {
+
+namespace {
+
+const Module kModule("Book");
+
+// The whole-reference items, as Book.h lists them.
+enum ApaBookItem : int {
+    kBookAuthorItem = 0,
+    kBookYearItem = 1,
+    kBookChapterItem = 2,
+    kBookChapterTranslatorItem = 3,
+    kBookEditorItem = 4,
+    kBookTitleItem = 5,
+    kBookTranslatorItem = 6,
+    kBookVolumeTitleItem = 7,
+    kBookEditionItem = 8,
+    kBookVolumeItem = 9,
+    kBookPageItem = 10,
+    kBookPublisherItem = 11,
+    kBookWebItem = 12,
+    kBookReprintItem = 13,
+};
+
+constexpr qint16 kBookMultiVolTemplate = 9;
+
+QString bookSource() { return QString::fromLatin1(kLibraryName); }
+
+// The book's template, as data: one row per item, read as "first", then
+// the entry before each later item (index + 1 to 13), then "closing".
+// Translators, edition, volume and pages are parenthesised groups the item
+// before them opens and the group's own entries close.
+const std::vector<styles::ItemRows>& bookRows()
+{
+    static const std::vector<styles::ItemRows> table = {
+        {0, true, QString(),
+         {"", ". ", ". ", ". (", ". In ", ". ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
+        {1, false, QString(), {"", ". ", ". (", ". In ", ". ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
+        {2, false, QString(), {"", " (", ". In ", ". In ", ". (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
+        {3, false, QString(),
+         {"(", ", Trans.). In ", ", Trans.). In ", "). (", ", Trans.): ", ", Trans.). (", ", Trans.). (",
+          ", Trans.). (", ", Trans.). ", ", Trans.). ", ", Trans.). ", ", Trans.)."}},
+        {4, false, QString(), {"In ", ", ", ", (", ": ", ". (", ". (", ". (", ". ", ". ", ". (", "."}},
+        {5, true, QString(), {"", " (", ": ", " (", " (", " (", ". ", ". ", ". (", "."}},
+        {6, false, QString(),
+         {"(", ", Trans.): ", ", Trans.). (", ", Trans.). (", ", Trans.). (", ", Trans.). ", ", Trans.). ",
+          ", Trans.). (", ", Trans.)."}},
+        {7, true, QString(), {"", " (", " (", " (", ". ", ". ", " (", "."}},
+        {8, false, QString(), {"(", ", ", ", ", "). ", "). ", "). ", ")."}},
+        {9, false, QString(), {"(", ", ", "). ", "). ", "). ", ")."}},
+        {10, false, QString(), {"(", "). ", "). ", "). ", ")."}},
+        {11, false, QString(), {"", ". ", ". (", "."}},
+        {12, false, QString(), {"", " (", ""}},
+        {13, true, QString(), {"(", ")."}},
+    };
+    return table;
+}
+
+}  // namespace
+
+Book::Book() : mBracketTemplate{QStringLiteral("("), QString(), QStringLiteral(")")} {}
+
+Book::~Book() { mSuper.reset(); }
+
+reference::IReferenceRecord& Book::super() const
+{
+    if (!mSuper)
+        throw Error::objectNotSet(bookSource());
+    return *mSuper;
+}
+
+void Book::setDataSource(const reference::IReferenceRecordPtr& superClass)
+{
+    trap(context(), kModule, "setDataSource", {}, this, [&] { mSuper = superClass; });
+}
+
+void Book::getMetaData(const ObjectPtr& formatterSettings)
+{
+    trap(context(), kModule, "getMetaData", {}, this, [&] {
+        auto settings = styles::typedObject<reference::IFormatterSettings>(formatterSettings, bookSource());
+        // A book's access date is not written: its statement reads
+        // "Retrieved from ...".
+        settings->setAccessDateFormat(QString());
+        // A book of nothing but "(n.d.)." renders as nothing.
+        reference::ModelResetOptions whole;
+        whole.maxElementIndex = kBookReprintItem;
+        whole.blankBibliography = QStringLiteral("(n.d.).");
+        styles::declare(settings->outputTemplate(), whole, bookRows(), bookSource());
+        FormatterImplementation::InitializeCitationTemplate(settings->CitationOutputTemplate(), QString(), false);
+    });
+}
+
+bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
+{
+    return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this,
+                [&] { return false; });
+}
+
+QString Book::extractPageNumberFromFootnote(QString& prevFootnoteStr)
+{
+    return trap(context(), kModule, "extractPageNumberFromFootnote", {{"prevFootnoteStr", prevFootnoteStr}}, this,
+                [&] { return QString(); });
+}
+
+void Book::parseEntry(QString&, QString&, bool) {}
+
+// ---- Rendering ----------------------------------------------------------
+
+bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
+                                 QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion)
+{
+    // Each step runs on its own: a failing record field leaves its item
+    // empty and the next step runs.
+    Frame f(context(), kModule, "ToFormattedStringImpl",
+            {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+    const QString src = bookSource();
+    QString author;
+    bool noAuthor = false;
+    f.run([&] { author = super().authorStr(isFootnote, false); });
+    f.run([&] { noAuthor = author.isEmpty() && !super().title().isEmpty(); });
+    f.run([&] {
+        reference::IFormattedString& first = styles::formattedItem(formattedItems, kBookAuthorItem, src);
+        if (noAuthor) {
+            // The title leads, always in its reference-list form, with the
+            // edition after it.
+            super().titleStr(false, &first);
+            const QString edition = super().EditionBook();
+            if (!edition.isEmpty())
+                first.add(QStringLiteral(" (") + edition + QStringLiteral(")"));
+        } else if (!author.isEmpty()) {
+            first.add(author);
+        }
+    });
+    f.run([&] { styles::plainItem(items, kBookYearItem, src) = getYear(); });
+    f.run([&] { styles::plainItem(items, kBookChapterItem, src) = super().subWorkStr(isFootnote); });
+    f.run([&] { styles::plainItem(items, kBookChapterTranslatorItem, src) = getTranslatorString(true); });
+    f.run([&] { styles::plainItem(items, kBookEditorItem, src) = getEditorString(); });
+    if (!noAuthor) {
+        f.run([&] { super().titleStr(isFootnote, &styles::formattedItem(formattedItems, kBookTitleItem, src)); });
+        f.run([&] { styles::plainItem(items, kBookEditionItem, src) = super().EditionBook(); });
+    }
+    f.run([&] { styles::plainItem(items, kBookTranslatorItem, src) = getTranslatorString(false); });
+    f.run([&] { getMultiPartString(styles::formattedItem(formattedItems, kBookVolumeTitleItem, src)); });
+    f.run([&] { styles::plainItem(items, kBookVolumeItem, src) = getVolumeString(); });
+    f.run([&] { styles::plainItem(items, kBookPageItem, src) = super().PageCitation(); });
+    f.run([&] { styles::plainItem(items, kBookPublisherItem, src) = getPublisherString(); });
+    f.run([&] { super().ReprintFormatted(styles::formattedItem(formattedItems, kBookReprintItem, src)); });
+    f.run([&] { styles::plainItem(items, kBookWebItem, src) = FormatterImplementation::getWebString(mSuper); });
+    return false;
+}
+
+QString Book::getYear()
+{
+    return trap(context(), kModule, "getYear", {}, this, [&] {
+        mBracketTemplate[1] = super().Year();
+        const QString& year = mBracketTemplate.at(1);
+        if (year.isEmpty())
+            return QString();
+        // Bracketed forms ("[2005?]", "[ca. 2005]") carry their own brackets.
+        if (year.startsWith(QLatin1Char('[')))
+            return year;
+        return mBracketTemplate.join(QString());
+    });
+}
+
+QString Book::getPublisherString()
+{
+    return trap(context(), kModule, "getPublisherString", {}, this, [&] {
+        const QString place = super().Place();
+        const QString publisher = super().Publisher();
+        if (!place.isEmpty() && !publisher.isEmpty())
+            return place + QStringLiteral(": ") + publisher;
+        return place + publisher;
+    });
+}
+
+QString Book::getEditorString()
+{
+    QString translator;
+    QString editor;
+    bool hasSeparateSeriesVolumeEditor = false;
+    QString label;
+    Frame f(context(), kModule, "getEditorString", {}, this);
+    f.locals({{"translator", translator},
+              {"editor", editor},
+              {"HasSeparateSeriesVolumeEditor", hasSeparateSeriesVolumeEditor},
+              {"label", label}});
+    QString result;
+    f.run([&] {
+        translator = super().editorStr(false);
+        editor = super().editorStr(true, &hasSeparateSeriesVolumeEditor);
+        if (editor.isEmpty())
+            return;
+        // The record's list already names each editor's role.
+        if (hasSeparateSeriesVolumeEditor) {
+            result = editor;
+            return;
+        }
+        const bool several = editor.contains(QLatin1Char('&'));
+        if (super().isEditor())
+            label = several ? QStringLiteral("Eds.") : QStringLiteral("Ed.");
+        else
+            label = several ? QStringLiteral("Comps.") : QStringLiteral("Comp.");
+        if (!super().MultiPartWork().isEmpty() && super().Reprint().isEmpty())
+            label = QStringLiteral("Series ") + label;
+        if (editor == translator)
+            label += QStringLiteral(" & Trans.");
+        result = editor + QStringLiteral(" (") + label + QStringLiteral(")");
+    });
+    return result;
+}
+
+QString Book::getTranslatorString(bool isSubWork)
+{
+    return trap(context(), kModule, "getTranslatorString", {{"isSubWork", isSubWork}}, this, [&] {
+        if (!super().subWorkStr(false).isEmpty() != isSubWork)
+            return QString();
+        const QString translator = super().editorStr(false);
+        const QString editor = super().editorStr(true);
+        // Translators who are the editors stand in the editors' label.
+        if (!translator.isEmpty() && translator != editor)
+            return translator;
+        return QString();
+    });
+}
+
+bool Book::isLabelledVolume()
+{
+    return trap(context(), kModule, "isLabelledVolume", {}, this, [&] {
+        QString work = super().MultiPartWork();
+        if (work.isEmpty())
+            return false;
+        auto multiVol = styles::typedObject<reference::IMultiVolTemplate>(
+            super().outputTemplate(kBookMultiVolTemplate), bookSource());
+        multiVol->Parse(work);
+        return !multiVol->title().isEmpty();
+    });
+}
+
+void Book::getMultiPartString(reference::IFormattedString& formattedStr)
+{
+    trap(context(), kModule, "getMultiPartString", {}, this, [&] {
+        if (isLabelledVolume())
+            formattedStr.add(super().MultiPartWork(), 1);
+    });
+}
+
+QString Book::getVolumeString()
+{
+    return trap(context(), kModule, "getVolumeString", {}, this, [&] {
+        return isLabelledVolume() ? QString() : super().MultiPartWork();
+    });
+}
+
+// ---- The title of a typed entry ------------------------------------------
+
+QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
+{
+    QString temp = str;
+    Frame f(context(), kModule, "FindTitleImpl",
+            {{"str", str}, {"isFootnote", isFootnote}, {"decoratedStr", decoratedStr}, {"subTitle", subTitle}}, this);
+    f.locals({{"temp", temp}});
+    kwstring::Main2& s = strings();
+    f.run([&] {
+        if (decoratedStr.isEmpty()) {
+            // A chapter in an edited book: the title follows the editors.
+            if (temp.contains(QStringLiteral(" In "))) {
+                s.removeBefore(temp, QStringLiteral(" In "));
+                for (const char* tag : {"(Eds.)", "(Ed.)", "(Comps.)", "(Comp.)"})
+                    s.removeBefore(temp, QString::fromLatin1(tag));
+                s.removePrefix2(temp, QStringLiteral(","));
+            }
+            // An edition statement in parentheses, else a volume, revision
+            // or page statement, ends the title.
+            if (temp.contains(QStringLiteral("ed."))) {
+                s.removeAfter(temp, QStringLiteral("ed."));
+                s.removeAfter(temp, QStringLiteral("("));
+            } else {
+                for (const char* mark : {"(Rev.", "(Vols.", "(Vol.", "(p.", "(pp."})
+                    s.removeAfter(temp, QString::fromLatin1(mark));
+            }
+            s.removePostfix2(temp, QStringLiteral("."));
+            // The author and year, then a year after an editor as author.
+            s.removeBefore(temp, QStringLiteral(")."));
+            s.removeBefore(temp, QStringLiteral(")."));
+            decoratedStr = temp;
+        } else {
+            // A bracketed description right after the title belongs to it.
+            const kwstring::TextArray parts = s.parseString(temp, decoratedStr, 2);
+            QString after = parts.values().value(1);
+            if (after.startsWith(QLatin1Char('['))) {
+                s.removeAfter(after, QStringLiteral("]"));
+                decoratedStr = decoratedStr + QLatin1Char(' ') + after + QLatin1Char(']');
+            }
+        }
+        // A volume designation is not part of the title.
+        s.removeAfter(decoratedStr, QStringLiteral(": Vol."));
+    });
+    return decoratedStr;
+}
+
+void Book::dumpModuleVariables(DumpVariables& d) const
+{
+    d(QStringLiteral("super"), mSuper);
+    d(QStringLiteral("mBracketTemplate"), mBracketTemplate);
+}
+
+}  // namespace quillo::apa
