@@ -74,8 +74,14 @@ TEST(SearcherLibrary, ChunkGivesCountAndRecordsUpToTheHits)
     EXPECT_TRUE(first.contains(QStringLiteral("245 10 $a How to program a computer")));
     EXPECT_EQ(errorOf([&] { searcher.Record(12); }), long(qint32(0x800400CC)));
 
-    SearcherLibrary large;
-    EXPECT_EQ(search(large, on(server, QStringLiteral("@attr 1=4 40000"))), QStringLiteral("40000"));
+    // Counts the run cannot take are still told; one beyond 32 bits is a
+    // failure the user sees, never an empty answer.
+    for (const char* hits : {"40000", "2147483647"}) {
+        SearcherLibrary large;
+        EXPECT_EQ(search(large, on(server, QStringLiteral("@attr 1=4 ") + QLatin1String(hits))), QLatin1String(hits));
+    }
+    SearcherLibrary beyond;
+    EXPECT_EQ(search(beyond, on(server, QStringLiteral("@attr 1=4 3000000000"))), QStringLiteral("Overflow"));
 }
 
 TEST(SearcherLibrary, FailureTextsOfTheCatalogue)
