@@ -1,22 +1,14 @@
 #include "platform/automation/VbText.h"
 
+#include "platform/automation/Ansi.h"
 #include "platform/automation/VbConvert.h"
 
-#include <array>
 
 namespace quillo::vb {
 
 namespace {
 
 Qt::CaseSensitivity sensitivity(Compare c) { return c == Compare::Text ? Qt::CaseInsensitive : Qt::CaseSensitive; }
-
-// Windows-1252 code points 0x80 to 0x9F; the five undefined slots map to
-// the C1 control of the same number.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 }  // namespace
 
@@ -230,13 +222,8 @@ int Asc(const QString& s)
 {
     if (s.isEmpty())
         throw Error::invalidProcedureCall();
-    const char16_t c = s[0].unicode();
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    for (int i = 0; i < 32; ++i)
-        if (Cp1252High[i] == c)
-            return 0x80 + i;
-    return '?';
+    const int code = ansiCode(s[0]);
+    return code < 0 ? '?' : code;
 }
 
 qint16 AscW(const QString& s)
@@ -250,9 +237,7 @@ QString Chr(int code)
 {
     if (code < 0 || code > 255)
         throw Error::invalidProcedureCall();
-    if (code >= 0x80 && code < 0xA0)
-        return QString(QChar(Cp1252High[code - 0x80]));
-    return QString(QChar(char16_t(code)));
+    return QString(ansiChar(static_cast<unsigned char>(code)));
 }
 
 QString ChrW(int code)

@@ -4,7 +4,7 @@
 #include "platform/automation/Error.h"
 #include "services/http/Main2.h"
 #include "services/string/KwString.h"
-#include "services/http/Ansi.h"
+#include "platform/automation/Ansi.h"
 #include "services/http/HTTPForeman.h"
 #include "services/http/HttpLog.h"
 

@@ -1,6 +1,6 @@
 #include "services/http/NetworkComponent.h"
 
-#include "services/http/Ansi.h"
+#include "platform/automation/Ansi.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

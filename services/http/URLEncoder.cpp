@@ -1,7 +1,7 @@
 #include "services/http/URLEncoder.h"
 
 #include "platform/automation/Error.h"
-#include "services/http/Ansi.h"
+#include "platform/automation/Ansi.h"
 
 #include <QStringList>
 

@@ -51,7 +51,9 @@ const std::vector<LayerRow>& layerTable()
         {"references/database/", {"references/interfaces/", "services/", "common/", "platform/"}},
         {"typing/keyvant/", kBelowLibraries},
         // The search library reaches the reference library through its interfaces.
-        {"search/", QStringList{"references/interfaces/"} + kBelowLibraries},
+        {"search/", QStringList{"search/", "references/interfaces/"} + kBelowLibraries},
+        // The catalogue search worker sees the search library only through its interfaces.
+        {"search/worker/", QStringList{"search/interfaces/"} + kBelowLibraries},
         // The toolbar library reads the glue's product information.
         {"toolbar/", QStringList{"toolbar/", "addin/"} + kBelowLibraries},
         // The ribbon handler meets the toolbar library only through its
@@ -70,7 +72,7 @@ const std::vector<LayerRow>& layerTable()
 QString libraryOf(const QString& path)
 {
     static const QStringList grouped{"platform", "common", "services", "helpers", "paper", "styles", "typing",
-                                     "toolbar"};
+                                     "toolbar", "search"};
     static const QString database = QStringLiteral("references/database/");
     if (path.startsWith(database))
         return database;
@@ -163,6 +165,11 @@ TEST(Layers, AnIncludeAgainstTheArrowsIsReported)
         {"errors/X.cpp", "paper/params/PaperParams.h", false},
         {"search/pipeline/X.cpp", "references/controller/KwRefController.h", false},
         {"search/pipeline/X.cpp", "references/interfaces/ISearchControllerProxy.h", true},
+        {"search/worker/zoom/X.cpp", "search/pipeline/SearchWorker.h", false},
+        {"search/worker/X.cpp", "search/sources/SearchParameters.h", false},
+        {"search/worker/X.cpp", "search/interfaces/IQuilloHuntWorker.h", true},
+        {"search/worker/X.cpp", "search/worker/zoom/ZoomQuery.h", true},
+        {"search/pipeline/X.cpp", "search/sources/SearchParameters.h", true},
         {"references/database/X.cpp", "references/Library.h", false},
         {"platform/host/Ribbon.cpp", "platform/graphics/Picture.h", true},
         {"services/http/Main2.cpp", "services/string/KwString.h", true},

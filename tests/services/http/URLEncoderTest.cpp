@@ -1,4 +1,4 @@
-#include "services/http/Ansi.h"
+#include "platform/automation/Ansi.h"
 #include "services/http/IHttp.h"
 #include "services/http/URLEncoder.h"
 
@@ -106,8 +106,8 @@ TEST(Ansi, EveryByteSurvivesARoundTrip)
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(char(b));
-    EXPECT_EQ(quillo::http::toAnsi(quillo::http::fromAnsi(all)), all);
-    EXPECT_EQ(quillo::http::toAnsi(QStringLiteral("é€日😀")), QByteArray("\xE9\x80??"));
+    EXPECT_EQ(quillo::toAnsi(quillo::fromAnsi(all)), all);
+    EXPECT_EQ(quillo::toAnsi(QStringLiteral("é€日😀")), QByteArray("\xE9\x80??"));
 }
 
 TEST(AppendQuery, PutsTheParametersAfterOneQuestionMark)

@@ -1,6 +1,6 @@
-#include "services/http/Ansi.h"
+#include "platform/automation/Ansi.h"
 
-namespace quillo::http {
+namespace quillo {
 
 namespace {
 
@@ -56,4 +56,4 @@ QString fromAnsi(const QByteArray& bytes)
     return out;
 }
 
-}  // namespace quillo::http
+}  // namespace quillo

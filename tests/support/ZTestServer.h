@@ -1,0 +1,60 @@
+#pragma once
+// ZTestServer: the YAZ toolkit's test server (yaz-ztest) as a Z39.50
+// catalogue for tests, started on a free port (or a given one) of 127.0.0.1,
+// or of the address "localhost" resolves to first, and stopped with the object.
+// It runs in one process (no forked sessions), so stopping it ends every session.
+//
+//     quillo::test::ZTestServer server;                  // listening at once
+//     ASSERT_TRUE(server.isRunning());
+//     server.host(), server.port()                       // "127.0.0.1", 40123
+//     server.log()                                       // its log: sessions, queries
+//     server.sessions()                                  // sessions opened so far
+//     server.stop();
+//
+// What yaz-ztest answers, with the database "Default" (any other name, such as
+// "Nothing", gives the diagnostic "Database unavailable"):
+// - a query on a number, "@attr 1=4 12", has that many hits ("@attr 1=4 40000":
+//   40000); a query on a word has a number of hits derived from the word;
+// - every record is one of a few fixed USMARC records in ASCII (with
+//   "preferredRecordSyntax" "SUTRS", text records); the first one is 366 bytes
+//   long and renders with the lines "100 10 $a Jack Collins" and
+//   "245 10 $a How to program a computer";
+// - the toolkit asks for no record past the hit count: there is none there.
+// The log has one "[session] Session - OK" line a connection and one
+// "[request] Search" line a search, with the query's bytes as they arrived.
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QProcess;
+
+namespace quillo::test {
+
+class ZTestServer {
+public:
+    // A port that nothing listens on at the moment of asking.
+    static quint16 freePort();
+
+    // Starts the server on `port` (0: a free one) of `host`.
+    explicit ZTestServer(quint16 port = 0, QString host = QStringLiteral("127.0.0.1"));
+    ~ZTestServer();
+    ZTestServer(const ZTestServer&) = delete;
+    ZTestServer& operator=(const ZTestServer&) = delete;
+
+    bool isRunning() const;
+    const QString& host() const { return host_; }
+    quint16 port() const { return port_; }
+    void stop();
+
+    QByteArray log() const;
+    int sessions() const;
+
+private:
+    QString host_;
+    quint16 port_ = 0;
+    QString logPath_;
+    std::unique_ptr<QProcess> process_;
+};
+
+}  // namespace quillo::test
