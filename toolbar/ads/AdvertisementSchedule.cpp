@@ -112,7 +112,10 @@ bool InRepeatYearly(const QString& str, DateValue currentDate)
             return false;
         const StringArray parts = vb::Split(str, QStringLiteral("/"));
         const ScheduleDate today = scheduleDate(currentDate);
-        return parts(0) == QString::number(today.month) && parts(1) == QString::number(today.day);
+        // Both parts are read, so a payload without "/" fails on any day.
+        const QString monthText = parts(0);
+        const QString dayText = parts(1);
+        return monthText == QString::number(today.month) && dayText == QString::number(today.day);
     });
 }
 
