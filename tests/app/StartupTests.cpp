@@ -29,6 +29,7 @@ const QStringList kProgIds = {
     QStringLiteral("Properties.Main2"),      QStringLiteral("QuilloPaperError.Main2"),
     QStringLiteral("QuilloTemplate.Main2"),  QStringLiteral("QuilloReferenceFrame.Main2"),
     QStringLiteral("QuilloReference.Main2"),       QStringLiteral("WWDevCOM3.WWDev3"),
+    QStringLiteral("QuilloToolbarDownload.Main2"),
 };
 
 // Registered by their library, and each created by its ProgID.

@@ -32,28 +32,13 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/resources/ResourceLibrary.h"
+#include "toolbar/download/IDSAVerify.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 namespace quillo::toolbar::download {
-
-// The name of the machine setting that holds the maker's public key.
-inline const QString kPackageKeySetting = QStringLiteral("AdvertisementPackageKey");
-
-class IDSAVerify {
-public:
-    virtual ~IDSAVerify() = default;
-    // Opens the package at `path` as data, checks it and closes it again.
-    // `signature` receives the header's signature text when the check passes
-    // and "" when it fails; it stays as passed when the file cannot be
-    // opened (the result is then 0). Returns N − 1 whether or not the check
-    // passes.
-    virtual qint32 verifyDLL(const QString& path, QString& signature) = 0;
-    // The same on a package that is already open.
-    virtual qint32 verifyModule(resources::Handle hModule, QString& signature) = 0;
-};
 
 class DSAVerify : public Object, public IDSAVerify, public ModuleVariables {
 public:

@@ -1,7 +1,10 @@
 #include "toolbar/download/DLLFunctions.h"
 #include "toolbar/download/DSAVerify.h"
 
+#include "platform/automation/ObjectFactory.h"
+#include "platform/registry/RegistryStore.h"
 #include "platform/resources/ResourceWriter.h"
+#include "toolbar/download/Main2.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/PackageTestKeys.h"
 #include "tests/support/TempDir.h"
@@ -214,5 +217,30 @@ TEST(PackageStrings, GetStringCutsAt511AndEndsAtTheTerminator)
     EXPECT_EQ(DLLFunctions::getString(h, 3), QString());
     EXPECT_EQ(DLLFunctions::getString(h, 4), QString());
     EXPECT_EQ(DLLFunctions::getString(h, -1), QString());
+    resources::FreeLibrary(h);
+}
+
+TEST(PackageCheck, TheEntryClassMakesVerifiersWithTheMachineKey)
+{
+    test::FakeErrorReport::Installation errors;
+    registry::RegistryStore machine([] {
+        auto o = registry::RegistryStore::defaultOptions();
+        o.writableMachineHive = true;
+        return o;
+    }());
+    const resources::ResourcePackage p = signedWith(package(3, {2}), test::kPackageTestPrivateKey);
+    const resources::Handle h = resources::LoadLibraryFromBytes(resources::writeResourceLibrary(p));
+    registerQuilloToolbarDownload(ObjectFactory::instance());
+    auto download = ObjectFactory::instance().require<IToolbarDownload>(QString::fromLatin1(kProgId),
+                                                                         QStringLiteral("QuilloToolbarDownload"));
+    QString signature;
+    EXPECT_EQ(download->CreateDSAVerify()->verifyModule(h, signature), 2);
+    EXPECT_EQ(signature, QString());  // no key stored yet
+
+    machine.setValue(registry::Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"), kPackageKeySetting,
+                     registry::Value::fromString(QString::fromLatin1(test::kPackageTestPublicKey)));
+    EXPECT_EQ(download->CreateDSAVerify()->verifyModule(h, signature), 2);
+    EXPECT_FALSE(signature.isEmpty());
+    machine.deleteTree(registry::Hive::LocalMachine, QStringLiteral("Software"));
     resources::FreeLibrary(h);
 }
