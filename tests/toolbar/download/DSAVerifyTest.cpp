@@ -10,6 +10,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -243,4 +244,34 @@ TEST(PackageCheck, TheEntryClassMakesVerifiersWithTheMachineKey)
     EXPECT_FALSE(signature.isEmpty());
     machine.deleteTree(registry::Hive::LocalMachine, QStringLiteral("Software"));
     resources::FreeLibrary(h);
+}
+
+TEST(DeliveredPackage, VerifiesUnderTheCommittedKeyWithSevenPictures)
+{
+    test::FakeErrorReport::Installation errors;
+    const QString dir = QStringLiteral(QUILLO_PACKAGE_DIR);
+    QFile keyFile(dir + QStringLiteral("/AdvertisementPackageKey.pem"));
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    DSAVerify verifier(keyFile.readAll());
+    const QString path = dir + QStringLiteral("/QuilloImages.dll");
+    QString signature;
+    EXPECT_EQ(verifier.verifyDLL(path, signature), 7);
+    EXPECT_FALSE(signature.isEmpty());
+
+    const resources::Handle h = resources::LoadLibraryAsDataFile(path);
+    EXPECT_TRUE(DLLFunctions::getString(h, 1).startsWith(QStringLiteral("StartDate$EndDate$Repeat$")));
+    EXPECT_FALSE(resources::findResource(h, resources::kCustom, 1));
+    for (quint16 id = 2; id <= 8; ++id) {
+        const auto bytes = resources::loadResource(h, resources::kCustom, id);
+        ASSERT_TRUE(bytes) << id;
+        EXPECT_EQ(QImage::fromData(*bytes, "JPEG").size(), QSize(223, 32)) << id;
+        EXPECT_TRUE(DLLFunctions::getString(h, id).contains(QStringLiteral("$https://www.quillopaper.com/"))) << id;
+    }
+    resources::FreeLibrary(h);
+
+    // The build's copy in the common application folder is the same file.
+    QFile delivered(path), copy(QStringLiteral(QUILLO_BUILD_DIR) + QStringLiteral("/share/Vendrake/QuilloPaper/QuilloImages.dll"));
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), delivered.readAll());
 }
