@@ -275,3 +275,33 @@ TEST(DeliveredPackage, VerifiesUnderTheCommittedKeyWithSevenPictures)
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), delivered.readAll());
 }
+
+TEST(PackageCheck, SingleByteChangesFailClearlyAndNeverCrash)
+{
+    test::FakeErrorReport::Installation errors;
+    const QByteArray good =
+        resources::writeResourceLibrary(signedWith(package(8, {2, 3, 4, 5}), test::kPackageTestPrivateKey));
+    DSAVerify verifier(test::kPackageTestPublicKey);
+    quint32 seed = 2024;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    int passed = 0;
+    for (int i = 0; i < 1000; ++i) {
+        QByteArray bytes = good;
+        const qsizetype at = qsizetype(next() % quint32(bytes.size()));
+        const char before = bytes[at];
+        bytes[at] = char(before ^ char(1 + (next() >> 16) % 255));
+        const resources::Handle h = resources::LoadLibraryFromBytes(bytes);
+        if (h == 0)
+            continue;
+        QString signature;
+        verifier.verifyModule(h, signature);
+        for (qint32 id = 0; id <= 10; ++id)
+            DLLFunctions::getString(h, id);
+        resources::FreeLibrary(h);
+        if (!signature.isEmpty())
+            ++passed;
+    }
+    // A change in the padding, or in a part nobody reads, may pass; most fail.
+    EXPECT_LT(passed, 500);
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
