@@ -177,8 +177,14 @@ bool typeMatches(const Library& lib, const Entry& e, const ResourceType& type)
     return name && name->compare(std::get<QString>(type), Qt::CaseInsensitive) == 0;
 }
 
+// Where a resource's bytes lie in the file.
+struct Span {
+    qint64 offset;
+    quint32 size;
+};
+
 // The bytes of a resource: type, then name, then language 1033 or the first.
-std::optional<QByteArray> resourceData(const Library& lib, const ResourceType& type, quint16 id)
+std::optional<Span> resourceSpan(const Library& lib, const ResourceType& type, quint16 id)
 {
     const auto root = directory(lib, 0);
     if (!root)
@@ -217,7 +223,7 @@ std::optional<QByteArray> resourceData(const Library& lib, const ResourceType& t
     const auto at = fileOffset(lib, rva, size);
     if (!at)
         return std::nullopt;
-    return lib.bytes.mid(*at, size);
+    return Span{*at, size};
 }
 
 // The table of open libraries. A library is shared with the calls reading
@@ -274,23 +280,25 @@ bool isOpen(Handle handle) { return libraryOf(handle) != nullptr; }
 
 bool findResource(Handle handle, const ResourceType& type, quint16 id)
 {
-    return loadResource(handle, type, id).has_value();
+    return sizeofResource(handle, type, id).has_value();
 }
 
 std::optional<quint32> sizeofResource(Handle handle, const ResourceType& type, quint16 id)
 {
-    const auto data = loadResource(handle, type, id);
-    if (!data)
+    const auto lib = libraryOf(handle);
+    const auto span = lib ? resourceSpan(*lib, type, id) : std::nullopt;
+    if (!span)
         return std::nullopt;
-    return quint32(data->size());
+    return span->size;
 }
 
 std::optional<QByteArray> loadResource(Handle handle, const ResourceType& type, quint16 id)
 {
     const auto lib = libraryOf(handle);
-    if (!lib)
+    const auto span = lib ? resourceSpan(*lib, type, id) : std::nullopt;
+    if (!span)
         return std::nullopt;
-    return resourceData(*lib, type, id);
+    return lib->bytes.mid(span->offset, span->size);
 }
 
 std::optional<QString> loadStringUnits(Handle handle, quint32 id)
