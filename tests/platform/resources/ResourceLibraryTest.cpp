@@ -111,6 +111,36 @@ TEST(ResourceLibrary, AResourceWithoutEnglishTakesItsFirstLanguage)
     EXPECT_EQ(loadResource(german.handle, kCustom, 2), p.custom[2]);
 }
 
+TEST(ResourceLibrary, ANameWithSeveralLanguagesTakes1033ElseItsFirst)
+{
+    ResourcePackage p;
+    p.custom[2] = "two";
+    p.custom[3] = "three";
+    const QByteArray dll = writeResourceLibrary(p);
+    const auto u32 = [&](qint64 at) {
+        return quint32(uchar(dll[at])) | quint32(uchar(dll[at + 1])) << 8 | quint32(uchar(dll[at + 2])) << 16 |
+               quint32(uchar(dll[at + 3])) << 24;
+    };
+    // The tree: the root (one type) at 0, the CUSTOM directory (two names) at
+    // 24, the language directories of 2 and 3 at 56 and 80. Name 2 gets a
+    // second language entry (over the unused first bytes of the next
+    // directory) pointing at the data of name 3.
+    const qint64 name2 = kTree + 56, name3 = kTree + 80;
+    const auto twoLanguages = [&](quint32 first, quint32 second) {
+        QByteArray b = dll;
+        b[name2 + 14] = 2;
+        put32(b, name2 + 16, first);
+        put32(b, name2 + 24, second);
+        put32(b, name2 + 28, u32(name3 + 20));
+        return b;
+    };
+    Opened english(twoLanguages(1031, 1033));
+    EXPECT_EQ(loadResource(english.handle, kCustom, 2), QByteArray("three"));
+    Opened neither(twoLanguages(1031, 1036));
+    EXPECT_EQ(loadResource(neither.handle, kCustom, 2), QByteArray("two"));
+    EXPECT_EQ(loadResource(neither.handle, kCustom, 3), QByteArray("three"));
+}
+
 TEST(ResourceLibrary, BrokenHeadersFailTheOpenAndBrokenResourcesReadAsMissing)
 {
     const QByteArray good = writeResourceLibrary(samplePackage());
