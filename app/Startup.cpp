@@ -30,6 +30,7 @@
 #include "styles/ama/Library.h"
 #include "styles/mla/Library.h"
 #include "styles/turabian/Library.h"
+#include "toolbar/download/Main2.h"
 #include "toolbar/ribbon/Library.h"
 
 #include <QLoggingCategory>
@@ -129,6 +130,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("Properties"), [](ObjectFactory& f) { properties::registerProperties(f); }},
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
         {QStringLiteral("QuilloWordNet"), [](ObjectFactory& f) { registerQuilloWordNet(f); }},
+        {QStringLiteral("QuilloToolbarDownload"), [](ObjectFactory& f) { registerQuilloToolbarDownload(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
         {QStringLiteral("QuilloTemplate"), [](ObjectFactory& f) { registerQuilloTemplate(f); }},

@@ -49,6 +49,25 @@ QString customResourcePath(const QString& module, qint16 id)
     return QStringLiteral(":/%1/CUSTOM/%2").arg(module).arg(id);
 }
 
+namespace {
+
+// The picture in `bytes` when they hold a GIF, JPEG or bitmap, else nothing.
+std::shared_ptr<Picture> pictureOfBytes(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format != "gif" && format != "jpeg" && format != "bmp")
+        return nullptr;
+    QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<Picture>(std::move(image), bytes, format);
+}
+
+}  // namespace
+
 void LoadResDataFromModule(LibraryContext& ctx, const QString& hModule, qint16 id, Array<quint8>& bArr)
 {
     Frame f(ctx, kModule, "LoadResDataFromModule", {{"hModule", hModule}, {"id", id}, {"bArr", bArr}});
@@ -81,17 +100,21 @@ std::shared_ptr<Picture> LoadResGifJpgBmp(LibraryContext& ctx, qint16 id, const 
 
     f.run([&] {
         const QList<quint8>& values = bArr.values();
-        QByteArray bytes(reinterpret_cast<const char*>(values.constData()), values.size());
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QByteArray format = reader.format();
-        if (format != "gif" && format != "jpeg" && format != "bmp")
+        myPic = pictureOfBytes(QByteArray(reinterpret_cast<const char*>(values.constData()), values.size()));
+    });
+    return myPic;
+}
+
+std::shared_ptr<Picture> LoadResGifJpgBmp(LibraryContext& ctx, qint16 id, resources::Handle package)
+{
+    Frame f(ctx, kModule, "LoadResGifJpgBmp", {{"id", id}, {"package", package}});
+    std::shared_ptr<Picture> myPic;
+    f.run([&] {
+        if (id < 0)
             return;
-        QImage image = reader.read();
-        if (image.isNull())
-            return;
-        myPic = std::make_shared<Picture>(std::move(image), bytes, format);
+        const auto bytes = resources::loadResource(package, resources::kCustom, quint16(id));
+        if (bytes && !bytes->isEmpty())
+            myPic = pictureOfBytes(*bytes);
     });
     return myPic;
 }

@@ -9,6 +9,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "platform/graphics/Picture.h"
+#include "platform/resources/ResourceLibrary.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,12 @@ namespace quillo {
 // another module's missing resource, empty data and data that is no GIF,
 // JPEG or bitmap give nothing. Every call makes a new picture.
 std::shared_ptr<Picture> LoadResGifJpgBmp(LibraryContext& ctx, qint16 id, const QString& hModule = {});
+
+// The picture of CUSTOM resource `id` of a package opened as a resource
+// library (resources::LoadLibraryAsDataFile). A missing resource, empty data
+// and data that is no GIF, JPEG or bitmap give nothing, as for another
+// module. Every call makes a new picture.
+std::shared_ptr<Picture> LoadResGifJpgBmp(LibraryContext& ctx, qint16 id, resources::Handle package);
 
 // Fills bArr with the bytes of the module's resource `id`; leaves it as it
 // was when the module has no such resource.

@@ -1,7 +1,10 @@
 #include "common/runtime/LoadImageFromResource.h"
 
 #include "common/errortrap/rirProtector.h"
+#include "platform/resources/ResourceWriter.h"
 #include "tests/support/FakeErrorReport.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -79,4 +82,28 @@ TEST_F(Pictures, ResourceDataReplacesOrLeavesTheArray)
     EXPECT_EQ(bytes.lBound(), 0);
     EXPECT_EQ(bytes(0), 0xFF);  // a JPEG begins FF D8
     EXPECT_EQ(bytes(1), 0xD8);
+}
+
+TEST_F(Pictures, PicturesOfAnOpenPackage)
+{
+    QFile gif(customResourcePath(QStringLiteral("QuilloToolbar"), 116));
+    ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
+    resources::ResourcePackage package;
+    package.custom[2] = gif.readAll();
+    package.custom[3] = QByteArray("no picture at all");
+    package.custom[4] = QByteArray();
+    const resources::Handle h = resources::LoadLibraryFromBytes(resources::writeResourceLibrary(package));
+    ASSERT_NE(h, 0);
+
+    auto picture = LoadResGifJpgBmp(ctx, 2, h);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->format(), "gif");
+    EXPECT_EQ(picture->image().size(), QSize(223, 32));
+    EXPECT_FALSE(LoadResGifJpgBmp(ctx, 3, h));  // bytes that are no picture
+    EXPECT_FALSE(LoadResGifJpgBmp(ctx, 4, h));  // empty
+    EXPECT_FALSE(LoadResGifJpgBmp(ctx, 5, h));  // missing
+    EXPECT_FALSE(LoadResGifJpgBmp(ctx, -1, h));
+    resources::FreeLibrary(h);
+    EXPECT_FALSE(LoadResGifJpgBmp(ctx, 2, h));  // a closed package
+    EXPECT_TRUE(fake->questions.isEmpty());
 }
