@@ -35,8 +35,7 @@ private:
 };
 
 SearchForemanPool::SearchForemanPool()
-    : mForemen(std::make_shared<Dictionary>()),
-      mCallbackToMe(std::make_shared<SearchCallback>()),
+    : mForemen(std::make_shared<Dictionary>()), mCallbackToMe(std::make_shared<SearchCallback>()),
       mEvents(std::make_shared<Events>(*this))
 {
     mCallbackToMe->attach(mEvents);
@@ -110,14 +109,13 @@ bool SearchForemanPool::isCurrentKey(const QString& key)
 
 void SearchForemanPool::setSearchTerms(const QString& searchTerm, const QString& libraryName)
 {
-    trap(context(), kModule, "setSearchTerms", {{"searchTerm", searchTerm}, {"libraryName", libraryName}}, this,
-         [&] {
-             if (!mSearchConfigurer)
-                 return;
-             mSearchConfigurer->setSearchTerms(searchTerm, libraryName);
-             if (const std::shared_ptr<SearchForeman> foreman = CurrentForeman())
-                 foreman->setLibraryName(libraryName);
-         });
+    trap(context(), kModule, "setSearchTerms", {{"searchTerm", searchTerm}, {"libraryName", libraryName}}, this, [&] {
+        if (!mSearchConfigurer)
+            return;
+        mSearchConfigurer->setSearchTerms(searchTerm, libraryName);
+        if (const std::shared_ptr<SearchForeman> foreman = CurrentForeman())
+            foreman->setLibraryName(libraryName);
+    });
 }
 
 std::shared_ptr<SearchResults> SearchForemanPool::SearchResults(const QString& searchTerm, const QString& libraryName)
@@ -147,7 +145,8 @@ bool SearchForemanPool::search()
         mForemen->Add(theKey, created);
         foreman = created;
         result = true;
-    }) && f.run([&] { foreman->search(); });
+    }) &&
+        f.run([&] { foreman->search(); });
     return result;
 }
 
@@ -278,7 +277,10 @@ qint16 SearchForemanPool::UpdateLocation(StringArray& data, bool isExistingEntry
                                          qint32 dest)
 {
     Frame f(context(), kModule, "UpdateLocation",
-            {{"data", data}, {"isExistingEntry", isExistingEntry}, {"oldIndex", oldIndex}, {"forceAdd", forceAdd},
+            {{"data", data},
+             {"isExistingEntry", isExistingEntry},
+             {"oldIndex", oldIndex},
+             {"forceAdd", forceAdd},
              {"dest", dest}},
             this);
     qint16 result = -1;

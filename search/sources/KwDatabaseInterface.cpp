@@ -34,9 +34,8 @@ void KwDatabaseInterface::Initialize(const ObjectPtr& parser, const QString& web
 
 QString KwDatabaseInterface::SearchType()
 {
-    return trap(context(), kModule, "SearchType[Get]", {}, this, [&] {
-        return parameters()->Exists(qint32(kSearchQuery)) ? QStringLiteral("1") : QStringLiteral("0");
-    });
+    return trap(context(), kModule, "SearchType[Get]", {}, this,
+                [&] { return parameters()->Exists(qint32(kSearchQuery)) ? QStringLiteral("1") : QStringLiteral("0"); });
 }
 
 void KwDatabaseInterface::setSearchTerms(const QString& searchTerm, const QString& libraryServerName)

@@ -106,8 +106,7 @@ struct Rig {
     std::shared_ptr<InternalCallback> controller = std::make_shared<InternalCallback>();
     std::shared_ptr<SearchForemanPool> pool = std::make_shared<SearchForemanPool>();
 
-    explicit Rig(qint32 location, bool withSource = true)
-        : source(std::make_shared<ScriptedSource>(location, parser))
+    explicit Rig(qint32 location, bool withSource = true) : source(std::make_shared<ScriptedSource>(location, parser))
     {
         library.mode(ReportMode::Manual);
         controller->attach(controllerEvents);
