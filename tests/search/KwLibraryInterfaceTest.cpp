@@ -9,6 +9,7 @@
 #include "tests/support/AuthorOptions.h"
 #include "tests/support/FakeErrorReport.h"
 
+#include <QComboBox>
 #include <QHash>
 #include <QStringList>
 
@@ -32,6 +33,21 @@ public:
     }
     QStringList items, texts;
     std::function<void(const QString&)> onSelect;
+};
+
+// A list-only, unsorted QComboBox behind the box's interface, as the search
+// form holds it; a selection runs the form's handler at once.
+class WidgetBox : public ILibraryComboBox {
+public:
+    WidgetBox()
+    {
+        box.setEditable(false);
+        QObject::connect(&box, &QComboBox::currentTextChanged, [this](const QString& text) { selections << text; });
+    }
+    void AddItem(const QString& text) override { box.addItem(text); }
+    void setText(const QString& text) override { box.setCurrentText(text); }
+    QComboBox box;
+    QStringList selections;
 };
 
 // The editor callback: settings in a map, the default author template.
@@ -183,4 +199,20 @@ TEST(KwLibraryInterface, OtherTermsAreSearchedByTheAuthorsTheTemplateReads)
     s.source->setSearchTerms(QStringLiteral("history"), QStringLiteral("Library of Congress"));
     ASSERT_FALSE(s.fake->questions.isEmpty());
     EXPECT_EQ(s.fake->questions.at(0).number, 91);
+}
+
+TEST(KwLibraryInterface, ARealLibraryBoxShowsTheLibrariesInTheirOrder)
+{
+    test::FakeErrorReport::Installation fake;
+    auto callback = std::make_shared<Callback>();
+    callback->settings.insert("DatabaseServerName", "University of Michigan");
+    auto box = std::make_shared<WidgetBox>();
+    auto source = std::make_shared<KwLibraryInterface>();
+    source->Initialize(callback, box);
+    ASSERT_EQ(box->box.count(), 123);
+    EXPECT_EQ(box->box.itemText(0), QStringLiteral("Arts and Humanities Data Service"));
+    EXPECT_EQ(box->box.itemText(122), QStringLiteral("Woods Hole Oceanographic Institute"));
+    EXPECT_EQ(box->box.currentText(), QStringLiteral("University of Michigan"));
+    EXPECT_EQ(box->selections.last(), QStringLiteral("University of Michigan"));
+    EXPECT_TRUE(fake->questions.isEmpty());
 }
