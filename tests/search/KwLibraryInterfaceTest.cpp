@@ -7,6 +7,7 @@
 #include "references/template/OutputTemplateAuthor.h"
 #include "search/sources/SearchParameters.h"
 #include "tests/support/AuthorOptions.h"
+#include "tests/search/PrefixQueryParser.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <QComboBox>
@@ -215,4 +216,29 @@ TEST(KwLibraryInterface, ARealLibraryBoxShowsTheLibrariesInTheirOrder)
     EXPECT_EQ(box->box.currentText(), QStringLiteral("University of Michigan"));
     EXPECT_EQ(box->selections.last(), QStringLiteral("University of Michigan"));
     EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+TEST(KwLibraryInterface, TheTemplatesAuthorsAndTheWholeTermMakeTheQuery)
+{
+    Source s;
+    s.callback->authorTemplate = realAuthorTemplate();
+    s.start();
+    const std::pair<const char*, const char*> cases[] = {
+        {"smith, john", "@attr 4=1 @attr 2=3 @or @attr 1=1 \"smith, john\" @attr 1=4 \"smith, john\""},
+        {"john smith, mary jones & bob lee",
+         "@attr 4=1 @attr 2=3 @or @and @and @attr 1=1 \"smith, john\" @attr 1=1 \"mary jones\" @attr 1=1 "
+         "\"bob lee\" @attr 1=4 \"john smith, mary jones & bob lee\""},
+        // A wrong check character: no ISBN, and no name either.
+        {"0-306-40615-3", "@attr 4=1 @attr 2=3 @attr 1=4 \"0-306-40615-3\""},
+    };
+    for (const auto& [term, query] : cases) {
+        SCOPED_TRACE(term);
+        s.source->setSearchTerms(QString::fromUtf8(term), QStringLiteral("Library of Congress"));
+        EXPECT_EQ(s.key(kSearchQuery), QString::fromUtf8(query));
+        QStringList terms;
+        EXPECT_TRUE(searchtest::parsedTerms(s.key(kSearchQuery), terms));
+        EXPECT_EQ(terms.last(), QString::fromUtf8(term));
+    }
+    EXPECT_EQ(s.callback->asked.size(), 3);
+    EXPECT_TRUE(s.fake->questions.isEmpty());
 }
