@@ -11,6 +11,10 @@ namespace quillo::search {
 // The project name the error layer reports for this library.
 inline constexpr const char* kLibraryName = "QuilloHunt";
 
+// The error a record move raises when the search form would have to add a
+// row for a record that no result list placed.
+inline constexpr qint32 kIndexNotFoundError = 12345;
+
 LibraryContext& context();
 
 }  // namespace quillo::search
