@@ -206,10 +206,11 @@ TEST(PackageCheck, FilesAreOpenedAsDataAndClosedAgain)
     EXPECT_EQ(signature, QStringLiteral("unchanged"));
 }
 
-TEST(PackageStrings, GetStringCutsAt511AndEndsAtTheTerminator)
+TEST(PackageStrings, GetStringReadsThroughTheAnsiCodePageCutsAt511AndEndsAtTheTerminator)
 {
     resources::ResourcePackage p;
     p.strings[1] = QString(600, QLatin1Char('x'));
+    p.strings[5] = QString::fromUtf8("caf\u00e9 \u0142\u00f3d\u017a");
     p.strings[2] = QStringLiteral("line") + QChar(0) + QStringLiteral("   ");
     p.strings[3] = QString(QChar(0)) + QStringLiteral("hidden");
     const resources::Handle h = resources::LoadLibraryFromBytes(resources::writeResourceLibrary(p));
@@ -218,6 +219,8 @@ TEST(PackageStrings, GetStringCutsAt511AndEndsAtTheTerminator)
     EXPECT_EQ(DLLFunctions::getString(h, 3), QString());
     EXPECT_EQ(DLLFunctions::getString(h, 4), QString());
     EXPECT_EQ(DLLFunctions::getString(h, -1), QString());
+    // Through Windows-1252, which has "é" and "ó" but not "ł" and "ź".
+    EXPECT_EQ(DLLFunctions::getString(h, 5), QString::fromUtf8("caf\u00e9 ?\u00f3d?"));
     resources::FreeLibrary(h);
 }
 
