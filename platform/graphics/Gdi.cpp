@@ -663,6 +663,45 @@ bool releaseDC(Handle, Handle hdc)
     return deleteDC(hdc);
 }
 
+Handle createWindowDC(Handle surface)
+{
+    auto& t = table();
+    std::lock_guard lock(t.mutex);
+    if (surface == t.stock || !t.bitmaps.contains(surface))
+        return 0;
+    const Handle h = t.addContext(true);
+    // The surface is not marked as selected: several contexts of one window
+    // may be out at once, and the window frees the surface itself.
+    if (h)
+        t.contexts[h].bitmap = surface;
+    return h;
+}
+
+bool drawImage(Handle hbmpOrHdc, int x, int y, const QImage& image)
+{
+    std::shared_ptr<Bitmap> bmp;
+    {
+        auto& t = table();
+        std::lock_guard lock(t.mutex);
+        bmp = t.bitmaps.value(hbmpOrHdc);
+        if (!bmp)
+            bmp = bitmapOfContext(t, hbmpOrHdc);
+    }
+    if (!bmp)
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int left = std::max(0, x);
+    const int top = std::max(0, y);
+    const int right = std::min(bmp->width, x + argb.width());
+    const int bottom = std::min(bmp->height, y + argb.height());
+    for (int py = top; py < bottom; ++py) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(py - y));
+        for (int px = left; px < right; ++px)
+            writePixel(*bmp, px, py, colorOf(row[px - x]));
+    }
+    return true;
+}
+
 double twipsPerPixelX()
 {
     auto& t = table();

@@ -200,11 +200,24 @@ std::optional<QRegion> regionOf(Handle hrgn);
 // ---- The screen ---------------------------------------------------------
 
 // The desktop window and its device context: a screen-compatible context
-// whose compatible bitmaps are colour. Release it with releaseDC; getDC of
-// any other window gives 0 for now.
+// whose compatible bitmaps are colour. Release it with releaseDC. getDC of
+// any other window gives 0 here: a window's context comes from
+// forms::getDC (platform/forms/WindowSurfaces.h), which makes it with
+// createWindowDC.
 Handle getDesktopWindow();
 Handle getDC(Handle hwnd);
 bool releaseDC(Handle hwnd, Handle hdc);
+
+// A context to release with releaseDC whose selected bitmap is `surface`, a
+// window's picture, which stays its window's: releasing the context leaves
+// it alive, and any number of such contexts may hold it at once. 0 for an
+// unknown bitmap.
+Handle createWindowDC(Handle surface);
+
+// Writes an image into a bitmap, or into the bitmap selected into a context,
+// with its top-left corner at (x, y), clipped to the bitmap; the pixels are
+// written opaque (fourth byte 0xFF). False for an unknown handle.
+bool drawImage(Handle hbmpOrHdc, int x, int y, const QImage& image);
 
 // The screen's twips per pixel across and down: 1440 ÷ the primary screen's
 // logical dots per inch, the exact quotient (15 at 96, 12 at 120); 0 without
