@@ -1,7 +1,7 @@
 #pragma once
 // A fixture window for tests of drawing on windows: a widget of a known size
 // that paints itself one plain colour (optionally with a child widget of
-// another colour), and a subclass procedure on it that counts the WM_PAINT
+// another colour), as a top-level or a child window, and a subclass procedure on it that counts the WM_PAINT
 // and WM_PRINT messages reaching its chain.
 //
 //     test::PlainWindow window(40, 20, Qt::red);
@@ -32,7 +32,10 @@ private:
 
 class PlainWindow {
 public:
-    PlainWindow(int width, int height, QColor colour) : widget(std::make_unique<PlainWidget>(colour))
+    // A top-level window, or with `parent` a child window at (0, 0) of it
+    // (the parent must outlive it).
+    PlainWindow(int width, int height, QColor colour, QWidget* parent = nullptr)
+        : widget(std::make_unique<PlainWidget>(colour, parent))
     {
         widget->resize(width, height);
         widget->show();
