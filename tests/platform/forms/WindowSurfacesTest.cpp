@@ -9,16 +9,16 @@ using namespace quillo::forms;
 
 namespace {
 
-constexpr gdi::ColorRef kGreen = 0x0000FF00;
+constexpr gdi::ColorRef kDrawnGreen = 0x0000FF00;
 
 // A memory context holding a bitmap of its own, filled with one colour.
-struct MemoryTarget {
-    MemoryTarget(int width, int height, gdi::ColorRef fill)
+struct PrintTarget {
+    PrintTarget(int width, int height, gdi::ColorRef fill)
         : dc(gdi::createCompatibleDC()), bmp(gdi::createBitmap(width, height, 1, 32)), old(gdi::selectObject(dc, bmp))
     {
         gdi::fillRect(dc, 0, 0, width, height, fill);
     }
-    ~MemoryTarget()
+    ~PrintTarget()
     {
         gdi::selectObject(dc, old);
         gdi::deleteObject(bmp);
@@ -27,7 +27,7 @@ struct MemoryTarget {
     gdi::Handle dc, bmp, old;
 };
 
-QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
+QRgb shownAt(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
 
 }  // namespace
 
@@ -41,20 +41,20 @@ TEST(WindowSurfaces, DrawingThroughAContextShowsAtOnceWithoutAPaintMessage)
     ASSERT_NE(hdc, 0);
     // The context holds what the window shows.
     EXPECT_EQ(gdi::getPixel(hdc, 5, 5), 0x000000FFu);
-    gdi::fillRect(hdc, 0, 0, 10, 20, kGreen);
+    gdi::fillRect(hdc, 0, 0, 10, 20, kDrawnGreen);
     gdi::drawEdge(hdc, {20, 0, 40, 20}, gdi::EDGE_RAISED, gdi::BF_RECT);
     EXPECT_TRUE(releaseDC(window.hwnd, hdc));
     EXPECT_FALSE(releaseDC(window.hwnd, hdc)) << "a context is released once";
 
     const QImage shown = window.grab();
-    EXPECT_EQ(at(shown, 3, 10), qRgb(0, 255, 0));
-    EXPECT_EQ(at(shown, 15, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(shownAt(shown, 3, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(shownAt(shown, 15, 10), qRgb(255, 0, 0));
     EXPECT_EQ(gdi::colorOf(shown.pixel(20, 0)), gdi::getSysColor(gdi::COLOR_3DLIGHT));
     EXPECT_EQ(window.paints, paintsBefore) << "no WM_PAINT reached the chain";
 
     // Another context reads what was drawn last; only the surface stays.
     const gdi::Handle again = getDC(window.hwnd);
-    EXPECT_EQ(gdi::getPixel(again, 3, 10), kGreen);
+    EXPECT_EQ(gdi::getPixel(again, 3, 10), kDrawnGreen);
     releaseDC(window.hwnd, again);
     const gdi::LiveObjects after = gdi::liveObjects();
     EXPECT_EQ(after.contexts, before.contexts);
@@ -65,7 +65,7 @@ TEST(WindowSurfaces, PaintByNumberRunsTheChainAndTheWidgetPaintsIntoTheSurface)
 {
     test::PlainWindow window(30, 10, Qt::blue);
     const gdi::Handle hdc = getDC(window.hwnd);
-    gdi::fillRect(hdc, 0, 0, 30, 10, kGreen);
+    gdi::fillRect(hdc, 0, 0, 30, 10, kDrawnGreen);
     releaseDC(window.hwnd, hdc);
     const int paintsBefore = window.paints;
 
@@ -74,20 +74,20 @@ TEST(WindowSurfaces, PaintByNumberRunsTheChainAndTheWidgetPaintsIntoTheSurface)
     const gdi::Handle after = getDC(window.hwnd);
     EXPECT_EQ(gdi::getPixel(after, 4, 4), 0x00FF0000u) << "the widget's own blue is back";
     releaseDC(window.hwnd, after);
-    EXPECT_EQ(at(window.grab(), 4, 4), qRgb(0, 0, 255));
+    EXPECT_EQ(shownAt(window.grab(), 4, 4), qRgb(0, 0, 255));
 }
 
 TEST(WindowSurfaces, AStoppedPaintMessageLeavesTheSurfaceAsItWas)
 {
     test::PlainWindow window(30, 10, Qt::blue);
     const gdi::Handle hdc = getDC(window.hwnd);
-    gdi::fillRect(hdc, 0, 0, 30, 10, kGreen);
+    gdi::fillRect(hdc, 0, 0, 30, 10, kDrawnGreen);
     releaseDC(window.hwnd, hdc);
     setWindowSubclass(window.hwnd, 0x5709, [](Hwnd, const WindowMessage& m, const auto& next) {
         return m.uMsg == wm::Paint ? 0 : next();
     });
     sendMessage(window.hwnd, {wm::Paint, 0, 0});
-    EXPECT_EQ(at(window.grab(), 4, 4), qRgb(0, 255, 0));
+    EXPECT_EQ(shownAt(window.grab(), 4, 4), qRgb(0, 255, 0));
 }
 
 TEST(WindowSurfaces, PrintDrawsTheWidgetsOwnFaceWithoutItsChildOrAPaintMessage)
@@ -95,7 +95,7 @@ TEST(WindowSurfaces, PrintDrawsTheWidgetsOwnFaceWithoutItsChildOrAPaintMessage)
     test::PlainWindow window(40, 20, Qt::red);
     window.addChild(10, 5, 10, 10, Qt::yellow);
     const int paintsBefore = window.paints;
-    MemoryTarget target(40, 20, kGreen);
+    PrintTarget target(40, 20, kDrawnGreen);
 
     sendMessage(window.hwnd, {wm::Print, target.dc, PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND});
     EXPECT_EQ(window.prints, 1);
@@ -121,7 +121,7 @@ TEST(WindowSurfaces, TheSurfaceFollowsTheWindowsSizeAndRect)
     EXPECT_FALSE(getWindowRect(0, rect));
 
     const gdi::Handle hdc = getDC(window.hwnd);
-    gdi::fillRect(hdc, 0, 0, 40, 20, kGreen);
+    gdi::fillRect(hdc, 0, 0, 40, 20, kDrawnGreen);
     releaseDC(window.hwnd, hdc);
     const int paintsBefore = window.paints;
     window.widget->resize(50, 30);

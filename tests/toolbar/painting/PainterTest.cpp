@@ -18,9 +18,9 @@ using namespace quillo::toolbar;
 namespace {
 
 // Windows colour values of the fixture windows' Qt colours.
-constexpr gdi::ColorRef kRed = 0x000000FF;
-constexpr gdi::ColorRef kYellow = 0x0000FFFF;
-constexpr gdi::ColorRef kGreen = 0x0000FF00;
+constexpr gdi::ColorRef kBarRed = 0x000000FF;
+constexpr gdi::ColorRef kOtherYellow = 0x0000FFFF;
+constexpr gdi::ColorRef kDrawnGreen = 0x0000FF00;
 
 // A 16 × 16 icon with a one-pixel pure-blue (transparent) border and an
 // inside whose colour tells its column and row apart.
@@ -33,10 +33,10 @@ QImage iconImage()
             image.setPixel(x, y, qRgb(10 * x, 10 * y, 7));
     return image;
 }
-gdi::ColorRef iconColour(int x, int y) { return gdi::colorOf(iconImage().pixel(x, y)); }
+gdi::ColorRef iconPixelColour(int x, int y) { return gdi::colorOf(iconImage().pixel(x, y)); }
 
 // Where a picture's first opaque column lands in a row of a context.
-int firstColumnOf(gdi::Handle hdc, int y, gdi::ColorRef colour, int from, int to)
+int firstColumnWith(gdi::Handle hdc, int y, gdi::ColorRef colour, int from, int to)
 {
     for (int x = from; x < to; ++x)
         if (gdi::getPixel(hdc, x, y) == colour)
@@ -111,16 +111,16 @@ TEST_F(PainterTest, IconsAreCentredInTheirButtonsAndOverhangWhenWider)
     // 23 wide: 3.5 rounds to 4; 21 wide: 2.5 to 2 (the icon's first opaque
     // column is its column 1).
     painter.PaintIconTransparently(icon, 0, 0, 23, 22, 16, 16, 0, false);
-    EXPECT_EQ(firstColumnOf(back, 8, iconColour(1, 5), 0, 23), 4 + 1);
+    EXPECT_EQ(firstColumnWith(back, 8, iconPixelColour(1, 5), 0, 23), 4 + 1);
     painter.PaintIconTransparently(icon, 23, 0, 21, 22, 16, 16, 0, false);
-    EXPECT_EQ(firstColumnOf(back, 8, iconColour(1, 5), 23, 40), 23 + 2 + 1);
+    EXPECT_EQ(firstColumnWith(back, 8, iconPixelColour(1, 5), 23, 40), 23 + 2 + 1);
     // 10 wide: −3, so columns 3 to 12 of the icon fill the button and the
     // rest lies outside it on both sides.
-    gdi::fillRect(back, 0, 0, 40, 22, kGreen);
+    gdi::fillRect(back, 0, 0, 40, 22, kDrawnGreen);
     painter.PaintIconTransparently(icon, 15, 3, 10, 16, 16, 16, 0, false);
-    EXPECT_EQ(gdi::getPixel(back, 15, 8), iconColour(3, 5));
-    EXPECT_EQ(gdi::getPixel(back, 12 + 1, 8), iconColour(1, 5)) << "overhangs on the left";
-    EXPECT_EQ(gdi::getPixel(back, 12 + 14, 8), iconColour(14, 5)) << "overhangs on the right";
+    EXPECT_EQ(gdi::getPixel(back, 15, 8), iconPixelColour(3, 5));
+    EXPECT_EQ(gdi::getPixel(back, 12 + 1, 8), iconPixelColour(1, 5)) << "overhangs on the left";
+    EXPECT_EQ(gdi::getPixel(back, 12 + 14, 8), iconPixelColour(14, 5)) << "overhangs on the right";
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -154,7 +154,7 @@ TEST_F(PainterTest, FromWord2003TheBarPrintsItselfWithoutItsChildAndTheCacheServ
     // What the window shows differs from its own face: the buffers must
     // come from its printing, not from its screen.
     const gdi::Handle hdc = forms::getDC(bar.hwnd);
-    gdi::fillRect(hdc, 0, 0, 40, 22, kGreen);
+    gdi::fillRect(hdc, 0, 0, 40, 22, kDrawnGreen);
     forms::releaseDC(bar.hwnd, hdc);
     const int paints = bar.paints;
 
@@ -165,8 +165,8 @@ TEST_F(PainterTest, FromWord2003TheBarPrintsItselfWithoutItsChildAndTheCacheServ
     EXPECT_EQ(bar.paints, paints);
     EXPECT_NE(forms::activeWindow(), document.hwnd) << "the foreground never changes";
     EXPECT_TRUE(first.updateAll());
-    EXPECT_EQ(gdi::getPixel(first.backbuffer(), 1, 1), kRed);
-    EXPECT_EQ(gdi::getPixel(first.backbuffer(), 8, 8), kRed) << "the child is not printed";
+    EXPECT_EQ(gdi::getPixel(first.backbuffer(), 1, 1), kBarRed);
+    EXPECT_EQ(gdi::getPixel(first.backbuffer(), 8, 8), kBarRed) << "the child is not printed";
 
     // A second bar of that size copies the cached background: no capture,
     // no printing, and the first bar's face in its buffers.
@@ -176,7 +176,7 @@ TEST_F(PainterTest, FromWord2003TheBarPrintsItselfWithoutItsChildAndTheCacheServ
     QApplication::processEvents();
     EXPECT_EQ(second.prints, 0);
     EXPECT_EQ(second.paints, 0);
-    EXPECT_EQ(gdi::getPixel(painter.backbuffer(), 1, 1), kRed);
+    EXPECT_EQ(gdi::getPixel(painter.backbuffer(), 1, 1), kBarRed);
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -184,7 +184,7 @@ TEST_F(PainterTest, UpToWord2002AMissBringsTheDocumentForwardAndCapturesTheRepai
 {
     setWordVersion(QStringLiteral("10.0"));
     const gdi::Handle hdc = forms::getDC(bar.hwnd);
-    gdi::fillRect(hdc, 0, 0, 40, 22, kGreen);
+    gdi::fillRect(hdc, 0, 0, 40, 22, kDrawnGreen);
     forms::releaseDC(bar.hwnd, hdc);
     const int paints = bar.paints;
 
@@ -194,7 +194,7 @@ TEST_F(PainterTest, UpToWord2002AMissBringsTheDocumentForwardAndCapturesTheRepai
     EXPECT_EQ(forms::activeWindow(), document.hwnd);
     EXPECT_EQ(bar.paints, paints + 1);
     EXPECT_EQ(bar.prints, 0);
-    EXPECT_EQ(gdi::getPixel(painter.backbuffer(), 1, 1), kRed) << "painted before it was copied";
+    EXPECT_EQ(gdi::getPixel(painter.backbuffer(), 1, 1), kBarRed) << "painted before it was copied";
 
     // The cached capture serves a bar of the same size without a repaint.
     other.widget->activateWindow();
@@ -205,7 +205,7 @@ TEST_F(PainterTest, UpToWord2002AMissBringsTheDocumentForwardAndCapturesTheRepai
     QApplication::processEvents();
     EXPECT_EQ(second.paints, 0);
     EXPECT_NE(forms::activeWindow(), document.hwnd);
-    EXPECT_EQ(gdi::getPixel(next.backbuffer(), 1, 1), kRed);
+    EXPECT_EQ(gdi::getPixel(next.backbuffer(), 1, 1), kBarRed);
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
@@ -217,19 +217,19 @@ TEST_F(PainterTest, IconsGoToTheBackBufferOrStraightOntoTheWindow)
 
     // Into the back buffer: the window shows it only after BltBuffer.
     painter.PaintIconTransparently(icon, 0, 0, 16, 16, 16, 16, 0, false);
-    EXPECT_EQ(gdi::getPixel(back, 5, 5), iconColour(5, 5));
-    EXPECT_EQ(shown(bar, 5, 5), kRed);
+    EXPECT_EQ(gdi::getPixel(back, 5, 5), iconPixelColour(5, 5));
+    EXPECT_EQ(shown(bar, 5, 5), kBarRed);
     gdi::Handle hdc = forms::getDC(bar.hwnd);
     painter.BltBuffer(hdc, false);
     forms::releaseDC(bar.hwnd, hdc);
-    EXPECT_EQ(shown(bar, 5, 5), iconColour(5, 5));
+    EXPECT_EQ(shown(bar, 5, 5), iconPixelColour(5, 5));
 
     // Straight onto the window: the back buffer stays as it was.
     hdc = forms::getDC(bar.hwnd);
     painter.PaintIconTransparently(icon, 20, 0, 16, 16, 16, 16, hdc, false);
     forms::releaseDC(bar.hwnd, hdc);
-    EXPECT_EQ(shown(bar, 25, 5), iconColour(5, 5));
-    EXPECT_EQ(gdi::getPixel(back, 25, 5), kRed);
+    EXPECT_EQ(shown(bar, 25, 5), iconPixelColour(5, 5));
+    EXPECT_EQ(gdi::getPixel(back, 25, 5), kBarRed);
     EXPECT_TRUE(gdi::bitmapSize(icon).has_value()) << "the icon stays its owner's";
 }
 
@@ -245,8 +245,8 @@ TEST_F(PainterTest, APictureInAContextAlwaysGoesToTheBackBufferAndToTheWindowWhe
     EXPECT_EQ(painter.updateRect().top, 3);
     EXPECT_EQ(painter.updateRect().right, 18);
     EXPECT_EQ(painter.updateRect().bottom, 19);
-    EXPECT_EQ(gdi::getPixel(back, 2 + 5, 3 + 5), iconColour(5, 5));
-    EXPECT_EQ(shown(bar, 2 + 5, 3 + 5), kRed);
+    EXPECT_EQ(gdi::getPixel(back, 2 + 5, 3 + 5), iconPixelColour(5, 5));
+    EXPECT_EQ(shown(bar, 2 + 5, 3 + 5), kBarRed);
 
     const gdi::Handle hdc = forms::getDC(bar.hwnd);
     painter.PaintDCTransparently(picture.dc, 20, 0, 20, 22, 16, 16, hdc, true);
@@ -254,8 +254,8 @@ TEST_F(PainterTest, APictureInAContextAlwaysGoesToTheBackBufferAndToTheWindowWhe
     EXPECT_EQ(painter.updateRect().left, 20);
     EXPECT_EQ(painter.updateRect().right, 40);
     EXPECT_EQ(painter.updateRect().bottom, 22);
-    EXPECT_EQ(shown(bar, 22 + 5, 3 + 5), iconColour(5, 5));
-    EXPECT_EQ(shown(bar, 2 + 5, 3 + 5), iconColour(5, 5)) << "the whole back buffer was copied";
+    EXPECT_EQ(shown(bar, 22 + 5, 3 + 5), iconPixelColour(5, 5));
+    EXPECT_EQ(shown(bar, 2 + 5, 3 + 5), iconPixelColour(5, 5)) << "the whole back buffer was copied";
 }
 
 TEST_F(PainterTest, ErasingTakesTheWholeButtonFromTheBackgroundAndRemovesItsBorder)
@@ -268,9 +268,9 @@ TEST_F(PainterTest, ErasingTakesTheWholeButtonFromTheBackgroundAndRemovesItsBord
         gdi::drawEdge(back, {0, 0, 23, 22}, gdi::EDGE_RAISED, gdi::BF_RECT);
         ASSERT_EQ(gdi::getPixel(back, 0, 10), light);
         painter.PaintIconTransparently(icon, 0, 0, 23, 22, 16, 16, 0, erase);
-        EXPECT_EQ(gdi::getPixel(back, 0, 10), erase ? kRed : light) << erase;
-        EXPECT_EQ(gdi::getPixel(back, 4 + 5, 3 + 5), iconColour(5, 5)) << erase;
-        EXPECT_EQ(gdi::getPixel(back, 4, 3), kRed) << "the icon's transparent corner shows the bar";
+        EXPECT_EQ(gdi::getPixel(back, 0, 10), erase ? kBarRed : light) << erase;
+        EXPECT_EQ(gdi::getPixel(back, 4 + 5, 3 + 5), iconPixelColour(5, 5)) << erase;
+        EXPECT_EQ(gdi::getPixel(back, 4, 3), kBarRed) << "the icon's transparent corner shows the bar";
     }
 }
 
@@ -281,7 +281,7 @@ TEST_F(PainterTest, BeforeInitializeIconsAreClippedToTheUpdateRectangle)
     const gdi::Handle dc = gdi::createCompatibleDC();
     const gdi::Handle bmp = gdi::createBitmap(40, 32, 1, 32);
     gdi::selectObject(dc, bmp);
-    gdi::fillRect(dc, 0, 0, 40, 32, kGreen);
+    gdi::fillRect(dc, 0, 0, 40, 32, kDrawnGreen);
     test::DrawingTarget clear(10, 32, test::kPureBlue);
     {
         Painter painter;
@@ -303,13 +303,13 @@ TEST_F(PainterTest, BeforeInitializeIconsAreClippedToTheUpdateRectangle)
         }
         painter.PaintIconTransparently(icon, 5, 8, 16, 16, 16, 16, 0, false);
         for (int col = 0; col < 40; ++col) {
-            const gdi::ColorRef expected = col >= 10 && col < 20 ? iconColour(col - 5, 5) : kGreen;
+            const gdi::ColorRef expected = col >= 10 && col < 20 ? iconPixelColour(col - 5, 5) : kDrawnGreen;
             EXPECT_EQ(gdi::getPixel(dc, col, 8 + 5), expected) << col;
         }
         // The back buffer's copy goes nowhere before Initialize.
-        test::DrawingTarget target(40, 32, kYellow);
+        test::DrawingTarget target(40, 32, kOtherYellow);
         painter.BltBuffer(target.dc, true);
-        EXPECT_EQ(target.pixel(12, 13), kYellow);
+        EXPECT_EQ(target.pixel(12, 13), kOtherYellow);
     }
     // The painter freed the context it was given; the bitmap is ours.
     EXPECT_EQ(gdi::currentBitmap(dc), 0);
