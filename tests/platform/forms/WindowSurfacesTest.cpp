@@ -136,3 +136,18 @@ TEST(WindowSurfaces, TheSurfaceFollowsTheWindowsSizeAndRect)
     releaseDC(window.hwnd, resized);
     EXPECT_EQ(getDC(0), 0);
 }
+
+TEST(WindowSurfaces, APaintEndedThroughEndPaintIsNotRunAgain)
+{
+    test::PlainWindow window(30, 10, Qt::blue);
+    releaseDC(window.hwnd, getDC(window.hwnd));
+    const int paintsBefore = window.paints;
+    window.widget->resize(36, 12);  // a WM_PAINT is now due
+    const gdi::Handle hdc = beginPaint(window.hwnd);
+    ASSERT_NE(hdc, 0);
+    gdi::fillRect(hdc, 0, 0, 36, 12, kDrawnGreen);
+    EXPECT_TRUE(endPaint(window.hwnd, hdc));
+    QApplication::processEvents();
+    EXPECT_EQ(window.paints, paintsBefore) << "the window counts as painted";
+    EXPECT_EQ(shownAt(window.grab(), 33, 11), qRgb(0, 255, 0));
+}
