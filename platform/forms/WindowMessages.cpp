@@ -669,23 +669,33 @@ qint32 sendMessage(Hwnd hwnd, const WindowMessage& message)
     return chain->dispatch(message);
 }
 
-gdi::Handle getDC(Hwnd hwnd)
+namespace {
+
+gdi::Handle windowDC(gdi::Handle hwnd)
 {
-    if (!widgetOf(hwnd))
-        return hwnd == gdi::getDesktopWindow() ? gdi::getDC(hwnd) : 0;
     auto* chain = WindowChain::of(hwnd, true);
     const gdi::Handle surface = chain ? chain->surface() : 0;
     return surface ? gdi::createWindowDC(surface) : 0;
 }
 
-bool releaseDC(Hwnd hwnd, gdi::Handle hdc)
+void windowDCReleased(gdi::Handle hwnd)
 {
-    if (!gdi::releaseDC(hwnd, hdc))
-        return false;
     if (auto* chain = WindowChain::of(hwnd, false))
         chain->showSurface();
-    return true;
 }
+
+}  // namespace
+
+void provideWindowContexts() { gdi::setWindowContexts({&windowDC, &windowDCReleased}); }
+
+gdi::Handle getDC(Hwnd hwnd)
+{
+    if (!widgetOf(hwnd))
+        return hwnd == gdi::getDesktopWindow() ? gdi::getDC(hwnd) : 0;
+    return windowDC(hwnd);
+}
+
+bool releaseDC(Hwnd hwnd, gdi::Handle hdc) { return gdi::releaseDC(hwnd, hdc); }
 
 gdi::Handle beginPaint(Hwnd hwnd) { return widgetOf(hwnd) ? getDC(hwnd) : 0; }
 

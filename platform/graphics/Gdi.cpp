@@ -643,24 +643,41 @@ std::optional<QRegion> regionOf(Handle hrgn)
 
 Handle getDesktopWindow() { return table().desktop; }
 
+namespace {
+WindowContexts& windowContexts()
+{
+    static WindowContexts source;
+    return source;
+}
+}  // namespace
+
+void setWindowContexts(WindowContexts source) { windowContexts() = source; }
+
 Handle getDC(Handle hwnd)
 {
     auto& t = table();
+    if (hwnd != t.desktop) {
+        // The window layer answers for windows, outside the table's lock.
+        const auto get = windowContexts().get;
+        return get ? get(hwnd) : 0;
+    }
     std::lock_guard lock(t.mutex);
-    if (hwnd != t.desktop)
-        return 0;
     return t.addContext(true);
 }
 
-bool releaseDC(Handle, Handle hdc)
+bool releaseDC(Handle hwnd, Handle hdc)
 {
+    auto& t = table();
     {
-        auto& t = table();
         std::lock_guard lock(t.mutex);
         if (!t.contexts.value(hdc).fromGetDC)
             return false;
     }
-    return deleteDC(hdc);
+    const bool deleted = deleteDC(hdc);
+    if (deleted && hwnd != t.desktop)
+        if (const auto released = windowContexts().released)
+            released(hwnd);
+    return deleted;
 }
 
 Handle createWindowDC(Handle surface)

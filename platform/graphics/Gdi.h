@@ -200,13 +200,22 @@ std::optional<QRegion> regionOf(Handle hrgn);
 // ---- The screen ---------------------------------------------------------
 
 // The desktop window and its device context: a screen-compatible context
-// whose compatible bitmaps are colour. Release it with releaseDC. getDC of
-// any other window gives 0 here: a window's context comes from
-// forms::getDC (platform/forms/WindowSurfaces.h), which makes it with
-// createWindowDC.
+// whose compatible bitmaps are colour. Release it with releaseDC. The
+// contexts of the program's own windows come from the window layer
+// (platform/forms/WindowSurfaces.h), which hands them in here once the
+// first window has a handle; until then getDC of any other window gives 0.
 Handle getDesktopWindow();
 Handle getDC(Handle hwnd);
 bool releaseDC(Handle hwnd, Handle hdc);
+
+// Where the contexts of windows come from: `get` answers a context of a
+// window (0 for an unknown one); `released` runs after a context of that
+// window was released. Set by the window layer.
+struct WindowContexts {
+    Handle (*get)(Handle hwnd) = nullptr;
+    void (*released)(Handle hwnd) = nullptr;
+};
+void setWindowContexts(WindowContexts source);
 
 // A context to release with releaseDC whose selected bitmap is `surface`, a
 // window's picture, which stays its window's: releasing the context leaves

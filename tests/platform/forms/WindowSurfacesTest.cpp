@@ -52,10 +52,15 @@ TEST(WindowSurfaces, DrawingThroughAContextShowsAtOnceWithoutAPaintMessage)
     EXPECT_EQ(gdi::colorOf(shown.pixel(20, 0)), gdi::getSysColor(gdi::COLOR_3DLIGHT));
     EXPECT_EQ(window.paints, paintsBefore) << "no WM_PAINT reached the chain";
 
-    // Another context reads what was drawn last; only the surface stays.
-    const gdi::Handle again = getDC(window.hwnd);
+    // Another context, asked of the drawing layer itself, reads what was
+    // drawn last and shows what is drawn through it; only the surface stays.
+    const gdi::Handle again = gdi::getDC(window.hwnd);
+    ASSERT_NE(again, 0);
     EXPECT_EQ(gdi::getPixel(again, 3, 10), kDrawnGreen);
-    releaseDC(window.hwnd, again);
+    gdi::fillRect(again, 30, 0, 40, 20, kDrawnGreen);
+    EXPECT_TRUE(gdi::releaseDC(window.hwnd, again));
+    EXPECT_EQ(shownAt(window.grab(), 35, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(window.paints, paintsBefore);
     const gdi::LiveObjects after = gdi::liveObjects();
     EXPECT_EQ(after.contexts, before.contexts);
     EXPECT_EQ(after.bitmaps, before.bitmaps + 1);
