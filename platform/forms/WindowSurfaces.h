@@ -1,6 +1,7 @@
 #pragma once
 // Device contexts of windows, by handle, as code that draws on windows
-// through GDI expects. GUI thread only.
+// through GDI expects. GUI thread only. gdi::getDC and gdi::releaseDC answer
+// for the program's windows through these too.
 //
 //     const gdi::Handle hdc = forms::getDC(hwnd);
 //     gdi::drawEdge(hdc, {0, 0, 23, 22}, gdi::EDGE_RAISED, gdi::BF_RECT);
