@@ -29,10 +29,17 @@ HandleTable& table()
 
 }  // namespace
 
+// Installed in platform/forms/WindowMessages.cpp.
+void provideWindowContexts();
+
 Hwnd handleOf(QWidget* widget)
 {
     if (!widget)
         return 0;
+    // Every window handle comes from here, so gdi::getDC knows windows
+    // before anybody can ask it for one.
+    static const bool provided = (provideWindowContexts(), true);
+    Q_UNUSED(provided);
     auto& t = table();
     if (auto it = t.handles.constFind(widget); it != t.handles.cend())
         return *it;

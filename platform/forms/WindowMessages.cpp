@@ -1,11 +1,14 @@
 #include "platform/forms/WindowMessages.h"
 
+#include "platform/forms/WindowSurfaces.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
@@ -205,6 +208,11 @@ public:
         connect(&hoverTimer_, &QTimer::timeout, this, [this] { hoverElapsed(); });
         widget->installEventFilter(this);
     }
+    ~WindowChain() override
+    {
+        if (surface_)
+            gdi::deleteObject(surface_);
+    }
 
     static WindowChain* of(Hwnd hwnd, bool create)
     {
@@ -290,6 +298,23 @@ protected:
         // on to Qt's remaining filters and the widget untouched.
         if (watched != widget_ || isRedelivery(watched, event))
             return false;
+        // The widget painting its face for the surface or a WM_PRINT: its
+        // own handling, past the chain.
+        if (rendering_ && event->type() == QEvent::Paint)
+            return false;
+        if (surface_) {
+            if (event->type() == QEvent::Resize) {
+                resizeSurface();
+                paintLater();
+            } else if (event->type() == QEvent::Show) {
+                paintLater();
+            } else if (event->type() == QEvent::Paint) {
+                // The window shows its surface; its WM_PAINT runs when it is
+                // due (paintLater), outside Qt's paint.
+                showSurfaceIn(event);
+                return true;
+            }
+        }
         if (event->type() == PostedMessageEvent::eventType()) {
             dispatch(static_cast<PostedMessageEvent*>(event)->message);
             return true;
@@ -349,6 +374,15 @@ private:
 
     qint32 ownProcedure(Frame& frame)
     {
+        if (frame.message.uMsg == wm::Paint && surface_ && !frame.event) {
+            // With a surface the widget paints into it.
+            renderIntoSurface();
+            return 0;
+        }
+        if (frame.message.uMsg == wm::Print && !frame.event) {
+            print(frame.message.wParam, frame.message.lParam);
+            return 0;
+        }
         if (frame.event) {
             if (!frame.delivered && widget_) {
                 frame.delivered = true;
@@ -362,6 +396,51 @@ private:
     }
 
 public:
+    // The window's surface, made on first use with the widget's face in it.
+    gdi::Handle surface()
+    {
+        if (!surface_ && widget_ && !widget_->size().isEmpty()) {
+            surface_ = gdi::createBitmap(widget_->width(), widget_->height(), 1, 32);
+            if (surface_)
+                renderIntoSurface();
+        }
+        return surface_;
+    }
+
+    // Shows the surface now, without a WM_PAINT. Inside a paint of the
+    // window the window shows it on its next paint.
+    void showSurface()
+    {
+        if (!widget_ || !surface_ || !widget_->isVisible())
+            return;
+        if (widget_->testAttribute(Qt::WA_WState_InPaintEvent))
+            widget_->update();
+        else
+            widget_->repaint();
+    }
+
+    // The window is painted: no WM_PAINT is due.
+    void validate() { paintDue_ = false; }
+
+    // WM_PAINT sent by number, run now: through the chain, and the window
+    // shows what it painted. A window without a surface repaints through
+    // the chain where it can.
+    qint32 sendPaint(const WindowMessage& message)
+    {
+        if (surface_) {
+            paintDue_ = false;
+            const qint32 result = dispatch(message);
+            showSurface();
+            return result;
+        }
+        if (widget_ && widget_->isVisible() && widget_->updatesEnabled() &&
+            !widget_->testAttribute(Qt::WA_WState_InPaintEvent)) {
+            widget_->repaint();
+            return 0;
+        }
+        return dispatch(message);
+    }
+
     void askSizeLimits()
     {
         MinMaxInfo info;
@@ -384,6 +463,88 @@ public:
     }
 
 private:
+    // The widget's own face, as its paint event draws it.
+    QImage face(const QImage& under, bool background, bool children)
+    {
+        QImage image = under.convertToFormat(QImage::Format_ARGB32);
+        if (!widget_ || image.isNull())
+            return image;
+        QWidget::RenderFlags flags;
+        if (background)
+            flags |= QWidget::DrawWindowBackground;
+        if (children)
+            flags |= QWidget::DrawChildren;
+        // Rendering refuses a widget in its paint event and clears that
+        // state, which a paint of the window around it still needs.
+        const bool inPaint = widget_->testAttribute(Qt::WA_WState_InPaintEvent);
+        const bool wasRendering = std::exchange(rendering_, true);
+        widget_->setAttribute(Qt::WA_WState_InPaintEvent, false);
+        widget_->render(&image, QPoint(), QRegion(), flags);
+        rendering_ = wasRendering;
+        widget_->setAttribute(Qt::WA_WState_InPaintEvent, inPaint);
+        return image;
+    }
+
+    // The widget's face into the surface. Qt cannot draw a widget inside its
+    // own paint event, so there the face follows as a WM_PAINT soon after.
+    void renderIntoSurface()
+    {
+        if (!widget_)
+            return;
+        if (widget_->testAttribute(Qt::WA_WState_InPaintEvent)) {
+            paintLater();
+            return;
+        }
+        gdi::drawImage(surface_, 0, 0, face(gdi::toImage(surface_), true, false));
+    }
+
+    // A WM_PAINT is due: it runs once the events now queued are handled,
+    // unless the window is painted before.
+    void paintLater()
+    {
+        if (paintDue_)
+            return;
+        paintDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!paintDue_ || !surface_)
+                return;
+            sendPaint({wm::Paint, 0, 0});
+        });
+    }
+
+    void print(qint32 hdc, qint32 flags)
+    {
+        if (!(flags & PRF_CLIENT) || !widget_ || ((flags & PRF_CHECKVISIBLE) && !widget_->isVisible()))
+            return;
+        const QImage under = gdi::toImage(hdc);
+        if (under.isNull())
+            return;
+        QImage area = under.copy(0, 0, widget_->width(), widget_->height());
+        gdi::drawImage(hdc, 0, 0, face(area, flags & PRF_ERASEBKGND, flags & PRF_CHILDREN));
+    }
+
+    void showSurfaceIn(QEvent* event)
+    {
+        // Shown opaque: the fourth byte is not read.
+        const QImage picture = gdi::toImage(surface_).convertToFormat(QImage::Format_RGB32);
+        QPainter painter(widget_);
+        painter.drawImage(0, 0, picture);
+        event->accept();
+    }
+
+    // A new surface of the widget's size, holding the old one's pixels where
+    // they overlap.
+    void resizeSurface()
+    {
+        if (!widget_ || widget_->size() == gdi::bitmapSize(surface_).value_or(QSize()))
+            return;
+        const QImage old = gdi::toImage(surface_);
+        gdi::deleteObject(surface_);
+        surface_ = widget_->size().isEmpty() ? 0 : gdi::createBitmap(widget_->width(), widget_->height(), 1, 32);
+        if (surface_)
+            gdi::drawImage(surface_, 0, 0, old);
+    }
+
     void hoverElapsed()
     {
         if (!hoverArmed_ || !widget_)
@@ -403,6 +564,10 @@ private:
     QTimer hoverTimer_;
     bool hoverArmed_ = false;
     bool leaveArmed_ = false;
+    gdi::Handle surface_ = 0;
+    // A WM_PAINT is queued (paintLater).
+    bool paintDue_ = false;
+    bool rendering_ = false;
 };
 
 }  // namespace
@@ -531,7 +696,59 @@ bool isRedelivery(const QObject* receiver, const QEvent* event)
 qint32 sendMessage(Hwnd hwnd, const WindowMessage& message)
 {
     auto* chain = WindowChain::of(hwnd, true);
-    return chain ? chain->dispatch(message) : 0;
+    if (!chain)
+        return 0;
+    if (message.uMsg == wm::Paint)
+        return chain->sendPaint(message);
+    return chain->dispatch(message);
+}
+
+namespace {
+
+gdi::Handle windowDC(gdi::Handle hwnd)
+{
+    auto* chain = WindowChain::of(hwnd, true);
+    const gdi::Handle surface = chain ? chain->surface() : 0;
+    return surface ? gdi::createWindowDC(surface) : 0;
+}
+
+void windowDCReleased(gdi::Handle hwnd)
+{
+    if (auto* chain = WindowChain::of(hwnd, false))
+        chain->showSurface();
+}
+
+}  // namespace
+
+void provideWindowContexts() { gdi::setWindowContexts({&windowDC, &windowDCReleased}); }
+
+gdi::Handle getDC(Hwnd hwnd)
+{
+    if (!widgetOf(hwnd))
+        return hwnd == gdi::getDesktopWindow() ? gdi::getDC(hwnd) : 0;
+    return windowDC(hwnd);
+}
+
+bool releaseDC(Hwnd hwnd, gdi::Handle hdc) { return gdi::releaseDC(hwnd, hdc); }
+
+gdi::Handle beginPaint(Hwnd hwnd) { return widgetOf(hwnd) ? getDC(hwnd) : 0; }
+
+bool endPaint(Hwnd hwnd, gdi::Handle hdc)
+{
+    if (auto* chain = WindowChain::of(hwnd, false))
+        chain->validate();
+    return releaseDC(hwnd, hdc);
+}
+
+bool getWindowRect(Hwnd hwnd, gdi::Rect& rect)
+{
+    QWidget* widget = widgetOf(hwnd);
+    if (!widget)
+        return false;
+    const QRect frame = widget->isWindow() ? widget->frameGeometry()
+                                           : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    rect = gdi::Rect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    return true;
 }
 
 bool postMessage(Hwnd hwnd, const WindowMessage& message)

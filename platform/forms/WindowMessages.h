@@ -42,7 +42,7 @@ constexpr qint32 Null = 0x0000, Move = 0x0003, Size = 0x0005, Activate = 0x0006,
                  MouseMove = 0x0200, LButtonDown = 0x0201, LButtonUp = 0x0202, LButtonDblClk = 0x0203,
                  RButtonDown = 0x0204, RButtonUp = 0x0205, RButtonDblClk = 0x0206, MButtonDown = 0x0207,
                  MButtonUp = 0x0208, MButtonDblClk = 0x0209, MouseWheel = 0x020A, MouseHover = 0x02A1,
-                 MouseLeave = 0x02A3, User = 0x0400;
+                 MouseLeave = 0x02A3, Print = 0x0317, User = 0x0400;
 }
 
 // Key-state flags in the wParam of mouse messages.

@@ -643,24 +643,80 @@ std::optional<QRegion> regionOf(Handle hrgn)
 
 Handle getDesktopWindow() { return table().desktop; }
 
+namespace {
+WindowContexts& windowContexts()
+{
+    static WindowContexts source;
+    return source;
+}
+}  // namespace
+
+void setWindowContexts(WindowContexts source) { windowContexts() = source; }
+
 Handle getDC(Handle hwnd)
 {
     auto& t = table();
+    if (hwnd != t.desktop) {
+        // The window layer answers for windows, outside the table's lock.
+        const auto get = windowContexts().get;
+        return get ? get(hwnd) : 0;
+    }
     std::lock_guard lock(t.mutex);
-    if (hwnd != t.desktop)
-        return 0;
     return t.addContext(true);
 }
 
-bool releaseDC(Handle, Handle hdc)
+bool releaseDC(Handle hwnd, Handle hdc)
 {
+    auto& t = table();
     {
-        auto& t = table();
         std::lock_guard lock(t.mutex);
         if (!t.contexts.value(hdc).fromGetDC)
             return false;
     }
-    return deleteDC(hdc);
+    const bool deleted = deleteDC(hdc);
+    if (deleted && hwnd != t.desktop)
+        if (const auto released = windowContexts().released)
+            released(hwnd);
+    return deleted;
+}
+
+Handle createWindowDC(Handle surface)
+{
+    auto& t = table();
+    std::lock_guard lock(t.mutex);
+    if (surface == t.stock || !t.bitmaps.contains(surface))
+        return 0;
+    const Handle h = t.addContext(true);
+    // The surface is not marked as selected: several contexts of one window
+    // may be out at once, and the window frees the surface itself.
+    if (h)
+        t.contexts[h].bitmap = surface;
+    return h;
+}
+
+bool drawImage(Handle hbmpOrHdc, int x, int y, const QImage& image)
+{
+    std::shared_ptr<Bitmap> bmp;
+    {
+        auto& t = table();
+        std::lock_guard lock(t.mutex);
+        bmp = t.bitmaps.value(hbmpOrHdc);
+        if (!bmp)
+            bmp = bitmapOfContext(t, hbmpOrHdc);
+    }
+    if (!bmp)
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int left = std::max(0, x);
+    const int top = std::max(0, y);
+    const int right = std::min(bmp->width, x + argb.width());
+    const int bottom = std::min(bmp->height, y + argb.height());
+    for (int py = top; py < bottom; ++py) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(py - y));
+        for (int px = left; px < right; ++px)
+            writePixel(*bmp, px, py, colorOf(row[px - x]));
+    }
+    return true;
 }
 
 double twipsPerPixelX()

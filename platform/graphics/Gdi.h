@@ -200,11 +200,33 @@ std::optional<QRegion> regionOf(Handle hrgn);
 // ---- The screen ---------------------------------------------------------
 
 // The desktop window and its device context: a screen-compatible context
-// whose compatible bitmaps are colour. Release it with releaseDC; getDC of
-// any other window gives 0 for now.
+// whose compatible bitmaps are colour. Release it with releaseDC. The
+// contexts of the program's own windows come from the window layer
+// (platform/forms/WindowSurfaces.h), which hands them in here once the
+// first window has a handle; until then getDC of any other window gives 0.
 Handle getDesktopWindow();
 Handle getDC(Handle hwnd);
 bool releaseDC(Handle hwnd, Handle hdc);
+
+// Where the contexts of windows come from: `get` answers a context of a
+// window (0 for an unknown one); `released` runs after a context of that
+// window was released. Set by the window layer.
+struct WindowContexts {
+    Handle (*get)(Handle hwnd) = nullptr;
+    void (*released)(Handle hwnd) = nullptr;
+};
+void setWindowContexts(WindowContexts source);
+
+// A context to release with releaseDC whose selected bitmap is `surface`, a
+// window's picture, which stays its window's: releasing the context leaves
+// it alive, and any number of such contexts may hold it at once. 0 for an
+// unknown bitmap.
+Handle createWindowDC(Handle surface);
+
+// Writes an image into a bitmap, or into the bitmap selected into a context,
+// with its top-left corner at (x, y), clipped to the bitmap; the pixels are
+// written opaque (fourth byte 0xFF). False for an unknown handle.
+bool drawImage(Handle hbmpOrHdc, int x, int y, const QImage& image);
 
 // The screen's twips per pixel across and down: 1440 ÷ the primary screen's
 // logical dots per inch, the exact quotient (15 at 96, 12 at 120); 0 without
