@@ -740,17 +740,6 @@ bool endPaint(Hwnd hwnd, gdi::Handle hdc)
     return releaseDC(hwnd, hdc);
 }
 
-bool getWindowRect(Hwnd hwnd, gdi::Rect& rect)
-{
-    QWidget* widget = widgetOf(hwnd);
-    if (!widget)
-        return false;
-    const QRect frame = widget->isWindow() ? widget->frameGeometry()
-                                           : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    rect = gdi::Rect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
-    return true;
-}
-
 bool postMessage(Hwnd hwnd, const WindowMessage& message)
 {
     QWidget* widget = widgetOf(hwnd);

@@ -54,9 +54,4 @@ bool releaseDC(Hwnd hwnd, gdi::Handle hdc);
 gdi::Handle beginPaint(Hwnd hwnd);
 bool endPaint(Hwnd hwnd, gdi::Handle hdc);
 
-// The window's rectangle in screen pixels, right and bottom excluded (a
-// child window's from its place on the screen); false, leaving `rect` as it
-// was, for an unknown window.
-bool getWindowRect(Hwnd hwnd, gdi::Rect& rect);
-
 }  // namespace quillo::forms

@@ -4,6 +4,7 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
 #include "platform/automation/VbConvert.h"
+#include "platform/forms/WindowHandles.h"
 #include "platform/forms/WindowMessages.h"
 #include "platform/forms/WindowSurfaces.h"
 #include "toolbar/Int16.h"
@@ -350,8 +351,8 @@ void Painter::GetWindowExtents(forms::Hwnd hWnd, qint32& width, qint32& height)
 {
     Frame f(context(), kModule, "GetWindowExtents", {{"hWnd", hWnd}}, this);
     f.run([&] {
-        gdi::Rect rect;
-        forms::getWindowRect(hWnd, rect);
+        // An unknown window has no extent.
+        const forms::WindowRect rect = forms::getWindowRect(hWnd).value_or(forms::WindowRect{});
         width = rect.right - rect.left;
         height = rect.bottom - rect.top;
     });

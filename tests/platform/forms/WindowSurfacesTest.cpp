@@ -1,8 +1,11 @@
+#include "platform/forms/WindowHandles.h"
 #include "platform/forms/WindowSurfaces.h"
 
 #include "tests/support/PlainWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace quillo;
 using namespace quillo::forms;
@@ -116,14 +119,14 @@ TEST(WindowSurfaces, TheSurfaceFollowsTheWindowsSizeAndRect)
 {
     test::PlainWindow window(40, 20, Qt::red);
     QWidget* child = window.addChild(10, 5, 12, 8, Qt::yellow);
-    gdi::Rect rect;
-    ASSERT_TRUE(getWindowRect(handleOf(child), rect));
+    const std::optional<WindowRect> rect = getWindowRect(handleOf(child));
+    ASSERT_TRUE(rect);
     const QPoint origin = child->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(rect.left, origin.x());
-    EXPECT_EQ(rect.top, origin.y());
-    EXPECT_EQ(rect.right - rect.left, 12);
-    EXPECT_EQ(rect.bottom - rect.top, 8);
-    EXPECT_FALSE(getWindowRect(0, rect));
+    EXPECT_EQ(rect->left, origin.x());
+    EXPECT_EQ(rect->top, origin.y());
+    EXPECT_EQ(rect->right - rect->left, 12);
+    EXPECT_EQ(rect->bottom - rect->top, 8);
+    EXPECT_FALSE(getWindowRect(0));
 
     const gdi::Handle hdc = getDC(window.hwnd);
     gdi::fillRect(hdc, 0, 0, 40, 20, kDrawnGreen);
