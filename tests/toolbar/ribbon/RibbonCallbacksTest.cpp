@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace quillo;
 using namespace quillo::test;
 
@@ -124,7 +126,10 @@ TEST(RibbonCallbacks, LoadImageServesThePictureTable)
         r.signaller->iconsAsked.clear();
         const auto picture = r.handler->LoadImage(Variant(QString::fromLatin1(c.id)));
         EXPECT_EQ(picture != nullptr, c.picture != 0) << c.id;
-        EXPECT_EQ(r.signaller->iconsAsked, c.picture ? QList<qint32>{c.picture} : QList<qint32>{}) << c.id;
+        // Compared as a standard vector: Qt's comparison of two empty lists
+        // hands a null pointer to memcmp.
+        const std::vector<qint32> asked(r.signaller->iconsAsked.begin(), r.signaller->iconsAsked.end());
+        EXPECT_EQ(asked, c.picture ? std::vector<qint32>{c.picture} : std::vector<qint32>{}) << c.id;
     }
     EXPECT_TRUE(fake->questions.isEmpty());
     // Outside the table, and not a number: failures for the error layer.
