@@ -43,6 +43,9 @@ protected:
     {
         ParamsFixture::SetUp();
         registerQuilloPaperBuilder(ObjectFactory::instance());
+        // Other styles may be installed in this process: the form opens on
+        // the stand-in.
+        store->setGlobalUserValue(QStringLiteral("FormatType"), kStandInStyle);
         newDocument();
         callback->onPaperParams = [this](std::shared_ptr<paper::PaperParams>& p) { p = params; };
         callback->onStartupFormOkWasClicked = [this](const ObjectPtr& builder) {
