@@ -42,10 +42,7 @@ std::string bookFields(reference::ModelWrapper& r)
             {"Page", r.Page()},
             {"AccessDate", r.WebSite().isEmpty() ? QString() : r.AccessDate()},
             {"WebSite", r.WebSite()}};
-    QStringList lines;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        lines << it.key() + QLatin1Char('=') + it.value();
-    return lines.join(QLatin1Char('\n')).toStdString();
+    return fieldLines(fields);
 }
 
 struct MlaBookRoundTrip : MlaFixture {
@@ -60,9 +57,7 @@ struct MlaBookRoundTrip : MlaFixture {
     }
     void TearDown() override
     {
-        for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                          << q.procedure.toStdString();
+        failOnErrorsReached();
         MlaFixture::TearDown();
     }
     std::shared_ptr<reference::KwRefFormatterSettings> settings() const

@@ -39,9 +39,7 @@ struct MlaBook : MlaFixture {
     }
     void TearDown() override
     {
-        for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                          << q.procedure.toStdString();
+        failOnErrorsReached();
         MlaFixture::TearDown();
     }
     std::shared_ptr<reference::KwRefFormatterSettings> settings() const

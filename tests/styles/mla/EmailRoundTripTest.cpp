@@ -40,10 +40,7 @@ std::string mailFields(reference::ModelWrapper& r)
         fields.insert("WebSite", r.WebSite());
         fields.insert("Protocol", r.WebSite().isEmpty() ? QString() : r.Protocol());
     }
-    QStringList lines;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        lines << it.key() + QLatin1Char('=') + it.value();
-    return lines.join(QLatin1Char('\n')).toStdString();
+    return fieldLines(fields);
 }
 
 struct MlaEmailRoundTrip : MlaFixture {
@@ -58,9 +55,7 @@ struct MlaEmailRoundTrip : MlaFixture {
     }
     void TearDown() override
     {
-        for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                          << q.procedure.toStdString();
+        failOnErrorsReached();
         MlaFixture::TearDown();
     }
     std::shared_ptr<reference::KwRefFormatterSettings> settings() const

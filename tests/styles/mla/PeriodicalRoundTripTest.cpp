@@ -37,10 +37,7 @@ std::string articleFields(reference::ModelWrapper& r)
             {"PageRange", r.PageRange()},
             {"AccessDate", r.WebSite().isEmpty() ? QString() : r.AccessDate()},
             {"WebSite", r.WebSite()}};
-    QStringList lines;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        lines << it.key() + QLatin1Char('=') + it.value();
-    return lines.join(QLatin1Char('\n')).toStdString();
+    return fieldLines(fields);
 }
 
 struct MlaPeriodicalRoundTrip : MlaFixture {
@@ -55,9 +52,7 @@ struct MlaPeriodicalRoundTrip : MlaFixture {
     }
     void TearDown() override
     {
-        for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                          << q.procedure.toStdString();
+        failOnErrorsReached();
         MlaFixture::TearDown();
     }
     std::shared_ptr<reference::KwRefFormatterSettings> settings() const

@@ -32,10 +32,7 @@ std::string referenceWorkFields(reference::ModelWrapper& r)
                                         {"ReferenceOwner", r.ReferenceOwner()},
                                         {"AccessDate", r.AccessDate()},
                                         {"WebSite", r.WebSite()}};
-    QStringList lines;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        lines << it.key() + QLatin1Char('=') + it.value();
-    return lines.join(QLatin1Char('\n')).toStdString();
+    return fieldLines(fields);
 }
 
 struct MlaReferenceWorkRoundTrip : MlaFixture {
@@ -50,9 +47,7 @@ struct MlaReferenceWorkRoundTrip : MlaFixture {
     }
     void TearDown() override
     {
-        for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                          << q.procedure.toStdString();
+        failOnErrorsReached();
         MlaFixture::TearDown();
     }
     std::shared_ptr<reference::KwRefFormatterSettings> settings() const

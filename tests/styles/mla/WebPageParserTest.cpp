@@ -24,10 +24,7 @@ std::string webPageFields(reference::ModelWrapper& r)
                                         {"version", r.version()},      {"PublishDate", r.PublishDate()},
                                         {"WebOwner", r.WebOwner()},    {"AccessDate", r.AccessDate()},
                                         {"WebSite", r.WebSite()},      {"Notes", r.Notes()}};
-    QStringList lines;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        lines << it.key() + QLatin1Char('=') + it.value();
-    return lines.join(QLatin1Char('\n')).toStdString();
+    return fieldLines(fields);
 }
 
 // Expected fields from "name=value|name=value"; fields not named are empty.
@@ -39,10 +36,7 @@ std::string expectedWebPageFields(const char* spec)
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
         fields.insert(pair.left(eq), pair.mid(eq + 1));
     }
-    QStringList lines;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        lines << it.key() + QLatin1Char('=') + it.value();
-    return lines.join(QLatin1Char('\n')).toStdString();
+    return fieldLines(fields);
 }
 
 // A rendered entry as a user types it: no italics marks, and the month
@@ -68,9 +62,7 @@ struct MlaWebPageParser : MlaFixture {
     }
     void TearDown() override
     {
-        for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                          << q.procedure.toStdString();
+        failOnErrorsReached();
         MlaFixture::TearDown();
     }
     std::shared_ptr<reference::KwRefFormatterSettings> settings() const
