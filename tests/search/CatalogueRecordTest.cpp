@@ -3,6 +3,7 @@
 // row of a stored record, whole words in the author's clean-up, hostile
 // records, and the voting members that catalogue records do not use.
 #include "search/sources/KwLibraryInterface.h"
+#include "tests/search/EditorCallbackSupport.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <QStringList>
@@ -293,4 +294,17 @@ TEST(CatalogueRecord, SlotsReadBeforeAnyParseAreError9)
     EXPECT_EQ(r.source->parseAuthor(), QString());
     EXPECT_EQ(r.source->parseTitle(), QString());
     EXPECT_EQ(r.errors(), (QList<qint32>{9, 9}));
+}
+
+TEST(CatalogueRecord, AnInitialisedSourceReadsRecordsAsItsParser)
+{
+    Reader r;
+    auto callback = std::make_shared<searchtest::RecordingEditorCallback>();
+    r.source->Initialize(callback, std::make_shared<searchtest::RecordingLibraryBox>());
+    const IRecordParserPtr parser = r.source->parser();
+    ASSERT_TRUE(parser);
+    EXPECT_EQ(parser->getKeyValues(marc({"100 1  $a Smith, John", "245 10 $a Rivers"}) + kBs + QStringLiteral("L")),
+              QStringLiteral("Smith, John~~~Rivers~~~~~~~~~L~~~"));
+    EXPECT_EQ(r.source->record(), marc({"100 1  $a Smith, John", "245 10 $a Rivers"}));
+    EXPECT_TRUE(r.errors().isEmpty());
 }
