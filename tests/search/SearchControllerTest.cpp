@@ -661,3 +661,23 @@ TEST(SearchController, BothDatabasesSearchThroughTheRealPipeline)
     EXPECT_EQ(sharedPool->foremanCount(), 2);
     EXPECT_TRUE(rig.errors().isEmpty());
 }
+
+TEST(SearchController, CatalogueHitsGiveTheirRows)
+{
+    ScriptedWorkerLibrary library;
+    library.mode(ReportMode::Manual);
+    ControllerRig rig(false);
+    rig.controller->setSearchTerms(QStringLiteral("Computer"), QStringLiteral("Library of Congress"));
+    EXPECT_TRUE(rig.controller->search(2));
+    ASSERT_EQ(library.created.size(), 1);
+    EXPECT_EQ(searchParameterText(*library.created.at(0)->parameters, kSearchLibraryName),
+              QStringLiteral("Library of Congress"));
+    const QString collins = QStringLiteral("00366nam  22001698a 4500\n100 10 $a Jack Collins\n"
+                                           "245 10 $a How to program a computer\n");
+    const QString song = QStringLiteral("00000njm\n100 1  $a Lee, Ann\n245 10 $a Songs $h [sound recording]\n");
+    library.created.at(0)->finish({collins, song}, 2);
+    ASSERT_EQ(rig.form->searchCommands.size(), 1);
+    EXPECT_EQ(commandList(rig.form->searchCommands.at(0)),
+              (QStringList{"Jack Collins~~~How to program a computer~~~~~~~~~Library of Congress~~~", ""}));
+    EXPECT_TRUE(rig.errors().isEmpty());
+}
