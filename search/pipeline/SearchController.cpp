@@ -292,15 +292,17 @@ void SearchController::Terminate()
     });
 }
 
-const ISearchForemanPoolPtr& SearchController::pool(qint32 SearchType) const
+ISearchForemanPoolPtr SearchController::pool(qint32 SearchType) const
 {
-    checkLocation(SearchType);
+    if (SearchType < kOwnDatabase || SearchType > kCatalogue)
+        return {};
     return mSearchPools[size_t(SearchType)];
 }
 
 ISearchForemanPool& SearchController::poolAt(qint32 SearchType) const
 {
-    const ISearchForemanPoolPtr& p = pool(SearchType);
+    checkLocation(SearchType);
+    const ISearchForemanPoolPtr& p = mSearchPools[size_t(SearchType)];
     if (!p)
         throw Error::objectNotSet();
     return *p;

@@ -117,7 +117,8 @@ public:
     void mCallbackToMe_SearchResults(qint32& SearchType, QString& searchTerm, ObjectPtr& retValue);
 
     // What the controller holds (for tests and dumps).
-    const ISearchForemanPoolPtr& pool(qint32 SearchType) const;
+    // The pool of a location; none outside 0 to 2 or before Initialize.
+    ISearchForemanPoolPtr pool(qint32 SearchType) const;
     const std::shared_ptr<KwDatabaseInterface>& ownDatabaseSource() const { return mKwDbInterface; }
     const std::shared_ptr<KwLibraryInterface>& catalogueSource() const { return mKwLInterface; }
     const std::shared_ptr<InternalCallback>& internalCallback() const { return mCallbackToMe; }

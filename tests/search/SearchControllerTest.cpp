@@ -648,6 +648,16 @@ TEST(SearchController, BothDatabasesSearchThroughTheRealPipeline)
     ASSERT_EQ(rig.form->finalCommands.size(), 2);
     EXPECT_EQ(commandList(rig.form->finalCommands.at(0)), QStringList{"1~~~1"});
 
+    // A picked own row, whatever library name the form passes, which stays
+    // as it was: the key of the typed term finds the search.
+    StringArray values;
+    const QString anyLibrary = QStringLiteral("Yale University");
+    EXPECT_EQ(rig.controller->getRecordValues(0, 1, values, QStringLiteral("Civil  WAR"), anyLibrary), 0);
+    ASSERT_TRUE(values.hasStorage());
+    EXPECT_EQ(values(0), QStringLiteral("Rivers"));
+    EXPECT_EQ(values(1), QStringLiteral("Jones"));
+    EXPECT_EQ(anyLibrary, QStringLiteral("Yale University"));
+
     // The votes the reference library asks for come from the shared results.
     EXPECT_EQ(rig.controller->getVotesFromSearchResults(QStringLiteral("Brown"), QStringLiteral("Mountains")), 2);
 
