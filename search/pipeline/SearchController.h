@@ -36,7 +36,8 @@
 // location outside 0 to 2 is error 9 there, and a record move that must add
 // a row no result list placed is error 12345 "Cannot add not found index",
 // after which the form's update runs only when the layer answers "go on".
-// Before Initialize no member but Initialize may be used (error 91).
+// Before Initialize every member that reaches a pool, a source or the
+// editor callback raises error 91.
 // Everything runs on the thread of the search form.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
