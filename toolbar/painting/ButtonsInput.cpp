@@ -54,8 +54,7 @@ void rirReport(DumpVariables& d, const QString& prefix, const BoundingRect& r, q
     rirReportField(d, prefix, "bottom", r.bottom, indent);
 }
 
-Buttons::Buttons(std::unique_ptr<IButtonsMenu> menu, FactorySource adFactory)
-    : mFactorySource(std::move(adFactory))
+Buttons::Buttons(std::unique_ptr<IButtonsMenu> menu, FactorySource adFactory) : mFactorySource(std::move(adFactory))
 {
     Frame f(context(), kModule, "Class_Initialize", {}, this);
     f.run([&] {
@@ -71,16 +70,18 @@ void Buttons::Initialize(forms::Hwnd parentHwnd, forms::Hwnd hWnd, bool needAdve
     f.run([&] {
         logLine(QStringLiteral("Buttons Initialize"));
         mHwnd = hWnd;
-    }) && f.run([&] { UpdateButtonRects(); }) && f.run([&] {
-        if (!needAdvert)
-            return;
-        // Without the library's factory the slot shows its default picture.
-        const std::shared_ptr<IAdvertisementsFactory> adFactory = factory();
-        if (!adFactory)
-            return;
-        const ButtonRect& slot = button(kAdvertButton);
-        mAdvert = adFactory->Create(mHwnd, slot.left, slot.top, slot.right - slot.left, slot.bottom - slot.top);
-    }) && f.run([&] { PaintIcons(parentHwnd, false, true); });
+    }) &&
+        f.run([&] { UpdateButtonRects(); }) && f.run([&] {
+            if (!needAdvert)
+                return;
+            // Without the library's factory the slot shows its default picture.
+            const std::shared_ptr<IAdvertisementsFactory> adFactory = factory();
+            if (!adFactory)
+                return;
+            const ButtonRect& slot = button(kAdvertButton);
+            mAdvert = adFactory->Create(mHwnd, slot.left, slot.top, slot.right - slot.left, slot.bottom - slot.top);
+        }) &&
+        f.run([&] { PaintIcons(parentHwnd, false, true); });
 }
 
 void Buttons::SwitchListener(forms::Hwnd hWnd)
@@ -89,7 +90,8 @@ void Buttons::SwitchListener(forms::Hwnd hWnd)
     f.run([&] { mHwnd = hWnd; }) && f.run([&] {
         if (mAdvert)
             mAdvert->SwitchListener(mHwnd);
-    }) && f.run([&] { PaintAd(true); });
+    }) &&
+        f.run([&] { PaintAd(true); });
 }
 
 bool Buttons::HandleButtonDown(qint32 x, qint32 y)
@@ -148,20 +150,22 @@ bool Buttons::HandleButtonUp()
 
     const bool result = mLastUpIndex != 0;
     const bool finished = step([&] {
-        if (mLastUpIndex != 0 && mLastUpIndex != kMenuButton)
-            executeControl(mLastUpIndex);
-    }) && step([&] {
-        if (mLastUpIndex == kXRayButton) {
-            if (!MouseLeftToolbar())
-                showTooltip(kXRayButton);
-        } else {
-            hideTooltip();
-        }
-    }) && step([&] {
-        const bool left = MouseLeftToolbar();
-        if (left || mLastUpIndex == kMenuButton)
-            HandleMouseLeftToolbar();
-    });
+                              if (mLastUpIndex != 0 && mLastUpIndex != kMenuButton)
+                                  executeControl(mLastUpIndex);
+                          }) &&
+                          step([&] {
+                              if (mLastUpIndex == kXRayButton) {
+                                  if (!MouseLeftToolbar())
+                                      showTooltip(kXRayButton);
+                              } else {
+                                  hideTooltip();
+                              }
+                          }) &&
+                          step([&] {
+                              const bool left = MouseLeftToolbar();
+                              if (left || mLastUpIndex == kMenuButton)
+                                  HandleMouseLeftToolbar();
+                          });
     if (finished)
         mIsHandling = false;
     return result;
@@ -224,19 +228,22 @@ bool Buttons::HandleMouseMove(bool lbuttonDown, qint32 x, qint32 y, bool hasChan
                 mLastUpIndex = 0;
                 showTooltip(newIndex);
             }
-        }) && f.run([&] {
-            hdc = forms::getDC(mHwnd);
-            old = mHighlightedButton;
-            mHighlightedButton = newIndex;
-        }) && f.run([&] {
-            if (!stickyButton(old))
-                ToggleBorder(hdc, old, kNoBorder);
-        }) && f.run([&] {
-            if (lbuttonDown)
-                mButtonState = kSunken;
-            if (!stickyButton(newIndex))
-                ToggleBorder(hdc, newIndex, mButtonState);
-        });
+        }) &&
+            f.run([&] {
+                hdc = forms::getDC(mHwnd);
+                old = mHighlightedButton;
+                mHighlightedButton = newIndex;
+            }) &&
+            f.run([&] {
+                if (!stickyButton(old))
+                    ToggleBorder(hdc, old, kNoBorder);
+            }) &&
+            f.run([&] {
+                if (lbuttonDown)
+                    mButtonState = kSunken;
+                if (!stickyButton(newIndex))
+                    ToggleBorder(hdc, newIndex, mButtonState);
+            });
         forms::releaseDC(mHwnd, hdc);
     });
     return result;
@@ -274,12 +281,11 @@ void Buttons::ReprimeTimerCycle()
 
 bool Buttons::inToolbarClientArea(qint32 x, qint32 y, bool useMargins)
 {
-    return trap(context(), kModule, "inToolbarClientArea", {{"x", x}, {"y", y}, {"useMargins", useMargins}}, this,
-                [&] {
-                    const qint32 m = useMargins ? kMargin : 0;
-                    const BoundingRect& r = mBoundingRect;
-                    return r.left + m <= x && x <= r.right - m && r.top + m <= y && y <= r.bottom - m;
-                });
+    return trap(context(), kModule, "inToolbarClientArea", {{"x", x}, {"y", y}, {"useMargins", useMargins}}, this, [&] {
+        const qint32 m = useMargins ? kMargin : 0;
+        const BoundingRect& r = mBoundingRect;
+        return r.left + m <= x && x <= r.right - m && r.top + m <= y && y <= r.bottom - m;
+    });
 }
 
 qint16 Buttons::HighlightedButtonIndex(qint16 x, qint16 y)
@@ -298,11 +304,12 @@ void Buttons::HandleMenuDrop()
     f.run([&] {
         if (mMenu)
             mMenu->Activate();
-    }) && f.run([&] {
-        const gdi::Handle hdc = forms::getDC(mHwnd);
-        f.run([&] { ToggleBorder(hdc, kMenuButton, kSunken); });
-        forms::releaseDC(mHwnd, hdc);
-    });
+    }) &&
+        f.run([&] {
+            const gdi::Handle hdc = forms::getDC(mHwnd);
+            f.run([&] { ToggleBorder(hdc, kMenuButton, kSunken); });
+            forms::releaseDC(mHwnd, hdc);
+        });
 }
 
 void Buttons::HandleMouseLeftToolbar()
@@ -311,7 +318,8 @@ void Buttons::HandleMouseLeftToolbar()
     f.run([&] {
         logLine(QStringLiteral("HandleMouseLeftToolbar"));
         mLastUpIndex = 0;
-    }) && f.run([&] { removeButtonHighlighting(0); }) && f.run([&] { hideTooltip(); });
+    }) &&
+        f.run([&] { removeButtonHighlighting(0); }) && f.run([&] { hideTooltip(); });
 }
 
 const ButtonRect& Buttons::buttonRect(qint16 index) const

@@ -49,32 +49,33 @@ void Buttons::PaintIcons(forms::Hwnd activeDocHwnd, bool updateRects, bool force
     f.run([&] {
         paintLog(QStringLiteral("PaintIcons"));
         hdc = forms::getDC(mHwnd);
-    }) && f.run([&] {
-        if (!forceRepaint)
-            forceRepaint = mPainter->NeedRepaint(activeDocHwnd, mHwnd);
-        if (forceRepaint) {
-            paintLog(QStringLiteral("Need a repaint for ") + QString::number(quint32(activeDocHwnd), 16).toUpper());
-            mPainter->Initialize(activeDocHwnd, mHwnd, hdc);
-            // Unreadable rectangles: the rebuilt buffers stay unpainted and
-            // the window keeps what it shows.
-            if (!UpdateButtonRects())
+    }) &&
+        f.run([&] {
+            if (!forceRepaint)
+                forceRepaint = mPainter->NeedRepaint(activeDocHwnd, mHwnd);
+            if (forceRepaint) {
+                paintLog(QStringLiteral("Need a repaint for ") + QString::number(quint32(activeDocHwnd), 16).toUpper());
+                mPainter->Initialize(activeDocHwnd, mHwnd, hdc);
+                // Unreadable rectangles: the rebuilt buffers stay unpainted and
+                // the window keeps what it shows.
+                if (!UpdateButtonRects())
+                    return;
+                if (mAdvert) {
+                    const std::shared_ptr<IAdvertisementsFactory> adFactory = factory();
+                    if (!adFactory)
+                        throw Error::objectNotSet();
+                    const ButtonRect& slot = button(kAdvertButton);
+                    adFactory->AfterPaint(mHwnd, slot.left, slot.top, slot.right - slot.left, slot.bottom - slot.top);
+                    mAdvert->Initialize(mHwnd);
+                }
+                for (qint16 i = 1; i <= kButtonCount; ++i)
+                    PaintIcon(i, 0, false);
+            } else if (updateRects && !UpdateButtonRects()) {
                 return;
-            if (mAdvert) {
-                const std::shared_ptr<IAdvertisementsFactory> adFactory = factory();
-                if (!adFactory)
-                    throw Error::objectNotSet();
-                const ButtonRect& slot = button(kAdvertButton);
-                adFactory->AfterPaint(mHwnd, slot.left, slot.top, slot.right - slot.left, slot.bottom - slot.top);
-                mAdvert->Initialize(mHwnd);
             }
-            for (qint16 i = 1; i <= kButtonCount; ++i)
-                PaintIcon(i, 0, false);
-        } else if (updateRects && !UpdateButtonRects()) {
-            return;
-        }
-        UpdateQuilloXRayIcon();
-        mPainter->BltBuffer(hdc, false);
-    });
+            UpdateQuilloXRayIcon();
+            mPainter->BltBuffer(hdc, false);
+        });
     // The window's context goes back whatever happened above.
     forms::releaseDC(mHwnd, hdc);
 }
@@ -91,8 +92,7 @@ void Buttons::HandlePaint(forms::Hwnd parentHwnd, bool updateRects)
 
 void Buttons::Redraw(forms::Hwnd parentHwnd)
 {
-    trap(context(), kModule, "Redraw", {{"parentHwnd", parentHwnd}}, this,
-         [&] { PaintIcons(parentHwnd, true, true); });
+    trap(context(), kModule, "Redraw", {{"parentHwnd", parentHwnd}}, this, [&] { PaintIcons(parentHwnd, true, true); });
 }
 
 bool Buttons::NeedToPaintBackground(forms::Hwnd parentHwnd)
@@ -146,15 +146,17 @@ void Buttons::UpdateQuilloXRayIcon()
             paintLog(QStringLiteral("UpdateQuilloXRayIcon enabled = false"));
             mXRayButtonState = kNoBorder;
         }
-    }) && f.run([&] {
-        // Into the back buffer, so that every later copy shows the state...
-        ToggleBorder(mPainter->backbuffer(), kXRayButton, mXRayButtonState);
-    }) && f.run([&] {
-        // ...and onto the window at once.
-        const gdi::Handle hdc = forms::getDC(mHwnd);
-        f.run([&] { ToggleBorder(hdc, kXRayButton, mXRayButtonState); });
-        forms::releaseDC(mHwnd, hdc);
-    });
+    }) &&
+        f.run([&] {
+            // Into the back buffer, so that every later copy shows the state...
+            ToggleBorder(mPainter->backbuffer(), kXRayButton, mXRayButtonState);
+        }) &&
+        f.run([&] {
+            // ...and onto the window at once.
+            const gdi::Handle hdc = forms::getDC(mHwnd);
+            f.run([&] { ToggleBorder(hdc, kXRayButton, mXRayButtonState); });
+            forms::releaseDC(mHwnd, hdc);
+        });
 }
 
 void Buttons::ToggleBorder(gdi::Handle hdc, qint16 index, qint32 state)

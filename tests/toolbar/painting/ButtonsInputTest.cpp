@@ -7,6 +7,9 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
+#include <optional>
 #include <vector>
 
 using namespace quillo;
@@ -37,19 +40,25 @@ struct Input {
 
 enum class Edge { None, Raised, Sunken };
 
+// What a sequence leaves: its answers, the buttons' state, what the
+// tooltip and the stand-ins were asked, and the borders on the window.
+struct Outcome {
+    std::vector<bool> answers{};  // of the moves, presses and releases
+    qint16 highlighted = 0;
+    qint32 buttonState = 0;
+    qint16 lastUpIndex = 0;
+    std::vector<qint16> tooltips{};  // the buttons whose text was shown
+    int hides = 0;
+    QStringList commands{};  // what reached the stand-ins
+    QStringList menuCalls{};
+    std::map<qint16, Edge> edges{};
+};
+
 struct Case {
     const char* name;
     bool hoverDictionaryOn;
     std::vector<Input> inputs;
-    std::vector<bool> answers;  // of the moves, presses and releases
-    qint16 highlighted;
-    qint32 buttonState;
-    qint16 lastUpIndex;
-    std::vector<qint16> tooltipsShown;  // the buttons whose text was shown
-    int hides;
-    QStringList commands;  // what reached the stand-ins
-    QStringList menuCalls;
-    std::map<qint16, Edge> edges;  // on the window, at the end
+    Outcome outcome;
 };
 
 class ButtonsInputTest : public test::ButtonsTest {
@@ -115,6 +124,8 @@ protected:
     }
 };
 
+std::string text(const QStringList& list) { return list.join(QStringLiteral(" | ")).toStdString(); }
+
 const char* nameOf(Edge e) { return e == Edge::None ? "none" : e == Edge::Raised ? "raised" : "sunken"; }
 
 }  // namespace
@@ -125,44 +136,96 @@ TEST_F(ButtonsInputTest, InputSequencesGiveTheirHighlightsStatesTooltipsBordersA
     const QString heading3 = QStringLiteral("paper.Execute(ApplyHeading3Format)");
     const QString xray = QStringLiteral("toolbar.Execute(ToggleQuilloXRay)");
     const std::vector<Case> cases = {
-        {"a move onto a button highlights it raised with its tooltip", false, {{I::Move, on(9)}}, {true}, 9, 0, 0,
-         {9}, 0, {}, {}, {{9, Edge::Raised}}},
-        {"a move within the highlighted button changes nothing", false, {{I::Move, on(9)}, {I::Move, on(9)}},
-         {true, true}, 9, 0, 0, {9}, 0, {}, {}, {{9, Edge::Raised}}},
-        {"a move into the band leaves the bar", false, {{I::Move, on(1)}, {I::Move, kBand}}, {true, false}, 0, 0, 0,
-         {1}, 1, {}, {}, {{1, Edge::None}}},
-        {"a move onto the gap clears the highlight without a tooltip", false, {{I::Move, on(4)}, {I::Move, kGap}},
-         {true, true}, 0, 0, 0, {4}, 0, {}, {}, {{4, Edge::None}}},
-        {"after a click, back onto the button without a tooltip, then the gap shows the empty one", false,
+        {"a move onto a button highlights it raised with its tooltip",
+         false,
+         {{I::Move, on(9)}},
+         {.answers = {true}, .highlighted = 9, .tooltips = {9}, .edges = {{9, Edge::Raised}}}},
+        {"a move within the highlighted button changes nothing",
+         false,
+         {{I::Move, on(9)}, {I::Move, on(9)}},
+         {.answers = {true, true}, .highlighted = 9, .tooltips = {9}, .edges = {{9, Edge::Raised}}}},
+        {"a move into the band leaves the bar",
+         false,
+         {{I::Move, on(1)}, {I::Move, kBand}},
+         {.answers = {true, false}, .tooltips = {1}, .hides = 1, .edges = {{1, Edge::None}}}},
+        {"a move onto the gap clears the highlight without a tooltip",
+         false,
+         {{I::Move, on(4)}, {I::Move, kGap}},
+         {.answers = {true, true}, .tooltips = {4}, .edges = {{4, Edge::None}}}},
+        {"after a click, back onto the button without a tooltip, then the gap shows the empty one",
+         false,
          {{I::Move, on(9)}, {I::Press, on(9)}, {I::Release}, {I::Move, on(9)}, {I::Move, kGap}},
-         {true, true, true, true, true}, 0, 0, 0, {9, 0}, 1, {heading3}, {}, {{9, Edge::None}}},
-        {"moving with the button down draws each entered button sunken", false,
-         {{I::DragMove, on(7)}, {I::DragMove, on(8)}}, {true, true}, 8, 1, 0, {7, 8}, 0, {}, {},
-         {{7, Edge::None}, {8, Edge::Sunken}}},
-        {"a press in the band is handled and draws nothing; its release runs nothing", false,
-         {{I::Press, kBand}, {I::Release}}, {true, false}, 0, 0, 0, {}, 2, {}, {}, {{1, Edge::None}}},
-        {"a press on the gap likewise", false, {{I::Press, kGap}, {I::Release}}, {true, false}, 0, 0, 0, {}, 1, {},
-         {}, {{4, Edge::None}, {5, Edge::None}}},
-        {"a press outside the bar is Word's", false, {{I::Press, kOutside}}, {false}, 0, 0, 0, {}, 0, {}, {},
-         {{9, Edge::None}}},
-        {"the shared edge belongs to the lower button", false, {{I::Move, kSharedEdge}}, {true}, 9, 0, 0, {9}, 0, {},
-         {}, {{9, Edge::Raised}, {10, Edge::None}}},
-        {"release on 14 while off: highlight removed, command, its tooltip again", false,
-         {{I::Move, on(14)}, {I::Press, on(14)}, {I::Release}}, {true, true, true}, 0, 0, 14, {14, 14}, 0, {xray},
-         {}, {{14, Edge::None}}},
-        {"release on 14 while off with the mouse gone: the leave handling hides the tooltip", false,
-         {{I::Move, on(14)}, {I::Press, on(14)}, {I::CursorTo, kOutside}, {I::Release}}, {true, true, true}, 0, 0, 0,
-         {14}, 1, {xray}, {}, {{14, Edge::None}}},
-        {"release on 14 while on: the highlight stays and the border stays sunken", true,
-         {{I::Move, on(14)}, {I::Press, on(14)}, {I::Release}}, {true, true, true}, 14, 1, 14, {14, 14}, 0, {xray},
-         {}, {{14, Edge::Sunken}}},
-        {"release on the menu button: the menu, then the leave handling", false,
-         {{I::Move, on(1)}, {I::Press, on(1)}, {I::Release}}, {true, true, true}, 0, 0, 0, {1}, 2, {},
-         {"menu.ToggleFootnoteEndnoteUI", "menu.Activate"}, {{1, Edge::None}}},
-        {"a leave tick inside the area changes nothing", false, {{I::Move, on(9)}, {I::LeaveTick, on(9)}}, {true}, 9,
-         0, 0, {9}, 0, {}, {}, {{9, Edge::Raised}}},
-        {"a leave tick outside runs the leave handling", false, {{I::Move, on(9)}, {I::LeaveTick, kOutside}}, {true},
-         0, 0, 0, {9}, 1, {}, {}, {{9, Edge::None}}},
+         {.answers = {true, true, true, true, true},
+          .tooltips = {9, 0},
+          .hides = 1,
+          .commands = {heading3},
+          .edges = {{9, Edge::None}}}},
+        {"moving with the button down draws each entered button sunken",
+         false,
+         {{I::DragMove, on(7)}, {I::DragMove, on(8)}},
+         {.answers = {true, true},
+          .highlighted = 8,
+          .buttonState = 1,
+          .tooltips = {7, 8},
+          .edges = {{7, Edge::None}, {8, Edge::Sunken}}}},
+        {"a press in the band is handled and draws nothing; its release runs nothing",
+         false,
+         {{I::Press, kBand}, {I::Release}},
+         {.answers = {true, false}, .hides = 2, .edges = {{1, Edge::None}}}},
+        {"a press on the gap likewise",
+         false,
+         {{I::Press, kGap}, {I::Release}},
+         {.answers = {true, false}, .hides = 1, .edges = {{4, Edge::None}, {5, Edge::None}}}},
+        {"a press outside the bar is Word's",
+         false,
+         {{I::Press, kOutside}},
+         {.answers = {false}, .edges = {{9, Edge::None}}}},
+        {"the shared edge belongs to the lower button",
+         false,
+         {{I::Move, kSharedEdge}},
+         {.answers = {true}, .highlighted = 9, .tooltips = {9}, .edges = {{9, Edge::Raised}, {10, Edge::None}}}},
+        {"release on 14 while off: highlight removed, command, its tooltip again",
+         false,
+         {{I::Move, on(14)}, {I::Press, on(14)}, {I::Release}},
+         {.answers = {true, true, true},
+          .lastUpIndex = 14,
+          .tooltips = {14, 14},
+          .commands = {xray},
+          .edges = {{14, Edge::None}}}},
+        {"release on 14 while off with the mouse gone: the leave handling hides the tooltip",
+         false,
+         {{I::Move, on(14)}, {I::Press, on(14)}, {I::CursorTo, kOutside}, {I::Release}},
+         {.answers = {true, true, true},
+          .tooltips = {14},
+          .hides = 1,
+          .commands = {xray},
+          .edges = {{14, Edge::None}}}},
+        {"release on 14 while on: the highlight stays and the border stays sunken",
+         true,
+         {{I::Move, on(14)}, {I::Press, on(14)}, {I::Release}},
+         {.answers = {true, true, true},
+          .highlighted = 14,
+          .buttonState = 1,
+          .lastUpIndex = 14,
+          .tooltips = {14, 14},
+          .commands = {xray},
+          .edges = {{14, Edge::Sunken}}}},
+        {"release on the menu button: the menu, then the leave handling",
+         false,
+         {{I::Move, on(1)}, {I::Press, on(1)}, {I::Release}},
+         {.answers = {true, true, true},
+          .tooltips = {1},
+          .hides = 2,
+          .menuCalls = {"menu.ToggleFootnoteEndnoteUI", "menu.Activate"},
+          .edges = {{1, Edge::None}}}},
+        {"a leave tick inside the area changes nothing",
+         false,
+         {{I::Move, on(9)}, {I::LeaveTick, on(9)}},
+         {.answers = {true}, .highlighted = 9, .tooltips = {9}, .edges = {{9, Edge::Raised}}}},
+        {"a leave tick outside runs the leave handling",
+         false,
+         {{I::Move, on(9)}, {I::LeaveTick, kOutside}},
+         {.answers = {true}, .tooltips = {9}, .hides = 1, .edges = {{9, Edge::None}}}},
     };
     ASSERT_NE(edgeColour(gdi::EDGE_RAISED), edgeColour(gdi::EDGE_SUNKEN));
     for (const Case& c : cases) {
@@ -175,16 +238,17 @@ TEST_F(ButtonsInputTest, InputSequencesGiveTheirHighlightsStatesTooltipsBordersA
         test::Journal::get().calls.clear();
         calls.clear();
 
-        std::vector<bool> answers;
+        std::vector<bool> answers{};
         QPoint last;
         for (const Input& input : c.inputs)
             if (const std::optional<bool> answer = apply(input, last))
                 answers.push_back(*answer);
 
-        EXPECT_EQ(answers, c.answers);
-        EXPECT_EQ(b.highlightedButton(), c.highlighted);
-        EXPECT_EQ(b.buttonState(), c.buttonState);
-        EXPECT_EQ(b.lastUpIndex(), c.lastUpIndex);
+        const Outcome& o = c.outcome;
+        EXPECT_EQ(answers, o.answers);
+        EXPECT_EQ(b.highlightedButton(), o.highlighted);
+        EXPECT_EQ(b.buttonState(), o.buttonState);
+        EXPECT_EQ(b.lastUpIndex(), o.lastUpIndex);
         EXPECT_FALSE(b.isHandling());
         QStringList shown;
         QStringList expectedShown;
@@ -194,15 +258,14 @@ TEST_F(ButtonsInputTest, InputSequencesGiveTheirHighlightsStatesTooltipsBordersA
             EXPECT_FALSE(s.addBackground);
             EXPECT_TRUE(s.forceRedraw);
         }
-        for (const qint16 index : c.tooltipsShown)
+        for (const qint16 index : o.tooltips)
             expectedShown << ToolbarUtilities::tooltipText(index, false);
-        EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(), expectedShown.join(QStringLiteral(" | ")).toStdString());
-        EXPECT_EQ(tip->hides, c.hides);
-        EXPECT_EQ(tip->forcedHides, c.hides);
-        EXPECT_EQ(commandsRun().join(QStringLiteral(", ")).toStdString(), c.commands.join(QStringLiteral(", ")).toStdString());
-        EXPECT_EQ(calls.filter(QStringLiteral("menu.")).join(QStringLiteral(", ")).toStdString(),
-                  c.menuCalls.join(QStringLiteral(", ")).toStdString());
-        for (const auto& [index, edge] : c.edges)
+        EXPECT_EQ(text(shown), text(expectedShown));
+        EXPECT_EQ(tip->hides, o.hides);
+        EXPECT_EQ(tip->forcedHides, o.hides);
+        EXPECT_EQ(text(commandsRun()), text(o.commands));
+        EXPECT_EQ(text(calls.filter(QStringLiteral("menu."))), text(o.menuCalls));
+        for (const auto& [index, edge] : o.edges)
             EXPECT_STREQ(nameOf(edgeOnWindow(index)), nameOf(edge)) << "button " << index;
         EXPECT_TRUE(errors->questions.isEmpty());
     }

@@ -21,10 +21,7 @@ protected:
     // The colour a button shows at its top-left pixel, where its border
     // begins and no picture reaches.
     static gdi::ColorRef corner(const QImage& image, const ButtonRect& r) { return at(image, r.left, r.top); }
-    gdi::ColorRef corner(const QImage& image, qint16 index) const
-    {
-        return corner(image, buttons->buttonRect(index));
-    }
+    gdi::ColorRef corner(const QImage& image, qint16 index) const { return corner(image, buttons->buttonRect(index)); }
     void drawOnWindow(qint16 index, qint32 state) const
     {
         const gdi::Handle hdc = forms::getDC(barHwnd);
@@ -176,8 +173,7 @@ TEST_F(ButtonsPaintingTest, APaintWithoutASizeChangeReadsNoRectangleUnlessAskedA
     Buttons& b = makeButtons(false);
     const ButtonRect nine = b.buttonRect(9);
     // Button 9 grows by what 10 loses: the bar keeps its size.
-    const host::CommandBarControlsPtr controls =
-        word->CommandBars()->find(QStringLiteral("QuilloPaper"))->Controls();
+    const host::CommandBarControlsPtr controls = word->CommandBars()->find(QStringLiteral("QuilloPaper"))->Controls();
     QWidget* w9 = controls->Item(9)->shownWidget();
     QWidget* w10 = controls->Item(10)->shownWidget();
     const int width9 = w9->width();
@@ -337,13 +333,15 @@ TEST_F(ButtonsPaintingTest, TheMenuButtonShowsSunkenWhileItsMenuIsUpAndAFailedDr
     b.HandleButtonDown(c.x(), c.y());
     EXPECT_TRUE(b.HandleButtonUp());
     EXPECT_EQ(atFirstHide, QList<gdi::ColorRef>{sunken}) << "drawn sunken once the menu is active";
-    EXPECT_EQ(calls.filter(QStringLiteral("menu.")),
-              (QStringList{"menu.ToggleFootnoteEndnoteUI", "menu.Activate"}));
+    EXPECT_EQ(calls.filter(QStringLiteral("menu.")), (QStringList{"menu.ToggleFootnoteEndnoteUI", "menu.Activate"}));
     EXPECT_EQ(corner(windowImage(), 1), corner(backImage(), 1)) << "the leave handling took it away";
 
     // Control 1 that cannot run: no menu, the rest of the release as before.
-    word->CommandBars()->find(QStringLiteral("QuilloPaper"))->Controls()->Item(1)->setOnAction(
-        QStringLiteral("NoSuchMacro"));
+    word->CommandBars()
+        ->find(QStringLiteral("QuilloPaper"))
+        ->Controls()
+        ->Item(1)
+        ->setOnAction(QStringLiteral("NoSuchMacro"));
     calls.clear();
     tip->hides = 0;
     b.HandleMouseMove(false, c.x(), c.y(), false);

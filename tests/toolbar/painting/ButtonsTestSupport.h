@@ -60,10 +60,7 @@ class RecordingAdvertisement : public IAdvertisements {
 public:
     explicit RecordingAdvertisement(QStringList& calls) : calls_(calls) {}
     void Initialize(gdi::Handle hWnd) override { calls_ << QStringLiteral("ad.Initialize(%1)").arg(hWnd); }
-    void ValueChanged(Array<bool>& ads) override
-    {
-        calls_ << QStringLiteral("ad.ValueChanged(%1)").arg(ads.size());
-    }
+    void ValueChanged(Array<bool>& ads) override { calls_ << QStringLiteral("ad.ValueChanged(%1)").arg(ads.size()); }
     void ReprimeTimerCycle(bool forceRestart) override
     {
         calls_ << QStringLiteral("ad.ReprimeTimerCycle(%1)").arg(forceRestart ? "true" : "false");
@@ -110,12 +107,8 @@ public:
     std::shared_ptr<IAdvertisements> Create(gdi::Handle hWnd, qint32 left, qint32 top, qint32 width,
                                             qint32 height) override
     {
-        calls_ << QStringLiteral("factory.Create(%1, %2, %3, %4, %5)")
-                      .arg(hWnd)
-                      .arg(left)
-                      .arg(top)
-                      .arg(width)
-                      .arg(height);
+        calls_
+            << QStringLiteral("factory.Create(%1, %2, %3, %4, %5)").arg(hWnd).arg(left).arg(top).arg(width).arg(height);
         return advertisement;
     }
     void AlphaBlend(gdi::Handle, qint16, qint16, float) override {}
