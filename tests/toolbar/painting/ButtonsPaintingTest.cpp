@@ -185,8 +185,11 @@ TEST_F(ButtonsPaintingTest, APaintWithoutASizeChangeReadsNoRectangleUnlessAskedA
     ASSERT_FALSE(b.NeedToPaintBackground(frame));
 
     drawOnWindow(3, Buttons::kRaised);
+    info->xray = true;  // switched meanwhile: the paint renews button 14's state
     b.HandlePaint(frame, false);
     EXPECT_EQ(b.buttonRect(9).right, nine.right) << "the old record stays";
+    EXPECT_EQ(b.xRayButtonState(), 1);
+    EXPECT_EQ(corner(backImage(), 14), sunken);
     EXPECT_EQ(windowImage(), backImage()) << "the back buffer went to the window";
 
     b.HandlePaint(frame, true);
