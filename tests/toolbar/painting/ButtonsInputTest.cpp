@@ -34,7 +34,7 @@ constexpr Where kOutside{Where::Outside, 0};
 // input was) before the buttons hear of it; CursorTo moves it without a
 // message, as when the mouse leaves between two messages.
 struct Input {
-    enum Kind { Move, DragMove, Press, Release, LeaveTick, CursorTo } kind;
+    enum Kind { Move, DragMove, MoveInOtherWindow, Press, Release, LeaveTick, CursorTo } kind;
     Where where{};
 };
 
@@ -91,6 +91,8 @@ protected:
             return buttons->HandleMouseMove(false, last.x(), last.y(), false);
         case Input::DragMove:
             return buttons->HandleMouseMove(true, last.x(), last.y(), false);
+        case Input::MoveInOtherWindow:
+            return buttons->HandleMouseMove(false, last.x(), last.y(), true);
         case Input::Press:
             return buttons->HandleButtonDown(last.x(), last.y());
         case Input::Release:
@@ -144,6 +146,10 @@ TEST_F(ButtonsInputTest, InputSequencesGiveTheirHighlightsStatesTooltipsBordersA
          false,
          {{I::Move, on(9)}, {I::Move, on(9)}},
          {.answers = {true, true}, .highlighted = 9, .tooltips = {9}, .edges = {{9, Edge::Raised}}}},
+        {"a move while another frame window is active leaves the bar",
+         false,
+         {{I::Move, on(9)}, {I::MoveInOtherWindow, on(9)}},
+         {.answers = {true, false}, .tooltips = {9}, .hides = 1, .edges = {{9, Edge::None}}}},
         {"a move into the band leaves the bar",
          false,
          {{I::Move, on(1)}, {I::Move, kBand}},
@@ -269,4 +275,34 @@ TEST_F(ButtonsInputTest, InputSequencesGiveTheirHighlightsStatesTooltipsBordersA
             EXPECT_STREQ(nameOf(edgeOnWindow(index)), nameOf(edge)) << "button " << index;
         EXPECT_TRUE(errors->questions.isEmpty());
     }
+}
+
+TEST_F(ButtonsInputTest, WithoutTheBarAnOrdinaryReleaseSkipsItsFailuresAndTheStickyOnesReachTheErrorLayer)
+{
+    info->xray = true;
+    Buttons& b = makeButtons();
+    ToolbarUtilities::Initialize(stub, info, QStringLiteral("QuilloNoSuchBar"));  // no command bar of that name
+    for (const qint16 index : {9, 1}) {
+        moveCursorTo(centre(index));
+        b.HandleMouseMove(false, centre(index).x(), centre(index).y(), false);
+        b.HandleButtonDown(centre(index).x(), centre(index).y());
+        EXPECT_TRUE(b.HandleButtonUp()) << index;
+        EXPECT_FALSE(b.isHandling()) << index;
+        EXPECT_EQ(b.highlightedButton(), 0) << index;
+    }
+    EXPECT_TRUE(errors->questions.isEmpty()) << "skipped on the ordinary and the menu button's paths";
+    EXPECT_EQ(calls.filter(QStringLiteral("menu.Activate")), QStringList{}) << "no menu when control 1 failed";
+
+    errors->answers = {rirIgnoreLine};
+    moveCursorTo(centre(14));
+    b.HandleMouseMove(false, centre(14).x(), centre(14).y(), false);
+    b.HandleButtonDown(centre(14).x(), centre(14).y());
+    tip->shown.clear();
+    EXPECT_TRUE(b.HandleButtonUp());
+    ASSERT_EQ(errors->questions.size(), 1);
+    EXPECT_EQ(errors->questions[0].number, 91);
+    EXPECT_EQ(errors->questions[0].procedure, QStringLiteral("HandleButtonUp"));
+    EXPECT_EQ(tip->shown.size(), 1) << "the next step ran on the answer";
+    EXPECT_FALSE(b.isHandling());
+    EXPECT_EQ(b.highlightedButton(), 14);
 }

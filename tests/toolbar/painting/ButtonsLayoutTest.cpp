@@ -146,3 +146,40 @@ TEST_F(ButtonsLayoutTest, AnIndexBeyondSixteenAndAWindowBeyondSixteenBitsGoToThe
     EXPECT_EQ(errors->questions[0].number, 6);
     EXPECT_EQ(errors->questions[0].source, QStringLiteral("Buttons"));
 }
+
+TEST_F(ButtonsLayoutTest, AReportListsTheSixteenRecordsAndTheFieldsInTheirOrder)
+{
+    Buttons& b = makeButtons(false);
+    errors->answers = {rirDoDumpVariable, rirIgnoreLine};
+    const gdi::Handle hdc = forms::getDC(barHwnd);
+    b.ToggleBorder(hdc, 17, Buttons::kRaised);
+    forms::releaseDC(barHwnd, hdc);
+    ASSERT_EQ(errors->questions.size(), 2);
+    EXPECT_EQ(errors->questions[0].number, 9);
+    EXPECT_EQ(errors->questions[0].procedure, QStringLiteral("ToggleBorder"));
+    EXPECT_TRUE(errors->dumpLines.contains(QStringLiteral("mButtons(16).bottom|0")));
+
+    DumpVariables d;
+    b.dumpModuleVariables(d);
+    QStringList fields;
+    for (const DumpVariables::Entry& e : d.entries())
+        fields.append(e.name);
+    QStringList expected;
+    for (int i = 1; i <= 16; ++i)
+        for (const char* field : {"isPriorityDropped", "left", "top", "right", "bottom"})
+            expected << QStringLiteral("mButtons(%1).%2").arg(i).arg(QLatin1String(field));
+    expected << QStringList{"mPainter",
+                            "mHighlightedButton",
+                            "mButtonState",
+                            "mMenu",
+                            "mAdvert",
+                            "mHwnd",
+                            "mLastUpIndex",
+                            "mBoundingRect.left",
+                            "mBoundingRect.top",
+                            "mBoundingRect.right",
+                            "mBoundingRect.bottom",
+                            "mIsHandling",
+                            "mXRayButtonState"};
+    EXPECT_EQ(fields, expected);
+}

@@ -28,6 +28,20 @@ protected:
         buttons->ToggleBorder(hdc, index, state);
         forms::releaseDC(barHwnd, hdc);
     }
+    // What the default advertisement picture (116), centred in the slot,
+    // shows at the slot's centre.
+    gdi::ColorRef defaultAdvertisementAtCentre() const
+    {
+        const std::shared_ptr<Picture> fallback = LoadResGifJpgBmp(toolbar::context(), 116);
+        EXPECT_TRUE(fallback);
+        if (!fallback)
+            return gdi::CLR_INVALID;
+        const ButtonRect& slot = buttons->buttonRect(16);
+        const QPoint c = centre(16);
+        const int dx = int(vb::roundHalfEven(double(slot.right - slot.left - fallback->width()) / 2));
+        const int dy = int(vb::roundHalfEven(double(slot.bottom - slot.top - fallback->height()) / 2));
+        return gdi::colorOf(fallback->image().pixel(c.x() - slot.left - dx, c.y() - slot.top - dy));
+    }
     const gdi::ColorRef raised = edgeColour(gdi::EDGE_RAISED);
     const gdi::ColorRef sunken = edgeColour(gdi::EDGE_SUNKEN);
 };
@@ -201,14 +215,9 @@ TEST_F(ButtonsPaintingTest, APaintWithoutASizeChangeReadsNoRectangleUnlessAskedA
 TEST_F(ButtonsPaintingTest, TheSlotShowsTheAdvertisementsPictureOrElseTheDefaultOne)
 {
     Buttons& b = makeButtons();
-    const ButtonRect slot = b.buttonRect(16);
     const QPoint c = centre(16);
     // No picture yet: the default advertisement, centred in the slot.
-    const std::shared_ptr<Picture> fallback = LoadResGifJpgBmp(toolbar::context(), 116);
-    ASSERT_TRUE(fallback);
-    const int dx = int(vb::roundHalfEven(double(slot.right - slot.left - fallback->width()) / 2));
-    const int dy = int(vb::roundHalfEven(double(slot.bottom - slot.top - fallback->height()) / 2));
-    const gdi::ColorRef expected = gdi::colorOf(fallback->image().pixel(c.x() - slot.left - dx, c.y() - slot.top - dy));
+    const gdi::ColorRef expected = defaultAdvertisementAtCentre();
     EXPECT_EQ(at(windowImage(), c.x(), c.y()), expected);
     EXPECT_EQ(at(backImage(), c.x(), c.y()), expected);
 
@@ -260,6 +269,7 @@ TEST_F(ButtonsPaintingTest, TheAdvertisementIsMadeForTheSlotAndHearsEveryCallWhi
         calls.clear();
         Buttons& without = makeButtons(needAdvert);
         EXPECT_FALSE(without.advert());
+        EXPECT_EQ(at(windowImage(), centre(16).x(), centre(16).y()), defaultAdvertisementAtCentre());
         without.ClickOnAd();
         without.ValueChanged(ads);
         without.ReprimeTimerCycle();
@@ -369,5 +379,27 @@ TEST_F(ButtonsPaintingTest, ButtonsLetGoOfEveryContextAndBitmapTheyMade)
         second.PaintAd(true);
     }
     EXPECT_EQ(gdi::liveObjects(), before);
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(ButtonsPaintingTest, APaintAfterTheBarChangedSizeIsAFullRepaintThatReadsTheRectanglesAgain)
+{
+    Buttons& b = makeButtons(false);
+    const ButtonRect nine = b.buttonRect(9);
+    QWidget* w9 = word->CommandBars()->find(QStringLiteral("QuilloPaper"))->Controls()->Item(9)->shownWidget();
+    w9->setFixedWidth(w9->width() + 10);
+    QWidget* face = forms::widgetOf(barHwnd);
+    face->resize(face->width() + 10, face->height());
+    QApplication::processEvents();
+    ASSERT_EQ(controlRect(10).left(), nine.right + 10);
+    ASSERT_TRUE(b.NeedToPaintBackground(frame));
+    const gdi::Handle before = b.painter().backbuffer();
+
+    b.HandlePaint(frame, false);
+    EXPECT_EQ(b.buttonRect(9).right, nine.right + 10);
+    EXPECT_NE(b.painter().backbuffer(), before) << "the buffers were rebuilt at the new size";
+    EXPECT_EQ(backImage().width(), face->width());
+    EXPECT_FALSE(b.NeedToPaintBackground(frame));
+    EXPECT_EQ(windowImage(), backImage());
     EXPECT_TRUE(errors->questions.isEmpty());
 }
