@@ -19,6 +19,9 @@
 
 #include <QPoint>
 
+#include <functional>
+#include <source_location>
+
 namespace quillo::toolbar {
 
 namespace {
@@ -140,32 +143,36 @@ bool Buttons::HandleButtonUp()
     } else {
         skipFailures = false;
     }
-    const auto step = [&](const std::function<void()>& body) {
+    const auto step = [&](const std::function<void()>& body,
+                          std::source_location where = std::source_location::current()) {
         if (skipFailures) {
             resumeNext(body);
             return true;
         }
-        return f.run(body);
+        return f.run(body, where);
     };
 
     const bool result = mLastUpIndex != 0;
-    const bool finished = step([&] {
-                              if (mLastUpIndex != 0 && mLastUpIndex != kMenuButton)
-                                  executeControl(mLastUpIndex);
-                          }) &&
-                          step([&] {
-                              if (mLastUpIndex == kXRayButton) {
-                                  if (!MouseLeftToolbar())
-                                      showTooltip(kXRayButton);
-                              } else {
-                                  hideTooltip();
-                              }
-                          }) &&
-                          step([&] {
-                              const bool left = MouseLeftToolbar();
-                              if (left || mLastUpIndex == kMenuButton)
-                                  HandleMouseLeftToolbar();
-                          });
+    // The command of any button but the menu's.
+    bool finished = step([&] {
+        if (mLastUpIndex != 0 && mLastUpIndex != kMenuButton)
+            executeControl(mLastUpIndex);
+    });
+    // The tooltip: button 14's again while the mouse is over the bar.
+    if (finished)
+        finished = step([&] {
+            if (mLastUpIndex != kXRayButton)
+                hideTooltip();
+            else if (!MouseLeftToolbar())
+                showTooltip(kXRayButton);
+        });
+    // The mouse has left, or the menu has closed.
+    if (finished)
+        finished = step([&] {
+            const bool left = MouseLeftToolbar();
+            if (left || mLastUpIndex == kMenuButton)
+                HandleMouseLeftToolbar();
+        });
     if (finished)
         mIsHandling = false;
     return result;
