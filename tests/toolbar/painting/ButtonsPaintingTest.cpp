@@ -403,3 +403,30 @@ TEST_F(ButtonsPaintingTest, APaintAfterTheBarChangedSizeIsAFullRepaintThatReadsT
     EXPECT_EQ(windowImage(), backImage());
     EXPECT_TRUE(errors->questions.isEmpty());
 }
+
+TEST_F(ButtonsPaintingTest, MovedIntoAnotherWindowTheButtonsKeepTheirRectanglesAndRepaintTheSlotThere)
+{
+    Buttons& b = makeButtons();
+    const ButtonRect nine = b.buttonRect(9);
+    word->Documents()->Add();
+    host::DocumentWindow* second = word->ActiveWindow();
+    ASSERT_NE(second, window);
+    second->resize(1400, 500);
+    second->move(0, 200);
+    second->show();
+    QApplication::processEvents();
+    const forms::Hwnd otherBar = ToolbarUtilities::ToolbarWindowHandle(forms::handleOf(second));
+    ASSERT_NE(otherBar, 0);
+    ASSERT_NE(otherBar, barHwnd);
+    calls.clear();
+
+    b.SwitchListener(otherBar);
+    EXPECT_EQ(b.hwnd(), otherBar);
+    EXPECT_EQ(calls, (QStringList{"ad.SwitchListener(" + QString::number(otherBar) + ")", "ad.getPictureStats"}));
+    EXPECT_EQ(b.buttonRect(9).right, nine.right) << "the rectangles stay as they were";
+    const gdi::Handle hdc = forms::getDC(otherBar);
+    const gdi::ColorRef slotCentre = gdi::getPixel(hdc, centre(16).x(), centre(16).y());
+    forms::releaseDC(otherBar, hdc);
+    EXPECT_EQ(slotCentre, defaultAdvertisementAtCentre());
+    EXPECT_TRUE(errors->questions.isEmpty());
+}

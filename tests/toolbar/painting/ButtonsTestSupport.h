@@ -142,6 +142,8 @@ protected:
         registerQuilloDefer(f);
         registerQuilloPaperDot(f);
         host::setMessageBoxAnswerer([](const host::MessageBoxRequest&) { return int(host::vbOK); });
+        // A dropped menu (control 1's Execute) closes at once, nothing chosen.
+        host::setAnswerDialogsWithDefaults(true);
         word->setVisible(false);
         word->templateModule().start();
         start();
@@ -167,6 +169,7 @@ protected:
     void TearDown() override
     {
         buttons.reset();
+        host::setAnswerDialogsWithDefaults(false);
         host::setMessageBoxAnswerer({});
         ToolbarWordTest::TearDown();
     }
