@@ -9,6 +9,7 @@
 #include "paper/params/PaperParams.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/UpDown.h"
@@ -121,6 +122,10 @@ void TableChooser::buildControls()
     mLabel1[1] = new QLabel(QStringLiteral("columns"), mSimpleTableFrame);
     forms::setGeometryTwips(mLabel1[1], 1930, 150, 570, 195);
     keepChooserMovesToItself(mLabel1[1]);
+    // Where the forms' font draws wider than the designed face, the two
+    // captions take the room they need rather than lose their last letters.
+    for (QLabel* caption : mLabel1)
+        forms::fitCaption(caption);
     mSimpleTableButton = new QPushButton(QStringLiteral("Insert"), mSimpleTableFrame);
     forms::setGeometryTwips(mSimpleTableButton, 2640, 0, 1650, 495);
     keepChooserMovesToItself(mSimpleTableButton);
@@ -163,6 +168,9 @@ qint16 TableChooser::run(StringArray& buttonNames, StringArray& buttonTooltips, 
         mButtons.front()->setDefault(true);
         mButtons.front()->setFocus();
         exec();
+        // A tip shown over the dialog goes with it.
+        if (auto tip = std::dynamic_pointer_cast<tooltip::IMain2>(props::tooltip(ctx)))
+            tip->Hide();
         loadedForms(ctx).unload(this);
     });
     numNoncanonical = mNumColumnsForSimpleTable;

@@ -121,7 +121,7 @@ TEST_F(TableChooserTest, TheTwoLayouts)
             cancelTop = d.cancelButton()->y();
             secondHeading = d.label(1)->isVisible();
             secondHeadingTop = d.label(1)->y();
-            EXPECT_EQ(QApplication::focusWidget(), d.button(0));
+            EXPECT_EQ(d.focusWidget(), d.button(0));
         });
         // The outer size, frame and title bar included, as the layout sets
         // it (the window system's own frame replaces them once shown).
@@ -298,6 +298,7 @@ TEST_F(TableChooserTest, TooltipsFollowTheMouse)
         const int before = tip->hides;
         moveOver(&d, QPoint(2, d.height() - 3));
         hidesOnBackground = tip->hides - before;
+        moveOver(d.simpleTableButton());
         d.CancelButton_Click();
     });
     chooser->run(names, tips, k, nullptr);
@@ -312,6 +313,7 @@ TEST_F(TableChooserTest, TooltipsFollowTheMouse)
     EXPECT_EQ(over[0].parent, forms::handleOf(chooser.get()));
     EXPECT_EQ(overLabel, QStringList());
     EXPECT_EQ(hidesOnBackground, 1);
+    EXPECT_FALSE(tip->showing);  // closing the dialog takes its tip away
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
