@@ -71,10 +71,7 @@ QStringList recordFields(const QString& record)
 }
 
 // Fields are stored unescaped: a separator inside one would split the record.
-bool holdsSeparator(const QString& text)
-{
-    return text.contains(kFieldSeparator) || text.contains(kRecordSeparator);
-}
+bool holdsSeparator(const QString& text) { return text.contains(kFieldSeparator) || text.contains(kRecordSeparator); }
 
 void resizeWords(QStringList& words, qsizetype n)
 {
@@ -173,14 +170,13 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
             {{"forceSynchronization", forceSynchronization}, {"forceDirty", forceDirty}}, this);
     QString str;
     QStringList syncValues;
-    f.run([&] { str = openDatabase(); }) && f.run([&] { parseDatabase(str, syncValues, forceDirty); }) &&
-        f.run([&] {
-            // No record: a list without storage, which posts the prefix alone.
-            StringArray values;
-            if (!syncValues.isEmpty())
-                values = StringArray::fromList(syncValues);
-            synchronizeWithServer(values, false);
-        });
+    f.run([&] { str = openDatabase(); }) && f.run([&] { parseDatabase(str, syncValues, forceDirty); }) && f.run([&] {
+        // No record: a list without storage, which posts the prefix alone.
+        StringArray values;
+        if (!syncValues.isEmpty())
+            values = StringArray::fromList(syncValues);
+        synchronizeWithServer(values, false);
+    });
 }
 
 // ---- The folder and the file ------------------------------------------------
@@ -585,8 +581,8 @@ QString SerializerKwDb::add(const QString& internalKey, const QString& kwdbKey, 
 bool SerializerKwDb::forceAdd(bool rebuild, bool upgradingDatabase, const QString& oldPayload,
                               const QString& newPayload)
 {
-    return trap(ctx_, kStoreModule, "forceAdd", {{"rebuild", rebuild}, {"upgradingDatabase", upgradingDatabase}},
-                this, [&] {
+    return trap(ctx_, kStoreModule, "forceAdd", {{"rebuild", rebuild}, {"upgradingDatabase", upgradingDatabase}}, this,
+                [&] {
                     if (upgradingDatabase)
                         return true;
                     if (rebuild)
@@ -672,7 +668,6 @@ QString SerializerKwDb::getPayload(const QString& kwdbKey, qint16 Votes, QString
                     return QStringList(mPayload.begin(), mPayload.end()).join(kFieldSeparator);
                 });
 }
-
 
 // ---- The synchronisation request --------------------------------------------
 
@@ -850,7 +845,6 @@ void SerializerKwDb::requestAnswered(const SyncRequestRelay* relay, QString& str
     std::erase(mRequests, kept);
     handleReply(str, state);
 }
-
 
 // ---- The service's reply ---------------------------------------------------
 
@@ -1225,8 +1219,8 @@ QStringList SerializerKwDb::deferredUpdates() const
 
 void SerializerKwDb::dumpModuleVariables(DumpVariables& d) const
 {
-    d("mFilePath", mFilePath)("mDeferredUpdates", deferredUpdates())("mHttpPrefix", mHttpPrefix)("mIsDirty", mIsDirty)(
-        "mState", mState);
+    d("mFilePath", mFilePath)("mDeferredUpdates",
+                              deferredUpdates())("mHttpPrefix", mHttpPrefix)("mIsDirty", mIsDirty)("mState", mState);
     for (int i = 0; i < 4; ++i)
         d(QStringLiteral("mPayload(%1)").arg(i), mPayload[size_t(i)]);
     d("mValues", mValues)("mCallbackToSerializerRevizeRodeziro", mCallbackToSerializerRevizeRodeziro)("mCallbackToMe",

@@ -8,6 +8,7 @@
 #include "references/database/DatabaseSettings.h"
 #include "services/http/IHttp.h"
 #include "services/http/Main2.h"
+#include "tests/references/database/SyncTestSupport.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/SharedDatabasePeer.h"
 #include "tests/support/TempDir.h"
@@ -22,40 +23,6 @@ namespace {
 
 using reference::KwDbCallbackStub;
 using reference::SerializerKwDb;
-
-const QString kPage = QStringLiteral("http://peer.test/zorirozozazuvo.duz");
-const QString kPrefix = kPage + QStringLiteral("?cmd=sync&payload=");
-
-// The HTTP client's side: every post recorded, each answered with `answer`.
-class RecordingHttp : public Object, public http::IHttp {
-public:
-    QStringList sites;
-    QList<ObjectPtr> callbacks;
-    QString answer = http::kReplyPending;
-    void Browse(QString&) override {}
-    QString DownloadFile(QString&) override { return {}; }
-    bool ConnectedToInternet() override { return false; }
-    QString post(QString site, const ObjectPtr& callback, const ObjectPtr&, const QString&) override
-    {
-        sites << site;
-        callbacks << callback;
-        return answer;
-    }
-    void CancelPost() override {}
-    // Delivers the reply of post i as the client does when it comes in.
-    void reply(qsizetype i, QString text)
-    {
-        const auto stub = std::dynamic_pointer_cast<http::IPostComplete>(callbacks.value(i));
-        ASSERT_NE(stub, nullptr);
-        stub->PostComplete(text);
-    }
-};
-
-// The adapter's side of the users' stub: it answers the page address.
-class PrefixAnswerer : public reference::IKwDbCallbackEvents {
-public:
-    void getHttpPrefix(QString& retValue) override { retValue = kPage; }
-};
 
 class SyncRequestTest : public ::testing::Test {
 protected:
@@ -88,6 +55,7 @@ protected:
     // A loaded store (from an empty folder) holding these records.
     std::unique_ptr<SerializerKwDb> storeWith(const QStringList& records)
     {
+        QFile::remove(file());  // what an earlier store of the test wrote
         auto s = std::make_unique<SerializerKwDb>(ctx);
         s->Initialize(QStringLiteral("ignored"), adapterStub, http);
         s->LoadDatabase(false, false);
@@ -182,7 +150,6 @@ TEST_F(SyncRequestTest, EachRequestIsAnsweredInTheStateItWasPostedIn)
     EXPECT_EQ(s->state(), 1);
     http->reply(0, QStringLiteral("0"));
     EXPECT_EQ(s->handledReplies(), QStringList{QStringLiteral("1|0")});
-    s->firePostCompleteEvent();
     EXPECT_EQ(http->sites, (QStringList{kPrefix, kPrefix}));
     EXPECT_EQ(s->state(), 2);
     http->reply(1, QStringLiteral("0"));
@@ -193,15 +160,17 @@ TEST_F(SyncRequestTest, EachRequestIsAnsweredInTheStateItWasPostedIn)
     auto twice = storeWith({"5^^^0^^^3^^^P^^^k^^^0^^^i5"});
     twice->synchronize(true, false);
     twice->synchronize(true, false);
-    twice->firePostCompleteEvent();
-    ASSERT_EQ(http->sites.size(), 3);
+    ASSERT_EQ(http->sites.size(), 2);
     EXPECT_NE(http->callbacks[0], http->callbacks[1]);
     http->reply(1, QStringLiteral("1~~~5^^^0^^^4"));
+    ASSERT_EQ(http->sites.size(), 3);  // the second upload's download
+    EXPECT_EQ(twice->state(), 2);
     http->reply(0, QStringLiteral("1~~~5^^^0^^^4"));
+    ASSERT_EQ(http->sites.size(), 4);  // the first upload's download
     http->reply(2, QStringLiteral("0"));
-    EXPECT_EQ(twice->handledReplies(),
-              (QStringList{QStringLiteral("1|1~~~5^^^0^^^4"), QStringLiteral("1|1~~~5^^^0^^^4"),
-                           QStringLiteral("2|0")}));
+    EXPECT_EQ(twice->handledReplies(), (QStringList{QStringLiteral("1|1~~~5^^^0^^^4"),
+                                                    QStringLiteral("1|1~~~5^^^0^^^4"), QStringLiteral("2|0")}));
+    EXPECT_EQ(twice->state(), 0);
 
     // A post that returns at once with nothing is a failed connection.
     auto failed = storeWith({"5^^^0^^^3^^^P^^^k^^^0^^^i5"});
