@@ -5,11 +5,15 @@
 #include "references/database/KwDbCallbackStub.h"
 #include "services/http/IHttp.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quillo::test {
 
@@ -46,5 +50,17 @@ class PrefixAnswerer : public reference::IKwDbCallbackEvents {
 public:
     void getHttpPrefix(QString& retValue) override { retValue = kPage; }
 };
+
+// Runs this thread's events until `done` holds or `ms` have passed.
+inline bool waitUntil(const std::function<bool()>& done, int ms = 10000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
 
 }  // namespace quillo::test
