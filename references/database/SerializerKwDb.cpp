@@ -262,6 +262,14 @@ void SerializerKwDb::writeToPermanentStorage()
             Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: no load yet, nothing written"));
             return;
         }
+        if (mLoadedOldLayout && !mCallbackToSerializerRevizeRodeziro) {
+            // Without a users' stub the oldest layout's records were skipped:
+            // a write would drop them. The reference library converts the
+            // file at its next load.
+            Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: a file of the oldest layout is left "
+                                     "for the reference library to convert"));
+            return;
+        }
         if (!mValues || mValues->Count() == 0) {
             const auto lock = lockDatabase();
             if (!lock) {
@@ -294,9 +302,32 @@ void SerializerKwDb::writeToPermanentStorage()
     });
 }
 
-std::unique_ptr<QLockFile> SerializerKwDb::lockDatabase()
+bool SerializerKwDb::holdDatabaseLock()
 {
-    auto lock = std::make_unique<QLockFile>(mFilePath + QStringLiteral(".lock"));
+    return trap(ctx_, kStoreModule, "holdDatabaseLock", {}, this, [&] {
+        if (mHeldLock)
+            return true;
+        // The file's path is not taken as the store's own yet: a store that
+        // has not loaded still writes nothing.
+        QString file = mFilePath;
+        if (file.isEmpty()) {
+            const QString folder = databaseFolderPath();
+            if (folder.isEmpty())
+                return false;
+            file = folder + QLatin1String(kDatabaseFileName);
+        }
+        mHeldLock = lockDatabase(file);
+        if (!mHeldLock)
+            Log(ctx_, QStringLiteral("SerializerKwDb holdDatabaseLock: the file stayed locked"));
+        return bool(mHeldLock);
+    });
+}
+
+std::shared_ptr<QLockFile> SerializerKwDb::lockDatabase(const QString& file)
+{
+    if (mHeldLock)
+        return mHeldLock;
+    auto lock = std::make_shared<QLockFile>((file.isEmpty() ? mFilePath : file) + QStringLiteral(".lock"));
     // A holder that died leaves a lock that is taken over; a live one may
     // hold it as long as its post lasts.
     lock->setStaleLockTime(0);
@@ -367,6 +398,7 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
     f.run([&] {
         elements = str.split(kRecordSeparator);
         version = parseHeader(elements.at(0));
+        mLoadedOldLayout = version == 0;
     });
     if (f.left())
         return;

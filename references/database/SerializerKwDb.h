@@ -70,6 +70,12 @@ public:
                     const ObjectPtr& http) override;
     void LoadDatabase(bool forceSynchronization, bool forceDirty) override;
     void writeToPermanentStorage() override;
+    // Takes the database file's lock (waiting, with the message loop, up to
+    // the lock's time limit) and holds it until the store ends, after its
+    // last write: the store's loads and writes then run under it, and every
+    // other reader and writer waits. The synchroniser program holds it for
+    // its whole run. False when another process held it for the whole wait.
+    bool holdDatabaseLock();
 
     // ---- The record operations
     bool exists(const QString& kwdbKey) override;
@@ -186,9 +192,9 @@ private:
     friend class SyncRequestRelay;
     void requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state);
     bool writeFile(const QByteArray& bytes);
-    // The lock of the database file, taken; null when another process held
-    // it for the whole wait.
-    std::unique_ptr<QLockFile> lockDatabase();
+    // The lock of the database file, taken (the held one while the store
+    // holds it); null when another process held it for the whole wait.
+    std::shared_ptr<QLockFile> lockDatabase(const QString& file = QString());
     void putUnreadableAside(const QString& path);
     QString databaseFolderPath();
 
@@ -211,6 +217,11 @@ private:
     KwDbCallbackStubPtr mCallbackToMe;
     CRijndael mEncrypter;
     ObjectPtr mHttp;
+
+    // The lock holdDatabaseLock took; released after the destructor's write.
+    std::shared_ptr<QLockFile> mHeldLock;
+    // The file read was of the oldest layout (no header).
+    bool mLoadedOldLayout = false;
 
     // Each request waiting for its reply, with the state it was posted in.
     std::vector<std::shared_ptr<SyncRequestRelay>> mRequests;
