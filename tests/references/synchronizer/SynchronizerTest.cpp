@@ -5,6 +5,7 @@
 
 #include "common/errortrap/rirProtector.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/registry/RegistryStore.h"
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/database/SerializerKwDb.h"
@@ -12,8 +13,10 @@
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/SharedDatabasePeer.h"
+#include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -258,6 +261,60 @@ TEST_F(SynchronizerProgramTest, ItWaitsForTheFilesLockAndTwoCopiesLoseNeitherRep
     EXPECT_EQ(QStringList({payloads[1], payloads[2]}).filter(QStringLiteral("P12b")).size(), 1)
         << payloads.join(" | ").toStdString();
     EXPECT_EQ(file.text(), QStringLiteral("ver 1~~~12^^^3^^^3^^^P12b^^^k12^^^0^^^i12~~~40^^^0^^^1^^^P40^^^k40^^^0^^^"));
+}
+
+// The road "the document window closes with changes the service has not
+// received": the load's synchronisation fails, and at exit the reference
+// library hands the changed record to the synchroniser, which delivers it.
+TEST_F(SynchronizerProgramTest, ChangesLeftAtQuillosExitReachTheServiceThroughTheSynchroniser)
+{
+    nameStyle(dir, kTurabianStyle);
+    {
+        const QString folder = dir.file(QStringLiteral("registry"));
+        registry::RegistryStore::Options options;
+        options.userDirectory = folder;
+        options.machineDirectory = folder;
+        options.writableMachineHive = true;
+        registry::RegistryStore machine(options);
+        ASSERT_EQ(machine.setValue(registry::Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"),
+                                   QStringLiteral("ServiceAddress"),
+                                   registry::Value::fromString(peer.pageAddress().section(QLatin1Char('/'), 0, 2))),
+                  registry::Status::Ok);
+    }
+    const QString paper = dir.file(QStringLiteral("paper.docx"));
+    const ProgramRun made = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                       {QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
+                                        QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), paper,
+                                        QStringLiteral("--exit")});
+    ASSERT_TRUE(made.finished);
+    ASSERT_EQ(made.exitCode, 0) << made.standardError.toStdString();
+    const int before = peer.service().requestCount();
+
+    const QString payload = QStringLiteral("@|Paper Mills@|Doe, Jane@|True@|@|@|@|@|@|@|@|Editor@|@|Multi-vol.@|@|@|@|"
+                                           "@|Chapter title@|My RevizeRodeziro@|");
+    file.write(QStringLiteral("ver 1~~~12^^^0^^^0^^^") + payload + QStringLiteral("^^^mills^^^1^^^"));
+    peer.answerNext(FakeResponse::drop());  // the load's synchronisation fails
+    const ProgramRun r = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                    {paper, QStringLiteral("--macro"), QStringLiteral("InsertReference"),
+                                     QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+
+    // The synchroniser runs on after quillo has ended.
+    ASSERT_TRUE(peer.service().waitForRequests(before + 2, 30000)) << r.standardError.toStdString();
+    EXPECT_TRUE(peer.record(QStringLiteral("12")).has_value());
+    const auto delivered = [&] {
+        const QStringList records = file.text().split(QStringLiteral("~~~")).filter(QStringLiteral("12^^^"));
+        return !records.isEmpty() && records.first().split(QStringLiteral("^^^")).value(5) == QStringLiteral("0");
+    };
+    const auto released = [&] { return !QFileInfo::exists(file.path() + QStringLiteral(".lock")); };
+    for (QDeadlineTimer deadline(30000); !(delivered() && released()) && !deadline.hasExpired();)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(delivered()) << file.text().toStdString();
+    EXPECT_TRUE(released());
+    const QStringList record =
+        file.text().split(QStringLiteral("~~~")).filter(QStringLiteral("12^^^")).value(0).split(QStringLiteral("^^^"));
+    EXPECT_EQ(record.value(2), QString::number(peer.record(QStringLiteral("12"))->epoch));
 }
 
 }  // namespace
