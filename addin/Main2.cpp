@@ -8,7 +8,7 @@
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/PendingWork.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/word/om/Document.h"

@@ -5,7 +5,7 @@
 #include "common/runtime/LoadImageFromResource.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "services/http/IHttp.h"
 #include "services/properties/Properties.h"
 

@@ -10,7 +10,7 @@
 #include "paper/forms/StartupForm.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ScriptingRuntime.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/WordDialogs.h"

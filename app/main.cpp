@@ -1,6 +1,6 @@
 // The quillo program: opens a document in its window, runs template macros
 // on it, saves and prints; with --exit it does so without a person.
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
 #include "app/QuietRun.h"

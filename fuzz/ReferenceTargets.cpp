@@ -2,7 +2,7 @@
 
 #include "common/errortrap/IErrorReport.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Variables.h"

@@ -4,7 +4,7 @@
 // for the program's pending work, which should cost nothing when none is
 // left. The argument is the paper's length in pages (75, 150, 300).
 #include "bench/support/OffscreenApplication.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
 #include "platform/word/om/Constants.h"

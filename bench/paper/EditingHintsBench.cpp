@@ -7,7 +7,7 @@
 // a plain string; a command that grows linearly keeps its ratio flat.
 #include "bench/support/OffscreenApplication.h"
 #include "paper/main/Main2.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/om/Bookmarks.h"

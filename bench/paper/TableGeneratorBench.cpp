@@ -10,7 +10,7 @@
 #include "paper/main/Main2.h"
 #include "paper/tables/TableGenerator.h"
 #include "paper/tables/TableSimple.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"

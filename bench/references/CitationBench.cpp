@@ -8,7 +8,7 @@
 // reading the paragraph's text once.
 #include "bench/support/OffscreenApplication.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"

@@ -9,7 +9,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/FormatterMetaData.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Variables.h"

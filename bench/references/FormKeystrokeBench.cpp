@@ -13,7 +13,7 @@
 #include "bench/support/ReferenceStandIns.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/ControlModel.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Document.h"
 #include "references/Library.h"

@@ -12,7 +12,7 @@
 #include "helpers/word/FormatterMetaData.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"

@@ -7,7 +7,7 @@
 #include "bench/support/OffscreenApplication.h"
 #include "bench/support/ParagraphRead.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"

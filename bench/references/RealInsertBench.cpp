@@ -16,7 +16,7 @@
 // 1,000 and 2,000, as a ratio to N = 100 (linear: 10 and 20).
 #include "app/Startup.h"
 #include "bench/support/OffscreenApplication.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
 #include "platform/registry/RegistryStore.h"

@@ -5,7 +5,7 @@
 //
 //     bench::startReferenceHost(word, store);
 #include "bench/support/OffscreenApplication.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "services/properties/Main2.h"
 

@@ -3,7 +3,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/word/WordError.h"
 #include "platform/word/om/Application.h"

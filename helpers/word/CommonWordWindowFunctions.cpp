@@ -2,7 +2,7 @@
 
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/forms/Twips.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Application.h"

@@ -14,7 +14,7 @@
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "services/tooltip/Tooltip.h"
 

@@ -9,7 +9,7 @@
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/forms/ControlEvents.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "styles/interface/HeadingCodec.h"
 
 #include <QCheckBox>

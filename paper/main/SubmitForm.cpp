@@ -17,7 +17,7 @@
 #include "platform/forms/WindowHandles.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"

@@ -4,7 +4,7 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "paper/params/PaperParams.h"
 #include "platform/automation/Error.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"

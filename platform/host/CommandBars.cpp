@@ -16,7 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "platform/host/DocumentWindow.h"
 
 #include "platform/automation/Error.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/MacrosDialog.h"
 #include "platform/host/PagePainter.h"

@@ -1,6 +1,6 @@
 #include "platform/host/HostApplication.h"
 
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/Ribbon.h"
 #include "platform/registry/VbSettings.h"

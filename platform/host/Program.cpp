@@ -2,8 +2,8 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/PendingWork.h"
-#include "platform/host/Dialogs.h"
-#include "platform/host/FormAnswers.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/FormAnswers.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/host/TemplateModule.h"

@@ -3,7 +3,7 @@
 #include "platform/graphics/Picture.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/word/WordError.h"
 
 #include <QApplication>

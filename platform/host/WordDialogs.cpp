@@ -2,7 +2,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"

@@ -9,7 +9,7 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"

@@ -7,7 +7,7 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Document.h"
 #include "references/Library.h"

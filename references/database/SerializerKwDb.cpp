@@ -4,7 +4,9 @@
 #include "common/runtime/GetSpecialFolder.h"
 #include "common/runtime/LanguageExtensions.h"
 #include "common/runtime/MessageLoop.h"
+#include "platform/automation/Ansi.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
 #include "references/database/DatabaseSettings.h"
 #include "services/http/IHttp.h"
 
@@ -17,6 +19,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace quillo::reference {
@@ -68,10 +71,7 @@ QStringList recordFields(const QString& record)
 }
 
 // Fields are stored unescaped: a separator inside one would split the record.
-bool holdsSeparator(const QString& text)
-{
-    return text.contains(kFieldSeparator) || text.contains(kRecordSeparator);
-}
+bool holdsSeparator(const QString& text) { return text.contains(kFieldSeparator) || text.contains(kRecordSeparator); }
 
 void resizeWords(QStringList& words, qsizetype n)
 {
@@ -170,14 +170,13 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
             {{"forceSynchronization", forceSynchronization}, {"forceDirty", forceDirty}}, this);
     QString str;
     QStringList syncValues;
-    f.run([&] { str = openDatabase(); }) && f.run([&] { parseDatabase(str, syncValues, forceDirty); }) &&
-        f.run([&] {
-            // No record: a list without storage, which posts the prefix alone.
-            StringArray values;
-            if (!syncValues.isEmpty())
-                values = StringArray::fromList(syncValues);
-            synchronizeWithServer(values, false);
-        });
+    f.run([&] { str = openDatabase(); }) && f.run([&] { parseDatabase(str, syncValues, forceDirty); }) && f.run([&] {
+        // No record: a list without storage, which posts the prefix alone.
+        StringArray values;
+        if (!syncValues.isEmpty())
+            values = StringArray::fromList(syncValues);
+        synchronizeWithServer(values, false);
+    });
 }
 
 // ---- The folder and the file ------------------------------------------------
@@ -263,6 +262,14 @@ void SerializerKwDb::writeToPermanentStorage()
             Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: no load yet, nothing written"));
             return;
         }
+        if (mLoadedOldLayout && !mCallbackToSerializerRevizeRodeziro) {
+            // Without a users' stub the oldest layout's records were skipped:
+            // a write would drop them. The reference library converts the
+            // file at its next load.
+            Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: a file of the oldest layout is left "
+                                     "for the reference library to convert"));
+            return;
+        }
         if (!mValues || mValues->Count() == 0) {
             const auto lock = lockDatabase();
             if (!lock) {
@@ -295,9 +302,32 @@ void SerializerKwDb::writeToPermanentStorage()
     });
 }
 
-std::unique_ptr<QLockFile> SerializerKwDb::lockDatabase()
+bool SerializerKwDb::holdDatabaseLock()
 {
-    auto lock = std::make_unique<QLockFile>(mFilePath + QStringLiteral(".lock"));
+    return trap(ctx_, kStoreModule, "holdDatabaseLock", {}, this, [&] {
+        if (mHeldLock)
+            return true;
+        // The file's path is not taken as the store's own yet: a store that
+        // has not loaded still writes nothing.
+        QString file = mFilePath;
+        if (file.isEmpty()) {
+            const QString folder = databaseFolderPath();
+            if (folder.isEmpty())
+                return false;
+            file = folder + QLatin1String(kDatabaseFileName);
+        }
+        mHeldLock = lockDatabase(file);
+        if (!mHeldLock)
+            Log(ctx_, QStringLiteral("SerializerKwDb holdDatabaseLock: the file stayed locked"));
+        return bool(mHeldLock);
+    });
+}
+
+std::shared_ptr<QLockFile> SerializerKwDb::lockDatabase(const QString& file)
+{
+    if (mHeldLock)
+        return mHeldLock;
+    auto lock = std::make_shared<QLockFile>((file.isEmpty() ? mFilePath : file) + QStringLiteral(".lock"));
     // A holder that died leaves a lock that is taken over; a live one may
     // hold it as long as its post lasts.
     lock->setStaleLockTime(0);
@@ -368,6 +398,7 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
     f.run([&] {
         elements = str.split(kRecordSeparator);
         version = parseHeader(elements.at(0));
+        mLoadedOldLayout = version == 0;
     });
     if (f.left())
         return;
@@ -582,8 +613,8 @@ QString SerializerKwDb::add(const QString& internalKey, const QString& kwdbKey, 
 bool SerializerKwDb::forceAdd(bool rebuild, bool upgradingDatabase, const QString& oldPayload,
                               const QString& newPayload)
 {
-    return trap(ctx_, kStoreModule, "forceAdd", {{"rebuild", rebuild}, {"upgradingDatabase", upgradingDatabase}},
-                this, [&] {
+    return trap(ctx_, kStoreModule, "forceAdd", {{"rebuild", rebuild}, {"upgradingDatabase", upgradingDatabase}}, this,
+                [&] {
                     if (upgradingDatabase)
                         return true;
                     if (rebuild)
@@ -668,16 +699,6 @@ QString SerializerKwDb::getPayload(const QString& kwdbKey, qint16 Votes, QString
                     mPayload[3] = payloadWithUpdatedLocation;
                     return QStringList(mPayload.begin(), mPayload.end()).join(kFieldSeparator);
                 });
-}
-
-bool SerializerKwDb::hasDeferredRevizeRodeziroUpdates()
-{
-    return trap(ctx_, kStoreModule, "hasDeferredRevizeRodeziroUpdates", {}, this, [&] { return false; });
-}
-
-void SerializerKwDb::RevizeRodeziroExecuteDeferredUpdates()
-{
-    trap(ctx_, kStoreModule, "RevizeRodeziroExecuteDeferredUpdates", {}, this, [] {});
 }
 
 // ---- The synchronisation request --------------------------------------------
@@ -835,12 +856,15 @@ void SerializerKwDb::getAllRecordsFromServer()
 
 void SerializerKwDb::firePostCompleteEvent()
 {
-    trap(ctx_, kStoreModule, "firePostCompleteEvent", {}, this, [&] {
-        if (mState == 1)
-            getAllRecordsFromServer();
-        else if (mState == 2)
-            mState = 0;
-    });
+    trap(ctx_, kStoreModule, "firePostCompleteEvent", {}, this, [&] { postCompleteStep(mState); });
+}
+
+void SerializerKwDb::postCompleteStep(qint32 state)
+{
+    if (state == 1)
+        getAllRecordsFromServer();
+    else if (state == 2)
+        mState = 0;
 }
 
 void SerializerKwDb::requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state)
@@ -854,21 +878,381 @@ void SerializerKwDb::requestAnswered(const SyncRequestRelay* relay, QString& str
     handleReply(str, state);
 }
 
+// ---- The service's reply ---------------------------------------------------
+
 void SerializerKwDb::PostComplete(QString& str) { handleReply(str, mState); }
+
+void SerializerKwDb::mCallbackToMe_PostComplete(QString& str) { handleReply(str, mState); }
 
 void SerializerKwDb::handleReply(QString& str, qint32 state)
 {
     trap(ctx_, kStoreModule, "mCallbackToMe_PostComplete", {{"str", str}}, this, [&] {
         Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: ") + str);
-        // Applying the reply to the records is not built yet: it is kept.
         mHandledReplies.append(QString::number(state) + QLatin1Char('|') + str);
+        const auto report = [&](QString message) {
+            if (mCallbackToSerializerRevizeRodeziro)
+                mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(message);
+        };
+        if (str.isEmpty()) {
+            mState = 0;
+            report(QStringLiteral("Could not connect to server"));
+            return;
+        }
+        const qsizetype split = str.indexOf(kRecordSeparator);
+        const QString countField = split < 0 ? str : str.left(split);
+        if (!vb::IsNumeric(Variant(countField))) {
+            // A status of the service ("no_email", "account_disabled") in
+            // place of a count: the users decide what it means.
+            mState = 0;
+            report(countField);
+            return;
+        }
+        const auto fail = [&] {
+            mState = 0;
+            report(QStringLiteral("Failed: Please contact support"));
+        };
+        qint32 numRecsUpdated = 0;
+        try {
+            numRecsUpdated = vb::CLng(Variant(countField));
+        } catch (const Error&) {
+            Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the count is out of range"));
+            fail();
+            return;
+        }
+        if (numRecsUpdated > 0) {
+            const QString entriesPart = split < 0 ? QString() : str.mid(split + kRecordSeparator.size());
+            if (entriesPart.isEmpty()) {
+                Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: a count without entries"));
+                fail();
+                return;
+            }
+            runPass(entriesPart.split(kRecordSeparator), nullptr, false, state == 2);
+        }
+        if (!mCallbackToSerializerRevizeRodeziro)
+            return;
+        QString postFix = QString::number(numRecsUpdated) +
+                          (numRecsUpdated == 1 ? QStringLiteral(" record") : QStringLiteral(" records"));
+        if (state == 1)
+            postFix += QStringLiteral(" uploaded.  Now rebuilding database...");
+        else
+            postFix = QStringLiteral("Complete: ") + postFix + QStringLiteral(" updated");
+        report(postFix);
+        postCompleteStep(state);
     });
+}
+
+void SerializerKwDb::PostCompleteImpl(const QStringList& entries, bool forceUpdate)
+{
+    runPass(entries, nullptr, forceUpdate, !forceUpdate && mState == 2);
+}
+
+std::optional<QString> SerializerKwDb::storedRecord(const QString& key) const
+{
+    if (!mValues || !mValues->Exists(key))
+        return std::nullopt;
+    return mValues->Item(key).toString();
+}
+
+namespace {
+
+// The payload as the service received it: a character outside Windows-1252
+// (a surrogate pair counts as one) went out as "?".
+QString asServiceReceived(const QString& payload)
+{
+    QString out;
+    out.reserve(payload.size());
+    for (qsizetype i = 0; i < payload.size(); ++i) {
+        const QChar c = payload[i];
+        if (c.isHighSurrogate() && i + 1 < payload.size() && payload[i + 1].isLowSurrogate())
+            ++i;
+        out.append(ansiCode(c) < 0 ? QLatin1Char('?') : c);
+    }
+    return out;
+}
+
+// Whether a record entry's payload is the stored one: first the lengths, then
+// the text, case counting; a stored payload the service could only receive
+// with "?" in it is the same as that echo.
+bool samePayload(const QString& stored, const QString& received)
+{
+    if (stored.size() == received.size() && stored.compare(received, Qt::CaseSensitive) == 0)
+        return true;
+    if (stored.size() < received.size() || !received.contains(QLatin1Char('?')))
+        return false;
+    return asServiceReceived(stored) == received;
+}
+
+}  // namespace
+
+void SerializerKwDb::runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept,
+                             bool forceUpdate, bool fullList)
+{
+    Frame f(ctx_, kStoreModule, "PostCompleteImpl", {{"forceUpdate", forceUpdate}}, this);
+    qint32 numDeferred = 0;
+    bool updatedModel = false;
+    bool needToDeferUpdate = false;
+    // The records of the store when the service's full list came: whatever
+    // it does not name is treated as removed there.
+    std::vector<std::pair<QString, QString>> keysToDelete;
+    QHash<QString, qsizetype> snapshotIndex;
+    std::vector<bool> named;
+    const KwDbCallbackStubPtr& stub = mCallbackToSerializerRevizeRodeziro;
+    const auto ask = [&](const QString& referenceType) {
+        if (!stub)
+            return;
+        QString kind = referenceType;
+        const bool answer = stub->needToDeferUpdate(kind);
+        needToDeferUpdate = forceUpdate ? false : answer;
+    };
+    f.run([&] {
+        Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl"));
+        mDeferredUpdates.emplace(std::vector<DeferredEntry>(size_t(entries.size())));
+        if (fullList && mValues) {
+            keysToDelete.reserve(size_t(mValues->Count()));
+            snapshotIndex.reserve(mValues->Count());
+            mValues->forEach([&](const Variant& key, const Variant& item) {
+                snapshotIndex.insert(key.toString(), qsizetype(keysToDelete.size()));
+                keysToDelete.emplace_back(key.toString(), item.toString());
+                return true;
+            });
+            named.assign(keysToDelete.size(), false);
+        }
+    });
+    if (f.left())
+        return;
+    f.run([&] {
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString& entry = entries.at(i);
+            if (entry.isEmpty())
+                continue;
+            const QStringList words = entry.split(kFieldSeparator);
+            const QString& key = words.at(0);
+            if (fullList) {
+                const auto at = snapshotIndex.constFind(key);
+                if (at != snapshotIndex.constEnd())
+                    named[size_t(at.value())] = true;
+            }
+            if (kept) {
+                // A deferred entry waits for the record as it was then; a
+                // record the user changed since goes out with the next
+                // request instead.
+                if (storedRecord(key) != kept->at(size_t(i))) {
+                    Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the deferred entry for \"%1\" is "
+                                             "dropped, the record changed since")
+                                  .arg(key));
+                    continue;
+                }
+            }
+            if (words.size() == 1) {
+                Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: an entry of one field, \"%1\", changes "
+                                         "nothing")
+                              .arg(key));
+                continue;
+            }
+            ask(words.at(1));
+            if (words.size() == 2) {
+                processDeletedEntry(key, entry, needToDeferUpdate, numDeferred, updatedModel);
+            } else if (words.size() == 3) {
+                processUpdatedEpoch(key, words.at(2), updatedModel);
+            } else {
+                const std::optional<QString> stored = storedRecord(key);
+                bool same = false;
+                if (stored && !stored->isEmpty()) {
+                    const QStringList storedWords = recordFields(*stored);
+                    same = samePayload(storedWords.at(3), words.at(3));
+                }
+                if (same) {
+                    processUpdatedEpoch(key, words.at(2), updatedModel);
+                } else if (needToDeferUpdate) {
+                    deferUpdate(entry, numDeferred);
+                } else {
+                    updateEntry(key, words);
+                    updatedModel = true;
+                }
+            }
+        }
+    });
+    f.run([&] {
+        for (size_t k = 0; k < keysToDelete.size(); ++k) {
+            if (named[k])
+                continue;
+            const QStringList oldValues = keysToDelete[k].second.split(kFieldSeparator);
+            ask(oldValues.value(1));
+            processDeletedEntry(keysToDelete[k].first, keysToDelete[k].second, needToDeferUpdate, numDeferred,
+                                updatedModel);
+        }
+    });
+    f.run([&] {
+        if (updatedModel)
+            writeToPermanentStorage();
+    });
+    f.run([&] {
+        if (numDeferred > 0)
+            mDeferredUpdates->resize(size_t(numDeferred));
+        else
+            mDeferredUpdates.reset();
+    });
+    f.run([&] {
+        if (!stub)
+            return;
+        // The event carries a 16-bit number; the list itself has no limit.
+        qint16 reported = qint16(std::min<qint32>(numDeferred, std::numeric_limits<qint16>::max()));
+        stub->endPostCompleteProcessing(reported);
+    });
+}
+
+void SerializerKwDb::processDeletedEntry(const QString& key, const QString& entry, bool needToDeferUpdate,
+                                         qint32& numDeferred, bool& updatedModel)
+{
+    trap(ctx_, kStoreModule, "processDeletedEntry", {{"key", key}, {"needToDeferUpdate", needToDeferUpdate}}, this,
+         [&] {
+             Log(ctx_, QStringLiteral("processDeletedEntry"));
+             if (needToDeferUpdate && mCallbackToSerializerRevizeRodeziro) {
+                 QString asked = key;
+                 if (mCallbackToSerializerRevizeRodeziro->hasPayload(asked)) {
+                     deferUpdate(entry, numDeferred);
+                     return;
+                 }
+             }
+             deleteEntry(key);
+             updatedModel = true;
+         });
+}
+
+void SerializerKwDb::deleteEntry(const QString& key)
+{
+    trap(ctx_, kStoreModule, "deleteEntry", {{"key", key}}, this, [&] {
+        const std::optional<QString> stored = storedRecord(key);
+        if (!stored || stored->isEmpty())
+            return;
+        const QStringList words = recordFields(*stored);
+        // A record changed here and not yet acknowledged stays, and goes
+        // to the service again with the next request.
+        if (words.at(5) != QStringLiteral("0"))
+            return;
+        if (mCallbackToSerializerRevizeRodeziro) {
+            QString kwdbKey = key;
+            QString keywords = words.at(4);
+            QString payload = words.at(3);
+            mCallbackToSerializerRevizeRodeziro->deleteEntry(kwdbKey, keywords, payload);
+        }
+        mValues->Remove(key);
+        mIsDirty = true;
+    });
+}
+
+void SerializerKwDb::processUpdatedEpoch(const QString& key, const QString& epoch, bool& updatedModel)
+{
+    trap(ctx_, kStoreModule, "processUpdatedEpoch", {{"key", key}, {"epoch", epoch}}, this, [&] {
+        Log(ctx_, QStringLiteral("processUpdatedEpoch"));
+        if (updateEpoch(key, epoch))
+            updatedModel = true;
+    });
+}
+
+bool SerializerKwDb::updateEpoch(const QString& key, const QString& epoch)
+{
+    return trap(ctx_, kStoreModule, "updateEpoch", {{"key", key}, {"epoch", epoch}}, this, [&] {
+        const std::optional<QString> stored = storedRecord(key);
+        if (!stored)
+            return false;
+        QStringList words = recordFields(*stored);
+        bool changed = false;
+        if (words.at(2) != epoch) {
+            words[2] = epoch;
+            changed = true;
+        }
+        if (words.at(5) != QStringLiteral("0")) {
+            words[5] = QStringLiteral("0");
+            changed = true;
+        }
+        if (!changed)
+            return false;
+        mValues->setItem(key, words.join(kFieldSeparator));
+        mIsDirty = true;
+        return true;
+    });
+}
+
+void SerializerKwDb::updateEntry(const QString& kwdbKey, QStringList words)
+{
+    trap(ctx_, kStoreModule, "updateEntry", {{"kwdbKey", kwdbKey}}, this, [&] {
+        Log(ctx_, QStringLiteral("updateEntry"));
+        resizeWords(words, kVersion1Fields);
+        words[5] = QStringLiteral("0");
+        const QString record = words.join(kFieldSeparator);
+        if (!mValues)
+            mValues = std::make_shared<Dictionary>();
+        if (const std::optional<QString> stored = storedRecord(kwdbKey)) {
+            if (stored->compare(record, Qt::CaseSensitive) != 0) {
+                mValues->setItem(kwdbKey, record);
+                mIsDirty = true;
+            }
+        } else {
+            mValues->Add(kwdbKey, record);
+            mIsDirty = true;
+        }
+        if (mCallbackToSerializerRevizeRodeziro) {
+            QString key = kwdbKey;
+            QString newKeywords = words.at(4);
+            QString payload = words.at(3);
+            mCallbackToSerializerRevizeRodeziro->updateEntry(key, newKeywords, payload);
+        }
+    });
+}
+
+void SerializerKwDb::deferUpdate(const QString& entry, qint32& j)
+{
+    trap(ctx_, kStoreModule, "deferUpdate", {{"entry", entry}, {"j", j}}, this, [&] {
+        Log(ctx_, QStringLiteral("deferUpdate"));
+        if (!mDeferredUpdates)
+            mDeferredUpdates.emplace();
+        if (size_t(j) >= mDeferredUpdates->size())
+            mDeferredUpdates->resize(size_t(j) + 1);
+        DeferredEntry& slot = (*mDeferredUpdates)[size_t(j)];
+        slot.entry = entry;
+        slot.stored = storedRecord(entry.section(kFieldSeparator, 0, 0));
+        ++j;
+    });
+}
+
+bool SerializerKwDb::hasDeferredRevizeRodeziroUpdates()
+{
+    return trap(ctx_, kStoreModule, "hasDeferredRevizeRodeziroUpdates", {}, this,
+                [&] { return mDeferredUpdates.has_value(); });
+}
+
+void SerializerKwDb::RevizeRodeziroExecuteDeferredUpdates()
+{
+    trap(ctx_, kStoreModule, "RevizeRodeziroExecuteDeferredUpdates", {}, this, [&] {
+        if (!mDeferredUpdates)
+            return;
+        // A copy: the pass starts a list of its own.
+        QStringList copyOfDeferredUpdates;
+        std::vector<std::optional<QString>> kept;
+        copyOfDeferredUpdates.reserve(qsizetype(mDeferredUpdates->size()));
+        kept.reserve(mDeferredUpdates->size());
+        for (const DeferredEntry& d : *mDeferredUpdates) {
+            copyOfDeferredUpdates.append(d.entry);
+            kept.push_back(d.stored);
+        }
+        runPass(copyOfDeferredUpdates, &kept, true, false);
+    });
+}
+
+QStringList SerializerKwDb::deferredUpdates() const
+{
+    QStringList texts;
+    if (mDeferredUpdates)
+        for (const DeferredEntry& d : *mDeferredUpdates)
+            texts.append(d.entry);
+    return texts;
 }
 
 void SerializerKwDb::dumpModuleVariables(DumpVariables& d) const
 {
     d("mFilePath", mFilePath)("mDeferredUpdates",
-                              mDeferredUpdates)("mHttpPrefix", mHttpPrefix)("mIsDirty", mIsDirty)("mState", mState);
+                              deferredUpdates())("mHttpPrefix", mHttpPrefix)("mIsDirty", mIsDirty)("mState", mState);
     for (int i = 0; i < 4; ++i)
         d(QStringLiteral("mPayload(%1)").arg(i), mPayload[size_t(i)]);
     d("mValues", mValues)("mCallbackToSerializerRevizeRodeziro", mCallbackToSerializerRevizeRodeziro)("mCallbackToMe",

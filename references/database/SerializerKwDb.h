@@ -44,6 +44,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillo::reference {
@@ -69,6 +70,12 @@ public:
                     const ObjectPtr& http) override;
     void LoadDatabase(bool forceSynchronization, bool forceDirty) override;
     void writeToPermanentStorage() override;
+    // Takes the database file's lock (waiting, with the message loop, up to
+    // the lock's time limit) and holds it until the store ends, after its
+    // last write: the store's loads and writes then run under it, and every
+    // other reader and writer waits. The synchroniser program holds it for
+    // its whole run. False when another process held it for the whole wait.
+    bool holdDatabaseLock();
 
     // ---- The record operations
     bool exists(const QString& kwdbKey) override;
@@ -83,9 +90,33 @@ public:
     // the users' stub drops its keywords from the index.
     bool remove(const QString& key) override;
     QString getPayload(const QString& kwdbKey, qint16 Votes, QString& payloadWithUpdatedLocation) override;
-    // The service's reply is not applied yet: no deferred updates.
+    // True exactly when the last pass deferred entries that wait to be applied.
     bool hasDeferredRevizeRodeziroUpdates() override;
+    // Applies the deferred entries as a forced pass over a copy of the list;
+    // an entry whose stored record changed since it was deferred is dropped,
+    // so that the local change goes out with the next request.
     void RevizeRodeziroExecuteDeferredUpdates() override;
+
+    // ---- The service's reply
+    // A reply is a count, then "~~~" and entries joined by "~~~": two fields
+    // a removal, three a new epoch, four or more a whole record. The users'
+    // stub is asked per entry whether changes of its kind wait (the deferred
+    // list), and hears each change, the number deferred and one status text.
+    // Without a users' stub (the synchroniser program) the store is changed
+    // and written, and nothing is raised or deferred.
+    void mCallbackToMe_PostComplete(QString& str);
+    // The pass over the entries in the current state; with `forceUpdate`
+    // nothing is deferred.
+    void PostCompleteImpl(const QStringList& entries, bool forceUpdate);
+    void processDeletedEntry(const QString& key, const QString& entry, bool needToDeferUpdate, qint32& numDeferred,
+                             bool& updatedModel);
+    void processUpdatedEpoch(const QString& key, const QString& epoch, bool& updatedModel);
+    bool updateEpoch(const QString& key, const QString& epoch);
+    void deleteEntry(const QString& key);
+    void updateEntry(const QString& kwdbKey, QStringList words);
+    void deferUpdate(const QString& entry, qint32& j);
+    // The deferred entries' texts, in the order they were deferred.
+    QStringList deferredUpdates() const;
 
     // ---- The synchronisation request
     // An ordinary synchronisation sends every record (clean ones with their
@@ -148,19 +179,35 @@ private:
     void PostComplete(QString& str) override;
     // The reply to a request posted in `state`.
     void handleReply(QString& str, qint32 state);
+    // What the post-complete step does for a reply read in `state`.
+    void postCompleteStep(qint32 state);
+    // One pass; `kept` holds, for a forced pass over deferred entries, each
+    // entry's stored record at the time it was deferred. Only a pass over
+    // the reply to the download (`fullList`) treats unnamed records as
+    // removed.
+    void runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept, bool forceUpdate,
+                 bool fullList);
+    // The record text under the key, or nothing when none is held.
+    std::optional<QString> storedRecord(const QString& key) const;
     friend class SyncRequestRelay;
     void requestAnswered(const SyncRequestRelay* relay, QString& str, qint32 state);
     bool writeFile(const QByteArray& bytes);
-    // The lock of the database file, taken; null when another process held
-    // it for the whole wait.
-    std::unique_ptr<QLockFile> lockDatabase();
+    // The lock of the database file, taken (the held one while the store
+    // holds it); null when another process held it for the whole wait.
+    std::shared_ptr<QLockFile> lockDatabase(const QString& file = QString());
     void putUnreadableAside(const QString& path);
     QString databaseFolderPath();
 
     LibraryContext& ctx_;
 
     QString mFilePath;
-    QStringList mDeferredUpdates;
+    // The deferred list: each entry with the record stored under its key
+    // when it was deferred; no list when the last pass deferred nothing.
+    struct DeferredEntry {
+        QString entry{};
+        std::optional<QString> stored{};
+    };
+    std::optional<std::vector<DeferredEntry>> mDeferredUpdates;
     QString mHttpPrefix;
     bool mIsDirty = false;
     qint32 mState = 0;
@@ -170,6 +217,11 @@ private:
     KwDbCallbackStubPtr mCallbackToMe;
     CRijndael mEncrypter;
     ObjectPtr mHttp;
+
+    // The lock holdDatabaseLock took; released after the destructor's write.
+    std::shared_ptr<QLockFile> mHeldLock;
+    // The file read was of the oldest layout (no header).
+    bool mLoadedOldLayout = false;
 
     // Each request waiting for its reply, with the state it was posted in.
     std::vector<std::shared_ptr<SyncRequestRelay>> mRequests;

@@ -7,7 +7,7 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"

@@ -7,7 +7,7 @@
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "references/frames/Library.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"

@@ -1,7 +1,7 @@
 // Storing, loading, upgrading and removing references: between the model's
 // records, the document's variables and the local shared-reference database.
 #include "platform/automation/Error.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "references/Library.h"
 #include "references/interfaces/IKwRefModelController.h"
 #include "references/model/KwRefModel.h"

@@ -5,7 +5,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"

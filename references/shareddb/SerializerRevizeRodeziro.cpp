@@ -4,6 +4,7 @@
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 
 #include "addin/ProductInfo.h"
+#include "common/runtime/CommonLogger.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
@@ -150,8 +151,8 @@ void SerializerRevizeRodeziro::add(const QString& internalKey, const QString& kw
              // The worker empties its copy of the keywords when it keeps the
              // record as it was; the index then changes only for a new location.
              QString keywords = newKeywords;
-             QString oldKeywords = mWorker->add(internalKey, kwdbKey, payload, referenceType, keywords,
-                                                flags.firstLoad, flags.rebuild, flags.upgradingDatabase);
+             QString oldKeywords = mWorker->add(internalKey, kwdbKey, payload, referenceType, keywords, flags.firstLoad,
+                                                flags.rebuild, flags.upgradingDatabase);
              if (keywords.isEmpty() && newLocation.isEmpty())
                  return;  // the previous keywords stay indexed
              if (!mWorker->exists(kwdbKey))
@@ -262,6 +263,16 @@ void SerializerRevizeRodeziro::needToDeferUpdate(QString& referenceType, bool& r
             mDeferralId = c->deferRevizeRodeziroUpdatesForThisModelId();
             if (mDeferralId == -1)
                 return;
+        }
+        // The kind comes from the service: one that names none of the five
+        // kinds reaches no model, and nothing of its entry is deferred.
+        bool isKind = false;
+        const qint32 kind = referenceType.trimmed().toInt(&isKind);
+        if (!isKind || kind < 0 || kind > 4) {
+            Log(context(),
+                QStringLiteral("mCallbackToMe_needToDeferUpdate: no model of the kind \"%1\"").arg(referenceType));
+            mModel.reset();
+            return;
         }
         mModel = c->ModelForReferenceType(referenceType);
         retValue = mModel && mModel->modelId() == mDeferralId;

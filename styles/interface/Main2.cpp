@@ -1,6 +1,6 @@
 #include "styles/interface/Main2.h"
 
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "styles/interface/ReferenceSettings.h"
 
 namespace quillo::styles {

@@ -9,7 +9,7 @@
 #include "addin/Main2.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/TemplateModule.h"

@@ -3,7 +3,7 @@
 
 #include "addin/Library.h"
 #include "common/runtime/LoadImageFromResource.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/registry/RegistryStore.h"
 #include "services/http/IHttp.h"
 #include "services/properties/Main2.h"

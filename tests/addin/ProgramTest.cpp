@@ -8,7 +8,7 @@
 
 #include "addin/Library.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
 #include "platform/word/om/Range.h"

@@ -49,6 +49,11 @@ const std::vector<LayerRow>& layerTable()
         // The local database, also linked into the synchroniser program, which has
         // no reference library and no document window: so not the Word helpers.
         {"references/database/", {"references/interfaces/", "services/", "common/", "platform/"}},
+        // The synchroniser program: the local database, the error-report
+        // library and what lies below, nothing of the reference library or
+        // the document window.
+        {"references/synchronizer/",
+         {"references/database/", "references/interfaces/", "errors/", "services/", "common/", "platform/"}},
         {"typing/keyvant/", kBelowLibraries},
         // The search library reaches the reference library through its interfaces.
         {"search/", QStringList{"search/", "references/interfaces/"} + kBelowLibraries},
@@ -68,14 +73,18 @@ const std::vector<LayerRow>& layerTable()
 }
 
 // The library a file belongs to: its first two folders for the groups of
-// libraries, references/database/ on its own, its first folder otherwise.
+// libraries, references/database/ and references/synchronizer/ on their own,
+// its first folder otherwise.
 QString libraryOf(const QString& path)
 {
     static const QStringList grouped{"platform", "common", "services", "helpers", "paper", "styles", "typing",
                                      "toolbar", "search"};
     static const QString database = QStringLiteral("references/database/");
+    static const QString synchronizer = QStringLiteral("references/synchronizer/");
     if (path.startsWith(database))
         return database;
+    if (path.startsWith(synchronizer))
+        return synchronizer;
     const QStringList parts = path.split(QLatin1Char('/'));
     if (parts.size() > 2 && grouped.contains(parts.at(0)))
         return parts.at(0) + QLatin1Char('/') + parts.at(1) + QLatin1Char('/');
@@ -171,6 +180,10 @@ TEST(Layers, AnIncludeAgainstTheArrowsIsReported)
         {"search/worker/X.cpp", "search/worker/zoom/ZoomQuery.h", true},
         {"search/pipeline/X.cpp", "search/sources/SearchParameters.h", true},
         {"references/database/X.cpp", "references/Library.h", false},
+        {"references/synchronizer/X.cpp", "references/controller/KwRefController.h", false},
+        {"references/synchronizer/X.cpp", "helpers/word/CommonPropertyFunctions.h", false},
+        {"references/synchronizer/X.cpp", "references/database/SerializerKwDb.h", true},
+        {"references/synchronizer/X.cpp", "errors/Library.h", true},
         {"platform/host/Ribbon.cpp", "platform/graphics/Picture.h", true},
         {"services/http/Main2.cpp", "services/string/KwString.h", true},
         {"paper/forms/X.cpp", "styles/interface/Encodings.h", true},

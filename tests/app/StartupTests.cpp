@@ -4,7 +4,7 @@
 #include "errors/Main2.h"
 #include "errors/Prompts.h"
 #include "errors/WordAccess.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/WordDialogs.h"

@@ -5,7 +5,7 @@
 #include "addin/Library.h"
 #include "addin/Main2.h"
 #include "helpers/ui/FormsCollection.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/TemplateModule.h"
 #include "platform/host/WordDialogs.h"

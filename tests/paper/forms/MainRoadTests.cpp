@@ -4,7 +4,7 @@
 // windows and worked with the mouse and the keyboard, the configuration
 // dialog opened from it, OK; then the document is looked at. Any failure
 // that reaches the error-trapping layer and any message box fails the test.
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "tests/paper/params/ParamsFixture.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"

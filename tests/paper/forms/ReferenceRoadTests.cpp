@@ -9,7 +9,7 @@
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
 #include "platform/registry/RegistryStore.h"

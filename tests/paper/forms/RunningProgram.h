@@ -4,7 +4,7 @@
 // started. Failures that reach the error-trapping layer and the message
 // boxes shown are collected for the test to look at.
 #include "app/Startup.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/word/om/Document.h"

@@ -1,8 +1,8 @@
 // The automatic answer presses the button a form names for it before its
 // default button: a popup editor is answered with its Cancel, not its OK.
 #include "platform/forms/AnswerButton.h"
-#include "platform/host/Dialogs.h"
-#include "platform/host/FormAnswers.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/FormAnswers.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "platform/host/HostApplication.h"
 
 #include "platform/automation/Error.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/registry/VbSettings.h"
 #include "platform/word/om/Range.h"

@@ -3,7 +3,7 @@
 #include "platform/host/WordDialogs.h"
 
 #include "platform/automation/Error.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"

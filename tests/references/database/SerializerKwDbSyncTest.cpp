@@ -8,6 +8,7 @@
 #include "references/database/DatabaseSettings.h"
 #include "services/http/IHttp.h"
 #include "services/http/Main2.h"
+#include "tests/references/database/SyncTestSupport.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/SharedDatabasePeer.h"
 #include "tests/support/TempDir.h"
@@ -22,40 +23,6 @@ namespace {
 
 using reference::KwDbCallbackStub;
 using reference::SerializerKwDb;
-
-const QString kPage = QStringLiteral("http://peer.test/zorirozozazuvo.duz");
-const QString kPrefix = kPage + QStringLiteral("?cmd=sync&payload=");
-
-// The HTTP client's side: every post recorded, each answered with `answer`.
-class RecordingHttp : public Object, public http::IHttp {
-public:
-    QStringList sites;
-    QList<ObjectPtr> callbacks;
-    QString answer = http::kReplyPending;
-    void Browse(QString&) override {}
-    QString DownloadFile(QString&) override { return {}; }
-    bool ConnectedToInternet() override { return false; }
-    QString post(QString site, const ObjectPtr& callback, const ObjectPtr&, const QString&) override
-    {
-        sites << site;
-        callbacks << callback;
-        return answer;
-    }
-    void CancelPost() override {}
-    // Delivers the reply of post i as the client does when it comes in.
-    void reply(qsizetype i, QString text)
-    {
-        const auto stub = std::dynamic_pointer_cast<http::IPostComplete>(callbacks.value(i));
-        ASSERT_NE(stub, nullptr);
-        stub->PostComplete(text);
-    }
-};
-
-// The adapter's side of the users' stub: it answers the page address.
-class PrefixAnswerer : public reference::IKwDbCallbackEvents {
-public:
-    void getHttpPrefix(QString& retValue) override { retValue = kPage; }
-};
 
 class SyncRequestTest : public ::testing::Test {
 protected:
@@ -84,10 +51,24 @@ protected:
         rirResetProtector(ctx);
     }
     QString file() const { return temp.path() + QStringLiteral("/Vendrake/QuilloPaper/database.qdb"); }
+    // The database file holding this text, enciphered as the store writes it.
+    void writeFile(const QString& text)
+    {
+        reference::CRijndael cipher(ctx);
+        cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
+        QByteArray plain;
+        for (QChar c : text)
+            plain.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        QDir().mkpath(QFileInfo(file()).path());
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cipher.EncryptData(plain));
+    }
 
     // A loaded store (from an empty folder) holding these records.
     std::unique_ptr<SerializerKwDb> storeWith(const QStringList& records)
     {
+        QFile::remove(file());  // what an earlier store of the test wrote
         auto s = std::make_unique<SerializerKwDb>(ctx);
         s->Initialize(QStringLiteral("ignored"), adapterStub, http);
         s->LoadDatabase(false, false);
@@ -182,7 +163,6 @@ TEST_F(SyncRequestTest, EachRequestIsAnsweredInTheStateItWasPostedIn)
     EXPECT_EQ(s->state(), 1);
     http->reply(0, QStringLiteral("0"));
     EXPECT_EQ(s->handledReplies(), QStringList{QStringLiteral("1|0")});
-    s->firePostCompleteEvent();
     EXPECT_EQ(http->sites, (QStringList{kPrefix, kPrefix}));
     EXPECT_EQ(s->state(), 2);
     http->reply(1, QStringLiteral("0"));
@@ -193,15 +173,17 @@ TEST_F(SyncRequestTest, EachRequestIsAnsweredInTheStateItWasPostedIn)
     auto twice = storeWith({"5^^^0^^^3^^^P^^^k^^^0^^^i5"});
     twice->synchronize(true, false);
     twice->synchronize(true, false);
-    twice->firePostCompleteEvent();
-    ASSERT_EQ(http->sites.size(), 3);
+    ASSERT_EQ(http->sites.size(), 2);
     EXPECT_NE(http->callbacks[0], http->callbacks[1]);
     http->reply(1, QStringLiteral("1~~~5^^^0^^^4"));
+    ASSERT_EQ(http->sites.size(), 3);  // the second upload's download
+    EXPECT_EQ(twice->state(), 2);
     http->reply(0, QStringLiteral("1~~~5^^^0^^^4"));
+    ASSERT_EQ(http->sites.size(), 4);  // the first upload's download
     http->reply(2, QStringLiteral("0"));
-    EXPECT_EQ(twice->handledReplies(),
-              (QStringList{QStringLiteral("1|1~~~5^^^0^^^4"), QStringLiteral("1|1~~~5^^^0^^^4"),
-                           QStringLiteral("2|0")}));
+    EXPECT_EQ(twice->handledReplies(), (QStringList{QStringLiteral("1|1~~~5^^^0^^^4"),
+                                                    QStringLiteral("1|1~~~5^^^0^^^4"), QStringLiteral("2|0")}));
+    EXPECT_EQ(twice->state(), 0);
 
     // A post that returns at once with nothing is a failed connection.
     auto failed = storeWith({"5^^^0^^^3^^^P^^^k^^^0^^^i5"});
@@ -216,17 +198,7 @@ TEST_F(SyncRequestTest, WithoutAStubTheReplyIsInBeforeTheLoadReturns)
     // The synchroniser program's store: no users' stub, the prefix from its
     // command line, the real HTTP client, the stand-in service.
     SharedDatabasePeer peer;
-    reference::CRijndael cipher(ctx);
-    cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
-    const QString text = QStringLiteral("ver 1~~~12^^^3^^^9^^^P12^^^k^^^0^^^i12~~~7^^^^^^5^^^P7^^^k^^^0^^^i7");
-    QByteArray plain;
-    for (QChar c : text)
-        plain.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-    QDir().mkpath(QFileInfo(file()).path());
-    QFile f(file());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(cipher.EncryptData(plain));
-    f.close();
+    writeFile(QStringLiteral("ver 1~~~12^^^3^^^9^^^P12^^^k^^^0^^^i12~~~7^^^^^^5^^^P7^^^k^^^0^^^i7"));
 
     auto client = std::make_shared<http::Main2>();
     SerializerKwDb store(ctx);
@@ -239,6 +211,48 @@ TEST_F(SyncRequestTest, WithoutAStubTheReplyIsInBeforeTheLoadReturns)
     EXPECT_EQ(r.path, QByteArray("/zorirozozazuvo.duz"));
     EXPECT_EQ(r.query, QByteArray());
     EXPECT_EQ(r.body, QByteArray("cmd=sync&payload=7%5E%5E%5E-1%5E%5E%5E5~~~12%5E%5E%5E3%5E%5E%5E9"));
+}
+
+TEST_F(SyncRequestTest, TheRequestCarriesWindows1252AndTheServicesEchoKeepsTheOriginal)
+{
+    SharedDatabasePeer peer;
+    class PeerAnswerer : public reference::IKwDbCallbackEvents {
+    public:
+        QString page;
+        QStringList statuses;
+        void getHttpPrefix(QString& retValue) override { retValue = page; }
+        void RevizeRodeziroPostComplete(QString& message) override { statuses << message; }
+    } answerer;
+    answerer.page = peer.pageAddress();
+    auto stub = std::make_shared<KwDbCallbackStub>(ctx);
+    stub->connect(&answerer);
+    const QString original = QStringLiteral("Caf\u00e9 \u0141\u00f3d\u017a");
+    writeFile(QStringLiteral("ver 1~~~5^^^0^^^0^^^") + original + QStringLiteral("^^^kw^^^1^^^i5"));
+    {
+        // A fresh client's first post is the load's synchronisation: it
+        // reaches the service and is answered.
+        SerializerKwDb store(ctx);
+        store.Initialize(QString(), stub, std::make_shared<http::Main2>());
+        store.LoadDatabase(false, false);
+        ASSERT_TRUE(waitUntil([&] { return answerer.statuses.size() == 1; }));
+        EXPECT_EQ(answerer.statuses[0], QStringLiteral("Complete: 1 record updated"));
+        ASSERT_EQ(peer.service().requestCount(), 1);
+        EXPECT_TRUE(peer.service().requests().at(0).body.contains("Caf%E9+%3F%F3d%3F"))
+            << peer.service().requests().at(0).body.toStdString();
+        ASSERT_TRUE(peer.record(QStringLiteral("5")).has_value());
+        EXPECT_EQ(peer.record(QStringLiteral("5"))->payload, QStringLiteral("Caf\u00e9 ?\u00f3d?"));
+
+        // The rebuild's full list brings the service's copy back whole: the
+        // stored original stays.
+        store.synchronize(true, false);
+        ASSERT_TRUE(waitUntil([&] { return answerer.statuses.size() == 3; }));
+        EXPECT_EQ(answerer.statuses.last(), QStringLiteral("Complete: 1 record updated"));
+        EXPECT_EQ(peer.service().requestCount(), 3);
+        EXPECT_EQ(store.values()->Item(QStringLiteral("5")).toString(),
+                  QStringLiteral("5^^^0^^^1^^^") + original + QStringLiteral("^^^kw^^^0^^^i5"));
+    }
+    stub->connect(nullptr);
+    EXPECT_TRUE(fake->questions.isEmpty());
 }
 
 }  // namespace

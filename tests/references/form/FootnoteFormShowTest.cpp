@@ -9,7 +9,7 @@
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
-#include "platform/host/FormAnswers.h"
+#include "platform/dialogs/FormAnswers.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/Main2.h"

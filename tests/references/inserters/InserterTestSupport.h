@@ -19,7 +19,7 @@
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/word/om/Bookmarks.h"

@@ -17,7 +17,7 @@
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "helpers/word/FormatterMetaData.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/word/om/Document.h"

@@ -4,7 +4,7 @@
 #include "platform/forms/AnswerButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
-#include "platform/host/FormAnswers.h"
+#include "platform/dialogs/FormAnswers.h"
 #include "tests/references/subforms/OptionsFormTestSupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "styles/interface/Main2.h"
 #include "styles/interface/ReferenceSettings.h"
 
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "tests/support/FakeErrorReport.h"
 
 #include <gtest/gtest.h>

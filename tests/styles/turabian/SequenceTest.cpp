@@ -4,7 +4,7 @@
 
 #include "common/errortrap/StateDump.h"
 #include "platform/automation/ObjectFactory.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "styles/interface/Encodings.h"
 #include "references/interfaces/IReferenceBuilder.h"
 #include "styles/turabian/Library.h"

@@ -1,7 +1,7 @@
-#include "platform/host/FormAnswers.h"
+#include "platform/dialogs/FormAnswers.h"
 
 #include "platform/forms/AnswerButton.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <QApplication>
 #include <QDialog>

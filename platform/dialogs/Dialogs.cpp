@@ -1,4 +1,4 @@
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <QApplication>
 #include <QDialog>
