@@ -13,7 +13,7 @@
 #include "addin/Library.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/WindowSurfaces.h"
-#include "platform/host/Dialogs.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/TemplateModule.h"
 #include "services/defer/QuilloDefer.h"
