@@ -5,6 +5,7 @@
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
 #include "services/string/Main2.h"
+#include "styles/apa/BookEntryParser.h"
 #include "styles/apa/Library.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
@@ -116,7 +117,15 @@ QString Book::extractPageNumberFromFootnote(QString& prevFootnoteStr)
                 [&] { return QString(); });
 }
 
-void Book::parseEntry(QString&, QString&, bool) {}
+void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
+{
+    trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
+         [&] {
+             // The parser works on its own copies: the caller's texts stay.
+             BookEntryParser parser(mSuper);
+             parser.parseEntry(str, titleStr, isFootnote);
+         });
+}
 
 // ---- Rendering ----------------------------------------------------------
 

@@ -53,7 +53,8 @@ public:
     // engine assembles them. shortenedVersion changes nothing.
     bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
-    // Leaves the text and the record as they are.
+    // Reads a typed or pasted book entry, whose title the caller found in
+    // it, into the record (BookEntryParser); the two texts stay as they are.
     void parseEntry(QString& str, QString& titleStr, bool isFootnote) override;
 
     // The item texts, public to be checked alone.
