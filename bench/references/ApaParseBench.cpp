@@ -1,0 +1,143 @@
+// Reading a typed APA book reference, as users wait on it at every keystroke
+// in the reference form's entry text: the kind recognition, the title
+// finding, the book entry parser and the reference-list entry rendered
+// through APA's real templates, against QTextDocument::setHtml of the
+// rendered HTML, which the preview pane does with the result anyway.
+//
+// Keystroke/chapter and Keystroke/book are APA's chapter in an edited book
+// and an authored book with an edition: a fresh record, GetReferenceType,
+// FindTitleImpl, parseEntry and the reference-list entry. Turabian/chapter
+// and Turabian/book are the same steps for Turabian's bibliography entries
+// of the same kinds, in the same run, so the two styles' keystrokes compare
+// directly; each row has its own setHtml baseline. parseEntry/... is the
+// APA parser alone.
+#include "bench/support/OffscreenApplication.h"
+#include "references/FormattedString.h"
+#include "references/interfaces/IOutputTemplateModel.h"
+#include "references/record/ModelWrapper.h"
+#include "styles/apa/Book.h"
+#include "styles/apa/BookEntryParser.h"
+#include "styles/apa/Main2.h"
+#include "styles/apa/ReferenceType.h"
+#include "styles/turabian/Main2.h"
+#include "styles/turabian/ReferenceType.h"
+#include "tests/support/KindRecords.h"
+#include "tests/support/TestController.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+using namespace quillo;
+
+namespace {
+
+const QString kApaChapter =
+    QStringLiteral("Smith, J. (2005). Dreams. In A. Doe (Ed.), Sleep (pp. 10-20). New York: Norton.");
+const QString kApaChapterTitle = QStringLiteral("Sleep");
+const QString kApaChapterHtml = QStringLiteral(
+    "<html><body><p>Smith, J. (2005). Dreams. In A. Doe (Ed.), <i>Sleep</i> (pp. 10-20). New York: "
+    "Norton.</p></body></html>");
+const QString kApaBook = QStringLiteral("Smith, J. (2005). A history of sleep (2nd ed.). New York: Norton.");
+const QString kApaBookTitle = QStringLiteral("A history of sleep");
+const QString kApaBookHtml = QStringLiteral(
+    "<html><body><p>Smith, J. (2005). <i>A history of sleep</i> (2nd ed.). New York: Norton.</p></body></html>");
+
+const QString kTurabianChapter = QStringLiteral(
+    "Smith, John. \u201CWinds of Change.\u201D In A History of Maps, edited by Jane Doe. Boston: Harbor Press, 1999.");
+const QString kTurabianChapterHtml =
+    QStringLiteral("<html><body><p>Smith, John. \u201CWinds of Change.\u201D In <i>A History of Maps</i>, edited by "
+                   "Jane Doe. Boston: Harbor Press, 1999.</p></body></html>");
+const QString kTurabianBook = QStringLiteral("Smith, John. A History of Maps. 2nd ed. Boston: Harbor Press, 1999.");
+const QString kTurabianBookHtml = QStringLiteral(
+    "<html><body><p>Smith, John. <i>A History of Maps</i>. 2d ed. Boston: Harbor Press, 1999.</p></body></html>");
+const QString kTurabianTitle = QStringLiteral("A History of Maps");
+
+enum class Style { Apa, Turabian };
+
+// The style's book object bound to the settings of an installed book
+// controller, as the reference model holds it.
+struct BookKind {
+    test::InstalledController installed{test::kBook};
+    std::shared_ptr<reference::KwRefFormatterSettings> settings = installed.controller->currentModel->settings;
+    std::shared_ptr<reference::IReferenceBuilder> builder;
+    Style style;
+    explicit BookKind(Style style) : style(style)
+    {
+        ObjectPtr made = style == Style::Apa ? apa::Main2().ReferenceBuilder(0, settings)
+                                             : turabian::Main2().ReferenceBuilder(0, settings);
+        builder = std::dynamic_pointer_cast<reference::IReferenceBuilder>(made);
+    }
+    qint16 referenceType(const QString& entry, const QString& title)
+    {
+        const QList<ObjectPtr>& templates = installed.controller->defaults;
+        return style == Style::Apa ? apa::FormatterImplementation::GetReferenceType(entry, title, templates)
+                                   : turabian::FormatterImplementation::GetReferenceType(entry, title, templates);
+    }
+    QString render(const reference::IReferenceRecord& record)
+    {
+        auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings->outputTemplate());
+        reference::FormattedString out;
+        out.Reset();
+        templ->ToFormattedString(out, *builder, record, false, false);
+        return out.toHTMLString();
+    }
+};
+
+void setHtml(benchmark::State& state, const QString& html)
+{
+    bench::ensureApplication<QGuiApplication>();
+    for (auto _ : state) {
+        QTextDocument document;
+        document.setHtml(html);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+}
+
+// One keystroke in the entry text of a reference-list entry whose title is
+// shown in italics.
+void keystroke(benchmark::State& state, Style style, const QString& entry, const QString& italicTitle)
+{
+    BookKind k(style);
+    auto prototype = test::kindRecord(test::kBook);
+    for (auto _ : state) {
+        auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
+        k.builder->setDataSource(record);
+        QString text = entry;
+        benchmark::DoNotOptimize(k.referenceType(text, italicTitle));
+        QString decorated = italicTitle;
+        QString subTitle;
+        QString title = k.builder->FindTitleImpl(text, false, decorated, subTitle);
+        k.builder->parseEntry(text, title, false);
+        benchmark::DoNotOptimize(k.render(*record));
+    }
+}
+
+void parseEntry(benchmark::State& state, const QString& entry, const QString& title)
+{
+    BookKind k(Style::Apa);
+    auto prototype = test::kindRecord(test::kBook);
+    for (auto _ : state) {
+        auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
+        apa::BookEntryParser parser(record);
+        parser.parseEntry(entry, title);
+        benchmark::DoNotOptimize(record->value(0));
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(setHtml, Chapter, kApaChapterHtml)->Name("ApaParse/baseline_setHtml/chapter");
+BENCHMARK_CAPTURE(setHtml, Book, kApaBookHtml)->Name("ApaParse/baseline_setHtml/book");
+BENCHMARK_CAPTURE(setHtml, TurabianChapter, kTurabianChapterHtml)
+    ->Name("ApaParse/baseline_setHtml/turabian_chapter");
+BENCHMARK_CAPTURE(setHtml, TurabianBook, kTurabianBookHtml)->Name("ApaParse/baseline_setHtml/turabian_book");
+BENCHMARK_CAPTURE(keystroke, Chapter, Style::Apa, kApaChapter, kApaChapterTitle)->Name("ApaParse/Keystroke/chapter");
+BENCHMARK_CAPTURE(keystroke, Book, Style::Apa, kApaBook, kApaBookTitle)->Name("ApaParse/Keystroke/book");
+BENCHMARK_CAPTURE(keystroke, TurabianChapter, Style::Turabian, kTurabianChapter, kTurabianTitle)
+    ->Name("ApaParse/Turabian/chapter");
+BENCHMARK_CAPTURE(keystroke, TurabianBook, Style::Turabian, kTurabianBook, kTurabianTitle)
+    ->Name("ApaParse/Turabian/book");
+BENCHMARK_CAPTURE(parseEntry, Chapter, kApaChapter, kApaChapterTitle)->Name("ApaParse/parseEntry/chapter");
+BENCHMARK_CAPTURE(parseEntry, Book, kApaBook, kApaBookTitle)->Name("ApaParse/parseEntry/book");
