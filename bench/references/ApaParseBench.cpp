@@ -126,6 +126,39 @@ void parseEntry(benchmark::State& state, const QString& entry, const QString& ti
     }
 }
 
+// The keystroke's other steps alone, for the style given: the kind
+// recognition, the title finding and the rendering of a parsed record.
+void referenceType(benchmark::State& state, Style style, const QString& entry, const QString& title)
+{
+    BookKind k(style);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(k.referenceType(entry, title));
+}
+
+void findTitle(benchmark::State& state, Style style, const QString& entry, const QString& italicTitle)
+{
+    BookKind k(style);
+    auto record = test::kindRecord(test::kBook);
+    k.builder->setDataSource(record);
+    for (auto _ : state) {
+        QString decorated = italicTitle;
+        QString subTitle;
+        benchmark::DoNotOptimize(k.builder->FindTitleImpl(entry, false, decorated, subTitle));
+    }
+}
+
+void render(benchmark::State& state, Style style, const QString& entry, const QString& title)
+{
+    BookKind k(style);
+    auto record = test::kindRecord(test::kBook);
+    k.builder->setDataSource(record);
+    QString text = entry;
+    QString titleStr = title;
+    k.builder->parseEntry(text, titleStr, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(k.render(*record));
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(setHtml, Chapter, kApaChapterHtml)->Name("ApaParse/baseline_setHtml/chapter");
@@ -141,3 +174,12 @@ BENCHMARK_CAPTURE(keystroke, TurabianBook, Style::Turabian, kTurabianBook, kTura
     ->Name("ApaParse/Turabian/book");
 BENCHMARK_CAPTURE(parseEntry, Chapter, kApaChapter, kApaChapterTitle)->Name("ApaParse/parseEntry/chapter");
 BENCHMARK_CAPTURE(parseEntry, Book, kApaBook, kApaBookTitle)->Name("ApaParse/parseEntry/book");
+BENCHMARK_CAPTURE(referenceType, Book, Style::Apa, kApaBook, kApaBookTitle)->Name("ApaParse/GetReferenceType/book");
+BENCHMARK_CAPTURE(referenceType, TurabianBook, Style::Turabian, kTurabianBook, kTurabianTitle)
+    ->Name("ApaParse/GetReferenceType/turabian_book");
+BENCHMARK_CAPTURE(findTitle, Book, Style::Apa, kApaBook, kApaBookTitle)->Name("ApaParse/FindTitleImpl/book");
+BENCHMARK_CAPTURE(findTitle, TurabianBook, Style::Turabian, kTurabianBook, kTurabianTitle)
+    ->Name("ApaParse/FindTitleImpl/turabian_book");
+BENCHMARK_CAPTURE(render, Book, Style::Apa, kApaBook, kApaBookTitle)->Name("ApaParse/render/book");
+BENCHMARK_CAPTURE(render, TurabianBook, Style::Turabian, kTurabianBook, kTurabianTitle)
+    ->Name("ApaParse/render/turabian_book");

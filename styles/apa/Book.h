@@ -84,6 +84,20 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // The editors and translators as the record renders them, and whether
+    // the record has a chapter: read once, shared by the items.
+    struct BookNames {
+        QString translator{};
+        QString editor{};
+        bool hasSeparateSeriesVolumeEditor = false;
+        bool hasSubWork = false;
+    };
+    BookNames bookNames();
+    QString editorString(const BookNames& names, const QString& multiPartWork);
+    static QString translatorString(const BookNames& names, bool isSubWork);
+    // Whether this multi-part text names a volume with its own title.
+    bool labelledVolume(const QString& work);
+
     reference::IReferenceRecord& super() const;
 
     reference::IReferenceRecordPtr mSuper;

@@ -6,6 +6,7 @@
 #include "styles/apa/ReferenceType.h"
 #include "styles/apa/Retrieval.h"
 
+#include <optional>
 #include <utility>
 
 namespace quillo::apa {
@@ -28,6 +29,10 @@ struct Halves {
 
 Halves splitInTwo(const QString& text, const QString& token)
 {
+    // Most tests are for a separator that is not there: answered without
+    // the string library's frame.
+    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(text, token, 2))
+        return {pieces->value(0), pieces->value(1)};
     const QStringList parts = strings().parseString(text, token, 2).values();
     return {parts.value(0), parts.value(1)};
 }
