@@ -449,3 +449,43 @@ TEST_F(ApaPeriodical, RenderedArticlesParseBackIntoTheSameFields)
         EXPECT_EQ(entry().toStdString(), rendered.toStdString());
     }
 }
+
+namespace {
+
+// A periodical record whose volume cannot be read.
+class VolumeFailsRecord : public PeriodicalRecord {
+public:
+    QString Volume() const override
+    {
+        throw Error(5, QStringLiteral("The volume cannot be read"), QStringLiteral("VolumeFailsRecord"));
+    }
+};
+
+}  // namespace
+
+TEST_F(ApaPeriodical, AFieldThatCannotBeReadLeavesItsItemEmptyAndTheRestRenders)
+{
+    auto failing = std::make_shared<VolumeFailsRecord>();
+    failing->setAuthor(QStringLiteral("Smith, J."));
+    failing->setPublishDate(QStringLiteral("2005"));
+    failing->setTitle(QStringLiteral("Article title"));
+    failing->setPeriodical(QStringLiteral("Journal of Studies"));
+    failing->setNumber(QStringLiteral("3"));
+    failing->setPageRange(QStringLiteral("45-67"));
+    periodical->setDataSource(failing);
+    errors->answers = {rirIgnoreLine};
+    EXPECT_EQ(renderBook(settings(), *periodical, *failing, false).toStdString(),
+              "Smith, J. (2005). Article title. *Journal of Studies*, (3), 45-67.");
+    ASSERT_EQ(errors->questions.size(), 1);
+    EXPECT_EQ(errors->questions[0].number, 5);
+    errors->questions.clear();
+}
+
+TEST_F(ApaPeriodical, TheDumpNamesTheRecord)
+{
+    DumpVariables d;
+    periodical->dumpModuleVariables(d);
+    ASSERT_EQ(d.entries().size(), 1);
+    EXPECT_EQ(d.entries()[0].name, QStringLiteral("super"));
+    EXPECT_TRUE(isObjectValue(d.entries()[0].value));
+}
