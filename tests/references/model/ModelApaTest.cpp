@@ -1,7 +1,8 @@
 // An APA book through the reference model with the real APA library bound
 // as the document's style: the reference-list preview of the current entry,
 // the hover display's text of a stored book, the in-text citation, and a
-// pasted entry read into the form and read again as it is edited.
+// pasted entry read into the form and read again as it is edited; and an
+// APA journal article and a newspaper article through the model.
 #include "references/FormattedString.h"
 #include "styles/apa/Main2.h"
 #include "tests/references/model/TurabianModelSupport.h"
@@ -114,5 +115,41 @@ TEST_F(ModelApaBook, APastedEntryFillsTheFormAndAnEditParsesAgain)
     EXPECT_FALSE(entry->isEditor());
     ASSERT_EQ(controller->formValues.size(), 2u);
     EXPECT_EQ(controller->formValues[1].value(18), QStringLiteral("Boston"));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(ModelApaBook, AJournalAndANewspaperArticleInThePreviewAndTheirCitations)
+{
+    auto model = makeModel(test::kPeriodical);
+    controller->modelType = test::kPeriodical;
+    controller->current = std::make_shared<test::ModelAsCurrent>(model);
+    QString text = QStringLiteral("Smith, J. (2005). Article title. Journal of Studies, 12(3), 45-67.");
+    QString title;
+    QString subTitle;
+    model->SynchronizeToText(QString(), text, title, subTitle, true);
+    // The title found in the entry's shape; the caller's title is not written.
+    const ModelWrapperPtr entry = model->currentItem();
+    EXPECT_EQ(entry->title(), QStringLiteral("Article title"));
+    EXPECT_EQ(title, QString());
+    EXPECT_EQ(entry->Periodical(), QStringLiteral("Journal of Studies"));
+    EXPECT_TRUE(entry->isJournal());
+
+    IFormattedStringPtr preview = fresh();
+    model->ToFormattedString(preview, false, QString());
+    EXPECT_EQ(std::static_pointer_cast<FormattedString>(preview)->toHTMLString().toStdString(),
+              "Smith, J. (2005). Article title. <i>Journal of Studies</i>, <i>12</i>(3), 45-67.");
+
+    // A newspaper's date is read back in full; its citation shows the year.
+    QString paper = QStringLiteral("Smith, J. (2005, March 3). Article title. The Daily Courier, p. A1.");
+    model->SynchronizeToText(QString(), paper, title, subTitle, true);
+    EXPECT_TRUE(model->currentItem()->isNewspaper());
+    EXPECT_EQ(model->currentItem()->PublishDate(), QStringLiteral("2005, March 3"));
+    preview = fresh();
+    model->ToFormattedString(preview, false, QString());
+    EXPECT_EQ(preview->toString().toStdString(), "Smith, J. (2005, March 3). Article title. The Daily Courier, p. A1.");
+    CommonPropertyFunctions::setOutputType(reference::context(), QStringLiteral("citation"));
+    IFormattedStringPtr citation = fresh();
+    model->ToFormattedString(citation, true, QString());
+    EXPECT_EQ(citation->toString().toStdString(), "(Smith, 2005)");
     EXPECT_TRUE(errors->questions.isEmpty());
 }
