@@ -11,6 +11,10 @@
 // of the same kinds, in the same run, so the two styles' keystrokes compare
 // directly; each row has its own setHtml baseline. parseEntry/... is the
 // APA parser alone.
+//
+// Keystroke/journal and Keystroke/newspaper are APA's periodical entries
+// (the journal name in italics): the same steps with the periodical kind;
+// Turabian/journal is Turabian's bibliography entry of a journal article.
 #include "bench/support/OffscreenApplication.h"
 #include "references/FormattedString.h"
 #include "references/interfaces/IOutputTemplateModel.h"
@@ -54,19 +58,36 @@ const QString kTurabianBookHtml = QStringLiteral(
     "<html><body><p>Smith, John. <i>A History of Maps</i>. 2d ed. Boston: Harbor Press, 1999.</p></body></html>");
 const QString kTurabianTitle = QStringLiteral("A History of Maps");
 
+const QString kApaJournal = QStringLiteral("Smith, J. (2005). Article title. Journal of Studies, 12(3), 45-67.");
+const QString kApaJournalName = QStringLiteral("Journal of Studies");
+const QString kApaJournalHtml = QStringLiteral(
+    "<html><body><p>Smith, J. (2005). Article title. <i>Journal of Studies</i>, <i>12</i>(3), "
+    "45-67.</p></body></html>");
+const QString kApaNewspaper =
+    QStringLiteral("Smith, J. (2005, March 3). Article title. The Daily Courier, p. A1.");
+const QString kApaNewspaperName = QStringLiteral("The Daily Courier");
+const QString kApaNewspaperHtml = QStringLiteral(
+    "<html><body><p>Smith, J. (2005, March 3). Article title. <i>The Daily Courier</i>, p. A1.</p></body></html>");
+const QString kTurabianJournal = QStringLiteral(
+    "Writer, Ann. \u201CRivers of Ice.\u201D Review of Glacial Studies 12, no. 3 (Spring 1999): 45-67.");
+const QString kTurabianJournalName = QStringLiteral("Review of Glacial Studies");
+const QString kTurabianJournalHtml = QStringLiteral(
+    "<html><body><p>Writer, Ann. \u201CRivers of Ice.\u201D <i>Review of Glacial Studies</i> 12, no. 3 (Spring "
+    "1999): 45-67.</p></body></html>");
+
 enum class Style { Apa, Turabian };
 
-// The style's book object bound to the settings of an installed book
-// controller, as the reference model holds it.
+// The style's object of the kind bound to the settings of an installed
+// controller of that kind, as the reference model holds it.
 struct BookKind {
-    test::InstalledController installed{test::kBook};
+    test::InstalledController installed;
     std::shared_ptr<reference::KwRefFormatterSettings> settings = installed.controller->currentModel->settings;
     std::shared_ptr<reference::IReferenceBuilder> builder;
     Style style;
-    explicit BookKind(Style style) : style(style)
+    explicit BookKind(Style style, test::ReferenceKind kind = test::kBook) : installed(kind), style(style)
     {
-        ObjectPtr made = style == Style::Apa ? apa::Main2().ReferenceBuilder(0, settings)
-                                             : turabian::Main2().ReferenceBuilder(0, settings);
+        ObjectPtr made = style == Style::Apa ? apa::Main2().ReferenceBuilder(qint16(kind), settings)
+                                             : turabian::Main2().ReferenceBuilder(qint16(kind), settings);
         builder = std::dynamic_pointer_cast<reference::IReferenceBuilder>(made);
     }
     qint16 referenceType(const QString& entry, const QString& title)
@@ -95,12 +116,13 @@ void setHtml(benchmark::State& state, const QString& html)
     }
 }
 
-// One keystroke in the entry text of a reference-list entry whose title is
-// shown in italics.
-void keystroke(benchmark::State& state, Style style, const QString& entry, const QString& italicTitle)
+// One keystroke in the entry text of a reference-list entry whose title (a
+// periodical's name) is shown in italics.
+void keystroke(benchmark::State& state, Style style, const QString& entry, const QString& italicTitle,
+               test::ReferenceKind kind = test::kBook)
 {
-    BookKind k(style);
-    auto prototype = test::kindRecord(test::kBook);
+    BookKind k(style, kind);
+    auto prototype = test::kindRecord(kind);
     for (auto _ : state) {
         auto record = std::static_pointer_cast<reference::ModelWrapper>(prototype->clone());
         k.builder->setDataSource(record);
@@ -166,12 +188,23 @@ BENCHMARK_CAPTURE(setHtml, Book, kApaBookHtml)->Name("ApaParse/baseline_setHtml/
 BENCHMARK_CAPTURE(setHtml, TurabianChapter, kTurabianChapterHtml)
     ->Name("ApaParse/baseline_setHtml/turabian_chapter");
 BENCHMARK_CAPTURE(setHtml, TurabianBook, kTurabianBookHtml)->Name("ApaParse/baseline_setHtml/turabian_book");
+BENCHMARK_CAPTURE(setHtml, Journal, kApaJournalHtml)->Name("ApaParse/baseline_setHtml/journal");
+BENCHMARK_CAPTURE(setHtml, Newspaper, kApaNewspaperHtml)->Name("ApaParse/baseline_setHtml/newspaper");
+BENCHMARK_CAPTURE(setHtml, TurabianJournal, kTurabianJournalHtml)
+    ->Name("ApaParse/baseline_setHtml/turabian_journal");
 BENCHMARK_CAPTURE(keystroke, Chapter, Style::Apa, kApaChapter, kApaChapterTitle)->Name("ApaParse/Keystroke/chapter");
 BENCHMARK_CAPTURE(keystroke, Book, Style::Apa, kApaBook, kApaBookTitle)->Name("ApaParse/Keystroke/book");
 BENCHMARK_CAPTURE(keystroke, TurabianChapter, Style::Turabian, kTurabianChapter, kTurabianTitle)
     ->Name("ApaParse/Turabian/chapter");
 BENCHMARK_CAPTURE(keystroke, TurabianBook, Style::Turabian, kTurabianBook, kTurabianTitle)
     ->Name("ApaParse/Turabian/book");
+BENCHMARK_CAPTURE(keystroke, Journal, Style::Apa, kApaJournal, kApaJournalName, test::kPeriodical)
+    ->Name("ApaParse/Keystroke/journal");
+BENCHMARK_CAPTURE(keystroke, Newspaper, Style::Apa, kApaNewspaper, kApaNewspaperName, test::kPeriodical)
+    ->Name("ApaParse/Keystroke/newspaper");
+BENCHMARK_CAPTURE(keystroke, TurabianJournal, Style::Turabian, kTurabianJournal, kTurabianJournalName,
+                  test::kPeriodical)
+    ->Name("ApaParse/Turabian/journal");
 BENCHMARK_CAPTURE(parseEntry, Chapter, kApaChapter, kApaChapterTitle)->Name("ApaParse/parseEntry/chapter");
 BENCHMARK_CAPTURE(parseEntry, Book, kApaBook, kApaBookTitle)->Name("ApaParse/parseEntry/book");
 BENCHMARK_CAPTURE(referenceType, Book, Style::Apa, kApaBook, kApaBookTitle)->Name("ApaParse/GetReferenceType/book");
