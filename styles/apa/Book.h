@@ -2,9 +2,9 @@
 // Book: the APA reference class of kind 0 (books, chapters in edited books,
 // translated, multi-volume and reprinted books). It lays out the book's
 // whole-reference template, fills its fourteen items from the record it is
-// given, and answers the reference model's questions about a typed book
-// entry (never a note; which text is its title; no page from a previous
-// note).
+// given, answers the reference model's questions about a typed book entry
+// (never a note; which text is its title; no page from a previous note),
+// and reads such an entry into the record (BookEntryParser).
 //
 //     auto book = std::make_shared<apa::Book>();
 //     book->getMetaData(settings);            // the template below
