@@ -174,14 +174,18 @@ TEST_F(ApaReferenceRoad, TwoBooksOfOneAuthorInOneYearTakeYearLetters)
     ASSERT_EQ(fault, QString());
 
     // A second 2005 book by Smith: both citations take year letters, in
-    // title order (the first citation, earlier in the text, grows by one).
+    // title order, where a leading article does not count ("Dreams of owls"
+    // before "A history of sleep"); the first citation, earlier in the
+    // text, changes its letter.
     ASSERT_EQ(typeBook(paper, {"Smith, J.", "Dreams of owls", "2005"}), QString());
     insertAtCaret(paper, fault);
     ASSERT_EQ(fault, QString());
     const QString body = doc->Content()->Text();
-    EXPECT_TRUE(body.contains(QStringLiteral("(Smith, 2005a)(Adams, 2003)(Smith, 2005b)"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("(Smith, 2005b)(Adams, 2003)(Smith, 2005a)"))) << body.toStdString();
     const QString list = paper.bibliography();
-    EXPECT_TRUE(list.contains(QStringLiteral("Smith, J. (2005a). A history of sleep."))) << list.toStdString();
+    const qsizetype history = list.indexOf(QStringLiteral("Smith, J. (2005b). A history of sleep."));
+    EXPECT_GE(history, 0) << list.toStdString();
+    EXPECT_LT(list.indexOf(QStringLiteral("Dreams of owls")), history) << list.toStdString();
     EXPECT_EQ(paper.storedReferences(), 3);
     expectOnlyUnbuiltKindsFailed();
 }
