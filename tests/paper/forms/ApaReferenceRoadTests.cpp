@@ -5,7 +5,8 @@
 // citations: the citation at the caret, the entries sorted under
 // "References", the references read back from the saved paper, and the
 // year letters of two books by one author in one year; and an APA chapter
-// entry pasted from the toolbar, read into its fields.
+// entry and a journal article pasted from the toolbar, read into their
+// fields.
 #include "platform/automation/ObjectFactory.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
@@ -221,6 +222,43 @@ TEST_F(ApaReferenceRoad, AChapterEntryPastedFromTheToolbarIsReadIntoItsFieldsAnd
         if (name.startsWith(QLatin1String("B_")))
             stored = doc->Variables()->Item(name)->Value();
     for (const char* part : {"Smith, J.", "Dreams", "A. Doe", "Sleep", "10-20", "New York", "Norton", "2005"})
+        EXPECT_TRUE(stored.contains(QString::fromLatin1(part))) << part << " in " << stored.toStdString();
+    EXPECT_TRUE(paper.bibliography().contains(entry)) << paper.bibliography().toStdString();
+    expectOnlyUnbuiltKindsFailed();
+}
+
+TEST_F(ApaReferenceRoad, AJournalArticlePastedFromTheToolbarIsReadAsAPeriodicalAndCited)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    const QString entry = QStringLiteral("Smith, J. (2005). Article title. Journal of Studies, 12(3), 45-67.");
+    paper.pasteFromToolbar(entry, QStringLiteral("<p>Smith, J. (2005). Article title. <i>Journal of Studies</i>, "
+                                                 "<i>12</i>(3), 45-67.</p>"));
+    QDialog* form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(entryPane(form).toStdString(), entry.toStdString());
+    const QList<forms::RichTextBox*> panes = previewPanes(form);
+    ASSERT_FALSE(panes.isEmpty());
+    QTextCursor name(panes.last()->document());
+    name.setPosition(int(panes.last()->toPlainText().indexOf(QStringLiteral("Studies"))) + 1);
+    EXPECT_TRUE(name.charFormat().fontItalic());
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/apa-pasted-journal.png"));
+
+    ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
+    QString fault;
+    const QString cited = insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Smith, 2005)"))) << cited.toStdString();
+    // A periodical is stored under its own prefix.
+    QStringList periodicals;
+    for (const QString& n : doc->Variables()->names())
+        if (n.startsWith(QLatin1String("P_")))
+            periodicals << n;
+    ASSERT_EQ(periodicals.size(), 1) << doc->Variables()->names().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(paper.storedReferences(), 0);
+    const QString stored = doc->Variables()->Item(periodicals.first())->Value();
+    for (const char* part : {"Smith, J.", "Article title", "Journal of Studies", "45-67"})
         EXPECT_TRUE(stored.contains(QString::fromLatin1(part))) << part << " in " << stored.toStdString();
     EXPECT_TRUE(paper.bibliography().contains(entry)) << paper.bibliography().toStdString();
     expectOnlyUnbuiltKindsFailed();
