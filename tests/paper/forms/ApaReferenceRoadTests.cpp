@@ -73,15 +73,14 @@ protected:
             fault = paper.closeOpenForm();
         return doc->Range(caret, caret + 30)->Text();
     }
-    // The kinds APA does not make yet (periodicals, web pages, e-mail) fail
-    // as the form sets up their models; nothing else may.
+    // The kinds APA does not make yet (web pages, e-mail) fail as the form
+    // sets up their models; nothing else may.
     void expectOnlyUnbuiltKindsFailed()
     {
         for (const QString& e : errorsReached())
             EXPECT_TRUE(e.startsWith(QLatin1String("429 in Main2.ReferenceBuilder")) ||
                         e.startsWith(QLatin1String("91 in KwRefModel.ChangeFormatType")) ||
-                        e.startsWith(QLatin1String("12345 in KwRefController.ChangeFormatTypeImpl")) ||
-                        e.startsWith(QLatin1String("91 in KwRefModel.FindTitle")))
+                        e.startsWith(QLatin1String("12345 in KwRefController.ChangeFormatTypeImpl")))
                 << e.toStdString();
         EXPECT_EQ(boxes, QStringList());
     }
