@@ -5,6 +5,7 @@
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceRecord.h"
 #include "services/string/Main2.h"
+#include "styles/apa/BookEntryParser.h"
 #include "styles/apa/Library.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
@@ -116,7 +117,15 @@ QString Book::extractPageNumberFromFootnote(QString& prevFootnoteStr)
                 [&] { return QString(); });
 }
 
-void Book::parseEntry(QString&, QString&, bool) {}
+void Book::parseEntry(QString& str, QString& titleStr, bool isFootnote)
+{
+    trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
+         [&] {
+             // The parser works on its own copies: the caller's texts stay.
+             BookEntryParser parser(mSuper);
+             parser.parseEntry(str, titleStr, isFootnote);
+         });
+}
 
 // ---- Rendering ----------------------------------------------------------
 
@@ -145,17 +154,33 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             first.add(author);
         }
     });
+    // The editors, translators, chapter and multi-part work feed several
+    // items: each is read from the record once per rendering.
+    BookNames names;
+    QString chapter;
+    QString multiPart;
+    bool labelled = false;
+    f.run([&] { names = bookNames(); });
+    f.run([&] { chapter = super().subWorkStr(isFootnote); });
+    f.run([&] { names.hasSubWork = !(isFootnote ? super().subWorkStr(false) : chapter).isEmpty(); });
+    f.run([&] {
+        multiPart = super().MultiPartWork();
+        labelled = labelledVolume(multiPart);
+    });
     f.run([&] { styles::plainItem(items, kBookYearItem, src) = getYear(); });
-    f.run([&] { styles::plainItem(items, kBookChapterItem, src) = super().subWorkStr(isFootnote); });
-    f.run([&] { styles::plainItem(items, kBookChapterTranslatorItem, src) = getTranslatorString(true); });
-    f.run([&] { styles::plainItem(items, kBookEditorItem, src) = getEditorString(); });
+    f.run([&] { styles::plainItem(items, kBookChapterItem, src) = chapter; });
+    f.run([&] { styles::plainItem(items, kBookChapterTranslatorItem, src) = translatorString(names, true); });
+    f.run([&] { styles::plainItem(items, kBookEditorItem, src) = editorString(names, multiPart); });
     if (!noAuthor) {
         f.run([&] { super().titleStr(isFootnote, &styles::formattedItem(formattedItems, kBookTitleItem, src)); });
         f.run([&] { styles::plainItem(items, kBookEditionItem, src) = super().EditionBook(); });
     }
-    f.run([&] { styles::plainItem(items, kBookTranslatorItem, src) = getTranslatorString(false); });
-    f.run([&] { getMultiPartString(styles::formattedItem(formattedItems, kBookVolumeTitleItem, src)); });
-    f.run([&] { styles::plainItem(items, kBookVolumeItem, src) = getVolumeString(); });
+    f.run([&] { styles::plainItem(items, kBookTranslatorItem, src) = translatorString(names, false); });
+    f.run([&] {
+        if (labelled)
+            styles::formattedItem(formattedItems, kBookVolumeTitleItem, src).add(multiPart, 1);
+    });
+    f.run([&] { styles::plainItem(items, kBookVolumeItem, src) = labelled ? QString() : multiPart; });
     f.run([&] { styles::plainItem(items, kBookPageItem, src) = super().PageCitation(); });
     f.run([&] { styles::plainItem(items, kBookPublisherItem, src) = getPublisherString(); });
     f.run([&] { super().ReprintFormatted(styles::formattedItem(formattedItems, kBookReprintItem, src)); });
@@ -188,38 +213,53 @@ QString Book::getPublisherString()
     });
 }
 
+Book::BookNames Book::bookNames()
+{
+    BookNames names;
+    names.translator = super().editorStr(false);
+    names.editor = super().editorStr(true, &names.hasSeparateSeriesVolumeEditor);
+    return names;
+}
+
 QString Book::getEditorString()
 {
-    QString translator;
-    QString editor;
-    bool hasSeparateSeriesVolumeEditor = false;
-    QString label;
+    BookNames names;
     Frame f(context(), kModule, "getEditorString", {}, this);
-    f.locals({{"translator", translator},
-              {"editor", editor},
-              {"HasSeparateSeriesVolumeEditor", hasSeparateSeriesVolumeEditor},
-              {"label", label}});
+    f.locals({{"translator", names.translator},
+              {"editor", names.editor},
+              {"HasSeparateSeriesVolumeEditor", names.hasSeparateSeriesVolumeEditor}});
     QString result;
     f.run([&] {
-        translator = super().editorStr(false);
-        editor = super().editorStr(true, &hasSeparateSeriesVolumeEditor);
-        if (editor.isEmpty())
+        names = bookNames();
+        result = editorString(names, super().MultiPartWork());
+    });
+    return result;
+}
+
+QString Book::editorString(const BookNames& names, const QString& multiPartWork)
+{
+    QString label;
+    Frame f(context(), kModule, "editorString", {{"multiPartWork", multiPartWork}}, this);
+    f.locals({{"label", label}});
+    QString result;
+    f.run([&] {
+        if (names.editor.isEmpty())
             return;
         // The record's list already names each editor's role.
-        if (hasSeparateSeriesVolumeEditor) {
-            result = editor;
+        if (names.hasSeparateSeriesVolumeEditor) {
+            result = names.editor;
             return;
         }
-        const bool several = editor.contains(QLatin1Char('&'));
+        const bool several = names.editor.contains(QLatin1Char('&'));
         if (super().isEditor())
             label = several ? QStringLiteral("Eds.") : QStringLiteral("Ed.");
         else
             label = several ? QStringLiteral("Comps.") : QStringLiteral("Comp.");
-        if (!super().MultiPartWork().isEmpty() && super().Reprint().isEmpty())
+        if (!multiPartWork.isEmpty() && super().Reprint().isEmpty())
             label = QStringLiteral("Series ") + label;
-        if (editor == translator)
+        if (names.editor == names.translator)
             label += QStringLiteral(" & Trans.");
-        result = editor + QStringLiteral(" (") + label + QStringLiteral(")");
+        result = names.editor + QStringLiteral(" (") + label + QStringLiteral(")");
     });
     return result;
 }
@@ -227,26 +267,38 @@ QString Book::getEditorString()
 QString Book::getTranslatorString(bool isSubWork)
 {
     return trap(context(), kModule, "getTranslatorString", {{"isSubWork", isSubWork}}, this, [&] {
-        if (!super().subWorkStr(false).isEmpty() != isSubWork)
-            return QString();
-        const QString translator = super().editorStr(false);
-        const QString editor = super().editorStr(true);
-        // Translators who are the editors stand in the editors' label.
-        if (!translator.isEmpty() && translator != editor)
-            return translator;
-        return QString();
+        BookNames names = bookNames();
+        names.hasSubWork = !super().subWorkStr(false).isEmpty();
+        return translatorString(names, isSubWork);
     });
+}
+
+QString Book::translatorString(const BookNames& names, bool isSubWork)
+{
+    // The translators of the chapter when there is one, else of the book;
+    // translators who are the editors stand in the editors' label.
+    if (names.hasSubWork != isSubWork)
+        return QString();
+    if (!names.translator.isEmpty() && names.translator != names.editor)
+        return names.translator;
+    return QString();
 }
 
 bool Book::isLabelledVolume()
 {
-    return trap(context(), kModule, "isLabelledVolume", {}, this, [&] {
-        QString work = super().MultiPartWork();
+    return trap(context(), kModule, "isLabelledVolume", {}, this,
+                [&] { return labelledVolume(super().MultiPartWork()); });
+}
+
+bool Book::labelledVolume(const QString& work)
+{
+    return trap(context(), kModule, "labelledVolume", {{"work", work}}, this, [&] {
         if (work.isEmpty())
             return false;
+        QString text = work;
         auto multiVol = styles::typedObject<reference::IMultiVolTemplate>(
             super().outputTemplate(kBookMultiVolTemplate), bookSource());
-        multiVol->Parse(work);
+        multiVol->Parse(text);
         return !multiVol->title().isEmpty();
     });
 }
@@ -254,15 +306,17 @@ bool Book::isLabelledVolume()
 void Book::getMultiPartString(reference::IFormattedString& formattedStr)
 {
     trap(context(), kModule, "getMultiPartString", {}, this, [&] {
-        if (isLabelledVolume())
-            formattedStr.add(super().MultiPartWork(), 1);
+        const QString work = super().MultiPartWork();
+        if (labelledVolume(work))
+            formattedStr.add(work, 1);
     });
 }
 
 QString Book::getVolumeString()
 {
     return trap(context(), kModule, "getVolumeString", {}, this, [&] {
-        return isLabelledVolume() ? QString() : super().MultiPartWork();
+        const QString work = super().MultiPartWork();
+        return labelledVolume(work) ? QString() : work;
     });
 }
 

@@ -2,9 +2,9 @@
 // Book: the APA reference class of kind 0 (books, chapters in edited books,
 // translated, multi-volume and reprinted books). It lays out the book's
 // whole-reference template, fills its fourteen items from the record it is
-// given, and answers the reference model's questions about a typed book
-// entry (never a note; which text is its title; no page from a previous
-// note).
+// given, answers the reference model's questions about a typed book entry
+// (never a note; which text is its title; no page from a previous note),
+// and reads such an entry into the record (BookEntryParser).
 //
 //     auto book = std::make_shared<apa::Book>();
 //     book->getMetaData(settings);            // the template below
@@ -53,7 +53,8 @@ public:
     // engine assembles them. shortenedVersion changes nothing.
     bool ToFormattedStringImpl(bool isFootnote, QStringList& items,
                                QList<reference::IFormattedStringPtr>& formattedItems, bool shortenedVersion) override;
-    // Leaves the text and the record as they are.
+    // Reads a typed or pasted book entry, whose title the caller found in
+    // it, into the record (BookEntryParser); the two texts stay as they are.
     void parseEntry(QString& str, QString& titleStr, bool isFootnote) override;
 
     // The item texts, public to be checked alone.
@@ -83,6 +84,20 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // The editors and translators as the record renders them, and whether
+    // the record has a chapter: read once, shared by the items.
+    struct BookNames {
+        QString translator{};
+        QString editor{};
+        bool hasSeparateSeriesVolumeEditor = false;
+        bool hasSubWork = false;
+    };
+    BookNames bookNames();
+    QString editorString(const BookNames& names, const QString& multiPartWork);
+    static QString translatorString(const BookNames& names, bool isSubWork);
+    // Whether this multi-part text names a volume with its own title.
+    bool labelledVolume(const QString& work);
+
     reference::IReferenceRecord& super() const;
 
     reference::IReferenceRecordPtr mSuper;

@@ -11,8 +11,9 @@ namespace quillo::apa {
 
 // The APA modules behind the entry class, by job; each member forwards to
 // the file of its concern (Metadata.h, Sequence.h, SampleTables.h,
-// References.h, ReferenceType.h). Of the reference kinds the book (0) and
-// the reference work (2) are built; the others answer error 429.
+// References.h, ReferenceType.h). Of the reference kinds the book (0), the
+// periodical (1) and the reference work (2) are built; the others answer
+// error 429.
 class ApaModules : public styles::StyleModules {
 public:
     // ---- Metadata ----

@@ -139,7 +139,8 @@ bool firstItalicizedInBookIsTitle(const QString&) { return true; }
 bool isPossibleBookDate(const QString& str, bool isYear)
 {
     return trap(context(), kModule, "isPossibleBookDate", {{"str", str}, {"isYear", isYear}}, [&] {
-        return vb::IsDate(Variant(str)) || isYear || vb::IsNumeric(Variant(str)) || str == QLatin1String("in press");
+        // The cheap tests first: reading a date is the dear one.
+        return isYear || str == QLatin1String("in press") || vb::IsNumeric(Variant(str)) || vb::IsDate(Variant(str));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "styles/apa/Library.h"
 #include "styles/apa/Book.h"
+#include "styles/apa/Periodical.h"
 #include "styles/apa/Reference.h"
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/TemplateRows.h"
@@ -28,6 +29,7 @@ enum : qint16 {
 };
 
 constexpr qint16 kBookKind = 0;
+constexpr qint16 kPeriodicalKind = 1;
 constexpr qint16 kReferenceWorkKind = 2;
 
 template <class T>
@@ -42,6 +44,8 @@ ObjectPtr createReferenceKind(qint16 whichType)
 {
     if (whichType == kBookKind)
         return std::make_shared<Book>();
+    if (whichType == kPeriodicalKind)
+        return std::make_shared<Periodical>();
     if (whichType == kReferenceWorkKind)
         return std::make_shared<Reference>();
     if (whichType >= 0 && whichType <= 4)
@@ -49,7 +53,10 @@ ObjectPtr createReferenceKind(qint16 whichType)
     return nullptr;
 }
 
-bool buildsReferenceKind(qint16 whichType) { return whichType == kBookKind || whichType == kReferenceWorkKind; }
+bool buildsReferenceKind(qint16 whichType)
+{
+    return whichType == kBookKind || whichType == kPeriodicalKind || whichType == kReferenceWorkKind;
+}
 
 namespace FormatterImplementation {
 

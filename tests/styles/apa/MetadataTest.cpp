@@ -248,7 +248,7 @@ TEST_F(ApaMetadata, ANewChapterIsEightInstructionsInOrder)
 
 TEST_F(ApaMetadata, TheReferenceKindsNotBuiltYetAnswerError429)
 {
-    for (qint16 kind : {1, 3, 4}) {
+    for (qint16 kind : {3, 4}) {
         SCOPED_TRACE(kind);
         errors->questions.clear();
         style->ReferenceBuilder(kind, nullptr);
@@ -258,7 +258,7 @@ TEST_F(ApaMetadata, TheReferenceKindsNotBuiltYetAnswerError429)
         EXPECT_EQ(errors->questions[0].project, QStringLiteral("QuilloFormatAPA"));
     }
     for (qint16 kind = -1; kind <= 5; ++kind)
-        EXPECT_EQ(style->buildsReferenceKind(kind), kind == 0 || kind == 2) << kind;
+        EXPECT_EQ(style->buildsReferenceKind(kind), kind >= 0 && kind <= 2) << kind;
 }
 
 TEST_F(ApaMetadata, TheFactoryMakesTheEntryObjectByNameAndByClass)

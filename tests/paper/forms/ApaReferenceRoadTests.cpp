@@ -1,0 +1,267 @@
+// APA book references on the main road: the APA library installed in the
+// running program and named as the user's style, an APA paper set up with
+// the start-up dialog's defaults, books typed into the reference form's
+// fields, their reference-list preview looked at, Insert as in-text
+// citations: the citation at the caret, the entries sorted under
+// "References", the references read back from the saved paper, and the
+// year letters of two books by one author in one year; and an APA chapter
+// entry and a journal article pasted from the toolbar, read into their
+// fields.
+#include "platform/automation/ObjectFactory.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/RichTextBox.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "platform/word/om/Variables.h"
+#include "styles/apa/Library.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
+#include "tests/paper/forms/ReferencePaper.h"
+#include "tests/paper/forms/RunningProgram.h"
+#include "tests/support/StyleSetting.h"
+#include "tests/support/TempDir.h"
+
+#include <QTest>
+
+namespace quillo::test {
+namespace {
+
+class ApaReferenceRoad : public RunningProgram {
+protected:
+    void SetUp() override
+    {
+        registerQuilloFormatAPA(ObjectFactory::instance());
+        RunningProgram::SetUp();
+        nameStyle(QStringLiteral("APA"));
+    }
+    void TearDown() override
+    {
+        RunningProgram::TearDown();
+        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatAPA.Main2"));
+    }
+
+    struct Book {
+        QString author, title, year;
+    };
+    // A new entry typed into the open form's fields, to be inserted as an
+    // in-text citation; answers what went wrong.
+    QString typeBook(ReferencePaper& paper, const Book& book)
+    {
+        if (QString fault = paper.openFormOnNewEntry(); !fault.isEmpty())
+            return fault;
+        QDialog* form = ReferencePaper::referenceForm();
+        const std::pair<const char*, QString> fields[] = {
+            {"Author,author", book.author},         {"Title,title", book.title},
+            {"Place", QStringLiteral("New York")}, {"Publisher,publisher", QStringLiteral("Norton")},
+            {"Year,year", book.year},
+        };
+        for (const auto& [tag, value] : fields) {
+            QLineEdit* field = entryField(form, QString::fromLatin1(tag));
+            if (!field)
+                return QStringLiteral("no field ") + QString::fromLatin1(tag);
+            typeField(field, value);
+        }
+        return paper.chooseOutput(ReferencePaper::Citation);
+    }
+    // Insert on the open form, then Close; the text the citation starts at
+    // the caret.
+    QString insertAtCaret(ReferencePaper& paper, QString& fault)
+    {
+        const int caret = host_->engine()->Selection()->Start();
+        fault = paper.clickInsert();
+        host::drainEvents(2000);
+        if (fault.isEmpty())
+            fault = paper.closeOpenForm();
+        return doc->Range(caret, caret + 30)->Text();
+    }
+    // The kinds APA does not make yet (web pages, e-mail) fail as the form
+    // sets up their models; nothing else may.
+    void expectOnlyUnbuiltKindsFailed()
+    {
+        for (const QString& e : errorsReached())
+            EXPECT_TRUE(e.startsWith(QLatin1String("429 in Main2.ReferenceBuilder")) ||
+                        e.startsWith(QLatin1String("91 in KwRefModel.ChangeFormatType")) ||
+                        e.startsWith(QLatin1String("12345 in KwRefController.ChangeFormatTypeImpl")))
+                << e.toStdString();
+        EXPECT_EQ(boxes, QStringList());
+    }
+    // The bibliography pane's text ("" without the pane).
+    static QString entryPane(QWidget* form)
+    {
+        const QList<forms::RichTextBox*> panes = previewPanes(form);
+        return panes.isEmpty() ? QString() : panes.last()->toPlainText().trimmed();
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ApaReferenceRoad, BooksTypedIntoTheFormAreCitedSortedAndReadBackFromTheSavedPaper)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    ASSERT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), QStringLiteral("APA"));
+
+    ASSERT_EQ(typeBook(paper, {"Smith, J.", "A history of sleep", "2005"}), QString());
+    QDialog* form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    // The reference-list preview, its title in italics.
+    const QString smith = QStringLiteral("Smith, J. (2005). A history of sleep. New York: Norton.");
+    const QList<forms::RichTextBox*> panes = previewPanes(form);
+    ASSERT_GE(panes.size(), 2);
+    EXPECT_EQ(entryPane(form).toStdString(), smith.toStdString());
+    QTextCursor title(panes.last()->document());
+    title.setPosition(int(panes.last()->toPlainText().indexOf(QStringLiteral("history"))) + 1);
+    EXPECT_TRUE(title.charFormat().fontItalic());
+    QTextCursor year(panes.last()->document());
+    year.setPosition(int(panes.last()->toPlainText().indexOf(QStringLiteral("2005"))) + 1);
+    EXPECT_FALSE(year.charFormat().fontItalic());
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/apa-typed-book.png"));
+
+    QString fault;
+    const QString first = insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(first.startsWith(QStringLiteral("(Smith, 2005)"))) << first.toStdString();
+    QString list = paper.bibliography();
+    EXPECT_TRUE(list.startsWith(QStringLiteral("References"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(smith)) << list.toStdString();
+
+    // An author who sorts first is listed first.
+    ASSERT_EQ(typeBook(paper, {"Adams, B.", "Owls", "2003"}), QString());
+    const QString second = insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(second.startsWith(QStringLiteral("(Adams, 2003)"))) << second.toStdString();
+    list = paper.bibliography();
+    const QString adams = QStringLiteral("Adams, B. (2003). Owls. New York: Norton.");
+    ASSERT_TRUE(list.contains(adams)) << list.toStdString();
+    EXPECT_LT(list.indexOf(adams), list.indexOf(QStringLiteral("Smith, J."))) << list.toStdString();
+    EXPECT_EQ(paper.storedReferences(), 2);
+    expectOnlyUnbuiltKindsFailed();
+
+    // Saved, closed and opened again: the form lists both references, read
+    // from the document, and each renders as it was inserted.
+    const QString path = dir.file(QStringLiteral("apa-paper.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    EXPECT_EQ(ReferencePaper(*host_, doc).bibliography(), list);
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    auto* view = form->findChild<forms::ListView*>(QStringLiteral("ReferenceListView"));
+    ASSERT_NE(view, nullptr);
+    QStringList shown;
+    for (int i = 1; i <= view->rowCount(); ++i) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->row(i)).center());
+        shown << entryPane(form);
+    }
+    EXPECT_TRUE(shown.contains(smith)) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shown.contains(adams)) << shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(ReferencePaper(*host_, doc).closeOpenForm(), QString());
+    expectOnlyUnbuiltKindsFailed();
+}
+
+TEST_F(ApaReferenceRoad, TwoBooksOfOneAuthorInOneYearTakeYearLetters)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    QString fault;
+    ASSERT_EQ(typeBook(paper, {"Smith, J.", "A history of sleep", "2005"}), QString());
+    insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    ASSERT_EQ(typeBook(paper, {"Adams, B.", "Owls", "2003"}), QString());
+    insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+
+    // A second 2005 book by Smith: both citations take year letters, in
+    // title order, where a leading article does not count ("Dreams of owls"
+    // before "A history of sleep"); the first citation, earlier in the
+    // text, changes its letter.
+    ASSERT_EQ(typeBook(paper, {"Smith, J.", "Dreams of owls", "2005"}), QString());
+    insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    const QString body = doc->Content()->Text();
+    EXPECT_TRUE(body.contains(QStringLiteral("(Smith, 2005b)(Adams, 2003)(Smith, 2005a)"))) << body.toStdString();
+    const QString list = paper.bibliography();
+    const qsizetype history = list.indexOf(QStringLiteral("Smith, J. (2005b). A history of sleep."));
+    EXPECT_GE(history, 0) << list.toStdString();
+    EXPECT_LT(list.indexOf(QStringLiteral("Dreams of owls")), history) << list.toStdString();
+    EXPECT_EQ(paper.storedReferences(), 3);
+    expectOnlyUnbuiltKindsFailed();
+}
+
+TEST_F(ApaReferenceRoad, AChapterEntryPastedFromTheToolbarIsReadIntoItsFieldsAndCited)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    const QString entry =
+        QStringLiteral("Smith, J. (2005). Dreams. In A. Doe (Ed.), Sleep (pp. 10-20). New York: Norton.");
+    paper.pasteFromToolbar(entry, QStringLiteral("<p>Smith, J. (2005). Dreams. In A. Doe (Ed.), <i>Sleep</i> "
+                                                 "(pp. 10-20). New York: Norton.</p>"));
+    QDialog* form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(paper.storedReferences(), 0);
+    // Read into the fields, then shown as APA writes it.
+    EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(), QStringLiteral("Sleep"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Place"))->text(), QStringLiteral("New York"));
+    EXPECT_EQ(entryField(form, QStringLiteral("Publisher,publisher"))->text(), QStringLiteral("Norton"));
+    EXPECT_EQ(entryPane(form).toStdString(), entry.toStdString());
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/apa-pasted-chapter.png"));
+
+    ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
+    QString fault;
+    const QString cited = insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    // The chapter's pages are the reference's pages: the citation names them.
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Smith, 2005, pp. 10-20)"))) << cited.toStdString();
+    ASSERT_EQ(paper.storedReferences(), 1);
+    QString stored;
+    for (const QString& name : doc->Variables()->names())
+        if (name.startsWith(QLatin1String("B_")))
+            stored = doc->Variables()->Item(name)->Value();
+    for (const char* part : {"Smith, J.", "Dreams", "A. Doe", "Sleep", "10-20", "New York", "Norton", "2005"})
+        EXPECT_TRUE(stored.contains(QString::fromLatin1(part))) << part << " in " << stored.toStdString();
+    EXPECT_TRUE(paper.bibliography().contains(entry)) << paper.bibliography().toStdString();
+    expectOnlyUnbuiltKindsFailed();
+}
+
+TEST_F(ApaReferenceRoad, AJournalArticlePastedFromTheToolbarIsReadAsAPeriodicalAndCited)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    const QString entry = QStringLiteral("Smith, J. (2005). Article title. Journal of Studies, 12(3), 45-67.");
+    paper.pasteFromToolbar(entry, QStringLiteral("<p>Smith, J. (2005). Article title. <i>Journal of Studies</i>, "
+                                                 "<i>12</i>(3), 45-67.</p>"));
+    QDialog* form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(entryPane(form).toStdString(), entry.toStdString());
+    const QList<forms::RichTextBox*> panes = previewPanes(form);
+    ASSERT_FALSE(panes.isEmpty());
+    QTextCursor name(panes.last()->document());
+    name.setPosition(int(panes.last()->toPlainText().indexOf(QStringLiteral("Studies"))) + 1);
+    EXPECT_TRUE(name.charFormat().fontItalic());
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/apa-pasted-journal.png"));
+
+    ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
+    QString fault;
+    const QString cited = insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Smith, 2005)"))) << cited.toStdString();
+    // A periodical is stored under its own prefix.
+    QStringList periodicals;
+    for (const QString& n : doc->Variables()->names())
+        if (n.startsWith(QLatin1String("P_")))
+            periodicals << n;
+    ASSERT_EQ(periodicals.size(), 1) << doc->Variables()->names().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(paper.storedReferences(), 0);
+    const QString stored = doc->Variables()->Item(periodicals.first())->Value();
+    for (const char* part : {"Smith, J.", "Article title", "Journal of Studies", "45-67"})
+        EXPECT_TRUE(stored.contains(QString::fromLatin1(part))) << part << " in " << stored.toStdString();
+    EXPECT_TRUE(paper.bibliography().contains(entry)) << paper.bibliography().toStdString();
+    expectOnlyUnbuiltKindsFailed();
+}
+
+}  // namespace
+}  // namespace quillo::test
