@@ -44,6 +44,7 @@ std::unique_ptr<ISearcher> makeRealSearcher(const Variant& searchType)
 
 std::unique_ptr<ISearcher> makeSearcher(const Variant& searchType)
 {
+    vb::CDbl(searchType);  // a search type that is no number is error 13, whoever makes the searcher
     SearcherFactory factory;
     {
         SearcherChoice& choice = searcherChoice();
