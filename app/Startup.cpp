@@ -20,6 +20,7 @@
 #include "references/frames/Main2.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "references/template/Main2.h"
+#include "search/worker/Library.h"
 #include "services/blend/Blend.h"
 #include "services/defer/QuilloDefer.h"
 #include "services/http/Main2.h"
@@ -131,6 +132,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
         {QStringLiteral("QuilloWordNet"), [](ObjectFactory& f) { registerQuilloWordNet(f); }},
         {QStringLiteral("QuilloToolbarDownload"), [](ObjectFactory& f) { registerQuilloToolbarDownload(f); }},
+        {QStringLiteral("QuilloHuntWorker"), [](ObjectFactory& f) { huntworker::registerQuilloHuntWorker(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
         {QStringLiteral("QuilloTemplate"), [](ObjectFactory& f) { registerQuilloTemplate(f); }},
