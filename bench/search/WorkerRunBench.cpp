@@ -44,9 +44,8 @@ quillo::test::FakeService& slowService()
     static const bool scripted = [] {
         const QString reply = QStringLiteral("2~~~1^^^^^^0^^^P1~~~1^^^3^^^1^^^P2");
         const QByteArray body = quillo::test::SharedDatabasePeer::formEncode(reply);
-        service.setHandler([body](const quillo::test::FakeRequest&) {
-            return quillo::test::FakeResponse::slow(200, body);
-        });
+        service.setHandler(
+            [body](const quillo::test::FakeRequest&) { return quillo::test::FakeResponse::slow(200, body); });
         return true;
     }();
     (void)scripted;
@@ -58,8 +57,8 @@ class ThreeRecords : public Object, public search::IOwnDatabaseSearch {
 public:
     void search(const QString&, StringArray& records) override
     {
-        records = StringArray::fromList({QStringLiteral("0^^^^^^0^^^A"), QStringLiteral("0^^^^^^1^^^B"),
-                                         QStringLiteral("0^^^^^^2^^^C")});
+        records = StringArray::fromList(
+            {QStringLiteral("0^^^^^^0^^^A"), QStringLiteral("0^^^^^^1^^^B"), QStringLiteral("0^^^^^^2^^^C")});
     }
 };
 
@@ -172,4 +171,10 @@ BENCHMARK(chunkThroughSearcherDirectly)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(chunkThroughEntry)->Name("Chunk/WorkerEntry")->Arg(5)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(chunkThroughEntry)
+    ->Name("Chunk/WorkerEntry")
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

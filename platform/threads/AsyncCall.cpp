@@ -195,7 +195,8 @@ void AsyncCall::threadEnded()
     // A call nobody holds any more goes once this handler has returned,
     // never inside it.
     if (hold)
-        QMetaObject::invokeMethod(this, [hold] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [hold] {}, Qt::QueuedConnection);
 }
 
 Variant AsyncCall::finish(QList<Variant>& arguments) const

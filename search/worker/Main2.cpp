@@ -74,8 +74,8 @@ void Main2::SearchInBackgroundThread(qint16 startIndex, qint16 numRecsToDownload
                      });
 
     call->createObject(kThreadFactoryWorkerProgId);
-    call->begin(kSearchJob, {Variant(mSearchParameters), startIndex, numRecsToDownload, QString(),
-                             call->cancelHandle()});
+    call->begin(kSearchJob,
+                {Variant(mSearchParameters), startIndex, numRecsToDownload, QString(), call->cancelHandle()});
 }
 
 void Main2::m_oAsyncObject_OnFinish(const QString& sName)

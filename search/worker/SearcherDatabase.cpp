@@ -51,8 +51,7 @@ QString SearcherDatabase::requestQuery(const QString& term)
     return QStringLiteral("cmd=search&location=1&keywords=") + written;
 }
 
-QString SearcherDatabase::startBlockingSearch(const Dictionary& searchParameters, qint16,
-                                              qint16& numRecsToDownload)
+QString SearcherDatabase::startBlockingSearch(const Dictionary& searchParameters, qint16, qint16& numRecsToDownload)
 {
     const QString address = http::appendQuery(databaseParameter(searchParameters, kDatabaseAddress),
                                               requestQuery(databaseParameter(searchParameters, kDatabaseTerm)));

@@ -17,8 +17,7 @@ constexpr qint32 kOwnSearchObject = 2;
 
 }  // namespace
 
-QString SearcherMyDatabase::startBlockingSearch(const Dictionary& searchParameters, qint16,
-                                                qint16& numRecsToDownload)
+QString SearcherMyDatabase::startBlockingSearch(const Dictionary& searchParameters, qint16, qint16& numRecsToDownload)
 {
     const Variant termValue = searchParameters.Item(kOwnTerm);
     const QString term = termValue.isEmpty() ? QString() : vb::CStr(termValue);

@@ -30,7 +30,10 @@ public:
         reports << QStringLiteral("finished %1 records %2").arg(totalNumRecords).arg(results.size());
         onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
     }
-    void FailedSearching(QString& errorMessage, QString&) override { reports << QStringLiteral("failed ") + errorMessage; }
+    void FailedSearching(QString& errorMessage, QString&) override
+    {
+        reports << QStringLiteral("failed ") + errorMessage;
+    }
     QStringList reports;
     bool onMainThread = false;
 };
@@ -43,8 +46,8 @@ struct OwnDatabaseListener : reference::IKwDbCallbackEvents {
     {
         ranOn = QThread::currentThread();
         if (searchTerm == QLatin1String("rivers"))
-            records = StringArray::fromList({QStringLiteral("0^^^^^^0^^^A"), QStringLiteral("0^^^2^^^1^^^B"),
-                                             QStringLiteral("0^^^^^^3^^^C")});
+            records = StringArray::fromList(
+                {QStringLiteral("0^^^^^^0^^^A"), QStringLiteral("0^^^2^^^1^^^B"), QStringLiteral("0^^^^^^3^^^C")});
     }
 };
 

@@ -34,36 +34,35 @@ public:
 void registerTestWorker()
 {
     ObjectFactory::instance().registerClass(kWorker, {}, [] { return std::make_shared<TestWorker>(); });
-    registerJobs(kWorker,
-                 {
-                     {QStringLiteral("Add"),
-                      [](Object&, QList<Variant>& args) {
-                          args[2] = QStringLiteral("written");
-                          return Variant(args[0].toString() + args[1].toString());
-                      }},
-                     {QStringLiteral("Raise"),
-                      [](Object&, QList<Variant>&) -> Variant {
-                          throw Error(1234, QStringLiteral("A bad thing"), QStringLiteral("Src.Job"));
-                      }},
-                     {QStringLiteral("Throw"),
-                      [](Object&, QList<Variant>&) -> Variant { throw std::runtime_error("boom"); }},
-                     {QStringLiteral("WaitForCancel"),
-                      [](Object&, QList<Variant>& args) {
-                          CancelFlag cancel;
-                          cancel.bind(args[0].get<qint32>() ? *args[0].get<qint32>() : 0);
-                          while (!cancel.cancelRequested())
-                              QThread::msleep(2);
-                          if (args.size() > 1)
-                              cancel.acknowledge();
-                          return Variant(QStringLiteral("returned"));
-                      }},
-                     {QStringLiteral("WaitForGate"),
-                      [](Object&, QList<Variant>&) {
-                          while (!gateOpen)
-                              QThread::msleep(2);
-                          return Variant(QStringLiteral("done"));
-                      }},
-                 });
+    registerJobs(kWorker, {
+                              {QStringLiteral("Add"),
+                               [](Object&, QList<Variant>& args) {
+                                   args[2] = QStringLiteral("written");
+                                   return Variant(args[0].toString() + args[1].toString());
+                               }},
+                              {QStringLiteral("Raise"),
+                               [](Object&, QList<Variant>&) -> Variant {
+                                   throw Error(1234, QStringLiteral("A bad thing"), QStringLiteral("Src.Job"));
+                               }},
+                              {QStringLiteral("Throw"),
+                               [](Object&, QList<Variant>&) -> Variant { throw std::runtime_error("boom"); }},
+                              {QStringLiteral("WaitForCancel"),
+                               [](Object&, QList<Variant>& args) {
+                                   CancelFlag cancel;
+                                   cancel.bind(args[0].get<qint32>() ? *args[0].get<qint32>() : 0);
+                                   while (!cancel.cancelRequested())
+                                       QThread::msleep(2);
+                                   if (args.size() > 1)
+                                       cancel.acknowledge();
+                                   return Variant(QStringLiteral("returned"));
+                               }},
+                              {QStringLiteral("WaitForGate"),
+                               [](Object&, QList<Variant>&) {
+                                   while (!gateOpen)
+                                       QThread::msleep(2);
+                                   return Variant(QStringLiteral("done"));
+                               }},
+                          });
 }
 
 // Records the events of one call, with the thread each arrived on.
@@ -96,7 +95,10 @@ bool runUntil(const std::function<bool()>& done, int ms = 5000)
 }
 
 // Lets a short quiet period pass, so that a second event would have arrived.
-void settle() { runUntil([] { return false; }, 100); }
+void settle()
+{
+    runUntil([] { return false; }, 100);
+}
 
 std::shared_ptr<AsyncCall> workerCall()
 {
@@ -189,9 +191,8 @@ TEST(AsyncCall, AcknowledgedCancelEndsAsCancelledOnly)
         call->setCancelRequested(true);
         ASSERT_TRUE(runUntil([&] { return !events.seen.isEmpty(); }));
         settle();
-        EXPECT_EQ(events.seen,
-                  QStringList{acknowledge ? QStringLiteral("cancelled WaitForCancel")
-                                          : QStringLiteral("finished WaitForCancel")});
+        EXPECT_EQ(events.seen, QStringList{acknowledge ? QStringLiteral("cancelled WaitForCancel")
+                                                       : QStringLiteral("finished WaitForCancel")});
     }
 }
 

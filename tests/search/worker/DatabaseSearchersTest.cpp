@@ -154,8 +154,7 @@ TEST(SearcherDatabase, HostileRepliesGiveAClearTextOrTheWellFormedRecordsOnly)
         {"a kind beyond e-mail", QStringLiteral("2~~~%1~~~%2").arg(record("P", "1", "9"), good), QStringLiteral("2"),
          1},
         {"a source that is no number", QStringLiteral("1~~~s^^^1^^^0^^^P"), QStringLiteral("0"), 0},
-        {"control characters", QStringLiteral("1~~~") + record(QStringLiteral("\x01\x02\x1f")), QStringLiteral("1"),
-         1},
+        {"control characters", QStringLiteral("1~~~") + record(QStringLiteral("\x01\x02\x1f")), QStringLiteral("1"), 1},
     };
     for (const Case& c : cases) {
         SharedDatabasePeer peer;
@@ -179,10 +178,10 @@ TEST(SearcherDatabase, RecordsAreCheckedAsTheResultParserReadsThem)
         bool readable;
     };
     const QList<Case> cases = {
-        {QStringLiteral("1^^^3^^^0^^^P"), true},      {QStringLiteral("1^^^^^^4^^^P"), true},
-        {QStringLiteral("1^^^3^^^0^^^P^^^x"), true},  {QStringLiteral("1^^^3^^^0"), false},
-        {QStringLiteral("^^^3^^^0^^^P"), false},      {QStringLiteral("1^^^40000^^^0^^^P"), false},
-        {QStringLiteral("1^^^3^^^-1^^^P"), false},    {QStringLiteral("1^^^3^^^x^^^P"), false},
+        {QStringLiteral("1^^^3^^^0^^^P"), true},     {QStringLiteral("1^^^^^^4^^^P"), true},
+        {QStringLiteral("1^^^3^^^0^^^P^^^x"), true}, {QStringLiteral("1^^^3^^^0"), false},
+        {QStringLiteral("^^^3^^^0^^^P"), false},     {QStringLiteral("1^^^40000^^^0^^^P"), false},
+        {QStringLiteral("1^^^3^^^-1^^^P"), false},   {QStringLiteral("1^^^3^^^x^^^P"), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(huntworker::SearcherDatabase::isReadableRecord(c.record), c.readable) << c.record.toStdString();
@@ -190,8 +189,8 @@ TEST(SearcherDatabase, RecordsAreCheckedAsTheResultParserReadsThem)
 
 TEST(SearcherMyDatabase, OwnDatabaseGivesEveryMatchInOneChunk)
 {
-    for (const QStringList& matches : {QStringList(), QStringList{"0^^^^^^0^^^A", "0^^^^^^1^^^B", "0^^^1^^^2^^^C",
-                                                                   "0^^^^^^3^^^D"}}) {
+    for (const QStringList& matches :
+         {QStringList(), QStringList{"0^^^^^^0^^^A", "0^^^^^^1^^^B", "0^^^1^^^2^^^C", "0^^^^^^3^^^D"}}) {
         auto own = std::make_shared<ListedOwnDatabase>(matches);
         auto parameters = parametersOf(QStringLiteral("0"), {{1, QStringLiteral("rivers")}, {2, Variant(own)}});
         huntworker::SearcherMyDatabase searcher;

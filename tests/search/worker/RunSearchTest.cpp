@@ -39,8 +39,13 @@ TEST(RunSearch, ChunksTotalsAndRetries)
         {"an empty record dropped", {QStringLiteral("3"), {"a", "", "c"}}, 0, 5, {"a", "c"}, QStringLiteral("3"), 1},
         {"every record empty", {QStringLiteral("5"), {"", "", "", "", ""}}, 0, 5, {}, QStringLiteral("0"), 1},
         {"no hits", {QStringLiteral("0")}, 0, 5, {}, QStringLiteral("0"), 1},
-        {"a failure text", {QStringLiteral("Could not connect to server")}, 0, 5, {},
-         QStringLiteral("Could not connect to server"), 1},
+        {"a failure text",
+         {QStringLiteral("Could not connect to server")},
+         0,
+         5,
+         {},
+         QStringLiteral("Could not connect to server"),
+         1},
         {"more claimed than held", {QStringLiteral("3"), numbered(2)}, 0, 5, {}, outOfRange, 2},
         // Totals past 16 bits count as 32,767: the first hits reach the user.
         {"40000 hits", {QStringLiteral("40000"), numbered(5)}, 0, 5, numbered(5), QStringLiteral("32767"), 1},
@@ -90,9 +95,9 @@ TEST(RunSearch, RealSearcherIsChosenByTheSearchTypeAsANumber)
         Variant searchType;
         const char* kind;
     };
-    const QList<Case> cases = {{QStringLiteral("2"), "SearcherLibrary"}, {qint32(2), "SearcherLibrary"},
+    const QList<Case> cases = {{QStringLiteral("2"), "SearcherLibrary"},    {qint32(2), "SearcherLibrary"},
                                {QStringLiteral("0"), "SearcherMyDatabase"}, {qint16(0), "SearcherMyDatabase"},
-                               {QStringLiteral("1"), "SearcherDatabase"}, {QStringLiteral("7"), "SearcherDatabase"}};
+                               {QStringLiteral("1"), "SearcherDatabase"},   {QStringLiteral("7"), "SearcherDatabase"}};
     for (const Case& c : cases) {
         auto searcher = huntworker::makeRealSearcher(c.searchType);
         ASSERT_TRUE(searcher);

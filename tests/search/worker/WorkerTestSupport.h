@@ -159,7 +159,8 @@ inline RunOutcome runChunk(const Dictionary& parameters, qint16 start, qint16 co
 }
 
 // Search parameters of one location: key 0, the term, and further keys.
-inline std::shared_ptr<Dictionary> parametersOf(const QString& searchType, const QList<std::pair<qint32, Variant>>& more = {})
+inline std::shared_ptr<Dictionary> parametersOf(const QString& searchType,
+                                                const QList<std::pair<qint32, Variant>>& more = {})
 {
     auto parameters = std::make_shared<Dictionary>();
     parameters->Add(qint32(0), searchType);
