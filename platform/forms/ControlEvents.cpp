@@ -1,6 +1,7 @@
 #include "platform/forms/ControlEvents.h"
 
 #include "platform/automation/Error.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/Twips.h"
 
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -28,6 +30,8 @@ namespace {
 // The text a multi-line box had when its Change handler last ran, so that
 // formatting-only notifications of QPlainTextEdit run nothing.
 const char* const kLastText = "quilloLastText";
+// Set on a check box once code has grayed it.
+const char* const kGrayedHook = "quilloGrayedHook";
 
 // An event filter that hands the events of one widget to a function; the
 // function returns true to stop the event there.
@@ -120,6 +124,28 @@ void onClick(QComboBox* list, Handler handler)
     });
 }
 
+void onItemClick(ListView* list, ItemHandler handler)
+{
+    auto shared = std::make_shared<ItemHandler>(std::move(handler));
+    QObject::connect(list, &QTreeWidget::itemClicked, list,
+                     [shared](QTreeWidgetItem* item, int) { (*shared)(item); });
+    // The list handles each key here, so that a row the key selects is told
+    // as the list control reported it: the row the user sees selected.
+    new EventHook(list, [list, shared](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        QPointer<QObject> alive(list);
+        QTreeWidgetItem* before = list->currentItem();
+        static_cast<QObject*>(list)->event(event);
+        if (!alive)
+            return true;
+        QTreeWidgetItem* after = list->currentItem();
+        if (after && after != before && after->isSelected())
+            (*shared)(after);
+        return true;
+    });
+}
+
 void onClick(QListWidget* list, Handler handler)
 {
     QObject::connect(list, &QListWidget::currentRowChanged, list, [h = std::move(handler)](int row) {
@@ -175,6 +201,37 @@ void onChange(QSpinBox* spin, Handler handler)
 void press(QAbstractButton* button) { emit button->clicked(button->isChecked()); }
 
 void setValue(QCheckBox* box, bool checked) { box->setCheckState(checked ? Qt::Checked : Qt::Unchecked); }
+
+int checkValue(const QCheckBox* box)
+{
+    switch (box->checkState()) {
+    case Qt::Unchecked:
+        return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    }
+    return 0;
+}
+
+void setCheckValue(QCheckBox* box, int value)
+{
+    static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+    if (value < 0 || value > 2)
+        throw Error(380, QStringLiteral("Invalid property value"));
+    // A grayed value needs the third state; the user's own clicks still
+    // toggle between clear and ticked only, so the third state goes once the
+    // box has left it.
+    if (value == 2 && !box->property(kGrayedHook).toBool()) {
+        box->setProperty(kGrayedHook, true);
+        QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
+            if (state != Qt::PartiallyChecked)
+                box->setTristate(false);
+        });
+    }
+    box->setCheckState(kStates[value]);
+}
 
 void setValue(QRadioButton* option, bool selected)
 {

@@ -17,6 +17,7 @@
 // | button made checkable     |         |                                                    |
 // | before onClick)           |         |                                                    |
 // | check box                 | Click   | its state changes, by the user or by setValue()    |
+// |                           |         | (VB's values 0, 1 and 2, grayed: setCheckValue)    |
 // | option button             | Click   | it becomes selected, by the user or by setValue(); |
 // |                           |         | setValue(false) clears it, even inside its group   |
 // | label                     | Click   | the user clicks it (press and release on it)       |
@@ -32,6 +33,8 @@
 // | editable combo box        | Change  | its edit text changes, by the user or by setText() |
 // | scroll bar, slider, spin  | Change  | its value changes, by the user or by setValue()    |
 // | box                       |         |                                                    |
+// | list view (ListView.h)    | Item-   | the user clicks a row or moves the selection with  |
+// |                           | Click   | the keyboard; never when code selects a row        |
 //
 // The up-down (spin) control that a form steps itself is UpDown.h; GotFocus,
 // LostFocus, MouseMove, DblClick and drops are at the end of this file.
@@ -50,13 +53,16 @@ class QRadioButton;
 class QSpinBox;
 class QString;
 class QTextEdit;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace quillo::forms {
 
+class ListView;
 class RichTextBox;
 
 using Handler = std::function<void()>;
+using ItemHandler = std::function<void(QTreeWidgetItem* item)>;
 
 // Click handlers.
 void onClick(QAbstractButton* button, Handler handler);  // command or toggle button
@@ -65,6 +71,10 @@ void onClick(QRadioButton* option, Handler handler);
 void onClick(QComboBox* list, Handler handler);
 void onClick(QListWidget* list, Handler handler);
 void onClick(QLabel* label, Handler handler);
+// The row the user clicked, or the row a key (an arrow, Home, End, a typed
+// letter) made the selected one. A filter the form installs on the list
+// after this one sees each key before the list handles it.
+void onItemClick(ListView* list, ItemHandler handler);
 
 // Change handlers.
 void onChange(QLineEdit* text, Handler handler);
@@ -81,6 +91,10 @@ void press(QAbstractButton* button);
 
 // Values set by code, with the handlers the table above says.
 void setValue(QCheckBox* box, bool checked);
+// A check box's Value as VB numbers it: 0 clear, 1 ticked, 2 grayed (a
+// grayed box counts as ticked). Setting another number is error 380.
+int checkValue(const QCheckBox* box);
+void setCheckValue(QCheckBox* box, int value);
 void setValue(QRadioButton* option, bool selected);
 void setValue(QAbstractButton* toggle, bool checked);  // toggle button
 void setValue(QAbstractSlider* slider, int value);

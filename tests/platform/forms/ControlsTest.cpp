@@ -13,6 +13,7 @@
 #include "tests/support/ErrorOf.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
@@ -401,4 +402,74 @@ TEST(FormGeometry, OuterSizeHoldsTheFrameAndTitleBar)
 
     QWidget bare(nullptr, Qt::FramelessWindowHint);
     EXPECT_TRUE(windowFrame(&bare).isNull());
+}
+
+namespace {
+
+// Calls a function for each key pressed in a widget, then lets the key go on.
+class EventHookProbe : public QObject {
+public:
+    EventHookProbe(QWidget* watched, std::function<void()> onKey) : QObject(watched), onKey_(std::move(onKey))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            onKey_();
+        return false;
+    }
+
+private:
+    std::function<void()> onKey_;
+};
+
+}  // namespace
+
+TEST(ListViews, ItemClickRunsForTheUsersClicksAndKeysNeverForCode)
+{
+    ListView list;
+    list.addColumn(QStringLiteral("Title"), 1500);
+    for (int i = 1; i <= 3; ++i)
+        list.insertRow(i, {QStringLiteral("row %1").arg(i)});
+    list.resize(300, 200);
+    list.show();
+    QStringList clicked;
+    QStringList keysSeenFirst;
+    onItemClick(&list, [&](QTreeWidgetItem* item) { clicked << item->text(0); });
+    // A filter installed afterwards sees each key before the list moves.
+    new EventHookProbe(&list, [&] { keysSeenFirst << list.currentItem()->text(0); });
+
+    list.setCurrentItem(list.row(1));  // code: nothing
+    EXPECT_TRUE(clicked.isEmpty());
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_End);
+    QTest::keyClick(&list, Qt::Key_End);  // the selection stays: nothing more
+    const QRect second = list.visualItemRect(list.row(2));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(clicked, (QStringList{QStringLiteral("row 2"), QStringLiteral("row 3"), QStringLiteral("row 2")}));
+    EXPECT_EQ(keysSeenFirst,
+              (QStringList{QStringLiteral("row 1"), QStringLiteral("row 2"), QStringLiteral("row 3")}));
+}
+
+TEST(CheckBoxes, ValuesZeroOneAndGrayedRunClickAndTheUserNeverGrays)
+{
+    QCheckBox box;
+    int clicks = 0;
+    onClick(&box, [&] { ++clicks; });
+    for (int value : {2, 1, 0, 2}) {
+        setCheckValue(&box, value);
+        EXPECT_EQ(checkValue(&box), value);
+    }
+    EXPECT_EQ(clicks, 4);
+    box.click();  // the user: grayed to ticked, then clear, then ticked again
+    EXPECT_EQ(checkValue(&box), 1);
+    box.click();
+    EXPECT_EQ(checkValue(&box), 0);
+    box.click();
+    EXPECT_EQ(checkValue(&box), 1);
+    EXPECT_EQ(errorOf([&] { setCheckValue(&box, 3); }), 380);
+    EXPECT_EQ(checkValue(&box), 1);
 }
