@@ -14,6 +14,7 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/WordDialogs.h"
+#include "platform/threads/AsyncCall.h"
 #include "platform/wordnet/WordNetDictionary.h"
 #include "references/Library.h"
 #include "references/database/SerializerKwDb.h"
@@ -196,6 +197,9 @@ bool failedSinceStartUp() { return errors::failuresAsked() > failuresAtStartUp; 
 
 void shutDown(HostApplication& host)
 {
+    // Worker threads still running (a search chunk) are asked to cancel and
+    // waited for while events are served, whether or not the event loop ran.
+    threads::AsyncCall::cancelAllAndWait();
     reference::serializerKwDbFactory() = {};
     ObjectFactory::instance().unregisterClass(QString::fromLatin1(kWordApplicationProgId));
     errors::setRunningWordApplication(nullptr);

@@ -52,8 +52,11 @@ void Main2::SearchInBackgroundThread(qint16 startIndex, qint16 numRecsToDownload
     mStartIndex = startIndex;
 
     auto call = threads::AsyncCall::create();
-    if (m_oAsyncObject)
+    if (m_oAsyncObject) {
+        // The previous call's end, should it still come, reaches nobody.
+        m_oAsyncObject->setDetached(true);
         m_oAsyncObject->release(true);
+    }
     m_oAsyncObject = call;
     // The handlers hold this object while they run: a callback may let go of
     // the last reference to it.
