@@ -23,6 +23,8 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
+#include <vector>
+
 namespace quillo::forms {
 
 namespace {
@@ -30,6 +32,8 @@ namespace {
 // The text a multi-line box had when its Change handler last ran, so that
 // formatting-only notifications of QPlainTextEdit run nothing.
 const char* const kLastText = "quilloLastText";
+// Set on a combo box that makeHistoryBox made a history box.
+const char* const kHistoryBox = "quilloHistoryBox";
 // Set on a check box once code has grayed it.
 const char* const kGrayedHook = "quilloGrayedHook";
 
@@ -72,6 +76,40 @@ QList<QWidget*> dropParts(QWidget* control)
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         parts.append(combo->lineEdit());
     return parts;
+}
+
+// The Change handlers of a history box, run for the user's typing and for
+// setText only (never for the text a selection brings).
+class HistoryChange : public QObject {
+public:
+    explicit HistoryChange(QComboBox* combo) : QObject(combo) { setObjectName(QStringLiteral("quilloHistoryChange")); }
+    static HistoryChange* of(QComboBox* combo)
+    {
+        return combo->findChild<HistoryChange*>(QStringLiteral("quilloHistoryChange"), Qt::FindDirectChildrenOnly);
+    }
+    void run()
+    {
+        const auto handlers = handlers_;  // a handler may add another
+        for (const Handler& h : handlers)
+            h();
+    }
+    std::vector<Handler> handlers_;
+};
+
+bool isHistoryBox(const QComboBox* combo) { return combo->property(kHistoryBox).toBool(); }
+
+// Leaves no entry selected while keeping the edit text and the caret, with
+// no handler running.
+void deselectKeepingText(QComboBox* combo)
+{
+    QLineEdit* edit = combo->lineEdit();
+    const QString text = edit->text();
+    const int caret = edit->cursorPosition();
+    QSignalBlocker block(combo);
+    QSignalBlocker blockEdit(edit);
+    combo->setCurrentIndex(-1);
+    edit->setText(text);
+    edit->setCursorPosition(caret);
 }
 
 }  // namespace
@@ -185,6 +223,10 @@ void onChange(QTextEdit* text, Handler handler)
 
 void onChange(QComboBox* combo, Handler handler)
 {
+    if (HistoryChange* history = isHistoryBox(combo) ? HistoryChange::of(combo) : nullptr) {
+        history->handlers_.push_back(std::move(handler));
+        return;
+    }
     QObject::connect(combo, &QComboBox::editTextChanged, combo, [h = std::move(handler)](const QString&) { h(); });
 }
 
@@ -272,6 +314,18 @@ void setText(QPlainTextEdit* text, const QString& value)
 
 void setText(QComboBox* combo, const QString& value)
 {
+    if (isHistoryBox(combo)) {
+        if (combo->currentText() == value)
+            return;
+        {
+            QSignalBlocker block(combo);
+            QSignalBlocker blockEdit(combo->lineEdit());
+            combo->setCurrentIndex(-1);
+            combo->lineEdit()->setText(value);
+        }
+        HistoryChange::of(combo)->run();
+        return;
+    }
     if (combo->currentText() != value)
         combo->setEditText(value);
 }
@@ -414,6 +468,22 @@ void setListIndex(QListWidget* list, int index) { list->setCurrentRow(index); }
 
 void addItem(QComboBox* list, const QString& item)
 {
+    if (isHistoryBox(list)) {
+        QLineEdit* edit = list->lineEdit();
+        const QString text = edit->text();
+        const int caret = edit->cursorPosition();
+        const int before = list->currentIndex();
+        int at = 0;
+        while (at < list->count() && ListView::compareTexts(list->itemText(at), item) <= 0)
+            ++at;
+        QSignalBlocker block(list);
+        QSignalBlocker blockEdit(edit);
+        list->insertItem(at, item);
+        list->setCurrentIndex(before < 0 ? -1 : (at <= before ? before + 1 : before));
+        edit->setText(text);
+        edit->setCursorPosition(caret);
+        return;
+    }
     const int before = list->currentIndex();
     QSignalBlocker block(list);
     list->addItem(item);
@@ -436,6 +506,27 @@ void clear(QComboBox* list)
 {
     QSignalBlocker block(list);
     list->clear();
+}
+
+void makeHistoryBox(QComboBox* combo)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setProperty(kHistoryBox, true);
+    auto* history = new HistoryChange(combo);
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, history, [combo, history](const QString&) {
+        deselectKeepingText(combo);
+        history->run();
+    });
+}
+
+int selStart(const QComboBox* combo) { return combo->lineEdit() ? combo->lineEdit()->cursorPosition() : 0; }
+
+void setSelStart(QComboBox* combo, int position)
+{
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->setCursorPosition(position);
 }
 
 }  // namespace quillo::forms

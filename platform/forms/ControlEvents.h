@@ -31,6 +31,11 @@
 // |                           |         | by setListIndex(); addItem, removeItem and clear   |
 // |                           |         | never select and run nothing                       |
 // | editable combo box        | Change  | its edit text changes, by the user or by setText() |
+// | history box (an editable  | Click   | an entry becomes selected, by the user or by       |
+// | combo box made so with    |         | setListIndex(); its text changes with it, and      |
+// | makeHistoryBox)           |         | Change does not run                                |
+// |                           | Change  | the user types or setText() writes a new text; no  |
+// |                           |         | entry is selected afterwards (ListIndex -1)        |
 // | scroll bar, slider, spin  | Change  | its value changes, by the user or by setValue()    |
 // | box                       |         |                                                    |
 // | list view (ListView.h)    | Item-   | the user clicks a row or moves the selection with  |
@@ -150,5 +155,16 @@ void setListIndex(QListWidget* list, int index);
 void addItem(QComboBox* list, const QString& item);
 void removeItem(QComboBox* list, int index);  // a removed selection leaves ListIndex -1
 void clear(QComboBox* list);
+
+// An editable combo box that keeps a sorted list of earlier texts: entries in
+// the order of their upper-cased texts (as ListView compares them), nothing
+// inserted when the user presses Enter, no completion while typing, and
+// addItem changing neither the text nor the selection. Call before
+// connecting its handlers.
+void makeHistoryBox(QComboBox* combo);
+// The caret's place in the edit text (VB's SelStart, from 0); setting it
+// leaves nothing selected.
+int selStart(const QComboBox* combo);
+void setSelStart(QComboBox* combo, int position);
 
 }  // namespace quillo::forms

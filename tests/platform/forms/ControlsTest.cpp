@@ -473,3 +473,53 @@ TEST(CheckBoxes, ValuesZeroOneAndGrayedRunClickAndTheUserNeverGrays)
     EXPECT_EQ(errorOf([&] { setCheckValue(&box, 3); }), 380);
     EXPECT_EQ(checkValue(&box), 1);
 }
+
+TEST(HistoryBoxes, SortedEntriesClickForSelectionsChangeForTexts)
+{
+    QWidget window;
+    QComboBox box(&window);
+    makeHistoryBox(&box);
+    window.show();
+    int clicks = 0;
+    int changes = 0;
+    onClick(&box, [&] { ++clicks; });
+    onChange(&box, [&] { ++changes; });
+    auto entries = [&] {
+        QStringList texts;
+        for (int i = 0; i < box.count(); ++i)
+            texts << box.itemText(i);
+        return texts;
+    };
+
+    for (const char* entry : {"beta", "Alpha", "gamma"})
+        addItem(&box, QLatin1String(entry));
+    EXPECT_EQ(entries(), (QStringList{"Alpha", "beta", "gamma"}));  // upper-cased order
+    EXPECT_EQ(box.currentText(), QString());
+    EXPECT_EQ(listIndex(&box), -1);  // the first entry added is not selected
+
+    setText(&box, QStringLiteral("typed"));
+    EXPECT_EQ(std::pair(clicks, changes), std::pair(0, 1));
+    addItem(&box, QStringLiteral("delta"));  // neither the text nor the selection moves
+    EXPECT_EQ(box.currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(listIndex(&box), -1);
+
+    setListIndex(&box, 1);
+    EXPECT_EQ(box.currentText(), QStringLiteral("beta"));
+    EXPECT_EQ(std::pair(clicks, changes), std::pair(1, 1));  // a selection runs Click only
+    addItem(&box, QStringLiteral("aardvark"));               // before the selection: it stays on "beta"
+    EXPECT_EQ(box.itemText(listIndex(&box)), QStringLiteral("beta"));
+
+    box.lineEdit()->setFocus();
+    box.lineEdit()->end(false);
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("betax"));
+    EXPECT_EQ(std::pair(clicks, changes), std::pair(1, 2));  // typing runs Change only
+    EXPECT_EQ(listIndex(&box), -1);
+    EXPECT_EQ(selStart(&box), 5);  // the caret stays where the user typed
+
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box.count(), 5);  // Enter inserts nothing
+    setSelStart(&box, 2);
+    EXPECT_EQ(selStart(&box), 2);
+    EXPECT_FALSE(box.lineEdit()->hasSelectedText());
+}
