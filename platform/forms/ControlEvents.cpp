@@ -96,6 +96,54 @@ public:
     std::vector<Handler> handlers_;
 };
 
+// The mouse-button handlers of one control, run in VB's order whatever order
+// the form connected them in: MouseDown on the press; MouseUp on the release,
+// then Click when a left press and its release were both on the control.
+class MouseButtonHandlers : public EventHook {
+public:
+    static MouseButtonHandlers* of(QWidget* control)
+    {
+        for (QObject* child : control->children())
+            if (auto* found = dynamic_cast<MouseButtonHandlers*>(child))
+                return found;
+        return new MouseButtonHandlers(control);
+    }
+    std::vector<MouseHandler> downs;
+    std::vector<MouseHandler> ups;
+    std::vector<Handler> clicks;
+
+private:
+    explicit MouseButtonHandlers(QWidget* control)
+        : EventHook(control, [this, control](QEvent* event) { return handle(control, event); })
+    {
+    }
+    bool handle(QWidget* control, QEvent* event)
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const int button = vbButtons(mouse->button());
+        const int shift = vbShift(mouse->modifiers());
+        QPointer<QWidget> alive(control);
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed_ = mouse->button() == Qt::LeftButton;
+            for (const MouseHandler& h : std::vector(downs))
+                h(button, shift, pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+            return false;
+        }
+        const bool click = pressed_ && mouse->button() == Qt::LeftButton && control->rect().contains(at);
+        pressed_ = false;
+        for (const MouseHandler& h : std::vector(ups))
+            h(button, shift, pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+        if (click && alive)
+            for (const Handler& h : std::vector(clicks))
+                h();
+        return false;
+    }
+    bool pressed_ = false;
+};
+
 bool isHistoryBox(const QComboBox* combo) { return combo->property(kHistoryBox).toBool(); }
 
 // Leaves no entry selected while keeping the edit text and the caret, with
@@ -122,24 +170,7 @@ void onClick(QAbstractButton* button, Handler handler)
         QObject::connect(button, &QAbstractButton::clicked, button, [h = std::move(handler)] { h(); });
 }
 
-void onClick(QLabel* label, Handler handler)
-{
-    // A click is a left press and release both on the label.
-    auto pressed = std::make_shared<bool>(false);
-    new EventHook(label, [label, pressed, h = std::move(handler)](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            *pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool click =
-                *pressed && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint());
-            *pressed = false;
-            if (click)
-                h();
-        }
-        return false;
-    });
-}
+void onClick(QLabel* label, Handler handler) { MouseButtonHandlers::of(label)->clicks.push_back(std::move(handler)); }
 
 void onClick(QCheckBox* box, Handler handler)
 {
@@ -426,6 +457,16 @@ void onMouseMove(QWidget* control, MouseHandler handler)
             return false;
         });
     }
+}
+
+void onMouseDown(QWidget* control, MouseHandler handler)
+{
+    MouseButtonHandlers::of(control)->downs.push_back(std::move(handler));
+}
+
+void onMouseUp(QWidget* control, MouseHandler handler)
+{
+    MouseButtonHandlers::of(control)->ups.push_back(std::move(handler));
 }
 
 void onDrop(QWidget* control, DropHandler handler)

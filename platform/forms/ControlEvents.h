@@ -132,6 +132,13 @@ void detachEventHooks(QWidget* root);
 // position in the control in twips. Runs on every move, buttons held or not.
 using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
 void onMouseMove(QWidget* control, MouseHandler handler);
+// A mouse button pressed on a control, and released again: the button
+// (1 left, 2 right, 4 middle), the shift keys and the position in twips.
+// The release reaches the control that had the press, wherever the pointer
+// is then (VB's MouseUp); a Click (onClick of a label) needs press and
+// release over it.
+void onMouseDown(QWidget* control, MouseHandler handler);
+void onMouseUp(QWidget* control, MouseHandler handler);
 
 // A double-click in a rich text box, after the box's own selection of the
 // word under the pointer (RichTextBox.h).

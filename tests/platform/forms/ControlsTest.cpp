@@ -523,3 +523,28 @@ TEST(HistoryBoxes, SortedEntriesClickForSelectionsChangeForTexts)
     EXPECT_EQ(selStart(&box), 2);
     EXPECT_FALSE(box.lineEdit()->hasSelectedText());
 }
+
+TEST(PictureButtons, DownUpAndClickOfALabel)
+{
+    QWidget window;
+    window.resize(200, 100);
+    QLabel face(&window);
+    face.setGeometry(10, 10, 60, 21);
+    window.show();
+    QStringList events;
+    auto note = [&](const char* name) {
+        return [&events, name](int button, int shift, int x, int y) {
+            events << QStringLiteral("%1 %2 %3 %4,%5").arg(QLatin1String(name)).arg(button).arg(shift).arg(x).arg(y);
+        };
+    };
+    onMouseDown(&face, note("down"));
+    onMouseUp(&face, note("up"));
+    onClick(&face, [&] { events << QStringLiteral("click"); });
+
+    QTest::mousePress(&face, Qt::LeftButton, Qt::ShiftModifier, QPoint(4, 2));
+    QTest::mouseRelease(&face, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 3));
+    // Pressed over the face and released outside it: up, but no click.
+    QTest::mousePress(&face, Qt::RightButton, {}, QPoint(4, 2));
+    QTest::mouseRelease(&face, Qt::RightButton, {}, QPoint(100, 50));
+    EXPECT_EQ(events, (QStringList{"down 1 1 60,30", "up 1 1 75,45", "click", "down 2 0 60,30", "up 2 0 1500,750"}));
+}
