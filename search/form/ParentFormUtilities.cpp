@@ -12,8 +12,7 @@ const Module kModule("ParentFormUtilities");
 
 void ParentFormUtilities::Initialize(const reference::ISubformCallbackStubPtr& callbackToSubformUtilities)
 {
-    trap(context(), kModule, "Initialize", {}, this,
-         [&] { mCallbackToSubformUtilities = callbackToSubformUtilities; });
+    trap(context(), kModule, "Initialize", {}, this, [&] { mCallbackToSubformUtilities = callbackToSubformUtilities; });
 }
 
 reference::ISubformCallbackStub& ParentFormUtilities::stub() const

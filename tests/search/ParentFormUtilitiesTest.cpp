@@ -98,10 +98,10 @@ TEST_F(ParentFormUtilitiesTest, ArgumentsReachTheParentAsTheCallersOwn)
     utilities.TooltipHide();
     utilities.AddReferenceToMyRevizeRodeziro();
     utilities.ShowHelp();
-    EXPECT_EQ(stub->calls, (QStringList{QStringLiteral("SynchronizeToValues(2,Title|Author)"),
-                                        QStringLiteral("TooltipShow(<!-- no tooltip -->)"),
-                                        QStringLiteral("TooltipHide"), QStringLiteral("AddReferenceToMyRevizeRodeziro"),
-                                        QStringLiteral("ShowHelp")}));
+    EXPECT_EQ(stub->calls,
+              (QStringList{QStringLiteral("SynchronizeToValues(2,Title|Author)"),
+                           QStringLiteral("TooltipShow(<!-- no tooltip -->)"), QStringLiteral("TooltipHide"),
+                           QStringLiteral("AddReferenceToMyRevizeRodeziro"), QStringLiteral("ShowHelp")}));
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
