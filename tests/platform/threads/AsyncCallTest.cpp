@@ -213,6 +213,7 @@ TEST(AsyncCall, CancelHandlesAreNeverReused)
 
 TEST(AsyncCall, ReleasedWhileRunningReachesNobodyAndFreesItselfAfterItsThread)
 {
+    settle();  // calls of earlier tests that were still to be freed go first
     const int before = AsyncCall::liveCalls();
     gateOpen = false;
     bool heard = false;

@@ -151,6 +151,7 @@ TEST(WorkerEntry, ReleasedWhileRunningReportsNothing)
                           while (!gate)
                               QThread::msleep(2);
                       }});
+    runUntil([] { return false; }, 100);  // calls of earlier tests still to be freed go first
     const int before = threads::AsyncCall::liveCalls();
     auto callback = std::make_shared<RecordingCallback>();
     {
