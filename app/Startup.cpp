@@ -14,12 +14,14 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/WordDialogs.h"
+#include "platform/threads/AsyncCall.h"
 #include "platform/wordnet/WordNetDictionary.h"
 #include "references/Library.h"
 #include "references/database/SerializerKwDb.h"
 #include "references/frames/Main2.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "references/template/Main2.h"
+#include "search/worker/Library.h"
 #include "services/blend/Blend.h"
 #include "services/defer/QuilloDefer.h"
 #include "services/http/Main2.h"
@@ -131,6 +133,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
         {QStringLiteral("QuilloWordNet"), [](ObjectFactory& f) { registerQuilloWordNet(f); }},
         {QStringLiteral("QuilloToolbarDownload"), [](ObjectFactory& f) { registerQuilloToolbarDownload(f); }},
+        {QStringLiteral("QuilloHuntWorker"), [](ObjectFactory& f) { huntworker::registerQuilloHuntWorker(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
         {QStringLiteral("QuilloTemplate"), [](ObjectFactory& f) { registerQuilloTemplate(f); }},
@@ -194,6 +197,9 @@ bool failedSinceStartUp() { return errors::failuresAsked() > failuresAtStartUp; 
 
 void shutDown(HostApplication& host)
 {
+    // Worker threads still running (a search chunk) are asked to cancel and
+    // waited for while events are served, whether or not the event loop ran.
+    threads::AsyncCall::cancelAllAndWait();
     reference::serializerKwDbFactory() = {};
     ObjectFactory::instance().unregisterClass(QString::fromLatin1(kWordApplicationProgId));
     errors::setRunningWordApplication(nullptr);

@@ -4,6 +4,7 @@
 #include "platform/registry/VbSettings.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdlib>
 #include <vector>
@@ -183,6 +184,133 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Whether the calling thread is another than the application's main thread,
+// whose event loop the error-report object's dialog needs.
+bool offTheMainThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() != app->thread();
+}
+
+// Runs `call` on the main thread and waits for it, passing its failure on.
+template <class F>
+auto onMainThread(F&& call)
+{
+    using R = std::decay_t<decltype(call())>;
+    std::exception_ptr failure;
+    std::conditional_t<std::is_void_v<R>, int, R> result{};
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            try {
+                if constexpr (std::is_void_v<R>)
+                    call();
+                else
+                    result = call();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<R>)
+        return result;
+}
+
+// The error-report object as a frame on a worker thread holds it: the object
+// itself lives on the main thread, and every question and dump line is asked
+// there while the worker waits; the worker then acts on the answer itself.
+// The main thread never waits for the worker.
+class MainThreadReport : public IErrorReport {
+public:
+    static std::shared_ptr<IErrorReport> create()
+    {
+        auto real = onMainThread([] {
+            return ObjectFactory::instance().createAs<IErrorReport>(QString::fromLatin1(kErrorReportProgId));
+        });
+        if (!real)
+            return nullptr;
+        return std::make_shared<MainThreadReport>(std::move(real));
+    }
+    explicit MainThreadReport(std::shared_ptr<IErrorReport> real) : real_(std::move(real)) {}
+    ~MainThreadReport() override
+    {
+        // The object goes on its own thread.
+        if (QCoreApplication::instance())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [real = std::move(real_)] {}, Qt::QueuedConnection);
+    }
+
+    bool isNewDocument(const QString& documentName) override
+    {
+        return onMainThread([&] { return real_->isNewDocument(documentName); });
+    }
+    bool SaveDocument(QString& documentName) override
+    {
+        return onMainThread([&] { return real_->SaveDocument(documentName); });
+    }
+    QString Post(const QString& Name, const QString& email, const QString& subject, const QString& message,
+                 const QString& fileName, bool isEditing) override
+    {
+        return onMainThread([&] { return real_->Post(Name, email, subject, message, fileName, isEditing); });
+    }
+    void rirInitializeProtector(bool catchException, bool traceLine, bool traceProc, bool callStack, bool systemInfo,
+                                bool Screenshot) override
+    {
+        onMainThread([&] {
+            real_->rirInitializeProtector(catchException, traceLine, traceProc, callStack, systemInfo, Screenshot);
+        });
+    }
+    qint16 rirErrorHandler(qint32 ErrNumber, const QString& ErrDescription, const QString& ErrProject,
+                           const QString& ErrSource, const QString& ErrProcedure, qint32 ErrLine, qint16 stackCalls,
+                           const QStringList& stack) override
+    {
+        return onMainThread([&] {
+            return real_->rirErrorHandler(ErrNumber, ErrDescription, ErrProject, ErrSource, ErrProcedure, ErrLine,
+                                          stackCalls, stack);
+        });
+    }
+    void rirReportVariable(const QString& lName, const Variant& lValue, qint32 lTab) override
+    {
+        onMainThread([&] { real_->rirReportVariable(lName, lValue, lTab); });
+    }
+    void rirReportObject(const QString& lName, const ObjectPtr& lObject, qint32 lTab) override
+    {
+        onMainThread([&] { real_->rirReportObject(lName, lObject, lTab); });
+    }
+    QString rirReportParameter(const QString& lName, const Variant& lValue) override
+    {
+        return onMainThread([&] { return real_->rirReportParameter(lName, lValue); });
+    }
+    QString rirReportParameterByVal(const QString& lName, const Variant& lValue) override
+    {
+        return onMainThread([&] { return real_->rirReportParameterByVal(lName, lValue); });
+    }
+    void rirReportToFile(const QString& lString) override
+    {
+        onMainThread([&] { real_->rirReportToFile(lString); });
+    }
+    void rirOpenDumpFile() override
+    {
+        onMainThread([&] { real_->rirOpenDumpFile(); });
+    }
+    void rirCloseDumpFile() override
+    {
+        onMainThread([&] { real_->rirCloseDumpFile(); });
+    }
+    void rirExitThread() override
+    {
+        onMainThread([&] { real_->rirExitThread(); });
+    }
+
+private:
+    std::shared_ptr<IErrorReport> real_;
+};
+
+}  // namespace
+
 qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& ErrDescription, const QString& ErrProject,
                        const QString& ErrSource, const QString& ErrProcedure, qint32 errLine)
 {
@@ -210,7 +338,9 @@ qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& Err
         // code that runs meanwhile lets go of the layer's reference.
         report = st.mErrorParams;
         if (!report) {
-            report = ObjectFactory::instance().createAs<IErrorReport>(QString::fromLatin1(kErrorReportProgId));
+            report = offTheMainThread() ? MainThreadReport::create()
+                                        : ObjectFactory::instance().createAs<IErrorReport>(
+                                              QString::fromLatin1(kErrorReportProgId));
             if (!report)
                 throw Error::cannotCreateObject(kProtector.name());
             st.mErrorParams = report;

@@ -46,6 +46,12 @@
 //         d("GlobalVariables.controller", state(c).controller);
 //     };
 //     rirConfig(context()).loadedForms = [] { return loadedFormsOfThisLibrary(); };
+//
+// A frame on a thread other than the application's main thread (a search run,
+// an HTTP request on a worker) never opens a window there: its question, and
+// for the answer "dump" the dump, go to the main thread by a blocking queued
+// call, and the frame acts on the answer on its own thread (retry, go on,
+// end). The main thread never waits for such a thread outside an event loop.
 #include "common/errortrap/IErrorReport.h"
 #include "common/errortrap/StateDump.h"
 #include "platform/automation/Error.h"

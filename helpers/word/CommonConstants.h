@@ -1,11 +1,18 @@
 #pragma once
-// CommonConstants, for the style libraries' reference formatting (the
-// Turabian book and periodical classes are the first): the typographic double
-// quotation marks and their fixed joins with punctuation, so that all
-// reference formatting writes them alike.
+// CommonConstants: the names of the service's pages that several libraries
+// ask the product's settings for (the shared database's page, which the
+// reference library synchronises with and the search library searches), and,
+// for the style libraries' reference formatting (the Turabian book and
+// periodical classes are the first), the typographic double quotation marks
+// and their fixed joins with punctuation, so that all reference formatting
+// writes them alike.
 #include <QString>
 
 namespace quillo::CommonConstants {
+
+// The service's page for the shared database: its address, from the
+// product's settings, takes the synchronisation's and the search's requests.
+inline const QString kSharedDatabasePage = QStringLiteral("zorirozozazuvo.duz");
 
 inline QString leftQuote() { return QString(QChar(0x201C)); }
 inline QString rightQuote() { return QString(QChar(0x201D)); }

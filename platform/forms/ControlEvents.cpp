@@ -1,6 +1,7 @@
 #include "platform/forms/ControlEvents.h"
 
 #include "platform/automation/Error.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/Twips.h"
 
@@ -16,10 +17,13 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTextEdit>
+
+#include <vector>
 
 namespace quillo::forms {
 
@@ -28,6 +32,10 @@ namespace {
 // The text a multi-line box had when its Change handler last ran, so that
 // formatting-only notifications of QPlainTextEdit run nothing.
 const char* const kLastText = "quilloLastText";
+// Set on a combo box that makeHistoryBox made a history box.
+const char* const kHistoryBox = "quilloHistoryBox";
+// Set on a check box once code has grayed it.
+const char* const kGrayedHook = "quilloGrayedHook";
 
 // An event filter that hands the events of one widget to a function; the
 // function returns true to stop the event there.
@@ -70,6 +78,88 @@ QList<QWidget*> dropParts(QWidget* control)
     return parts;
 }
 
+// The Change handlers of a history box, run for the user's typing and for
+// setText only (never for the text a selection brings).
+class HistoryChange : public QObject {
+public:
+    explicit HistoryChange(QComboBox* combo) : QObject(combo) { setObjectName(QStringLiteral("quilloHistoryChange")); }
+    static HistoryChange* of(QComboBox* combo)
+    {
+        return combo->findChild<HistoryChange*>(QStringLiteral("quilloHistoryChange"), Qt::FindDirectChildrenOnly);
+    }
+    void run()
+    {
+        const auto handlers = handlers_;  // a handler may add another
+        for (const Handler& h : handlers)
+            h();
+    }
+    std::vector<Handler> handlers_;
+};
+
+// The mouse-button handlers of one control, run in VB's order whatever order
+// the form connected them in: MouseDown on the press; MouseUp on the release,
+// then Click when a left press and its release were both on the control.
+class MouseButtonHandlers : public EventHook {
+public:
+    static MouseButtonHandlers* of(QWidget* control)
+    {
+        for (QObject* child : control->children())
+            if (auto* found = dynamic_cast<MouseButtonHandlers*>(child))
+                return found;
+        return new MouseButtonHandlers(control);
+    }
+    std::vector<MouseHandler> downs;
+    std::vector<MouseHandler> ups;
+    std::vector<Handler> clicks;
+
+private:
+    explicit MouseButtonHandlers(QWidget* control)
+        : EventHook(control, [this, control](QEvent* event) { return handle(control, event); })
+    {
+    }
+    bool handle(QWidget* control, QEvent* event)
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const int button = vbButtons(mouse->button());
+        const int shift = vbShift(mouse->modifiers());
+        QPointer<QWidget> alive(control);
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed_ = mouse->button() == Qt::LeftButton;
+            for (const MouseHandler& h : std::vector(downs))
+                h(button, shift, pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+            return false;
+        }
+        const bool click = pressed_ && mouse->button() == Qt::LeftButton && control->rect().contains(at);
+        pressed_ = false;
+        for (const MouseHandler& h : std::vector(ups))
+            h(button, shift, pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+        if (click && alive)
+            for (const Handler& h : std::vector(clicks))
+                h();
+        return false;
+    }
+    bool pressed_ = false;
+};
+
+bool isHistoryBox(const QComboBox* combo) { return combo->property(kHistoryBox).toBool(); }
+
+// Leaves no entry selected while keeping the edit text and the caret, with
+// no handler running.
+void deselectKeepingText(QComboBox* combo)
+{
+    QLineEdit* edit = combo->lineEdit();
+    const QString text = edit->text();
+    const int caret = edit->cursorPosition();
+    QSignalBlocker block(combo);
+    QSignalBlocker blockEdit(edit);
+    combo->setCurrentIndex(-1);
+    edit->setText(text);
+    edit->setCursorPosition(caret);
+}
+
 }  // namespace
 
 void onClick(QAbstractButton* button, Handler handler)
@@ -80,24 +170,7 @@ void onClick(QAbstractButton* button, Handler handler)
         QObject::connect(button, &QAbstractButton::clicked, button, [h = std::move(handler)] { h(); });
 }
 
-void onClick(QLabel* label, Handler handler)
-{
-    // A click is a left press and release both on the label.
-    auto pressed = std::make_shared<bool>(false);
-    new EventHook(label, [label, pressed, h = std::move(handler)](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            *pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool click =
-                *pressed && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint());
-            *pressed = false;
-            if (click)
-                h();
-        }
-        return false;
-    });
-}
+void onClick(QLabel* label, Handler handler) { MouseButtonHandlers::of(label)->clicks.push_back(std::move(handler)); }
 
 void onClick(QCheckBox* box, Handler handler)
 {
@@ -117,6 +190,28 @@ void onClick(QComboBox* list, Handler handler)
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [h = std::move(handler)](int index) {
         if (index >= 0)
             h();
+    });
+}
+
+void onItemClick(ListView* list, ItemHandler handler)
+{
+    auto shared = std::make_shared<ItemHandler>(std::move(handler));
+    QObject::connect(list, &QTreeWidget::itemClicked, list,
+                     [shared](QTreeWidgetItem* item, int) { (*shared)(item); });
+    // The list handles each key here, so that a row the key selects is told
+    // as the list control reported it: the row the user sees selected.
+    new EventHook(list, [list, shared](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        QPointer<QObject> alive(list);
+        QTreeWidgetItem* before = list->currentItem();
+        static_cast<QObject*>(list)->event(event);
+        if (!alive)
+            return true;
+        QTreeWidgetItem* after = list->currentItem();
+        if (after && after != before && after->isSelected())
+            (*shared)(after);
+        return true;
     });
 }
 
@@ -159,6 +254,10 @@ void onChange(QTextEdit* text, Handler handler)
 
 void onChange(QComboBox* combo, Handler handler)
 {
+    if (HistoryChange* history = isHistoryBox(combo) ? HistoryChange::of(combo) : nullptr) {
+        history->handlers_.push_back(std::move(handler));
+        return;
+    }
     QObject::connect(combo, &QComboBox::editTextChanged, combo, [h = std::move(handler)](const QString&) { h(); });
 }
 
@@ -175,6 +274,37 @@ void onChange(QSpinBox* spin, Handler handler)
 void press(QAbstractButton* button) { emit button->clicked(button->isChecked()); }
 
 void setValue(QCheckBox* box, bool checked) { box->setCheckState(checked ? Qt::Checked : Qt::Unchecked); }
+
+int checkValue(const QCheckBox* box)
+{
+    switch (box->checkState()) {
+    case Qt::Unchecked:
+        return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    }
+    return 0;
+}
+
+void setCheckValue(QCheckBox* box, int value)
+{
+    static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+    if (value < 0 || value > 2)
+        throw Error(380, QStringLiteral("Invalid property value"));
+    // A grayed value needs the third state; the user's own clicks still
+    // toggle between clear and ticked only, so the third state goes once the
+    // box has left it.
+    if (value == 2 && !box->property(kGrayedHook).toBool()) {
+        box->setProperty(kGrayedHook, true);
+        QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
+            if (state != Qt::PartiallyChecked)
+                box->setTristate(false);
+        });
+    }
+    box->setCheckState(kStates[value]);
+}
 
 void setValue(QRadioButton* option, bool selected)
 {
@@ -215,6 +345,18 @@ void setText(QPlainTextEdit* text, const QString& value)
 
 void setText(QComboBox* combo, const QString& value)
 {
+    if (isHistoryBox(combo)) {
+        if (combo->currentText() == value)
+            return;
+        {
+            QSignalBlocker block(combo);
+            QSignalBlocker blockEdit(combo->lineEdit());
+            combo->setCurrentIndex(-1);
+            combo->lineEdit()->setText(value);
+        }
+        HistoryChange::of(combo)->run();
+        return;
+    }
     if (combo->currentText() != value)
         combo->setEditText(value);
 }
@@ -317,6 +459,16 @@ void onMouseMove(QWidget* control, MouseHandler handler)
     }
 }
 
+void onMouseDown(QWidget* control, MouseHandler handler)
+{
+    MouseButtonHandlers::of(control)->downs.push_back(std::move(handler));
+}
+
+void onMouseUp(QWidget* control, MouseHandler handler)
+{
+    MouseButtonHandlers::of(control)->ups.push_back(std::move(handler));
+}
+
 void onDrop(QWidget* control, DropHandler handler)
 {
     auto shared = std::make_shared<DropHandler>(std::move(handler));
@@ -357,6 +509,22 @@ void setListIndex(QListWidget* list, int index) { list->setCurrentRow(index); }
 
 void addItem(QComboBox* list, const QString& item)
 {
+    if (isHistoryBox(list)) {
+        QLineEdit* edit = list->lineEdit();
+        const QString text = edit->text();
+        const int caret = edit->cursorPosition();
+        const int before = list->currentIndex();
+        int at = 0;
+        while (at < list->count() && ListView::compareTexts(list->itemText(at), item) <= 0)
+            ++at;
+        QSignalBlocker block(list);
+        QSignalBlocker blockEdit(edit);
+        list->insertItem(at, item);
+        list->setCurrentIndex(before < 0 ? -1 : (at <= before ? before + 1 : before));
+        edit->setText(text);
+        edit->setCursorPosition(caret);
+        return;
+    }
     const int before = list->currentIndex();
     QSignalBlocker block(list);
     list->addItem(item);
@@ -379,6 +547,27 @@ void clear(QComboBox* list)
 {
     QSignalBlocker block(list);
     list->clear();
+}
+
+void makeHistoryBox(QComboBox* combo)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setProperty(kHistoryBox, true);
+    auto* history = new HistoryChange(combo);
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, history, [combo, history](const QString&) {
+        deselectKeepingText(combo);
+        history->run();
+    });
+}
+
+int selStart(const QComboBox* combo) { return combo->lineEdit() ? combo->lineEdit()->cursorPosition() : 0; }
+
+void setSelStart(QComboBox* combo, int position)
+{
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->setCursorPosition(position);
 }
 
 }  // namespace quillo::forms

@@ -17,6 +17,7 @@
 // | button made checkable     |         |                                                    |
 // | before onClick)           |         |                                                    |
 // | check box                 | Click   | its state changes, by the user or by setValue()    |
+// |                           |         | (VB's values 0, 1 and 2, grayed: setCheckValue)    |
 // | option button             | Click   | it becomes selected, by the user or by setValue(); |
 // |                           |         | setValue(false) clears it, even inside its group   |
 // | label                     | Click   | the user clicks it (press and release on it)       |
@@ -30,8 +31,15 @@
 // |                           |         | by setListIndex(); addItem, removeItem and clear   |
 // |                           |         | never select and run nothing                       |
 // | editable combo box        | Change  | its edit text changes, by the user or by setText() |
+// | history box (an editable  | Click   | an entry becomes selected, by the user or by       |
+// | combo box made so with    |         | setListIndex(); its text changes with it, and      |
+// | makeHistoryBox)           |         | Change does not run                                |
+// |                           | Change  | the user types or setText() writes a new text; no  |
+// |                           |         | entry is selected afterwards (ListIndex -1)        |
 // | scroll bar, slider, spin  | Change  | its value changes, by the user or by setValue()    |
 // | box                       |         |                                                    |
+// | list view (ListView.h)    | Item-   | the user clicks a row or moves the selection with  |
+// |                           | Click   | the keyboard; never when code selects a row        |
 //
 // The up-down (spin) control that a form steps itself is UpDown.h; GotFocus,
 // LostFocus, MouseMove, DblClick and drops are at the end of this file.
@@ -50,13 +58,16 @@ class QRadioButton;
 class QSpinBox;
 class QString;
 class QTextEdit;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace quillo::forms {
 
+class ListView;
 class RichTextBox;
 
 using Handler = std::function<void()>;
+using ItemHandler = std::function<void(QTreeWidgetItem* item)>;
 
 // Click handlers.
 void onClick(QAbstractButton* button, Handler handler);  // command or toggle button
@@ -65,6 +76,10 @@ void onClick(QRadioButton* option, Handler handler);
 void onClick(QComboBox* list, Handler handler);
 void onClick(QListWidget* list, Handler handler);
 void onClick(QLabel* label, Handler handler);
+// The row the user clicked, or the row a key (an arrow, Home, End, a typed
+// letter) made the selected one. A filter the form installs on the list
+// after this one sees each key before the list handles it.
+void onItemClick(ListView* list, ItemHandler handler);
 
 // Change handlers.
 void onChange(QLineEdit* text, Handler handler);
@@ -81,6 +96,10 @@ void press(QAbstractButton* button);
 
 // Values set by code, with the handlers the table above says.
 void setValue(QCheckBox* box, bool checked);
+// A check box's Value as VB numbers it: 0 clear, 1 ticked, 2 grayed (a
+// grayed box counts as ticked). Setting another number is error 380.
+int checkValue(const QCheckBox* box);
+void setCheckValue(QCheckBox* box, int value);
 void setValue(QRadioButton* option, bool selected);
 void setValue(QAbstractButton* toggle, bool checked);  // toggle button
 void setValue(QAbstractSlider* slider, int value);
@@ -113,6 +132,13 @@ void detachEventHooks(QWidget* root);
 // position in the control in twips. Runs on every move, buttons held or not.
 using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
 void onMouseMove(QWidget* control, MouseHandler handler);
+// A mouse button pressed on a control, and released again: the button
+// (1 left, 2 right, 4 middle), the shift keys and the position in twips.
+// The release reaches the control that had the press, wherever the pointer
+// is then (VB's MouseUp); a Click (onClick of a label) needs press and
+// release over it.
+void onMouseDown(QWidget* control, MouseHandler handler);
+void onMouseUp(QWidget* control, MouseHandler handler);
 
 // A double-click in a rich text box, after the box's own selection of the
 // word under the pointer (RichTextBox.h).
@@ -136,5 +162,16 @@ void setListIndex(QListWidget* list, int index);
 void addItem(QComboBox* list, const QString& item);
 void removeItem(QComboBox* list, int index);  // a removed selection leaves ListIndex -1
 void clear(QComboBox* list);
+
+// An editable combo box that keeps a sorted list of earlier texts: entries in
+// the order of their upper-cased texts (as ListView compares them), nothing
+// inserted when the user presses Enter, no completion while typing, and
+// addItem changing neither the text nor the selection. Call before
+// connecting its handlers.
+void makeHistoryBox(QComboBox* combo);
+// The caret's place in the edit text (VB's SelStart, from 0); setting it
+// leaves nothing selected.
+int selStart(const QComboBox* combo);
+void setSelStart(QComboBox* combo, int position);
 
 }  // namespace quillo::forms

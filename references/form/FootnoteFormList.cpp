@@ -6,6 +6,7 @@
 #include "helpers/ui/ListViewColumnResizer.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
@@ -21,7 +22,6 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 
 namespace quillo::reference {
@@ -71,53 +71,41 @@ qint16 vbShift(Qt::KeyboardModifiers modifiers)
                   (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
-// Runs the list's key-down handler for every key pressed in the list, then
-// lets the list handle the key. A row that the key selects (the arrow keys,
-// Home, End, a typed letter) is handed on as a click, as the list control
-// reports such a row: the row the user sees selected is the form's entry.
+// Runs the list's key-down handler for every key pressed in the list, before
+// the list handles the key (and reports a row the key selects as a click,
+// forms::onItemClick).
 class ListKeyFilter : public QObject {
 public:
-    ListKeyFilter(forms::ListView* list, std::function<void(qint16, qint16)> keyDown,
-                  std::function<void(QTreeWidgetItem*)> itemClick)
-        : QObject(list), list_(list), keyDown_(std::move(keyDown)), itemClick_(std::move(itemClick))
+    ListKeyFilter(forms::ListView* list, std::function<void(qint16, qint16)> keyDown)
+        : QObject(list), list_(list), keyDown_(std::move(keyDown))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != list_ || event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        auto* key = static_cast<QKeyEvent*>(event);
-        keyDown_(vbKeyCode(key->key()), vbShift(key->modifiers()));
-        QPointer<QObject> alive(list_);
-        QTreeWidgetItem* before = list_->currentItem();
-        static_cast<QObject*>(list_)->event(event);
-        if (!alive)
-            return true;
-        QTreeWidgetItem* after = list_->currentItem();
-        if (after && after != before && after->isSelected())
-            itemClick_(after);
-        return true;
+        if (watched == list_ && event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            keyDown_(vbKeyCode(key->key()), vbShift(key->modifiers()));
+        }
+        return QObject::eventFilter(watched, event);
     }
 
 private:
     forms::ListView* list_;
     std::function<void(qint16, qint16)> keyDown_;
-    std::function<void(QTreeWidgetItem*)> itemClick_;
 };
 
 }  // namespace
 
 void FootnoteForm::connectListEvents()
 {
-    connect(mReferenceListView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item, int) { ReferenceListView_ItemClick(item); });
+    forms::onItemClick(mReferenceListView, [this](QTreeWidgetItem* item) { ReferenceListView_ItemClick(item); });
     connect(mReferenceListView, &forms::ListView::columnClick, this,
             [this](int column) { ReferenceListView_ColumnClick(column); });
+    // Installed after the item-click handling, so the key reaches it first.
     mReferenceListView->installEventFilter(new ListKeyFilter(
-        mReferenceListView, [this](qint16 code, qint16 shift) { ReferenceListView_KeyDown(code, shift); },
-        [this](QTreeWidgetItem* item) { ReferenceListView_ItemClick(item); }));
+        mReferenceListView, [this](qint16 code, qint16 shift) { ReferenceListView_KeyDown(code, shift); }));
 }
 
 void FootnoteForm::ReinitializeReferenceListView(qint32 whichType, const StringArray& keyValues)

@@ -5,6 +5,7 @@
 
 #include "addin/ProductInfo.h"
 #include "common/runtime/CommonLogger.h"
+#include "helpers/word/CommonConstants.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
@@ -18,8 +19,6 @@ namespace {
 
 const Module kAdapterModule("SerializerRevizeRodeziro");
 
-// The service's page for the shared database.
-const QString kSharedDatabasePage = QStringLiteral("zorirozozazuvo.duz");
 // Between the kind and the document key in a registration, and between the
 // fields of a worker's record text.
 const QString kFieldSeparator = QStringLiteral("^^^");
@@ -67,7 +66,7 @@ QString SerializerRevizeRodeziro::httpPrefix()
         const auto product = std::dynamic_pointer_cast<addin::IProductInfo>(GlobalVariables::productObject());
         if (!product)
             throw Error::objectNotSet(QStringLiteral("SerializerRevizeRodeziro"));
-        return product->WebsiteAddress(true, kSharedDatabasePage);
+        return product->WebsiteAddress(true, CommonConstants::kSharedDatabasePage);
     });
 }
 

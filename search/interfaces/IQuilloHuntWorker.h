@@ -14,8 +14,8 @@
 // total (capped at 32,767), the library name (search parameter 5) and the
 // chunk's start; FailedSearching with the message and the library name. A
 // cancelled chunk reports nothing. An object released while its chunk runs
-// keeps itself alive until the chunk has reported or been cancelled, and
-// calls nothing after a cancellation.
+// asks the chunk to cancel, and that chunk's end reaches nobody: a caller
+// keeps a working object (the foreman's retirement list) until it is idle.
 #include "platform/automation/Dictionary.h"
 #include "search/interfaces/ISearchCallback.h"
 

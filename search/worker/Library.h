@@ -5,11 +5,20 @@
 // run reports failures to the search library only as texts.
 #include "platform/automation/LibraryContext.h"
 
+namespace quillo {
+class ObjectFactory;
+}
+
 namespace quillo::huntworker {
 
 // The project name that begins the source of every error the worker raises.
 inline constexpr const char* kLibraryName = "QuilloHuntWorker";
 
 LibraryContext& context();
+
+// Registers the worker's creatable classes: its entry class
+// "QuilloHuntWorker.Main2" and the run "QuilloHuntWorker.ThreadFactoryWorker"
+// with its one job.
+void registerQuilloHuntWorker(ObjectFactory& factory);
 
 }  // namespace quillo::huntworker

@@ -30,7 +30,7 @@ const QStringList kProgIds = {
     QStringLiteral("QuilloTemplate.Main2"),  QStringLiteral("QuilloReferenceFrame.Main2"),
     QStringLiteral("QuilloReference.Main2"),       QStringLiteral("WWDevCOM3.WWDev3"),
     QStringLiteral("QuilloRibbon.Main2"),
-    QStringLiteral("QuilloToolbarDownload.Main2"),
+    QStringLiteral("QuilloToolbarDownload.Main2"), QStringLiteral("QuilloHuntWorker.Main2"),
 };
 
 // Registered by their library, and each created by its ProgID.

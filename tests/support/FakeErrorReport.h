@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include "platform/automation/VbConvert.h"
 
 #include <functional>
@@ -48,6 +49,8 @@ public:
 
     QList<Question> questions;
     QStringList calls;      // member names in call order
+    QList<QThread*> askedOn;   // the thread of each question
+    QList<QThread*> dumpedOn;  // the thread of each dump line
     QStringList dumpLines;  // rirReportToFile texts, and "name|indent" of variables and objects
     QList<Variable> variables;
     QList<std::pair<QString, ObjectPtr>> objects;
@@ -73,6 +76,7 @@ public:
                            const QStringList& stack) override
     {
         calls << QStringLiteral("rirErrorHandler");
+        askedOn << QThread::currentThread();
         questions.append({ErrNumber, ErrDescription, ErrProject, ErrSource, ErrProcedure, ErrLine, stackCalls, stack});
         if (whileAsking)
             whileAsking();
@@ -102,6 +106,7 @@ public:
     void rirReportToFile(const QString& lString) override
     {
         calls << QStringLiteral("rirReportToFile");
+        dumpedOn << QThread::currentThread();
         failIfAsked(QStringLiteral("rirReportToFile"));
         dumpLines << lString;
     }

@@ -135,12 +135,49 @@ FakeResponse SharedDatabasePeer::answer(const FakeRequest& request)
             return once;
         }
     }
+    if (request.field("cmd") == "search" && request.field("location") == "1") {
+        const QString keywords = fromWindows1252(request.field("keywords"));
+        const std::lock_guard lock(mutex_);
+        searches_.append(keywords);
+        return FakeResponse::text(formEncode(searchTextLocked(keywords)));
+    }
     if (request.field("cmd") != "sync")
         return FakeResponse::withStatus(404);
     QString payload = fromWindows1252(request.field("payload"));
     payload.replace(QStringLiteral("amp;"), QStringLiteral("&"));
     const QString text = reply(payload);
     return FakeResponse::text(formEncode(text));
+}
+
+QStringList SharedDatabasePeer::searches() const
+{
+    const std::lock_guard lock(mutex_);
+    return searches_;
+}
+
+QString SharedDatabasePeer::searchText(const QString& keywords) const
+{
+    const std::lock_guard lock(mutex_);
+    return searchTextLocked(keywords);
+}
+
+QByteArray SharedDatabasePeer::searchReply(const QString& keywords) const { return formEncode(searchText(keywords)); }
+
+QString SharedDatabasePeer::searchTextLocked(const QString& keywords) const
+{
+    const QStringList wanted = keywords.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList hits;
+    for (const QString& key : order_) {
+        const Record r = records_.value(key);
+        const QStringList held = r.keywords.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool all = !wanted.isEmpty() &&
+                         std::all_of(wanted.begin(), wanted.end(), [&](const QString& w) { return held.contains(w); });
+        if (all)
+            hits.append(QStringList{QStringLiteral("1"), r.votes, r.kind, r.payload}.join(kFields));
+    }
+    if (hits.isEmpty())
+        return QStringLiteral("0");
+    return QString::number(hits.size()) + kValues + hits.join(kValues);
 }
 
 QString SharedDatabasePeer::wholeRecord(const QString& key, const Record& r) const

@@ -3,6 +3,7 @@
 // reference database need it, scripted on a FakeService. It keeps a user's
 // master copy (shared key to kind, epoch, payload and keywords, the epochs
 // given from one counter) and answers "cmd=sync" requests as the service
+// does, and "cmd=search" requests of location 1 as the shared-database search
 // does; anything else gets 404.
 //
 // How a test uses it:
@@ -18,6 +19,13 @@
 //     peer.answerStatus("no_email");   // the next reply is that text in place of a count
 //     peer.answerEmpty();              // the next reply is empty
 //     peer.answerNext(FakeResponse::drop());  // the next answer as FakeService gives it
+//     peer.answerNext(FakeResponse::slow(200, peer.searchReply("rivers")));   // a slow search
+//
+// A search answers with the records whose keywords hold every word of the
+// "keywords" value (compared in lower case): "0" for none, else the count and
+// the records joined by "~~~", each "1^^^votes^^^kind^^^payload" with the
+// votes the test gave (possibly empty). `searches()` lists the keywords each
+// search asked for.
 //
 // The payload's values are handled in order: a deletion ("key^^^-1^^^epoch")
 // removes the record and answers a removal entry (key, and the kind it had,
@@ -47,6 +55,7 @@ public:
         QString payload{};
         QString keywords{};
         qint32 epoch = 0;  // 0: the peer gives the next one
+        QString votes{};   // the votes a search reply gives the record
     };
 
     SharedDatabasePeer();
@@ -60,6 +69,11 @@ public:
     QStringList keys() const;
     QStringList payloads() const;
     QStringList replies() const;
+    QStringList searches() const;
+    // The reply text (before form encoding) a search for `keywords` gets.
+    QString searchText(const QString& keywords) const;
+    // The same, encoded as the service sends it.
+    QByteArray searchReply(const QString& keywords) const;
 
     void answerStatus(const QString& status);
     void answerEmpty();
@@ -73,6 +87,7 @@ public:
 private:
     FakeResponse answer(const FakeRequest& request);
     QString reply(const QString& payload);
+    QString searchTextLocked(const QString& keywords) const;
     QString wholeRecord(const QString& key, const Record& r) const;
 
     mutable std::mutex mutex_;
@@ -81,6 +96,7 @@ private:
     qint32 lastEpoch_ = 0;
     QStringList payloads_;
     QStringList replies_;
+    QStringList searches_;
     std::optional<FakeResponse> next_;
     FakeService service_;
 };

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <thread>
 
 using namespace quillo;
@@ -566,4 +569,57 @@ TEST_F(Protector, AFrameAfterTheLibraryLetGoOfItsStateUsesTheNewState)
     Frame second(ctx, kPainter, "second");
     EXPECT_EQ(&rirState(ctx), &ctx.threadState<ProtectorState>());
     EXPECT_EQ(rirState(ctx).mStackCalls, 1);
+}
+
+namespace {
+
+// Runs `body` on a Qt thread of its own while this thread serves events.
+void onWorkerThread(const std::function<void()>& body)
+{
+    std::unique_ptr<QThread> worker(QThread::create(body));
+    worker->start();
+    while (!worker->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker->wait();
+}
+
+}  // namespace
+
+TEST_F(Protector, WorkerThreadAsksOnTheMainThreadAndActsOnTheAnswerItself)
+{
+    fake->answers = {rirRetry, rirIgnoreLine};
+    QThread* worker = nullptr;
+    QList<QThread*> attempts;
+    bool nextStepRan = false;
+    onWorkerThread([&] {
+        worker = QThread::currentThread();
+        Frame f(ctx, kPainter, "search");
+        f.run([&] {
+            attempts << QThread::currentThread();
+            fail();
+        }) && f.run([&] { nextStepRan = QThread::currentThread() == worker; });
+    });
+    QThread* mainThread = QCoreApplication::instance()->thread();
+    EXPECT_EQ(fake->askedOn, (QList<QThread*>{mainThread, mainThread}));
+    EXPECT_EQ(attempts, (QList<QThread*>{worker, worker}));  // the retry ran on the worker
+    EXPECT_TRUE(nextStepRan);                               // "go on" went on there too
+    ASSERT_EQ(fake->questions.size(), 2);
+    EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("search"));
+    EXPECT_EQ(fake->questions[0].depth, 1);  // the worker's own call stack
+}
+
+TEST_F(Protector, WorkerThreadDumpIsWrittenOnTheMainThread)
+{
+    fake->answers = {rirDoDumpVariable, rirIgnoreLine};
+    const QString term = QStringLiteral("rivers");
+    onWorkerThread([&] {
+        Frame f(ctx, kPainter, "search", {{"term", term}});
+        f.run([&] { fail(); });
+    });
+    ASSERT_FALSE(fake->dumpedOn.isEmpty());
+    for (QThread* thread : fake->dumpedOn)
+        EXPECT_EQ(thread, QCoreApplication::instance()->thread());
+    ASSERT_FALSE(fake->variables.isEmpty());
+    EXPECT_EQ(fake->variables[0].name, QStringLiteral("term"));
+    EXPECT_EQ(fake->questions.size(), 2);
 }

@@ -13,6 +13,7 @@
 #include "tests/support/ErrorOf.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
@@ -401,4 +402,149 @@ TEST(FormGeometry, OuterSizeHoldsTheFrameAndTitleBar)
 
     QWidget bare(nullptr, Qt::FramelessWindowHint);
     EXPECT_TRUE(windowFrame(&bare).isNull());
+}
+
+namespace {
+
+// Calls a function for each key pressed in a widget, then lets the key go on.
+class EventHookProbe : public QObject {
+public:
+    EventHookProbe(QWidget* watched, std::function<void()> onKey) : QObject(watched), onKey_(std::move(onKey))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            onKey_();
+        return false;
+    }
+
+private:
+    std::function<void()> onKey_;
+};
+
+}  // namespace
+
+TEST(ListViews, ItemClickRunsForTheUsersClicksAndKeysNeverForCode)
+{
+    ListView list;
+    list.addColumn(QStringLiteral("Title"), 1500);
+    for (int i = 1; i <= 3; ++i)
+        list.insertRow(i, {QStringLiteral("row %1").arg(i)});
+    list.resize(300, 200);
+    list.show();
+    QStringList clicked;
+    QStringList keysSeenFirst;
+    onItemClick(&list, [&](QTreeWidgetItem* item) { clicked << item->text(0); });
+    // A filter installed afterwards sees each key before the list moves.
+    new EventHookProbe(&list, [&] { keysSeenFirst << list.currentItem()->text(0); });
+
+    list.setCurrentItem(list.row(1));  // code: nothing
+    EXPECT_TRUE(clicked.isEmpty());
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_End);
+    QTest::keyClick(&list, Qt::Key_End);  // the selection stays: nothing more
+    const QRect second = list.visualItemRect(list.row(2));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(clicked, (QStringList{QStringLiteral("row 2"), QStringLiteral("row 3"), QStringLiteral("row 2")}));
+    EXPECT_EQ(keysSeenFirst,
+              (QStringList{QStringLiteral("row 1"), QStringLiteral("row 2"), QStringLiteral("row 3")}));
+}
+
+TEST(CheckBoxes, ValuesZeroOneAndGrayedRunClickAndTheUserNeverGrays)
+{
+    QCheckBox box;
+    int clicks = 0;
+    onClick(&box, [&] { ++clicks; });
+    for (int value : {2, 1, 0, 2}) {
+        setCheckValue(&box, value);
+        EXPECT_EQ(checkValue(&box), value);
+    }
+    EXPECT_EQ(clicks, 4);
+    box.click();  // the user: grayed to ticked, then clear, then ticked again
+    EXPECT_EQ(checkValue(&box), 1);
+    box.click();
+    EXPECT_EQ(checkValue(&box), 0);
+    box.click();
+    EXPECT_EQ(checkValue(&box), 1);
+    EXPECT_EQ(errorOf([&] { setCheckValue(&box, 3); }), 380);
+    EXPECT_EQ(checkValue(&box), 1);
+}
+
+TEST(HistoryBoxes, SortedEntriesClickForSelectionsChangeForTexts)
+{
+    QWidget window;
+    QComboBox box(&window);
+    makeHistoryBox(&box);
+    window.show();
+    int clicks = 0;
+    int changes = 0;
+    onClick(&box, [&] { ++clicks; });
+    onChange(&box, [&] { ++changes; });
+    auto entries = [&] {
+        QStringList texts;
+        for (int i = 0; i < box.count(); ++i)
+            texts << box.itemText(i);
+        return texts;
+    };
+
+    for (const char* entry : {"beta", "Alpha", "gamma"})
+        addItem(&box, QLatin1String(entry));
+    EXPECT_EQ(entries(), (QStringList{"Alpha", "beta", "gamma"}));  // upper-cased order
+    EXPECT_EQ(box.currentText(), QString());
+    EXPECT_EQ(listIndex(&box), -1);  // the first entry added is not selected
+
+    setText(&box, QStringLiteral("typed"));
+    EXPECT_EQ(std::pair(clicks, changes), std::pair(0, 1));
+    addItem(&box, QStringLiteral("delta"));  // neither the text nor the selection moves
+    EXPECT_EQ(box.currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(listIndex(&box), -1);
+
+    setListIndex(&box, 1);
+    EXPECT_EQ(box.currentText(), QStringLiteral("beta"));
+    EXPECT_EQ(std::pair(clicks, changes), std::pair(1, 1));  // a selection runs Click only
+    addItem(&box, QStringLiteral("aardvark"));               // before the selection: it stays on "beta"
+    EXPECT_EQ(box.itemText(listIndex(&box)), QStringLiteral("beta"));
+
+    box.lineEdit()->setFocus();
+    box.lineEdit()->end(false);
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("betax"));
+    EXPECT_EQ(std::pair(clicks, changes), std::pair(1, 2));  // typing runs Change only
+    EXPECT_EQ(listIndex(&box), -1);
+    EXPECT_EQ(selStart(&box), 5);  // the caret stays where the user typed
+
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box.count(), 5);  // Enter inserts nothing
+    setSelStart(&box, 2);
+    EXPECT_EQ(selStart(&box), 2);
+    EXPECT_FALSE(box.lineEdit()->hasSelectedText());
+}
+
+TEST(PictureButtons, DownUpAndClickOfALabel)
+{
+    QWidget window;
+    window.resize(200, 100);
+    QLabel face(&window);
+    face.setGeometry(10, 10, 60, 21);
+    window.show();
+    QStringList events;
+    auto note = [&](const char* name) {
+        return [&events, name](int button, int shift, int x, int y) {
+            events << QStringLiteral("%1 %2 %3 %4,%5").arg(QLatin1String(name)).arg(button).arg(shift).arg(x).arg(y);
+        };
+    };
+    onMouseDown(&face, note("down"));
+    onMouseUp(&face, note("up"));
+    onClick(&face, [&] { events << QStringLiteral("click"); });
+
+    QTest::mousePress(&face, Qt::LeftButton, Qt::ShiftModifier, QPoint(4, 2));
+    QTest::mouseRelease(&face, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 3));
+    // Pressed over the face and released outside it: up, but no click.
+    QTest::mousePress(&face, Qt::RightButton, {}, QPoint(4, 2));
+    QTest::mouseRelease(&face, Qt::RightButton, {}, QPoint(100, 50));
+    EXPECT_EQ(events, (QStringList{"down 1 1 60,30", "up 1 1 75,45", "click", "down 2 0 60,30", "up 2 0 1500,750"}));
 }

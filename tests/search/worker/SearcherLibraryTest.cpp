@@ -38,7 +38,7 @@ void fillParameters(Dictionary& parameters, const CatalogueParameters& p)
     parameters.Add(qint32(6), p.query);
 }
 
-QString search(SearcherLibrary& searcher, const CatalogueParameters& p, qint16 start = 0, qint16 count = 5)
+QString catalogueSearch(SearcherLibrary& searcher, const CatalogueParameters& p, qint16 start = 0, qint16 count = 5)
 {
     Dictionary parameters;
     fillParameters(parameters, p);
@@ -64,7 +64,7 @@ TEST(SearcherLibrary, ChunkGivesCountAndRecordsUpToTheHits)
     ZTestServer server;
     ASSERT_TRUE(server.isRunning());
     SearcherLibrary searcher;
-    EXPECT_EQ(search(searcher, on(server), 10, 5), QStringLiteral("12"));
+    EXPECT_EQ(catalogueSearch(searcher, on(server), 10, 5), QStringLiteral("12"));
     for (qint16 index : {10, 11}) {
         const QString record = searcher.Record(index);
         EXPECT_TRUE(record.contains(QStringLiteral("\n245 "))) << index;
@@ -78,10 +78,10 @@ TEST(SearcherLibrary, ChunkGivesCountAndRecordsUpToTheHits)
     // failure the user sees, never an empty answer.
     for (const char* hits : {"40000", "2147483647"}) {
         SearcherLibrary large;
-        EXPECT_EQ(search(large, on(server, QStringLiteral("@attr 1=4 ") + QLatin1String(hits))), QLatin1String(hits));
+        EXPECT_EQ(catalogueSearch(large, on(server, QStringLiteral("@attr 1=4 ") + QLatin1String(hits))), QLatin1String(hits));
     }
     SearcherLibrary beyond;
-    EXPECT_EQ(search(beyond, on(server, QStringLiteral("@attr 1=4 3000000000"))), QStringLiteral("Overflow"));
+    EXPECT_EQ(catalogueSearch(beyond, on(server, QStringLiteral("@attr 1=4 3000000000"))), QStringLiteral("Overflow"));
 }
 
 TEST(SearcherLibrary, FailureTextsOfTheCatalogue)
@@ -91,10 +91,10 @@ TEST(SearcherLibrary, FailureTextsOfTheCatalogue)
     SearcherLibrary refused;
     CatalogueParameters p = on(server);
     p.database = QStringLiteral("Nothing");
-    EXPECT_EQ(search(refused, p), QStringLiteral("Database unavailable"));
+    EXPECT_EQ(catalogueSearch(refused, p), QStringLiteral("Database unavailable"));
 
     SearcherLibrary zero;
-    EXPECT_EQ(search(zero, on(server, QStringLiteral("@attr 1=4 0"))), QStringLiteral("0"));
+    EXPECT_EQ(catalogueSearch(zero, on(server, QStringLiteral("@attr 1=4 0"))), QStringLiteral("0"));
 }
 
 TEST(SearcherLibrary, ClosedPortFailsThenTheSameSearcherSucceeds)
@@ -103,10 +103,10 @@ TEST(SearcherLibrary, ClosedPortFailsThenTheSameSearcherSucceeds)
     CatalogueParameters p;
     p.port = QString::number(port);
     SearcherLibrary searcher;
-    EXPECT_EQ(search(searcher, p), QStringLiteral("Connect failed"));
+    EXPECT_EQ(catalogueSearch(searcher, p), QStringLiteral("Connect failed"));
     ZTestServer server(port);
     ASSERT_TRUE(server.isRunning());
-    EXPECT_EQ(search(searcher, p), QStringLiteral("12"));
+    EXPECT_EQ(catalogueSearch(searcher, p), QStringLiteral("12"));
     EXPECT_FALSE(searcher.Record(0).isEmpty());
 }
 
@@ -117,19 +117,19 @@ TEST(SearcherLibrary, HostAndPortFromTheParameters)
     CatalogueParameters p = on(server);
     p.host.clear();  // kept "localhost"
     SearcherLibrary emptyHost;
-    EXPECT_EQ(search(emptyHost, p), QStringLiteral("12"));
+    EXPECT_EQ(catalogueSearch(emptyHost, p), QStringLiteral("12"));
     EXPECT_EQ(emptyHost.connection()->Host(), QStringLiteral("localhost"));
 
     SearcherLibrary zeroPort;
     p.port = QStringLiteral("0");
-    EXPECT_EQ(search(zeroPort, p), QStringLiteral("Connect failed"));
+    EXPECT_EQ(catalogueSearch(zeroPort, p), QStringLiteral("Connect failed"));
     EXPECT_EQ(zeroPort.connection()->Port(), 210);
     EXPECT_TRUE(zeroPort.connection()->AdditionalInfo().contains(QStringLiteral(":210")))
         << zeroPort.connection()->AdditionalInfo().toStdString();
 
     SearcherLibrary badPort;
     p.port = QStringLiteral("abc");
-    EXPECT_EQ(errorOf([&] { search(badPort, p); }), 13);
+    EXPECT_EQ(errorOf([&] { catalogueSearch(badPort, p); }), 13);
     EXPECT_EQ(badPort.connection(), nullptr);
 }
 
@@ -144,7 +144,7 @@ TEST(SearcherLibrary, SetUpErrorsAreRaised)
     for (const Case c : {Case{"", long(qint32(0x800400CB))}, Case{"@or x", long(qint32(0x800400CB))}}) {
         SCOPED_TRACE(c.query);
         SearcherLibrary searcher;
-        EXPECT_EQ(errorOf([&] { search(searcher, on(server, QString::fromUtf8(c.query))); }), c.number);
+        EXPECT_EQ(errorOf([&] { catalogueSearch(searcher, on(server, QString::fromUtf8(c.query))); }), c.number);
     }
     SearcherLibrary unsearched;
     EXPECT_NE(errorOf([&] { unsearched.Record(0); }), 0);
@@ -155,9 +155,9 @@ TEST(SearcherLibrary, TwoSearchesKeepOneConnectionAndSetTheChunkAgain)
     ZTestServer server;
     ASSERT_TRUE(server.isRunning());
     SearcherLibrary searcher;
-    EXPECT_EQ(search(searcher, on(server), 0, 5), QStringLiteral("12"));
+    EXPECT_EQ(catalogueSearch(searcher, on(server), 0, 5), QStringLiteral("12"));
     const ZoomConnection* first = searcher.connection();
-    EXPECT_EQ(search(searcher, on(server, QStringLiteral("@attr 1=4 30")), 20, 3), QStringLiteral("30"));
+    EXPECT_EQ(catalogueSearch(searcher, on(server, QStringLiteral("@attr 1=4 30")), 20, 3), QStringLiteral("30"));
     EXPECT_EQ(searcher.connection(), first);
     EXPECT_STREQ(ZOOM_connection_option_get(first->Handle(), "start"), "20");
     EXPECT_STREQ(ZOOM_connection_option_get(first->Handle(), "count"), "3");
@@ -167,7 +167,7 @@ TEST(SearcherLibrary, TwoSearchesKeepOneConnectionAndSetTheChunkAgain)
 
     searcher.Reset();
     EXPECT_EQ(searcher.connection(), nullptr);
-    EXPECT_EQ(search(searcher, on(server)), QStringLiteral("12"));
+    EXPECT_EQ(catalogueSearch(searcher, on(server)), QStringLiteral("12"));
     EXPECT_EQ(server.sessions(), 2);
 }
 
@@ -176,7 +176,7 @@ TEST(SearcherLibrary, OtherRecordSyntaxGivesEmptyRecords)
     ZTestServer server;
     ASSERT_TRUE(server.isRunning());
     SearcherLibrary searcher(QStringLiteral("SUTRS"));
-    EXPECT_EQ(search(searcher, on(server)), QStringLiteral("12"));
+    EXPECT_EQ(catalogueSearch(searcher, on(server)), QStringLiteral("12"));
     EXPECT_EQ(searcher.Record(0), QString());
 }
 
@@ -185,7 +185,7 @@ TEST(SearcherLibrary, ServerStoppedBeforeTheRecordRaises)
     auto server = std::make_unique<ZTestServer>();
     ASSERT_TRUE(server->isRunning());
     SearcherLibrary searcher;
-    EXPECT_EQ(search(searcher, on(*server), 0, 1), QStringLiteral("12"));
+    EXPECT_EQ(catalogueSearch(searcher, on(*server), 0, 1), QStringLiteral("12"));
     server->stop();
     EXPECT_EQ(errorOf([&] { searcher.Record(5); }), kZoomError102);
 }
@@ -195,21 +195,21 @@ TEST(SearcherLibrary, TermsGoAsUtf8AndHostileQueriesDoNotCrash)
     ZTestServer server;
     ASSERT_TRUE(server.isRunning());
     SearcherLibrary accented;
-    const QString result = search(accented, on(server, QStringLiteral("@attr 1=4 Mu\u0308ller")));
+    const QString result = catalogueSearch(accented, on(server, QStringLiteral("@attr 1=4 Mu\u0308ller")));
     bool isCount = false;
     result.toInt(&isCount);
     EXPECT_TRUE(isCount) << result.toStdString();
     EXPECT_TRUE(server.log().contains("@attr 1=4 M\xC3\xBCller")) << server.log().toStdString();
 
     SearcherLibrary beyond;
-    search(beyond, on(server, QStringLiteral("@attr 1=4 \u65E5\u672C\U0001F600")));
+    catalogueSearch(beyond, on(server, QStringLiteral("@attr 1=4 \u65E5\u672C\U0001F600")));
     EXPECT_TRUE(server.log().contains("\xE6\x97\xA5\xE6\x9C\xAC\xF0\x9F\x98\x80"));
 
     // A very long term is searched or refused, never a crash.
     SearcherLibrary longQuery;
     const QString term = QString(100000, QLatin1Char('a'));
     try {
-        EXPECT_FALSE(search(longQuery, on(server, QStringLiteral("@attr 1=4 ") + term)).isEmpty());
+        EXPECT_FALSE(catalogueSearch(longQuery, on(server, QStringLiteral("@attr 1=4 ") + term)).isEmpty());
     } catch (const Error& e) {
         EXPECT_FALSE(e.description().isEmpty());
     }
@@ -223,7 +223,7 @@ TEST(SearcherLibrary, ServerThatIsNotZ3950GivesAFailureText)
     SearcherLibrary searcher;
     QElapsedTimer clock;
     clock.start();
-    const QString result = search(searcher, p);
+    const QString result = catalogueSearch(searcher, p);
     EXPECT_FALSE(result.isEmpty());
     bool isCount = false;
     result.toInt(&isCount);
