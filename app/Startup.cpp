@@ -32,6 +32,7 @@
 #include "styles/turabian/Library.h"
 #include "toolbar/download/Main2.h"
 #include "toolbar/ribbon/Library.h"
+#include "typing/keyvant/Library.h"
 
 #include <QLoggingCategory>
 
@@ -130,6 +131,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("Properties"), [](ObjectFactory& f) { properties::registerProperties(f); }},
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
         {QStringLiteral("QuilloWordNet"), [](ObjectFactory& f) { registerQuilloWordNet(f); }},
+        {QStringLiteral("QuilloKeyvant"), [](ObjectFactory& f) { registerQuilloKeyvant(f); }},
         {QStringLiteral("QuilloToolbarDownload"), [](ObjectFactory& f) { registerQuilloToolbarDownload(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},

@@ -49,7 +49,8 @@ const std::vector<LayerRow>& layerTable()
         // The local database, also linked into the synchroniser program, which has
         // no reference library and no document window: so not the Word helpers.
         {"references/database/", {"references/interfaces/", "services/", "common/", "platform/"}},
-        {"typing/keyvant/", kBelowLibraries},
+        {"typing/keyvant/", QStringList{"typing/interfaces/"} + kBelowLibraries},
+        {"typing/interfaces/", kBelowLibraries},
         // The search library reaches the reference library through its interfaces.
         {"search/", QStringList{"search/", "references/interfaces/"} + kBelowLibraries},
         // The catalogue search worker sees the search library only through its interfaces.
