@@ -25,9 +25,6 @@ namespace {
 
 const Module kModule("Main2");
 
-// Word's control type of a popup control, which opens a submenu and runs nothing.
-constexpr int kPopupControlType = 10;  // msoControlPopup
-
 // The installation help's caption and lines are shown like synonyms but are
 // no words: choosing one would type the instruction over the user's word.
 bool isInstallationHelp(const QString& word)
@@ -63,7 +60,7 @@ void Main2::KeyvantClick()
         const host::CommandBarControlPtr control = word->CommandBars()->ActionControl();
         if (!control)
             throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-        if (control->Type() != kPopupControlType)
+        if (control->Type() != host::msoControlPopup)  // a popup control opens a submenu
             HandleButtonClick(control->Tag());
     });
 }

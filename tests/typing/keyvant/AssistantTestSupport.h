@@ -116,11 +116,12 @@ protected:
         QCursor::setPos(at);
         forms::sendMessage(typingHwnd, {forms::wm::MouseHover, 0, 0});
     }
-    void restOn(int start, int end) { restAt(rectOf(start, end).center()); }
+    void restOn(int start, int end, QPoint offset = {}) { restAt(rectOf(start, end).center() + offset); }
     // Rests on a word whose popup opens, runs `inside` while the popup is
     // open (after the listener attached) and closes the popup unless
-    // `inside` made it close.
-    void restOnWithPopup(int start, int end, const std::function<void()>& inside)
+    // `inside` made it close. The offscreen platform leaves no window
+    // active once a popup closed, so the document window is activated again.
+    void restOnWithPopup(int start, int end, const std::function<void()>& inside, QPoint offset = {})
     {
         bool ran = false;
         forms::setWindowSubclass(typingHwnd, kInsideId, [&](forms::Hwnd, const forms::WindowMessage& m, const auto& next) {
@@ -133,10 +134,12 @@ protected:
             }
             return result;
         });
-        restOn(start, end);
+        restOn(start, end, offset);
         QCoreApplication::processEvents();  // what the popup posted last
         forms::removeWindowSubclass(typingHwnd, kInsideId);
         popupRan = ran;
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
     }
     // The popup listener's events as the listener raises them.
     IPopupListenerEvents& listenerEvents() { return *keyvant; }
