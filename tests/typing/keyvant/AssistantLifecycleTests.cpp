@@ -73,6 +73,26 @@ TEST_F(AssistantOnDocument, ADocumentChangeWithoutTypingWindowOrListener)
     EXPECT_TRUE(listening(*bare));
 }
 
+// A dump lists the class's fields in their order, the records field by field.
+TEST_F(AssistantOnDocument, ADumpListsTheFieldsInOrder)
+{
+    open();
+    auto bare = std::make_shared<Main2>();
+    bare->Initialize(&host, QStringLiteral("Vendrake"), QStringLiteral("QuilloPaper"), QStringLiteral("QuilloXray"),
+                     signaller, nullptr);
+    errors->answers = {rirDoDumpVariable, 0};
+    bare->HandleDocumentChange();
+    QStringList names;
+    for (const auto& v : errors->variables)
+        if (v.name.startsWith(QLatin1Char('m')))
+            names << v.name;
+    const QStringList expected{"mHwnd",          "mLastPt.x",      "mLastPt.y",       "mRangeInfo.start",
+                               "mRangeInfo.end", "mRangeInfo.Text", "mWord",          "mShouldListen",
+                               "mInternalEvent", "mHoverSignaller", "mHoverListener", "mView",
+                               "mModel",         "mPopupListener"};
+    EXPECT_EQ(names.mid(0, expected.size()), expected);
+}
+
 // StopListening answers False from then on and hides the popup; the
 // watching ends at the tooltip's next hide that goes ahead.
 TEST_F(AssistantOnDocument, StoppingEndsTheWatchingAtTheTooltipsNextHide)
