@@ -33,6 +33,7 @@
 #include "toolbar/download/Main2.h"
 #include "toolbar/ribbon/Library.h"
 #include "typing/keyvant/Library.h"
+#include "typing/xray/Library.h"
 
 #include <QLoggingCategory>
 
@@ -132,6 +133,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
         {QStringLiteral("QuilloWordNet"), [](ObjectFactory& f) { registerQuilloWordNet(f); }},
         {QStringLiteral("QuilloKeyvant"), [](ObjectFactory& f) { registerQuilloKeyvant(f); }},
+        {QStringLiteral("QuilloXRay"), [](ObjectFactory& f) { registerQuilloXRay(f); }},
         {QStringLiteral("QuilloToolbarDownload"), [](ObjectFactory& f) { registerQuilloToolbarDownload(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},

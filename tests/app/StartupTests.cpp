@@ -32,6 +32,7 @@ const QStringList kProgIds = {
     QStringLiteral("QuilloRibbon.Main2"),
     QStringLiteral("QuilloToolbarDownload.Main2"),
     QStringLiteral("QuilloKeyvant.Main2"),
+    QStringLiteral("QuilloXRay.Main2"),
 };
 
 // Registered by their library, and each created by its ProgID.
