@@ -35,9 +35,6 @@ inline constexpr qint32 UM_ATTACH_POPUP_LISTENER = 1067;  // wParam x, lParam y 
 inline constexpr qint32 UM_REPLACE_WORD = 1068;           // the waiting word replaces the hovered one
 inline constexpr qint32 UM_FINISH_HIDE_POPUP = 1069;      // wParam non-zero: stop watching the main popup
 
-// Word's unit and story numbers the class uses.
-inline constexpr int kWordUnit = 2;       // wdWord
-inline constexpr int kMainTextStory = 1;  // wdMainTextStory
 // The longest word that is looked up.
 inline constexpr int kMaxHoverWordLength = 25;
 

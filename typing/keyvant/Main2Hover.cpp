@@ -10,6 +10,7 @@
 #include "platform/forms/WindowMessages.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
+#include "platform/word/om/Constants.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "typing/keyvant/Library.h"
@@ -59,10 +60,10 @@ bool Main2::mouseInRange(const POINTAPI& pt, const word::RangePtr& theRange)
     resumeNext([&] {
         if (!theRange)
             throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-        if (theRange->StoryType() != kMainTextStory)
+        if (theRange->StoryType() != word::wdMainTextStory)
             return;
         const word::RangePtr wordRange = theRange->Duplicate();
-        wordRange->Expand(kWordUnit);
+        wordRange->Expand(word::wdWord);
         int left = 0, top = 0, width = 0, height = 0;
         CommonWordInteractionFunctions::activeWindow(context())->GetPoint(left, top, width, height, wordRange);
         inside = left <= pt.x && pt.x <= left + width && top <= pt.y && pt.y <= top + height;
@@ -138,7 +139,7 @@ void Main2::EventHoverFired()
     // The word as Word counts words, with its trailing blanks.
     QString word;
     resumeNext([&] {
-        range->Expand(kWordUnit);
+        range->Expand(word::wdWord);
         word = range->Text();
     });
     if (word.isEmpty() || word.size() > kMaxHoverWordLength)

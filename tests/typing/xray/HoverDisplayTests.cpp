@@ -4,7 +4,14 @@
 // reference's entry), what it refuses, what it leaves to the synonym popup.
 #include "typing/xray/Main2.h"
 
+#include "addin/Library.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/host/TemplateModule.h"
+#include "services/defer/QuilloDefer.h"
+#include "services/http/Main2.h"
+#include "services/properties/Properties.h"
+#include "services/tooltip/Tooltip.h"
+#include "tests/addin/StandIns.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Application.h"
@@ -257,6 +264,24 @@ TEST_F(HoverDisplay, OutsideHtmlReachesTheTooltip)
         ASSERT_EQ(clone->shown.size(), 1);
         EXPECT_FALSE(clone->shown[0].text.isEmpty());
     }
+}
+
+// The turn-off entry runs the built-in template's "ToggleQuilloXray", which
+// hands "ToggleQuilloXRay" through the glue to the toolbar library.
+TEST_F(HoverDisplay, TheToggleRunsTheTemplatesMacro)
+{
+    auto& f = ObjectFactory::instance();
+    properties::registerProperties(f);
+    tooltip::registerTooltip(f);
+    registerHTTP(f);
+    registerQuilloDefer(f);
+    registerQuilloPaperDot(f);
+    quillo::test::StandIns libraries;
+    host.templateModule().start();
+    display->hoverEvent()->FireToggleEvent();
+    EXPECT_EQ(quillo::test::Journal::get().of(QStringLiteral("toolbar")).filter(QStringLiteral("Execute")),
+              QStringList{QStringLiteral("toolbar.Execute(ToggleQuilloXRay)")});
+    EXPECT_EQ(questions(), 0);
 }
 
 // Forwarders before Initialize fail through the layer; so does Initialize
