@@ -78,8 +78,8 @@ struct Paper {
             doc->Bookmarks()->Add(QStringLiteral("B_%1MM1").arg(page), doc->Range(at + 27, at + 33));
             doc->Footnotes()->Add(doc->Range(at + 18, at + 18), {}, QStringLiteral("Smith, A History, %1.").arg(page));
         }
-        // The middle page's first paragraph: its mark moved the rest by one.
-        const int middle = (pages / 2) * perPage * length;
+        // The middle page's first paragraph, after one mark on each page before it.
+        const int middle = (pages / 2) * perPage * length + pages / 2;
         mark = middle + 18;
         cited = middle + 29;
         plain = middle + 3 * length + 6;
