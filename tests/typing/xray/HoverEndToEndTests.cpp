@@ -12,13 +12,18 @@
 #include "platform/forms/WindowMessages.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/TemplateModule.h"
+#include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Range.h"
 #include "services/tooltip/TooltipPopup.h"
 #include "tests/paper/forms/RunningProgram.h"
 #include "typing/keyvant/Main2.h"
 
+#include <QClipboard>
 #include <QCursor>
+#include <QMimeData>
 #include <QDir>
 #include <QMenu>
 #include <QTest>
@@ -100,6 +105,49 @@ protected:
     host::DocumentWindow* window = nullptr;
     forms::Hwnd typingHwnd = 0;
 };
+
+// A cross-reference to a deleted bookmark is taken and shows nothing; the
+// note shows its text; the user's clipboard stays as it was.
+TEST_F(HoverEndToEnd, ACrossReferenceToNothingShowsNothingAndTheClipboardStays)
+{
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("clipboard text"));
+    data->setHtml(QStringLiteral("<b>clipboard html</b>"));
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    data->setImageData(picture);
+    QApplication::clipboard()->setMimeData(data);
+
+    const int end = doc->Content()->End() - 1;
+    doc->Range(end, end)->InsertAfter(QStringLiteral(" See "));
+    const int at = doc->Content()->End() - 1;
+    // A cross-reference to "house" whose bookmark was deleted afterwards.
+    doc->Bookmarks()->Add(QStringLiteral("_Ref9"), doc->Range(4, 9));
+    doc->Fields()->Add(doc->Range(at, at), word::wdFieldRef, QStringLiteral("REF _Ref9 \\h"), false);
+    doc->Fields()->Update();
+    doc->Bookmarks()->Item(QStringLiteral("_Ref9"))->Delete();
+    window->refresh();
+    const word::RangePtr result = doc->Fields()->Item(1)->Result();
+    ASSERT_GT(result->End(), result->Start());
+    const QPoint onField = rectOf(result->Start(), result->Start() + 2).center();
+    const word::RangePtr under = window->RangeFromPoint(onField.x(), onField.y());
+    ASSERT_TRUE(under);  // the rest is over the field's text, which a plain word's rest would open
+    EXPECT_GE(under->Start(), result->Start());
+    const bool opened = restWithPopup(onField, [](QMenu*) {});
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(shownTooltip());
+
+    restAt(rectOf(19, 20).center());
+    ASSERT_TRUE(shownTooltip());
+    EXPECT_TRUE(shownTooltip()->markup().contains(QStringLiteral("Smith, A History, 12.")));
+
+    const QMimeData* now = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->text(), QStringLiteral("clipboard text"));
+    EXPECT_TRUE(now->html().contains(QStringLiteral("clipboard html")));
+    EXPECT_EQ(qvariant_cast<QImage>(now->imageData()).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_TRUE(errorsReached().isEmpty()) << errorsReached().join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(HoverEndToEnd, ANoteMarkShowsTheNoteAndAPlainWordTheSynonyms)
 {
