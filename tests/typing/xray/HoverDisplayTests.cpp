@@ -10,7 +10,9 @@
 #include "services/defer/QuilloDefer.h"
 #include "services/http/Main2.h"
 #include "services/properties/Properties.h"
+#include "services/tooltip/Main2.h"
 #include "services/tooltip/Tooltip.h"
+#include "services/tooltip/TooltipPopup.h"
 #include "tests/addin/StandIns.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
@@ -29,6 +31,11 @@
 #include "typing/keyvant/Library.h"
 #include "typing/xray/Library.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QTcpServer>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace quillo::xray {
@@ -37,14 +44,16 @@ namespace {
 using quillo::test::RecordingTooltip;
 
 // The reference library's stub: answers from a script and records what it
-// is asked. A range's HTML is "<p>" + its text + "</p>" unless scripted.
+// is asked. A range's HTML is "<p>" + its text + "</p>" unless scripted
+// for its trimmed text.
 class RecordingStub : public Object, public reference::IQuilloXRayCallbackStub {
 public:
     QString RangeToHTML(word::RangePtr& Range) override
     {
         ranges << Range->Text();
-        if (htmlOf.contains(Range->Text()))
-            return htmlOf.value(Range->Text());
+        // A note's text follows its mark after a blank: scripted by its words.
+        if (htmlOf.contains(Range->Text().trimmed()))
+            return htmlOf.value(Range->Text().trimmed());
         return QStringLiteral("<p>") + Range->Text() + QStringLiteral("</p>");
     }
     QString ModelKeyToBibliographyStr(QString& key) override
@@ -262,7 +271,9 @@ TEST_F(HoverDisplay, OutsideHtmlReachesTheTooltip)
         clone->shown.clear();
         EXPECT_TRUE(restOn(9));
         ASSERT_EQ(clone->shown.size(), 1);
-        EXPECT_FALSE(clone->shown[0].text.isEmpty());
+        // Unchanged but for the line breaks the wrap puts between words.
+        EXPECT_EQ(QString(clone->shown[0].text).remove(QStringLiteral(" <br>")).remove(QLatin1Char(' ')),
+                  QString(html).remove(QLatin1Char(' ')));
     }
 }
 
@@ -282,6 +293,49 @@ TEST_F(HoverDisplay, TheToggleRunsTheTemplatesMacro)
     EXPECT_EQ(quillo::test::Journal::get().of(QStringLiteral("toolbar")).filter(QStringLiteral("Execute")),
               QStringList{QStringLiteral("toolbar.Execute(ToggleQuilloXRay)")});
     EXPECT_EQ(questions(), 0);
+}
+
+// The same outside HTML in the real tooltip over an active window: shown as
+// rich text, with no request to the image's address.
+TEST(HoverDisplayRealTooltip, OutsideHtmlShowsWithoutAnyRequest)
+{
+    quillo::test::FakeErrorReport::Installation errors;
+    registerQuilloKeyvant(ObjectFactory::instance());
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    host::HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("A claim."));
+    doc->Footnotes()->Add(doc->Range(8, 8), {}, QStringLiteral("note"));
+    QWidget parent;
+    parent.setGeometry(100, 100, 300, 200);
+    parent.show();
+    parent.activateWindow();
+    QApplication::setActiveWindow(&parent);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    QCursor::setPos(parent.mapToGlobal(QPoint(50, 50)));
+
+    auto shared = std::make_shared<tooltip::Main2>();
+    shared->Initialize(QStringLiteral("QuilloPaper"), QStringLiteral("/opt/quillo/"), QStringLiteral("Icons.dll"));
+    auto stub = std::make_shared<RecordingStub>();
+    auto display = std::make_shared<Main2>();
+    display->Initialize(&host, stub, shared);
+    const QString address = QStringLiteral("http://127.0.0.1:%1/x.png").arg(server.serverPort());
+    stub->htmlOf[QStringLiteral("note")] = QStringLiteral("<b><i>unclosed <table><tr><td><img src='") + address +
+                                           QStringLiteral("'><script>document.write('x')</script>") +
+                                           QString(200 * 1024, QLatin1Char('y'));
+    forms::Hwnd handle = forms::handleOf(&parent);
+    word::RangePtr mark = doc->Range(8, 8);
+    QString text;
+    EXPECT_TRUE(display->hoverEvent()->FireShowEvent(handle, mark, text, true));
+    bool shown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* tip = qobject_cast<tooltip::TooltipPopup*>(w); tip && tip->isVisible())
+            shown = tip->markup().contains(QStringLiteral("unclosed"));
+    EXPECT_TRUE(shown);
+    QTest::qWait(200);  // time for a request, were one made
+    EXPECT_FALSE(server.hasPendingConnections());
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 // Forwarders before Initialize fail through the layer; so does Initialize
