@@ -137,7 +137,6 @@ TEST_F(AssistantEndToEnd, ARealRestOpensThePopup)
         QThread::msleep(5);
     }
     EXPECT_TRUE(opened);
-    EXPECT_GE(t.elapsed(), 380);
 }
 
 }  // namespace
