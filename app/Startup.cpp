@@ -34,6 +34,8 @@
 #include "styles/turabian/Library.h"
 #include "toolbar/download/Main2.h"
 #include "toolbar/ribbon/Library.h"
+#include "typing/keyvant/Library.h"
+#include "typing/xray/Library.h"
 
 #include <QLoggingCategory>
 
@@ -132,6 +134,8 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("Properties"), [](ObjectFactory& f) { properties::registerProperties(f); }},
         {QStringLiteral("QuilloPaperError"), [](ObjectFactory& f) { registerQuilloPaperError(f); }},
         {QStringLiteral("QuilloWordNet"), [](ObjectFactory& f) { registerQuilloWordNet(f); }},
+        {QStringLiteral("QuilloKeyvant"), [](ObjectFactory& f) { registerQuilloKeyvant(f); }},
+        {QStringLiteral("QuilloXRay"), [](ObjectFactory& f) { registerQuilloXRay(f); }},
         {QStringLiteral("QuilloToolbarDownload"), [](ObjectFactory& f) { registerQuilloToolbarDownload(f); }},
         {QStringLiteral("QuilloHuntWorker"), [](ObjectFactory& f) { huntworker::registerQuilloHuntWorker(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},

@@ -65,6 +65,22 @@ QWidget* widgetOf(Hwnd hwnd)
 
 QPoint cursorPos() { return QCursor::pos(); }
 
+bool getCursorInfo(CursorInfo& info)
+{
+    if (info.cbSize != 20)
+        return false;
+    const QPoint pos = QCursor::pos();
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (const QCursor* override = QApplication::overrideCursor())
+        shape = override->shape();
+    else if (const QWidget* under = QApplication::widgetAt(pos))
+        shape = under->cursor().shape();
+    info.flags = shape == Qt::BlankCursor ? 0 : CURSOR_SHOWING;
+    info.hCursor = qint32(shape);
+    info.ptScreenPos = pos;
+    return true;
+}
+
 Hwnd windowFromPoint(const QPoint& screenPoint) { return handleOf(QApplication::widgetAt(screenPoint)); }
 
 Hwnd activeWindow() { return handleOf(QApplication::activeWindow()); }

@@ -28,6 +28,19 @@ QWidget* widgetOf(Hwnd hwnd);
 
 // The cursor position in screen coordinates.
 QPoint cursorPos();
+// The cursor as GetCursorInfo reports it: flags CURSOR_SHOWING (1) unless
+// the shape in effect at its place is Qt::BlankCursor (the application's
+// override cursor first, else the cursor of the widget under it, which
+// inherits its parent's), then 0. cbSize is the caller's, as Windows wants
+// it set to 20; false when cbSize is not 20 (nothing changes then).
+constexpr quint32 CURSOR_SHOWING = 0x1;
+struct CursorInfo {
+    quint32 cbSize = 0;
+    quint32 flags = 0;
+    qint32 hCursor = 0;  // the Qt::CursorShape in effect
+    QPoint ptScreenPos;
+};
+bool getCursorInfo(CursorInfo& info);
 // The innermost widget at a screen point; 0 when no window of ours is there.
 Hwnd windowFromPoint(const QPoint& screenPoint);
 // The top-level window that is active; 0 when none is.

@@ -249,7 +249,7 @@ void DocumentWindow::fillDocumentMap()
 
 word::RangePtr DocumentWindow::RangeFromPoint(int x, int y)
 {
-    view_->refresh();
+    view_->ensureLaidOut();
     const int pos = view_->positionAt(view_->mapFromGlobal(QPointF(x, y)));
     if (pos < 0)
         return nullptr;
@@ -259,7 +259,7 @@ word::RangePtr DocumentWindow::RangeFromPoint(int x, int y)
 void DocumentWindow::GetPoint(int& left, int& top, int& width, int& height, const word::RangePtr& range)
 {
     left = top = width = height = 0;
-    view_->refresh();
+    view_->ensureLaidOut();
     const auto rects = view_->pages()->rectsOf(range->Start(), range->End());
     if (rects.isEmpty())
         return;
@@ -877,10 +877,18 @@ void DocumentView::wheelEvent(QWheelEvent* event)
 
 void DocumentView::refresh()
 {
+    laidOutAt_ = doc_->isOpen() ? doc_->model().changeCount() : ~quint64(0);
     placesValid_ = false;
     pages_ = std::make_unique<PagePainter>(doc_, fieldCodes_, bookmarks_);
     resize(sizeHint());
     update();
+}
+
+void DocumentView::ensureLaidOut()
+{
+    const quint64 change = doc_->isOpen() ? doc_->model().changeCount() : ~quint64(0);
+    if (!pages_ || change != laidOutAt_)
+        refresh();
 }
 
 QSize DocumentView::sizeHint() const

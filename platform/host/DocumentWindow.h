@@ -155,6 +155,10 @@ public:
     explicit DocumentView(word::DocumentPtr doc, QWidget* parent = nullptr);
     ~DocumentView() override;
     void refresh();
+    // Lays the pages out again only when the document changed since the last
+    // layout: what hit testing asks before it reads the pages, at every rest
+    // of the mouse.
+    void ensureLaidOut();
     const PagePainter* pages() const { return pages_.get(); }
     QSize sizeHint() const override;
 
@@ -245,6 +249,7 @@ private:
     bool readOnly_ = false;
     mutable Places places_;
     mutable bool placesValid_ = false;
+    quint64 laidOutAt_ = 0;  // the document's change count at the last layout
 };
 
 }  // namespace quillo::host

@@ -10,6 +10,7 @@
 //     stub->ModelKeyToBibliographyStr(key);   // what the controller answered
 #include "platform/automation/Object.h"
 #include "platform/word/om/Word.h"
+#include "references/interfaces/IQuilloXRayCallbackStub.h"
 
 #include <QList>
 #include <QString>
@@ -24,7 +25,7 @@ public:
     virtual void RangeToHTML(word::RangePtr& Range, QString& output) = 0;
 };
 
-class QuilloXRayCallbackStub : public Object {
+class QuilloXRayCallbackStub : public Object, public IQuilloXRayCallbackStub {
 public:
     // A receiver stays attached until it detaches (as it goes away).
     void attach(IQuilloXRayCallbackReceiver* receiver);
@@ -32,9 +33,9 @@ public:
     int receiverCount() const { return int(receivers_.size()); }
 
     // The HTML of a range; a receiver may move the caller's range.
-    QString RangeToHTML(word::RangePtr& Range);
+    QString RangeToHTML(word::RangePtr& Range) override;
     // The bibliography entry behind a bookmark name.
-    QString ModelKeyToBibliographyStr(QString& key);
+    QString ModelKeyToBibliographyStr(QString& key) override;
 
 private:
     QList<IQuilloXRayCallbackReceiver*> receivers_;

@@ -3,7 +3,8 @@
 // as the reference controller drives it. The display watches the mouse over
 // the active document and shows the full reference behind a citation, note
 // or cross-reference; it asks the reference library through the callback
-// stub it is given.
+// stub it is given, which implements IQuilloXRayCallbackStub
+// (references/interfaces/IQuilloXRayCallbackStub.h).
 //
 //     auto xray = ObjectFactory::instance().createAs<IQuilloXRay>(QStringLiteral("QuilloXRay.Main2"));
 //     xray->Initialize(word, stub, tooltip);

@@ -54,7 +54,11 @@ const std::vector<LayerRow>& layerTable()
         // the document window.
         {"references/synchronizer/",
          {"references/database/", "references/interfaces/", "errors/", "services/", "common/", "platform/"}},
-        {"typing/keyvant/", kBelowLibraries},
+        {"typing/keyvant/", QStringList{"typing/interfaces/"} + kBelowLibraries},
+        {"typing/interfaces/", kBelowLibraries},
+        // The hover display reaches the typing assistant and the reference
+        // library through their interfaces alone.
+        {"typing/xray/", QStringList{"typing/interfaces/", "references/interfaces/"} + kBelowLibraries},
         // The search library reaches the reference library through its interfaces.
         {"search/", QStringList{"search/", "references/interfaces/"} + kBelowLibraries},
         // The catalogue search worker sees the search library only through its interfaces.

@@ -31,6 +31,8 @@ const QStringList kProgIds = {
     QStringLiteral("QuilloReference.Main2"),       QStringLiteral("WWDevCOM3.WWDev3"),
     QStringLiteral("QuilloRibbon.Main2"),
     QStringLiteral("QuilloToolbarDownload.Main2"), QStringLiteral("QuilloHuntWorker.Main2"),
+    QStringLiteral("QuilloKeyvant.Main2"),
+    QStringLiteral("QuilloXRay.Main2"),
 };
 
 // Registered by their library, and each created by its ProgID.

@@ -240,7 +240,8 @@ TEST_F(ButtonsInputTest, InputSequencesGiveTheirHighlightsStatesTooltipsBordersA
         Buttons& b = makeButtons();
         ASSERT_EQ(b.xRayButtonState(), c.hoverDictionaryOn ? 1 : 2);
         tip->shown.clear();
-        tip->hides = tip->forcedHides = 0;
+        tip->hides = 0;
+        tip->forcedHides.clear();
         test::Journal::get().calls.clear();
         calls.clear();
 
@@ -268,7 +269,7 @@ TEST_F(ButtonsInputTest, InputSequencesGiveTheirHighlightsStatesTooltipsBordersA
             expectedShown << ToolbarUtilities::tooltipText(index, false);
         EXPECT_EQ(text(shown), text(expectedShown));
         EXPECT_EQ(tip->hides, o.hides);
-        EXPECT_EQ(tip->forcedHides, o.hides);
+        EXPECT_EQ(tip->forcedHideCount(), o.hides);
         EXPECT_EQ(text(commandsRun()), text(o.commands));
         EXPECT_EQ(text(calls.filter(QStringLiteral("menu."))), text(o.menuCalls));
         for (const auto& [index, edge] : o.edges)

@@ -300,7 +300,7 @@ TEST_F(ButtonsPaintingTest, AClickOnButton9AppliesHeading3AndLeavesTheBackBuffer
     EXPECT_TRUE(b.HandleButtonUp());
     EXPECT_EQ(test::Journal::get().calls, QStringList{"paper.Execute(ApplyHeading3Format)"});
     EXPECT_EQ(area(windowImage(), 9), area(back, 9));
-    EXPECT_EQ(tip->forcedHides, 1);
+    EXPECT_EQ(tip->forcedHideCount(), 1);
     EXPECT_EQ(backImage(), back) << "no highlight or press border in the back buffer";
 
     // The next move over it highlights it again, without a tooltip.

@@ -1,0 +1,30 @@
+// The program with the hover feature switched on in the user's settings: the
+// reference library starts the real display at the first document, and the
+// run ends cleanly.
+#include "addin/ProductInfo.h"
+#include "platform/registry/RegistryStore.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace quillo::xray {
+namespace {
+
+TEST(HoverProgramRun, TheProgramStartsTheDisplayAndEndsCleanly)
+{
+    test::TempDir dir;
+    const QString folder = dir.file(QStringLiteral("registry"));
+    registry::RegistryStore store({folder, folder, false});
+    ASSERT_EQ(store.setValue(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE\\QuilloPaper"),
+                             QString::fromLatin1(addin::kXRaySetting), registry::Value::fromString(QStringLiteral("true"))),
+              registry::Status::Ok);
+    const test::ProgramRun run = test::runProgram(
+        QStringLiteral(QUILLO_PROGRAM), dir, {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--exit")}, 60000);
+    ASSERT_TRUE(run.finished) << run.standardError.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains(QStringLiteral("failure"))) << run.standardError.toStdString();
+}
+
+}  // namespace
+}  // namespace quillo::xray
