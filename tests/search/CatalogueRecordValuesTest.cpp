@@ -24,8 +24,8 @@ const QChar kLocationMark(0x0008);
 // A record as the toolkit renders it, then U+0008 and the library.
 QString stored(const QStringList& fields)
 {
-    return QStringLiteral("00000nam a2200000 a 4500\n") + fields.join(QLatin1Char('\n')) + QLatin1Char('\n') + kLocationMark +
-           QStringLiteral("Library of Congress");
+    return QStringLiteral("00000nam a2200000 a 4500\n") + fields.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+           kLocationMark + QStringLiteral("Library of Congress");
 }
 
 // The slots a catalogue record fills, in this order.
@@ -36,11 +36,12 @@ struct Picker {
     searchtest::CatalogueStyleTemplates style;
     std::shared_ptr<KwLibraryInterface> source = std::make_shared<KwLibraryInterface>();
 
-    explicit Picker(searchtest::CatalogueStyleTemplates::StyleSetUp setUp =
-                        &turabian::FormatterImplementation::getKwRefMetaData)
+    explicit Picker(
+        searchtest::CatalogueStyleTemplates::StyleSetUp setUp = &turabian::FormatterImplementation::getKwRefMetaData)
         : style(setUp)
     {
-        source->Initialize(style.callback, std::make_shared<searchtest::RecordingLibraryBox>()); }
+        source->Initialize(style.callback, std::make_shared<searchtest::RecordingLibraryBox>());
+    }
 
     StringArray values(const QStringList& fields)
     {
@@ -96,7 +97,8 @@ TEST(CatalogueRecordValues, PublicationFieldGivesPlacePublisherAndYear)
         QStringList expected;  // slots 18, 19, 8, then reprint indices 0, 1, 2
     };
     const Case cases[] = {
-        {"260 0  $a New York : $b Penguin Books, $c 1999.", utf8List({"New York", "Penguin Books", "1999", "", "", ""})},
+        {"260 0  $a New York : $b Penguin Books, $c 1999.",
+         utf8List({"New York", "Penguin Books", "1999", "", "", ""})},
         {"260 0  $a [S.l.] : $b [s.n.], $c [1985?]", utf8List({"", "", "1985?", "", "", ""})},
         // The years.
         {"260 0  $a Boston : $b Ginn, $c c1999.", utf8List({"Boston", "Ginn", "1999", "", "", ""})},
@@ -111,7 +113,8 @@ TEST(CatalogueRecordValues, PublicationFieldGivesPlacePublisherAndYear)
         {"260 0  $a London : $b s.n.", utf8List({"London", "", "", "", "", ""})},
         {"260 0  $a S.l. : $b Ginn", utf8List({"", "Ginn", "", "", "", ""})},
         // The publishers: "by" only as a whole word.
-        {"260 0  $a Leeds : $b Published by the author, $c 1901.", utf8List({"Leeds", "the author", "1901", "", "", ""})},
+        {"260 0  $a Leeds : $b Published by the author, $c 1901.",
+         utf8List({"Leeds", "the author", "1901", "", "", ""})},
         {"260 0  $a London : $b Macmillan [etc.], $c 1901.", utf8List({"London", "Macmillan", "1901", "", "", ""})},
         {"260 0  $a Derby : $b Derbyshire Record Society, $c 1990.",
          utf8List({"Derby", "Derbyshire Record Society", "1990", "", "", ""})},
@@ -234,42 +237,44 @@ TEST(CatalogueRecordValues, SeriesAndVolumesReachTheSharedMultiVolumeTemplate)
     struct Case {
         QStringList fields;
         const char* slot16;
-        const char* slot17;
-        // What the template holds afterwards.
+        const char* slot17;  // in Turabian's form
         bool isMultiVol;
-        const char *title, *author, *volume, *vols, *number;
+        QStringList held;  // the template's title, author, Volume, Vols and Number afterwards
     };
     const Case cases[] = {
-        {{"490 1  $a Lecture notes in mathematics ; $v 1234"}, "Series", "Lecture notes in mathematics ;, ed. 1234",
-         false, "Lecture notes in mathematics ;", "1234", "", "", ""},
-        {{"490 1  $a Studies ; v. 3"}, "Multi-vol.", "vol. 3 of Studies ; v. 3", true, "Studies ; v. 3", "", "3", "",
-         ""},
-        {{"490 1  $a Studies ; $v no. 5, vol. 2"}, "Multi-vol.", "vol. 2, bk. 5 of Studies ;", true, "Studies ;", "",
-         "2", "", "5"},
-        {{"490 1  $a Studies, $v 3 vols."}, "Multi-vol.", "", true, "Studies", "", "", "3", ""},
-        {{"490 1  $a Studies, $v 3 vols., no. 2"}, "Multi-vol.", "", true, "Studies", "", "", "3", "2"},
+        {{"490 1  $a Lecture notes in mathematics ; $v 1234"},
+         "Series",
+         "Lecture notes in mathematics ;, ed. 1234",
+         false,
+         {"Lecture notes in mathematics ;", "1234", "", "", ""}},
+        {{"490 1  $a Studies ; v. 3"},
+         "Multi-vol.",
+         "vol. 3 of Studies ; v. 3",
+         true,
+         {"Studies ; v. 3", "", "3", "", ""}},
+        {{"490 1  $a Studies ; $v no. 5, vol. 2"},
+         "Multi-vol.",
+         "vol. 2, bk. 5 of Studies ;",
+         true,
+         {"Studies ;", "", "2", "", "5"}},
+        {{"490 1  $a Studies, $v 3 vols."}, "Multi-vol.", "3 vols.", true, {"Studies", "", "", "3", ""}},
+        {{"490 1  $a Studies, $v 3 vols., no. 2"}, "Multi-vol.", "3 vols.", true, {"Studies", "", "", "3", "2"}},
         // Without a series: the extent's count of volumes.
-        {{"300    $a 3 v."}, "Multi-vol.", "3 vols.", true, "", "", "", "3", ""},
-        {{"300    $a 212 p."}, "", "", false, "", "", "", "", ""},
-        {{"300    $a Kiev"}, "", "", false, "", "", "", "", ""},
-        {{}, "", "", false, "", "", "", "", ""},
+        {{"300    $a 3 v."}, "Multi-vol.", "3 vols.", true, {"", "", "", "3", ""}},
+        {{"300    $a 212 p."}, "", "", false, {"", "", "", "", ""}},
+        {{"300    $a Kiev"}, "", "", false, {"", "", "", "", ""}},
+        {{}, "", "", false, {"", "", "", "", ""}},
     };
     for (const Case& c : cases) {
         const StringArray v = p.values(c.fields);
         const std::string name = c.fields.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(v(16), QString::fromUtf8(c.slot16)) << name;
-        if (*c.slot17) {
-            EXPECT_EQ(v(17), QString::fromUtf8(c.slot17)) << name;
-        } else {
-            EXPECT_EQ(v(17).isEmpty(), !*c.slot16) << name;
-        }
+        EXPECT_EQ(v(17), QString::fromUtf8(c.slot17)) << name;
         EXPECT_EQ(multiVol->IsMultiVol(), c.isMultiVol) << name;
         EXPECT_FALSE(multiVol->isCompiler()) << name;
-        EXPECT_EQ(multiVol->title(), QString::fromUtf8(c.title)) << name;
-        EXPECT_EQ(multiVol->author(), QString::fromUtf8(c.author)) << name;
-        EXPECT_EQ(multiVol->Volume(), QString::fromUtf8(c.volume)) << name;
-        EXPECT_EQ(multiVol->Vols(), QString::fromUtf8(c.vols)) << name;
-        EXPECT_EQ(multiVol->Number(), QString::fromUtf8(c.number)) << name;
+        const QStringList held{multiVol->title(), multiVol->author(), multiVol->Volume(), multiVol->Vols(),
+                               multiVol->Number()};
+        EXPECT_EQ(held, c.held) << name;
         EXPECT_EQ(multiVol->Year(), QString()) << name;
     }
     EXPECT_TRUE(p.errors().isEmpty());
@@ -287,7 +292,7 @@ TEST(CatalogueRecordValues, APickedHitGivesTheValuesOfABook)
     ASSERT_EQ(values.lBound(), 0);
     ASSERT_EQ(values.uBound(), 20);
     for (qint32 i = 0; i <= 20; ++i) {
-        const QString expected = i == 18 ? QStringLiteral("New York")
+        const QString expected = i == 18   ? QStringLiteral("New York")
                                  : i == 19 ? QStringLiteral("Penguin Books")
                                  : i == 8  ? QStringLiteral("1999")
                                            : QString();
@@ -312,9 +317,9 @@ TEST(CatalogueRecordValues, ZTestSampleRecordsGiveTheirValues)
         {"03-anger-camera-workshop.txt", utf8List({"1974", "", "", "", "New York", "Society of Nuclear Medicine"})},
         {"04-computer-bible.txt",
          utf8List({"<1973-c1980   >", "", "", "", "Wooster, Ohio", "Biblical Research Associates"})},
-        {"05-puget-sound.txt", utf8List({"1974", "", "Series",
-                                         "Occasional paper - Center for Pacific Northwest Studies ; no. 3",
-                                         "Bellingham, Wash.", "Center for Pacific Northwest Studies"})},
+        {"05-puget-sound.txt",
+         utf8List({"1974", "", "Series", "Occasional paper - Center for Pacific Northwest Studies ; no. 3",
+                   "Bellingham, Wash.", "Center for Pacific Northwest Studies"})},
         {"06-reconstruction-tomography.txt", utf8List({"1977", "", "", "", "Baltimore", "University Park Press"})},
         {"07-image-pattern-workshop.txt", utf8List({"1977", "", "Series", "NBS special publication ; 500-8",
                                                     "Washington", "the Supt. of Docs., U.S. Govt. Print. Off."})},
@@ -326,7 +331,8 @@ TEST(CatalogueRecordValues, ZTestSampleRecordsGiveTheirValues)
         QFile f(QStringLiteral(QUILLO_SEARCH_TEST_DATA "/ztest/") + QLatin1String(s.file));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << s.file;
         StringArray v;
-        EXPECT_EQ(p.source->getRecordValues(QString::fromUtf8(f.readAll()) + kLocationMark + QStringLiteral("L"), v), 0);
+        EXPECT_EQ(p.source->getRecordValues(QString::fromUtf8(f.readAll()) + kLocationMark + QStringLiteral("L"), v),
+                  0);
         QStringList got;
         for (int slot : kFilledSlots)
             got << v(slot);
@@ -347,7 +353,7 @@ TEST(CatalogueRecordValues, HostileRecordsGiveEmptySlotsWithoutErrors)
         places << QStringLiteral("$a Place%1 ;").arg(i);
     const QStringList manyPlaces = p.filled({QStringLiteral("260 0  ") + places.join(QLatin1Char(' '))});
     EXPECT_EQ(manyPlaces.at(4), QStringLiteral("Place999"));  // slot 18
-    EXPECT_EQ(manyPlaces.at(1), QStringLiteral("Place0"));  // the reprint statement names the first
+    EXPECT_EQ(manyPlaces.at(1), QStringLiteral("Place0"));    // the reprint statement names the first
 
     QStringList numbering;
     for (int i = 0; i < 40; ++i)
