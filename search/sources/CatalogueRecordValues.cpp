@@ -1,6 +1,7 @@
-// The catalogue source as the parser of its records: the result row of a
-// stored record, the voting and matching members (catalogue records have
-// no votes) and the members that only database records support.
+// The catalogue source as the parser of its records: the result row and
+// the book values of a stored record, the voting and matching members
+// (catalogue records have no votes) and the members that only database
+// records support.
 #include "search/sources/KwLibraryInterface.h"
 
 #include "search/Library.h"
@@ -34,6 +35,20 @@ QString KwLibraryInterface::getKeyValues(const QString& record)
         if (title.isEmpty() || title == author)
             return {};
         return QStringList{author, title, QString(), QString(), location, QString()}.join(kRowSeparator);
+    });
+}
+
+qint16 KwLibraryInterface::getRecordValues(const QString& record, StringArray& values)
+{
+    return trap(context(), kModule, "getRecordValues", {{"record", record}}, this, [&]() -> qint16 {
+        mRecord = record;
+        // A book's 21 slots; title and author come from the picked row.
+        values = StringArray(0, 20);
+        StringArray kwlValues(0, 7);
+        parsePublisher(kwlValues, values);
+        parseMultiVol(kwlValues, values);
+        parseEdition(kwlValues, values);
+        return 0;
     });
 }
 

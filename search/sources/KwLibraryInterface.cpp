@@ -175,14 +175,6 @@ std::shared_ptr<Dictionary> KwLibraryInterface::searchParameters()
     return trap(context(), kModule, "searchParameters[Get]", {}, this, [&] { return parameters(); });
 }
 
-qint16 KwLibraryInterface::getRecordValues(const QString& record, StringArray& values)
-{
-    Q_UNUSED(values);
-    // Catalogue records are not read yet: a clear error instead of values.
-    return trap(context(), kModule, "getRecordValues", {{"record", record}}, this,
-                [&]() -> qint16 { throw Error::notSupported(QStringLiteral("getRecordValues")); });
-}
-
 void KwLibraryInterface::dumpModuleVariables(DumpVariables& d) const
 {
     d(QStringLiteral("mTitleAttributes"), mTitleAttributes);

@@ -31,7 +31,10 @@
 // h, v of the field parsed last in mTitleAttributes), so one object reads
 // one record at a time. Catalogue records have no votes: the voting and
 // matching members answer false or 0; the members that serve only the
-// database records raise error 438.
+// database records raise error 438. getRecordValues fills a book's slots
+// from the publication, edition, series and extent fields, rendered by the
+// reference library's own edition and multi-volume templates (asked for
+// afresh, the shared objects themselves).
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Object.h"
@@ -64,6 +67,9 @@ public:
     QString searchTerm() override;
     QString libraryName() override;
     std::shared_ptr<Dictionary> searchParameters() override;
+    // The values of a picked hit: 21 book slots (8 year, 13 edition or
+    // reprint statement, 16 "Multi-vol." or "Series", 17 the series or
+    // multi-volume statement, 18 place, 19 publisher); always 0, a book.
     qint16 getRecordValues(const QString& record, StringArray& values) override;
 
     // ---- Record operations (the catalogue's parser) ----
@@ -111,6 +117,38 @@ public:
     // "\", "^", "_" and "`" too), and is not "]".
     bool endsWithLetterOrNumber(const QString& str);
 
+    // ---- Publication, edition and reprint (field 260, 500, 250) ----
+    // The scratch array `kwlValues` (indices 0 to 7) carries the first
+    // publication of a reprint (0 place, 1 publisher, 2 year) and the series
+    // or volume data (3 volume text, 4 series statement, 5 number, 6 "True"
+    // for a multi-volume count, 7 other designation) from parser to parser.
+    // Slots 18 place, 19 publisher and 8 year; a repeated subfield of "260"
+    // makes its first piece the first publication of a reprint, and without
+    // one the first general note may name it.
+    void parsePublisher(StringArray& kwlValues, StringArray& values);
+    QString cleanupPlace(const QString& str);
+    // Both clean their argument as well.
+    QString cleanupPublisher(QString& str);
+    QString cleanupYear(QString& str);
+    // Indices 0 to 2 from the first reprint piece of the first note "500";
+    // always answers "".
+    QString getReprintPublisherFromNotes(StringArray& kwlValues);
+    // Slot 13: the edition statement of "250", or the reprint statement.
+    void parseEdition(StringArray& kwlValues, StringArray& values);
+    // The style's reprint statement of indices 0 to 2, by the shared
+    // edition template.
+    QString createReprintPublisherString(StringArray& kwlValues);
+
+    // ---- Series and volumes (field 490, else 300) ----
+    // Indices 3 to 7, then slot 17 the statement and slot 16 its kind.
+    void parseMultiVol(StringArray& kwlValues, StringArray& values);
+    // The series or multi-volume statement by the shared multi-volume
+    // template; multiVolComboBox takes "Multi-vol." or "Series" when the
+    // statement is not empty.
+    QString toMultiPartString(StringArray& kwlValues, QString& multiVolComboBox);
+    // "" is false, "True" true.
+    bool isMultiVols(const QString& str);
+
     // The record under parse and its slots (for tests and dumps).
     const QString& record() const { return mRecord; }
     const StringArray& titleAttributes() const { return mTitleAttributes; }
@@ -133,6 +171,13 @@ private:
     QString RecommendedServerName(const QString& storedServerName);
     void BibliographyServerNames(StringArray& names);
     std::shared_ptr<Dictionary> parameters() const;
+    // The reference library's own part template of a field type (5 year,
+    // 7 edition, 9 multi-volume), asked for afresh; error 91 when the
+    // callback gives none or one without the interface.
+    template <class T>
+    std::shared_ptr<T> partTemplate(qint16 whichType);
+    // Whether the year template reads the text as a year.
+    bool isYearByTemplate(const QString& str);
 
     StringArray mTitleAttributes;  // no slots before the first parse
     QString mRecord;
@@ -141,5 +186,16 @@ private:
     std::shared_ptr<Dictionary> mServers;
     std::shared_ptr<Dictionary> mSearchParameters;
 };
+
+template <class T>
+std::shared_ptr<T> KwLibraryInterface::partTemplate(qint16 whichType)
+{
+    if (!mCallbackToSubformProxy)
+        throw Error::objectNotSet();
+    auto found = std::dynamic_pointer_cast<T>(mCallbackToSubformProxy->DefaultOutputTemplate(whichType));
+    if (!found)
+        throw Error::objectNotSet();
+    return found;
+}
 
 }  // namespace quillo::search

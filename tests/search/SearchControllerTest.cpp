@@ -18,6 +18,7 @@
 #include "search/sources/KwDatabaseParser.h"
 #include "search/sources/KwLibraryInterface.h"
 #include "search/sources/SearchParameters.h"
+#include "tests/search/CatalogueTemplatesSupport.h"
 #include "tests/search/EditorCallbackSupport.h"
 #include "tests/search/ScriptedWorkerLibrary.h"
 #include "tests/search/SearchResultsSupport.h"
@@ -216,10 +217,14 @@ struct ControllerRig {
     std::shared_ptr<RecordingLibraryBox> box = std::make_shared<RecordingLibraryBox>();
     std::shared_ptr<SearchController> controller;
 
-    explicit ControllerRig(bool recordingPools = true)
+    // `withCallback` replaces the recording callback (one that also hands
+    // out a style's part templates).
+    explicit ControllerRig(bool recordingPools = true, std::shared_ptr<RecordingEditorCallback> withCallback = nullptr)
         : factory(std::make_shared<RecordingFactory>(recordingPools)),
           controller(std::make_shared<SearchController>(factory))
     {
+        if (withCallback)
+            callback = withCallback;
         callback->authorTemplate = realAuthorTemplate();
         controller->Initialize(callback, kServiceAddress, stub, box);
     }
@@ -689,5 +694,36 @@ TEST(SearchController, CatalogueHitsGiveTheirRows)
     ASSERT_EQ(rig.form->searchCommands.size(), 1);
     EXPECT_EQ(commandList(rig.form->searchCommands.at(0)),
               (QStringList{"Jack Collins~~~How to program a computer~~~~~~~~~Library of Congress~~~", ""}));
+    EXPECT_TRUE(rig.errors().isEmpty());
+}
+
+TEST(SearchController, APickedCatalogueHitGivesTheValuesOfABook)
+{
+    ScriptedWorkerLibrary library;
+    library.mode(ReportMode::Manual);
+    CatalogueStyleTemplates style;
+    ControllerRig rig(false, style.callback);
+    rig.controller->setSearchTerms(QStringLiteral("Computer"), QStringLiteral("Library of Congress"));
+    EXPECT_TRUE(rig.controller->search(2));
+    ASSERT_EQ(library.created.size(), 1);
+    const QString collins = QStringLiteral("00366nam  22001698a 4500\n100 10 $a Jack Collins\n"
+                                           "245 10 $a How to program a computer\n"
+                                           "250    $a 2 ed.\n"
+                                           "260 0  $a New York : $b Penguin Books, $c 1999.\n"
+                                           "300    $a 3 v.\n");
+    library.created.at(0)->finish({collins}, 1);
+    rig.controller->FinishedSearching(2, true);
+
+    StringArray values;
+    QString libraryName = QStringLiteral("Library of Congress");
+    EXPECT_EQ(rig.controller->getRecordValues(2, 0, values, QStringLiteral("Computer"), libraryName), 0);
+    ASSERT_EQ(values.uBound(), 20);
+    EXPECT_EQ(values(0), QString());  // title and author come from the row
+    EXPECT_EQ(values(18), QStringLiteral("New York"));
+    EXPECT_EQ(values(19), QStringLiteral("Penguin Books"));
+    EXPECT_EQ(values(8), QStringLiteral("1999"));
+    EXPECT_EQ(values(13), QStringLiteral("2nd ed. "));
+    EXPECT_EQ(values(16), QStringLiteral("Multi-vol."));
+    EXPECT_EQ(values(17), QStringLiteral("3 vols."));
     EXPECT_TRUE(rig.errors().isEmpty());
 }

@@ -1,0 +1,77 @@
+// The values of 100, 1,000 and 10,000 picked catalogue hits: each stored
+// record (a rendering of yaz-ztest's sample records, U+0008, a library)
+// read into a book's slots by the catalogue source with Turabian's real
+// year, edition and multi-volume templates. The baseline is the result rows
+// of the same records in the same run (getKeyValues); the values must grow
+// as the rows do, linearly.
+#include "search/sources/KwLibraryInterface.h"
+#include "tests/search/CatalogueTemplatesSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+using namespace quillo;
+using namespace quillo::search;
+
+namespace {
+
+// `count` stored records, cycling through the fixtures.
+QStringList storedRecords(int count)
+{
+    static const QStringList fixtures = [] {
+        QStringList texts;
+        const QDir dir(QStringLiteral(QUILLO_SEARCH_TEST_DATA "/ztest"));
+        for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(name));
+            if (f.open(QIODevice::ReadOnly))
+                texts << QString::fromUtf8(f.readAll());
+        }
+        return texts;
+    }();
+    QStringList records;
+    for (int i = 0; i < count && !fixtures.isEmpty(); ++i)
+        records << fixtures.at(i % fixtures.size()) + QChar(0x0008) + QStringLiteral("Library %1").arg(i % 7);
+    return records;
+}
+
+void keyValues(benchmark::State& state)
+{
+    const QStringList records = storedRecords(int(state.range(0)));
+    auto source = std::make_shared<KwLibraryInterface>();
+    for (auto _ : state) {
+        qsizetype rows = 0;
+        for (const QString& record : records)
+            rows += source->getKeyValues(record).size();
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+void recordValues(benchmark::State& state)
+{
+    const QStringList records = storedRecords(int(state.range(0)));
+    searchtest::CatalogueStyleTemplates style;
+    auto source = std::make_shared<KwLibraryInterface>();
+    source->Initialize(style.callback, std::make_shared<searchtest::RecordingLibraryBox>());
+    for (auto _ : state) {
+        qsizetype filled = 0;
+        for (const QString& record : records) {
+            StringArray values;
+            source->getRecordValues(record, values);
+            filled += values(18).size() + values(13).size() + values(17).size();
+        }
+        benchmark::DoNotOptimize(filled);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(keyValues)->Name("RecordValues/KeyValues")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(recordValues)
+    ->Name("RecordValues/KwLibraryInterface")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
