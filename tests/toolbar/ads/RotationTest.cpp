@@ -404,3 +404,99 @@ TEST_F(AdvertisementRotationTest, RealTimersRotateBothWays)
     EXPECT_TRUE(seen(0));
     forms::removeWindowSubclass(hwnd, 1);
 }
+
+TEST_F(AdvertisementRotationTest, TheStateTable)
+{
+    enum class State { Idle, Showing, Fading, Halted };
+    const auto stateOf = [&](const Advertisements& r) {
+        const qint32 step = fadeTick(r);
+        if (step >= 1 && step <= 9)
+            return State::Fading;
+        if (!cycling(r))
+            return State::Idle;
+        return timer() ? State::Showing : State::Halted;
+    };
+    auto mine = word->Documents()->Add();
+    auto other = word->Documents()->Add();
+    Array<bool> all = Array<bool>::fromList({true, true});
+
+    // The starting states, in the window of `mine`; advertisement 1 shows
+    // while "Style" is "yes".
+    const auto two = [&](bool secondShown) {
+        mine->Activate();
+        show(QStringLiteral("Style"), secondShown);
+        factory->load({ad(500), adOn(700, QStringLiteral("Style"))});
+        rotation = std::make_shared<Advertisements>();
+        rotation->Initialize(hwnd);
+    };
+    const auto idle = [&] {
+        two(false);
+        show(QStringLiteral("Style"), true);  // two visible once tested again
+    };
+    const auto showing = [&] { two(true); };
+    const auto fading = [&](int steps) {
+        two(true);
+        tick(*rotation, steps);
+    };
+    const auto showingAlone = [&] {
+        mine->Activate();
+        factory->load({ad(5000)});
+        rotation = std::make_shared<Advertisements>();
+        rotation->Initialize(hwnd);
+        rotation->ReprimeTimerCycle(true);
+    };
+    const auto showingNoOther = [&] {
+        two(true);
+        show(QStringLiteral("Style"), false);
+        rotation->ValueChanged(all);
+    };
+    const auto halted = [&] {
+        showingAlone();
+        tick(*rotation);
+    };
+
+    const auto primeActive = [&] { rotation->ValueChanged(all); };
+    const auto primeInactive = [&] {
+        other->Activate();
+        rotation->ValueChanged(all);
+    };
+    const auto forced = [&] { rotation->ReprimeTimerCycle(true); };
+    const auto oneTick = [&] { tick(*rotation); };
+
+    const struct {
+        const char* what;
+        std::function<void()> from;
+        State before;
+        std::function<void()> event;
+        State after;
+        std::optional<qint32> elapse;
+        qint32 step;
+    } rows[] = {
+        {"Idle, prime, active, two visible", idle, State::Idle, primeActive, State::Showing, 500, 0},
+        {"Idle, prime, otherwise", idle, State::Idle, primeInactive, State::Idle, std::nullopt, 0},
+        {"Showing, prime", showing, State::Showing, primeInactive, State::Showing, 500, 0},
+        {"Fading, prime", [&] { fading(3); }, State::Fading, primeInactive, State::Fading, 100, 3},
+        {"Halted, prime", halted, State::Halted, primeActive, State::Halted, std::nullopt, 0},
+        {"Idle, forced prime", idle, State::Idle, forced, State::Showing, 500, 0},
+        {"Fading, forced prime: the fade goes on at the display time", [&] { fading(3); }, State::Fading, forced,
+         State::Fading, 700, 3},
+        {"Halted, forced prime", halted, State::Halted, forced, State::Showing, 5000, 0},
+        {"Showing, tick, fewer than two in the list", showingAlone, State::Showing, oneTick, State::Halted,
+         std::nullopt, 0},
+        {"Showing, tick, no other visible", showingNoOther, State::Showing, oneTick, State::Idle, std::nullopt, 0},
+        {"Showing, tick, another visible", showing, State::Showing, oneTick, State::Fading, 100, 1},
+        {"Fading, tick at step 1", [&] { fading(1); }, State::Fading, oneTick, State::Fading, 100, 2},
+        {"Fading, tick at step 8", [&] { fading(8); }, State::Fading, oneTick, State::Fading, 100, 9},
+        {"Fading, tick at step 9", [&] { fading(9); }, State::Fading, oneTick, State::Showing, 700, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.from();
+        EXPECT_EQ(stateOf(*rotation), row.before);
+        row.event();
+        EXPECT_EQ(stateOf(*rotation), row.after);
+        EXPECT_EQ(timer(), row.elapse);
+        EXPECT_EQ(fadeTick(*rotation), row.step);
+    }
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
