@@ -80,7 +80,9 @@ void Advertisements::UpdateToNewAds()
         mCurrentIndex = 0;
     if (mPreviousIndex > mAds_ubound)
         mPreviousIndex = 0;
-    f.run([&] { InitializeBackBuffer(); });
+    // An empty list has no picture: the slot keeps showing its own.
+    if (mAds_ubound >= 0)
+        f.run([&] { InitializeBackBuffer(); });
     f.run([&] {
         if (mAds_ubound < 0)
             mVisibleArray = Array<bool>::fromList({});

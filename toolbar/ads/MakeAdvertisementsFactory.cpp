@@ -1,6 +1,6 @@
 #include "common/errortrap/rirProtector.h"
-#include "common/runtime/CommonLogger.h"
 #include "toolbar/Library.h"
+#include "toolbar/ads/AdvertisementsFactory.h"
 #include "toolbar/interfaces/IAdvertisementsFactory.h"
 
 namespace quillo::toolbar {
@@ -22,9 +22,7 @@ std::shared_ptr<IAdvertisementsFactory> makeAdvertisementsFactory()
     return trap(context(), kModule, "makeAdvertisementsFactory", {}, [] {
         if (const auto& maker = factoryMaker())
             return maker();
-        Log(context(),
-            QStringLiteral("The advertisement factory is not available: the toolbar shows no advertisements"));
-        return std::shared_ptr<IAdvertisementsFactory>();
+        return std::shared_ptr<IAdvertisementsFactory>(std::make_shared<AdvertisementsFactory>());
     });
 }
 

@@ -48,9 +48,8 @@ public:
 
 namespace quillo::toolbar {
 
-// The one way the library makes its advertisement factory. The factory is
-// not part of the library yet: this answers nothing, with a log line, and
-// every user tests for it.
+// The one way the library makes its advertisement factory: a new
+// AdvertisementsFactory (toolbar/ads/AdvertisementsFactory.h).
 std::shared_ptr<IAdvertisementsFactory> makeAdvertisementsFactory();
 
 // What makeAdvertisementsFactory answers instead, until it is set back to an
