@@ -8,6 +8,7 @@
 #include "services/blend/Blend.h"
 #include "tests/support/PackageTestKeys.h"
 #include "tests/toolbar/ads/AdvertisementTestSupport.h"
+#include "tests/toolbar/ads/RotationTestSupport.h"
 #include "tests/toolbar/painting/PaintingSupport.h"
 #include "toolbar/ads/Advertisement.h"
 #include "toolbar/ads/Advertisements.h"
@@ -319,4 +320,60 @@ TEST_F(AdvertisementsFactoryTest, WindowsSetUpBeforeThePaintTakeTheListAfterIt)
     EXPECT_TRUE(forms::windowTimers(hwnd).contains(Advertisements::kTimerId));
     EXPECT_TRUE(forms::windowTimers(h2).contains(Advertisements::kTimerId));
     EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(AdvertisementsFactoryTest, TheDeliveredPackageRotatesWithCrossFades)
+{
+    const QString packageDir = QStringLiteral(QUILLO_PACKAGE_DIR);
+    ASSERT_TRUE(QFile::copy(packageDir + QStringLiteral("/QuilloImages.dll"),
+                            dir.file(AdvertisementsFactory::kPackageFile)));
+    QFile key(packageDir + QStringLiteral("/AdvertisementPackageKey.pem"));
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    machine.setValue(registry::Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"),
+                     download::kPackageKeySetting, registry::Value::fromString(QString::fromLatin1(key.readAll())));
+
+    auto rotation = factory->Create(hwnd, 10, 4, 245, 32);
+    paint();
+    ASSERT_EQ(factory->adCount(), 8);
+    for (qint32 i = 0; i < 8; ++i) {
+        EXPECT_EQ(factory->advertisementRecord(i)->width(), 223) << i;
+        EXPECT_EQ(factory->advertisementRecord(i)->height(), 32) << i;
+    }
+    rotation->Initialize(hwnd);
+    EXPECT_TRUE(forms::windowTimers(hwnd).contains(Advertisements::kTimerId));
+
+    // Half-way from advertisement 0 to 1, then 1 alone.
+    test::RecordingButtons buttons;
+    for (int i = 0; i < 5; ++i)
+        rotation->TimerTick(hwnd, buttons);
+    qint32 hdc = 0, w = 0, h = 0;
+    rotation->getPictureStats(hdc, w, h);
+    const QImage half = gdi::toImage(hdc);
+    const QImage from = gdi::toImage(factory->advertisementRecord(0)->hdc());
+    const QImage to = gdi::toImage(factory->advertisementRecord(1)->hdc());
+    EXPECT_NE(half, from);
+    EXPECT_NE(half, to);
+    for (int i = 0; i < 5; ++i)
+        rotation->TimerTick(hwnd, buttons);
+    const QImage whole = gdi::toImage(hdc);
+    EXPECT_EQ(whole, to);
+    if (const QByteArray out = qgetenv("QUILLO_SLOT_GRABS"); !out.isEmpty()) {
+        // Shown opaque, as the window shows its surface.
+        half.convertToFormat(QImage::Format_RGB32).save(QString::fromLocal8Bit(out) + QStringLiteral("/slot-0.5.png"));
+        whole.convertToFormat(QImage::Format_RGB32).save(QString::fromLocal8Bit(out) + QStringLiteral("/slot-1.0.png"));
+    }
+    EXPECT_EQ(buttons.paints.size(), 10);
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(AdvertisementsFactoryTest, ADumpListsTheFifteenMembersInOrder)
+{
+    DumpVariables d;
+    factory->dumpModuleVariables(d);
+    QStringList names;
+    for (const auto& e : d.entries())
+        names << e.name;
+    EXPECT_EQ(names, (QStringList{"mWidth", "mHeight", "mHdc", "mOldHandle", "mMaxWidth", "mMaxHeight",
+                                  "mInitialized", "mLastSignature", "mAds", "mListenKeys", "mCallbackToMain",
+                                  "mQuilloBlend", "mUpdatedAds", "mDownloadWorker", "mCallbackToMe"}));
 }
