@@ -73,6 +73,10 @@ public:
     // Takes up the installed package (or finds none) and loads the list,
     // unless the package's signature is that of the last one taken up.
     void NewAdvertisementsEvent(bool abortedAfterFiveSeconds);
+    // Builds the list from an open package (0 for none) with pictures up to
+    // `uboundImages` + 1, for `currentDate`; `uboundImages` shrinks to the
+    // list's upper bound. The previous list stays until the new one is made.
+    void LoadAds(resources::Handle hModule, qint16& uboundImages, DateValue currentDate);
     // Passes the flags of the advertisements that read `key` on to the
     // toolbars; nothing for a setting the current list does not read.
     void ValueChanged(const QString& key, const QString& value);
@@ -108,7 +112,6 @@ private:
     void InitializeDefaultAd();
     void CheckForNewAds(bool abortAfterFiveSeconds);
     bool needsUpdate(gdi::Handle hWnd);
-    void LoadAds(resources::Handle hModule, qint16& uboundImages, DateValue currentDate);
     void AddListenKeys(qint32 adId, const StringArray& listenKeys, Dictionary& listenMap, qint16 uboundAds);
     void ResetClientsNeedToUpdateList();
 
