@@ -6,6 +6,8 @@
 #include "platform/registry/RegistryStore.h"
 #include "platform/resources/ResourceWriter.h"
 #include "services/blend/Blend.h"
+#include "services/http/Main2.h"
+#include "tests/services/http/UrlRecorder.h"
 #include "tests/support/PackageTestKeys.h"
 #include "tests/toolbar/ads/AdvertisementTestSupport.h"
 #include "tests/toolbar/ads/RotationTestSupport.h"
@@ -376,4 +378,58 @@ TEST_F(AdvertisementsFactoryTest, ADumpListsTheFifteenMembersInOrder)
     EXPECT_EQ(names, (QStringList{"mWidth", "mHeight", "mHdc", "mOldHandle", "mMaxWidth", "mMaxHeight",
                                   "mInitialized", "mLastSignature", "mAds", "mListenKeys", "mCallbackToMain",
                                   "mQuilloBlend", "mUpdatedAds", "mDownloadWorker", "mCallbackToMe"}));
+}
+
+namespace {
+
+// Stands in for the toolbar entry class: hands every changed setting's flags
+// to each window's rotation, as its toolbars do.
+struct ToolbarsReceiver : AdvertisementsCallbackStub::Receiver {
+    void onValueChangedWithAds(Array<bool>& ads, QString&) override
+    {
+        for (const auto& rotation : rotations)
+            rotation->ValueChanged(ads);
+    }
+    QList<std::shared_ptr<IAdvertisements>> rotations;
+};
+
+}  // namespace
+
+TEST_F(AdvertisementsFactoryTest, AChangedSettingReachesEveryWindowsRotationAndAClickItsPage)
+{
+    install(package({line(2000, QStringLiteral("Style=MLA")), line(3000, QStringLiteral("Style=MLA"))}));
+    appStore->setGlobalUserValue(QStringLiteral("Style"), QStringLiteral("APA"));
+    QWidget other;
+    other.resize(300, 40);
+    const gdi::Handle h2 = forms::handleOf(&other);
+    ToolbarsReceiver toolbars;
+    test::RecordingButtons buttonsOf;
+    stub->attach(&toolbars);
+    toolbars.rotations = {factory->Create(hwnd, 10, 4, 245, 32), factory->Create(h2, 10, 4, 245, 32)};
+    paint();
+    for (const auto& rotation : toolbars.rotations)
+        rotation->Initialize(rotation == toolbars.rotations[0] ? hwnd : h2);
+    // Only the default is visible: no rotation.
+    EXPECT_FALSE(forms::windowTimers(hwnd).contains(Advertisements::kTimerId));
+    EXPECT_FALSE(forms::windowTimers(h2).contains(Advertisements::kTimerId));
+
+    // The store tells the factory's stub, the factory the entry class's, and
+    // both windows test the two advertisements again.
+    appStore->setGlobalUserValue(QStringLiteral("Style"), QStringLiteral("MLA"));
+    // The default, still on show, times the display; it is out of the
+    // visible set until the next list (only flagged ones are tested).
+    EXPECT_EQ(forms::windowTimers(hwnd).value(Advertisements::kTimerId), 5000);
+    EXPECT_EQ(forms::windowTimers(h2).value(Advertisements::kTimerId), 5000);
+    toolbars.rotations[0]->TimerTick(hwnd, buttonsOf);
+    toolbars.rotations[0]->TimerTick(hwnd, buttonsOf);
+    EXPECT_EQ(buttonsOf.paints.size(), 2);
+    stub->detach(&toolbars);
+
+    // A click opens the page of the advertisement on show.
+    registerHTTP(ObjectFactory::instance());
+    http::test::UrlRecorder browser({QStringLiteral("https"), QStringLiteral("http")});
+    toolbars.rotations[0]->ClickOnAd();
+    ASSERT_EQ(browser.opened.size(), 1);  // advertisement 1, faded to
+    EXPECT_EQ(browser.opened[0].toString().toStdString(), "https://www.example.org/2000?emailAddress=ann%40example.org");
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
