@@ -306,11 +306,26 @@ TEST_F(AdvertisementsFactoryTest, WindowsSetUpBeforeThePaintTakeTheListAfterIt)
     rotation->getPictureStats(hdc, w, h);
     EXPECT_EQ(hdc, 0);
     factory->AlphaBlend(12, 0, 1, 0.5f);  // before the first load: nothing, no error
+    const auto member = [&](const char* name) {
+        DumpVariables d;
+        factory->dumpModuleVariables(d);
+        for (const auto& e : d.entries())
+            if (e.name == QLatin1String(name))
+                return e.value;
+        return Variant();
+    };
+    const Variant context = member("mHdc");
+    EXPECT_NE(context, Variant(qint32(0)));
     const auto second = factory->Create(h2, 0, 0, 100, 20);  // the context is made once
+    EXPECT_EQ(member("mHdc"), context);
+    EXPECT_EQ(member("mMaxWidth"), Variant(qint32(245)));
 
     install(package({line(700)}));
     paint();
+    const Variant painted = member("mHdc");
     factory->AfterPaint(h2, 0, 0, 100, 20);  // a second paint changes nothing
+    EXPECT_EQ(member("mHdc"), painted);
+    EXPECT_EQ(member("mMaxWidth"), Variant(qint32(245)));
     EXPECT_EQ(factory->adCount(), 2);
     EXPECT_EQ(entry.loads, 1);
     rotation->Initialize(hwnd);
@@ -431,5 +446,40 @@ TEST_F(AdvertisementsFactoryTest, AChangedSettingReachesEveryWindowsRotationAndA
     toolbars.rotations[0]->ClickOnAd();
     ASSERT_EQ(browser.opened.size(), 1);  // advertisement 1, faded to
     EXPECT_EQ(browser.opened[0].toString().toStdString(), "https://www.example.org/2000?emailAddress=ann%40example.org");
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(AdvertisementsFactoryTest, TheStringTableGivesTheCountAndMissingLinesTheDefaults)
+{
+    // Pictures 2 to 12; strings 1 to 12 but for those left out.
+    const auto packageWithout = [](QList<quint32> missing, quint32 last) {
+        resources::ResourcePackage p;
+        p.strings[1] = kFieldNames;
+        for (quint32 k = 2; k <= last; ++k) {
+            if (!missing.contains(k))
+                p.strings[k] = line(qint32(k) * 100);
+            p.custom[quint16(k)] = pictureBytes(223, 32, qRgb(10 * k, 0, 0));
+        }
+        return signedWith(p, test::kPackageTestPrivateKey);
+    };
+    const struct {
+        const char* what;
+        resources::ResourcePackage package;
+        QList<qint32> durations;
+    } cases[] = {
+        {"0 to 12 without 10: the probe at 10 ends the count", packageWithout({10}, 12),
+         {5000, 200, 300, 400, 500, 600, 700, 800, 900}},
+        {"0 to 10", packageWithout({}, 10), {5000, 200, 300, 400, 500, 600, 700, 800, 900, 1000}},
+        {"string 7 missing of 0 to 8: its advertisement takes the defaults", packageWithout({7}, 8),
+         {5000, 200, 300, 400, 500, 600, 5000, 800}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        install(c.package);
+        factory->NewAdvertisementsEvent(false);
+        EXPECT_EQ(durations(), c.durations);
+    }
+    EXPECT_EQ(factory->advertisementRecord(6)->website(),
+              QStringLiteral("https://www.quillopaper.com?emailAddress=ann@example.org"));
     EXPECT_TRUE(errors->questions.isEmpty());
 }
