@@ -1,6 +1,7 @@
 #include "paper/forms/StartupForm.h"
 
 #include "paper/forms/ConfigureForm.h"
+#include "paper/forms/TableChooser.h"
 
 #include "addin/ProductInfo.h"
 #include "common/errortrap/rirProtector.h"
@@ -13,6 +14,7 @@
 #include "paper/builder/Main2.h"
 #include "paper/main/Callback.h"
 #include "paper/params/PaperParams.h"
+#include "paper/tables/TableGenerator.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
@@ -598,6 +600,8 @@ void installPaperForms()
 {
     collaborators().startupForm = [] { return std::make_shared<StartupForm>(); };
     collaborators().configureForm = [] { return std::make_shared<ConfigureForm>(); };
+    collaborators().tableChooser = [] { return std::make_shared<TableChooser>(); };
+    collaborators().tableGenerator = [] { return std::make_shared<TableGenerator>(); };
 }
 
 }  // namespace quillo::paper

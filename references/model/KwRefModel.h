@@ -36,6 +36,7 @@
 #include "references/interfaces/IFormattedString.h"
 #include "references/interfaces/IKwRefController.h"
 #include "references/interfaces/IReferenceBuilder.h"
+#include "references/interfaces/OwnDatabase.h"
 #include "references/store/ISerializerRevizeRodeziro.h"
 
 #include <QByteArray>
@@ -52,8 +53,6 @@ class IKwRefModelController;
 
 using ModelWrapperPtr = std::shared_ptr<ModelWrapper>;
 
-// The location of a reference that leaves the user's local database.
-inline const QString kSharedDatabaseLocation = QStringLiteral("RevizeRodeziro");
 // Passed as a document name: every record keeps its own location.
 inline const QString kUseOldLocation = QStringLiteral("__USE_OLD_LOCATION__");
 

@@ -5,8 +5,9 @@
 // user's own database, field 1 the votes, field 2 the reference kind, field
 // 3 the payload); a library catalogue is read by its source, whose records
 // are rendered MARC records followed by U+0008 and the library name, and
-// which carries no votes (its voting and matching members answer false, 0
-// or empty and change nothing).
+// which carries no votes (sameRecord and setLeftoverVotesToOne answer false
+// and change nothing; the members that only database records serve raise
+// error 438).
 //
 //     parser->setComparator(sharedHit);              // the record to look for
 //     if (parser->sameRecord(ownRecord)) ...         // author and title, any case

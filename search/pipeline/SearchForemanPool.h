@@ -32,6 +32,7 @@
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
 #include "search/pipeline/IRecordParser.h"
+#include "search/pipeline/ISearchForemanPool.h"
 #include "search/sources/ISearchSource.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ class SearchCallback;
 class SearchForeman;
 class SearchResults;
 
-class SearchForemanPool : public Object, public ModuleVariables {
+class SearchForemanPool : public Object, public ISearchForemanPool, public ModuleVariables {
 public:
     SearchForemanPool();
     ~SearchForemanPool() override;
@@ -54,36 +55,37 @@ public:
     SearchForemanPool& operator=(const SearchForemanPool&) = delete;
 
     void Initialize(const std::shared_ptr<InternalCallback>& callbackToController,
-                    const ISearchSourcePtr& searchConfigurer, bool supportsQuotes);
+                    const ISearchSourcePtr& searchConfigurer, bool supportsQuotes) override;
 
     // Makes the term and library the source's current search; a foreman
     // already stored under the new key gets the library again. Nothing is
     // created or started; nothing happens without a source.
-    void setSearchTerms(const QString& searchTerm, const QString& libraryName);
+    void setSearchTerms(const QString& searchTerm, const QString& libraryName) override;
     // Starts or resumes the current search; true when it made a new foreman.
-    bool search();
+    bool search() override;
     // Asks the current foreman to stop; true when it was searching.
-    bool StopSearch();
+    bool StopSearch() override;
     // Forgets the current search: its foreman is asked to stop, then
     // released, or parked while a worker of it still works.
-    void DeleteCurrentSearch();
+    void DeleteCurrentSearch() override;
     // True without a current foreman, else whether it has stopped.
-    bool SearchIsStopped();
+    bool SearchIsStopped() override;
     // An empty term: the current search's result list (the library is
     // ignored); otherwise the list of the foreman under that term and
     // library. None when there is none; nothing is created.
-    std::shared_ptr<search::SearchResults> SearchResults(const QString& searchTerm, const QString& libraryName);
+    std::shared_ptr<search::SearchResults> SearchResults(const QString& searchTerm, const QString& libraryName) override;
     // The current search's results shown again.
-    void FinishedSearching(bool rebuildEverything);
+    void FinishedSearching(bool rebuildEverything) override;
     // The values of the record at `index` of that search's list (of the
     // library's list for a catalogue); a search the pool does not have
     // counts as an empty record.
-    qint16 getRecordValues(qint16 index, StringArray& values, const QString& searchTerm, const QString& libraryName);
+    qint16 getRecordValues(qint16 index, StringArray& values, const QString& searchTerm,
+                           const QString& libraryName) override;
     // The position of the reference (author data(0), title data(1)) in the
     // current list; -1 without a current search or when it is not there.
-    qint16 RecordIndex(const StringArray& data);
+    qint16 RecordIndex(const StringArray& data) override;
     // Its votes in the current list; 0 without a current search.
-    qint16 getVotesFromSearchResults(const QString& author, const QString& title);
+    qint16 getVotesFromSearchResults(const QString& author, const QString& title) override;
 
     // Follows a record (author, title, lookup text, record, location name,
     // votes) through the searches of its terms: updated in place
@@ -91,10 +93,12 @@ public:
     // stands in the current term's list; `oldIndex` where it stood here,
     // `forceAdd` whether the form must add a row (written only for a move
     // of the current term that reached a destination list).
-    qint16 UpdateLocation(StringArray& data, bool isExistingEntry, qint16& oldIndex, bool& forceAdd, qint32 dest);
+    qint16 UpdateLocation(StringArray& data, bool isExistingEntry, qint16& oldIndex, bool& forceAdd,
+                          qint32 dest) override;
     // Moves the record from the search for its old location name to the
     // search for its new one; -1 for equal names.
-    qint16 UpdateLocationSearches(StringArray& data, const QString& oldLocation, const QString& newLocation);
+    qint16 UpdateLocationSearches(StringArray& data, const QString& oldLocation,
+                                  const QString& newLocation) override;
 
     // What the pool holds (for tests and dumps).
     bool supportsQuotes() const { return mSupportsQuotes; }

@@ -3,6 +3,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "platform/automation/VbText.h"
+#include "references/interfaces/OwnDatabase.h"
 #include "search/Library.h"
 #include "services/string/KwString.h"
 
@@ -16,9 +17,6 @@ const Module kModule("KwDatabaseParser");
 
 const QString kFieldSeparator = QStringLiteral("^^^");
 const QString kKeyValuesSeparator = QStringLiteral("~~~");
-// The location of every record that does not come from the user's own
-// database.
-const QString kSharedLocation = QStringLiteral("RevizeRodeziro");
 
 enum Field : qsizetype { kSource = 0, kVotes = 1, kKind = 2, kPayload = 3 };
 enum Slot : qint32 { kTitleSlot = 0, kAuthorSlot = 1, kLocationSlot = 3 };
@@ -175,7 +173,7 @@ void KwDatabaseParser::locationAndVotes(const QString& record, const StringArray
         where = values(kLocationSlot);
         kwstring::instanceFor(context()).removeAfter(where, QString(QChar(8)), true);
     } else {
-        where = kSharedLocation;
+        where = reference::kSharedDatabaseLocation;
     }
     const QString& votesField = fieldOf(fields, kVotes);
     location = where;

@@ -105,8 +105,7 @@ QString KwLibraryInterface::SearchType()
 
 IRecordParserPtr KwLibraryInterface::parser()
 {
-    // The catalogue's records are read by this object once it carries the
-    // record operations; until then there is no parser to hand out.
+    // The catalogue's records are read by this object itself.
     return trap(context(), kModule, "parser[Get]", {}, this,
                 [&] { return std::dynamic_pointer_cast<IRecordParser>(shared_from_this()); });
 }
@@ -188,6 +187,7 @@ void KwLibraryInterface::dumpModuleVariables(DumpVariables& d) const
 {
     d(QStringLiteral("mTitleAttributes"), mTitleAttributes);
     d(QStringLiteral("mRecord"), mRecord);
+    d(QStringLiteral("incompatibleTitles"), incompatibleTitles);
     d(QStringLiteral("mCallbackToSubformProxy"), std::dynamic_pointer_cast<Object>(mCallbackToSubformProxy));
     d(QStringLiteral("mServers"), mServers);
     d(QStringLiteral("mSearchParameters"), mSearchParameters);

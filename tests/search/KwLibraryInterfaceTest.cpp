@@ -3,10 +3,8 @@
 // setting of the library used last, and queries built with the reference
 // library's real author template.
 #include "search/sources/KwLibraryInterface.h"
-#include "references/FormattedString.h"
-#include "references/template/OutputTemplateAuthor.h"
 #include "search/sources/SearchParameters.h"
-#include "tests/support/AuthorOptions.h"
+#include "tests/search/EditorCallbackSupport.h"
 #include "tests/search/PrefixQueryParser.h"
 #include "tests/support/FakeErrorReport.h"
 
@@ -21,20 +19,9 @@ using namespace quillo::search;
 
 namespace librarytest {
 
-// The library box: its entries and every text set, and what the form's
-// handler does inside the selection.
-class RecordingBox : public ILibraryComboBox {
-public:
-    void AddItem(const QString& text) override { items << text; }
-    void setText(const QString& text) override
-    {
-        texts << text;
-        if (onSelect)
-            onSelect(text);
-    }
-    QStringList items, texts;
-    std::function<void(const QString&)> onSelect;
-};
+using RecordingBox = searchtest::RecordingLibraryBox;
+using Callback = searchtest::RecordingEditorCallback;
+using searchtest::realAuthorTemplate;
 
 // A list-only, unsorted QComboBox behind the box's interface, as the search
 // form holds it; a selection runs the form's handler at once.
@@ -50,42 +37,6 @@ public:
     QComboBox box;
     QStringList selections;
 };
-
-// The editor callback: settings in a map, the default author template.
-class Callback : public reference::IEditorCallback {
-public:
-    void Terminate(qint16&) override {}
-    QString WebsiteAddress(QString&) override { return {}; }
-    QString getPersistentValue(QString& key) override { return settings.value(key); }
-    void setPersistentValue(QString& key, QString& value) override
-    {
-        writes << key + QLatin1Char('=') + value;
-        settings.insert(key, value);
-    }
-    ObjectPtr DefaultOutputTemplate(qint16& whichType) override
-    {
-        asked << whichType;
-        return authorTemplate;
-    }
-    void ReturnFocus() override {}
-    void TooltipShow(QString&) override {}
-    void TooltipHide() override {}
-
-    QHash<QString, QString> settings;
-    QStringList writes;
-    QList<qint16> asked;
-    ObjectPtr authorTemplate;
-};
-
-ObjectPtr realAuthorTemplate()
-{
-    auto t = std::make_shared<template_::OutputTemplateAuthor>();
-    auto scratch = std::make_shared<reference::FormattedString>();
-    scratch->Reset();
-    t->Initialize(scratch);
-    t->Reset(test::turabianAuthorOptions());
-    return t;
-}
 
 struct Source {
     test::FakeErrorReport::Installation fake;

@@ -244,13 +244,22 @@ public:
     {
         calls << QStringLiteral("SelectItem %1 %2").arg(SearchType).arg(index);
     }
-    void UpdateLocation(qint32 SearchType, StringArray&, qint16 oldIndex, qint16 index, bool forceAdd, qint32,
-                        const QString&, const QString&) override
+    void UpdateLocation(qint32 SearchType, StringArray&, qint16 oldIndex, qint16 index, bool forceAdd,
+                        qint32 newSearchType, const QString& oldLocation, const QString& newLocation) override
     {
         calls << QStringLiteral("UpdateLocation %1 %2 %3 %4").arg(SearchType).arg(oldIndex).arg(index).arg(forceAdd);
+        moves << QStringLiteral("%1 %2 %3 %4 %5 %6|%7")
+                     .arg(SearchType)
+                     .arg(oldIndex)
+                     .arg(index)
+                     .arg(forceAdd)
+                     .arg(newSearchType)
+                     .arg(oldLocation, newLocation);
     }
 
     QStringList calls;
+    // Every UpdateLocation whole: "source oldIndex index forceAdd newSearchType oldLocation|newLocation".
+    QStringList moves;
     QList<StringArray> searchCommands;
     // Runs inside each UpdateUIAfterSearch.
     std::function<void()> whileShowing;

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace quillo::test {
@@ -22,21 +23,27 @@ public:
         qint32 parent;
         QString text;
         bool addBackground = true;
+        bool forceRedraw = false;
     };
     void Initialize(const QString&, const QString&, const QString&) override {}
     std::shared_ptr<tooltip::IMain2> Clone() override { return nullptr; }
     void setHasTail(bool) override {}
     void setTooltipIconIndex(qint16) override {}
-    void Show(qint32 parentHwnd, const QString& text, bool addBackground, bool, bool, qint16, qint16) override
+    void Show(qint32 parentHwnd, const QString& text, bool addBackground, bool forceRedraw, bool, qint16,
+              qint16) override
     {
-        shown.append({parentHwnd, text, addBackground});
+        shown.append({parentHwnd, text, addBackground, forceRedraw});
         showing = true;
     }
     void setHoverListener(const ObjectPtr&, qint32&) override {}
-    void Hide(bool) override
+    void Hide(bool forceHide) override
     {
         ++hides;
+        if (forceHide)
+            ++forcedHides;
         showing = false;
+        if (onHide)
+            onHide();
     }
     // The text unchanged; with `markBackground` wrapped in "[background]"
     // and "[/background]", so that a test sees it passed through here. An
@@ -52,6 +59,9 @@ public:
     QList<Shown> shown;
     bool showing = false;
     int hides = 0;
+    int forcedHides = 0;
+    // Runs inside every Hide, for a test that looks at the screen then.
+    std::function<void()> onHide;
 };
 
 }  // namespace quillo::test

@@ -29,7 +29,8 @@ ZTestServer::ZTestServer(quint16 port, QString host)
     process_->start(QStringLiteral("yaz-ztest"),
                     {QStringLiteral("-S"), QStringLiteral("-l"), logPath_,
                      QStringLiteral("tcp:%1:%2").arg(host_).arg(port_)});
-    if (!process_->waitForStarted(5000))
+    started_ = process_->waitForStarted(5000);
+    if (!started_)
         return;
     // The server writes its listener line once the port is bound.
     const QDeadlineTimer deadline(5000);
@@ -48,6 +49,21 @@ bool ZTestServer::isRunning() const
 {
     return process_->state() == QProcess::Running && log().contains("Adding static listener");
 }
+
+QString ZTestServer::startFailure() const
+{
+    if (isRunning())
+        return {};
+    if (!started_)
+        return QStringLiteral("yaz-ztest could not be started (%1): run scripts/setup-deps, which installs it")
+            .arg(process_->errorString());
+    return QStringLiteral("yaz-ztest did not listen on %1:%2; its log: %3")
+        .arg(host_)
+        .arg(port_)
+        .arg(QString::fromLocal8Bit(log()));
+}
+
+QString ZTestServer::serverEntry() const { return QStringLiteral("%1:%2/Default").arg(host_).arg(port_); }
 
 void ZTestServer::stop()
 {

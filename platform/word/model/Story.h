@@ -241,6 +241,14 @@ public:
     // the text and its special characters are as they were, so the structure
     // index stays (loops that format paragraph after paragraph rely on this).
     void touchFormatting() { ++edits_; }
+    // Records a change of the objects some characters carry (a cell mark's
+    // cell, say): the characters and their section flags are as they were,
+    // so the structure index stays, but readers of the objects look again.
+    void touchObjects()
+    {
+        ++edits_;
+        ++structureEdits_;
+    }
     // Counts the changes that may have moved or changed special characters.
     quint64 structureEditCount() const { return structureEdits_; }
     // The bookmarks in alphabetical order of their names (case ignored), as

@@ -396,7 +396,7 @@ void Cells::Merge()
     const TableLayout after = table_->layout();
     const int mark = after.rows[size_t(row - 1)].cells[size_t(columns.front() - 1)].second;
     story.attr(mark).obj = m.addObject(std::move(merged));
-    story.touch();
+    story.touchObjects();
     m.formatEdits++;
     cells_ = {{row, columns.front()}};
 }
@@ -520,7 +520,7 @@ RowPtr Rows::Add(const RowPtr& beforeRow)
     // The table is found by its first row's mark, which may be the new one.
     return std::make_shared<Row>(
         std::make_shared<Table>(doc, &story,
-                                newFirst ? rowAttr.obj : story.attr(table_->layout().rows.front().mark).obj),
+                                newFirst ? rowAttr.obj : story.attr(table_->layout().rows.front().mark).obj, at),
         index);
 }
 
@@ -559,7 +559,7 @@ bool Selection::extendBlock(int count)
     if (!b)
         return false;
     const Block copy = *b;
-    const auto table = std::make_shared<Table>(range_->Document(), copy.story, copy.firstRowObject);
+    const auto table = std::make_shared<Table>(range_->Document(), copy.story, copy.firstRowObject, range_->Start());
     const int columns = Columns(table).Count();
     selectBlock(table, copy.firstRow, copy.lastRow, copy.firstColumn,
                 std::clamp(copy.lastColumn + count, copy.firstColumn, columns));
@@ -570,11 +570,11 @@ std::shared_ptr<word::Cells> Selection::Cells() const
 {
     DocumentPtr doc = range_->Document();
     model::Story& story = range_->story();
-    for (const TableLayout& t : TableLayout::of(*doc, story)) {
-        const int s = range_->Start(), e = std::max(range_->End(), range_->Start() + 1);
+    const int s = range_->Start(), e = std::max(range_->End(), range_->Start() + 1);
+    for (const TableLayout& t : TableLayout::meeting(*doc, story, s, e)) {
         if (t.end <= s || t.start >= e)
             continue;
-        auto table = std::make_shared<Table>(doc, &story, t.firstRowObject);
+        auto table = std::make_shared<Table>(doc, &story, t.firstRowObject, t.start);
         const auto grid = gridOf(*doc, story, t);
         std::vector<std::pair<int, int>> cells;
         const Block* b = block();
@@ -598,7 +598,7 @@ std::shared_ptr<word::Cells> Selection::Cells() const
 void Selection::SelectCell()
 {
     DocumentPtr doc = range_->Document();
-    for (const TableLayout& t : TableLayout::of(*doc, range_->story()))
+    for (const TableLayout& t : TableLayout::meeting(*doc, range_->story(), range_->Start(), range_->Start()))
         for (const auto& r : t.rows)
             for (const auto& [first, mark] : r.cells)
                 if (range_->Start() >= first && range_->Start() <= mark) {
@@ -645,7 +645,7 @@ int Selection::MoveDown(int unit, int count, int extend)
     for (; moved < count; ++moved) {
         const int pos = extend ? range_->End() : range_->End() > range_->Start() ? range_->End() - 1 : range_->Start();
         std::optional<int> target;
-        for (const TableLayout& t : TableLayout::of(*doc, story)) {
+        for (const TableLayout& t : TableLayout::meeting(*doc, story, pos, pos)) {
             if (pos < t.start || pos >= t.end)
                 continue;
             // Down a row in the same column, or out below the last row.
@@ -681,7 +681,7 @@ int Selection::MoveUp(int unit, int count, int extend)
     for (; moved < count; ++moved) {
         const int pos = range_->Start();
         std::optional<int> target;
-        for (const TableLayout& t : TableLayout::of(*doc, story)) {
+        for (const TableLayout& t : TableLayout::meeting(*doc, story, pos, pos)) {
             if (pos < t.start || pos >= t.end)
                 continue;
             // Up a row in the same column, or out above the first row.

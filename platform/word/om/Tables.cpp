@@ -7,6 +7,9 @@
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/Styles.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace quillo::word {
 
 namespace ch = model::ch;
@@ -21,7 +24,17 @@ struct TablesFound {
     std::vector<TableLayout> tables;
 };
 
-std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story& story);
+// The tables found by reading the story from `from` (where a table begins,
+// or outside every table); with `to` given only tables that begin before it,
+// and the search for one stops there.
+std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story& story, int from = 0,
+                                    int to = std::numeric_limits<int>::max());
+
+bool current(const TablesFound* found, const model::DocumentModel& m, const model::Story& story)
+{
+    return found && found->storyEdits == story.editCount() && found->formatEdits == m.formatEdits &&
+           found->objects == m.objects.size();
+}
 
 // The story's tables. They are found by a scan of the whole story, which the
 // story keeps until it or a table's properties change, so that walking the
@@ -31,8 +44,7 @@ const std::vector<TableLayout>& tablesOf(Document& doc, const model::Story& stor
 {
     model::DocumentModel& m = doc.model();
     auto found = std::static_pointer_cast<TablesFound>(story.tableCache);
-    if (!found || found->storyEdits != story.editCount() || found->formatEdits != m.formatEdits ||
-        found->objects != m.objects.size()) {
+    if (!current(found.get(), m, story)) {
         found = std::make_shared<TablesFound>();
         found->tables = findTables(m, story);
         found->storyEdits = story.editCount();
@@ -47,14 +59,38 @@ const std::vector<TableLayout>& tablesOf(Document& doc, const model::Story& stor
 
 std::vector<TableLayout> TableLayout::of(Document& doc, const model::Story& story) { return tablesOf(doc, story); }
 
+std::vector<TableLayout> TableLayout::meeting(Document& doc, const model::Story& story, int from, int to)
+{
+    // Reading around a range costs the tables there and the walk back to
+    // the first one's start; beyond a few thousand characters the whole
+    // story read once (and kept) is the better buy.
+    constexpr int kLocalReach = 4096;
+    model::DocumentModel& m = doc.model();
+    const int n = story.length();
+    from = std::clamp(from, 0, n);
+    to = std::clamp(std::max(to, from + 1), from, n);
+    if (current(static_cast<const TablesFound*>(story.tableCache.get()), m, story) || to - from > kLocalReach)
+        return tablesOf(doc, story);
+    int start = from;
+    while (start > 0 && start < n && story.attr(start).inTable && story.attr(start - 1).inTable)
+        --start;
+    return findTables(m, story, start, to);
+}
+
 namespace {
 
-std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story& story)
+std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story& story, int from, int to)
 {
     std::vector<TableLayout> out;
     const int n = story.length();
-    int i = 0;
-    while (i < n) {
+    const bool bounded = to < n;
+    int i = from;
+    while (i < n && i < to) {
+        if (!story.attr(i).inTable && bounded) {
+            while (i < to && !story.attr(i).inTable)
+                ++i;
+            continue;
+        }
         if (!story.attr(i).inTable) {
             // Every table holds cell marks: go to the next one and back to
             // where its table begins, rather than looking at each character.
@@ -117,9 +153,18 @@ std::vector<TableLayout> findTables(model::DocumentModel& m, const model::Story&
 TableLayout Table::layout() const
 {
     doc_->ensureOpen();
+    // Where the table began last time it most likely still begins (an edit
+    // inside it moves only what follows); look there before reading the
+    // whole story.
+    if (at_ >= 0 && at_ < story_->length() && story_->attr(at_).inTable)
+        for (const TableLayout& t : TableLayout::meeting(*doc_, *story_, at_, at_))
+            if (t.firstRowObject == first_)
+                return t;
     for (const TableLayout& t : tablesOf(*doc_, *story_))
-        if (t.firstRowObject == first_)
+        if (t.firstRowObject == first_) {
+            at_ = t.start;
             return t;
+        }
     throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Table"));
 }
 
@@ -242,7 +287,7 @@ std::vector<TableLayout> Tables::inRange() const
 {
     doc_->ensureOpen();
     std::vector<TableLayout> out;
-    for (const TableLayout& t : tablesOf(*doc_, *story_)) {
+    for (const TableLayout& t : TableLayout::meeting(*doc_, *story_, span_->start, span_->end)) {
         const int s = span_->start, e = span_->end;
         if (s == e ? (t.start <= s && s < t.end) : (t.start < e && t.end > s))
             out.push_back(t);
@@ -268,12 +313,12 @@ TablePtr Tables::Item(int index) const
         const auto& all = tablesOf(*doc_, *story_);
         if (index < 1 || size_t(index) > all.size())
             throw noSuchMember(QStringLiteral("Tables"));
-        return std::make_shared<Table>(doc_, story_, all[size_t(index - 1)].firstRowObject);
+        return std::make_shared<Table>(doc_, story_, all[size_t(index - 1)].firstRowObject, all[size_t(index - 1)].start);
     }
     const auto all = inRange();
     if (index < 1 || size_t(index) > all.size())
         throw noSuchMember(QStringLiteral("Tables"));
-    return std::make_shared<Table>(doc_, story_, all[size_t(index - 1)].firstRowObject);
+    return std::make_shared<Table>(doc_, story_, all[size_t(index - 1)].firstRowObject, all[size_t(index - 1)].start);
 }
 
 TablePtr Tables::Add(const RangePtr& range, int numRows, int numColumns, int defaultTableBehavior, int autoFitBehavior)
@@ -355,7 +400,7 @@ TablePtr Tables::Add(const RangePtr& range, int numRows, int numColumns, int def
     const quint32 firstRowObject = attrs[size_t(numColumns)].obj;
     story.insert(p, chars, attrs);
     range->SetRange(p, p);
-    return std::make_shared<Table>(doc_, &story, firstRowObject);
+    return std::make_shared<Table>(doc_, &story, firstRowObject, p);
 }
 
 }  // namespace quillo::word

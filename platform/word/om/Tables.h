@@ -33,6 +33,11 @@ struct TableLayout {
     std::vector<RowSpan> rows;
     // The tables of a story, in order.
     static std::vector<TableLayout> of(Document& doc, const model::Story& story);
+    // At least the tables that meet [from, to), or that hold `from` when
+    // the two are equal, in order (callers check each one). After an edit
+    // a short range is answered by reading only the tables around it, so
+    // that editing a table in a long document does not read the document.
+    static std::vector<TableLayout> meeting(Document& doc, const model::Story& story, int from, int to);
 };
 
 class Cell : public Object {
@@ -76,8 +81,10 @@ private:
 
 class Table : public Object, public std::enable_shared_from_this<Table> {
 public:
-    Table(DocumentPtr doc, model::Story* story, quint32 firstRowObject)
-        : doc_(std::move(doc)), story_(story), first_(firstRowObject)
+    // `at`: a position in the table (where it was last seen to begin,
+    // say), if known; the table looks for itself there first after an edit.
+    Table(DocumentPtr doc, model::Story* story, quint32 firstRowObject, int at = -1)
+        : doc_(std::move(doc)), story_(story), first_(firstRowObject), at_(at)
     {
     }
     RangePtr Range() const;
@@ -109,6 +116,7 @@ private:
     DocumentPtr doc_;
     model::Story* story_;
     quint32 first_;
+    mutable int at_;
 };
 
 class Tables : public Object {

@@ -261,7 +261,7 @@ Variant Range::Information(int type)
             }
             return {-1, -1};
         };
-        for (const TableLayout& t : TableLayout::of(*doc_, *story_))
+        for (const TableLayout& t : TableLayout::meeting(*doc_, *story_, Start(), Start()))
             if (Start() >= t.start && Start() < t.end)
                 return std::make_pair(t, cellOf(t, Start()));
         return std::nullopt;

@@ -2,10 +2,12 @@
 // borders, column widths, merges, blocks of cells, rows added, and moving
 // out of the table.
 #include "tests/platform/word/WordTestSupport.h"
+#include "platform/automation/VbConvert.h"
 #include "tests/support/TempDir.h"
 
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/TableFormat.h"
+#include "platform/word/om/TextInfo.h"
 #include "tests/platform/word/ZipFixture.h"
 
 #include <QFile>
@@ -32,6 +34,40 @@ struct Generated : test::NewDocument {
         sel->SetRange(table->Range()->Start(), table->Range()->Start());
     }
 };
+
+// A package holding only the document part, whose body is `body`.
+QByteArray docxWithBody(const QByteArray& body)
+{
+    const QByteArray types =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+        R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/>)"
+        R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)";
+    const QByteArray rels =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+    const QByteArray doc =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+        body + "</w:body></w:document>";
+    return test::zipOf({{"[Content_Types].xml", types}, {"_rels/.rels", rels}, {"word/document.xml", doc}});
+}
+
+// A table of one row per entry, each row's cells holding the given texts.
+QByteArray tableXml(const std::vector<std::vector<const char*>>& rows)
+{
+    QByteArray x = R"(<w:tbl><w:tblGrid>)";
+    for (size_t c = 0; c < rows.front().size(); ++c)
+        x += R"(<w:gridCol w:w="2000"/>)";
+    x += "</w:tblGrid>";
+    for (const auto& row : rows) {
+        x += "<w:tr>";
+        for (const char* text : row)
+            x += QByteArray("<w:tc><w:p><w:r><w:t>") + text + "</w:t></w:r></w:p></w:tc>";
+        x += "</w:tr>";
+    }
+    return x + "</w:tbl>";
+}
+
+QByteArray paragraphXml(const char* text) { return QByteArray("<w:p><w:r><w:t>") + text + "</w:t></w:r></w:p>"; }
 
 }  // namespace
 
@@ -204,26 +240,16 @@ TEST(TableFormat, FormattingSetAtTheCaretWaitsForTypingAndStaysInItsCell)
 
 TEST(TableFormat, NestedTablesAreKeptThroughASave)
 {
-    const QByteArray types =
-        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
-        R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/>)"
-        R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)";
-    const QByteArray rels =
-        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-        R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
     const QByteArray inner =
         R"(<w:tbl><w:tblGrid><w:gridCol w:w="1000"/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>inner</w:t></w:r></w:p></w:tc></w:tr></w:tbl>)";
     const QByteArray body =
         R"(<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/></w:tblGrid>)"
         R"(<w:tr><w:tc><w:p><w:r><w:t>outer</w:t></w:r></w:p>)" +
         inner + R"(<w:p/></w:tc><w:tc><w:p><w:r><w:t>right</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/>)";
-    const QByteArray doc =
-        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
-        body + "</w:body></w:document>";
     test::TempDir dir;
     QFile f(dir.file(QStringLiteral("nested.docx")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(test::zipOf({{"[Content_Types].xml", types}, {"_rels/.rels", rels}, {"word/document.xml", doc}}));
+    f.write(docxWithBody(body));
     f.close();
 
     auto app = Application::create();
@@ -408,4 +434,68 @@ TEST(TableFormat, TablesAreFoundAroundRemovals)
     ASSERT_EQ(n.doc->Tables()->Count(), 2);
     EXPECT_EQ(n.doc->Tables()->Item(2)->columnsCount(), 3);
     EXPECT_EQ(n.doc->Tables()->Item(1)->rowsCount(), 2);
+}
+
+// After an edit the tables around the caret are read on their own rather
+// than from the whole story: two tables that touch must stay two, a table
+// held across edits before it must still find itself, and every answer must
+// be the one a fresh read of the whole document gives.
+TEST(TableFormat, TablesReadAroundAnEditAgreeWithTheWholeStory)
+{
+    test::TempDir dir;
+    QFile f(dir.file(QStringLiteral("touching.docx")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(docxWithBody(paragraphXml("Intro") + tableXml({{"a11", "a12"}, {"a21", "a22"}}) +
+                         tableXml({{"b11", "b12"}, {"b21", "b22"}}) + paragraphXml("Mid") +
+                         tableXml({{"c11", "c12", "c13"}}) + paragraphXml("End")));
+    f.close();
+    auto app = Application::create();
+    DocumentPtr doc = app->Documents()->Open(f.fileName());
+    ASSERT_EQ(doc->Tables()->Count(), 3);
+    TablePtr a = doc->Tables()->Item(1), b = doc->Tables()->Item(2), c = doc->Tables()->Item(3);
+
+    // Each step edits, then reads through the tables held from before it.
+    b->Cell(2, 1)->Range()->InsertBefore(QStringLiteral("x"));
+    EXPECT_EQ(visible(b->Cell(2, 1)->Range()->Text()), QStringLiteral("xb21<13><7>"));
+    EXPECT_EQ(b->rowsCount(), 2);
+    EXPECT_EQ(a->rowsCount(), 2);
+    EXPECT_EQ(a->Range()->End(), b->Range()->Start());
+    a->Cell(1, 2)->Range()->InsertBefore(QStringLiteral("yy"));  // moves b and c on
+    EXPECT_EQ(visible(b->Cell(1, 1)->Range()->Text()), QStringLiteral("b11<13><7>"));
+    EXPECT_EQ(visible(c->Cell(1, 3)->Range()->Text()), QStringLiteral("c13<13><7>"));
+    doc->Range(0, 3)->Delete();  // before every table: what each saw as its start is inside it now
+    EXPECT_EQ(visible(a->Cell(1, 1)->Range()->Text()), QStringLiteral("a11<13><7>"));
+    EXPECT_EQ(visible(b->Cell(2, 2)->Range()->Text()), QStringLiteral("b22<13><7>"));
+    EXPECT_EQ(c->columnsCount(), 3);
+
+    // The selection's table after an edit: the cells of b only, and moving
+    // down out of a's last row lands in b's first.
+    SelectionPtr sel = app->Selection();
+    const int inB = b->Cell(1, 2)->Range()->Start();
+    sel->SetRange(inB, inB);
+    sel->TypeText(QStringLiteral("z"));
+    EXPECT_EQ(sel->Cells()->Count(), 1);
+    EXPECT_EQ(vb::CBool(sel->Information(wdWithInTable)), true);
+    EXPECT_EQ(vb::CLng(sel->Information(wdEndOfRangeRowNumber)), 1);
+    sel->SelectCell();
+    EXPECT_EQ(visible(sel->Range()->Text()), QStringLiteral("zb12<13><7>"));
+    const int inA = a->Cell(2, 1)->Range()->Start();
+    sel->SetRange(inA, inA);
+    sel->TypeText(QStringLiteral("w"));
+    sel->MoveDown();
+    EXPECT_EQ(sel->Start(), b->Range()->Start());
+    sel->MoveDown();
+    sel->MoveDown();
+    EXPECT_EQ(visible(doc->Range(sel->Start(), sel->Start() + 3)->Text()), QStringLiteral("Mid"));
+
+    // The same tables, found by reading the whole document once more.
+    ASSERT_EQ(doc->Tables()->Count(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        const TablePtr fresh = doc->Tables()->Item(i);
+        const TablePtr& held = i == 1 ? a : i == 2 ? b : c;
+        EXPECT_EQ(fresh->Range()->Start(), held->Range()->Start()) << i;
+        EXPECT_EQ(fresh->Range()->End(), held->Range()->End()) << i;
+    }
+    EXPECT_EQ(visible(doc->Tables()->Item(1)->Range()->Text()),
+              QStringLiteral("a11<13><7>yya12<13><7><13><7>wa21<13><7>a22<13><7><13><7>"));
 }
