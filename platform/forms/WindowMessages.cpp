@@ -17,6 +17,9 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <climits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -279,6 +282,48 @@ public:
         if (delivered)
             *delivered = frame.delivered;
         return result;
+    }
+
+    void setTimer(qint32 id, qint32 elapseMs)
+    {
+        auto& timer = timers_[id];
+        if (!timer) {
+            timer = std::make_unique<QTimer>();
+            timer->setTimerType(Qt::PreciseTimer);
+            QTimer* const self = timer.get();
+            connect(self, &QTimer::timeout, this, [this, id, self] {
+                // A tick that was due when its timer was killed or replaced
+                // is dropped.
+                const auto it = timers_.find(id);
+                if (it == timers_.end() || it->second.get() != self || !self->isActive())
+                    return;
+                dispatch({wm::Timer, id, 0});
+            });
+        }
+        timer->start(elapseMs);
+    }
+
+    bool killTimer(qint32 id)
+    {
+        const auto it = timers_.find(id);
+        if (it == timers_.end())
+            return false;
+        // The timer may be the one whose tick is running: it goes once
+        // control is back in the event loop.
+        QTimer* timer = it->second.release();
+        timers_.erase(it);
+        timer->stop();
+        timer->setParent(this);
+        timer->deleteLater();
+        return true;
+    }
+
+    QMap<qint32, qint32> timers() const
+    {
+        QMap<qint32, qint32> list;
+        for (const auto& [id, timer] : timers_)
+            list.insert(id, timer->interval());
+        return list;
     }
 
     void track(const TrackMouseEventRecord& request)
@@ -562,6 +607,7 @@ private:
     Procs procs_;
     std::vector<Frame*> frames_;
     QTimer hoverTimer_;
+    std::map<qint32, std::unique_ptr<QTimer>> timers_;
     bool hoverArmed_ = false;
     bool leaveArmed_ = false;
     gdi::Handle surface_ = 0;
@@ -748,6 +794,27 @@ bool postMessage(Hwnd hwnd, const WindowMessage& message)
     WindowChain::of(hwnd, true);
     QCoreApplication::postEvent(widget, new PostedMessageEvent(message));
     return true;
+}
+
+bool setTimer(Hwnd hwnd, qint32 id, qint32 elapseMs)
+{
+    auto* chain = WindowChain::of(hwnd, true);
+    if (!chain)
+        return false;
+    chain->setTimer(id, elapseMs < 0 ? INT_MAX : std::max(elapseMs, kTimerMinimumMs));
+    return true;
+}
+
+bool killTimer(Hwnd hwnd, qint32 id)
+{
+    auto* chain = WindowChain::of(hwnd, false);
+    return chain && chain->killTimer(id);
+}
+
+QMap<qint32, qint32> windowTimers(Hwnd hwnd)
+{
+    auto* chain = WindowChain::of(hwnd, false);
+    return chain ? chain->timers() : QMap<qint32, qint32>();
 }
 
 bool trackMouseEvent(const TrackMouseEventRecord& request)

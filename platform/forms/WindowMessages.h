@@ -21,6 +21,7 @@
 // the leave message when it leaves.
 #include "platform/forms/WindowHandles.h"
 
+#include <QMap>
 #include <QPoint>
 #include <QSize>
 #include <QtGlobal>
@@ -39,6 +40,7 @@ namespace wm {
 constexpr qint32 Null = 0x0000, Move = 0x0003, Size = 0x0005, Activate = 0x0006, SetFocus = 0x0007, KillFocus = 0x0008,
                  Enable = 0x000A, Paint = 0x000F, Close = 0x0010, ShowWindow = 0x0018, GetMinMaxInfo = 0x0024,
                  ContextMenu = 0x007B, KeyDown = 0x0100, KeyUp = 0x0101, SysKeyDown = 0x0104, SysKeyUp = 0x0105,
+                 Timer = 0x0113,
                  MouseMove = 0x0200, LButtonDown = 0x0201, LButtonUp = 0x0202, LButtonDblClk = 0x0203,
                  RButtonDown = 0x0204, RButtonUp = 0x0205, RButtonDblClk = 0x0206, MButtonDown = 0x0207,
                  MButtonUp = 0x0208, MButtonDblClk = 0x0209, MouseWheel = 0x020A, MouseHover = 0x02A1,
@@ -119,6 +121,21 @@ bool isRedelivery(const QObject* receiver, const QEvent* event);
 qint32 sendMessage(Hwnd hwnd, const WindowMessage& message);
 // Queues a message for the window's chain; false for an unknown window.
 bool postMessage(Hwnd hwnd, const WindowMessage& message);
+
+// Window timers without a timer procedure: WM_TIMER (wParam the id, lParam
+// 0) runs through the window's chain every `elapseMs` until the timer is
+// killed. Setting an id the window already has replaces that timer and
+// starts its period again. After killTimer no WM_TIMER of it arrives, not
+// even one already due. Timers belong to their window and die with it; ids
+// are per window. The elapse is held to 10 ms at least (a negative one to
+// the largest). False for an unknown window, and from killTimer for an id
+// the window has no timer of.
+constexpr qint32 kTimerMinimumMs = 10;
+bool setTimer(Hwnd hwnd, qint32 id, qint32 elapseMs);
+bool killTimer(Hwnd hwnd, qint32 id);
+// The window's running timers, id to elapse in milliseconds; empty for an
+// unknown window.
+QMap<qint32, qint32> windowTimers(Hwnd hwnd);
 
 // Mouse tracking as TRACKMOUSEEVENT asks for it.
 constexpr quint32 TME_HOVER = 0x1, TME_LEAVE = 0x2;

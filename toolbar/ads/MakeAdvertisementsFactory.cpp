@@ -1,6 +1,6 @@
 #include "common/errortrap/rirProtector.h"
-#include "common/runtime/CommonLogger.h"
 #include "toolbar/Library.h"
+#include "toolbar/ads/AdvertisementsFactory.h"
 #include "toolbar/interfaces/IAdvertisementsFactory.h"
 
 namespace quillo::toolbar {
@@ -9,15 +9,23 @@ namespace {
 
 const Module kModule("AdvertisementsFactory");
 
+AdvertisementsFactoryMaker& factoryMaker()
+{
+    static AdvertisementsFactoryMaker maker;
+    return maker;
+}
+
 }  // namespace
 
 std::shared_ptr<IAdvertisementsFactory> makeAdvertisementsFactory()
 {
     return trap(context(), kModule, "makeAdvertisementsFactory", {}, [] {
-        Log(context(),
-            QStringLiteral("The advertisement factory is not available: the toolbar shows no advertisements"));
-        return std::shared_ptr<IAdvertisementsFactory>();
+        if (const auto& maker = factoryMaker())
+            return maker();
+        return std::shared_ptr<IAdvertisementsFactory>(std::make_shared<AdvertisementsFactory>());
     });
 }
+
+void setAdvertisementsFactoryMaker(AdvertisementsFactoryMaker maker) { factoryMaker() = std::move(maker); }
 
 }  // namespace quillo::toolbar

@@ -9,6 +9,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 namespace quillo::toolbar {
@@ -47,9 +48,13 @@ public:
 
 namespace quillo::toolbar {
 
-// The one way the library makes its advertisement factory. The factory is
-// not part of the library yet: this answers nothing, with a log line, and
-// every user tests for it.
+// The one way the library makes its advertisement factory: a new
+// AdvertisementsFactory (toolbar/ads/AdvertisementsFactory.h).
 std::shared_ptr<IAdvertisementsFactory> makeAdvertisementsFactory();
+
+// What makeAdvertisementsFactory answers instead, until it is set back to an
+// empty function: a test puts its own factory behind the library this way.
+using AdvertisementsFactoryMaker = std::function<std::shared_ptr<IAdvertisementsFactory>()>;
+void setAdvertisementsFactoryMaker(AdvertisementsFactoryMaker maker);
 
 }  // namespace quillo::toolbar

@@ -8,6 +8,7 @@
 #include "services/tooltip/Tooltip.h"
 #include "toolbar/Int16.h"
 #include "toolbar/Library.h"
+#include "toolbar/ads/AdvertisementsCallbackStub.h"
 #include "toolbar/interfaces/IAdvertisementsFactory.h"
 #include "toolbar/painting/IPictureDispUtilities.h"
 

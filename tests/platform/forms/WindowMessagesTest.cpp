@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -350,4 +351,88 @@ TEST(WindowMessages, WidgetFiltersSeeAHookedWindowsEventOnce)
     EXPECT_EQ(before.presses, 1);
     EXPECT_EQ(after.presses, 1);
     EXPECT_EQ(w.presses, 1);
+}
+
+namespace {
+
+// The WM_TIMER ids that reach a window's chain, in order.
+struct TimerRecorder {
+    explicit TimerRecorder(Hwnd hwnd)
+    {
+        setWindowSubclass(hwnd, 77, [this](Hwnd, const WindowMessage& m, const std::function<qint32()>& next) {
+            if (m.uMsg == wm::Timer)
+                ticks.push_back(m.wParam);
+            return next();
+        });
+    }
+    std::vector<qint32> ticks;
+};
+
+void runEventsFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+}  // namespace
+
+TEST(WindowTimers, RepeatUntilKilledAndStayApartPerWindow)
+{
+    QWidget a, b;
+    const Hwnd ha = handleOf(&a), hb = handleOf(&b);
+    TimerRecorder ra(ha), rb(hb);
+    ASSERT_TRUE(setTimer(ha, 7, 10));
+    ASSERT_TRUE(setTimer(hb, 7, 1000));
+    EXPECT_EQ(windowTimers(ha), (QMap<qint32, qint32>{{7, 10}}));
+    EXPECT_EQ(windowTimers(hb), (QMap<qint32, qint32>{{7, 1000}}));
+    QElapsedTimer clock;
+    clock.start();
+    while (ra.ticks.size() < 3 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_GE(ra.ticks.size(), 3u);
+    EXPECT_TRUE(std::all_of(ra.ticks.begin(), ra.ticks.end(), [](qint32 id) { return id == 7; }));
+    EXPECT_TRUE(rb.ticks.empty());  // the other window's timer of the same id is its own
+
+    // Killed, with a tick already due: none arrives.
+    QTest::qSleep(30);
+    EXPECT_TRUE(killTimer(ha, 7));
+    const size_t before = ra.ticks.size();
+    runEventsFor(40);
+    EXPECT_EQ(ra.ticks.size(), before);
+    EXPECT_TRUE(windowTimers(ha).isEmpty());
+    EXPECT_EQ(windowTimers(hb), (QMap<qint32, qint32>{{7, 1000}}));
+    EXPECT_FALSE(killTimer(ha, 7));
+}
+
+TEST(WindowTimers, SettingAnIdAgainReplacesItsTimer)
+{
+    QWidget a;
+    const Hwnd ha = handleOf(&a);
+    TimerRecorder ra(ha);
+    ASSERT_TRUE(setTimer(ha, 4096, 10));
+    QTest::qSleep(30);  // due, but replaced before it is handled
+    ASSERT_TRUE(setTimer(ha, 4096, 100000));
+    runEventsFor(40);
+    EXPECT_TRUE(ra.ticks.empty());
+    EXPECT_EQ(windowTimers(ha), (QMap<qint32, qint32>{{4096, 100000}}));
+    // A tick delivered by hand reaches the chain like a timer's.
+    sendMessage(ha, {wm::Timer, 4096, 0});
+    EXPECT_EQ(ra.ticks, std::vector<qint32>{4096});
+    // Too short an elapse is held to the minimum.
+    setTimer(ha, 5, 0);
+    EXPECT_EQ(windowTimers(ha).value(5), kTimerMinimumMs);
+}
+
+TEST(WindowTimers, TimersDieWithTheirWindow)
+{
+    auto a = std::make_unique<QWidget>();
+    const Hwnd ha = handleOf(a.get());
+    ASSERT_TRUE(setTimer(ha, 1, 10));
+    a.reset();
+    EXPECT_TRUE(windowTimers(ha).isEmpty());
+    EXPECT_FALSE(setTimer(ha, 1, 10));
+    EXPECT_FALSE(killTimer(ha, 1));
+    runEventsFor(30);  // nothing left to tick
 }

@@ -33,7 +33,7 @@ TEST_F(ButtonTableTest, BeforeWord2007TheTableIsFilled)
 {
     start();
     EXPECT_TRUE(ToolbarUtilities::converter());
-    EXPECT_FALSE(ToolbarUtilities::adFactory());                   // no factory in the library yet
+    EXPECT_TRUE(ToolbarUtilities::adFactory());
     EXPECT_EQ(ToolbarUtilities::tooltipText(2, true), QString());  // until the product name is given
     ToolbarUtilities::ProductNameChanged(QStringLiteral("QuilloPaper"));
     EXPECT_EQ(ToolbarUtilities::tooltipText(2, true), QStringLiteral("Apply QuilloPaper to this document..."));
