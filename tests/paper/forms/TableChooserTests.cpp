@@ -11,6 +11,7 @@
 #include "platform/forms/WindowHandles.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/om/Tables.h"
+#include "platform/word/om/TablesOfContents.h"
 #include "services/string/KwString.h"
 #include "styles/apa/SampleTables.h"
 #include "tests/paper/forms/DialogDriving.h"
@@ -21,11 +22,13 @@
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -502,6 +505,51 @@ TEST(TableCommandProgram, TheDefaultAnswerInsertsTheFirstSampleTable)
             QFile::copy(pdf, qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/table-") +
                                  QString::fromLatin1(c.style).left(3) + QStringLiteral(".pdf"));
     }
+}
+
+}  // namespace
+}  // namespace quillo::test
+
+namespace quillo::test {
+namespace {
+
+class TurabianTableListRoad : public TurabianProgram {};
+
+// A sample table inserted into a Turabian thesis with a list of tables
+// joins that list when the list is updated.
+TEST_F(TurabianTableListRoad, TheNewCaptionJoinsTheListOfTables)
+{
+    host_->Run(QStringLiteral("ApplyQuilloPaper"));
+    QCoreApplication::processEvents();
+    QDialog* startup = visibleDialog(QStringLiteral("Start your QuilloPaper"));
+    ASSERT_NE(startup, nullptr);
+    click(control<QRadioButton>(startup, QStringLiteral("Masters Thesis")));
+    QCheckBox* list = control<QCheckBox>(startup, QStringLiteral("List of Tables"));
+    ASSERT_NE(list, nullptr);
+    if (!list->isChecked())
+        click(list);
+    click(control<QPushButton>(startup, QStringLiteral("OK")));
+    host::drainEvents(10000);
+    ASSERT_EQ(errorsReached(), QStringList());
+    ASSERT_GE(doc->TablesOfFigures()->Count(), 1);
+
+    const int end = doc->Content()->End() - 1;
+    host_->engine()->Selection()->SetRange(end, end);
+    QTimer::singleShot(0, [] {
+        if (auto* d = dynamic_cast<TableChooser*>(visibleDialog(QStringLiteral("Please choose a table to insert"))))
+            click(d->button(0));
+    });
+    host_->Run(QStringLiteral("InsertTable"));
+    host::drainEvents(200);
+    EXPECT_EQ(errorsReached(), QStringList());
+
+    QString lists;
+    for (int i = 1; i <= doc->TablesOfFigures()->Count(); ++i) {
+        doc->TablesOfFigures()->Item(i)->Update();
+        lists += doc->TablesOfFigures()->Item(i)->Range()->Text();
+    }
+    EXPECT_TRUE(lists.contains(QStringLiteral("SAMPLE: Election results in Gotefrith Province, 1950-60")))
+        << lists.toStdString();
 }
 
 }  // namespace
