@@ -263,6 +263,9 @@ TEST_F(DownloadWorkerTest, OutcomesByInstalledPackageAnswerAndEntryFlag)
         } else {
             EXPECT_EQ(packageRequests(), 0);
         }
+        if (c.waits == 0) {
+            EXPECT_EQ(service.requestCount(), 0) << "no request reaches the service";
+        }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("QuilloImages.dll")})
         << "no temporary copy is left behind";
