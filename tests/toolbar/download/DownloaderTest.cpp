@@ -87,6 +87,15 @@ struct RecordingClient : INewAdvertisementsClient {
     }
 };
 
+struct FailingClient : INewAdvertisementsClient {
+    int calls = 0;
+    void NewAdvertisementsEvent(bool) override
+    {
+        ++calls;
+        throw Error::objectNotSet();
+    }
+};
+
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000)
 {
     QElapsedTimer timer;
@@ -183,6 +192,22 @@ TEST_F(DownloaderTest, TheWorkersAnswerDecidesWhetherAndWhatTheClientIsTold)
     EXPECT_EQ(script().arguments[0],
               (QVariantList{QStringLiteral("http://ads.example/QuilloImages.dll"), QStringLiteral("/tmp/QuilloImages.dll"),
                             true}));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(DownloaderTest, AClientThatFailsIsStillLetGoOf)
+{
+    auto client = std::make_shared<FailingClient>();
+    std::shared_ptr<INewAdvertisementsClient> callback = client;
+    QString url, dest;
+    bool abort = false;
+    download->CheckForNewAdvertisements(callback, url, dest, abort);
+    callback.reset();
+    ASSERT_TRUE(waitIdle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(client->calls, 1);
+    EXPECT_FALSE(download->hasCallback());
+    EXPECT_EQ(client.use_count(), 1);
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
