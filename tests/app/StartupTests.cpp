@@ -31,6 +31,7 @@ const QStringList kProgIds = {
     QStringLiteral("QuilloReference.Main2"),       QStringLiteral("WWDevCOM3.WWDev3"),
     QStringLiteral("QuilloRibbon.Main2"),
     QStringLiteral("QuilloToolbarDownload.Main2"), QStringLiteral("QuilloHuntWorker.Main2"),
+    QStringLiteral("QuilloToolbarDownload.DownloadWorker"),
     QStringLiteral("QuilloKeyvant.Main2"),
     QStringLiteral("QuilloXRay.Main2"),
 };

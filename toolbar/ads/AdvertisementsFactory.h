@@ -98,6 +98,8 @@ public:
     std::shared_ptr<toolbar::Advertisement> advertisementRecord(qint32 index) const;
     const std::shared_ptr<Dictionary>& listenKeys() const { return mListenKeys; }
     const QString& lastSignature() const { return mLastSignature; }
+    // The factory's own stub, the client a check for a newer package tells.
+    const std::shared_ptr<AdvertisementsCallbackStub>& callbackToMe() const { return mCallbackToMe; }
 
     void dumpModuleVariables(DumpVariables& d) const override;
 

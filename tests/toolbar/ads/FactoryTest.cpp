@@ -16,9 +16,14 @@
 #include "toolbar/ads/Advertisements.h"
 #include "toolbar/download/DSAVerify.h"
 #include "toolbar/download/IDSAVerify.h"
+#include "toolbar/download/DownloadWorker.h"
 #include "toolbar/download/Main2.h"
+#include "common/runtime/RegistryFunctions.h"
+#include "tests/support/FakeService.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -481,5 +486,53 @@ TEST_F(AdvertisementsFactoryTest, TheStringTableGivesTheCountAndMissingLinesTheD
     }
     EXPECT_EQ(factory->advertisementRecord(6)->website(),
               QStringLiteral("https://www.quillopaper.com?emailAddress=ann@example.org"));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
+TEST_F(AdvertisementsFactoryTest, ACheckOnAWorkerThreadInstallsANewerPackageAndTheWindowsTakeItsList)
+{
+    install(package({line(7000)}));
+    paint();
+    EXPECT_EQ(durations(), (QList<qint32>{5000, 7000}));
+    qint32 w = 0, h = 0;
+    qint16 ub = 0;
+    EXPECT_TRUE(factory->UpdateToNewAds(hwnd, w, h, ub));
+    EXPECT_FALSE(factory->UpdateToNewAds(hwnd, w, h, ub));
+    const QString before = factory->lastSignature();
+
+    const QByteArray newer = resources::writeResourceLibrary(package({line(6000), line(8000)}));
+    test::FakeService service;
+    service.setHandler([newer](const test::FakeRequest& r) {
+        return r.path == "/probe" ? test::FakeResponse::text("up") : test::FakeResponse::text(newer);
+    });
+    registerHTTP(ObjectFactory::instance());
+    WriteRegistry(context(), HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\QuilloPaper"),
+                  QStringLiteral("ConnectivityProbeUrl"), 1, service.url(QStringLiteral("/probe")));
+    download::DownloadWorker::setWaitStep([] {});  // no five-second pause
+
+    auto downloader = std::make_shared<download::Main2>();
+    std::shared_ptr<download::INewAdvertisementsClient> client = factory->callbackToMe();
+    QString url = service.url(QStringLiteral("/ads/QuilloImages.dll"));
+    QString dest = dir.file(AdvertisementsFactory::kPackageFile);
+    bool abort = false;
+    downloader->CheckForNewAdvertisements(client, url, dest, abort);
+    QElapsedTimer timer;
+    timer.start();
+    while (factory->lastSignature() == before && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    download::DownloadWorker::setWaitStep(nullptr);
+    DeleteValue(context(), HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\QuilloPaper"),
+                QStringLiteral("ConnectivityProbeUrl"));
+
+    QFile installed(dest);
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installed.readAll(), newer);
+    EXPECT_NE(factory->lastSignature(), before);
+    EXPECT_EQ(durations(), (QList<qint32>{5000, 6000, 8000}));
+    EXPECT_EQ(entry.loads, 2);
+    EXPECT_FALSE(downloader->isRunning());
+    EXPECT_FALSE(downloader->hasCallback());
+    EXPECT_TRUE(factory->UpdateToNewAds(hwnd, w, h, ub));  // the window takes the new list
+    EXPECT_EQ(ub, 2);
     EXPECT_TRUE(errors->questions.isEmpty());
 }
