@@ -31,6 +31,7 @@
 #include "styles/mla/Library.h"
 #include "styles/turabian/Library.h"
 #include "toolbar/download/Main2.h"
+#include "toolbar/Library.h"
 #include "toolbar/ribbon/Library.h"
 
 #include <QLoggingCategory>
@@ -140,6 +141,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloFormatAMA"), [](ObjectFactory& f) { registerQuilloFormatAMA(f); }},
         {QStringLiteral("QuilloReference"), [](ObjectFactory& f) { registerQuilloReference(f); }},
         {QStringLiteral("QuilloRibbon"), [](ObjectFactory& f) { registerQuilloRibbon(f); }},
+        {QStringLiteral("QuilloToolbar"), [](ObjectFactory& f) { registerQuilloToolbar(f); }},
         {QStringLiteral("QuilloPaper"),
          [](ObjectFactory& f) {
              registerQuilloPaper(f);

@@ -1,5 +1,11 @@
 #include "platform/host/CommandBars.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include "platform/automation/Error.h"
 #include "platform/forms/WindowMessages.h"
 
@@ -257,7 +263,13 @@ void CommandBar::setPosition(int v)
 
 void CommandBar::setRowIndex(int v)
 {
-    rowIndex_ = std::max(1, v);
+    rowIndex_ = v == kLastRowIndex ? v : std::max(1, v);
+    bars_->notifyChanged();
+}
+
+void CommandBar::setLeft(int v)
+{
+    left_ = std::max(0, v);
     bars_->notifyChanged();
 }
 
@@ -578,9 +590,25 @@ void showCommandBars(CommandBars& bars, QMainWindow& window)
             old->deleteLater();
         }
     }
-    for (const CommandBarPtr& bar : bars.all()) {
-        if (!bar->Visible() || bar->Position() == msoBarPopup)
-            continue;
+    // The bars of a dock in rows: by RowIndex (the last row after every
+    // numbered one), within a row by their place from the left.
+    std::vector<CommandBarPtr> shown;
+    for (const CommandBarPtr& bar : bars.all())
+        if (bar->Visible() && bar->Position() != msoBarPopup)
+            shown.push_back(bar);
+    auto rowOf = [](const CommandBar& bar) {
+        return bar.RowIndex() == kLastRowIndex ? std::numeric_limits<int>::max() : bar.RowIndex();
+    };
+    std::stable_sort(shown.begin(), shown.end(), [&](const CommandBarPtr& a, const CommandBarPtr& b) {
+        return std::pair(rowOf(*a), a->left()) < std::pair(rowOf(*b), b->left());
+    });
+    QHash<int, int> lastRowOfArea;
+    for (const CommandBarPtr& bar : shown) {
+        const Qt::ToolBarArea area = areaOf(bar->Position());
+        const auto previous = lastRowOfArea.constFind(int(area));
+        if (previous != lastRowOfArea.constEnd() && previous.value() != rowOf(*bar))
+            window.addToolBarBreak(area);
+        lastRowOfArea.insert(int(area), rowOf(*bar));
         auto* toolbar = new QToolBar(bar->Name(), &window);
         toolbar->setObjectName(bar->Name());
         toolbar->setProperty("quilloCommandBar", true);
@@ -638,7 +666,7 @@ void showCommandBars(CommandBars& bars, QMainWindow& window)
                 bars.setShownWidget(c.get(), button);
         }
         toolbar->addWidget(face);
-        window.addToolBar(areaOf(bar->Position()), toolbar);
+        window.addToolBar(area, toolbar);
     }
 }
 

@@ -35,6 +35,8 @@ enum MsoBarPosition : int {
     msoBarPopup = 5
 };
 enum MsoBarProtection : int { msoBarNoProtection = 0, msoBarNoCustomize = 1 };
+// Word's RowIndex of a docked bar's last row.
+inline constexpr int kLastRowIndex = -1;
 
 // The height of a pop-up bar's rows in pixels: every row, in the bar and in
 // its submenus, is exactly this high, the first starting at client y 1, in
@@ -165,8 +167,13 @@ public:
     void setProtection(int v) { protection_ = v; }
     int Position() const { return position_; }
     void setPosition(int v);
+    // The docked bar's row, from 1 (kLastRowIndex: the last row), and its
+    // place from the left within the row, in pixels; the window shows the
+    // bars of a dock in the order of their rows, then of their places.
     int RowIndex() const { return rowIndex_; }
     void setRowIndex(int v);
+    int left() const { return left_; }
+    void setLeft(int v);
     CommandBarControlsPtr Controls() const { return controls_; }
     // Removes the bar. A bar whose popup shows closes the popup with its
     // open submenus, so that ShowPopup returns; the menu itself goes only
@@ -200,6 +207,7 @@ private:
     int protection_ = msoBarNoProtection;
     int position_;
     int rowIndex_ = 1;
+    int left_ = 0;
     CommandBarControlsPtr controls_;
     std::function<ObjectPtr()> accessibleSource_;
     QPointer<QWidget> shownPopup_;  // the QMenu of ShowPopup

@@ -111,6 +111,10 @@ public:
     host::Ribbon* ribbon() const { return ribbon_; }
     void loadRibbon(const std::shared_ptr<IRibbonExtensibility>& addIn);
 
+    // Whether the window shows an e-mail envelope (Word as e-mail editor):
+    // never, since this program edits no e-mail.
+    bool EnvelopeVisible() const { return false; }
+
     // Print preview: a window of whole pages with Print and Close.
     void PrintPreview();
     void ClosePrintPreview();

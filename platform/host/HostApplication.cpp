@@ -1,5 +1,7 @@
 #include "platform/host/HostApplication.h"
 
+#include "platform/host/AppState.h"
+
 #include "platform/host/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/Ribbon.h"
@@ -64,6 +66,18 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
     restoreApplicationState();
     g_running = this;
     updateEmptyWindow();
+}
+
+bool Options::CtrlClickHyperlinkToOpen() const
+{
+    return userWordSetting(QStringLiteral("Options.CtrlClickHyperlinkToOpen"), QStringLiteral("True")) !=
+           QLatin1String("False");
+}
+
+void Options::setCtrlClickHyperlinkToOpen(bool v)
+{
+    saveUserWordSetting(QStringLiteral("Options.CtrlClickHyperlinkToOpen"),
+                        v ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 Variant HostApplication::Run(const QString& macro)

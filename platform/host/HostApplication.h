@@ -40,6 +40,12 @@ public:
     // Whether tool tips (screen tips) show; the same as Application.DisplayScreenTips.
     bool DisplayScreenTips() const { return displayScreenTips_; }
     void setDisplayScreenTips(bool v) { displayScreenTips_ = v; }
+    // Whether a hyperlink opens only on Ctrl+click (True, Word's default) or
+    // on a plain click; kept per user with the other application state
+    // (AppState.h, "Options.CtrlClickHyperlinkToOpen"). The window follows
+    // no links yet: the option is only kept.
+    bool CtrlClickHyperlinkToOpen() const;
+    void setCtrlClickHyperlinkToOpen(bool v);
 
 private:
     bool overtype_ = false;

@@ -199,9 +199,12 @@ TemplateModule::TemplateModule(HostApplication& host) : host_(host)
             openedBeforeStart_.push_back(doc);
     });
     addMacro(QStringLiteral("HookIntoWord"), [this] {
-        ribbonHandler_ = requireGlue()->HookIntoWord(host_);
+        // The glue hands the handler over (setRibbonHandler) while it starts;
+        // its answer is the same handler.
+        const ObjectPtr handler = requireGlue()->HookIntoWord(host_);
         forwardEvents();
-        host_.loadRibbons();
+        if (handler != ribbonHandler_)
+            setRibbonHandler(handler);
         return ribbonHandler_ ? Variant(ribbonHandler_) : Variant::nothing();
     });
     addMacro(QStringLiteral("Initialize"), [this] {
@@ -373,6 +376,12 @@ Variant TemplateModule::ExecuteKwPCommand(const QString& commandName, const std:
     if (!param)
         return command(commandName);
     return glue->ExecuteWithParameter(commandName, *param);
+}
+
+void TemplateModule::setRibbonHandler(ObjectPtr handler)
+{
+    ribbonHandler_ = std::move(handler);
+    host_.loadRibbons();
 }
 
 CommandBarPtr TemplateModule::commandBar() const

@@ -61,6 +61,8 @@ TEST(GlueProgramTest, MacrosOnTheCommandLineReachTheLibraries)
 TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
 {
     test::TempDir dir;
+    // As Word 2003, whose toolbar the toolbar library cannot start yet.
+    test::setWordVersion(dir.file(QStringLiteral("registry")), QStringLiteral("11.0"));
     const test::ProgramRun run =
         test::runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
                          {QStringLiteral("--macro"), QStringLiteral("ShrinkToolbar"), QStringLiteral("--exit"),
@@ -68,10 +70,13 @@ TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
                          60000);
     ASSERT_TRUE(run.finished);
     const QString& err = run.standardError;
-    EXPECT_EQ(run.exitCode, 0) << err.toStdString();
-    // The glue answered the command with its message (the toolbar library
-    // is not in this build), answered by default and logged.
-    EXPECT_TRUE(err.contains(QStringLiteral("\"ShrinkToolbar\" is not available"))) << err.toStdString();
+    // The failed start was reported once (the run ends with status 1), and
+    // the glue answered the command with its message, answered by default
+    // and logged.
+    EXPECT_EQ(run.exitCode, 1) << err.toStdString();
+    EXPECT_EQ(err.count(QStringLiteral("answered form \"QuilloPaperError\": Report Error")), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("\"ShrinkToolbar\" is not available: the QuilloPaper toolbar library "
+                                            "could not be started."))) << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("the template's start macro failed"))) << err.toStdString();
 }
 
