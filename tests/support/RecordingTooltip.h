@@ -26,13 +26,14 @@ public:
     void Initialize(const QString&, const QString&, const QString&) override {}
     std::shared_ptr<tooltip::IMain2> Clone() override { return nullptr; }
     void setHasTail(bool) override {}
-    void setTooltipIconIndex(qint16) override {}
+    void setTooltipIconIndex(qint16 index) override { iconIndex = index; }
     void Show(qint32 parentHwnd, const QString& text, bool addBackground, bool, bool, qint16, qint16) override
     {
         shown.append({parentHwnd, text, addBackground});
         showing = true;
     }
     void setHoverListener(const ObjectPtr&, qint32&) override {}
+    qint16 iconIndex = 0;  // the last icon number set
     void Hide(bool) override
     {
         ++hides;

@@ -113,6 +113,7 @@ public:
     bool hasShrunkToolbar() const { return mHasShrunkToolbar; }
     const ToolbarRegistry& registry() const { return mRegistry; }
     std::shared_ptr<RibbonEvents> ribbonEvents() const { return mRibbonEvents; }
+    std::shared_ptr<AdvertisementsCallbackStub> callbackToMe() const { return mCallbackToMe; }
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
