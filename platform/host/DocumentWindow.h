@@ -17,6 +17,8 @@
 class QDockWidget;
 class QTreeWidget;
 
+class QAbstractButton;
+
 namespace quillo::host {
 
 class HostApplication;
@@ -119,6 +121,9 @@ public:
     void PrintPreview();
     void ClosePrintPreview();
     QMainWindow* printPreviewWindow() const { return preview_; }
+    // Reading layout's Close button at the window's top (shown only in
+    // reading layout); it and Esc leave reading layout.
+    QAbstractButton* readingLayoutCloseButton() const { return readingClose_; }
 
     // The engine closed the document: the window goes without asking again.
     void closeForGood();
@@ -131,6 +136,11 @@ protected:
 private:
     void buildMenus();
     void saveAs();
+    // As Word runs a loaded template's macro named after a built-in command
+    // in the command's place: true when the started template has the macro
+    // and ran it (a failure is told in a message box).
+    bool runTemplateCommand(const char* macro);
+    void leaveReadingLayout();
     void fillDocumentMap();
     void runDialog(int type);
     void runBuiltIn(const QString& idMso);
@@ -143,6 +153,7 @@ private:
     QPointer<QDockWidget> map_;
     QTreeWidget* mapTree_ = nullptr;
     QPointer<QMainWindow> preview_;
+    QAbstractButton* readingClose_ = nullptr;
     host::Ribbon* ribbon_ = nullptr;
     bool closing_ = false;
     bool rebuildPending_ = false;

@@ -69,6 +69,10 @@ const std::vector<TemplateMacro>& templateMacros()
         {"FilePrint", "FilePrint", "print the paper (the Print dialog)"},
         {"FilePrintDefault", "FilePrintDefault", "print the paper at once"},
         {"FilePrintPreview", "FilePrintPreview", "show the print preview"},
+        {"ClosePreview", "ClosePreview", "close the print preview and show the product's bar again"},
+        {"ReadingMode", "ReadingMode", "switch the reading layout on or off"},
+        {"ReadingModeLayout", "ReadingModeLayout", "switch the reading layout on or off"},
+        {"CloseReadingMode", "CloseReadingMode", "leave the reading layout"},
         {"ShowAbout", "ShowAbout", "show the program's version"},
         {"ShrinkToolbar", "ShrinkToolbar", "shrink the toolbar"},
         {"FileSaveAs", "FileSaveAs", "save the document under another name"},
@@ -346,8 +350,9 @@ void TemplateModule::followUp(const QString& commandName, const Variant& answer)
         return;
     }
     if (is("FilePrintPreview")) {
+        // The toolbar library hides the product's bar and opens the preview.
         if (host_.Documents()->Count() > 0)
-            host_.ActiveWindow()->PrintPreview();
+            command(QStringLiteral("FilePrintPreview2"));
         return;
     }
     if (is("OpenUserManual") && !text.isEmpty()) {

@@ -59,10 +59,6 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
                 d->reject();
-        // The test's documents are thrown away: the toolbar library asks no
-        // save question about them while the program ends.
-        for (const word::DocumentPtr& d : host_->Documents()->all())
-            d->setSaved(true);
         host_->Quit(word::wdDoNotSaveChanges);
         host::shutDown(*host_);
         host_.reset();
