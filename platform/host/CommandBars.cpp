@@ -581,7 +581,7 @@ Qt::ToolBarArea areaOf(int position)
 
 }  // namespace
 
-void showCommandBars(CommandBars& bars, QMainWindow& window)
+void showCommandBars(CommandBars& bars, QMainWindow& window, bool documentWindow)
 {
     bars.forgetWindow(&window);
     for (QToolBar* old : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -662,7 +662,7 @@ void showCommandBars(CommandBars& bars, QMainWindow& window)
                 });
             }
             row->addWidget(button);
-            if (window.isActiveWindow() || !bars.shownWidget(c.get()))
+            if (documentWindow && (window.isActiveWindow() || !bars.shownWidget(c.get())))
                 bars.setShownWidget(c.get(), button);
         }
         toolbar->addWidget(face);

@@ -262,7 +262,9 @@ private:
     std::vector<std::pair<const CommandBarControl*, QPointer<QWidget>>> shown_;
 };
 
-// Fills a window's tool bars from the visible command bars.
-void showCommandBars(CommandBars& bars, QMainWindow& window);
+// Fills a window's tool bars from the visible command bars. A document
+// window's buttons are the ones a control's place and size are read from;
+// the window without a document (`documentWindow` false) only shows them.
+void showCommandBars(CommandBars& bars, QMainWindow& window, bool documentWindow = true);
 
 }  // namespace quillo::host

@@ -1,6 +1,7 @@
 #include "platform/host/HostApplication.h"
 
 #include "platform/host/AppState.h"
+#include <QToolBar>
 
 #include "platform/host/Dialogs.h"
 #include "platform/host/DocumentWindow.h"
@@ -303,8 +304,23 @@ void HostApplication::loadRibbons()
     auto addIn = std::dynamic_pointer_cast<IRibbonExtensibility>(templateModule_->ribbonHandler());
     if (!addIn)
         return;
+    // The handler keeps the ribbon object of its last load: the document
+    // windows come after the window without a document.
+    loadEmptyWindowRibbon();
     for (DocumentWindow* w : windows())
         w->loadRibbon(addIn);
+}
+
+void HostApplication::loadEmptyWindowRibbon()
+{
+    auto addIn = std::dynamic_pointer_cast<IRibbonExtensibility>(templateModule_->ribbonHandler());
+    if (!addIn || !emptyRibbon_)
+        return;
+    try {
+        emptyRibbon_->load(addIn->GetCustomUI(QStringLiteral("Microsoft.Word.Document")), addIn);
+    } catch (const Error& e) {
+        msgBox(e.description(), vbExclamation);
+    }
 }
 
 void HostApplication::documentCreated(const word::DocumentPtr& doc, bool opened)
@@ -395,8 +411,27 @@ void HostApplication::updateEmptyWindow()
         auto* label = new QLabel(tr("No document is open. Use File > New or File > Open."));
         label->setAlignment(Qt::AlignCenter);
         w->setCentralWidget(label);
+        // As Word's window without a document: the ribbon and the visible
+        // command bars, so that what works without a document (the user
+        // manual) can be used.
+        if (showsRibbon()) {
+            auto* area = new QToolBar(tr("Ribbon"), w);
+            area->setObjectName(QStringLiteral("RibbonArea"));
+            area->setMovable(false);
+            area->setFloatable(false);
+            emptyRibbon_ = new Ribbon(area);
+            area->addWidget(emptyRibbon_);
+            w->addToolBar(Qt::TopToolBarArea, area);
+            w->addToolBarBreak(Qt::TopToolBarArea);
+        }
+        showCommandBars(*commandBars_, *w, false);
+        connect(commandBars_.get(), &CommandBars::changed, w, [this, w] {
+            QMetaObject::invokeMethod(
+                w, [this, w] { showCommandBars(*commandBars_, *w, false); }, Qt::QueuedConnection);
+        });
         w->resize(900, 700);
         emptyWindow_ = w;
+        loadEmptyWindowRibbon();
     }
     if (emptyWindow_) {
         if (none)

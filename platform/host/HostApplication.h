@@ -30,6 +30,7 @@
 namespace quillo::host {
 
 class DocumentWindow;
+class Ribbon;
 
 // Word's Options, the ones the program's libraries use.
 class Options : public Object {
@@ -183,6 +184,10 @@ private:
     QHash<const word::Document*, QPointer<DocumentWindow>> windows_;
     QHash<long, QString> proposedFiles_;
     QPointer<QMainWindow> emptyWindow_;
+    // The empty window's ribbon (Word 12 and later), which shows the
+    // template's handler as every document window does.
+    QPointer<Ribbon> emptyRibbon_;
+    void loadEmptyWindowRibbon();
     bool visible_ = true;
     OptionsPtr options_ = std::make_shared<host::Options>();
     bool quitting_ = false;

@@ -356,10 +356,16 @@ void TemplateModule::followUp(const QString& commandName, const Variant& answer)
         return;
     }
     if (is("OpenUserManual") && !text.isEmpty()) {
-        if (text.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive) && QFileInfo::exists(text))
-            host_.Documents()->Open(text);
-        else
-            QDesktopServices::openUrl(QUrl::fromLocalFile(text));
+        // In this program's own window whenever the engine can read the file
+        // (a package, whatever its extension), else on the desktop.
+        if (QFileInfo::exists(text)) {
+            try {
+                host_.Documents()->Open(text);
+                return;
+            } catch (const std::exception&) {
+            }
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(text));
     }
     // "InsertTable" answered "Table": the paper library has shown Word's
     // Insert Table dialog and added the table itself; nothing more to do.

@@ -146,6 +146,25 @@ TEST_F(FollowUpTest, TheWindowsViewCommandsRunTheTemplatesMacros)
                                                     "CloseReadingMode", "CloseReadingMode"}));
 }
 
+// The manual's path opens in the program's window whenever the engine reads
+// the file, whatever its extension.
+TEST_F(FollowUpTest, TheManualOpensInTheProgramsWindow)
+{
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("QuilloPaper user manual.doc"));
+    {
+        word::DocumentPtr written = host->Documents()->Add();
+        written->Content()->setText(QStringLiteral("Manual"));
+        written->SaveAs(path);
+        written->Close();
+    }
+    AnsweringGlue::answers.insert(QStringLiteral("OpenUserManual"), Variant(path));
+    host->Run(QStringLiteral("OpenUserManual"));
+    ASSERT_EQ(host->Documents()->Count(), 1);
+    EXPECT_EQ(host->ActiveDocument()->Name(), QStringLiteral("QuilloPaper user manual.doc"));
+    EXPECT_NE(host->windowOf(host->ActiveDocument()), nullptr);
+}
+
 // "InsertFigure" answered with a file and a label: the picture goes in with
 // its caption; a file that does not exist is reported, not inserted.
 TEST_F(FollowUpTest, InsertFigureNeedsAnExistingPicture)

@@ -6,6 +6,8 @@
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/TemplateModule.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using namespace quillo;
@@ -232,6 +234,18 @@ TEST_F(EntryTest, TheManualIsFoundInWhileItIsActiveOnTheFullSizeBarOnly)
     EXPECT_TRUE(entry->Execute(QStringLiteral("OpenUserManual")).endsWith(QStringLiteral("/QuilloPaper user manual.doc")));
     EXPECT_FALSE(word->Options()->CtrlClickHyperlinkToOpen());
     EXPECT_EQ(wordDialogs.size(), 1);
+}
+
+TEST_F(EntryTest, TheManualNamedIsInstalledAndReadable)
+{
+    start();
+    const QString path = entry->Execute(QStringLiteral("OpenUserManual"));
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    const word::DocumentPtr manual = word->Documents()->Open(path);
+    EXPECT_EQ(manual->Name(), QStringLiteral("QuilloPaper user manual.doc"));
+    const QString text = manual->Content()->Text();
+    for (const char* part : {"What QuilloPaper does", "Insert Reference", "(Ctrl+Shift+X)", "The reference form"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part;
 }
 
 TEST_F(EntryTest, UseQuilloPaperOpensTheReferenceFormOnTheRibbonOnly)

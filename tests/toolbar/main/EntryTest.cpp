@@ -6,6 +6,8 @@
 #include "common/runtime/LoadImageFromResource.h"
 #include "platform/automation/Error.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 using namespace quillo;
@@ -159,6 +161,7 @@ TEST_F(EntryTest, TheTooltipIconIsTheProductsOnlyForItsExactName)
         signaller->commands.clear();
         entry->Execute(QStringLiteral("ProductNameChanged"));
         EXPECT_EQ(tip->iconIndex, icon) << name;
+        EXPECT_EQ(QImage(QStringLiteral(":/tooltip-icons/QuilloToolbar/%1.png").arg(icon)).size(), QSize(16, 16));
         // Ribbon mode: the handler's labels follow, and the switch is shown.
         EXPECT_EQ(handler()->GetLabel(QStringLiteral("KwP26")), QStringLiteral("Use ") + info->name) << name;
         EXPECT_EQ(signaller->commands, QStringList{kXRayToggled}) << name;
