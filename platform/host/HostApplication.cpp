@@ -53,6 +53,10 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
             DocumentWindow* w = windowOf(engine_->ActiveDocument());
             return w && w->ribbon() ? w->ribbon()->accessible() : nullptr;
         });
+    } else {
+        // Word 2003 and earlier: Word's own "Drawing" bar, hidden at first
+        // and docked at the bottom.
+        commandBars_->Add(QStringLiteral("Drawing"), msoBarBottom)->setVisible(false);
     }
     templateModule_ = std::make_unique<TemplateModule>(*this);
     templates_ = std::make_shared<host::Templates>();

@@ -91,6 +91,44 @@ TEST_F(EntryTest, TheRegistryFollowsTheDocumentsWindows)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
+TEST_F(EntryTest, TheBarGetsARowOfItsOwnWhereItIsDocked)
+{
+    struct Case {
+        const char* name;
+        int position;
+        int rowIndex, left;
+        bool drawingMoved;
+    } cases[] = {
+        {"top", host::msoBarTop, host::kLastRowIndex, 0, false},
+        {"bottom", host::msoBarBottom, 1, 999, true},
+        {"floating", host::msoBarFloating, 3, 40, false},
+    };
+    // Word 2003, which has Word's own "Drawing" bar.
+    setWordVersion(QStringLiteral("11.0"));
+    word = std::make_unique<host::HostApplication>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        entry->Quit();
+        entry = std::make_shared<toolbar::Main2>();
+        const host::CommandBarPtr drawing = word->CommandBars()->Item(QStringLiteral("Drawing"));
+        drawing->setPosition(host::msoBarTop);
+        drawing->setRowIndex(2);
+        drawing->setLeft(50);
+        drawing->setVisible(false);
+        bar()->setPosition(c.position);
+        bar()->setRowIndex(3);
+        bar()->setLeft(40);
+        startToolbarMode();
+        EXPECT_EQ(bar()->RowIndex(), c.rowIndex);
+        EXPECT_EQ(bar()->left(), c.left);
+        EXPECT_EQ(drawing->Position(), c.drawingMoved ? host::msoBarBottom : host::msoBarTop);
+        EXPECT_EQ(drawing->RowIndex(), c.drawingMoved ? 1 : 2);
+        EXPECT_EQ(drawing->left(), c.drawingMoved ? 0 : 50);
+        EXPECT_EQ(drawing->Visible(), c.drawingMoved);
+    }
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST_F(EntryTest, CloseAsksAboutChangesAndCancelTouchesNothing)
 {
     startToolbarMode();
