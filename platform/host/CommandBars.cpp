@@ -182,18 +182,23 @@ int CommandBarControl::Top() const
 
 int CommandBarControl::Width() const
 {
+    // A size that was set is the control's own: it is shown exactly so.
+    if (width_ > 0)
+        return width_;
     QWidget* w = shownWidget();
     if (w && w->isVisible())
         return w->width();
-    return width_ > 0 ? width_ : kButtonWidth;
+    return kButtonWidth;
 }
 
 int CommandBarControl::Height() const
 {
+    if (height_ > 0)
+        return height_;
     QWidget* w = shownWidget();
     if (w && w->isVisible())
         return w->height();
-    return height_ > 0 ? height_ : kButtonHeight;
+    return kButtonHeight;
 }
 
 void CommandBarControl::setWidth(int pixels)
@@ -642,7 +647,13 @@ void showCommandBars(CommandBars& bars, QMainWindow& window, bool documentWindow
             const QIcon icon = faceOf(*c);
             button->setIcon(icon);
             button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+            // A size set on the control is shown exactly; otherwise the
+            // standard size at least.
             button->setMinimumSize(c->Width(), c->Height());
+            if (c->hasOwnWidth())
+                button->setFixedWidth(c->Width());
+            if (c->hasOwnHeight())
+                button->setFixedHeight(c->Height());
             if (c->Type() == msoControlPopup) {
                 auto* menu = new QMenu(button);
                 fillMenu(bars, *menu, *c->Controls());

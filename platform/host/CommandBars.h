@@ -119,13 +119,17 @@ public:
     // Position in its bar or pop-up, from 1.
     int Index() const;
     // Place and size in screen pixels, from its button in the active window
-    // (a standard 23 x 22 button at 0, 0 while it is not shown).
+    // (a standard 23 x 22 button at 0, 0 while it is not shown); a width or
+    // height that was set reads back as set.
     int Left() const;
     int Top() const;
     int Width() const;
     int Height() const;
     void setWidth(int pixels);
     void setHeight(int pixels);
+    // Whether the size was set (the control is shown at exactly that size).
+    bool hasOwnWidth() const { return width_ > 0; }
+    bool hasOwnHeight() const { return height_ > 0; }
     // Whether the bar had no room to show it.
     bool isPriorityDropped() const;
     // A pop-up's items; error 438 for a button, which has none.

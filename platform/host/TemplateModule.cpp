@@ -422,6 +422,11 @@ void insertFigure(const word::DocumentPtr& doc, const QString& fileName, const Q
     sel->InsertCaption(label, QString(), 1);
 }
 
+namespace {
+// The full-size bar's control height: its pictures are up to 32 pixels high.
+constexpr int kFullSizeControlHeight = 36;
+}  // namespace
+
 void TemplateModule::buildCommandBar()
 {
     CommandBarsPtr bars = host_.CommandBars();
@@ -467,7 +472,7 @@ void TemplateModule::buildCommandBar()
     item(QStringLiteral("&Apply QuilloPaper to this document..."), QStringLiteral("ApplyQuilloPaper"), true);
     item(QStringLiteral("C&onfigure QuilloPaper..."), QStringLiteral("ConfigureQuilloPaper"));
     item(QStringLiteral("&Turn on QuilloXray"), QStringLiteral("ToggleQuilloXray"));
-    // 2 to 16: the buttons.
+    // 2 to 15: the buttons, in the order of the toolbar's slot table.
     button(QStringLiteral("Apply QuilloPaper"), QStringLiteral("ApplyQuilloPaper"),
            QStringLiteral("Apply a formatting template to this document"));
     button(QStringLiteral("Insert Reference"), QStringLiteral("InsertReference"),
@@ -481,15 +486,19 @@ void TemplateModule::buildCommandBar()
     for (int level = 1; level <= 4; ++level)
         button(QStringLiteral("H%1").arg(level), QStringLiteral("ApplyHeading%1Format").arg(level),
                QStringLiteral("Format the text at the cursor as a level %1 heading (Ctrl+%1)").arg(level));
+    button(QStringLiteral("Update"), QStringLiteral("UpdateFrontMatter"),
+           QStringLiteral("Update pages, tables, figures, and table of contents in this document (Ctrl+Shift+U)"));
     button(QStringLiteral("P"), QStringLiteral("ApplyParagraphFormat"),
            QStringLiteral("Format the text at the cursor as a paragraph (Ctrl+Shift+P)"));
     button(QStringLiteral("Q"), QStringLiteral("ApplyQuotationFormat"),
            QStringLiteral("Format the text at the cursor as a quotation (Ctrl+Q)"));
-    button(QStringLiteral("Update"), QStringLiteral("UpdateFrontMatter"),
-           QStringLiteral("Update pages, tables, figures, and table of contents in this document (Ctrl+Shift+U)"));
     button(QStringLiteral("QuilloXray"), QStringLiteral("ToggleQuilloXray"),
            QStringLiteral("Show synonyms and dictionary definitions of any word in your document (Ctrl+Shift+X)"));
     button(QStringLiteral("User Manual"), QStringLiteral("OpenUserManual"), QStringLiteral("Open the user manual"));
+    // The bar comes in its full-size form: controls 1 to 15 are as high as
+    // the full-size pictures need.
+    for (const CommandBarControlPtr& c : bar->Controls()->all())
+        c->setHeight(kFullSizeControlHeight);
     // 16: the advertisement slot, empty until the toolbar library fills it.
     CommandBarControlPtr slot = bar->Controls()->Add(msoControlButton);
     slot->setCaption(QString());
