@@ -678,6 +678,10 @@ void showCommandBars(CommandBars& bars, QMainWindow& window, bool documentWindow
         }
         toolbar->addWidget(face);
         window.addToolBar(area, toolbar);
+        // A bar rebuilt in a window already on screen shows at once, so
+        // that its controls count as shown (none dropped for lack of room).
+        if (window.isVisible())
+            toolbar->show();
     }
 }
 

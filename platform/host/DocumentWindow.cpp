@@ -151,6 +151,10 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
                     if (closing_)
                         return;
                     showCommandBars(*host_->CommandBars(), *this);
+                    // Reading layout keeps its bars hidden.
+                    if (viewObject_->ReadingLayout())
+                        for (QToolBar* bar : findChildren<QToolBar*>())
+                            bar->setVisible(false);
                 },
                 Qt::QueuedConnection);
         }

@@ -573,17 +573,6 @@ void Main2::ProductNameChanged()
     });
 }
 
-void Main2::ProcessSlimlineToolbar()
-{
-    Frame f(context(), kModule, "ProcessSlimlineToolbar", {}, this);
-    f.run([&] {
-        if (wordi::isWord2007OrLater(context()))
-            return;
-        // The bar's compact form is not built yet; Initialize refuses the
-        // mode that needs it.
-    });
-}
-
 void Main2::RemoveAllToolbars()
 {
     Frame f(context(), kModule, "RemoveAllToolbars", {}, this);

@@ -30,6 +30,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/CommandTable.h"
 #include "platform/automation/Object.h"
+#include "platform/host/CommandBars.h"
 #include "toolbar/ads/AdvertisementsCallbackStub.h"
 #include "toolbar/interfaces/IRibbonHandler.h"
 #include "toolbar/main/RibbonEvents.h"
@@ -132,9 +133,17 @@ private:
     void HandleDocumentCreateImpl();
     void PreventQueryToSaveTemplate();
     void ActivateQuilloPaperTab();
-    // Ribbon mode: nothing. The compact bar's processing comes with the
-    // compact form of the bar.
+    // The compact bar (CompactBar.cpp). Ribbon mode: nothing. Otherwise
+    // every toolbar goes, `mSmallToolbar` turns true, and the product's bar
+    // is shown in its compact form: control 1 at 22 pixels high, the
+    // advertisement control deleted, controls 2 to the last at 22 x 22 with
+    // their 16 x 16 pictures and plain tooltips, "&Shrink Toolbar" hidden,
+    // the bar protected. A bar already compact (control 1 at 22 or less)
+    // gets its tooltips and control 2's picture again, nothing else.
     void ProcessSlimlineToolbar();
+    void ProcessSlimlineButtons(bool needsShrinking);
+    void PaintSlimlineToolbarIcon(qint16 index);
+    void ShrinkDropDownMenu(const host::CommandBarControlPtr& Ctrl);
     void RemoveAllToolbars();
     // Whether the active document is a message in Word's e-mail editor.
     bool isOutlookDocument();
