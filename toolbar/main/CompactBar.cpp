@@ -8,6 +8,7 @@
 #include "platform/host/CommandBars.h"
 #include "platform/host/Dialogs.h"
 #include "toolbar/Library.h"
+#include "toolbar/painting/Menu.h"
 #include "toolbar/utilities/ButtonFaces.h"
 #include "toolbar/utilities/ToolbarUtilities.h"
 
@@ -64,6 +65,23 @@ void Main2::ProcessSlimlineToolbar()
             bar.reset();
             UpdateQuilloXRayIcon();
         });
+}
+
+void Main2::ProductNameChangedForWord2003AndEarlier(const QString& productName)
+{
+    Frame f(context(), kModule, "ProductNameChangedForWord2003AndEarlier", {{"productName", productName}}, this);
+    f.run([&] { ToolbarUtilities::ProductNameChanged(productName); }) && f.run([&] {
+        Menu menu;
+        menu.ProductNameChanged(productName);
+    }) && f.run([&] { ProcessSlimlineToolbar(); }) && f.run([&] {
+        const std::shared_ptr<Dictionary> toolbars = mRegistry.toolbars();
+        if (!toolbars)
+            return;
+        const VariantArray items = toolbars->Items();
+        for (const Variant& item : items.values())
+            if (item.isObject() && item.object())
+                ToolbarRegistry::castToToolbar(item)->Redraw();
+    });
 }
 
 void Main2::ProcessSlimlineButtons(bool needsShrinking)

@@ -565,8 +565,10 @@ void Main2::ProductNameChanged()
             throw Error::objectNotSet(QStringLiteral("ProductNameChanged"));
         tip->setTooltipIconIndex(name == kToolbarProductName ? kProductTooltipIcon : kOtherTooltipIcon);
     }) && f.run([&] {
-        if (!wordi::isWord2007OrLater(context()))
-            return;  // the compact bar's captions come with its compact form
+        if (!wordi::isWord2007OrLater(context())) {
+            ProductNameChangedForWord2003AndEarlier(name);
+            return;
+        }
         if (mQuilloRibbon)
             ribbonHandler()->productNameChanged(productInfoKept()->productName());
         UpdateQuilloXRayIcon();

@@ -141,6 +141,10 @@ private:
     // the bar protected. A bar already compact (control 1 at 22 or less)
     // gets its tooltips and control 2's picture again, nothing else.
     void ProcessSlimlineToolbar();
+    // Toolbar mode's part of a change of the product name: the apply
+    // button's tip, the menu's captions, the compact bar, and a repaint of
+    // every registered toolbar.
+    void ProductNameChangedForWord2003AndEarlier(const QString& productName);
     void ProcessSlimlineButtons(bool needsShrinking);
     void PaintSlimlineToolbarIcon(qint16 index);
     void ShrinkDropDownMenu(const host::CommandBarControlPtr& Ctrl);
