@@ -58,10 +58,11 @@ TEST(GlueProgramTest, MacrosOnTheCommandLineReachTheLibraries)
     EXPECT_EQ(calls.filter(QStringLiteral(".Quit")), (QStringList{"paper.Quit", "reference.Quit", "toolbar.Quit"}));
 }
 
-TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
+// As Word 2003: the toolbar library starts with the bar compact, and the
+// macro's second pass finds it so (control 1 at 22, nothing to delete).
+TEST(GlueProgramTest, TheProgramRunsTheGlueWithTheCompactBarOfWord2003)
 {
     test::TempDir dir;
-    // As Word 2003, whose toolbar the toolbar library cannot start yet.
     test::setWordVersion(dir.file(QStringLiteral("registry")), QStringLiteral("11.0"));
     const test::ProgramRun run =
         test::runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
@@ -70,13 +71,9 @@ TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
                          60000);
     ASSERT_TRUE(run.finished);
     const QString& err = run.standardError;
-    // The failed start was reported once (the run ends with status 1), and
-    // the glue answered the command with its message, answered by default
-    // and logged.
-    EXPECT_EQ(run.exitCode, 1) << err.toStdString();
-    EXPECT_EQ(err.count(QStringLiteral("answered form \"QuilloPaperError\": Report Error")), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("\"ShrinkToolbar\" is not available: the QuilloPaper toolbar library "
-                                            "could not be started."))) << err.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << err.toStdString();
+    EXPECT_TRUE(run.answers().filter(QStringLiteral("QuilloPaperError")).isEmpty()) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("is not available"))) << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("the template's start macro failed"))) << err.toStdString();
 }
 

@@ -43,8 +43,6 @@ constexpr qint16 kProductTooltipIcon = 401;
 constexpr qint16 kOtherTooltipIcon = 402;
 // The compact bar's hover-dictionary button.
 constexpr int kCompactXRayButton = 14;
-// Word's major version of Word 2003.
-constexpr int kLastToolbarWordVersion = 11;
 
 QString hexOfWindow(forms::Hwnd h) { return QString::number(quint32(h), 16).toUpper(); }
 QString trueFalse(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -69,11 +67,6 @@ host::CommandBarPtr productBar()
     if (!bar)
         throw Error::objectNotSet(QStringLiteral("Main2"));
     return bar;
-}
-
-int majorVersionOf(addin::WordApplication word)
-{
-    return word ? word->Version().section(QLatin1Char('.'), 0, 0).toInt() : 0;
 }
 
 }  // namespace
@@ -148,12 +141,6 @@ std::shared_ptr<IRibbonHandler> Main2::ribbonHandler() const
 void Main2::Initialize(addin::WordApplication word, const addin::PropertiesPtr& properties,
                        const addin::ProductInfoPtr& productInfo, const QString& productName)
 {
-    // The compact form of the product's bar, which toolbar mode needs from
-    // the start, is not built yet: the caller hears of it before anything
-    // starts.
-    if (word && majorVersionOf(word) <= kLastToolbarWordVersion)
-        throw Error(429, QStringLiteral("The QuilloPaper toolbar of Word 2003 and earlier is not available yet"),
-                    QStringLiteral("QuilloToolbar"));
     initializeSteps(word, properties, productInfo, productName, false);
 }
 

@@ -21,11 +21,10 @@
 // mHasShrunkToolbar, mToolbars, mQuilloRibbon, mRibbonEvents, mCallbackToMe,
 // sQuitting and sEnabled.
 //
-// Word 2003 and earlier: the compact form of the product's command bar is not
-// built yet, so Initialize refuses that mode with error 429 ("The QuilloPaper
-// toolbar of Word 2003 and earlier is not available yet"), raised to the
-// caller before anything starts. `startForTests` starts the toolbar mode for
-// tests of the registry and the full-size branches.
+// Word 2003 and earlier: Initialize switches the product's command bar to its
+// compact form, which it keeps; the full-size toolbars of the registry serve
+// only a bar never made compact, which `startForTests` gives tests of the
+// registry and the full-size branches.
 #include "addin/Implementors.h"
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/CommandTable.h"

@@ -37,21 +37,33 @@ TEST_F(EntryTest, RibbonModeHidesTheBarAndMakesTheHandlerBeforeAnyDocumentEvent)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
-TEST_F(EntryTest, Word2003AndEarlierAreRefusedUntilTheCompactBarExists)
+TEST_F(EntryTest, Word2003AndEarlierStartWithTheCompactBar)
 {
     for (const char* version : {"11.0", "9.0"}) {
+        SCOPED_TRACE(version);
         setWordVersion(QString::fromLatin1(version));
-        try {
-            start();
-            ADD_FAILURE() << version;
-        } catch (const Error& e) {
-            EXPECT_EQ(e.number(), 429);
-            EXPECT_EQ(e.description(), QStringLiteral("The QuilloPaper toolbar of Word 2003 and earlier is not available yet"));
-        }
+        word = std::make_unique<host::HostApplication>();
+        entry = std::make_shared<toolbar::Main2>();
+        start();
+        EXPECT_TRUE(entry->smallToolbar());
+        EXPECT_TRUE(entry->hasShrunkToolbar());
         EXPECT_EQ(entry->QuilloRibbon(), nullptr);
+        EXPECT_EQ(entry->ribbonEvents(), nullptr);
+        ASSERT_NE(entry->registry().toolbars(), nullptr);
+        EXPECT_TRUE(registered().isEmpty());
+        EXPECT_TRUE(bar()->Visible());
+        EXPECT_EQ(bar()->Controls()->Count(), 15);
+        EXPECT_EQ(bar()->Controls()->Item(2)->TooltipText(),
+                  QStringLiteral("Apply QuilloPaper to this document..."));
+        EXPECT_EQ(tip->iconIndex, 401);
+        entry->Quit();
     }
-    // The toolbar mode itself (the start for tests) makes neither the
-    // handler nor its RibbonEvents, and keeps the bar as it was.
+    EXPECT_TRUE(errors->questions.isEmpty());
+    entry = std::make_shared<toolbar::Main2>();
+    word = std::make_unique<host::HostApplication>();
+    // The start for tests makes neither the handler nor its RibbonEvents,
+    // and keeps the bar as it was.
+    signaller->commands.clear();
     startToolbarMode();
     EXPECT_EQ(entry->QuilloRibbon(), nullptr);
     EXPECT_EQ(entry->ribbonEvents(), nullptr);
