@@ -226,7 +226,14 @@ CommandBarControlsPtr CommandBarControl::Controls() const
     return controls_;
 }
 
-void CommandBarControl::Execute() { bars_->execute(shared_from_this()); }
+void CommandBarControl::Execute()
+{
+    if (type_ == msoControlPopup && onAction_.isEmpty()) {
+        dropMenu();
+        return;
+    }
+    bars_->execute(shared_from_this());
+}
 
 void CommandBarControl::Delete()
 {
@@ -515,6 +522,27 @@ void fillMenu(CommandBars& bars, QMenu& menu, const CommandBarControls& controls
 }
 
 }  // namespace
+
+void CommandBarControl::dropMenu()
+{
+    // Word drops a pop-up control's menu at the control; modal, as
+    // ShowPopup is, and closed at once with nothing chosen when dialogs are
+    // answered automatically.
+    if (!enabled_)
+        return;
+    if (answerDialogsWithDefaults()) {
+        logAnswer(QStringLiteral("menu \"%1\": closed, nothing chosen").arg(caption_));
+        return;
+    }
+    const auto keep = shared_from_this();
+    QMenu menu;
+    menu.setTitle(caption_);
+    menu.setObjectName(QString(caption_).remove(QLatin1Char('&')));
+    fillMenu(*bars_, menu, *Controls());
+    QWidget* shown = shownWidget();
+    const QPoint at = shown && shown->isVisible() ? shown->mapToGlobal(QPoint(0, shown->height())) : QCursor::pos();
+    menu.exec(at);
+}
 
 void CommandBar::ShowPopup(std::optional<int> x, std::optional<int> y)
 {

@@ -134,7 +134,9 @@ public:
     bool isPriorityDropped() const;
     // A pop-up's items; error 438 for a button, which has none.
     CommandBarControlsPtr Controls() const;
-    // Runs the OnAction macro with this control as ActionControl.
+    // Runs the OnAction macro with this control as ActionControl; a pop-up
+    // without one drops its menu at the control, as Word does (modal; with
+    // dialogs answered automatically it closes at once, nothing chosen).
     void Execute();
     void Delete();
 
@@ -145,6 +147,7 @@ public:
 
 private:
     void changed();
+    void dropMenu();
 
     CommandBars* bars_;
     CommandBar* bar_;

@@ -94,6 +94,35 @@ TEST(CommandBarsTest, BarsStandInRowsAndWithinARowByTheirPlace)
     EXPECT_EQ(bars.Item(QStringLiteral("Last"))->RowIndex(), kLastRowIndex);
 }
 
+// A pop-up control without a macro drops its menu at the control; with
+// dialogs answered automatically the menu closes at once.
+TEST(CommandBarsTest, APopupControlsExecuteDropsItsMenu)
+{
+    QStringList ran;
+    CommandBars bars([&](const QString& m) { ran << m; });
+    CommandBarControlPtr popup = bars.Add(QStringLiteral("Mine"))->Controls()->Add(msoControlPopup);
+    popup->setCaption(QStringLiteral("&Menu"));
+    CommandBarControlPtr item = popup->Controls()->Add();
+    item->setCaption(QStringLiteral("Item"));
+    item->setOnAction(QStringLiteral("ItemMacro"));
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                seen << a->text();
+            menu->close();
+        }
+    });
+    popup->Execute();
+    EXPECT_EQ(seen, QStringList{"Item"});
+    EXPECT_TRUE(ran.isEmpty());
+
+    setAnswerDialogsWithDefaults(true);
+    popup->Execute();  // returns at once
+    setAnswerDialogsWithDefaults(false);
+    EXPECT_TRUE(ran.isEmpty());
+}
+
 TEST(CommandBarsTest, ExecuteRunsTheActionWithActionControlSetOnlyMeanwhile)
 {
     std::shared_ptr<CommandBars> bars;
