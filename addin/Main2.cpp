@@ -78,12 +78,19 @@ ObjectPtr Main2::HookIntoWord(host::HostApplication& word)
 {
     Frame f(context(), kMain2Module, "HookIntoWord", {}, this);
     ObjectPtr ribbon;
-    if (!initializeImpl(word))
+    const bool firstStart = !mInitialized;
+    if (!initializeImpl(word, false))
         return ribbon;
+    // The toolbar library starts first and its ribbon handler goes to the
+    // windows before the current document is handled, so that the handler
+    // can bring the product's tab to the front for it.
     f.run([&] {
         if (auto toolbar = as<IToolbarImplementor>(Implementor::Toolbar))
             ribbon = toolbar->QuilloRibbon();
     });
+    f.run([&] { word.templateModule().setRibbonHandler(ribbon); });
+    if (firstStart)
+        f.run([&] { handleCurrentDocument(); });
     return ribbon;
 }
 
@@ -98,7 +105,7 @@ ObjectPtr Main2::createService(const QString& progId, const QString& library)
     return ObjectFactory::instance().require(progId, library, progId);
 }
 
-bool Main2::initializeImpl(host::HostApplication& word)
+bool Main2::initializeImpl(host::HostApplication& word, bool handleDocument)
 {
     if (mInitialized)
         return true;
@@ -125,14 +132,18 @@ bool Main2::initializeImpl(host::HostApplication& word)
     if (!started || !mProperties || !mProductInfo)
         return false;
     mInitialized = true;
+    if (handleDocument)
+        f.run([&] { handleCurrentDocument(); });
+    return true;
+}
+
+void Main2::handleCurrentDocument()
+{
     // The current document, as a document change; Word may not have made
     // its first document active yet.
-    f.run([&] {
-        if (word.Documents()->Count() == 0)
-            Wait(context(), 500, 0);
-        handleDocumentChange();
-    });
-    return true;
+    if (mWord->Documents()->Count() == 0)
+        Wait(context(), 500, 0);
+    handleDocumentChange();
 }
 
 // ---- Implementors -------------------------------------------------------

@@ -77,7 +77,10 @@ private:
         bool failedToStart = false;  // created, but its start failed twice
     };
 
-    bool initializeImpl(host::HostApplication& word);
+    // Starts the services once; with `handleDocument` the current document
+    // is then handled as a document change.
+    bool initializeImpl(host::HostApplication& word, bool handleDocument = true);
+    void handleCurrentDocument();
     ObjectPtr createService(const QString& progId, const QString& library);
     Slot& slot(Implementor kind);
     // The implementor, created and started on first use; nothing when it is

@@ -33,6 +33,7 @@
 #include "styles/mla/Library.h"
 #include "styles/turabian/Library.h"
 #include "toolbar/download/Main2.h"
+#include "toolbar/Library.h"
 #include "toolbar/ribbon/Library.h"
 #include "typing/keyvant/Library.h"
 #include "typing/xray/Library.h"
@@ -147,6 +148,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloFormatAMA"), [](ObjectFactory& f) { registerQuilloFormatAMA(f); }},
         {QStringLiteral("QuilloReference"), [](ObjectFactory& f) { registerQuilloReference(f); }},
         {QStringLiteral("QuilloRibbon"), [](ObjectFactory& f) { registerQuilloRibbon(f); }},
+        {QStringLiteral("QuilloToolbar"), [](ObjectFactory& f) { registerQuilloToolbar(f); }},
         {QStringLiteral("QuilloPaper"),
          [](ObjectFactory& f) {
              registerQuilloPaper(f);

@@ -1,5 +1,11 @@
 #include "platform/host/CommandBars.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include "platform/automation/Error.h"
 #include "platform/forms/WindowMessages.h"
 
@@ -176,18 +182,23 @@ int CommandBarControl::Top() const
 
 int CommandBarControl::Width() const
 {
+    // A size that was set is the control's own: it is shown exactly so.
+    if (width_ > 0)
+        return width_;
     QWidget* w = shownWidget();
     if (w && w->isVisible())
         return w->width();
-    return width_ > 0 ? width_ : kButtonWidth;
+    return kButtonWidth;
 }
 
 int CommandBarControl::Height() const
 {
+    if (height_ > 0)
+        return height_;
     QWidget* w = shownWidget();
     if (w && w->isVisible())
         return w->height();
-    return height_ > 0 ? height_ : kButtonHeight;
+    return kButtonHeight;
 }
 
 void CommandBarControl::setWidth(int pixels)
@@ -215,7 +226,14 @@ CommandBarControlsPtr CommandBarControl::Controls() const
     return controls_;
 }
 
-void CommandBarControl::Execute() { bars_->execute(shared_from_this()); }
+void CommandBarControl::Execute()
+{
+    if (type_ == msoControlPopup && onAction_.isEmpty()) {
+        dropMenu();
+        return;
+    }
+    bars_->execute(shared_from_this());
+}
 
 void CommandBarControl::Delete()
 {
@@ -257,7 +275,13 @@ void CommandBar::setPosition(int v)
 
 void CommandBar::setRowIndex(int v)
 {
-    rowIndex_ = std::max(1, v);
+    rowIndex_ = v == kLastRowIndex ? v : std::max(1, v);
+    bars_->notifyChanged();
+}
+
+void CommandBar::setLeft(int v)
+{
+    left_ = std::max(0, v);
     bars_->notifyChanged();
 }
 
@@ -499,6 +523,27 @@ void fillMenu(CommandBars& bars, QMenu& menu, const CommandBarControls& controls
 
 }  // namespace
 
+void CommandBarControl::dropMenu()
+{
+    // Word drops a pop-up control's menu at the control; modal, as
+    // ShowPopup is, and closed at once with nothing chosen when dialogs are
+    // answered automatically.
+    if (!enabled_)
+        return;
+    if (answerDialogsWithDefaults()) {
+        logAnswer(QStringLiteral("menu \"%1\": closed, nothing chosen").arg(caption_));
+        return;
+    }
+    const auto keep = shared_from_this();
+    QMenu menu;
+    menu.setTitle(caption_);
+    menu.setObjectName(QString(caption_).remove(QLatin1Char('&')));
+    fillMenu(*bars_, menu, *Controls());
+    QWidget* shown = shownWidget();
+    const QPoint at = shown && shown->isVisible() ? shown->mapToGlobal(QPoint(0, shown->height())) : QCursor::pos();
+    menu.exec(at);
+}
+
 void CommandBar::ShowPopup(std::optional<int> x, std::optional<int> y)
 {
     if (position_ != msoBarPopup)
@@ -569,7 +614,7 @@ Qt::ToolBarArea areaOf(int position)
 
 }  // namespace
 
-void showCommandBars(CommandBars& bars, QMainWindow& window)
+void showCommandBars(CommandBars& bars, QMainWindow& window, bool documentWindow)
 {
     bars.forgetWindow(&window);
     for (QToolBar* old : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -578,9 +623,25 @@ void showCommandBars(CommandBars& bars, QMainWindow& window)
             old->deleteLater();
         }
     }
-    for (const CommandBarPtr& bar : bars.all()) {
-        if (!bar->Visible() || bar->Position() == msoBarPopup)
-            continue;
+    // The bars of a dock in rows: by RowIndex (the last row after every
+    // numbered one), within a row by their place from the left.
+    std::vector<CommandBarPtr> shown;
+    for (const CommandBarPtr& bar : bars.all())
+        if (bar->Visible() && bar->Position() != msoBarPopup)
+            shown.push_back(bar);
+    auto rowOf = [](const CommandBar& bar) {
+        return bar.RowIndex() == kLastRowIndex ? std::numeric_limits<int>::max() : bar.RowIndex();
+    };
+    std::stable_sort(shown.begin(), shown.end(), [&](const CommandBarPtr& a, const CommandBarPtr& b) {
+        return std::pair(rowOf(*a), a->left()) < std::pair(rowOf(*b), b->left());
+    });
+    QHash<int, int> lastRowOfArea;
+    for (const CommandBarPtr& bar : shown) {
+        const Qt::ToolBarArea area = areaOf(bar->Position());
+        const auto previous = lastRowOfArea.constFind(int(area));
+        if (previous != lastRowOfArea.constEnd() && previous.value() != rowOf(*bar))
+            window.addToolBarBreak(area);
+        lastRowOfArea.insert(int(area), rowOf(*bar));
         auto* toolbar = new QToolBar(bar->Name(), &window);
         toolbar->setObjectName(bar->Name());
         toolbar->setProperty("quilloCommandBar", true);
@@ -614,7 +675,13 @@ void showCommandBars(CommandBars& bars, QMainWindow& window)
             const QIcon icon = faceOf(*c);
             button->setIcon(icon);
             button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+            // A size set on the control is shown exactly; otherwise the
+            // standard size at least.
             button->setMinimumSize(c->Width(), c->Height());
+            if (c->hasOwnWidth())
+                button->setFixedWidth(c->Width());
+            if (c->hasOwnHeight())
+                button->setFixedHeight(c->Height());
             if (c->Type() == msoControlPopup) {
                 auto* menu = new QMenu(button);
                 fillMenu(bars, *menu, *c->Controls());
@@ -634,11 +701,15 @@ void showCommandBars(CommandBars& bars, QMainWindow& window)
                 });
             }
             row->addWidget(button);
-            if (window.isActiveWindow() || !bars.shownWidget(c.get()))
+            if (documentWindow && (window.isActiveWindow() || !bars.shownWidget(c.get())))
                 bars.setShownWidget(c.get(), button);
         }
         toolbar->addWidget(face);
-        window.addToolBar(areaOf(bar->Position()), toolbar);
+        window.addToolBar(area, toolbar);
+        // A bar rebuilt in a window already on screen shows at once, so
+        // that its controls count as shown (none dropped for lack of room).
+        if (window.isVisible())
+            toolbar->show();
     }
 }
 

@@ -35,6 +35,8 @@ enum MsoBarPosition : int {
     msoBarPopup = 5
 };
 enum MsoBarProtection : int { msoBarNoProtection = 0, msoBarNoCustomize = 1 };
+// Word's RowIndex of a docked bar's last row.
+inline constexpr int kLastRowIndex = -1;
 
 // The height of a pop-up bar's rows in pixels: every row, in the bar and in
 // its submenus, is exactly this high, the first starting at client y 1, in
@@ -117,18 +119,24 @@ public:
     // Position in its bar or pop-up, from 1.
     int Index() const;
     // Place and size in screen pixels, from its button in the active window
-    // (a standard 23 x 22 button at 0, 0 while it is not shown).
+    // (a standard 23 x 22 button at 0, 0 while it is not shown); a width or
+    // height that was set reads back as set.
     int Left() const;
     int Top() const;
     int Width() const;
     int Height() const;
     void setWidth(int pixels);
     void setHeight(int pixels);
+    // Whether the size was set (the control is shown at exactly that size).
+    bool hasOwnWidth() const { return width_ > 0; }
+    bool hasOwnHeight() const { return height_ > 0; }
     // Whether the bar had no room to show it.
     bool isPriorityDropped() const;
     // A pop-up's items; error 438 for a button, which has none.
     CommandBarControlsPtr Controls() const;
-    // Runs the OnAction macro with this control as ActionControl.
+    // Runs the OnAction macro with this control as ActionControl; a pop-up
+    // without one drops its menu at the control, as Word does (modal; with
+    // dialogs answered automatically it closes at once, nothing chosen).
     void Execute();
     void Delete();
 
@@ -139,6 +147,7 @@ public:
 
 private:
     void changed();
+    void dropMenu();
 
     CommandBars* bars_;
     CommandBar* bar_;
@@ -165,8 +174,13 @@ public:
     void setProtection(int v) { protection_ = v; }
     int Position() const { return position_; }
     void setPosition(int v);
+    // The docked bar's row, from 1 (kLastRowIndex: the last row), and its
+    // place from the left within the row, in pixels; the window shows the
+    // bars of a dock in the order of their rows, then of their places.
     int RowIndex() const { return rowIndex_; }
     void setRowIndex(int v);
+    int left() const { return left_; }
+    void setLeft(int v);
     CommandBarControlsPtr Controls() const { return controls_; }
     // Removes the bar. A bar whose popup shows closes the popup with its
     // open submenus, so that ShowPopup returns; the menu itself goes only
@@ -200,6 +214,7 @@ private:
     int protection_ = msoBarNoProtection;
     int position_;
     int rowIndex_ = 1;
+    int left_ = 0;
     CommandBarControlsPtr controls_;
     std::function<ObjectPtr()> accessibleSource_;
     QPointer<QWidget> shownPopup_;  // the QMenu of ShowPopup
@@ -254,7 +269,9 @@ private:
     std::vector<std::pair<const CommandBarControl*, QPointer<QWidget>>> shown_;
 };
 
-// Fills a window's tool bars from the visible command bars.
-void showCommandBars(CommandBars& bars, QMainWindow& window);
+// Fills a window's tool bars from the visible command bars. A document
+// window's buttons are the ones a control's place and size are read from;
+// the window without a document (`documentWindow` false) only shows them.
+void showCommandBars(CommandBars& bars, QMainWindow& window, bool documentWindow = true);
 
 }  // namespace quillo::host

@@ -1,4 +1,6 @@
 #include "platform/host/DocumentWindow.h"
+#include <QShortcut>
+#include <QPushButton>
 
 #include "platform/automation/Error.h"
 #include "platform/dialogs/Dialogs.h"
@@ -110,6 +112,19 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
     scroll->setAlignment(Qt::AlignHCenter);
     scroll->setBackgroundRole(QPalette::Dark);
     setCentralWidget(scroll);
+    // Reading layout hides menus and bars: Word's Close button at the top
+    // and Esc lead back.
+    auto* close = new QPushButton(tr("Close"), scroll);
+    close->setObjectName(QStringLiteral("ReadingLayoutClose"));
+    close->setToolTip(tr("Close Reading Layout (Esc)"));
+    close->hide();
+    connect(close, &QPushButton::clicked, this, [this] { leaveReadingLayout(); });
+    readingClose_ = close;
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (viewObject_->ReadingLayout())
+            leaveReadingLayout();
+    });
     buildMenus();
     if (host_->showsRibbon()) {
         // The ribbon stands above the tool bars, as wide as the window.
@@ -136,6 +151,10 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
                     if (closing_)
                         return;
                     showCommandBars(*host_->CommandBars(), *this);
+                    // Reading layout keeps its bars hidden.
+                    if (viewObject_->ReadingLayout())
+                        for (QToolBar* bar : findChildren<QToolBar*>())
+                            bar->setVisible(false);
                 },
                 Qt::QueuedConnection);
         }
@@ -187,6 +206,12 @@ void DocumentWindow::applyView()
     for (QToolBar* bar : findChildren<QToolBar*>())
         bar->setVisible(!reading);
     menuBar()->setVisible(!reading);
+    readingClose_->setVisible(reading);
+    if (reading) {
+        readingClose_->adjustSize();
+        readingClose_->move(scroll_->width() - readingClose_->width() - kPageGap, 4);
+        readingClose_->raise();
+    }
     scroll_->setBackgroundRole(gap == 0 ? QPalette::Base : QPalette::Dark);
     refresh();
 }
@@ -306,7 +331,10 @@ void DocumentWindow::PrintPreview()
         QToolBar* bar = w->addToolBar(tr("Print Preview"));
         bar->setMovable(false);
         bar->addAction(tr("&Print..."), this, [this] { runDialog(wdDialogFilePrint); });
-        bar->addAction(tr("&Close Preview"), this, [this] { ClosePrintPreview(); });
+        bar->addAction(tr("&Close Preview"), this, [this] {
+            if (!runTemplateCommand("ClosePreview"))
+                ClosePrintPreview();
+        });
         auto* pages = new DocumentView(doc_);
         pages->setReadOnly(true);
         pages->setArrangement(kPageGap, 2, 0.5);
@@ -429,7 +457,10 @@ void DocumentWindow::buildMenus()
     });
     file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { saveAs(); });
     file->addSeparator();
-    file->addAction(tr("Print Pre&view"), this, [this] { PrintPreview(); });
+    file->addAction(tr("Print Pre&view"), this, [this] {
+        if (!runTemplateCommand("FilePrintPreview"))
+            PrintPreview();
+    });
     file->addAction(tr("&Print..."), QKeySequence::Print, this, [this] { runDialog(wdDialogFilePrint); });
     file->addSeparator();
     file->addAction(tr("&Close"), QKeySequence::Close, this, [this] { host_->closeDocument(doc_); });
@@ -454,7 +485,10 @@ void DocumentWindow::buildMenus()
     viewType(tr("&Normal"), wdNormalView);
     viewType(tr("&Web Layout"), wdWebView);
     viewType(tr("&Print Layout"), wdPrintView);
-    viewType(tr("Rea&ding Layout"), wdReadingView);
+    viewMenu->addAction(tr("Rea&ding Layout"), this, [this] {
+        if (!runTemplateCommand("ReadingMode"))
+            viewObject_->setType(wdReadingView);
+    });
     viewMenu->addSeparator();
     viewMenu->addAction(tr("Document &Map"), this, [this] { setDocumentMap(!DocumentMap()); });
     viewMenu->addAction(tr("&Field Codes"), QKeySequence(Qt::ALT | Qt::Key_F9), this,
@@ -485,6 +519,28 @@ void DocumentWindow::buildMenus()
         }
         refresh();
     });
+}
+
+bool DocumentWindow::runTemplateCommand(const char* macro)
+{
+    TemplateModule& templ = host_->templateModule();
+    const QString name = QString::fromLatin1(macro);
+    if (!templ.glue() || !templ.hasMacro(name))
+        return false;
+    try {
+        doc_->Activate();
+        host_->Run(name);
+    } catch (const Error& e) {
+        msgBox(e.description(), vbExclamation);
+    }
+    refresh();
+    return true;
+}
+
+void DocumentWindow::leaveReadingLayout()
+{
+    if (!runTemplateCommand("CloseReadingMode"))
+        viewObject_->setReadingLayout(false);
 }
 
 void DocumentWindow::saveAs()

@@ -17,6 +17,8 @@
 class QDockWidget;
 class QTreeWidget;
 
+class QAbstractButton;
+
 namespace quillo::host {
 
 class HostApplication;
@@ -111,10 +113,17 @@ public:
     host::Ribbon* ribbon() const { return ribbon_; }
     void loadRibbon(const std::shared_ptr<IRibbonExtensibility>& addIn);
 
+    // Whether the window shows an e-mail envelope (Word as e-mail editor):
+    // never, since this program edits no e-mail.
+    bool EnvelopeVisible() const { return false; }
+
     // Print preview: a window of whole pages with Print and Close.
     void PrintPreview();
     void ClosePrintPreview();
     QMainWindow* printPreviewWindow() const { return preview_; }
+    // Reading layout's Close button at the window's top (shown only in
+    // reading layout); it and Esc leave reading layout.
+    QAbstractButton* readingLayoutCloseButton() const { return readingClose_; }
 
     // The engine closed the document: the window goes without asking again.
     void closeForGood();
@@ -127,6 +136,11 @@ protected:
 private:
     void buildMenus();
     void saveAs();
+    // As Word runs a loaded template's macro named after a built-in command
+    // in the command's place: true when the started template has the macro
+    // and ran it (a failure is told in a message box).
+    bool runTemplateCommand(const char* macro);
+    void leaveReadingLayout();
     void fillDocumentMap();
     void runDialog(int type);
     void runBuiltIn(const QString& idMso);
@@ -139,6 +153,7 @@ private:
     QPointer<QDockWidget> map_;
     QTreeWidget* mapTree_ = nullptr;
     QPointer<QMainWindow> preview_;
+    QAbstractButton* readingClose_ = nullptr;
     host::Ribbon* ribbon_ = nullptr;
     bool closing_ = false;
     bool rebuildPending_ = false;

@@ -1,12 +1,14 @@
 #include "platform/host/HostApplication.h"
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/host/AppState.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/Ribbon.h"
 #include "platform/registry/VbSettings.h"
 #include "platform/word/WordError.h"
 #include "platform/word/layout/Pagination.h"
 
+#include <QToolBar>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -50,6 +52,10 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
             DocumentWindow* w = windowOf(engine_->ActiveDocument());
             return w && w->ribbon() ? w->ribbon()->accessible() : nullptr;
         });
+    } else {
+        // Word 2003 and earlier: Word's own "Drawing" bar, hidden at first
+        // and docked at the bottom.
+        commandBars_->Add(QStringLiteral("Drawing"), msoBarBottom)->setVisible(false);
     }
     templateModule_ = std::make_unique<TemplateModule>(*this);
     templates_ = std::make_shared<host::Templates>();
@@ -64,6 +70,18 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
     restoreApplicationState();
     g_running = this;
     updateEmptyWindow();
+}
+
+bool Options::CtrlClickHyperlinkToOpen() const
+{
+    return userWordSetting(QStringLiteral("Options.CtrlClickHyperlinkToOpen"), QStringLiteral("True")) !=
+           QLatin1String("False");
+}
+
+void Options::setCtrlClickHyperlinkToOpen(bool v)
+{
+    saveUserWordSetting(QStringLiteral("Options.CtrlClickHyperlinkToOpen"),
+                        v ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 Variant HostApplication::Run(const QString& macro)
@@ -289,8 +307,23 @@ void HostApplication::loadRibbons()
     auto addIn = std::dynamic_pointer_cast<IRibbonExtensibility>(templateModule_->ribbonHandler());
     if (!addIn)
         return;
+    // The handler keeps the ribbon object of its last load: the document
+    // windows come after the window without a document.
+    loadEmptyWindowRibbon();
     for (DocumentWindow* w : windows())
         w->loadRibbon(addIn);
+}
+
+void HostApplication::loadEmptyWindowRibbon()
+{
+    auto addIn = std::dynamic_pointer_cast<IRibbonExtensibility>(templateModule_->ribbonHandler());
+    if (!addIn || !emptyRibbon_)
+        return;
+    try {
+        emptyRibbon_->load(addIn->GetCustomUI(QStringLiteral("Microsoft.Word.Document")), addIn);
+    } catch (const Error& e) {
+        msgBox(e.description(), vbExclamation);
+    }
 }
 
 void HostApplication::documentCreated(const word::DocumentPtr& doc, bool opened)
@@ -381,8 +414,27 @@ void HostApplication::updateEmptyWindow()
         auto* label = new QLabel(tr("No document is open. Use File > New or File > Open."));
         label->setAlignment(Qt::AlignCenter);
         w->setCentralWidget(label);
+        // As Word's window without a document: the ribbon and the visible
+        // command bars, so that what works without a document (the user
+        // manual) can be used.
+        if (showsRibbon()) {
+            auto* area = new QToolBar(tr("Ribbon"), w);
+            area->setObjectName(QStringLiteral("RibbonArea"));
+            area->setMovable(false);
+            area->setFloatable(false);
+            emptyRibbon_ = new Ribbon(area);
+            area->addWidget(emptyRibbon_);
+            w->addToolBar(Qt::TopToolBarArea, area);
+            w->addToolBarBreak(Qt::TopToolBarArea);
+        }
+        showCommandBars(*commandBars_, *w, false);
+        connect(commandBars_.get(), &CommandBars::changed, w, [this, w] {
+            QMetaObject::invokeMethod(
+                w, [this, w] { showCommandBars(*commandBars_, *w, false); }, Qt::QueuedConnection);
+        });
         w->resize(900, 700);
         emptyWindow_ = w;
+        loadEmptyWindowRibbon();
     }
     if (emptyWindow_) {
         if (none)

@@ -30,6 +30,7 @@
 namespace quillo::host {
 
 class DocumentWindow;
+class Ribbon;
 
 // Word's Options, the ones the program's libraries use.
 class Options : public Object {
@@ -40,6 +41,12 @@ public:
     // Whether tool tips (screen tips) show; the same as Application.DisplayScreenTips.
     bool DisplayScreenTips() const { return displayScreenTips_; }
     void setDisplayScreenTips(bool v) { displayScreenTips_ = v; }
+    // Whether a hyperlink opens only on Ctrl+click (True, Word's default) or
+    // on a plain click; kept per user with the other application state
+    // (AppState.h, "Options.CtrlClickHyperlinkToOpen"). The window follows
+    // no links yet: the option is only kept.
+    bool CtrlClickHyperlinkToOpen() const;
+    void setCtrlClickHyperlinkToOpen(bool v);
 
 private:
     bool overtype_ = false;
@@ -177,6 +184,10 @@ private:
     QHash<const word::Document*, QPointer<DocumentWindow>> windows_;
     QHash<long, QString> proposedFiles_;
     QPointer<QMainWindow> emptyWindow_;
+    // The empty window's ribbon (Word 12 and later), which shows the
+    // template's handler as every document window does.
+    QPointer<Ribbon> emptyRibbon_;
+    void loadEmptyWindowRibbon();
     bool visible_ = true;
     OptionsPtr options_ = std::make_shared<host::Options>();
     bool quitting_ = false;

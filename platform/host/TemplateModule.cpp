@@ -69,6 +69,10 @@ const std::vector<TemplateMacro>& templateMacros()
         {"FilePrint", "FilePrint", "print the paper (the Print dialog)"},
         {"FilePrintDefault", "FilePrintDefault", "print the paper at once"},
         {"FilePrintPreview", "FilePrintPreview", "show the print preview"},
+        {"ClosePreview", "ClosePreview", "close the print preview and show the product's bar again"},
+        {"ReadingMode", "ReadingMode", "switch the reading layout on or off"},
+        {"ReadingModeLayout", "ReadingModeLayout", "switch the reading layout on or off"},
+        {"CloseReadingMode", "CloseReadingMode", "leave the reading layout"},
         {"ShowAbout", "ShowAbout", "show the program's version"},
         {"ShrinkToolbar", "ShrinkToolbar", "shrink the toolbar"},
         {"FileSaveAs", "FileSaveAs", "save the document under another name"},
@@ -199,9 +203,12 @@ TemplateModule::TemplateModule(HostApplication& host) : host_(host)
             openedBeforeStart_.push_back(doc);
     });
     addMacro(QStringLiteral("HookIntoWord"), [this] {
-        ribbonHandler_ = requireGlue()->HookIntoWord(host_);
+        // The glue hands the handler over (setRibbonHandler) while it starts;
+        // its answer is the same handler.
+        const ObjectPtr handler = requireGlue()->HookIntoWord(host_);
         forwardEvents();
-        host_.loadRibbons();
+        if (handler != ribbonHandler_)
+            setRibbonHandler(handler);
         return ribbonHandler_ ? Variant(ribbonHandler_) : Variant::nothing();
     });
     addMacro(QStringLiteral("Initialize"), [this] {
@@ -343,15 +350,22 @@ void TemplateModule::followUp(const QString& commandName, const Variant& answer)
         return;
     }
     if (is("FilePrintPreview")) {
+        // The toolbar library hides the product's bar and opens the preview.
         if (host_.Documents()->Count() > 0)
-            host_.ActiveWindow()->PrintPreview();
+            command(QStringLiteral("FilePrintPreview2"));
         return;
     }
     if (is("OpenUserManual") && !text.isEmpty()) {
-        if (text.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive) && QFileInfo::exists(text))
-            host_.Documents()->Open(text);
-        else
-            QDesktopServices::openUrl(QUrl::fromLocalFile(text));
+        // In this program's own window whenever the engine can read the file
+        // (a package, whatever its extension), else on the desktop.
+        if (QFileInfo::exists(text)) {
+            try {
+                host_.Documents()->Open(text);
+                return;
+            } catch (const std::exception&) {
+            }
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(text));
     }
     // "InsertTable" answered "Table": the paper library has shown Word's
     // Insert Table dialog and added the table itself; nothing more to do.
@@ -373,6 +387,12 @@ Variant TemplateModule::ExecuteKwPCommand(const QString& commandName, const std:
     if (!param)
         return command(commandName);
     return glue->ExecuteWithParameter(commandName, *param);
+}
+
+void TemplateModule::setRibbonHandler(ObjectPtr handler)
+{
+    ribbonHandler_ = std::move(handler);
+    host_.loadRibbons();
 }
 
 CommandBarPtr TemplateModule::commandBar() const
@@ -401,6 +421,11 @@ void insertFigure(const word::DocumentPtr& doc, const QString& fileName, const Q
         app->CaptionLabels()->Add(label);
     sel->InsertCaption(label, QString(), 1);
 }
+
+namespace {
+// The full-size bar's control height: its pictures are up to 32 pixels high.
+constexpr int kFullSizeControlHeight = 36;
+}  // namespace
 
 void TemplateModule::buildCommandBar()
 {
@@ -447,7 +472,7 @@ void TemplateModule::buildCommandBar()
     item(QStringLiteral("&Apply QuilloPaper to this document..."), QStringLiteral("ApplyQuilloPaper"), true);
     item(QStringLiteral("C&onfigure QuilloPaper..."), QStringLiteral("ConfigureQuilloPaper"));
     item(QStringLiteral("&Turn on QuilloXray"), QStringLiteral("ToggleQuilloXray"));
-    // 2 to 16: the buttons.
+    // 2 to 15: the buttons, in the order of the toolbar's slot table.
     button(QStringLiteral("Apply QuilloPaper"), QStringLiteral("ApplyQuilloPaper"),
            QStringLiteral("Apply a formatting template to this document"));
     button(QStringLiteral("Insert Reference"), QStringLiteral("InsertReference"),
@@ -461,15 +486,19 @@ void TemplateModule::buildCommandBar()
     for (int level = 1; level <= 4; ++level)
         button(QStringLiteral("H%1").arg(level), QStringLiteral("ApplyHeading%1Format").arg(level),
                QStringLiteral("Format the text at the cursor as a level %1 heading (Ctrl+%1)").arg(level));
+    button(QStringLiteral("Update"), QStringLiteral("UpdateFrontMatter"),
+           QStringLiteral("Update pages, tables, figures, and table of contents in this document (Ctrl+Shift+U)"));
     button(QStringLiteral("P"), QStringLiteral("ApplyParagraphFormat"),
            QStringLiteral("Format the text at the cursor as a paragraph (Ctrl+Shift+P)"));
     button(QStringLiteral("Q"), QStringLiteral("ApplyQuotationFormat"),
            QStringLiteral("Format the text at the cursor as a quotation (Ctrl+Q)"));
-    button(QStringLiteral("Update"), QStringLiteral("UpdateFrontMatter"),
-           QStringLiteral("Update pages, tables, figures, and table of contents in this document (Ctrl+Shift+U)"));
     button(QStringLiteral("QuilloXray"), QStringLiteral("ToggleQuilloXray"),
            QStringLiteral("Show synonyms and dictionary definitions of any word in your document (Ctrl+Shift+X)"));
     button(QStringLiteral("User Manual"), QStringLiteral("OpenUserManual"), QStringLiteral("Open the user manual"));
+    // The bar comes in its full-size form: controls 1 to 15 are as high as
+    // the full-size pictures need.
+    for (const CommandBarControlPtr& c : bar->Controls()->all())
+        c->setHeight(kFullSizeControlHeight);
     // 16: the advertisement slot, empty until the toolbar library fills it.
     CommandBarControlPtr slot = bar->Controls()->Add(msoControlButton);
     slot->setCaption(QString());

@@ -164,6 +164,10 @@ public:
     void start();
     // What HookIntoWord answered: the ribbon handler, or nothing.
     ObjectPtr ribbonHandler() const { return ribbonHandler_; }
+    // The glue hands over the ribbon handler as soon as the toolbar library
+    // has made it, before the current document is handled: it is loaded into
+    // every window at once (and into every later one).
+    void setRibbonHandler(ObjectPtr handler);
     std::shared_ptr<ITemplateGlue> glue() const { return glue_; }
 
     // The signalling object: commands from the settings store.

@@ -278,6 +278,10 @@ void KwRefController::QuilloXRayToggled()
         if (!mQuilloXRay) {
             if (!enabled)
                 return;
+            // A hover display that is not installed opens nothing and tells
+            // nothing; the switch stays as the user set it.
+            if (!ObjectFactory::instance().isRegistered(QStringLiteral("QuilloXRay.Main2")))
+                return;
             // Kept only once created and initialised: a failure leaves none,
             // so the next switch-on tries again.
             ObjectPtr created = ObjectFactory::instance().create(QStringLiteral("QuilloXRay.Main2"));

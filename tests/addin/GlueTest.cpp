@@ -116,8 +116,10 @@ TEST_F(GlueTest, StartUpCreatesTheServicesStartsTheLibrariesAndHandlesTheCurrent
     ASSERT_TRUE(j.productInfo);
     EXPECT_EQ(j.productInfo->productName(), QStringLiteral("QuilloPaper"));
     EXPECT_EQ(j.productName, QStringLiteral("QuilloPaper"));
-    // HookIntoWord answered the toolbar library's ribbon handler.
+    // HookIntoWord answered the toolbar library's ribbon handler, which the
+    // windows had before the current document was handled.
     EXPECT_EQ(host->templateModule().ribbonHandler(), j.ribbon);
+    EXPECT_EQ(j.ribbonAtCreation, j.ribbon);
     EXPECT_EQ(g.documentCount(), 1);
     EXPECT_TRUE(messages.isEmpty());
 }

@@ -58,9 +58,12 @@ TEST(GlueProgramTest, MacrosOnTheCommandLineReachTheLibraries)
     EXPECT_EQ(calls.filter(QStringLiteral(".Quit")), (QStringList{"paper.Quit", "reference.Quit", "toolbar.Quit"}));
 }
 
-TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
+// As Word 2003: the toolbar library starts with the bar compact, and the
+// macro's second pass finds it so (control 1 at 22, nothing to delete).
+TEST(GlueProgramTest, TheProgramRunsTheGlueWithTheCompactBarOfWord2003)
 {
     test::TempDir dir;
+    test::setWordVersion(dir.file(QStringLiteral("registry")), QStringLiteral("11.0"));
     const test::ProgramRun run =
         test::runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
                          {QStringLiteral("--macro"), QStringLiteral("ShrinkToolbar"), QStringLiteral("--exit"),
@@ -69,9 +72,8 @@ TEST(GlueProgramTest, TheProgramRunsTheGlueAndSaysWhenALibraryIsMissing)
     ASSERT_TRUE(run.finished);
     const QString& err = run.standardError;
     EXPECT_EQ(run.exitCode, 0) << err.toStdString();
-    // The glue answered the command with its message (the toolbar library
-    // is not in this build), answered by default and logged.
-    EXPECT_TRUE(err.contains(QStringLiteral("\"ShrinkToolbar\" is not available"))) << err.toStdString();
+    EXPECT_TRUE(run.answers().filter(QStringLiteral("QuilloPaperError")).isEmpty()) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("is not available"))) << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("the template's start macro failed"))) << err.toStdString();
 }
 

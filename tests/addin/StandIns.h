@@ -31,6 +31,7 @@ struct Journal {
     addin::ProductInfoPtr productInfo;
     QString productName;
     ObjectPtr ribbon = std::make_shared<Object>();
+    ObjectPtr ribbonAtCreation;  // the template's ribbon handler when the toolbar heard of a document
 
     static Journal& get()
     {
@@ -135,8 +136,10 @@ public:
     ObjectPtr QuilloRibbon() override { return Journal::get().ribbon; }
     void HandleCreateDocument(bool startedFromIcon) override
     {
-        Journal::get().calls
-            << QStringLiteral("toolbar.HandleCreateDocument(%1)").arg(startedFromIcon ? "true" : "false");
+        Journal& j = Journal::get();
+        j.calls << QStringLiteral("toolbar.HandleCreateDocument(%1)").arg(startedFromIcon ? "true" : "false");
+        if (j.word)
+            j.ribbonAtCreation = j.word->templateModule().ribbonHandler();
     }
     void HandleDocumentChange() override { Journal::get().calls << QStringLiteral("toolbar.HandleDocumentChange"); }
     bool HandleCloseDocument(const word::DocumentPtr& doc) override

@@ -50,8 +50,11 @@ TEST(HeadlessRun, ATrappedFailureIsAnsweredAndTheRunEndsWithAFailureStatus)
     EXPECT_TRUE(answers[1].contains(QStringLiteral("\"QuilloPaperError\""))) << answers[1].toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("cache/QuilloPaper/VendrakeError/Error for .zip"))))
         << run.standardError.toStdString();
-    // The run went on after the failure: the document was saved on the way out.
-    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("paper.docx"))));
+    // The run went on after the failure to its end, where the document, left
+    // empty, closed without a save question (the toolbar library asks only
+    // about changed documents).
+    EXPECT_TRUE(run.answers().filter(QStringLiteral("Do you want to save")).isEmpty()) << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains(QStringLiteral("refused to close"))) << run.standardError.toStdString();
 }
 
 // A new user finds the macros from the program itself: --help lists them,

@@ -29,7 +29,7 @@ const QStringList kProgIds = {
     QStringLiteral("Properties.Main2"),      QStringLiteral("QuilloPaperError.Main2"),
     QStringLiteral("QuilloTemplate.Main2"),  QStringLiteral("QuilloReferenceFrame.Main2"),
     QStringLiteral("QuilloReference.Main2"),       QStringLiteral("WWDevCOM3.WWDev3"),
-    QStringLiteral("QuilloRibbon.Main2"),
+    QStringLiteral("QuilloRibbon.Main2"),          QStringLiteral("QuilloToolbar.Main2"),
     QStringLiteral("QuilloToolbarDownload.Main2"), QStringLiteral("QuilloHuntWorker.Main2"),
     QStringLiteral("QuilloToolbarDownload.DownloadWorker"),
     QStringLiteral("QuilloKeyvant.Main2"),

@@ -40,7 +40,7 @@ public:
         return clone;
     }
     void setHasTail(bool value) override { hasTail = value; }
-    void setTooltipIconIndex(qint16) override {}
+    void setTooltipIconIndex(qint16 index) override { iconIndex = index; }
     void Show(qint32 parentHwnd, const QString& text, bool addBackground, bool forceRedraw, bool HideWhenMouseMoves,
               qint16 x, qint16 y) override
     {
@@ -75,6 +75,7 @@ public:
     bool showing = false;
     int hides = 0;
     QList<bool> forcedHides;  // forceHide of each Hide
+    qint16 iconIndex = 0;     // the last icon number set
     int forcedHideCount() const { return int(forcedHides.count(true)); }
     std::optional<bool> hasTail;
     QList<std::shared_ptr<RecordingTooltip>> clones;

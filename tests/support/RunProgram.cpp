@@ -1,5 +1,7 @@
 #include "tests/support/RunProgram.h"
 
+#include "platform/registry/VbSettings.h"
+
 #include "platform/registry/RegistryStore.h"
 
 #include <QProcess>
@@ -31,6 +33,16 @@ void keepServiceLocal(const QString& registryDirectory)
         return;  // the test chose its own
     machine.setValue(registry::Hive::LocalMachine, key, QStringLiteral("ServiceAddress"),
                      registry::Value::fromString(unreachableServiceAddress()));
+}
+
+void setWordVersion(const QString& registryDirectory, const QString& version)
+{
+    registry::RegistryStore::Options options;
+    options.userDirectory = registryDirectory;
+    options.machineDirectory = registryDirectory;
+    registry::RegistryStore user(options);
+    registry::saveSetting(user, QStringLiteral("Quillo Paper"), QStringLiteral("Word"), QStringLiteral("Version"),
+                          version);
 }
 
 QStringList ProgramRun::answers() const

@@ -29,6 +29,10 @@ QString unreachableServiceAddress();
 // registry folder, unless the folder holds one already.
 void keepServiceLocal(const QString& registryDirectory);
 
+// Writes Word's version (the user setting Word\Version, "11.0" for Word
+// 2003) into the registry folder, for a run as that Word.
+void setWordVersion(const QString& registryDirectory, const QString& version);
+
 // `adjust`, when given, changes the environment the program starts with
 // after the test's own folders are set in it.
 ProgramRun runProgram(const QString& program, const TempDir& dir, const QStringList& arguments, int timeoutMs = 90000,

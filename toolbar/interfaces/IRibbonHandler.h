@@ -17,6 +17,10 @@
 
 namespace quillo::toolbar {
 
+// The handler's ProgID and the library that registers it.
+inline constexpr const char* kRibbonHandlerProgId = "QuilloRibbon.Main2";
+inline constexpr const char* kRibbonLibrary = "QuilloRibbon";
+
 class IRibbonHandler {
 public:
     virtual ~IRibbonHandler() = default;

@@ -1,5 +1,7 @@
 #include "toolbar/utilities/ToolbarUtilities.h"
 
+#include "toolbar/ads/AdvertisementsCallbackStub.h"
+
 #include "common/errortrap/rirProtector.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"

@@ -1,5 +1,5 @@
 // Draws the pictures the libraries carry as "CUSTOM" resources and writes
-// them as GIF, JPEG and bitmap files beside this source, with pictures.qrc:
+// them as GIF, JPEG, bitmap and PNG files beside this source, with pictures.qrc:
 //
 //     quillo-make-pictures <this folder>
 //
@@ -436,6 +436,35 @@ int main(int argc, char** argv)
         buffer.open(QIODevice::WriteOnly);
         packageAdvertisement(k).save(&buffer, "JPEG", 85);
         save(QStringLiteral("Images"), k, QStringLiteral("jpg"), bytes);
+    }
+
+    // The tooltip's icons for the toolbar library (CUSTOM=#401 and #402 of
+    // its icon container): the product's small logo figure, and a neutral
+    // grey variant for any other product name.
+    for (const int id : {401, 402}) {
+        QImage img(16, 16, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(0.5, 0.5);
+            logo(p);
+        }
+        if (id == 402) {
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    const int grey = qGray(c.rgb());
+                    img.setPixelColor(x, y, QColor(grey, grey, grey, c.alpha()));
+                }
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        img.save(&buffer, "PNG");
+        const QString file = QStringLiteral("QuilloToolbar/%1.png").arg(id);
+        ok = writeFile(out.filePath(file), bytes) && ok;
+        written.append({QStringLiteral("tooltip-icons/QuilloToolbar/%1.png").arg(id), file});
     }
 
     QByteArray qrc("<!-- Written by quillo-make-pictures. -->\n<RCC>\n  <qresource prefix=\"/\">\n");

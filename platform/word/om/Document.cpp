@@ -110,6 +110,10 @@ void Document::Close(int saveChanges)
 {
     if (!open_)
         return;
+    // The caller throws the changes away: whoever hears of the close has
+    // nothing to ask about.
+    if (saveChanges == wdDoNotSaveChanges)
+        setSaved(true);
     if (auto a = app_.lock(); a && a->events() && a->events()->documentBeforeClose(shared_from_this(), saveChanges))
         throw wordError(wdErrCommandFailed, QStringLiteral("Command failed"));
     if (saveChanges == wdSaveChanges && !Saved())

@@ -64,6 +64,65 @@ TEST(CommandBarsTest, BarsAndControlsByNameAndIndex)
     EXPECT_EQ(bars.Count(), 0);
 }
 
+// A window shows a dock's bars in rows by RowIndex (the last row after the
+// numbered ones) and within a row by their place from the left.
+TEST(CommandBarsTest, BarsStandInRowsAndWithinARowByTheirPlace)
+{
+    CommandBars bars([](const QString&) {});
+    struct Placed {
+        const char* name;
+        int row, left;
+    } placed[] = {{"Last", kLastRowIndex, 0}, {"Right", 1, 300}, {"Left", 1, 10}, {"Second", 2, 0}};
+    for (const Placed& p : placed) {
+        CommandBarPtr bar = bars.Add(QString::fromLatin1(p.name), msoBarTop);
+        bar->Controls()->Add()->setCaption(QString::fromLatin1(p.name));
+        bar->setRowIndex(p.row);
+        bar->setLeft(p.left);
+        bar->setVisible(true);
+    }
+    QMainWindow window;
+    showCommandBars(bars, window);
+    QStringList order;
+    QStringList breaks;
+    for (QToolBar* t : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        order << t->objectName();
+        if (window.toolBarBreak(t))
+            breaks << t->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"Left", "Right", "Second", "Last"}));
+    EXPECT_EQ(breaks, (QStringList{"Second", "Last"}));
+    EXPECT_EQ(bars.Item(QStringLiteral("Last"))->RowIndex(), kLastRowIndex);
+}
+
+// A pop-up control without a macro drops its menu at the control; with
+// dialogs answered automatically the menu closes at once.
+TEST(CommandBarsTest, APopupControlsExecuteDropsItsMenu)
+{
+    QStringList ran;
+    CommandBars bars([&](const QString& m) { ran << m; });
+    CommandBarControlPtr popup = bars.Add(QStringLiteral("Mine"))->Controls()->Add(msoControlPopup);
+    popup->setCaption(QStringLiteral("&Menu"));
+    CommandBarControlPtr item = popup->Controls()->Add();
+    item->setCaption(QStringLiteral("Item"));
+    item->setOnAction(QStringLiteral("ItemMacro"));
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                seen << a->text();
+            menu->close();
+        }
+    });
+    popup->Execute();
+    EXPECT_EQ(seen, QStringList{"Item"});
+    EXPECT_TRUE(ran.isEmpty());
+
+    setAnswerDialogsWithDefaults(true);
+    popup->Execute();  // returns at once
+    setAnswerDialogsWithDefaults(false);
+    EXPECT_TRUE(ran.isEmpty());
+}
+
 TEST(CommandBarsTest, ExecuteRunsTheActionWithActionControlSetOnlyMeanwhile)
 {
     std::shared_ptr<CommandBars> bars;

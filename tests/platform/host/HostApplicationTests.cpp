@@ -13,6 +13,9 @@
 
 #include <optional>
 
+#include "platform/host/Ribbon.h"
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace quillo;
@@ -109,6 +112,15 @@ TEST_F(HostTest, WithNoDocumentOpenTheApplicationStaysAndSaysSo)
     EXPECT_THROW(host->WindowState(), Error);
     ASSERT_NE(host->emptyWindow(), nullptr);
     EXPECT_TRUE(host->emptyWindow()->isVisible());
+    // As Word's: the ribbon (Word 12) and the visible command bars, here the
+    // template's product bar with its user-manual button.
+    EXPECT_NE(host->emptyWindow()->findChild<Ribbon*>(), nullptr);
+    QToolBar* productBar = host->emptyWindow()->findChild<QToolBar*>(QStringLiteral("QuilloPaper"));
+    ASSERT_NE(productBar, nullptr);
+    bool manual = false;
+    for (QToolButton* b : productBar->findChildren<QToolButton*>())
+        manual = manual || b->text() == QLatin1String("User Manual");
+    EXPECT_TRUE(manual);
     host->Documents()->Add();
     EXPECT_FALSE(host->emptyWindow()->isVisible());
 }

@@ -15,7 +15,10 @@
 #include "platform/word/om/Selection.h"
 #include "tests/support/TempDir.h"
 
+#include <QAction>
+#include <QAbstractButton>
 #include <QImage>
+#include <QShortcut>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +31,14 @@ namespace {
 class AnsweringGlue : public Object, public ITemplateGlue {
 public:
     static inline QHash<QString, Variant> answers;
+    static inline QStringList executed;
     ObjectPtr HookIntoWord(HostApplication&) override { return nullptr; }
     void Initialize(HostApplication&) override {}
-    Variant Execute(const QString& command) override { return answers.value(command, Variant(QString())); }
+    Variant Execute(const QString& command) override
+    {
+        executed.append(command);
+        return answers.value(command, Variant(QString()));
+    }
     Variant ExecuteWithParameter(const QString&, const Variant&) override { return Variant(); }
 };
 
@@ -39,6 +47,7 @@ protected:
     void SetUp() override
     {
         AnsweringGlue::answers.clear();
+        AnsweringGlue::executed.clear();
         ObjectFactory::instance().registerClass(QString::fromLatin1(kTemplateGlueProgId), {},
                                                 [] { return std::make_shared<AnsweringGlue>(); });
         host = std::make_unique<HostApplication>();
@@ -80,16 +89,16 @@ TEST_F(FollowUpTest, InsertCrossReferenceImplRefersToTheNumberedItem)
         Error);
 }
 
-// "FilePrintPreview" opens the preview once the glue has prepared the paper;
+// "FilePrintPreview", once the glue has prepared the paper, sends
+// "FilePrintPreview2", with which the toolbar library opens the preview;
 // "FilePrintDefault" prints with the defaults, and on a machine without a
 // printer says so instead of failing silently.
 TEST_F(FollowUpTest, PrintCommandsPreviewAndPrint)
 {
     word::DocumentPtr doc = host->Documents()->Add();
     host->Run(QStringLiteral("FilePrintPreview"));
-    ASSERT_NE(host->ActiveWindow()->printPreviewWindow(), nullptr);
-    EXPECT_TRUE(host->ActiveWindow()->printPreviewWindow()->isVisible());
-    host->ActiveWindow()->ClosePrintPreview();
+    EXPECT_EQ(AnsweringGlue::executed, (QStringList{"FilePrintPreview", "FilePrintPreview2"}));
+    EXPECT_EQ(host->ActiveWindow()->printPreviewWindow(), nullptr);
 
     const bool printerThere = !defaultPrinterName().isEmpty();
     host->Run(QStringLiteral("FilePrintDefault"));
@@ -97,6 +106,63 @@ TEST_F(FollowUpTest, PrintCommandsPreviewAndPrint)
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].contains(QLatin1String("No printer is installed"))) << told[0].toStdString();
     }
+}
+
+// The window runs the template's macros named like its view commands once
+// the template has started, and does the commands itself before.
+TEST_F(FollowUpTest, TheWindowsViewCommandsRunTheTemplatesMacros)
+{
+    host->Documents()->Add();
+    DocumentWindow* window = host->ActiveWindow();
+    auto trigger = [&](const QString& text) {
+        for (QAction* a : window->findChildren<QAction*>())
+            if (a->text() == text) {
+                a->trigger();
+                return;
+            }
+        ADD_FAILURE() << text.toStdString();
+    };
+    // Before the template's start: Word's own reading layout, with its Close
+    // button and Esc leading back.
+    trigger(QStringLiteral("Rea&ding Layout"));
+    EXPECT_TRUE(window->View()->ReadingLayout());
+    EXPECT_TRUE(window->readingLayoutCloseButton()->isVisibleTo(window));
+    window->readingLayoutCloseButton()->click();
+    EXPECT_FALSE(window->View()->ReadingLayout());
+    EXPECT_FALSE(window->readingLayoutCloseButton()->isVisibleTo(window));
+    EXPECT_TRUE(AnsweringGlue::executed.isEmpty());
+
+    host->Run(QStringLiteral("ShowAbout"));  // the glue is there from now on
+    AnsweringGlue::executed.clear();
+    trigger(QStringLiteral("Rea&ding Layout"));
+    trigger(QStringLiteral("Print Pre&view"));
+    window->View()->setReadingLayout(true);
+    window->readingLayoutCloseButton()->click();
+    // Esc, as the window's shortcut takes it.
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_Escape))
+            emit shortcut->activated();
+    EXPECT_EQ(AnsweringGlue::executed, (QStringList{"ReadingMode", "FilePrintPreview", "FilePrintPreview2",
+                                                    "CloseReadingMode", "CloseReadingMode"}));
+}
+
+// The manual's path opens in the program's window whenever the engine reads
+// the file, whatever its extension.
+TEST_F(FollowUpTest, TheManualOpensInTheProgramsWindow)
+{
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("QuilloPaper user manual.doc"));
+    {
+        word::DocumentPtr written = host->Documents()->Add();
+        written->Content()->setText(QStringLiteral("Manual"));
+        written->SaveAs(path);
+        written->Close();
+    }
+    AnsweringGlue::answers.insert(QStringLiteral("OpenUserManual"), Variant(path));
+    host->Run(QStringLiteral("OpenUserManual"));
+    ASSERT_EQ(host->Documents()->Count(), 1);
+    EXPECT_EQ(host->ActiveDocument()->Name(), QStringLiteral("QuilloPaper user manual.doc"));
+    EXPECT_NE(host->windowOf(host->ActiveDocument()), nullptr);
 }
 
 // "InsertFigure" answered with a file and a label: the picture goes in with

@@ -102,14 +102,28 @@ TEST_F(ControllerHover, TheDisplayIsMadeOnceWhenFirstSwitchedOnAndThenListensOrS
 
 TEST_F(ControllerHover, ADisplayThatCannotBeMadeIsTriedAgainAtTheNextSwitchOn)
 {
-    ObjectFactory::instance().unregisterClass(kProgId);
+    // Registered, but no hover display: reported, and none is kept.
+    ObjectFactory::instance().registerClass(kProgId, QString(), [] { return std::make_shared<Object>(); });
     errors->answers = {rirIgnoreLine};
     toggle(true);
     ASSERT_EQ(errors->questions.size(), 1);
+    EXPECT_EQ(errors->questions.first().number, 438);
     SetUp();
     toggle(true);
     EXPECT_EQ(created, 1);
     EXPECT_EQ(xrayCalls, (QStringList{"Initialize word stub", "HandleDocumentChange"}));
+}
+
+TEST_F(ControllerHover, WithoutAnInstalledDisplayTheSwitchOpensNothingAndTellsNothing)
+{
+    ObjectFactory::instance().unregisterClass(kProgId);
+    word->Documents()->Add();
+    controller()->HandleCreateDocument();
+    toggle(true);
+    controller()->HandleDocumentChange();
+    controller()->KeyvantClick();
+    EXPECT_TRUE(product->xrayEnabled);
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 TEST_F(ControllerHover, ARangeIsAnsweredPastALeadingFullStopByOneReaderPerController)

@@ -33,7 +33,7 @@ using namespace quillo::toolbar;
 // The service settings object, with the hover-dictionary switch in `xray`.
 class FakeProductInfo : public Object, public addin::IProductInfo {
 public:
-    QString productName() const override { return QStringLiteral("QuilloPaper"); }
+    QString productName() const override { return name; }
     QString toCaption() const override { return productName(); }
     std::shared_ptr<Picture> TopLeftFormIcon() const override { return nullptr; }
     std::shared_ptr<Picture> icon() const override { return nullptr; }
@@ -43,6 +43,7 @@ public:
     bool QuilloXRayEnabled() const override { return xray; }
     void setQuilloXRayEnabled(bool value) override { xray = value; }
     bool xray = false;
+    QString name = QStringLiteral("QuilloPaper");
 };
 
 inline QString marked(const QString& text)
