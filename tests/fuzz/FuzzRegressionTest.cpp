@@ -1,8 +1,11 @@
 // Every fuzz seed and every input a fuzz run once failed on goes through the
 // fuzz targets' code again: it must be read (or refused with a reason) and,
 // for a .docx, saved and read back, with no crash; no reference parser may
-// raise an error that reaches the error layer.
+// raise an error that reaches the error layer, nor may any reader of outside
+// input (catalogue records, the service's reply, the database file, the
+// advertisement package, ISBNs).
 #include "fuzz/FuzzTargets.h"
+#include "fuzz/OutsideTargets.h"
 #include "fuzz/ReferenceTargets.h"
 #include "tests/support/FakeErrorReport.h"
 
@@ -64,6 +67,23 @@ TEST(FuzzRegression, ReferenceParsersReadTheirInputsWithoutAnError)
         {"title", findTitle},      {"drop", readDrop},
         {"page", parsePage},       {"year", parseYear},
         {"edition", parseEdition}, {"stored", loadStoredReference},
+    };
+    for (const auto& t : targets) {
+        SCOPED_TRACE(t.target);
+        runAll(t.target, t.run);
+    }
+}
+
+TEST(FuzzRegression, OutsideInputReadersReadTheirInputsWithoutAnError)
+{
+    using namespace quillo::fuzz;
+    prepareOutsideTargets();
+    const struct {
+        const char* target;
+        bool (*run)(const std::uint8_t*, std::size_t);
+    } targets[] = {
+        {"marc", readCatalogueRecord}, {"reply", applySyncReply}, {"dbfile", loadDatabaseFile},
+        {"package", readAdPackage},    {"isbn", parseIsbn},
     };
     for (const auto& t : targets) {
         SCOPED_TRACE(t.target);
