@@ -3,7 +3,9 @@
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/LibraryContext.h"
+#include "platform/automation/Error.h"
 #include "platform/resources/ResourceLibrary.h"
+#include "platform/wordnet/WordNetDictionary.h"
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/database/KwDbCallbackStub.h"
@@ -153,6 +155,38 @@ const QByteArray& makersPublicKey()
     return pem;
 }
 
+// ---- The dictionary ----------------------------------------------------------
+
+// Everything the component holds for `word`: the senses of every word type
+// and of each type alone, and each sense's definition and related words. The
+// component counts what it holds, so an index it refuses is a fault.
+qint32 readEverySense(wordnet::WordNetDictionary& component, const QString& word)
+{
+    qint32 senses = 0;
+    for (qint16 type = wordnet::kEveryWordType; type <= wordnet::kLastWordType; ++type) {
+        component.LookupWord(word, type, -1);
+        qint16 count = 0;
+        component.GetCount(wordnet::kDefinitions, count);
+        if (type == wordnet::kEveryWordType) {
+            senses = count;
+            continue;
+        }
+        for (qint16 i = 0; i < count; ++i) {
+            QString text;
+            component.GetRelated(wordnet::kDefinitions, i, text);
+            component.Lookup(word, type, i, true, false);
+            for (const qint16 kind : {qint16(wordnet::kSynonyms), qint16(wordnet::kAntonyms)}) {
+                qint16 related = 0;
+                component.GetCount(kind, related);
+                for (qint16 k = 0; k < related; ++k)
+                    component.GetRelated(kind, k, text);
+            }
+            component.LookupWord(word, type, -1);
+        }
+    }
+    return senses;
+}
+
 }  // namespace
 
 void prepareOutsideTargets()
@@ -254,6 +288,36 @@ bool parseIsbn(const std::uint8_t* data, std::size_t size)
         fault("a text that is not ten or thirteen digits counts as an ISBN");
     }
     return valid || check >= 0;
+}
+
+bool lookUpWords(const std::uint8_t* data, std::size_t size)
+{
+    const QStringList in = textsOf(data, size, 1);
+    const QString path = dataHome().path() + QStringLiteral("/QuilloXray.dic");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            fault("the word list file could not be written");
+        file.write(in[0].toUtf8());
+    }
+    wordnet::WordNetDictionary component;
+    component.SetOptions(2, 2, 1);
+    try {
+        component.Open(path);
+    } catch (const Error&) {
+        return false;  // a word list it refuses
+    }
+    qint32 senses = 0;
+    try {
+        for (qsizetype w = 1; w < in.size() && w <= 8; ++w)
+            senses += readEverySense(component, in[w]);
+    } catch (const Error& e) {
+        std::fprintf(stderr, "fuzz: error %ld from the dictionary component: %s\n", e.number(),
+                     e.description().toUtf8().constData());
+        std::abort();
+    }
+    component.Close();
+    return senses > 0;
 }
 
 }  // namespace quillo::fuzz

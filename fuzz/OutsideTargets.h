@@ -50,4 +50,11 @@ bool readAdPackage(const std::uint8_t* data, std::size_t size);
 // check digit.
 bool parseIsbn(const std::uint8_t* data, std::size_t size);
 
+// The outside dictionary component over WordNet's data
+// ("wordlist\0word\0word..."): the word list file written from the first
+// text and opened (a file it refuses is an ordinary outcome), then each word
+// looked up in every word type, each sense selected and its definition,
+// synonyms and antonyms read.
+bool lookUpWords(const std::uint8_t* data, std::size_t size);
+
 }  // namespace quillo::fuzz

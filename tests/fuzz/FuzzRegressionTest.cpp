@@ -3,7 +3,7 @@
 // for a .docx, saved and read back, with no crash; no reference parser may
 // raise an error that reaches the error layer, nor may any reader of outside
 // input (catalogue records, the service's reply, the database file, the
-// advertisement package, ISBNs).
+// advertisement package, ISBNs, the dictionary).
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/OutsideTargets.h"
 #include "fuzz/ReferenceTargets.h"
@@ -83,7 +83,7 @@ TEST(FuzzRegression, OutsideInputReadersReadTheirInputsWithoutAnError)
         bool (*run)(const std::uint8_t*, std::size_t);
     } targets[] = {
         {"marc", readCatalogueRecord}, {"reply", applySyncReply}, {"dbfile", loadDatabaseFile},
-        {"package", readAdPackage},    {"isbn", parseIsbn},
+        {"package", readAdPackage},    {"isbn", parseIsbn},          {"dictionary", lookUpWords},
     };
     for (const auto& t : targets) {
         SCOPED_TRACE(t.target);
