@@ -200,7 +200,10 @@ void prepareOutsideTargets()
 bool readCatalogueRecord(const std::uint8_t* data, std::size_t size)
 {
     const auto source = std::make_shared<search::KwLibraryInterface>();
-    const QString row = source->getKeyValues(QString::fromUtf8(bytesOf(data, size)));
+    const QString record = QString::fromUtf8(bytesOf(data, size));
+    const QString row = source->getKeyValues(record);
+    if (record.isEmpty())
+        return false;  // nothing parsed: the slots were never filled
     // The record stays parsed: its author, title and fields read again.
     source->parseAuthor();
     source->parseTitle();
@@ -215,8 +218,12 @@ bool applySyncReply(const std::uint8_t* data, std::size_t size)
     clearDataHome();
     StoreSession s;
     s.store->LoadDatabase(false, false);
-    for (const QString& record : in[0].split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        s.store->values()->Add(record.section(QStringLiteral("^^^"), 0, 0), record);
+    // One record a key, as the store holds them.
+    for (const QString& record : in[0].split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString key = record.section(QStringLiteral("^^^"), 0, 0);
+        if (!s.store->values()->Exists(key))
+            s.store->values()->Add(key, record);
+    }
     s.store->setDirty(false);
     const QStringList before = s.records();
     QString reply = in[1];
@@ -274,8 +281,9 @@ bool readAdPackage(const std::uint8_t* data, std::size_t size)
 bool parseIsbn(const std::uint8_t* data, std::size_t size)
 {
     namespace isbn = search::CommonTestingFunctions;
-    const QString pure = isbn::convertToISBNPureNumbers(QString::fromUtf8(bytesOf(data, size)));
-    const bool valid = isbn::isISBN(pure);
+    const QString typed = QString::fromUtf8(bytesOf(data, size));
+    const QString pure = isbn::convertToISBNPureNumbers(typed);
+    const bool valid = isbn::isISBN(typed);
     const qint16 check = isbn::getISBNCheckDigit(pure);
     bool digits = !pure.isEmpty();
     for (qsizetype i = 0; i + 1 < pure.size(); ++i)

@@ -44,10 +44,10 @@ bool loadDatabaseFile(const std::uint8_t* data, std::size_t size);
 // its strings and pictures read as the advertisements read them.
 bool readAdPackage(const std::uint8_t* data, std::size_t size);
 
-// A typed search term through the ISBN tests: its normal form, whether that
-// is an ISBN, its check digit and, where every place but the last is a
-// digit, the check sum of its length; whether the normal form ends in a
-// check digit.
+// A typed search term through the ISBN tests: its normal form, whether the
+// term is an ISBN, the normal form's check digit and, where every place but
+// the last is a digit, its check sum, which must agree with the answer;
+// whether the normal form ends in a check digit.
 bool parseIsbn(const std::uint8_t* data, std::size_t size);
 
 // The outside dictionary component over WordNet's data
