@@ -29,6 +29,8 @@ public:
                            const QString& ErrSource, const QString& ErrProcedure, qint32 ErrLine, qint16 stackCalls,
                            const QStringList& stack) override
     {
+        if (contractErrors().contains(long(ErrNumber)))
+            return 0;
         std::fprintf(stderr, "fuzz: error %d reached the error layer: %s\n  in %s (%s, %s, line %d)\n", int(ErrNumber),
                      ErrDescription.toUtf8().constData(), ErrProcedure.toUtf8().constData(),
                      ErrSource.toUtf8().constData(), ErrProject.toUtf8().constData(), int(ErrLine));
@@ -47,6 +49,12 @@ public:
 };
 
 }  // namespace
+
+QList<long>& contractErrors()
+{
+    static QList<long> numbers;
+    return numbers;
+}
 
 void installAbortingErrorReport()
 {

@@ -28,11 +28,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         {"fuzz_marc", quillo::fuzz::readCatalogueRecord}, {"fuzz_reply", quillo::fuzz::applySyncReply},
         {"fuzz_dbfile", quillo::fuzz::loadDatabaseFile},  {"fuzz_package", quillo::fuzz::readAdPackage},
         {"fuzz_isbn", quillo::fuzz::parseIsbn},          {"fuzz_dictionary", quillo::fuzz::lookUpWords},
+        {"fuzz_dbparser", quillo::fuzz::parseDatabaseRecords},
     };
     const QString name = QFileInfo(QString::fromLocal8Bit((*argv)[0])).fileName();
     for (const auto& t : targets)
         if (name == QLatin1String(t.name))
             entry = t.run;
+    if (entry == quillo::fuzz::parseDatabaseRecords)
+        for (const long number : quillo::fuzz::databaseParserErrors)
+            quillo::fuzz::contractErrors().append(number);
     if (!entry) {
         std::fprintf(stderr, "fuzz: started as %s, which names no reader\n", name.toLocal8Bit().constData());
         std::exit(2);

@@ -11,6 +11,8 @@
 #include "references/database/KwDbCallbackStub.h"
 #include "references/database/SerializerKwDb.h"
 #include "search/sources/CommonTestingFunctions.h"
+#include "search/pipeline/InternalCallback.h"
+#include "search/sources/KwDatabaseParser.h"
 #include "search/sources/KwLibraryInterface.h"
 #include "services/http/IHttp.h"
 #include "toolbar/download/DSAVerify.h"
@@ -140,6 +142,34 @@ struct StoreSession {
             });
         return out;
     }
+};
+
+// ---- The database parser ---------------------------------------------------
+
+// The users' side of the database stub as the parser reaches it: a payload
+// "title|author|location" gives those slots (0, 1, 3), and a move rewrites
+// its location.
+class PayloadReader : public reference::IKwDbCallbackEvents {
+public:
+    void getValuesForPayload(QString&, qint16&, QString& payload, StringArray& values) override
+    {
+        const QStringList parts = payload.split(QLatin1Char('|'));
+        QStringList slotList{parts.value(0)};
+        if (parts.size() > 1)
+            slotList << parts.at(1);
+        if (parts.size() > 2)
+            slotList << QString() << parts.at(2);
+        values = StringArray::fromList(slotList);
+    }
+    void UpdateLocation(QString&, QString& payload, QString& location) override
+    {
+        QStringList parts = payload.split(QLatin1Char('|'));
+        while (parts.size() < 3)
+            parts << QString();
+        parts[2] = location;
+        payload = parts.join(QLatin1Char('|'));
+    }
+    void parseKeywords(QString& str, QString& retValue) override { retValue = str.toLower(); }
 };
 
 // ---- The advertisement package ---------------------------------------------
@@ -296,6 +326,36 @@ bool parseIsbn(const std::uint8_t* data, std::size_t size)
         fault("a text that is not ten or thirteen digits counts as an ISBN");
     }
     return valid || check >= 0;
+}
+
+bool parseDatabaseRecords(const std::uint8_t* data, std::size_t size)
+{
+    const QStringList in = textsOf(data, size, 3);
+    LibraryContext ctx{QStringLiteral("QuilloReference")};
+    PayloadReader reader;
+    const auto stub = std::make_shared<reference::KwDbCallbackStub>(ctx);
+    stub->connect(&reader);
+    const auto parser = std::make_shared<search::KwDatabaseParser>();
+    parser->Initialize(stub, std::make_shared<search::InternalCallback>());
+    bool read = false;
+    for (qsizetype i = 0; i < 2; ++i) {
+        const QString& record = in[i];
+        read = !parser->getKeyValues(record).isEmpty() || read;
+        parser->getVote(record);
+        parser->matchKey(record);
+    }
+    parser->setComparator(in[0]);
+    parser->comparatorMatchKey();
+    QString other = in[1];
+    if (parser->sameRecord(other))
+        parser->mergeVotesIntoMyKwDatabaseModel(other);
+    QString vote;
+    parser->changeVote(in[0], true, vote);
+    QString moved = in[0];
+    parser->UpdateLocation(moved, in[2]);
+    stub->connect(nullptr);
+    rirResetProtector(ctx);
+    return read;
 }
 
 bool lookUpWords(const std::uint8_t* data, std::size_t size)

@@ -50,6 +50,16 @@ bool readAdPackage(const std::uint8_t* data, std::size_t size);
 // whether the normal form ends in a check digit.
 bool parseIsbn(const std::uint8_t* data, std::size_t size);
 
+// The database parser's reading of result records
+// ("record\0other record\0location"): each record's result row, votes and
+// match key, the first as the comparator and the second compared with it,
+// its votes merged and changed, and its payload moved to the location. The
+// payload reads as "title|author|location" (the users' side answers so).
+// The parser raises errors 9, 13 and 6 for records it refuses
+// (databaseParserErrors); any other error is a fault.
+bool parseDatabaseRecords(const std::uint8_t* data, std::size_t size);
+inline constexpr long databaseParserErrors[] = {9, 13, 6};
+
 // The outside dictionary component over WordNet's data
 // ("wordlist\0word\0word..."): the word list file written from the first
 // text and opened (a file it refuses is an ordinary outcome), then each word

@@ -28,7 +28,9 @@ QStringList inputsOf(const char* folder, const char* kind)
 
 // Seeds are real documents and must be read as such (a seed that is refused
 // teaches the fuzzer nothing); a kept fault input only must not crash.
-void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t))
+// Error numbers in `allowed` are the reader's own refusals of bad input
+// (a kept fault input may raise them; a seed raises none).
+void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t), const QList<long>& allowed = {})
 {
     quillo::test::FakeErrorReport::Installation errors;
     const QStringList seeds = inputsOf("corpus", kind);
@@ -43,7 +45,8 @@ void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t))
             EXPECT_TRUE(read);
         }
         for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " (" << q.description.toStdString() << ") in "
+            if (seeds.contains(path) || !allowed.contains(long(q.number)))
+                ADD_FAILURE() << "error " << q.number << " (" << q.description.toStdString() << ") in "
                           << q.procedure.toStdString();
         errors->questions.clear();
     }
@@ -85,6 +88,10 @@ TEST(FuzzRegression, OutsideInputReadersReadTheirInputsWithoutAnError)
         {"marc", readCatalogueRecord}, {"reply", applySyncReply}, {"dbfile", loadDatabaseFile},
         {"package", readAdPackage},    {"isbn", parseIsbn},          {"dictionary", lookUpWords},
     };
+    // The database parser refuses a record it cannot read through the error
+    // layer, with the numbers its contract names; the seeds raise none.
+    runAll("dbparser", parseDatabaseRecords,
+           QList<long>(std::begin(databaseParserErrors), std::end(databaseParserErrors)));
     for (const auto& t : targets) {
         SCOPED_TRACE(t.target);
         runAll(t.target, t.run);
