@@ -19,14 +19,12 @@
 // Every style library takes part: the recognition, entry-parser and
 // part-template targets run the input through each style in `styleLibraries`
 // in ReferenceTargets.cpp, so a new style adds itself there.
+#include "fuzz/ErrorReport.h"
+
 #include <cstddef>
 #include <cstdint>
 
 namespace quillo::fuzz {
-
-// Registers an error report under the error layer's ProgID whose handler
-// prints the failure and its call stack and aborts.
-void installAbortingErrorReport();
 
 // The author list parser as each style configures it: the names cut off the
 // front of a typed reference (previous author after the first NUL), then the

@@ -1,8 +1,11 @@
 // Every fuzz seed and every input a fuzz run once failed on goes through the
 // fuzz targets' code again: it must be read (or refused with a reason) and,
 // for a .docx, saved and read back, with no crash; no reference parser may
-// raise an error that reaches the error layer.
+// raise an error that reaches the error layer, nor may any reader of outside
+// input (catalogue records, the service's reply, the database file, the
+// advertisement package, ISBNs, the dictionary).
 #include "fuzz/FuzzTargets.h"
+#include "fuzz/OutsideTargets.h"
 #include "fuzz/ReferenceTargets.h"
 #include "tests/support/FakeErrorReport.h"
 
@@ -25,7 +28,9 @@ QStringList inputsOf(const char* folder, const char* kind)
 
 // Seeds are real documents and must be read as such (a seed that is refused
 // teaches the fuzzer nothing); a kept fault input only must not crash.
-void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t))
+// Error numbers in `allowed` are the reader's own refusals of bad input
+// (a kept fault input may raise them; a seed raises none).
+void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t), const QList<long>& allowed = {})
 {
     quillo::test::FakeErrorReport::Installation errors;
     const QStringList seeds = inputsOf("corpus", kind);
@@ -40,7 +45,8 @@ void runAll(const char* kind, bool (*target)(const std::uint8_t*, std::size_t))
             EXPECT_TRUE(read);
         }
         for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " (" << q.description.toStdString() << ") in "
+            if (seeds.contains(path) || !allowed.contains(long(q.number)))
+                ADD_FAILURE() << "error " << q.number << " (" << q.description.toStdString() << ") in "
                           << q.procedure.toStdString();
         errors->questions.clear();
     }
@@ -65,6 +71,27 @@ TEST(FuzzRegression, ReferenceParsersReadTheirInputsWithoutAnError)
         {"page", parsePage},       {"year", parseYear},
         {"edition", parseEdition}, {"stored", loadStoredReference},
     };
+    for (const auto& t : targets) {
+        SCOPED_TRACE(t.target);
+        runAll(t.target, t.run);
+    }
+}
+
+TEST(FuzzRegression, OutsideInputReadersReadTheirInputsWithoutAnError)
+{
+    using namespace quillo::fuzz;
+    prepareOutsideTargets();
+    const struct {
+        const char* target;
+        bool (*run)(const std::uint8_t*, std::size_t);
+    } targets[] = {
+        {"marc", readCatalogueRecord}, {"reply", applySyncReply}, {"dbfile", loadDatabaseFile},
+        {"package", readAdPackage},    {"isbn", parseIsbn},          {"dictionary", lookUpWords},
+    };
+    // The database parser refuses a record it cannot read through the error
+    // layer, with the numbers its contract names; the seeds raise none.
+    runAll("dbparser", parseDatabaseRecords,
+           QList<long>(std::begin(databaseParserErrors), std::end(databaseParserErrors)));
     for (const auto& t : targets) {
         SCOPED_TRACE(t.target);
         runAll(t.target, t.run);

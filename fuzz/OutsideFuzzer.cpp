@@ -1,0 +1,53 @@
+// libFuzzer program for the readers of outside input: one executable holds
+// them all, and the name it is started under (fuzz_marc, fuzz_reply, ...,
+// links to it that the build makes) chooses the reader, so that each target
+// costs one link less.
+#include "fuzz/OutsideTargets.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using Entry = bool (*)(const std::uint8_t*, std::size_t);
+Entry entry = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    const struct {
+        const char* name;
+        Entry run;
+    } targets[] = {
+        {"fuzz_marc", quillo::fuzz::readCatalogueRecord}, {"fuzz_reply", quillo::fuzz::applySyncReply},
+        {"fuzz_dbfile", quillo::fuzz::loadDatabaseFile},  {"fuzz_package", quillo::fuzz::readAdPackage},
+        {"fuzz_isbn", quillo::fuzz::parseIsbn},          {"fuzz_dictionary", quillo::fuzz::lookUpWords},
+        {"fuzz_dbparser", quillo::fuzz::parseDatabaseRecords},
+    };
+    const QString name = QFileInfo(QString::fromLocal8Bit((*argv)[0])).fileName();
+    for (const auto& t : targets)
+        if (name == QLatin1String(t.name))
+            entry = t.run;
+    if (entry == quillo::fuzz::parseDatabaseRecords)
+        for (const long number : quillo::fuzz::databaseParserErrors)
+            quillo::fuzz::contractErrors().append(number);
+    if (!entry) {
+        std::fprintf(stderr, "fuzz: started as %s, which names no reader\n", name.toLocal8Bit().constData());
+        std::exit(2);
+    }
+    quillo::fuzz::installAbortingErrorReport();
+    quillo::fuzz::prepareOutsideTargets();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    entry(data, size);
+    return 0;
+}
