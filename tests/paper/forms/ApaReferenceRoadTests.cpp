@@ -29,14 +29,8 @@ class ApaReferenceRoad : public RunningProgram {
 protected:
     void SetUp() override
     {
-        registerQuilloFormatAPA(ObjectFactory::instance());
         RunningProgram::SetUp();
         nameStyle(QStringLiteral("APA"));
-    }
-    void TearDown() override
-    {
-        RunningProgram::TearDown();
-        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatAPA.Main2"));
     }
 
     struct Book {
@@ -73,15 +67,11 @@ protected:
             fault = paper.closeOpenForm();
         return doc->Range(caret, caret + 30)->Text();
     }
-    // The kinds APA does not make yet (web pages, e-mail) fail as the form
-    // sets up their models; nothing else may.
-    void expectOnlyUnbuiltKindsFailed()
+    // Every APA kind sets up its model: no error reaches the error layer
+    // and no message box is shown.
+    void expectNoFailure()
     {
-        for (const QString& e : errorsReached())
-            EXPECT_TRUE(e.startsWith(QLatin1String("429 in Main2.ReferenceBuilder")) ||
-                        e.startsWith(QLatin1String("91 in KwRefModel.ChangeFormatType")) ||
-                        e.startsWith(QLatin1String("12345 in KwRefController.ChangeFormatTypeImpl")))
-                << e.toStdString();
+        EXPECT_EQ(errorsReached(), QStringList());
         EXPECT_EQ(boxes, QStringList());
     }
     // The bibliography pane's text ("" without the pane).
@@ -135,7 +125,7 @@ TEST_F(ApaReferenceRoad, BooksTypedIntoTheFormAreCitedSortedAndReadBackFromTheSa
     ASSERT_TRUE(list.contains(adams)) << list.toStdString();
     EXPECT_LT(list.indexOf(adams), list.indexOf(QStringLiteral("Smith, J."))) << list.toStdString();
     EXPECT_EQ(paper.storedReferences(), 2);
-    expectOnlyUnbuiltKindsFailed();
+    expectNoFailure();
 
     // Saved, closed and opened again: the form lists both references, read
     // from the document, and each renders as it was inserted.
@@ -158,7 +148,7 @@ TEST_F(ApaReferenceRoad, BooksTypedIntoTheFormAreCitedSortedAndReadBackFromTheSa
     EXPECT_TRUE(shown.contains(smith)) << shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(shown.contains(adams)) << shown.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(ReferencePaper(*host_, doc).closeOpenForm(), QString());
-    expectOnlyUnbuiltKindsFailed();
+    expectNoFailure();
 }
 
 TEST_F(ApaReferenceRoad, TwoBooksOfOneAuthorInOneYearTakeYearLetters)
@@ -185,9 +175,12 @@ TEST_F(ApaReferenceRoad, TwoBooksOfOneAuthorInOneYearTakeYearLetters)
     const QString list = paper.bibliography();
     const qsizetype history = list.indexOf(QStringLiteral("Smith, J. (2005b). A history of sleep."));
     EXPECT_GE(history, 0) << list.toStdString();
-    EXPECT_LT(list.indexOf(QStringLiteral("Dreams of owls")), history) << list.toStdString();
+    // The new entry takes its own letter.
+    const qsizetype dreams = list.indexOf(QStringLiteral("Smith, J. (2005a). Dreams of owls."));
+    EXPECT_GE(dreams, 0) << list.toStdString();
+    EXPECT_LT(dreams, history) << list.toStdString();
     EXPECT_EQ(paper.storedReferences(), 3);
-    expectOnlyUnbuiltKindsFailed();
+    expectNoFailure();
 }
 
 TEST_F(ApaReferenceRoad, AChapterEntryPastedFromTheToolbarIsReadIntoItsFieldsAndCited)
@@ -223,7 +216,7 @@ TEST_F(ApaReferenceRoad, AChapterEntryPastedFromTheToolbarIsReadIntoItsFieldsAnd
     for (const char* part : {"Smith, J.", "Dreams", "A. Doe", "Sleep", "10-20", "New York", "Norton", "2005"})
         EXPECT_TRUE(stored.contains(QString::fromLatin1(part))) << part << " in " << stored.toStdString();
     EXPECT_TRUE(paper.bibliography().contains(entry)) << paper.bibliography().toStdString();
-    expectOnlyUnbuiltKindsFailed();
+    expectNoFailure();
 }
 
 TEST_F(ApaReferenceRoad, AJournalArticlePastedFromTheToolbarIsReadAsAPeriodicalAndCited)
@@ -260,7 +253,7 @@ TEST_F(ApaReferenceRoad, AJournalArticlePastedFromTheToolbarIsReadAsAPeriodicalA
     for (const char* part : {"Smith, J.", "Article title", "Journal of Studies", "45-67"})
         EXPECT_TRUE(stored.contains(QString::fromLatin1(part))) << part << " in " << stored.toStdString();
     EXPECT_TRUE(paper.bibliography().contains(entry)) << paper.bibliography().toStdString();
-    expectOnlyUnbuiltKindsFailed();
+    expectNoFailure();
 }
 
 }  // namespace

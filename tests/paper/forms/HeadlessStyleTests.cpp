@@ -1,6 +1,7 @@
 // The paper command run without a person, as the README shows it: the user
-// setting "FormatType" chooses the style of the new paper, and without one
-// the first installed style in name order builds it. New chapters added in
+// setting "FormatType" chooses the style of the new paper; without one the
+// default APA builds it, and a setting that names no installed style falls
+// back to the first installed style in name order, APA again. New chapters added in
 // a second run are numbered headings of the paper's style.
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Bookmarks.h"
@@ -23,6 +24,7 @@ namespace {
 
 const QString kMla = QStringLiteral("MLA");
 const QString kAma = QStringLiteral("AMA");
+const QString kApa = QStringLiteral("APA");
 
 // Builds a paper with the start-up dialog's defaults into dir/paper.docx
 // (and its PDF); an empty `style` leaves the user setting unset.
@@ -64,7 +66,8 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
         QString setting, style, references;
     } cases[] = {
         {kMla, kMla, QStringLiteral("Works Cited")},
-        {QString(), kAma, QStringLiteral("REFERENCES")},  // AMA sorts before MLA and Turabian
+        {QString(), kApa, QStringLiteral("References")},
+        {QStringLiteral("No Such Style"), kApa, QStringLiteral("References")},  // "APA" sorts first
         {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY")},
         {kAma, kAma, QStringLiteral("REFERENCES")},
     };
@@ -86,6 +89,12 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
         }
         if (c.style == kAma) {
             EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("ABSTRACT")));
+        }
+        if (c.style == kApa) {
+            const QString header = doc->Sections()->Item(1)->Headers()->Item(1)->Range()->Text();
+            EXPECT_TRUE(header.startsWith(
+                QStringLiteral("Running head: DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE")))
+                << header.toStdString();
         }
     }
 }
