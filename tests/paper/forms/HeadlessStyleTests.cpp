@@ -1,7 +1,7 @@
 // The paper command run without a person, as the README shows it: the user
 // setting "FormatType" chooses the style of the new paper; without one the
 // default APA builds it, and a setting that names no installed style falls
-// back to the first installed style in name order, APA again. New chapters added in
+// back to the first installed style in name order, AMA. New chapters added in
 // a second run are numbered headings of the paper's style.
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Bookmarks.h"
@@ -67,7 +67,7 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
     } cases[] = {
         {kMla, kMla, QStringLiteral("Works Cited")},
         {QString(), kApa, QStringLiteral("References")},
-        {QStringLiteral("No Such Style"), kApa, QStringLiteral("References")},  // "APA" sorts first
+        {QStringLiteral("No Such Style"), kAma, QStringLiteral("REFERENCES")},  // "AMA" sorts first
         {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY")},
         {kAma, kAma, QStringLiteral("REFERENCES")},
     };
