@@ -20,6 +20,7 @@
 #include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
 
+#include <QCheckBox>
 #include <QTest>
 
 namespace quillo::test {
@@ -58,14 +59,14 @@ protected:
     }
     // Insert on the open form, then Close; the text the citation starts at
     // the caret.
-    QString insertAtCaret(ReferencePaper& paper, QString& fault)
+    QString insertAtCaret(ReferencePaper& paper, QString& fault, int length = 30)
     {
         const int caret = host_->engine()->Selection()->Start();
         fault = paper.clickInsert();
         host::drainEvents(2000);
         if (fault.isEmpty())
             fault = paper.closeOpenForm();
-        return doc->Range(caret, caret + 30)->Text();
+        return doc->Range(caret, caret + length)->Text();
     }
     // Every APA kind sets up its model: no error reaches the error layer
     // and no message box is shown.
@@ -254,6 +255,95 @@ TEST_F(ApaReferenceRoad, AJournalArticlePastedFromTheToolbarIsReadAsAPeriodicalA
         EXPECT_TRUE(stored.contains(QString::fromLatin1(part))) << part << " in " << stored.toStdString();
     EXPECT_TRUE(paper.bibliography().contains(entry)) << paper.bibliography().toStdString();
     expectNoFailure();
+}
+
+// The other three kinds on the same road: a web document pasted from the
+// toolbar and cited; an archived message pasted and cited; a personal
+// message typed into the e-mail pane, cited in the text only; a reference
+// work, which the panes refuse with their reason. The reference list holds
+// the web document and the archived message, sorted, and reads the same
+// from the saved paper.
+TEST_F(ApaReferenceRoad, WebDocumentsMessagesAndReferenceWorksOnTheRoad)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    QString fault;
+
+    const QString web = QStringLiteral(
+        "Author, A. (2005, May 3). Page title. Retrieved from Owner Web site: https://www.example.org/page");
+    paper.pasteFromToolbar(web, QStringLiteral("<p>Author, A. (2005, May 3). <i>Page title</i>. Retrieved from "
+                                               "Owner Web site: https://www.example.org/page</p>"));
+    QDialog* form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(entryField(form, QStringLiteral("WebOwner,headingTitle"))->text(), QStringLiteral("Owner"));
+    EXPECT_EQ(entryPane(form).toStdString(), web.toStdString());
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/apa-pasted-web.png"));
+    ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
+    QString cited = insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Author, 2005)"))) << cited.toStdString();
+
+    const QString posted = QStringLiteral("Brown, C. (2006, June 1). Re: Sleep. [Msg 12]. Message posted to "
+                                          "SleepList electronic mailing list, archived at "
+                                          "http://lists.example.org/sleep");
+    paper.pasteFromToolbar(posted);
+    form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(entryPane(form).toStdString(), posted.toStdString());
+    ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
+    cited = insertAtCaret(paper, fault, 50);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Brown, 2006)"))) << cited.toStdString();
+
+    // A personal message: the reference-list pane says it is cited in the
+    // text only, and Insert writes the citation alone.
+    ASSERT_EQ(paper.openFormOnNewEntry(), QString());
+    form = ReferencePaper::referenceForm();
+    chooseKind(form, 4);
+    typeField(entryField(form, QStringLiteral("EmailAuthor,emailAuthor")), QStringLiteral("Sender, A."));
+    typeField(entryField(form, QStringLiteral("EmailSubject")), QStringLiteral("Budget"));
+    typeField(entryField(form, QStringLiteral("EmailDate,date")), QStringLiteral("2008, May 12"));
+    typeField(entryField(form, QStringLiteral("EmailRecipient,key")), QStringLiteral("Carl Reader"));
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+        if (forms::tag(box) == QLatin1String("EmailListArchived") && box->isChecked())
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entryPane(form), QString::fromUtf8("\u201CCite personal communications in text only.\u201D (APA, 6.20)"));
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/apa-personal-email.png"));
+    ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
+    cited = insertAtCaret(paper, fault, 60);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("A. Sender (Personal communication, May 12, 2008)")))
+        << cited.toStdString();
+
+    // A reference work: both panes give the reason instead of a rendering.
+    ASSERT_EQ(paper.openFormOnNewEntry(), QString());
+    form = ReferencePaper::referenceForm();
+    chooseKind(form, 2);
+    QCoreApplication::processEvents();
+    for (forms::RichTextBox* pane : previewPanes(form))
+        EXPECT_TRUE(pane->toPlainText().contains(QStringLiteral("Reference Works are treated like books.")))
+            << pane->toPlainText().toStdString();
+    ASSERT_EQ(paper.closeOpenForm(), QString());
+
+    const QString list = paper.bibliography();
+    const qsizetype author = list.indexOf(web);
+    const qsizetype brown = list.indexOf(posted);
+    EXPECT_GE(author, 0) << list.toStdString();
+    EXPECT_GT(brown, author) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("Sender"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("Cite personal"))) << list.toStdString();
+    expectNoFailure();
+
+    const QString path = dir.file(QStringLiteral("apa-kinds.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    EXPECT_EQ(ReferencePaper(*host_, doc).bibliography(), list);
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/apa-kinds.docx"));
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(ApaEmail, TheInTextCitation)
     auto citation = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
     ASSERT_TRUE(citation);
     archived();
-    record->setSubject(QString());
+    // The subject shares the slot of a page: it is never cited as one.
     EXPECT_EQ(citation->toString(record.get(), false, false), QStringLiteral("(Smith, 2005)"));
     record->setRecipientType(0);
     EXPECT_EQ(citation->toString(record.get(), false, false),
