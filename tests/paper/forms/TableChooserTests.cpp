@@ -456,7 +456,8 @@ INSTANTIATE_TEST_SUITE_P(
     Styles, TableCommandRoad,
     ::testing::Values(StyleTables{"Turabian / Chicago Manual of Style",
                                   "Table 1. SAMPLE: Election results in Gotefrith Province, 1950-60", 9, 15, false},
-                      StyleTables{"MLA", "Table 1", 4, 12, false}, StyleTables{"AMA", "Table 1.", 6, 23, true}),
+                      StyleTables{"MLA", "Table 1", 4, 12, false}, StyleTables{"AMA", "Table 1.", 6, 23, true},
+                      StyleTables{"APA", "Table 1", 5, 13, false}),
     [](const ::testing::TestParamInfo<StyleTables>& info) { return std::string(info.param.style).substr(0, 3); });
 
 // From the command line on a saved paper: the chooser answered with its
@@ -466,7 +467,7 @@ TEST(TableCommandProgram, TheDefaultAnswerInsertsTheFirstSampleTable)
     const struct {
         const char* style;
         int columns, rows;
-    } cases[] = {{"Turabian / Chicago Manual of Style", 9, 15}, {"AMA", 6, 23}};
+    } cases[] = {{"Turabian / Chicago Manual of Style", 9, 15}, {"AMA", 6, 23}, {"APA", 5, 13}};
     for (const auto& c : cases) {
         TempDir dir;
         nameStyle(dir, QString::fromLatin1(c.style));
