@@ -99,35 +99,40 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
     }
 }
 
-TEST(HeadlessStyles, NewChaptersOfAnMlaPaperAreNumberedHeadings)
+// An MLA paper, and the APA paper built with no style setting.
+TEST(HeadlessStyles, NewChaptersOfMlaAndApaPapersAreNumberedHeadings)
 {
-    TempDir dir;
-    buildPaper(dir, kMla);
-    const QString out = dir.file(QStringLiteral("out.docx"));
-    const ProgramRun run =
-        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                   {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
-                    QStringLiteral("StartNewChapter"), QStringLiteral("--macro"), QStringLiteral("StartNewChapter"),
-                    QStringLiteral("--save-as"), out, QStringLiteral("--exit")});
-    ASSERT_TRUE(run.finished);
-    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.answers(), QStringList()) << run.standardError.toStdString();
+    for (const QString& setting : {kMla, QString()}) {
+        SCOPED_TRACE(setting.toStdString());
+        TempDir dir;
+        buildPaper(dir, setting);
+        const QString out = dir.file(QStringLiteral("out.docx"));
+        const ProgramRun run =
+            runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                       {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
+                        QStringLiteral("StartNewChapter"), QStringLiteral("--macro"), QStringLiteral("StartNewChapter"),
+                        QStringLiteral("--save-as"), out, QStringLiteral("--exit")});
+        ASSERT_TRUE(run.finished);
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        EXPECT_EQ(run.answers(), QStringList()) << run.standardError.toStdString();
 
-    host::HostApplication word;
-    auto doc = word.Documents()->Open(out);
-    QStringList chapters;
-    for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
-        auto para = doc->Paragraphs()->Item(i);
-        // A paragraph of mixed character styles answers no style.
-        auto style = para->Style();
-        if (style && style->NameLocal() == QStringLiteral("Heading 1") &&
-            para->Range()->Text().startsWith(QStringLiteral("CHAPTER")))
-            chapters << para->Range()->Text().section(QLatin1Char(' '), 0, 1).trimmed();
+        host::HostApplication word;
+        auto doc = word.Documents()->Open(out);
+        EXPECT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), setting.isEmpty() ? kApa : setting);
+        QStringList chapters;
+        for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+            auto para = doc->Paragraphs()->Item(i);
+            // A paragraph of mixed character styles answers no style.
+            auto style = para->Style();
+            if (style && style->NameLocal() == QStringLiteral("Heading 1") &&
+                para->Range()->Text().startsWith(QStringLiteral("CHAPTER")))
+                chapters << para->Range()->Text().section(QLatin1Char(' '), 0, 1).trimmed();
+        }
+        // The document opens with the cursor at the start of its first
+        // section: each new chapter goes in front of the one before, which
+        // keeps its heading and counts on.
+        EXPECT_EQ(chapters, (QStringList{QStringLiteral("CHAPTER 1"), QStringLiteral("CHAPTER 2")}));
     }
-    // The document opens with the cursor at the start of its first section:
-    // each new chapter goes in front of the one before, which keeps its
-    // heading and counts on.
-    EXPECT_EQ(chapters, (QStringList{QStringLiteral("CHAPTER 1"), QStringLiteral("CHAPTER 2")}));
 }
 
 TEST(HeadlessStyles, ANewChapterOfAnAmaPaperIsANumberedHeading)
