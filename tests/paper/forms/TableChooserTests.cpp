@@ -10,6 +10,8 @@
 #include "platform/forms/UpDown.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/host/WordDialogs.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/TableFormat.h"
 #include "platform/word/om/Tables.h"
 #include "services/string/KwString.h"
 #include "styles/apa/SampleTables.h"
@@ -324,6 +326,7 @@ struct StyleTables {
     const char* caption;  // the first sample table's caption begins so
     int columns, rows;
     bool boldSimpleHeadings;
+    bool thickLastRule = false;  // the simple table's closing rule
 };
 
 class TableCommandRoad : public StyledProgram, public ::testing::WithParamInterface<StyleTables> {
@@ -414,6 +417,8 @@ TEST_P(TableCommandRoad, EveryChoiceOfTheChooser)
     EXPECT_EQ(cellText(simple, 5, 1), QStringLiteral("Sandrock"));
     EXPECT_EQ(cellText(simple, 2, 1), QStringLiteral("Substance"));
     EXPECT_EQ(simple->Cell(2, 1)->Range()->Font()->Bold() != 0, style.boldSimpleHeadings);
+    EXPECT_EQ(simple->Cell(5, 1)->Borders()->Item(word::wdBorderBottom)->LineWidth(),
+              style.thickLastRule ? int(word::wdLineWidth150pt) : int(word::wdLineWidth025pt));
 
     // Word's own table, through Word's dialog: one table, and "Table".
     int wordDialogs = 0;
@@ -457,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StyleTables{"Turabian / Chicago Manual of Style",
                                   "Table 1. SAMPLE: Election results in Gotefrith Province, 1950-60", 9, 15, false},
                       StyleTables{"MLA", "Table 1", 4, 12, false}, StyleTables{"AMA", "Table 1.", 6, 23, true},
-                      StyleTables{"APA", "Table 1", 5, 13, false}),
+                      StyleTables{"APA", "Table 1", 5, 13, false, true}),
     [](const ::testing::TestParamInfo<StyleTables>& info) { return std::string(info.param.style).substr(0, 3); });
 
 // From the command line on a saved paper: the chooser answered with its
