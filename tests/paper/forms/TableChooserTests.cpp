@@ -326,7 +326,8 @@ struct StyleTables {
     const char* caption;  // the first sample table's caption begins so
     int columns, rows;
     bool boldSimpleHeadings;
-    bool thickLastRule = false;  // the simple table's closing rule
+    bool thickLastRule = false;    // the simple table's closing rule
+    bool italicTitleLine = false;  // the title on its own line, in italics
 };
 
 class TableCommandRoad : public StyledProgram, public ::testing::WithParamInterface<StyleTables> {
@@ -417,6 +418,10 @@ TEST_P(TableCommandRoad, EveryChoiceOfTheChooser)
     EXPECT_EQ(cellText(simple, 5, 1), QStringLiteral("Sandrock"));
     EXPECT_EQ(cellText(simple, 2, 1), QStringLiteral("Substance"));
     EXPECT_EQ(simple->Cell(2, 1)->Range()->Font()->Bold() != 0, style.boldSimpleHeadings);
+    // The last character before the table ends the title line.
+    const int tableStart = simple->Range()->Start();
+    const auto titleEnd = doc->Range(tableStart - 2, tableStart - 1);
+    EXPECT_EQ(titleEnd->Font()->Italic() != 0, style.italicTitleLine) << titleEnd->Text().toStdString();
     EXPECT_EQ(simple->Cell(5, 1)->Borders()->Item(word::wdBorderBottom)->LineWidth(),
               style.thickLastRule ? int(word::wdLineWidth150pt) : int(word::wdLineWidth025pt));
 
@@ -462,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StyleTables{"Turabian / Chicago Manual of Style",
                                   "Table 1. SAMPLE: Election results in Gotefrith Province, 1950-60", 9, 15, false},
                       StyleTables{"MLA", "Table 1", 4, 12, false}, StyleTables{"AMA", "Table 1.", 6, 23, true},
-                      StyleTables{"APA", "Table 1", 5, 13, false, true}),
+                      StyleTables{"APA", "Table 1", 5, 13, false, true, true}),
     [](const ::testing::TestParamInfo<StyleTables>& info) { return std::string(info.param.style).substr(0, 3); });
 
 // From the command line on a saved paper: the chooser answered with its
