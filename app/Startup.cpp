@@ -30,6 +30,7 @@
 #include "services/subclasser/Subclasser.h"
 #include "services/tooltip/Tooltip.h"
 #include "styles/ama/Library.h"
+#include "styles/apa/Library.h"
 #include "styles/mla/Library.h"
 #include "styles/turabian/Library.h"
 #include "toolbar/download/Main2.h"
@@ -146,6 +147,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloFormatTurabian"), [](ObjectFactory& f) { registerQuilloFormatTurabian(f); }},
         {QStringLiteral("QuilloFormatMLA"), [](ObjectFactory& f) { registerQuilloFormatMLA(f); }},
         {QStringLiteral("QuilloFormatAMA"), [](ObjectFactory& f) { registerQuilloFormatAMA(f); }},
+        {QStringLiteral("QuilloFormatAPA"), [](ObjectFactory& f) { registerQuilloFormatAPA(f); }},
         {QStringLiteral("QuilloReference"), [](ObjectFactory& f) { registerQuilloReference(f); }},
         {QStringLiteral("QuilloRibbon"), [](ObjectFactory& f) { registerQuilloRibbon(f); }},
         {QStringLiteral("QuilloToolbar"), [](ObjectFactory& f) { registerQuilloToolbar(f); }},

@@ -19,6 +19,7 @@
 #include "references/template/Main2.h"
 #include "services/string/KwString.h"
 #include "styles/ama/Main2.h"
+#include "styles/apa/Main2.h"
 #include "styles/mla/Main2.h"
 #include "styles/turabian/Main2.h"
 #include "tests/support/KindRecords.h"
@@ -75,6 +76,7 @@ const std::vector<StyleLibrary>& styleLibraries()
         {[] { return std::make_shared<turabian::Main2>(); }, true},
         {[] { return std::make_shared<mla::Main2>(); }, false},
         {[] { return std::make_shared<ama::Main2>(); }, false},
+        {[] { return std::make_shared<apa::Main2>(); }, false},
     };
     return styles;
 }

@@ -251,6 +251,28 @@ void FormattedString::setYear(const QString& str)
                 return;
             }
         }
+        // A style that writes the year with its parentheses as one phrase
+        // ("(2005)"): the year inside them is replaced.
+        auto replaceInParentheses = [&](int i) {
+            const QString& text = slot(i).Text;
+            for (qsizetype open = text.indexOf(QLatin1Char('(')); open >= 0;
+                 open = text.indexOf(QLatin1Char('('), open + 1)) {
+                const qsizetype close = text.indexOf(QLatin1Char(')'), open + 1);
+                if (close < 0)
+                    return false;
+                if (isYear(text.mid(open + 1, close - open - 1))) {
+                    slotRef(i).Text = text.left(open + 1) + str + text.mid(close);
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (mIndex >= 3 && replaceInParentheses(3))
+            return;
+        for (int i = 1; i <= mIndex; ++i) {
+            if (replaceInParentheses(i))
+                return;
+        }
     });
 }
 

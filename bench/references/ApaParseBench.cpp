@@ -15,6 +15,9 @@
 // Keystroke/journal and Keystroke/newspaper are APA's periodical entries
 // (the journal name in italics): the same steps with the periodical kind;
 // Turabian/journal is Turabian's bibliography entry of a journal article.
+//
+// Keystroke/webpage is APA's web document with an owner and a secure
+// address (the title in italics), with the web-page kind.
 #include "bench/support/OffscreenApplication.h"
 #include "references/FormattedString.h"
 #include "references/interfaces/IOutputTemplateModel.h"
@@ -60,6 +63,12 @@ const QString kTurabianTitle = QStringLiteral("A History of Maps");
 
 const QString kApaJournal = QStringLiteral("Smith, J. (2005). Article title. Journal of Studies, 12(3), 45-67.");
 const QString kApaJournalName = QStringLiteral("Journal of Studies");
+const QString kApaWebPage = QStringLiteral(
+    "Author, A. (2005, May 3). Page title. Retrieved from Owner Web site: https://www.example.org/page");
+const QString kApaWebPageTitle = QStringLiteral("Page title");
+const QString kApaWebPageHtml =
+    QStringLiteral("<html><body><p>Author, A. (2005, May 3). <i>Page title</i>. Retrieved from Owner Web site: "
+                   "https://www.example.org/page</p></body></html>");
 const QString kApaJournalHtml = QStringLiteral(
     "<html><body><p>Smith, J. (2005). Article title. <i>Journal of Studies</i>, <i>12</i>(3), "
     "45-67.</p></body></html>");
@@ -190,6 +199,7 @@ BENCHMARK_CAPTURE(setHtml, TurabianChapter, kTurabianChapterHtml)
 BENCHMARK_CAPTURE(setHtml, TurabianBook, kTurabianBookHtml)->Name("ApaParse/baseline_setHtml/turabian_book");
 BENCHMARK_CAPTURE(setHtml, Journal, kApaJournalHtml)->Name("ApaParse/baseline_setHtml/journal");
 BENCHMARK_CAPTURE(setHtml, Newspaper, kApaNewspaperHtml)->Name("ApaParse/baseline_setHtml/newspaper");
+BENCHMARK_CAPTURE(setHtml, WebPage, kApaWebPageHtml)->Name("ApaParse/baseline_setHtml/webpage");
 BENCHMARK_CAPTURE(setHtml, TurabianJournal, kTurabianJournalHtml)
     ->Name("ApaParse/baseline_setHtml/turabian_journal");
 BENCHMARK_CAPTURE(keystroke, Chapter, Style::Apa, kApaChapter, kApaChapterTitle)->Name("ApaParse/Keystroke/chapter");
@@ -202,6 +212,8 @@ BENCHMARK_CAPTURE(keystroke, Journal, Style::Apa, kApaJournal, kApaJournalName, 
     ->Name("ApaParse/Keystroke/journal");
 BENCHMARK_CAPTURE(keystroke, Newspaper, Style::Apa, kApaNewspaper, kApaNewspaperName, test::kPeriodical)
     ->Name("ApaParse/Keystroke/newspaper");
+BENCHMARK_CAPTURE(keystroke, WebPage, Style::Apa, kApaWebPage, kApaWebPageTitle, test::kWebPage)
+    ->Name("ApaParse/Keystroke/webpage");
 BENCHMARK_CAPTURE(keystroke, TurabianJournal, Style::Turabian, kTurabianJournal, kTurabianJournalName,
                   test::kPeriodical)
     ->Name("ApaParse/Turabian/journal");

@@ -324,7 +324,9 @@ void OutputTemplateCitation::readFromModel(IReferenceRecord* model, bool hasOthe
             mTitleOrYear.clear();
     }
     mVolume = getVolumeString(*model);
-    mPage = isWebsite ? QString() : model->PageCitation();
+    // A template with an e-mail key serves e-mail records: their page slot
+    // holds the subject, which is no cited page.
+    mPage = isWebsite || !mUseEmailKey.isEmpty() ? QString() : model->PageCitation();
 }
 
 QString OutputTemplateCitation::getAuthorString(IReferenceRecord& model, bool isMinimal)

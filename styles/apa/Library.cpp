@@ -32,10 +32,4 @@ LibraryContext& context()
 
 kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
 
-Error notAvailableYet(const char* what)
-{
-    return Error(429, QStringLiteral("The APA %1 are not available yet").arg(QString::fromLatin1(what)),
-                 QString::fromLatin1(kLibraryName));
-}
-
 }  // namespace quillo::apa

@@ -31,9 +31,4 @@ LibraryContext& context();
 // The string library's object of this library (on the calling thread).
 kwstring::Main2& strings();
 
-// Error 429 for a part of the library that is not built yet, e.g.
-// notAvailableYet("reference kinds"): "The APA reference kinds are not
-// available yet".
-Error notAvailableYet(const char* what);
-
 }  // namespace quillo::apa

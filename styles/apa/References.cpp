@@ -5,8 +5,10 @@
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "styles/apa/Library.h"
 #include "styles/apa/Book.h"
+#include "styles/apa/Email.h"
 #include "styles/apa/Periodical.h"
 #include "styles/apa/Reference.h"
+#include "styles/apa/WebReference.h"
 #include "styles/interface/PartTemplates.h"
 #include "styles/interface/TemplateRows.h"
 
@@ -31,6 +33,8 @@ enum : qint16 {
 constexpr qint16 kBookKind = 0;
 constexpr qint16 kPeriodicalKind = 1;
 constexpr qint16 kReferenceWorkKind = 2;
+constexpr qint16 kWebPageKind = 3;
+constexpr qint16 kEmailKind = 4;
 
 template <class T>
 std::shared_ptr<T> apaTyped(const ObjectPtr& object)
@@ -48,15 +52,14 @@ ObjectPtr createReferenceKind(qint16 whichType)
         return std::make_shared<Periodical>();
     if (whichType == kReferenceWorkKind)
         return std::make_shared<Reference>();
-    if (whichType >= 0 && whichType <= 4)
-        throw notAvailableYet("reference kinds");
+    if (whichType == kWebPageKind)
+        return std::make_shared<WebReference>();
+    if (whichType == kEmailKind)
+        return std::make_shared<Email>();
     return nullptr;
 }
 
-bool buildsReferenceKind(qint16 whichType)
-{
-    return whichType == kBookKind || whichType == kPeriodicalKind || whichType == kReferenceWorkKind;
-}
+bool buildsReferenceKind(qint16 whichType) { return whichType >= kBookKind && whichType <= kEmailKind; }
 
 namespace FormatterImplementation {
 

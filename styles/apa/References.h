@@ -15,8 +15,7 @@
 namespace quillo::apa {
 
 // A new object of the kind: 0 the book, 1 the periodical, 2 the reference
-// work; the kinds 3 (web page) and 4 (e-mail) are not built yet and raise
-// error 429; nothing for any other number.
+// work, 3 the web page, 4 the e-mail; nothing for any other number.
 ObjectPtr createReferenceKind(qint16 whichType);
 // Whether createReferenceKind makes the kind.
 bool buildsReferenceKind(qint16 whichType);

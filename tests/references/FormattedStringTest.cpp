@@ -177,6 +177,24 @@ TEST(FormattedString, YearRewritesPhrase3OrTheFirstYearFetchingTheTestEachTime)
     s = filled({{"No", 0}, {"year", 0}});
     s->setYear(QStringLiteral("2000a"));
     EXPECT_EQ(s->toString(), QStringLiteral("Noyear"));
+
+    // No phrase is a bare year: the year in parentheses inside a phrase is
+    // replaced, in phrase 3 first, else in the first phrase holding one.
+    const struct {
+        std::shared_ptr<FormattedString> s;
+        const char* expected;
+    } inside[] = {
+        {filled({{"Smith, J. (2005). ", 0}, {"Title", 1}, {".", 0}}), "Smith, J. (2005a). Title."},
+        {filled({{"Smith, J. ", 0}, {"(Ed.) (2005). ", 0}, {"Title", 1}}), "Smith, J. (Ed.) (2005a). Title"},
+        {filled({{"Smith (1999). ", 0}, {"Title", 1}, {" (2005)", 0}}), "Smith (1999). Title (2005a)"},
+        {filled({{"Smith, J. (", 0}, {"2005", 0}, {"). (1999)", 0}}), "Smith, J. (2005a). (1999)"},
+        {filled({{"Title (no year) (2005", 0}}), "Title (no year) (2005"},
+    };
+    for (const auto& c : inside) {
+        SCOPED_TRACE(c.expected);
+        c.s->setYear(QStringLiteral("2005a"));
+        EXPECT_EQ(c.s->toString(), QString::fromLatin1(c.expected));
+    }
 }
 
 TEST(FormattedString, FailuresReachTheTrapAndWriteNothingOutsideTheStorage)

@@ -20,6 +20,7 @@
 #include "tests/support/StyleSetting.h"
 #include "tests/support/TempDir.h"
 
+#include <QCheckBox>
 #include <QTest>
 
 namespace quillo::test {
@@ -29,14 +30,8 @@ class ApaReferenceRoad : public RunningProgram {
 protected:
     void SetUp() override
     {
-        registerQuilloFormatAPA(ObjectFactory::instance());
         RunningProgram::SetUp();
         nameStyle(QStringLiteral("APA"));
-    }
-    void TearDown() override
-    {
-        RunningProgram::TearDown();
-        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatAPA.Main2"));
     }
 
     struct Book {
@@ -64,24 +59,20 @@ protected:
     }
     // Insert on the open form, then Close; the text the citation starts at
     // the caret.
-    QString insertAtCaret(ReferencePaper& paper, QString& fault)
+    QString insertAtCaret(ReferencePaper& paper, QString& fault, int length = 30)
     {
         const int caret = host_->engine()->Selection()->Start();
         fault = paper.clickInsert();
         host::drainEvents(2000);
         if (fault.isEmpty())
             fault = paper.closeOpenForm();
-        return doc->Range(caret, caret + 30)->Text();
+        return doc->Range(caret, caret + length)->Text();
     }
-    // The kinds APA does not make yet (web pages, e-mail) fail as the form
-    // sets up their models; nothing else may.
-    void expectOnlyUnbuiltKindsFailed()
+    // Every APA kind sets up its model: no error reaches the error layer
+    // and no message box is shown.
+    void expectNoFailure()
     {
-        for (const QString& e : errorsReached())
-            EXPECT_TRUE(e.startsWith(QLatin1String("429 in Main2.ReferenceBuilder")) ||
-                        e.startsWith(QLatin1String("91 in KwRefModel.ChangeFormatType")) ||
-                        e.startsWith(QLatin1String("12345 in KwRefController.ChangeFormatTypeImpl")))
-                << e.toStdString();
+        EXPECT_EQ(errorsReached(), QStringList());
         EXPECT_EQ(boxes, QStringList());
     }
     // The bibliography pane's text ("" without the pane).
@@ -135,7 +126,7 @@ TEST_F(ApaReferenceRoad, BooksTypedIntoTheFormAreCitedSortedAndReadBackFromTheSa
     ASSERT_TRUE(list.contains(adams)) << list.toStdString();
     EXPECT_LT(list.indexOf(adams), list.indexOf(QStringLiteral("Smith, J."))) << list.toStdString();
     EXPECT_EQ(paper.storedReferences(), 2);
-    expectOnlyUnbuiltKindsFailed();
+    expectNoFailure();
 
     // Saved, closed and opened again: the form lists both references, read
     // from the document, and each renders as it was inserted.
@@ -158,7 +149,7 @@ TEST_F(ApaReferenceRoad, BooksTypedIntoTheFormAreCitedSortedAndReadBackFromTheSa
     EXPECT_TRUE(shown.contains(smith)) << shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(shown.contains(adams)) << shown.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(ReferencePaper(*host_, doc).closeOpenForm(), QString());
-    expectOnlyUnbuiltKindsFailed();
+    expectNoFailure();
 }
 
 TEST_F(ApaReferenceRoad, TwoBooksOfOneAuthorInOneYearTakeYearLetters)
@@ -185,9 +176,12 @@ TEST_F(ApaReferenceRoad, TwoBooksOfOneAuthorInOneYearTakeYearLetters)
     const QString list = paper.bibliography();
     const qsizetype history = list.indexOf(QStringLiteral("Smith, J. (2005b). A history of sleep."));
     EXPECT_GE(history, 0) << list.toStdString();
-    EXPECT_LT(list.indexOf(QStringLiteral("Dreams of owls")), history) << list.toStdString();
+    // The new entry takes its own letter.
+    const qsizetype dreams = list.indexOf(QStringLiteral("Smith, J. (2005a). Dreams of owls."));
+    EXPECT_GE(dreams, 0) << list.toStdString();
+    EXPECT_LT(dreams, history) << list.toStdString();
     EXPECT_EQ(paper.storedReferences(), 3);
-    expectOnlyUnbuiltKindsFailed();
+    expectNoFailure();
 }
 
 TEST_F(ApaReferenceRoad, AChapterEntryPastedFromTheToolbarIsReadIntoItsFieldsAndCited)
@@ -223,7 +217,7 @@ TEST_F(ApaReferenceRoad, AChapterEntryPastedFromTheToolbarIsReadIntoItsFieldsAnd
     for (const char* part : {"Smith, J.", "Dreams", "A. Doe", "Sleep", "10-20", "New York", "Norton", "2005"})
         EXPECT_TRUE(stored.contains(QString::fromLatin1(part))) << part << " in " << stored.toStdString();
     EXPECT_TRUE(paper.bibliography().contains(entry)) << paper.bibliography().toStdString();
-    expectOnlyUnbuiltKindsFailed();
+    expectNoFailure();
 }
 
 TEST_F(ApaReferenceRoad, AJournalArticlePastedFromTheToolbarIsReadAsAPeriodicalAndCited)
@@ -260,7 +254,96 @@ TEST_F(ApaReferenceRoad, AJournalArticlePastedFromTheToolbarIsReadAsAPeriodicalA
     for (const char* part : {"Smith, J.", "Article title", "Journal of Studies", "45-67"})
         EXPECT_TRUE(stored.contains(QString::fromLatin1(part))) << part << " in " << stored.toStdString();
     EXPECT_TRUE(paper.bibliography().contains(entry)) << paper.bibliography().toStdString();
-    expectOnlyUnbuiltKindsFailed();
+    expectNoFailure();
+}
+
+// The other three kinds on the same road: a web document pasted from the
+// toolbar and cited; an archived message pasted and cited; a personal
+// message typed into the e-mail pane, cited in the text only; a reference
+// work, which the panes refuse with their reason. The reference list holds
+// the web document and the archived message, sorted, and reads the same
+// from the saved paper.
+TEST_F(ApaReferenceRoad, WebDocumentsMessagesAndReferenceWorksOnTheRoad)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    QString fault;
+
+    const QString web = QStringLiteral(
+        "Author, A. (2005, May 3). Page title. Retrieved from Owner Web site: https://www.example.org/page");
+    paper.pasteFromToolbar(web, QStringLiteral("<p>Author, A. (2005, May 3). <i>Page title</i>. Retrieved from "
+                                               "Owner Web site: https://www.example.org/page</p>"));
+    QDialog* form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(entryField(form, QStringLiteral("WebOwner,headingTitle"))->text(), QStringLiteral("Owner"));
+    EXPECT_EQ(entryPane(form).toStdString(), web.toStdString());
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/apa-pasted-web.png"));
+    ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
+    QString cited = insertAtCaret(paper, fault);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Author, 2005)"))) << cited.toStdString();
+
+    const QString posted = QStringLiteral("Brown, C. (2006, June 1). Re: Sleep. [Msg 12]. Message posted to "
+                                          "SleepList electronic mailing list, archived at "
+                                          "http://lists.example.org/sleep");
+    paper.pasteFromToolbar(posted);
+    form = ReferencePaper::referenceForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(entryPane(form).toStdString(), posted.toStdString());
+    ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
+    cited = insertAtCaret(paper, fault, 50);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("(Brown, 2006)"))) << cited.toStdString();
+
+    // A personal message: the reference-list pane says it is cited in the
+    // text only, and Insert writes the citation alone.
+    ASSERT_EQ(paper.openFormOnNewEntry(), QString());
+    form = ReferencePaper::referenceForm();
+    chooseKind(form, 4);
+    typeField(entryField(form, QStringLiteral("EmailAuthor,emailAuthor")), QStringLiteral("Sender, A."));
+    typeField(entryField(form, QStringLiteral("EmailSubject")), QStringLiteral("Budget"));
+    typeField(entryField(form, QStringLiteral("EmailDate,date")), QStringLiteral("2008, May 12"));
+    typeField(entryField(form, QStringLiteral("EmailRecipient,key")), QStringLiteral("Carl Reader"));
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+        if (forms::tag(box) == QLatin1String("EmailListArchived") && box->isChecked())
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entryPane(form), QString::fromUtf8("\u201CCite personal communications in text only.\u201D (APA, 6.20)"));
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        form->grab().save(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/apa-personal-email.png"));
+    ASSERT_EQ(paper.chooseOutput(ReferencePaper::Citation), QString());
+    cited = insertAtCaret(paper, fault, 60);
+    ASSERT_EQ(fault, QString());
+    EXPECT_TRUE(cited.startsWith(QStringLiteral("A. Sender (Personal communication, May 12, 2008)")))
+        << cited.toStdString();
+
+    // A reference work: both panes give the reason instead of a rendering.
+    ASSERT_EQ(paper.openFormOnNewEntry(), QString());
+    form = ReferencePaper::referenceForm();
+    chooseKind(form, 2);
+    QCoreApplication::processEvents();
+    for (forms::RichTextBox* pane : previewPanes(form))
+        EXPECT_TRUE(pane->toPlainText().contains(QStringLiteral("Reference Works are treated like books.")))
+            << pane->toPlainText().toStdString();
+    ASSERT_EQ(paper.closeOpenForm(), QString());
+
+    const QString list = paper.bibliography();
+    const qsizetype author = list.indexOf(web);
+    const qsizetype brown = list.indexOf(posted);
+    EXPECT_GE(author, 0) << list.toStdString();
+    EXPECT_GT(brown, author) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("Sender"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("Cite personal"))) << list.toStdString();
+    expectNoFailure();
+
+    const QString path = dir.file(QStringLiteral("apa-kinds.docx"));
+    doc->SaveAs(path);
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    EXPECT_EQ(ReferencePaper(*host_, doc).bibliography(), list);
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/apa-kinds.docx"));
 }
 
 }  // namespace

@@ -28,14 +28,8 @@ class ApaRoad : public RunningProgram {
 protected:
     void SetUp() override
     {
-        registerQuilloFormatAPA(ObjectFactory::instance());
         RunningProgram::SetUp();
         nameStyle(QStringLiteral("APA"));
-    }
-    void TearDown() override
-    {
-        RunningProgram::TearDown();
-        ObjectFactory::instance().unregisterClass(QStringLiteral("QuilloFormatAPA.Main2"));
     }
     QDialog* openStartupDialog()
     {

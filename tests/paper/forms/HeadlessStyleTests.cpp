@@ -1,6 +1,7 @@
 // The paper command run without a person, as the README shows it: the user
-// setting "FormatType" chooses the style of the new paper, and without one
-// the first installed style in name order builds it. New chapters added in
+// setting "FormatType" chooses the style of the new paper; without one the
+// default APA builds it, and a setting that names no installed style falls
+// back to the first installed style in name order, AMA. New chapters added in
 // a second run are numbered headings of the paper's style.
 #include "platform/host/HostApplication.h"
 #include "platform/word/om/Bookmarks.h"
@@ -23,6 +24,7 @@ namespace {
 
 const QString kMla = QStringLiteral("MLA");
 const QString kAma = QStringLiteral("AMA");
+const QString kApa = QStringLiteral("APA");
 
 // Builds a paper with the start-up dialog's defaults into dir/paper.docx
 // (and its PDF); an empty `style` leaves the user setting unset.
@@ -64,7 +66,8 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
         QString setting, style, references;
     } cases[] = {
         {kMla, kMla, QStringLiteral("Works Cited")},
-        {QString(), kAma, QStringLiteral("REFERENCES")},  // AMA sorts before MLA and Turabian
+        {QString(), kApa, QStringLiteral("References")},
+        {QStringLiteral("No Such Style"), kAma, QStringLiteral("REFERENCES")},  // "AMA" sorts first
         {kTurabianStyle, kTurabianStyle, QStringLiteral("BIBLIOGRAPHY")},
         {kAma, kAma, QStringLiteral("REFERENCES")},
     };
@@ -87,38 +90,49 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
         if (c.style == kAma) {
             EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("ABSTRACT")));
         }
+        if (c.style == kApa) {
+            const QString header = doc->Sections()->Item(1)->Headers()->Item(1)->Range()->Text();
+            EXPECT_TRUE(header.startsWith(
+                QStringLiteral("Running head: DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE")))
+                << header.toStdString();
+        }
     }
 }
 
-TEST(HeadlessStyles, NewChaptersOfAnMlaPaperAreNumberedHeadings)
+// An MLA paper, and the APA paper built with no style setting.
+TEST(HeadlessStyles, NewChaptersOfMlaAndApaPapersAreNumberedHeadings)
 {
-    TempDir dir;
-    buildPaper(dir, kMla);
-    const QString out = dir.file(QStringLiteral("out.docx"));
-    const ProgramRun run =
-        runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                   {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
-                    QStringLiteral("StartNewChapter"), QStringLiteral("--macro"), QStringLiteral("StartNewChapter"),
-                    QStringLiteral("--save-as"), out, QStringLiteral("--exit")});
-    ASSERT_TRUE(run.finished);
-    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_EQ(run.answers(), QStringList()) << run.standardError.toStdString();
+    for (const QString& setting : {kMla, QString()}) {
+        SCOPED_TRACE(setting.toStdString());
+        TempDir dir;
+        buildPaper(dir, setting);
+        const QString out = dir.file(QStringLiteral("out.docx"));
+        const ProgramRun run =
+            runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                       {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
+                        QStringLiteral("StartNewChapter"), QStringLiteral("--macro"), QStringLiteral("StartNewChapter"),
+                        QStringLiteral("--save-as"), out, QStringLiteral("--exit")});
+        ASSERT_TRUE(run.finished);
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        EXPECT_EQ(run.answers(), QStringList()) << run.standardError.toStdString();
 
-    host::HostApplication word;
-    auto doc = word.Documents()->Open(out);
-    QStringList chapters;
-    for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
-        auto para = doc->Paragraphs()->Item(i);
-        // A paragraph of mixed character styles answers no style.
-        auto style = para->Style();
-        if (style && style->NameLocal() == QStringLiteral("Heading 1") &&
-            para->Range()->Text().startsWith(QStringLiteral("CHAPTER")))
-            chapters << para->Range()->Text().section(QLatin1Char(' '), 0, 1).trimmed();
+        host::HostApplication word;
+        auto doc = word.Documents()->Open(out);
+        EXPECT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), setting.isEmpty() ? kApa : setting);
+        QStringList chapters;
+        for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+            auto para = doc->Paragraphs()->Item(i);
+            // A paragraph of mixed character styles answers no style.
+            auto style = para->Style();
+            if (style && style->NameLocal() == QStringLiteral("Heading 1") &&
+                para->Range()->Text().startsWith(QStringLiteral("CHAPTER")))
+                chapters << para->Range()->Text().section(QLatin1Char(' '), 0, 1).trimmed();
+        }
+        // The document opens with the cursor at the start of its first
+        // section: each new chapter goes in front of the one before, which
+        // keeps its heading and counts on.
+        EXPECT_EQ(chapters, (QStringList{QStringLiteral("CHAPTER 1"), QStringLiteral("CHAPTER 2")}));
     }
-    // The document opens with the cursor at the start of its first section:
-    // each new chapter goes in front of the one before, which keeps its
-    // heading and counts on.
-    EXPECT_EQ(chapters, (QStringList{QStringLiteral("CHAPTER 1"), QStringLiteral("CHAPTER 2")}));
 }
 
 TEST(HeadlessStyles, ANewChapterOfAnAmaPaperIsANumberedHeading)

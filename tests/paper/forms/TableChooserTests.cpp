@@ -10,6 +10,8 @@
 #include "platform/forms/UpDown.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/host/WordDialogs.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/TableFormat.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/TablesOfContents.h"
 #include "services/string/KwString.h"
@@ -327,6 +329,8 @@ struct StyleTables {
     const char* caption;  // the first sample table's caption begins so
     int columns, rows;
     bool boldSimpleHeadings;
+    bool thickLastRule = false;    // the simple table's closing rule
+    bool italicTitleLine = false;  // the title on its own line, in italics
 };
 
 class TableCommandRoad : public StyledProgram, public ::testing::WithParamInterface<StyleTables> {
@@ -417,6 +421,12 @@ TEST_P(TableCommandRoad, EveryChoiceOfTheChooser)
     EXPECT_EQ(cellText(simple, 5, 1), QStringLiteral("Sandrock"));
     EXPECT_EQ(cellText(simple, 2, 1), QStringLiteral("Substance"));
     EXPECT_EQ(simple->Cell(2, 1)->Range()->Font()->Bold() != 0, style.boldSimpleHeadings);
+    // The last character before the table ends the title line.
+    const int tableStart = simple->Range()->Start();
+    const auto titleEnd = doc->Range(tableStart - 2, tableStart - 1);
+    EXPECT_EQ(titleEnd->Font()->Italic() != 0, style.italicTitleLine) << titleEnd->Text().toStdString();
+    EXPECT_EQ(simple->Cell(5, 1)->Borders()->Item(word::wdBorderBottom)->LineWidth(),
+              style.thickLastRule ? int(word::wdLineWidth150pt) : int(word::wdLineWidth025pt));
 
     // Word's own table, through Word's dialog: one table, and "Table".
     int wordDialogs = 0;
@@ -459,7 +469,8 @@ INSTANTIATE_TEST_SUITE_P(
     Styles, TableCommandRoad,
     ::testing::Values(StyleTables{"Turabian / Chicago Manual of Style",
                                   "Table 1. SAMPLE: Election results in Gotefrith Province, 1950-60", 9, 15, false},
-                      StyleTables{"MLA", "Table 1", 4, 12, false}, StyleTables{"AMA", "Table 1.", 6, 23, true}),
+                      StyleTables{"MLA", "Table 1", 4, 12, false}, StyleTables{"AMA", "Table 1.", 6, 23, true},
+                      StyleTables{"APA", "Table 1", 5, 13, false, true, true}),
     [](const ::testing::TestParamInfo<StyleTables>& info) { return std::string(info.param.style).substr(0, 3); });
 
 // From the command line on a saved paper: the chooser answered with its
@@ -469,7 +480,7 @@ TEST(TableCommandProgram, TheDefaultAnswerInsertsTheFirstSampleTable)
     const struct {
         const char* style;
         int columns, rows;
-    } cases[] = {{"Turabian / Chicago Manual of Style", 9, 15}, {"AMA", 6, 23}};
+    } cases[] = {{"Turabian / Chicago Manual of Style", 9, 15}, {"AMA", 6, 23}, {"APA", 5, 13}};
     for (const auto& c : cases) {
         TempDir dir;
         nameStyle(dir, QString::fromLatin1(c.style));

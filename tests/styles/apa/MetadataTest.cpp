@@ -3,8 +3,11 @@
 #include "ApaFixture.h"
 
 #include "platform/automation/ObjectFactory.h"
+#include "styles/apa/Email.h"
 #include "styles/apa/Library.h"
 #include "styles/apa/Metadata.h"
+#include "styles/apa/References.h"
+#include "styles/apa/WebReference.h"
 #include "styles/interface/Encodings.h"
 #include "styles/interface/HeadingCodec.h"
 
@@ -246,19 +249,15 @@ TEST_F(ApaMetadata, ANewChapterIsEightInstructionsInOrder)
     EXPECT_TRUE(errors->questions.isEmpty()) << questions().join('\n').toStdString();
 }
 
-TEST_F(ApaMetadata, TheReferenceKindsNotBuiltYetAnswerError429)
+TEST_F(ApaMetadata, EveryReferenceKindIsBuiltAndNoOtherNumber)
 {
-    for (qint16 kind : {3, 4}) {
-        SCOPED_TRACE(kind);
-        errors->questions.clear();
-        style->ReferenceBuilder(kind, nullptr);
-        ASSERT_FALSE(errors->questions.isEmpty());
-        EXPECT_EQ(errors->questions[0].number, 429);
-        EXPECT_EQ(errors->questions[0].description, QStringLiteral("The APA reference kinds are not available yet"));
-        EXPECT_EQ(errors->questions[0].project, QStringLiteral("QuilloFormatAPA"));
-    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<apa::WebReference>(apa::createReferenceKind(3)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<apa::Email>(apa::createReferenceKind(4)));
+    for (qint16 kind : {-1, 5, 9})
+        EXPECT_FALSE(apa::createReferenceKind(kind)) << kind;
     for (qint16 kind = -1; kind <= 5; ++kind)
-        EXPECT_EQ(style->buildsReferenceKind(kind), kind >= 0 && kind <= 2) << kind;
+        EXPECT_EQ(style->buildsReferenceKind(kind), kind >= 0 && kind <= 4) << kind;
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 TEST_F(ApaMetadata, TheFactoryMakesTheEntryObjectByNameAndByClass)
