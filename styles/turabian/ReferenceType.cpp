@@ -126,6 +126,18 @@ bool isBlank(QChar c) { return c.unicode() < 33; }
 
 bool cutAtLastWebScheme(QString& text)
 {
+    // Both schemes end in "p:" or "s:" and a colon has no other case: a
+    // text without either pair holds neither, which the look-up below
+    // answers more slowly.
+    bool mayHoldScheme = false;
+    for (qsizetype at = text.indexOf(QLatin1Char(':'), 1); at > 0 && !mayHoldScheme;
+         at = text.indexOf(QLatin1Char(':'), at + 1)) {
+        const QChar before = text.at(at - 1);
+        mayHoldScheme = before == QLatin1Char('p') || before == QLatin1Char('P') || before == QLatin1Char('s') ||
+                        before == QLatin1Char('S') || before == QChar(0x17F);
+    }
+    if (!mayHoldScheme)
+        return false;
     const qsizetype plain = text.lastIndexOf(QStringLiteral("http:"), -1, Qt::CaseInsensitive);
     const qsizetype secure = text.lastIndexOf(QStringLiteral("https:"), -1, Qt::CaseInsensitive);
     qsizetype at = std::max(plain, secure);

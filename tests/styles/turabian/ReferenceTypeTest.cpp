@@ -184,6 +184,13 @@ TEST(TurabianReferenceType, TheLastWebAddressOfEitherSchemeIsCutOff)
     text = QStringLiteral("Doe, 45");
     EXPECT_FALSE(cutAtLastWebScheme(text));
     EXPECT_EQ(text, QStringLiteral("Doe, 45"));
+    // Colons elsewhere hold no scheme; a scheme in mixed capitals does.
+    text = QStringLiteral("Doe. Maps. Chicago: Lakeside Press, 2001. ftp:x");
+    EXPECT_FALSE(cutAtLastWebScheme(text));
+    EXPECT_EQ(text, QStringLiteral("Doe. Maps. Chicago: Lakeside Press, 2001. ftp:x"));
+    text = QStringLiteral("Doe. Maps. Chicago: Lakeside Press, 2001. HttPs://c.org");
+    EXPECT_TRUE(cutAtLastWebScheme(text));
+    EXPECT_EQ(text, QStringLiteral("Doe. Maps. Chicago: Lakeside Press, 2001."));
 }
 
 TEST(TurabianReferenceType, TheStyleEntryClassAnswersWithTheRecognition)
