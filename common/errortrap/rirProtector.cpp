@@ -27,7 +27,6 @@ struct CachedState {
 };
 constexpr int kCachedStates = 16;
 thread_local CachedState stateCache[kCachedStates] = {};
-thread_local int nextCachedState = 0;
 // The context this thread met last: most frames follow a frame of the same
 // library, so the list is searched only when the library changes. Plain
 // values, so that reading them needs no initialisation check.
@@ -72,19 +71,27 @@ ProtectorState& rirState(LibraryContext& ctx)
     const quint64 id = ctx.id();
     if (id == lastId)
         return *lastState;
-    ProtectorState* found = nullptr;
-    for (const CachedState& c : stateCache)
-        if (c.id == id && c.state)
-            found = c.state;
-    if (!found) {
-        found = &ctx.threadState<ProtectorState>();
-        // More libraries than places: the oldest place is taken over.
-        stateCache[nextCachedState] = {id, found};
-        nextCachedState = (nextCachedState + 1) % kCachedStates;
+    // The list is kept most recently met first: the libraries of one walk
+    // call each other in turn, so the context asked for is near the front.
+    // A context has at most one live place (a state leaves the list when
+    // it is destroyed), so the search stops at the first.
+    int at = 0;
+    while (at < kCachedStates && !(stateCache[at].id == id && stateCache[at].state))
+        ++at;
+    CachedState met{};
+    if (at < kCachedStates) {
+        met = stateCache[at];
+    } else {
+        // More libraries than places: the least recently met one goes.
+        met = {id, &ctx.threadState<ProtectorState>()};
+        at = kCachedStates - 1;
     }
+    for (int i = at; i > 0; --i)
+        stateCache[i] = stateCache[i - 1];
+    stateCache[0] = met;
     lastId = id;
-    lastState = found;
-    return *found;
+    lastState = met.state;
+    return *met.state;
 }
 
 ProtectorConfig& rirConfig(LibraryContext& ctx) { return ctx.state<ProtectorConfig>(); }

@@ -28,13 +28,75 @@ kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
 // The containment test: anywhere, in any case, also inside words.
 bool contains(const QString& text, const QString& marker) { return strings().hasString(text, marker); }
 
-bool containsAny(const QString& text, const QStringList& markers)
+// The containment test folds each unit to its upper-case form. The pairs
+// of neighbouring folded units a text holds, hashed into a set of bits,
+// tell at once that most markers are not in it: a marker with a pair the
+// text lacks is not there in any case, and only the others are searched.
+class MarkerSieve {
+public:
+    explicit MarkerSieve(const QString& text)
+    {
+        const QChar* units = text.constData();
+        for (qsizetype i = 1; i < text.size(); ++i)
+            add(pairOf(units[i - 1], units[i]));
+    }
+    bool mayContain(const QString& marker) const
+    {
+        const QChar* units = marker.constData();
+        for (qsizetype i = 1; i < marker.size(); ++i)
+            if (!has(pairOf(units[i - 1], units[i])))
+                return false;
+        return true;
+    }
+
+private:
+    static char16_t fold(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u < 128)
+            return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+        // The search's own table maps these four as well.
+        switch (u) {
+        case 353:
+            return 352;
+        case 339:
+            return 338;
+        case 382:
+            return 381;
+        case 255:
+            return 376;
+        default:
+            return char16_t(QChar::toUpper(char32_t(u)));
+        }
+    }
+    static unsigned pairOf(QChar a, QChar b) { return (unsigned(fold(a)) * 31u + unsigned(fold(b))) & (kBits - 1); }
+    void add(unsigned bit) { bits_[bit / 64] |= quint64(1) << (bit % 64); }
+    bool has(unsigned bit) const { return bits_[bit / 64] & (quint64(1) << (bit % 64)); }
+
+    static constexpr unsigned kBits = 1024;
+    quint64 bits_[kBits / 64] = {};
+};
+
+bool containsAny(const QString& text, const MarkerSieve& textUnits, const QStringList& markers)
 {
     for (const QString& marker : markers) {
-        if (contains(text, marker))
+        if (textUnits.mayContain(marker) && contains(text, marker))
             return true;
     }
     return false;
+}
+
+bool containsAny(const QString& text, const QStringList& markers)
+{
+    // A few markers are searched at once; more are sifted first.
+    if (markers.size() < 4) {
+        for (const QString& marker : markers) {
+            if (contains(text, marker))
+                return true;
+        }
+        return false;
+    }
+    return containsAny(text, MarkerSieve(text), markers);
 }
 
 QString lastOf(const kwstring::TextArray& pieces)
@@ -64,6 +126,18 @@ bool isBlank(QChar c) { return c.unicode() < 33; }
 
 bool cutAtLastWebScheme(QString& text)
 {
+    // Both schemes end in "p:" or "s:" and a colon has no other case: a
+    // text without either pair holds neither, which the look-up below
+    // answers more slowly.
+    bool mayHoldScheme = false;
+    for (qsizetype at = text.indexOf(QLatin1Char(':'), 1); at > 0 && !mayHoldScheme;
+         at = text.indexOf(QLatin1Char(':'), at + 1)) {
+        const QChar before = text.at(at - 1);
+        mayHoldScheme = before == QLatin1Char('p') || before == QLatin1Char('P') || before == QLatin1Char('s') ||
+                        before == QLatin1Char('S') || before == QChar(0x17F);
+    }
+    if (!mayHoldScheme)
+        return false;
     const qsizetype plain = text.lastIndexOf(QStringLiteral("http:"), -1, Qt::CaseInsensitive);
     const qsizetype secure = text.lastIndexOf(QStringLiteral("https:"), -1, Qt::CaseInsensitive);
     qsizetype at = std::max(plain, secure);
@@ -118,8 +192,10 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
         {{QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}, kEmail},
     };
     return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
+        const MarkerSieve entryUnits(entry);
         for (const MarkerGroup& group : groups) {
-            const bool found = group.markers.isEmpty() ? HasBookEditor(entry) : containsAny(entry, group.markers);
+            const bool found =
+                group.markers.isEmpty() ? HasBookEditor(entry) : containsAny(entry, entryUnits, group.markers);
             if (found) {
                 theModelType = group.kind;
                 return true;

@@ -57,6 +57,10 @@ TEST(TurabianReferenceType, MarkerGroupsDecideInTheirOrder)
         {QStringLiteral("Harbor Times, late edition"), {}, 1},
         {QStringLiteral("Harbor Times, Obituary"), {}, 1},
         {QStringLiteral("Harbors, journal on-line"), {}, 1},
+        // Written in capitals, the markers of every group are found.
+        {QStringLiteral("ATLAS OF HARBORS, S.V. PIER"), {}, 2},
+        {QStringLiteral("HARBORS, JOURNAL ON-LINE"), {}, 1},
+        {QStringLiteral("SMITH, JOHN, E-MAIL MESSAGE TO JANE DOE"), {}, 4},
         // "sec." counts only with a space after it.
         {QStringLiteral("Harbor Times, final sec."), {}, -1},
         // The editor group comes before the e-mail group.
@@ -180,6 +184,13 @@ TEST(TurabianReferenceType, TheLastWebAddressOfEitherSchemeIsCutOff)
     text = QStringLiteral("Doe, 45");
     EXPECT_FALSE(cutAtLastWebScheme(text));
     EXPECT_EQ(text, QStringLiteral("Doe, 45"));
+    // Colons elsewhere hold no scheme; a scheme in mixed capitals does.
+    text = QStringLiteral("Doe. Maps. Chicago: Lakeside Press, 2001. ftp:x");
+    EXPECT_FALSE(cutAtLastWebScheme(text));
+    EXPECT_EQ(text, QStringLiteral("Doe. Maps. Chicago: Lakeside Press, 2001. ftp:x"));
+    text = QStringLiteral("Doe. Maps. Chicago: Lakeside Press, 2001. HttPs://c.org");
+    EXPECT_TRUE(cutAtLastWebScheme(text));
+    EXPECT_EQ(text, QStringLiteral("Doe. Maps. Chicago: Lakeside Press, 2001."));
 }
 
 TEST(TurabianReferenceType, TheStyleEntryClassAnswersWithTheRecognition)
