@@ -1,0 +1,507 @@
+// The search library's entry class and its dialog: set-up, closing and
+// unloading, the size limits, and the layout that follows the window.
+#include "common/errortrap/rirProtector.h"
+#include "helpers/ui/ListViewColumnResizer.h"
+#include "helpers/word/CommonConstants.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/forms/Appearance.h"
+#include "platform/forms/ControlEvents.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowHandles.h"
+#include "platform/forms/WindowMessages.h"
+#include "search/Library.h"
+#include "search/Main2.h"
+#include "search/form/ParentFormUtilities.h"
+#include "search/form/SearchForm.h"
+#include "tests/search/EditorCallbackSupport.h"
+#include "tests/support/SubformFixtures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace quillo;
+using namespace quillo::search;
+
+namespace {
+
+// A controller whose answers the test sets: it fills the library list as
+// the catalogue source does and records the dialog's calls.
+class ScriptedController : public Object, public ISearchFormController {
+public:
+    void Initialize(const reference::IEditorCallbackPtr& callbackToSubformProxy, const QString& websiteAddress,
+                    const ObjectPtr&, const ILibraryComboBoxPtr& LibraryComboBox) override
+    {
+        calls << QStringLiteral("Initialize(%1)").arg(websiteAddress);
+        callback = callbackToSubformProxy;
+        for (const char* library : {"Library of Congress", "British Library", "Harvard"})
+            LibraryComboBox->AddItem(QString::fromLatin1(library));
+        LibraryComboBox->setText(QStringLiteral("British Library"));
+    }
+    ObjectPtr BuildPublicVersion() override
+    {
+        calls << QStringLiteral("BuildPublicVersion");
+        face = std::make_shared<Object>();
+        return face;
+    }
+    void setLastUsedLibraryName(const QString&) override {}
+    void setSearchTerms(const QString&, const QString&) override {}
+    QString generateSearchKey(const QString& searchTerm, qint32) override { return searchTerm; }
+    bool search(qint32) override { return true; }
+    bool StopSearch(qint32 SearchType) override
+    {
+        calls << QStringLiteral("StopSearch(%1)").arg(SearchType);
+        return std::exchange(running[std::size_t(SearchType)], false);
+    }
+    bool SearchIsStopped() override { return !running[0] && !running[1] && !running[2]; }
+    void DeleteCurrentSearch() override {}
+    void FinishedSearching(qint32, bool) override {}
+    std::shared_ptr<search::SearchResults> SearchResults(qint32, const QString&, const QString&) override
+    {
+        return {};
+    }
+    qint16 getRecordValues(qint32, qint16, StringArray&, const QString&, const QString&) override { return 0; }
+    void Terminate() override
+    {
+        calls << QStringLiteral("Terminate");
+        if (callback) {
+            qint16 code = 16;
+            callback->Terminate(code);
+        }
+    }
+
+    QStringList calls;
+    std::array<bool, 3> running{};
+    reference::IEditorCallbackPtr callback;
+    ObjectPtr face;
+};
+
+void flushDeletes()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class SearchDialog : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        rirResetProtector(context());
+        setSearchFormControllerMaker([this] {
+            auto controller = std::make_shared<ScriptedController>();
+            controllers.push_back(controller);
+            return controller;
+        });
+        stub = std::make_shared<test::RecordingStub>(&referenceForm);
+    }
+    void TearDown() override
+    {
+        entry.reset();
+        GlobalConstants::Terminate();
+        setSearchFormControllerMaker({});
+        flushDeletes();
+    }
+
+    form::SearchForm* initialize(float parentHeight = 9525)
+    {
+        entry = std::make_unique<Main2>();
+        entry->Initialize(host, stub, parentHeight);
+        return GlobalConstants::existingSearchForm();
+    }
+    ScriptedController& controller() const { return *controllers.back(); }
+
+    // The places of the controls that the layout moves, in twips.
+    struct Places {
+        QRect list, add, close;
+        std::array<int, 3> statusWidths;
+    };
+    static Places places(const form::SearchForm* f)
+    {
+        auto rect = [](const QWidget* w) {
+            return QRect(forms::leftTwips(w), forms::topTwips(w), forms::widthTwips(w), forms::heightTwips(w));
+        };
+        return {rect(f->ReferenceListView),
+                rect(f->AddButton),
+                rect(f->CloseButton),
+                {forms::widthTwips(f->StatusLabel(0)), forms::widthTwips(f->StatusLabel(1)),
+                 forms::widthTwips(f->StatusLabel(2))}};
+    }
+    // The controls the layout never moves.
+    static QList<QRect> fixedPlaces(const form::SearchForm* f)
+    {
+        QList<QRect> out;
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 f->SearchBox, f->SearchCheckBox(0), f->SearchCheckBox(1), f->SearchCheckBox(2),
+                 f->LibraryComboBoxControl, f->SearchButton, f->StopSearchButton, f->helpLink, f->HuntRowRule,
+                 f->ResultsLeftRule, f->ResultsRule, f->Label1, f->Label3})
+            out << w->geometry();
+        for (int i = 0; i < 3; ++i)
+            out << QRect(f->StatusLabel(i)->pos(), QSize(1, f->StatusLabel(i)->height()));
+        return out;
+    }
+
+    test::ReferenceFormWindow referenceForm;
+    std::shared_ptr<test::RecordingStub> stub;
+    std::shared_ptr<searchtest::RecordingEditorCallback> host = std::make_shared<searchtest::RecordingEditorCallback>();
+    std::vector<std::shared_ptr<ScriptedController>> controllers;
+    std::unique_ptr<Main2> entry;
+};
+
+TEST_F(SearchDialog, CreatedHiddenAsDesigned)
+{
+    form::SearchForm* f = GlobalConstants::SearchForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(GlobalConstants::SearchForm(), f);  // one per library
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->Name(), QStringLiteral("SearchForm"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Search for a reference"));
+    EXPECT_EQ(f->size(), forms::twipsSize(5670, 3705));
+    EXPECT_FALSE(f->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    // Nothing before Initialize: no controller, no link, no minimum.
+    EXPECT_EQ(f->controller(), nullptr);
+    EXPECT_EQ(f->utilities(), nullptr);
+    Main2 bare;
+    EXPECT_EQ(bare.SearchController(), nullptr);
+    EXPECT_EQ(bare.minX(), 0.0f);
+
+    struct Control {
+        QWidget* widget;
+        QString text;
+        QRect twips;
+    };
+    auto text = [](QWidget* w) {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            return b->text();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            return c->currentText();
+        return QString();
+    };
+    const std::vector<Control> controls{
+        {f->Label1, "Hunt", {165, 172, 420, 195}},
+        {f->SearchBox, "SearchBox", {600, 112, 2265, 315}},
+        {f->SearchCheckBox(0), "In My RevizeRodeziro", {120, 580, 1815, 255}},
+        {f->StatusLabel(0), "", {2955, 600, 2655, 255}},
+        {f->SearchCheckBox(1), "In Other RevizeRodeziros", {120, 960, 2100, 255}},
+        {f->StatusLabel(1), "", {2955, 960, 2655, 255}},
+        {f->SearchCheckBox(2), "In the", {120, 1350, 735, 255}},
+        {f->LibraryComboBoxControl, "", {900, 1320, 2970, 315}},
+        {f->StatusLabel(2), "", {3960, 1290, 1695, 525}},
+        {f->Label3, "Search results", {135, 1725, 1095, 195}},
+        {f->TakeFocusButton, "TakeFocusButton", {-20000, 2160, 1455, 375}},
+        {f->ReferenceListView, "", {120, 2040, 5490, 1050}},
+        {f->AddButton, "Add", {3540, 3240, 960, 360}},
+        {f->CloseButton, "Close", {4620, 3240, 960, 360}},
+        {f->helpLink, "help", {5240, 172, 300, 195}},
+        {f->SearchButton, "", {2955, 105, 900, 315}},
+        {f->StopSearchButton, "", {3960, 105, 900, 315}},
+        {f->SearchBoxMouseMoveHack, "", {540, 0, 2385, 570}},
+        {f->LibraryComboBoxMouseMoveHack, "", {825, 1230, 3120, 510}},
+    };
+    for (const Control& c : controls) {
+        EXPECT_EQ(text(c.widget), c.text) << qPrintable(c.widget->objectName());
+        EXPECT_EQ(c.widget->geometry(), forms::twipsRect(c.twips.x(), c.twips.y(), c.twips.width(),
+                                                         c.twips.height()))
+            << qPrintable(c.widget->objectName());
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(forms::checkValue(f->SearchCheckBox(i)), 0);
+        EXPECT_TRUE(f->StatusLabel(i)->font().bold());
+    }
+    EXPECT_FALSE(f->AddButton->isEnabled());
+    EXPECT_TRUE(f->AddButton->isDefault());
+    EXPECT_EQ(f->cancelButton(), f->CloseButton);
+    EXPECT_EQ(forms::tag(f->LibraryComboBoxControl), QStringLiteral("QuilloLibraryComboBox"));
+    EXPECT_FALSE(f->SearchButton->pixmap().isNull());  // the "hunt_up" face
+    EXPECT_TRUE(f->StopSearchButton->pixmap().isNull());
+    // The hover areas lie under their boxes.
+    const QObjectList& kids = f->children();
+    EXPECT_LT(kids.indexOf(f->SearchBoxMouseMoveHack), kids.indexOf(f->SearchBox));
+    EXPECT_LT(kids.indexOf(f->LibraryComboBoxMouseMoveHack), kids.indexOf(f->LibraryComboBoxControl));
+    const QStringList headers{"Title", "Author", "Location", "Votes"};
+    const int widths[] = {1965, 1200, 1230, 960};
+    ASSERT_EQ(f->ReferenceListView->columnCount(), 4);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(f->ReferenceListView->headerItem()->text(c), headers[c]);
+        if (c < 3) {
+            EXPECT_EQ(forms::pixelsToTwips(f->ReferenceListView->columnWidth(c)), widths[c]);
+        }
+    }
+}
+
+TEST_F(SearchDialog, InitializeKeepsTheDesignSizeAsMinimumAndTakesTheParentsHeight)
+{
+    form::SearchForm* design = GlobalConstants::SearchForm();
+    const int designWidth = forms::windowWidthTwips(design);
+    const int designHeight = forms::windowHeightTwips(design);
+    form::SearchForm* f = initialize(6000);
+    ASSERT_EQ(f, design);
+    EXPECT_FLOAT_EQ(entry->minX(), designWidth / 15.0f);
+    EXPECT_FLOAT_EQ(entry->minY(), designHeight / 15.0f);
+    EXPECT_EQ(forms::windowHeightTwips(f), 6000);
+    EXPECT_EQ(entry->getSearchForm(), static_cast<reference::IEditorForm*>(f));
+    EXPECT_EQ(entry->SearchController(), controller().face);
+    EXPECT_EQ(controller().calls,
+              (QStringList{"Initialize(https://service.example/" + CommonConstants::kSharedDatabasePage + ")",
+                           "BuildPublicVersion"}));
+    EXPECT_EQ(stub->calls, (QStringList{"WebsiteAddress(" + CommonConstants::kSharedDatabasePage + ")"}));
+    // The library list as the controller filled it; the dialog took its index.
+    EXPECT_EQ(f->LibraryComboBoxControl->count(), 3);
+    EXPECT_EQ(f->libraryIndex(), 1);
+    EXPECT_FALSE(f->isVisible());
+    // Header pictures and the resizer after set-up, kept by a second set-up.
+    EXPECT_EQ(f->ReferenceListView->columnIconKey(0), QStringLiteral("upArrow"));
+    for (int c = 1; c < 4; ++c)
+        EXPECT_EQ(f->ReferenceListView->columnIconKey(c), QStringLiteral("noArrow"));
+    ListViewColumnResizer* resizer = f->columnResizer();
+    ASSERT_NE(resizer, nullptr);
+    f->ReferenceListView->setColumnIconKey(1, QStringLiteral("downArrow"));
+    f->SearchFormInitialize(host, 6000, f->utilities());
+    EXPECT_EQ(controllers.size(), 2u);
+    EXPECT_EQ(f->controller(), controllers.back());
+    EXPECT_EQ(f->columnResizer(), resizer);
+    EXPECT_EQ(f->ReferenceListView->columnIconKey(1), QStringLiteral("downArrow"));
+}
+
+TEST_F(SearchDialog, MinimumTrackSizeRoundsHalvesToEvenAndLeavesTheOtherPoints)
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    const forms::Hwnd hwnd = forms::handleOf(&window);
+    Main2 bare;
+    forms::MinMaxInfo seen;
+    auto watch = [&](Main2& target) {
+        forms::setWindowSubclass(hwnd, 7, [&](forms::Hwnd, const forms::WindowMessage& m,
+                                              const std::function<qint32()>& next) {
+            const qint32 result = next();
+            if (m.uMsg == forms::wm::GetMinMaxInfo) {
+                forms::MinMaxInfo* info = forms::minMaxInfo(m.lParam);
+                info->ptReserved = QPoint(1, 2);
+                info->ptMaxPosition = QPoint(3, 4);
+                info->ptMaxTrackSize = QPoint(5000, 6000);
+                target.EnforceMinimumFormSize(m.lParam);
+                seen = *info;
+            }
+            return result;
+        });
+    };
+    watch(bare);
+    ASSERT_TRUE(forms::askSizeLimits(hwnd));
+    EXPECT_EQ(seen.ptMinTrackSize, QPoint(0, 0));  // before Initialize
+
+    bare.setMinimumTrackSize(412.5f, 413.5f);
+    ASSERT_TRUE(forms::askSizeLimits(hwnd));
+    EXPECT_EQ(seen.ptMinTrackSize, QPoint(412, 414));
+    EXPECT_EQ(seen.ptReserved, QPoint(1, 2));
+    EXPECT_EQ(seen.ptMaxPosition, QPoint(3, 4));
+    EXPECT_EQ(seen.ptMaxTrackSize, QPoint(5000, 6000));
+    EXPECT_EQ(seen.ptMaxSize, QPoint(window.screen()->size().width(), window.screen()->size().height()));
+    EXPECT_EQ(window.minimumSize(), QSize(412, 414));
+    forms::removeWindowSubclass(hwnd, 7);
+    // An address outside its message names no record: nothing is written.
+    bare.EnforceMinimumFormSize(123456);
+}
+
+TEST_F(SearchDialog, ShowFormAndHideFormCloseOnlyTheSearchForm)
+{
+    form::SearchForm* f = initialize();
+    test::FixtureEditor other(11);
+    other.show();
+    f->show();
+    entry->ShowForm(&other);
+    entry->ShowForm(nullptr);
+    EXPECT_TRUE(other.isVisible());
+    EXPECT_TRUE(f->isVisible());
+
+    EXPECT_FALSE(entry->HideForm(0));
+    EXPECT_FALSE(entry->HideForm(2));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(host->terminations.isEmpty());
+
+    EXPECT_TRUE(entry->HideForm(1));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(f->isLoaded());
+    // Hidden already: CloseForm runs again.
+    EXPECT_TRUE(entry->HideForm(1));
+    EXPECT_EQ(host->terminations, (QList<qint16>{16, 16}));
+    f->show();
+    entry->ShowForm(f);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(host->terminations.size(), 3);
+    EXPECT_EQ(controller().calls.count(QStringLiteral("StopSearch(0)")), 3);
+}
+
+TEST_F(SearchDialog, CloseBoxCloseButtonAndEscOnlyHide)
+{
+    form::SearchForm* f = initialize();
+    f->ReferenceListView->insertRow(1, {"Title", "A.", "My RevizeRodeziro", "1"});
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"close box", [f] { f->close(); }},
+        {"Close button", [f] { QTest::mouseClick(f->CloseButton, Qt::LeftButton); }},
+        {"Esc", [f] { QTest::keyClick(f, Qt::Key_Escape); }},
+    };
+    int closes = 0;
+    for (const auto& [name, way] : ways) {
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        way();
+        ++closes;
+        EXPECT_FALSE(f->isVisible()) << name;
+        EXPECT_TRUE(f->isLoaded()) << name;
+        EXPECT_EQ(f->ReferenceListView->rowCount(), 1) << name;
+        EXPECT_NE(f->controller(), nullptr) << name;
+        EXPECT_EQ(host->terminations.size(), closes) << name;
+    }
+}
+
+TEST_F(SearchDialog, ReleasingTheEntryWhileSearchingUnloadsAfterTheCloseHandling)
+{
+    form::SearchForm* f = initialize();
+    QPointer<form::SearchForm> watched = f;
+    std::shared_ptr<ScriptedController> scripted = controllers.back();
+    scripted->running = {true, false, true};
+    f->show();
+    entry.reset();
+    EXPECT_EQ(scripted->calls.mid(2), (QStringList{"StopSearch(0)", "StopSearch(1)", "StopSearch(2)", "Terminate"}));
+    EXPECT_TRUE(scripted->SearchIsStopped());
+    EXPECT_EQ(host->terminations, (QList<qint16>{16}));
+    ASSERT_TRUE(watched);
+    EXPECT_FALSE(watched->isLoaded());
+    EXPECT_FALSE(watched->isVisible());
+    // Released by the unload: the controller, the link and the resizer.
+    EXPECT_EQ(watched->controller(), nullptr);
+    EXPECT_EQ(watched->utilities(), nullptr);
+    EXPECT_EQ(watched->columnResizer(), nullptr);
+    EXPECT_EQ(scripted.use_count(), 2);  // this test's and the list's
+    // A new, uninitialised dialog afterwards.
+    form::SearchForm* fresh = GlobalConstants::SearchForm();
+    EXPECT_NE(fresh, watched.data());
+    EXPECT_EQ(fresh->controller(), nullptr);
+    flushDeletes();
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(SearchDialog, LayoutFollowsTheOuterSize)
+{
+    form::SearchForm* f = initialize();
+    const int width = forms::windowWidthTwips(f);
+    const int height = forms::windowHeightTwips(f);
+    // The first layout: the list's and Close's right edges at the outer
+    // width less twice the list's left.
+    const Places start = places(f);
+    EXPECT_EQ(start.list.x() + start.list.width(), width - 240);
+    EXPECT_EQ(start.close.x() + start.close.width(), width - 240);
+    EXPECT_EQ(start.close.x() - start.add.x(), 1080);
+    const QList<QRect> fixed = fixedPlaces(f);
+
+    struct Case {
+        const char* name;
+        int dw, dh;
+    };
+    for (const Case& c : {Case{"wider", 900, 0}, Case{"narrower", -600, 0}, Case{"taller", 0, 1200},
+                          Case{"both", 450, -300}}) {
+        f->setFormSize(width, height);
+        const Places before = places(f);
+        f->setFormSize(width + c.dw, height + c.dh);
+        const Places after = places(f);
+        EXPECT_EQ(after.list, before.list.adjusted(0, 0, c.dw, c.dh)) << c.name;
+        EXPECT_EQ(after.add, before.add.translated(c.dw, c.dh)) << c.name;
+        EXPECT_EQ(after.close, before.close.translated(c.dw, c.dh)) << c.name;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(after.statusWidths[std::size_t(i)], before.statusWidths[std::size_t(i)] + c.dw) << c.name;
+        EXPECT_EQ(fixedPlaces(f), fixed) << c.name;
+    }
+}
+
+TEST_F(SearchDialog, ShrunkToTheMinimumShowsTheDesign)
+{
+    form::SearchForm* f = initialize(9525);
+    EXPECT_GT(forms::heightTwips(f->ReferenceListView), 1050);
+    f->setFormSize(int(entry->minX() * 15), int(entry->minY() * 15));
+    EXPECT_EQ(forms::heightTwips(f->ReferenceListView), 1050);
+    EXPECT_EQ(forms::topTwips(f->AddButton), 3240);
+    EXPECT_EQ(forms::topTwips(f->CloseButton), 3240);
+}
+
+TEST_F(SearchDialog, InitializeWithTheDialogsOwnHeightMovesNothing)
+{
+    const int own = forms::windowHeightTwips(GlobalConstants::SearchForm());
+    form::SearchForm* f = initialize(float(own));
+    EXPECT_EQ(forms::heightTwips(f->ReferenceListView), 1050);
+    EXPECT_EQ(forms::topTwips(f->AddButton), 3240);
+    EXPECT_EQ(forms::topTwips(f->CloseButton), 3240);
+}
+
+TEST_F(SearchDialog, ResetRemovesOneLocationsRowsInOrder)
+{
+    form::SearchForm* f = initialize();
+    forms::ListView* list = f->ReferenceListView;
+    auto fill = [&](std::initializer_list<int> locations) {
+        list->clear();
+        int n = 0;
+        for (int location : locations) {
+            QTreeWidgetItem* row = list->insertRow(list->rowCount() + 1, {QStringLiteral("t%1").arg(n)});
+            row->setData(0, Qt::UserRole, QStringLiteral("%1%2%3").arg(location).arg(QChar(8)).arg(n++));
+        }
+    };
+    auto titles = [&] {
+        QStringList out;
+        for (int p = 1; p <= list->rowCount(); ++p)
+            out << list->row(p)->text(0);
+        return out;
+    };
+    fill({0, 1, 1, 2, 1});
+    f->ResetReferenceListView(1);
+    EXPECT_EQ(titles(), (QStringList{"t0", "t3"}));
+    f->ResetReferenceListView(-1);
+    EXPECT_EQ(list->rowCount(), 0);
+    f->ResetReferenceListView(1);
+    f->ResetReferenceListView(-1);
+    EXPECT_EQ(list->rowCount(), 0);
+    // The location is what stands before the tag's backspace.
+    fill({12, 2});
+    f->ResetReferenceListView(2);
+    EXPECT_EQ(titles(), (QStringList{"t0"}));
+}
+
+TEST_F(SearchDialog, ParentWidgetChangedTicksTheBoxesOnceAndFillsTheTerm)
+{
+    form::SearchForm* f = initialize();
+    QStringList ticks;
+    f->SearchCheckBox.onClick([&](int index) { ticks << QString::number(index); });
+    f->ParentWidgetChanged({}, {}, QStringLiteral("Tolstoy"), QString());
+    EXPECT_EQ(ticks, (QStringList{"2", "0", "1"}));
+    EXPECT_EQ(forms::controlText(f->SearchBox), QStringLiteral("Tolstoy"));
+    forms::setCheckValue(f->SearchCheckBox(1), 0);
+    ticks.clear();
+    f->ParentWidgetChanged({}, {}, QStringLiteral("War and Peace"), QString());
+    EXPECT_TRUE(ticks.isEmpty());
+    EXPECT_EQ(forms::checkValue(f->SearchCheckBox(1)), 0);
+    EXPECT_EQ(forms::checkValue(f->SearchCheckBox(0)), 1);
+    EXPECT_EQ(forms::controlText(f->SearchBox), QStringLiteral("War and Peace"));
+}
+
+TEST_F(SearchDialog, PipelineReachesTheLibrarysDialog)
+{
+    registerQuilloHunt(ObjectFactory::instance());
+    form::SearchForm* f = GlobalConstants::SearchForm();
+    EXPECT_EQ(search::SearchForm().get(), static_cast<ISearchForm*>(f));
+    GlobalConstants::Terminate();
+    form::SearchForm* fresh = GlobalConstants::SearchForm();
+    EXPECT_EQ(search::SearchForm().get(), static_cast<ISearchForm*>(fresh));
+    installSearchForm({});
+    ObjectFactory::instance().unregisterClass(QString::fromLatin1(reference::kSearchLibraryProgId));
+}
+
+}  // namespace
