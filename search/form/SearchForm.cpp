@@ -29,9 +29,6 @@ namespace {
 
 const Module kModule("SearchForm");
 
-// A row's tag: its location and record index joined by Chr(8).
-QString rowTag(const QTreeWidgetItem* item) { return item->data(0, Qt::UserRole).toString(); }
-
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                   int height)
 {
@@ -172,6 +169,17 @@ void SearchForm::buildControls()
     ResultsLeftRule->setObjectName(QStringLiteral("Line(4)"));
     ResultsRule = forms::etchedRule(this, 1200, 16315, 1830);
     ResultsRule->setObjectName(QStringLiteral("Line(0)"));
+
+    // The results side's events.
+    for (int i = 0; i < 3; ++i)
+        forms::onMouseMove(StatusLabel(i), [this, i](int, int, int, int) { StatusLabel_MouseMove(i); });
+    StatusLabel.onClick([this](int index) { StatusLabel_Click(index); });
+    forms::onItemClick(ReferenceListView, [this](QTreeWidgetItem* item) { ReferenceListView_ItemClick(item); });
+    QObject::connect(ReferenceListView, &forms::ListView::columnClick, this,
+                     [this](int column) { ReferenceListView_ColumnClick(column); });
+    forms::onClick(AddButton, [this] { AddButton_Click(); });
+    forms::onMouseDown(StopSearchButton, [this](int, int, int, int) { updateStopButton(false); });
+    forms::onMouseUp(StopSearchButton, [this](int, int, int, int) { updateStopButton(true); });
 
     // Tab order as designed.
     QWidget* const order[] = {SearchBox,           SearchCheckBox(0), StatusLabel(0), SearchCheckBox(1),
@@ -317,7 +325,7 @@ bool SearchForm::isSearchType(const QTreeWidgetItem* item, qint32 SearchType)
 {
     if (!item)
         return false;
-    const QString tag = rowTag(item);
+    const QString tag = tagOf(item);
     const int cut = tag.lastIndexOf(QChar(8));
     return (cut < 0 ? tag : tag.left(cut)) == QString::number(SearchType);
 }
@@ -405,56 +413,7 @@ void SearchForm::resizeFormY()
     mOldHeight = float(height);
 }
 
-// ---- Stopping -------------------------------------------------------------
-
-QString SearchForm::StopButtonCommand()
-{
-    return mController && !mController->SearchIsStopped() ? QStringLiteral("stop_") : QStringLiteral("clear_");
-}
-
-void SearchForm::updateStopButton(bool up)
-{
-    const QString key = StopButtonCommand() + (up ? QStringLiteral("up") : QStringLiteral("down"));
-    StopSearchButton->setPixmap(QPixmap::fromImage(buttonFace(key)));
-}
-
-void SearchForm::StopSearch(qint32 SearchType)
-{
-    if (!mController)
-        return;
-    if (SearchType == -1) {
-        for (qint32 location : {0, 1, 2})
-            mController->StopSearch(location);
-        return;
-    }
-    mController->StopSearch(SearchType);
-}
-
-void SearchForm::StopSearchButtonClickImpl(qint32 SearchType)
-{
-    trap(context(), kModule, "StopSearchButtonClickImpl", {{"SearchType", SearchType}}, [&] {
-        StopSearch(SearchType);
-        updateStopButton(true);
-    });
-}
-
 void SearchForm::SearchButtonClickImpl() {}
-
-// ---- The pipeline's reports -----------------------------------------------
-
-void SearchForm::SearchFailed(qint32, SearchResults&) {}
-
-void SearchForm::RemoveSearchResultsLabel(qint32) {}
-
-void SearchForm::UpdateUIAfterSearch(qint32, StringArray&, SearchResults&, bool) {}
-
-void SearchForm::UpdateUIAfterFinalSearch(StringArray&) {}
-
-void SearchForm::SelectItem(qint32, qint16) {}
-
-void SearchForm::UpdateLocation(qint32, StringArray&, qint16, qint16, bool, qint32, const QString&, const QString&)
-{
-}
 
 }  // namespace form
 

@@ -112,6 +112,63 @@ public:
     void UpdateLocation(qint32 SearchType, StringArray& data, qint16 oldIndex, qint16 index, bool forceAdd,
                         qint32 newSearchType, const QString& oldLocation, const QString& newLocation) override;
 
+    // ---- Status labels (SearchFormStatus.cpp) ----
+    // Status codes of updateStatus.
+    enum Status : qint32 {
+        kNoSearchTerm = 0,
+        kNoLocation = 1,
+        kIsbnTypo = 3,
+        kHunting = 4,
+        kResults = 5,
+        kClear = 6,
+    };
+    // Sets a location's status: codes 0, 1 and 6 as stock messages or a
+    // clear; an unticked location gets an empty label for the others.
+    void updateStatus(qint32 status, qint32 SearchType, SearchResults* results, bool rebuildEverything);
+    // The summary of a location's results (the controller's current ones
+    // when none are given).
+    QString UpdateStatusForSearchResults(qint32 SearchType, SearchResults* results, bool rebuildEverything);
+    // The summary from the results' values: the error text; "No records
+    // found"; "Downloaded all N records"; "Stopped at \r\nn/N" for a rebuild,
+    // else "Got n/N\r\n Hunting..."; empty before the first chunk (n < 0).
+    static QString summaryText(const QString& error, qint16 n, qint16 N, bool rebuildEverything);
+    // The stock messages, filled at the first updateStatus.
+    const QStringList& stockMessages() const { return mStockMessages; }
+    void StatusLabel_MouseMove(int index);
+    void StatusLabel_Click(int) {}
+
+    // ---- The result list (SearchFormResults.cpp) ----
+    // Appends a row for record `index` of a location (error 12345 for -1).
+    QTreeWidgetItem* addItemToReferenceList(qint32 SearchType, qint16 index, const StringArray& data);
+    // True for a database location whose box is unticked.
+    bool filteredOutByKwDbCheckboxes(qint32 SearchType) const;
+    // Shows the votes on the first own-database row of that index.
+    void mergeVotesIntoMyKwDatabase(qint16 index, const QString& votes);
+    static QString setTag(qint32 SearchType, qint16 index);
+    // A row's tag (empty for a row without one).
+    static QString tagOf(const QTreeWidgetItem* item);
+    // The first row of that location and index, its position in
+    // indexOfItem; none (indexOfItem unchanged) when there is none.
+    QTreeWidgetItem* getItem(qint32 SearchType, qint16 index, qint16& indexOfItem) const;
+    void UpdateLocationSearches(const StringArray& data, qint16 index, const QString& oldLocation,
+                                const QString& newLocation);
+    void updateAddButton();
+    void ToggleSearchResults(bool showResults, qint32 SearchType);
+    void ReferenceListView_ItemClick(QTreeWidgetItem* item);
+    void ReferenceListView_ColumnClick(int column);
+    void AddButton_Click();
+    // The first entry of the term box's list equal to the term without its
+    // leading blanks, any case; -1 when none is.
+    int searchListIndex(const QString& searchTerm) const;
+
+    // ---- Stopping (SearchFormStop.cpp) ----
+    // The stop picture's face: "clear_" while no search runs, else "stop_".
+    QString StopButtonCommand();
+    void updateStopButton(bool up);
+    void StopSearch(qint32 SearchType);
+    // The face key the stop picture shows now.
+    const QString& stopButtonFace() const { return mStopFace; }
+
     // ---- What the dialog holds ----
     const ISearchFormControllerPtr& controller() const { return mController; }
     const std::shared_ptr<ParentFormUtilities>& utilities() const { return mUtilities; }
@@ -156,11 +213,13 @@ private:
     void Form_Resize();
     void resizeFormX();
     void resizeFormY();
-    // The stop picture's face: "clear_" while no search runs, else "stop_",
-    // then "up" or "down".
-    QString StopButtonCommand();
-    void updateStopButton(bool up);
-    void StopSearch(qint32 SearchType);
+    void setStockMessages(qint32 status, qint32 SearchType);
+    void updateSingleStatus(const QString& str);
+    void updateStatusImpl(qint32 SearchType, const QString& str);
+    void clearKwDbStockMessages(qint32 SearchType);
+    // Applies one result command of a location: a row or a vote.
+    void applyResultCommand(qint32 SearchType, qint32 index, const QString& command);
+    void applyVoteCommand(const QStringList& fields);
 
     // Members in their design order.
     ISearchFormControllerPtr mController;
@@ -178,6 +237,8 @@ private:
     bool shownOnce = false;
 
     std::shared_ptr<LibraryComboBox> mLibraryComboBox;
+    QStringList mStockMessages;
+    QString mStopFace;
 };
 
 }  // namespace form

@@ -14,7 +14,10 @@
 #include "search/Main2.h"
 #include "search/form/ParentFormUtilities.h"
 #include "search/form/SearchForm.h"
+#include "search/pipeline/SearchResults.h"
 #include "tests/search/EditorCallbackSupport.h"
+#include "tests/search/SearchResultsSupport.h"
+#include "tests/support/FakeErrorReport.h"
 #include "tests/support/SubformFixtures.h"
 
 #include <QApplication>
@@ -62,12 +65,23 @@ public:
     }
     bool SearchIsStopped() override { return !running[0] && !running[1] && !running[2]; }
     void DeleteCurrentSearch() override {}
-    void FinishedSearching(qint32, bool) override {}
+    void FinishedSearching(qint32 SearchType, bool rebuildEverything) override
+    {
+        calls << QStringLiteral("FinishedSearching(%1,%2)").arg(SearchType).arg(rebuildEverything);
+        if (onFinished)
+            onFinished(SearchType);
+    }
     std::shared_ptr<search::SearchResults> SearchResults(qint32, const QString&, const QString&) override
     {
         return {};
     }
-    qint16 getRecordValues(qint32, qint16, StringArray&, const QString&, const QString&) override { return 0; }
+    qint16 getRecordValues(qint32 SearchType, qint16 index, StringArray& values, const QString& searchTerm,
+                           const QString& libraryName) override
+    {
+        calls << QStringLiteral("getRecordValues(%1,%2,%3,%4)").arg(SearchType).arg(index).arg(searchTerm, libraryName);
+        values = StringArray::fromList({"stored author", "stored title", "1999"});
+        return 3;
+    }
     void Terminate() override
     {
         calls << QStringLiteral("Terminate");
@@ -81,6 +95,20 @@ public:
     std::array<bool, 3> running{};
     reference::IEditorCallbackPtr callback;
     ObjectPtr face;
+    std::function<void(qint32)> onFinished;
+};
+
+// The reference form's stub as the result list uses it: authors rendered
+// "A." + the text, the values a row hands over, the store request.
+class ListStub : public test::RecordingStub {
+public:
+    using test::RecordingStub::RecordingStub;
+    QString formatAuthor(QString& str) override { return QStringLiteral("A.") + str; }
+    void SynchronizeToValues(qint16& referenceIndex, QStringList& values) override
+    {
+        calls << QStringLiteral("SynchronizeToValues(%1,%2)").arg(referenceIndex).arg(values.join(QLatin1Char('|')));
+    }
+    void AddReferenceToMyRevizeRodeziro() override { calls << QStringLiteral("AddReferenceToMyRevizeRodeziro"); }
 };
 
 void flushDeletes()
@@ -100,7 +128,7 @@ public:
             controllers.push_back(controller);
             return controller;
         });
-        stub = std::make_shared<test::RecordingStub>(&referenceForm);
+        stub = std::make_shared<ListStub>(&referenceForm);
     }
     void TearDown() override
     {
@@ -148,8 +176,11 @@ public:
         return out;
     }
 
+    test::FakeErrorReport::Installation fake;
+    searchtest::DatabaseParser parser;
+    searchtest::Pool pool{parser};
     test::ReferenceFormWindow referenceForm;
-    std::shared_ptr<test::RecordingStub> stub;
+    std::shared_ptr<ListStub> stub;
     std::shared_ptr<searchtest::RecordingEditorCallback> host = std::make_shared<searchtest::RecordingEditorCallback>();
     std::vector<std::shared_ptr<ScriptedController>> controllers;
     std::unique_ptr<Main2> entry;
@@ -502,6 +533,361 @@ TEST_F(SearchDialog, PipelineReachesTheLibrarysDialog)
     EXPECT_EQ(search::SearchForm().get(), static_cast<ISearchForm*>(fresh));
     installSearchForm({});
     ObjectFactory::instance().unregisterClass(QString::fromLatin1(reference::kSearchLibraryProgId));
+}
+
+
+// ---- Statuses, progress, the result list and stopping ----
+
+QStringList labels(const form::SearchForm* f)
+{
+    return {f->StatusLabel(0)->text(), f->StatusLabel(1)->text(), f->StatusLabel(2)->text()};
+}
+
+StringArray record(const QString& author, const QString& title, const QString& location, const QString& votes)
+{
+    return StringArray::fromList({author, title, QString(), QString(), location, votes});
+}
+
+// A new-record command: the record's six fields joined.
+QString command(const QString& author, const QString& title, const QString& location, const QString& votes)
+{
+    return QStringList{author, title, QString(), QString(), location, votes}.join(QStringLiteral("~~~"));
+}
+
+QStringList rowTexts(const form::SearchForm* f)
+{
+    QStringList out;
+    for (int p = 1; p <= f->ReferenceListView->rowCount(); ++p) {
+        const QTreeWidgetItem* row = f->ReferenceListView->row(p);
+        out << QStringList{form::SearchForm::tagOf(row).replace(QChar(8), QLatin1Char(':')), row->text(0),
+                           row->text(1), row->text(2), row->text(3)}
+                   .join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+TEST_F(SearchDialog, StatusCodesAsTheTableSays)
+{
+    struct Case {
+        const char* name;
+        qint32 status, location;
+        std::array<int, 3> boxes;
+        QString term;
+        QStringList before, after;
+    };
+    const QString enter = QStringLiteral("Please enter a search term");
+    const QString choose = QStringLiteral("Choose a search location");
+    const std::vector<Case> cases{
+        {"0 with a term", 0, 2, {1, 1, 1}, "war", {"a", "b", "c"}, {"", "", ""}},
+        {"0 with blanks", 0, 1, {1, 1, 1}, "  ", {"a", "b", "c"}, {"", "", ""}},
+        {"0 with an empty box", 0, 2, {1, 1, 1}, "", {"a", "b", "c"}, {enter, "", ""}},
+        {"1 with a grayed box", 1, 1, {0, 2, 0}, "war", {"a", "b", "c"}, {"", "", ""}},
+        {"1 with none ticked", 1, 1, {0, 0, 0}, "war", {"a", "b", "c"}, {choose, "", ""}},
+        {"6 on a stock message at 0", 6, 0, {1, 1, 1}, "", {enter, "b", "c"}, {enter, "b", "c"}},
+        {"6 at 1", 6, 1, {1, 1, 1}, "", {enter, "b", "c"}, {enter, "", "c"}},
+        {"4 at 2 unticked", 4, 2, {1, 1, 0}, "war", {"a", "b", "c"}, {"a", "b", ""}},
+        {"4 at 1 with a stock message", 4, 1, {1, 1, 1}, "war", {choose, "b", "c"}, {choose, "Hunting...", "c"}},
+        {"4 at 2 with a stock message", 4, 2, {1, 1, 1}, "war", {choose, "b", "c"}, {"", "b", "Hunting..."}},
+        {"3 with the library box unticked", 3, 2, {1, 1, 0}, "war", {"a", "b", "c"}, {"a", "b", ""}},
+        {"3 ticked", 3, 2, {1, 1, 1}, "war", {"a", "b", "c"}, {"a", "b", "There is a typo in the ISBN"}},
+        {"an unknown code", 9, 1, {1, 1, 1}, "war", {"a", "b", "c"}, {"a", "", "c"}},
+    };
+    form::SearchForm* f = initialize();
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) {
+            forms::setCheckValue(f->SearchCheckBox(i), c.boxes[std::size_t(i)]);
+            f->StatusLabel(i)->setText(c.before[i]);
+        }
+        forms::setText(f->SearchBox, c.term);
+        f->updateStatus(c.status, c.location, nullptr, false);
+        EXPECT_EQ(labels(f), c.after) << c.name;
+    }
+    EXPECT_EQ(f->stockMessages(), (QStringList{enter, choose}));
+}
+
+TEST(SearchDialogSummary, TheFirstRuleThatAppliesWins)
+{
+    struct Case {
+        QString error;
+        qint16 n, N;
+        bool rebuild;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {"The server is down", 5, 20, false, "The server is down"},
+        {"", 0, 40, false, "No records found"},
+        {"", 1, 1, false, "Downloaded all 1 records"},
+        {"", 5, 20, false, "Got 5/20\r\n Hunting..."},
+        {"", 5, 20, true, "Stopped at \r\n5/20"},
+        {"", -1, 0, false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(form::SearchForm::summaryText(c.error, c.n, c.N, c.rebuild), c.text) << c.n << "/" << c.N;
+}
+
+TEST_F(SearchDialog, ChunksAddRowsTiedToTheirRecordsAndVotesReachOwnRows)
+{
+    form::SearchForm* f = initialize();
+    f->ParentWidgetChanged({}, {}, QStringLiteral("war"), QString());
+    auto held = searchtest::resultsFor(2, pool, "Harvard");  // no chunk yet: no status
+    SearchResults& results = *held;
+    StringArray chunk(40, 59);
+    for (int i = 40; i <= 59; ++i)
+        chunk(i) = command(QStringLiteral("au%1").arg(i), QStringLiteral("t%1").arg(i), "Harvard", "");
+    f->UpdateUIAfterSearch(2, chunk, results, false);
+    ASSERT_EQ(f->ReferenceListView->rowCount(), 20);
+    qint16 position = 0;
+    QTreeWidgetItem* row = f->getItem(2, 47, position);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(0), QStringLiteral("t47"));
+    EXPECT_EQ(row->text(1), QStringLiteral("A.au47"));
+    EXPECT_EQ(form::SearchForm::tagOf(row), QStringLiteral("2") + QChar(8) + QStringLiteral("47"));
+    f->ReferenceListView->clear();
+
+    StringArray never;  // never filled: no rows
+    f->UpdateUIAfterSearch(0, never, results, false);
+    EXPECT_EQ(f->ReferenceListView->rowCount(), 0);
+
+    // Own rows; a shared chunk with new records, a vote, a seven-field entry.
+    StringArray own = StringArray::fromList({command("Tolstoy", "War", "My RevizeRodeziro", ""),
+                                             command("Austen", "Emma", "My RevizeRodeziro", "2")});
+    f->UpdateUIAfterSearch(0, own, results, false);
+    StringArray shared = StringArray::fromList({command("Hugo", "Miserables", "RevizeRodeziro", "4"),
+                                                QStringLiteral("0~~~7"), QString(),
+                                                QStringLiteral("a~~~b~~~c~~~d~~~e~~~f~~~g")});
+    f->UpdateUIAfterSearch(1, shared, results, false);
+    EXPECT_EQ(rowTexts(f), (QStringList{"0:1|Emma|A.Austen|My RevizeRodeziro|2", "1:0|Miserables|A.Hugo|RevizeRodeziro|4",
+                                        "0:0|War|A.Tolstoy|My RevizeRodeziro|7"}));
+    EXPECT_TRUE(fake->questions.isEmpty());
+
+    // Unticked boxes: no new shared rows, no votes on own rows.
+    forms::setCheckValue(f->SearchCheckBox(1), 0);
+    forms::setCheckValue(f->SearchCheckBox(0), 0);
+    StringArray more = StringArray::fromList({command("Zola", "Nana", "RevizeRodeziro", "1"),
+                                              QStringLiteral("1~~~9")});
+    f->UpdateUIAfterSearch(1, more, results, false);
+    EXPECT_EQ(f->ReferenceListView->rowCount(), 3);
+    EXPECT_EQ(f->getItem(0, 1, position)->text(3), QStringLiteral("2"));
+    EXPECT_TRUE(f->filteredOutByKwDbCheckboxes(0));
+    EXPECT_FALSE(f->filteredOutByKwDbCheckboxes(2));
+
+    // Final commands set votes and never sort.
+    forms::setCheckValue(f->SearchCheckBox(0), 1);
+    f->ReferenceListView_ColumnClick(3);  // votes ascending: 2, 4, 7
+    StringArray final = StringArray::fromList({QStringLiteral("0~~~1")});
+    f->UpdateUIAfterFinalSearch(final);
+    EXPECT_EQ(f->getItem(0, 0, position)->text(3), QStringLiteral("1"));
+    EXPECT_EQ(position, 3);  // still the last row: not sorted again
+}
+
+TEST_F(SearchDialog, AFailureShowsItsTextAndKeepsTheRows)
+{
+    form::SearchForm* f = initialize();
+    f->ParentWidgetChanged({}, {}, QStringLiteral("war"), QString());
+    f->addItemToReferenceList(2, 3, record("Hugo", "Miserables", "Harvard", ""));
+    auto held = searchtest::resultsFor(2, pool, "Harvard");
+    SearchResults& results = *held;
+    results.setSearchError(QStringLiteral("The catalogue did not answer"), QStringLiteral("Harvard"));
+    f->SearchFailed(2, results);
+    EXPECT_EQ(f->StatusLabel(2)->text(), QStringLiteral("The catalogue did not answer"));
+    EXPECT_EQ(f->ReferenceListView->rowCount(), 1);
+}
+
+TEST_F(SearchDialog, RowsAndTheHandOverToTheReferenceForm)
+{
+    form::SearchForm* f = initialize();
+    f->ParentWidgetChanged({}, {}, QStringLiteral("Hugo "), QString());
+    stub->calls.clear();
+    f->addItemToReferenceList(2, 7, record("Hugo", "Miserables", "Harvard", ""));
+    f->addItemToReferenceList(0, 4, record("Zola", "Nana", "My RevizeRodeziro", "9"));
+    f->addItemToReferenceList(0, 4, record("Zola", "Nana II", "My RevizeRodeziro", "10"));
+    f->addItemToReferenceList(1, 4, record("Sand", "Indiana", "RevizeRodeziro", "3"));
+    EXPECT_EQ(f->addItemToReferenceList(2, -1, record("X", "Y", "Harvard", "")), nullptr);
+    ASSERT_EQ(fake->questions.size(), 1);
+    EXPECT_EQ(fake->questions[0].number, 12345);
+    EXPECT_EQ(fake->questions[0].description, QStringLiteral("Cannot add not found index"));
+    EXPECT_EQ(f->ReferenceListView->rowCount(), 4);
+
+    // Lookups, selection and votes act on the upper of two rows.
+    qint16 position = 0;
+    EXPECT_EQ(f->getItem(0, 4, position)->text(0), QStringLiteral("Nana"));
+    EXPECT_EQ(position, 2);
+    f->SelectItem(0, 4);
+    EXPECT_EQ(f->ReferenceListView->selectedItems().value(0), f->ReferenceListView->row(2));
+    EXPECT_FALSE(f->AddButton->isEnabled());  // a selection by code refreshes nothing
+    f->mergeVotesIntoMyKwDatabase(4, QStringLiteral("11"));
+    f->mergeVotesIntoMyKwDatabase(5, QStringLiteral("99"));
+    EXPECT_EQ(f->ReferenceListView->row(2)->text(3), QStringLiteral("11"));
+    EXPECT_EQ(f->ReferenceListView->row(3)->text(3), QStringLiteral("10"));
+    EXPECT_EQ(f->ReferenceListView->row(4)->text(3), QStringLiteral("3"));
+    position = 77;
+    EXPECT_EQ(f->getItem(1, 5, position), nullptr);
+    EXPECT_EQ(position, 77);
+
+    // A user's click on the catalogue row of record 7.
+    const QRect rect = f->ReferenceListView->visualItemRect(f->ReferenceListView->row(1));
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QTest::mouseClick(f->ReferenceListView->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_TRUE(controller().calls.contains(QStringLiteral("getRecordValues(2,7,Hugo ,Harvard)")));
+    EXPECT_EQ(stub->calls.filter("Synchronize"), (QStringList{"SynchronizeToValues(3,Miserables|A.Hugo|1999)"}));
+    EXPECT_TRUE(f->AddButton->isEnabled());
+
+    // Add hands the selected row over before the store is asked.
+    stub->calls.clear();
+    f->AddButton_Click();
+    EXPECT_EQ(stub->calls, (QStringList{"SynchronizeToValues(3,Miserables|A.Hugo|1999)",
+                                        "AddReferenceToMyRevizeRodeziro"}));
+}
+
+TEST_F(SearchDialog, HeaderClicksSortByText)
+{
+    form::SearchForm* f = initialize();
+    f->addItemToReferenceList(0, 0, record("Zola", "b", "My RevizeRodeziro", "9"));
+    f->addItemToReferenceList(0, 1, record("Austen", "a", "My RevizeRodeziro", "10"));
+    f->addItemToReferenceList(0, 2, record("Hugo", "c", "My RevizeRodeziro", "2"));
+    auto column = [f](int c) {
+        QStringList out;
+        for (int p = 1; p <= f->ReferenceListView->rowCount(); ++p)
+            out << f->ReferenceListView->row(p)->text(c);
+        return out;
+    };
+    auto arrows = [f] {
+        QStringList out;
+        for (int c = 0; c < 4; ++c)
+            out << f->ReferenceListView->columnIconKey(c);
+        return out;
+    };
+    f->ReferenceListView_ColumnClick(3);
+    EXPECT_EQ(column(3), (QStringList{"10", "2", "9"}));
+    f->ReferenceListView_ColumnClick(0);  // Title first showed no arrow now: ascending
+    EXPECT_EQ(column(0), (QStringList{"a", "b", "c"}));
+    f->ReferenceListView_ColumnClick(0);
+    EXPECT_EQ(column(0), (QStringList{"c", "b", "a"}));
+    EXPECT_EQ(arrows(), (QStringList{"downArrow", "noArrow", "noArrow", "noArrow"}));
+    f->ReferenceListView_ColumnClick(1);
+    EXPECT_EQ(column(1), (QStringList{"A.Austen", "A.Hugo", "A.Zola"}));
+    EXPECT_EQ(arrows(), (QStringList{"noArrow", "upArrow", "noArrow", "noArrow"}));
+}
+
+TEST_F(SearchDialog, TitleSortsDescendingAtTheFirstClick)
+{
+    form::SearchForm* f = initialize();
+    f->addItemToReferenceList(0, 0, record("Zola", "a", "My RevizeRodeziro", ""));
+    f->addItemToReferenceList(0, 1, record("Hugo", "b", "My RevizeRodeziro", ""));
+    f->ReferenceListView_ColumnClick(0);
+    EXPECT_EQ(f->ReferenceListView->row(1)->text(0), QStringLiteral("b"));
+    EXPECT_EQ(f->ReferenceListView->columnIconKey(0), QStringLiteral("downArrow"));
+}
+
+TEST_F(SearchDialog, UntickingALocationAndTickingItAgain)
+{
+    form::SearchForm* f = initialize();
+    f->ParentWidgetChanged({}, {}, QStringLiteral("war"), QString());
+    f->addItemToReferenceList(0, 0, record("Zola", "Nana", "My RevizeRodeziro", ""));
+    f->addItemToReferenceList(1, 0, record("Sand", "Indiana", "RevizeRodeziro", "3"));
+    f->SelectItem(0, 0);
+    f->StatusLabel(1)->setText(QStringLiteral("Downloaded all 1 records"));
+    controller().running[1] = true;
+    controller().calls.clear();
+    f->ToggleSearchResults(false, 1);
+    EXPECT_EQ(rowTexts(f), (QStringList{"0:0|Nana|A.Zola|My RevizeRodeziro|"}));
+    EXPECT_EQ(f->StatusLabel(1)->text(), QString());
+    EXPECT_TRUE(f->AddButton->isEnabled());
+    EXPECT_EQ(controller().calls, (QStringList{"StopSearch(1)"}));
+
+    ScriptedController& c = controller();
+    auto shared = searchtest::resultsFor(1, pool);
+    c.onFinished = [f, shared](qint32 location) {
+        SearchResults& results = *shared;
+        StringArray commands = StringArray::fromList({command("Sand", "Indiana", "RevizeRodeziro", "3")});
+        f->UpdateUIAfterSearch(location, commands, results, true);
+    };
+    f->ToggleSearchResults(true, 1);
+    EXPECT_EQ(c.calls.last(), QStringLiteral("FinishedSearching(1,1)"));
+    EXPECT_EQ(f->ReferenceListView->rowCount(), 2);
+}
+
+TEST_F(SearchDialog, RecordMovesBetweenLocations)
+{
+    form::SearchForm* f = initialize();
+    f->ParentWidgetChanged({}, {}, QStringLiteral("Biology"), QString());
+    auto reset = [f] {
+        f->ResetReferenceListView(-1);
+        f->addItemToReferenceList(1, 3, record("Sand", "Indiana", "RevizeRodeziro", "3"));
+        f->addItemToReferenceList(0, 5, record("Zola", "Nana", "biology", "1"));
+    };
+    StringArray data = record("Sand", "Indiana", "physics", "4");
+    struct Case {
+        const char* name;
+        qint32 from;
+        qint16 oldIndex, index;
+        bool forceAdd;
+        qint32 to;
+        QString oldLocation, newLocation;
+        QStringList rows;
+    };
+    const std::vector<Case> cases{
+        {"forced on an unticked location", 1, -1, 8, true, 1, "", "",
+         {"1:3|Indiana|A.Sand|RevizeRodeziro|3", "0:5|Nana|A.Zola|biology|1", "1:8|Indiana|A.Sand|physics|4"}},
+        {"gone from the results", 1, 3, -1, false, 0, "x", "y", {"0:5|Nana|A.Zola|biology|1"}},
+        {"re-tagged", 1, 3, 9, false, 0, "chemistry", "physics",
+         {"0:9|Indiana|A.Sand|physics|4", "0:5|Nana|A.Zola|biology|1"}},
+        {"its old location is the term", 0, 5, 2, false, 1, "biology", "physics",
+         {"1:3|Indiana|A.Sand|RevizeRodeziro|3"}},
+        {"its new location is the term", 1, 3, 6, false, 0, "chemistry", "biology",
+         {"0:6|Indiana|A.Sand|physics|4", "0:6|Indiana|A.Sand|physics|4", "0:5|Nana|A.Zola|biology|1"}},
+    };
+    forms::setCheckValue(f->SearchCheckBox(1), 0);
+    for (const Case& c : cases) {
+        reset();
+        f->UpdateLocation(c.from, data, c.oldIndex, c.index, c.forceAdd, c.to, c.oldLocation, c.newLocation);
+        EXPECT_EQ(rowTexts(f), c.rows) << c.name;
+    }
+    // No old row and no new location: only the Add button follows.
+    reset();
+    f->SelectItem(0, 5);
+    f->UpdateLocation(1, data, -1, 4, false, 1, "x", "");
+    EXPECT_TRUE(f->AddButton->isEnabled());
+    EXPECT_EQ(f->ReferenceListView->rowCount(), 2);
+}
+
+TEST_F(SearchDialog, TermListLookupKeepsTrailingBlanks)
+{
+    form::SearchForm* f = initialize();
+    for (const char* entry : {"Tolstoy", "war ", "Peace"})
+        forms::addItem(f->SearchBox, QString::fromLatin1(entry));
+    struct Case {
+        const char* term;
+        QString entry;  // "" none
+    };
+    for (const Case& c : {Case{"  tolstoy", "Tolstoy"}, Case{"tolstoy ", ""}, Case{"  WAR ", "war "},
+                          Case{"war", ""}, Case{"peace", "Peace"}}) {
+        const int i = f->searchListIndex(QString::fromLatin1(c.term));
+        EXPECT_EQ(i < 0 ? QString() : f->SearchBox->itemText(i), c.entry) << c.term;
+    }
+}
+
+TEST_F(SearchDialog, StoppingAndTheStopPicturesFaces)
+{
+    form::SearchForm* f = initialize();
+    f->ParentWidgetChanged({}, {}, QStringLiteral("war"), QString());
+    f->StatusLabel(0)->setText(QStringLiteral("Hunting..."));
+    f->StopSearch(0);  // nothing runs
+    EXPECT_EQ(f->StatusLabel(0)->text(), QStringLiteral("Hunting..."));
+    controller().running[0] = true;
+    f->StopSearch(0);  // running, no results: cleared
+    EXPECT_EQ(f->StatusLabel(0)->text(), QString());
+
+    controller().running = {true, false, false};
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QTest::mousePress(f->StopSearchButton, Qt::LeftButton);
+    EXPECT_EQ(f->stopButtonFace(), QStringLiteral("stop_down"));
+    QTest::mouseRelease(f->StopSearchButton, Qt::LeftButton);
+    EXPECT_EQ(f->stopButtonFace(), QStringLiteral("stop_up"));
+    f->StopSearchButtonClickImpl(-1);
+    EXPECT_EQ(f->stopButtonFace(), QStringLiteral("clear_up"));
 }
 
 }  // namespace
