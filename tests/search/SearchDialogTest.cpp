@@ -17,6 +17,9 @@
 #include "search/pipeline/SearchResults.h"
 #include "tests/search/EditorCallbackSupport.h"
 #include "tests/search/SearchResultsSupport.h"
+#include "tests/search/ScriptedWorkerLibrary.h"
+#include "references/interfaces/IKwDbCallbackStub.h"
+#include "search/pipeline/SearchController.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/SubformFixtures.h"
 
@@ -888,6 +891,86 @@ TEST_F(SearchDialog, StoppingAndTheStopPicturesFaces)
     EXPECT_EQ(f->stopButtonFace(), QStringLiteral("stop_up"));
     f->StopSearchButtonClickImpl(-1);
     EXPECT_EQ(f->stopButtonFace(), QStringLiteral("clear_up"));
+}
+
+
+// The own database as its callback stub answers a search.
+class OwnRecords : public Object, public reference::IKwDbCallbackStub {
+public:
+    void PostComplete(QString&) override {}
+    void search(const QString&, StringArray& records) override { records = StringArray::fromList(own); }
+    // The payload "author|title|location" gives its values.
+    void getValuesForPayload(QString&, qint16&, QString& payload, StringArray& values) override
+    {
+        const QStringList parts = payload.section(QChar(8), 0, 0).split(QLatin1Char('|'));
+        values = StringArray::fromList({parts.value(0), parts.value(1), QString(), parts.value(2)});
+    }
+    void UpdateLocation(QString&, QString&, QString&) override {}
+    QString parseKeywords(QString& str) override { return str.toLower(); }
+    QStringList own;
+};
+
+class OwnRecordsStub : public ListStub {
+public:
+    using ListStub::ListStub;
+    ObjectPtr myRevizeRodeziroStub() override { return database; }
+    std::shared_ptr<OwnRecords> database = std::make_shared<OwnRecords>();
+};
+
+TEST(SearchDialogPipeline, ReportsOfTheRealPipelineReachTheDialog)
+{
+    test::FakeErrorReport::Installation fake;
+    searchtest::ScriptedWorkerLibrary library;
+    library.mode(searchtest::ReportMode::Manual);
+    registerQuilloHunt(ObjectFactory::instance());
+    test::ReferenceFormWindow referenceForm;
+    auto stub = std::make_shared<OwnRecordsStub>(&referenceForm);
+    stub->database->own = {QStringLiteral("0^^^^^^0^^^History|Smith|My RevizeRodeziro"),
+                           QStringLiteral("0^^^^^^0^^^Rivers|Jones|My RevizeRodeziro")};
+    auto host = std::make_shared<searchtest::RecordingEditorCallback>();
+    host->authorTemplate = searchtest::realAuthorTemplate();
+    {
+        Main2 entry;
+        entry.Initialize(host, stub, 6000);
+        form::SearchForm* f = GlobalConstants::existingSearchForm();
+        ASSERT_NE(f, nullptr);
+        auto* controller = dynamic_cast<SearchController*>(f->controller().get());
+        ASSERT_NE(controller, nullptr);
+        f->ParentWidgetChanged({}, {}, QStringLiteral("Civil War"), QString());
+        controller->setSearchTerms(QStringLiteral("Civil War"), QStringLiteral("Library of Congress"));
+
+        ASSERT_TRUE(controller->search(0));
+        ASSERT_EQ(library.created.size(), 1);
+        StringArray records = StringArray::fromList(stub->database->own);
+        library.created.at(0)->finish(records.values(), 2);
+        EXPECT_EQ(f->StatusLabel(0)->text(), QStringLiteral("Downloaded all 2 records"));
+
+        ASSERT_TRUE(controller->search(1));
+        ASSERT_EQ(library.created.size(), 2);
+        library.created.at(1)->finish({QStringLiteral("1^^^3^^^0^^^History|Smith|RevizeRodeziro"),
+                                       QStringLiteral("1^^^2^^^0^^^Mountains|Brown|RevizeRodeziro")},
+                                      2);
+        // The shared copy of the user's reference left the shared results
+        // and shows only as the votes of the own row.
+        EXPECT_EQ(f->StatusLabel(1)->text(), QStringLiteral("Downloaded all 1 records"));
+        // The own row without shared votes gets 1 from the final commands.
+        EXPECT_EQ(rowTexts(f), (QStringList{"0:0|History|A.Smith|My RevizeRodeziro|4",
+                                            "1:1|Mountains|A.Brown|RevizeRodeziro|2",
+                                            "0:1|Rivers|A.Jones|My RevizeRodeziro|1"}))
+            << qPrintable(rowTexts(f).join(QStringLiteral(" ; ")));
+
+        ASSERT_TRUE(controller->search(2));
+        ASSERT_EQ(library.created.size(), 3);
+        library.created.at(2)->fail(QStringLiteral("The catalogue did not answer"));
+        EXPECT_EQ(f->StatusLabel(2)->text(), QStringLiteral("The catalogue did not answer"));
+        EXPECT_EQ(f->ReferenceListView->rowCount(), 3);
+        for (const auto& q : fake->questions)
+            ADD_FAILURE() << q.number << " " << qPrintable(q.description) << " " << qPrintable(q.source) << " "
+                          << qPrintable(q.procedure);
+    }
+    installSearchForm({});
+    ObjectFactory::instance().unregisterClass(QString::fromLatin1(reference::kSearchLibraryProgId));
+    flushDeletes();
 }
 
 }  // namespace
