@@ -18,6 +18,7 @@
 #include "search/form/SearchFormPictures.h"
 
 #include <QPixmap>
+#include <QRegion>
 #include <QPointer>
 #include <QTreeWidgetItem>
 
@@ -92,7 +93,13 @@ void SearchForm::buildControls()
                                  statuses[i].top, statuses[i].width, statuses[i].height);
         status->setFont(bold);
         status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        status->setWordWrap(false);
+        // A caption keeps its CR LF; the labels one line high show its first
+        // line, the catalogue's two-line label wraps into both. The hover
+        // tooltip shows the whole caption.
+        if (i < 2)
+            status->setMask(QRegion(0, 0, QWIDGETSIZE_MAX, status->fontMetrics().height()));
+        else
+            status->setWordWrap(true);
         StatusLabel.add(i, status);
     }
 
