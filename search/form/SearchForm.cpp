@@ -17,6 +17,8 @@
 #include "search/form/ParentFormUtilities.h"
 #include "search/form/SearchFormPictures.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRegion>
 #include <QPointer>
@@ -29,6 +31,20 @@ namespace form {
 namespace {
 
 const Module kModule("SearchForm");
+
+// The term box takes Enter itself (its release starts a search), so that
+// the dialog's default button, Add, does not store the selected row.
+class TermBoxEnterFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                   int height)
@@ -70,6 +86,10 @@ void SearchForm::buildControls()
     forms::makeHistoryBox(SearchBox);
     forms::setGeometryTwips(SearchBox, 600, 112, 2265, 315);
     forms::setText(SearchBox, QStringLiteral("SearchBox"));
+    auto* enterFilter = new TermBoxEnterFilter(SearchBox);
+    SearchBox->installEventFilter(enterFilter);
+    if (SearchBox->lineEdit())
+        SearchBox->lineEdit()->installEventFilter(enterFilter);
 
     struct Box {
         const char* caption;

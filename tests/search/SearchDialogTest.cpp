@@ -606,6 +606,33 @@ TEST_F(SearchDialog, StatusCodesAsTheTableSays)
         EXPECT_EQ(labels(f), c.after) << c.name;
     }
     EXPECT_EQ(f->stockMessages(), (QStringList{enter, choose}));
+
+    // The hover tooltip shows the whole caption; an empty label shows none.
+    stub->calls.clear();
+    f->StatusLabel(1)->setText(QStringLiteral("Got 5/20\r\n Hunting..."));
+    f->StatusLabel(2)->setText(QString());
+    f->StatusLabel_MouseMove(1);
+    f->StatusLabel_MouseMove(2);
+    EXPECT_EQ(stub->calls, (QStringList{"TooltipShow(Got 5/20\r\n Hunting...)"}));
+}
+
+TEST_F(SearchDialog, EnterInTheTermBoxDoesNotPressAdd)
+{
+    form::SearchForm* f = initialize();
+    f->ParentWidgetChanged({}, {}, QStringLiteral("war"), QString());
+    f->addItemToReferenceList(0, 0, record("Zola", "Nana", "My RevizeRodeziro", ""));
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->SelectItem(0, 0);
+    f->updateAddButton();
+    ASSERT_TRUE(f->AddButton->isEnabled());
+    stub->calls.clear();
+    f->SearchBox->setFocus();
+    QTest::keyClick(f->SearchBox->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(stub->calls.contains(QStringLiteral("AddReferenceToMyRevizeRodeziro")));
+    f->ReferenceListView->setFocus();
+    QTest::keyClick(f->ReferenceListView, Qt::Key_Return);
+    EXPECT_TRUE(stub->calls.contains(QStringLiteral("AddReferenceToMyRevizeRodeziro")));
 }
 
 TEST(SearchDialogSummary, TheFirstRuleThatAppliesWins)
