@@ -392,21 +392,18 @@ void SearchForm::resizeEvent(QResizeEvent* event)
     Form_Resize();
 }
 
-void SearchForm::showEvent(QShowEvent* event)
-{
-    forms::PopupForm::showEvent(event);
-    // The window system's frame may differ from the one assumed while
-    // hidden: measure the height again, or the first drag would move the
-    // buttons by the difference.
-    if (!shownOnce) {
-        shownOnce = true;
-        mOldHeight = float(forms::windowHeightTwips(this));
-    }
-}
-
 void SearchForm::Form_Resize()
 {
     trap(context(), kModule, "Form_Resize", {}, [&] {
+        // The window system's frame, once shown, may differ from the one
+        // the style assumed while hidden: a change of the frame alone is no
+        // change of the layout, or the first drag would move the buttons
+        // by the difference.
+        const int frameHeight = forms::windowHeightTwips(this) - forms::scaleHeightTwips(this);
+        if (laidOut && frameHeight != mFrameHeight)
+            mOldHeight += float(frameHeight - mFrameHeight);
+        mFrameHeight = frameHeight;
+        laidOut = true;
         resizeFormX();
         resizeFormY();
     });

@@ -202,7 +202,6 @@ protected:
     void Form_QueryUnload(bool& cancel, UnloadMode mode) override;
     void Form_Unload(bool& cancel) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -232,9 +231,9 @@ private:
     // Set once per dialog: the list set-up has run; ParentWidgetChanged has run.
     bool calledOnce = false;
     bool parentWidgetChangedOnce = false;
-    // The frame the window system gave at the first showing has been taken
-    // into mOldHeight.
-    bool shownOnce = false;
+    // The frame's height (twips) at the last layout.
+    bool laidOut = false;
+    int mFrameHeight = 0;
 
     std::shared_ptr<LibraryComboBox> mLibraryComboBox;
     QStringList mStockMessages;

@@ -458,6 +458,22 @@ TEST_F(SearchDialog, LayoutFollowsTheOuterSize)
     }
 }
 
+TEST_F(SearchDialog, TheFirstShowingsFrameMovesNothing)
+{
+    form::SearchForm* f = initialize();
+    const Places hidden = places(f);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QTest::qWait(20);
+    EXPECT_EQ(places(f).list.height(), hidden.list.height());
+    const Places before = places(f);
+    // A drag 600 twips taller, by the inner size as the window system does it.
+    f->resize(f->width(), f->height() + forms::twipsToPixels(600));
+    const Places after = places(f);
+    EXPECT_EQ(after.list.height(), before.list.height() + 600);
+    EXPECT_EQ(after.add.y(), before.add.y() + 600);
+}
+
 TEST_F(SearchDialog, ShrunkToTheMinimumShowsTheDesign)
 {
     form::SearchForm* f = initialize(9525);
