@@ -1016,4 +1016,50 @@ TEST(SearchDialogPipeline, ReportsOfTheRealPipelineReachTheDialog)
     flushDeletes();
 }
 
+
+TEST(SearchDialogPipeline, StoppingASearchWithRecordsShowsWhereItStopped)
+{
+    test::FakeErrorReport::Installation fake;
+    searchtest::ScriptedWorkerLibrary library;
+    library.mode(searchtest::ReportMode::Manual);
+    registerQuilloHunt(ObjectFactory::instance());
+    test::ReferenceFormWindow referenceForm;
+    auto stub = std::make_shared<OwnRecordsStub>(&referenceForm);
+    stub->database->own = {QStringLiteral("0^^^^^^0^^^History|Smith|My RevizeRodeziro"),
+                           QStringLiteral("0^^^^^^0^^^Rivers|Jones|My RevizeRodeziro")};
+    auto host = std::make_shared<searchtest::RecordingEditorCallback>();
+    host->authorTemplate = searchtest::realAuthorTemplate();
+    {
+        Main2 entry;
+        entry.Initialize(host, stub, 6000);
+        form::SearchForm* f = GlobalConstants::existingSearchForm();
+        ASSERT_NE(f, nullptr);
+        auto* controller = dynamic_cast<SearchController*>(f->controller().get());
+        ASSERT_NE(controller, nullptr);
+        f->ParentWidgetChanged({}, {}, QStringLiteral("Civil War"), QString());
+        controller->setSearchTerms(QStringLiteral("Civil War"), QStringLiteral("Library of Congress"));
+        ASSERT_TRUE(controller->search(0));
+        ASSERT_EQ(library.created.size(), 1);
+        library.created.at(0)->finish(stub->database->own, 20);  // a first chunk of 20: the search goes on
+        // The counts as the search's results hold them.
+        auto results = controller->SearchResults(0, QString(), QString());
+        ASSERT_TRUE(results);
+        EXPECT_EQ(results->totalNumberOfRecords(), 20);
+        ASSERT_GT(results->numDownloaded(), 0);
+        ASSERT_LT(results->numDownloaded(), 20);
+        EXPECT_EQ(f->StatusLabel(0)->text(),
+                  QStringLiteral("Got %1/20\r\n Hunting...").arg(results->numDownloaded()));
+        ASSERT_FALSE(controller->SearchIsStopped());
+        f->StopSearchButtonClickImpl(0);
+        EXPECT_EQ(f->StatusLabel(0)->text(),
+                  QStringLiteral("Stopped at \r\n%1/20").arg(results->numDownloaded()));
+        EXPECT_EQ(f->stopButtonFace(), QStringLiteral("clear_up"));
+        EXPECT_EQ(f->ReferenceListView->rowCount(), 2);
+        EXPECT_TRUE(fake->questions.isEmpty());
+    }
+    installSearchForm({});
+    ObjectFactory::instance().unregisterClass(QString::fromLatin1(reference::kSearchLibraryProgId));
+    flushDeletes();
+}
+
 }  // namespace
