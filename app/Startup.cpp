@@ -21,6 +21,7 @@
 #include "references/frames/Main2.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
 #include "references/template/Main2.h"
+#include "search/Main2.h"
 #include "search/worker/Library.h"
 #include "services/blend/Blend.h"
 #include "services/defer/QuilloDefer.h"
@@ -140,6 +141,7 @@ QList<ProgramLibrary> programLibraries()
         {QStringLiteral("QuilloXRay"), [](ObjectFactory& f) { registerQuilloXRay(f); }},
         {QStringLiteral("QuilloToolbarDownload"), [](ObjectFactory& f) { registerQuilloToolbarDownload(f); }},
         {QStringLiteral("QuilloHuntWorker"), [](ObjectFactory& f) { huntworker::registerQuilloHuntWorker(f); }},
+        {QStringLiteral("QuilloHunt"), [](ObjectFactory& f) { search::registerQuilloHunt(f); }},
         {QStringLiteral("QuilloPaperDot"), [](ObjectFactory& f) { registerQuilloPaperDot(f); }},
         {QStringLiteral("QuilloPaperBuilder"), [](ObjectFactory& f) { registerQuilloPaperBuilder(f); }},
         {QStringLiteral("QuilloTemplate"), [](ObjectFactory& f) { registerQuilloTemplate(f); }},

@@ -64,5 +64,8 @@ void installSearchForm(SearchFormMaker maker);
 // The library's one search form, made on first use; error 429 while no maker
 // is installed (through the error layer: the answer is then none).
 ISearchFormPtr SearchForm();
+// Drops the form made so far and keeps the maker: the next SearchForm()
+// makes a new one (the library's dialog after it was unloaded).
+void forgetSearchForm();
 
 }  // namespace quillo::search

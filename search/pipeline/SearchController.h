@@ -44,6 +44,7 @@
 #include "platform/automation/Variant.h"
 #include "references/interfaces/IEditorCallback.h"
 #include "references/interfaces/ISearchControllerProxy.h"
+#include "search/form/ISearchFormController.h"
 #include "search/pipeline/ISearchForemanPool.h"
 #include "search/sources/ILibraryComboBox.h"
 
@@ -62,6 +63,7 @@ class SearchResults;
 
 class SearchController : public Object,
                          public reference::ISearchControllerProxy,
+                         public ISearchFormController,
                          public ModuleVariables,
                          public std::enable_shared_from_this<SearchController> {
 public:
@@ -78,33 +80,33 @@ public:
     // reference library's database callback stub; the catalogue source fills
     // `LibraryComboBox`.
     void Initialize(const reference::IEditorCallbackPtr& callbackToSubformProxy, const QString& websiteAddress,
-                    const ObjectPtr& callbackToModel, const ILibraryComboBoxPtr& LibraryComboBox);
+                    const ObjectPtr& callbackToModel, const ILibraryComboBoxPtr& LibraryComboBox) override;
     // A new proxy forwarding to this controller, on every call.
-    ObjectPtr BuildPublicVersion();
+    ObjectPtr BuildPublicVersion() override;
     // The library chosen in the form, stored as the user's setting.
-    void setLastUsedLibraryName(const QString& str);
+    void setLastUsedLibraryName(const QString& str) override;
 
     // Each location's pool gets the term's key for it and the library name.
-    void setSearchTerms(const QString& searchTerm, const QString& libraryServerName);
+    void setSearchTerms(const QString& searchTerm, const QString& libraryServerName) override;
     // The search key of a term at one location.
-    QString generateSearchKey(const QString& searchTerm, qint32 SearchType);
+    QString generateSearchKey(const QString& searchTerm, qint32 SearchType) override;
     // Starts (true) or resumes (false) the current search of a location.
-    bool search(qint32 SearchType);
+    bool search(qint32 SearchType) override;
     // True when the location's current search was running and is asked to stop.
-    bool StopSearch(qint32 SearchType);
+    bool StopSearch(qint32 SearchType) override;
     // True when no location's current search runs; all three are asked.
-    bool SearchIsStopped();
-    void DeleteCurrentSearch();
-    void FinishedSearching(qint32 SearchType, bool rebuildEverything);
+    bool SearchIsStopped() override;
+    void DeleteCurrentSearch() override;
+    void FinishedSearching(qint32 SearchType, bool rebuildEverything) override;
     // The results under a search key (not converted), or the current ones
     // for an empty key; none when there are none.
     std::shared_ptr<search::SearchResults> SearchResults(qint32 SearchType, const QString& searchTerm,
-                                                         const QString& libraryName);
+                                                         const QString& libraryName) override;
     // Fills `values` from record `index` of the search for the typed
     // `searchTerm` (the library name counts only for a catalogue); answers
     // the record's reference kind.
     qint16 getRecordValues(qint32 SearchType, qint16 index, StringArray& values, const QString& searchTerm,
-                           const QString& libraryName);
+                           const QString& libraryName) override;
 
     // The reference library's calls, through the proxy.
     void SelectItem(const QString& author, const QString& title) override;
@@ -112,7 +114,7 @@ public:
     void UpdateLocation(StringArray& data, bool& isExistingEntry, QString& oldLocation, QString& newLocation) override;
 
     // The search form has closed: the editor callback hears field type 16.
-    void Terminate();
+    void Terminate() override;
 
     // The internal callback's question: the results of a location and key.
     void mCallbackToMe_SearchResults(qint32& SearchType, QString& searchTerm, ObjectPtr& retValue);

@@ -25,6 +25,8 @@ void installSearchForm(SearchFormMaker maker)
     slot.maker = std::move(maker);
 }
 
+void forgetSearchForm() { searchFormSlot().form.reset(); }
+
 ISearchFormPtr SearchForm()
 {
     return trap(context(), kModule, "SearchForm", {}, [&] {

@@ -13,10 +13,11 @@
 // is not registered on the spot. That failure is error 429 through the error
 // layer (module SearchWorker, member Initialize); the worker then has no
 // object, `isWorking` answers false and `SearchInBackgroundThread` fails the
-// same way. Releasing a worker only drops its reference: a chunk under way
-// keeps the library's object alive until it has reported. Every call comes
-// on the thread of the search objects. A foreman parks a worker that still
-// works on its retirement list (IRetiree).
+// same way. Releasing a worker drops its reference, and the library's object
+// released during a chunk cancels it: that chunk's end reaches nobody. A
+// foreman therefore parks a worker that still works on its retirement list
+// (IRetiree) rather than release it. Every call comes on the thread of the
+// search objects.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/Object.h"
