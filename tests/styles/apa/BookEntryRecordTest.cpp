@@ -18,34 +18,8 @@ using namespace quillo::test;
 
 namespace {
 
-struct ApaBookEntries : ApaFixture {
-    InstalledController installed{kBook};
-    std::shared_ptr<apa::Book> book;
-    std::shared_ptr<reference::ModelWrapper> record;
-
-    void SetUp() override
-    {
-        ApaFixture::SetUp();
-        book = std::dynamic_pointer_cast<apa::Book>(style->ReferenceBuilder(0, settings()));
-        ASSERT_TRUE(book);
-        fresh();
-    }
-    void TearDown() override
-    {
-        for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                          << q.procedure.toStdString();
-        ApaFixture::TearDown();
-    }
-    std::shared_ptr<reference::KwRefFormatterSettings> settings() const
-    {
-        return installed.controller->currentModel->settings;
-    }
-    void fresh()
-    {
-        record = kindRecord(kBook);
-        book->setDataSource(record);
-    }
+struct ApaBookEntries : ApaKindFixture<apa::Book, kBook> {
+    std::shared_ptr<apa::Book>& book = built;
     // Parses into a fresh record; the caller's texts must not change.
     void parse(const QString& entry, const QString& title)
     {
@@ -118,8 +92,8 @@ TEST_F(ApaBookEntries, EntriesAndTheFieldsTheyFill)
         {"chapter", "Smith, J. (2005). Dreams. In A. Doe (Ed.), Sleep (pp. 10-20). New York: Norton.", "Sleep",
          "title=Sleep | author=Smith, J. | PublishDate=2005 | SubWork=Dreams | CompilerOrEditor=A. Doe | "
          "IsMultiVol=True | Page=10-20 | Place=New York | Publisher=Norton"},
-        {"title first, volume label lost",
-         "A history of sleep (2nd ed., Vol. 2, pp. 10-20). (2005). New York: Norton.", "A history of sleep",
+        {"title first, volume label lost", "A history of sleep (2nd ed., Vol. 2, pp. 10-20). (2005). New York: Norton.",
+         "A history of sleep",
          "title=A history of sleep | PublishDate=2005 | EditionBook=2nd ed. | IsMultiVol=True | Page=10-20 | "
          "Place=New York | Publisher=Norton"},
         {"empty title string", "Smith, J. (2005). Sleep. Boston: Norton.", "",
@@ -138,12 +112,14 @@ TEST_F(ApaBookEntries, EntriesAndTheFieldsTheyFill)
          "IsMultiVol=True | Place=Boston | Publisher=Norton"},
         {"original year", "Smith, J. (1990). A history of sleep. New York: Norton. (Original work published 1900).",
          "A history of sleep",
-         "title=A history of sleep | author=Smith, J. | PublishDate=1990 | Reprint=Original work published 1900 | IsMultiVol=True | "
+         "title=A history of sleep | author=Smith, J. | PublishDate=1990 | Reprint=Original work published 1900 | "
+         "IsMultiVol=True | "
          "Place=New York | Publisher=Norton"},
         {"original year and an edition group",
          "Smith, J. (1990). A history of sleep (2nd ed., pp. 4-5). New York: Norton. (Original work published 1900).",
          "A history of sleep",
-         "title=A history of sleep | author=Smith, J. | PublishDate=1990 | Reprint=Original work published 1900 | IsMultiVol=True | "
+         "title=A history of sleep | author=Smith, J. | PublishDate=1990 | Reprint=Original work published 1900 | "
+         "IsMultiVol=True | "
          "Page=4-5 | Place=New York | Publisher=Norton"},
         {"reprinted from", "Smith, J. (1990). A history of sleep. Boston: Norton. (Reprinted from Sleep, 1950).",
          "A history of sleep",
@@ -152,7 +128,8 @@ TEST_F(ApaBookEntries, EntriesAndTheFieldsTheyFill)
         {"reprint inside the retrieval statement",
          "Smith, J. (2005). A history of sleep. Retrieved from www.sleep.org/book (Original work published 1900).",
          "A history of sleep",
-         "title=A history of sleep | author=Smith, J. | PublishDate=2005 | Reprint=Original work published 1900 | IsMultiVol=True | "
+         "title=A history of sleep | author=Smith, J. | PublishDate=2005 | Reprint=Original work published 1900 | "
+         "IsMultiVol=True | "
          "WebSite=www.sleep.org/book"},
         {"editors who translated",
          "Smith, J. (2005). Dreams. In A. Doe (Ed. & Trans.), A history of sleep. Boston: Norton.",
@@ -183,8 +160,7 @@ TEST_F(ApaBookEntries, EntriesAndTheFieldsTheyFill)
         {"no colon", "Smith, J. (2005). A history of sleep. Norton.", "A history of sleep",
          "title=A history of sleep | author=Smith, J. | PublishDate=2005 | IsMultiVol=True | Publisher=Norton"},
         // The year step drops the "(" of a group that is no date.
-        {"a group that is no date", "A history of sleep (2nd ed.) (Spring fair). Boston: Norton.",
-         "A history of sleep",
+        {"a group that is no date", "A history of sleep (2nd ed.) (Spring fair). Boston: Norton.", "A history of sleep",
          "title=A history of sleep | EditionBook=2nd ed. | IsMultiVol=True | Place=Spring fair). Boston | "
          "Publisher=Norton"},
         // The record keeps the author list in the controller's words; APA's

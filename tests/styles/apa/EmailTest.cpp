@@ -19,34 +19,8 @@ using namespace quillo::test;
 
 namespace {
 
-struct ApaEmail : ApaFixture {
-    InstalledController installed{kEmail};
-    std::shared_ptr<apa::Email> mail;
-    std::shared_ptr<reference::ModelWrapper> record;
-
-    void SetUp() override
-    {
-        ApaFixture::SetUp();
-        mail = std::dynamic_pointer_cast<apa::Email>(style->ReferenceBuilder(4, settings()));
-        ASSERT_TRUE(mail);
-        fresh();
-    }
-    void TearDown() override
-    {
-        for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                          << q.procedure.toStdString();
-        ApaFixture::TearDown();
-    }
-    std::shared_ptr<reference::KwRefFormatterSettings> settings() const
-    {
-        return installed.controller->currentModel->settings;
-    }
-    void fresh()
-    {
-        record = kindRecord(kEmail);
-        mail->setDataSource(record);
-    }
+struct ApaEmail : ApaKindFixture<apa::Email, kEmail> {
+    std::shared_ptr<apa::Email>& mail = built;
     // The archived message: Smith, J.; 2005, May 3; Re: Sleep; 12;
     // SleepList at http://lists.example.org/sleep.
     void archived()

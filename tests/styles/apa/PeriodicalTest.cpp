@@ -19,34 +19,8 @@ using namespace quillo::test;
 
 namespace {
 
-struct ApaPeriodical : ApaFixture {
-    InstalledController installed{kPeriodical};
-    std::shared_ptr<apa::Periodical> periodical;
-    std::shared_ptr<reference::ModelWrapper> record;
-
-    void SetUp() override
-    {
-        ApaFixture::SetUp();
-        periodical = std::dynamic_pointer_cast<apa::Periodical>(style->ReferenceBuilder(1, settings()));
-        ASSERT_TRUE(periodical);
-        fresh();
-    }
-    void TearDown() override
-    {
-        for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                          << q.procedure.toStdString();
-        ApaFixture::TearDown();
-    }
-    std::shared_ptr<reference::KwRefFormatterSettings> settings() const
-    {
-        return installed.controller->currentModel->settings;
-    }
-    void fresh()
-    {
-        record = kindRecord(kPeriodical);
-        periodical->setDataSource(record);
-    }
+struct ApaPeriodical : ApaKindFixture<apa::Periodical, kPeriodical> {
+    std::shared_ptr<apa::Periodical>& periodical = built;
     // The record's kind of periodical also chooses the model's date form.
     void setType(const QString& type)
     {
@@ -112,8 +86,7 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
         const char* entry;
     };
     const Case cases[] = {
-        {"journal", [](ApaPeriodical&) {},
-         "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45-67."},
+        {"journal", [](ApaPeriodical&) {}, "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45-67."},
         {"retrieval statement, nothing after it",
          [](ApaPeriodical& t) { t.record->setWebSite(QStringLiteral("www.studies.org/a1")); },
          "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45-67. Retrieved from "
@@ -179,7 +152,8 @@ TEST_F(ApaPeriodical, TheWorkedArticleAndItsForms)
          },
          "Smith, J. (2005). Article title. *Journal of Studies*, *12*(3), 45-67. Abstract retrieved from "
          "http://www.studies.org/a1"},
-        {"abstract without a site", [](ApaPeriodical& t) { t.record->setTitle(QStringLiteral("Article title [Abstract]")); },
+        {"abstract without a site",
+         [](ApaPeriodical& t) { t.record->setTitle(QStringLiteral("Article title [Abstract]")); },
          "Smith, J. (2005). Article title [Abstract]. *Journal of Studies*, *12*(3), 45-67."},
         {"abstract without an author",
          [](ApaPeriodical& t) {
@@ -258,8 +232,7 @@ TEST_F(ApaPeriodical, TheArticleTitleOfATypedEntry)
         {"Smith, J. (2005). Article title. Journal of Studies, 12(3), 45-67.", "Journal of Studies", "",
          "Article title"},
         {"Title of work. (2005). Journal, 3, 1-2.", "Journal", "", "Title of work"},
-        {"Doe, A. (1999). Smith vs. Jones revisited. Law Review, 4, 5.", "Law Review", "",
-         "Smith vs. Jones revisited"},
+        {"Doe, A. (1999). Smith vs. Jones revisited. Law Review, 4, 5.", "Law Review", "", "Smith vs. Jones revisited"},
         {"Smith, J. (2005). Title [Letter to the editor]. Journal, 3, 1-2.", "", "", "Title [Letter to the editor]"},
         {"Smith, J. (Ed.). (2005). Title. Journal, 3, 1-2.", "Journal", "", "Title"},
         // The subtitle, when there is one, is cut at before the name.
@@ -340,8 +313,9 @@ TEST_F(ApaPeriodical, TypedTextsAfterTheAuthorsAndTheirFields)
          "AccessDate=May 3, 2008 | Periodical=Journal of Studies | Volume=12 | Number=3 | "
          "PeriodicalIsSupplemental=False | Page= | PageRange=45-67"},
     };
-    const char* names[] = {"PublishDate", "PeriodicalType", "title", "WebSite", "AccessDate", "Periodical",
-                           "Volume", "Number", "PeriodicalIsSupplemental", "Page", "PageRange"};
+    const char* names[] = {
+        "PublishDate", "PeriodicalType",           "title", "WebSite",  "AccessDate", "Periodical", "Volume",
+        "Number",      "PeriodicalIsSupplemental", "Page",  "PageRange"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         auto recording = std::make_shared<PeriodicalRecord>();

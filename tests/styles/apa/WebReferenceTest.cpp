@@ -16,34 +16,8 @@ using namespace quillo::test;
 
 namespace {
 
-struct ApaWeb : ApaFixture {
-    InstalledController installed{kWebPage};
-    std::shared_ptr<apa::WebReference> page;
-    std::shared_ptr<reference::ModelWrapper> record;
-
-    void SetUp() override
-    {
-        ApaFixture::SetUp();
-        page = std::dynamic_pointer_cast<apa::WebReference>(style->ReferenceBuilder(3, settings()));
-        ASSERT_TRUE(page);
-        fresh();
-    }
-    void TearDown() override
-    {
-        for (const auto& q : errors->questions)
-            ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                          << q.procedure.toStdString();
-        ApaFixture::TearDown();
-    }
-    std::shared_ptr<reference::KwRefFormatterSettings> settings() const
-    {
-        return installed.controller->currentModel->settings;
-    }
-    void fresh()
-    {
-        record = kindRecord(kWebPage);
-        page->setDataSource(record);
-    }
+struct ApaWeb : ApaKindFixture<apa::WebReference, kWebPage> {
+    std::shared_ptr<apa::WebReference>& page = built;
     // Author, A.; 2005, May 3; Page title; Owner; www.example.org/page.
     void worked()
     {
@@ -66,8 +40,8 @@ struct ApaWeb : ApaFixture {
     }
     QString fields()
     {
-        return QStringList{record->author(),  record->PublishDate(), record->title(),
-                           record->AccessDate(), record->WebOwner(),   record->WebSite()}
+        return QStringList{record->author(),     record->PublishDate(), record->title(),
+                           record->AccessDate(), record->WebOwner(),    record->WebSite()}
             .join(QStringLiteral(" | "));
     }
 };
@@ -197,8 +171,7 @@ TEST_F(ApaWeb, TypedEntriesIntoTheRecord)
          "Author, A. | 2005 | Page title |  |  | www.example.org/page"},
         {"Author, A. (2005). Page title. retrieved from http://www.example.org/page.",
          "Author, A. | 2005 | Page title. retrieved from http://www.example.org/page |  |  | "},
-        {"Author, A. (2005). Page title. Retrieved May 1, 2007,",
-         "Author, A. | 2005 | Page title | May 1, 2007 |  | "},
+        {"Author, A. (2005). Page title. Retrieved May 1, 2007,", "Author, A. | 2005 | Page title | May 1, 2007 |  | "},
         {"Author, A. (2005). Page title. Retrieved from Owner Web site:",
          "Author, A. | 2005 | Page title |  | Owner | "},
         {"Author, A. (2005). Page title. Retrieved May 1, 2007 fromage, from Owner",
