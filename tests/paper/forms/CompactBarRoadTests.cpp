@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace quillo::test {
 namespace {
@@ -84,8 +85,19 @@ TEST_F(CompactBarRoad, TheBarIsCompactAndFollowsTheSwitchAndTheDocuments)
     EXPECT_TRUE(host_->emptyWindow()->isVisible());
     for (int i = 1; i <= controls->Count(); ++i)
         EXPECT_EQ(controls->Item(i)->Enabled(), i == 15) << i;
-    if (QToolBar* shown = host_->emptyWindow()->findChild<QToolBar*>(QStringLiteral("QuilloPaper")))
-        shown->grab().save(QDir::tempPath() + QStringLiteral("/compact-bar-no-document.png"));
+    // The window's bar is rebuilt from the model after the change.
+    QCoreApplication::processEvents();
+    QToolBar* shown = host_->emptyWindow()->findChild<QToolBar*>(QStringLiteral("QuilloPaper"));
+    ASSERT_TRUE(shown);
+    int buttons = 0;
+    for (QToolButton* b : shown->findChildren<QToolButton*>()) {
+        if (!b->isVisible())
+            continue;
+        ++buttons;
+        EXPECT_EQ(b->isEnabled(), b->toolTip() == QStringLiteral("Open User Manual")) << b->toolTip().toStdString();
+    }
+    EXPECT_EQ(buttons, 15);
+    shown->grab().save(QDir::tempPath() + QStringLiteral("/compact-bar-no-document.png"));
 
     // A new document enables every control again.
     doc = host_->Documents()->Add();
