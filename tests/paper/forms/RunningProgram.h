@@ -42,6 +42,7 @@ protected:
             return true;
         };
         registry::RegistryStore::shared().deleteTree(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE"));
+        beforeStart();
         host::setAnswerDialogsWithDefaults(false);
         host::setMessageBoxAnswerer([this](const host::MessageBoxRequest& r) {
             boxes << (r.title + QStringLiteral(": ") + r.prompt);
@@ -68,6 +69,10 @@ protected:
         dataHome_.reset();
         reference::synchroniserStarter(reference::context()) = previousStarter_;
     }
+
+    // Runs after the user settings are emptied and before the program
+    // starts: a test's own settings (Word's version, say) go here.
+    virtual void beforeStart() {}
 
     // The test's own data folder (XDG_DATA_HOME) and its database file.
     QString dataHome() const { return dataHome_->path(); }

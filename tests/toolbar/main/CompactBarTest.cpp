@@ -120,3 +120,25 @@ TEST_F(EntryTest, ShrinkToolbarChangesNothingOnTheRibbon)
     EXPECT_GT(bar()->Controls()->Item(1)->Height(), 22);
     EXPECT_TRUE(shrinkItem(bar())->Visible());
 }
+
+// A change of the product name repaints every registered toolbar, in the
+// registry's order, and passes over entries that hold nothing.
+TEST_F(EntryTest, TheRedrawAfterANameChangeSkipsEmptyEntries)
+{
+    startToolbarMode(true, true);
+    createDocument();
+    const std::shared_ptr<Dictionary> entries = entry->registry().toolbars();
+    ASSERT_TRUE(entries);
+    auto first = std::make_shared<RecordingToolbar>(log, 1);
+    auto second = std::make_shared<RecordingToolbar>(log, 2);
+    entries->Add(Variant(forms::Hwnd(101)), Variant(ObjectPtr(first)));
+    entries->Add(Variant(forms::Hwnd(102)), Variant::nothing());
+    entries->Add(Variant(forms::Hwnd(103)), Variant(ObjectPtr(second)));
+    entries->Add(Variant(forms::Hwnd(104)), Variant());
+    log.clear();
+
+    entry->ProductNameChanged();
+    EXPECT_EQ(log.filter(QStringLiteral(".Redraw")), (QStringList{"1.Redraw", "2.Redraw"}));
+    EXPECT_EQ(entries->Count(), 4);
+    EXPECT_TRUE(errors->questions.isEmpty()) << errorNumbers().size();
+}

@@ -191,3 +191,50 @@ TEST_F(EntryTest, ShrinkToolbarChangesNothingInRibbonMode)
     EXPECT_FALSE(entry->hasShrunkToolbar());
     EXPECT_TRUE(errors->questions.isEmpty());
 }
+
+namespace {
+
+// A toolbar that runs a hook at the end of its Initialize, where a real
+// toolbar paints first and the first paint loads the advertisements.
+class PaintingToolbar : public RecordingToolbar {
+public:
+    using RecordingToolbar::RecordingToolbar;
+    void Initialize(forms::Hwnd parentHwnd) override
+    {
+        RecordingToolbar::Initialize(parentHwnd);
+        if (onInitialize)
+            onInitialize(parentHwnd);
+    }
+    std::function<void(forms::Hwnd)> onInitialize;
+};
+
+}  // namespace
+
+// A toolbar enters the registry only after its Initialize has returned: a
+// load announced from inside it reaches the toolbars registered before, never
+// the new one; a later announcement reaches every toolbar.
+TEST_F(EntryTest, AToolbarIsRegisteredOnlyAfterItsInitializeReturns)
+{
+    setWordVersion(QStringLiteral("11.0"));
+    QList<bool> registeredDuringInitialize;
+    toolbar::Main2::TestStart s;
+    s.toolbarFactory = [&] {
+        auto t = std::make_shared<PaintingToolbar>(log, ++made);
+        t->onInitialize = [&](forms::Hwnd hwnd) {
+            registeredDuringInitialize << registered().contains(hwnd);
+            entry->callbackToMe()->DownloadedNewAds();
+        };
+        return t;
+    };
+    entry->startForTests(word.get(), store, info, QStringLiteral("QuilloPaper"), s);
+    createDocument();
+    createDocument();
+    ASSERT_EQ(registered().size(), 2);
+    EXPECT_EQ(registeredDuringInitialize, (QList<bool>{false, false}));
+    EXPECT_EQ(log.filter(QStringLiteral("ReprimeTimerCycle")), QStringList{"1.ReprimeTimerCycle"});
+
+    log.clear();
+    entry->callbackToMe()->DownloadedNewAds();
+    EXPECT_EQ(log, (QStringList{"1.ReprimeTimerCycle", "2.ReprimeTimerCycle"}));
+    EXPECT_TRUE(errors->questions.isEmpty());
+}

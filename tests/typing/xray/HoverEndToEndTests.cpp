@@ -200,8 +200,63 @@ TEST_F(HoverEndToEnd, SwitchedOffTheHoversStop)
     switchHover(false);
     const bool opened = restWithPopup(rectOf(4, 9).center() + QPoint(1, 0), [](QMenu*) {});
     EXPECT_FALSE(opened);
-    restAt(rectOf(19, 20).center() + QPoint(1, 0));
+    restAt(rectOf(19, 20).center());
     EXPECT_FALSE(shownTooltip());
+    EXPECT_TRUE(errorsReached().isEmpty()) << errorsReached().join(QLatin1Char('\n')).toStdString();
+}
+
+// The popup's turn-off entry runs the template's "ToggleQuilloXray", which
+// the real toolbar library answers: the setting goes off, the reference
+// library is told, and the hovers stop.
+TEST_F(HoverEndToEnd, TheTurnOffEntryGoesRoundThroughTheToolbarLibrary)
+{
+    auto glue = std::dynamic_pointer_cast<addin::Main2>(host_->templateModule().glue());
+    ASSERT_TRUE(glue);
+    QString caption;
+    const bool opened = restWithPopup(rectOf(4, 9).center(), [&](QMenu* menu) {
+        QAction* turnOff = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().endsWith(QStringLiteral("Turn off QuilloXray")))
+                turnOff = a;
+        if (!turnOff)
+            return;
+        caption = turnOff->text();
+        menu->setActiveAction(turnOff);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    });
+    ASSERT_TRUE(opened);
+    ASSERT_FALSE(caption.isEmpty());
+    EXPECT_FALSE(glue->properties()->BooleanUserValue(QString::fromLatin1(addin::kXRaySetting)));
+    EXPECT_TRUE(doc->Content()->Text().startsWith(QStringLiteral("The house is large.")));
+
+    EXPECT_FALSE(restWithPopup(rectOf(4, 9).center() + QPoint(1, 0), [](QMenu*) {}));
+    restAt(rectOf(19, 20).center());
+    EXPECT_FALSE(shownTooltip());
+    EXPECT_TRUE(errorsReached().isEmpty()) << errorsReached().join(QLatin1Char('\n')).toStdString();
+}
+
+// The toolbar's toggle runs the same macro: off stops the hovers, on again
+// brings them back.
+TEST_F(HoverEndToEnd, TheToolbarsToggleSwitchesTheHoversOffAndOnAgain)
+{
+    auto glue = std::dynamic_pointer_cast<addin::Main2>(host_->templateModule().glue());
+    ASSERT_TRUE(glue);
+    const QString setting = QString::fromLatin1(addin::kXRaySetting);
+
+    host_->Run(QStringLiteral("ToggleQuilloXray"));
+    EXPECT_FALSE(glue->properties()->BooleanUserValue(setting));
+    restAt(rectOf(19, 20).center());
+    EXPECT_FALSE(shownTooltip());
+    EXPECT_FALSE(restWithPopup(rectOf(4, 9).center(), [](QMenu*) {}));
+
+    host_->Run(QStringLiteral("ToggleQuilloXray"));
+    EXPECT_TRUE(glue->properties()->BooleanUserValue(setting));
+    EXPECT_TRUE(restWithPopup(rectOf(4, 9).center() + QPoint(1, 0), [](QMenu*) {}));
+    restAt(rectOf(19, 20).center());
+    tooltip::TooltipPopup* tip = shownTooltip();
+    ASSERT_TRUE(tip) << errorsReached().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(tip->markup().contains(QStringLiteral("Smith, A History, 12.")));
     EXPECT_TRUE(errorsReached().isEmpty()) << errorsReached().join(QLatin1Char('\n')).toStdString();
 }
 

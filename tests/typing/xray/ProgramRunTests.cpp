@@ -26,5 +26,26 @@ TEST(HoverProgramRun, TheProgramStartsTheDisplayAndEndsCleanly)
     EXPECT_FALSE(run.standardError.contains(QStringLiteral("failure"))) << run.standardError.toStdString();
 }
 
+// The template's "ToggleQuilloXray" from the command line: the toolbar
+// library switches the absent (off) setting on and the run ends cleanly.
+TEST(HoverProgramRun, TheToggleMacroSwitchesTheSettingOn)
+{
+    test::TempDir dir;
+    const QString folder = dir.file(QStringLiteral("registry"));
+    const test::ProgramRun run =
+        test::runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                         {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"), QStringLiteral("ToggleQuilloXray"),
+                          QStringLiteral("--exit")},
+                         60000);
+    ASSERT_TRUE(run.finished) << run.standardError.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains(QStringLiteral("failure"))) << run.standardError.toStdString();
+    registry::RegistryStore store({folder, folder, false});
+    const std::optional<registry::Value> value = store.value(
+        registry::Hive::CurrentUser, QStringLiteral("SOFTWARE\\QuilloPaper"), QString::fromLatin1(addin::kXRaySetting));
+    ASSERT_TRUE(value) << run.standardError.toStdString();
+    EXPECT_EQ(value->toString(), std::optional<QString>(QStringLiteral("true")));
+}
+
 }  // namespace
 }  // namespace quillo::xray
