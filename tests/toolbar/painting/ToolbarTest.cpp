@@ -181,6 +181,50 @@ TEST_F(ToolbarTest, AfterASizeChangeTheFirstPaintIsDroppedAndTheSecondForced)
     EXPECT_EQ(reached.size(), background ? 1 : 0);
 }
 
+TEST_F(ToolbarTest, TheHookFollowsTheBarIntoTheWindowThatGainsTheCapture)
+{
+    setWordVersion(QStringLiteral("10.0"));
+    Toolbar& t = makeToolbar();
+    // The bar docked elsewhere: a new window titled with the bar's name in
+    // another dock of the frame, the old one hidden.
+    auto* otherDock = new QWidget(forms::widgetOf(frame));
+    auto* moved = new QWidget(otherDock);
+    moved->setWindowTitle(QStringLiteral("QuilloPaper"));
+    moved->resize(600, 26);
+    otherDock->show();
+    moved->show();
+    forms::widgetOf(barHwnd)->hide();
+    const forms::Hwnd newHwnd = forms::handleOf(moved);
+    ASSERT_EQ(ToolbarUtilities::ToolbarWindowHandle(frame), newHwnd);
+    QList<forms::WindowMessage> reachedNew;
+    forms::setWindowSubclass(newHwnd, kBelowHookId,
+                             [&](forms::Hwnd, const forms::WindowMessage& m, const std::function<qint32()>& next) {
+                                 reachedNew.append(m);
+                                 return next();
+                             });
+    forms::sendMessage(barHwnd, {0x0215, 0, newHwnd});
+    EXPECT_EQ(t.hwnd(), newHwnd);
+    EXPECT_EQ(t.processCount(), 2);
+    EXPECT_EQ(t.buttons()->hwnd(), newHwnd);
+    EXPECT_TRUE(calls.contains(QStringLiteral("ad.SwitchListener(%1)").arg(newHwnd)));
+    // The old window is no longer hooked; on the new one the first paint is
+    // dropped and the second forced.
+    reached.clear();
+    forms::sendMessage(barHwnd, {forms::wm::LButtonDblClk, 0, 0});
+    EXPECT_EQ(reachedNumbers(), QList<qint32>{forms::wm::LButtonDblClk});
+    reachedNew.clear();
+    forms::sendMessage(newHwnd, {forms::wm::Paint, 0, 0});
+    EXPECT_TRUE(reachedNew.isEmpty());
+    forms::sendMessage(newHwnd, {forms::wm::Paint, 0, 0});
+    EXPECT_EQ(reachedNew, (QList<forms::WindowMessage>{{forms::wm::Paint, 0, 0}}));
+    EXPECT_EQ(t.processCount(), 0);
+    forms::sendMessage(newHwnd, {forms::wm::LButtonDblClk, 0, 0});
+    EXPECT_EQ(reachedNew.size(), 1);
+    toolbar.reset();
+    forms::removeWindowSubclass(newHwnd, kBelowHookId);
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST_F(ToolbarTest, WhileTerminatingOnlyTheQuitPassesAndItPassesTwice)
 {
     Toolbar& t = makeToolbar();
@@ -249,6 +293,47 @@ TEST_F(ToolbarTest, TheRegistryMakesRealToolbarsAndKeepsNoneThatFailed)
     registry.RemoveToolbarImpl(frame);
     EXPECT_TRUE(made->quitting());
     EXPECT_EQ(errors->questions.size(), 1);
+}
+
+TEST_F(ToolbarTest, ABarShownAfterAFewHundredMillisecondsIsFoundAndHooked)
+{
+    QStringList prompts;
+    host::setMessageBoxAnswerer([&](const host::MessageBoxRequest& r) {
+        prompts << r.prompt;
+        return int(host::vbOK);
+    });
+    QWidget laterFrame;
+    auto* dock = new QWidget(&laterFrame);
+    laterFrame.show();
+    QWidget* bar = nullptr;
+    QTimer::singleShot(300, dock, [&] {
+        bar = new QWidget(dock);
+        bar->setWindowTitle(QStringLiteral("QuilloPaper"));
+        bar->resize(400, 26);
+        bar->show();
+    });
+    toolbar = std::make_shared<Toolbar>(
+        [this] { return std::make_unique<Buttons>(std::make_unique<RecordingMenu>(calls), [this] { return factory; }); });
+    QElapsedTimer clock;
+    clock.start();
+    toolbar->Initialize(forms::handleOf(&laterFrame));
+    EXPECT_GE(clock.elapsed(), 300);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(toolbar->hwnd(), forms::handleOf(bar));
+    EXPECT_TRUE(toolbar->initialized());
+    EXPECT_TRUE(prompts.isEmpty());
+    // Hooked: a double click no longer reaches the window.
+    int dblClicks = 0;
+    forms::setWindowSubclass(toolbar->hwnd(), kBelowHookId - 1,
+                             [&](forms::Hwnd, const forms::WindowMessage& m, const std::function<qint32()>& next) {
+                                 dblClicks += m.uMsg == forms::wm::LButtonDblClk;
+                                 return next();
+                             });
+    toolbar->SwitchListener(0);  // the hook again, now above the recorder
+    forms::sendMessage(toolbar->hwnd(), {forms::wm::LButtonDblClk, 0, 0});
+    EXPECT_EQ(dblClicks, 0);
+    toolbar.reset();
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
 
 TEST_F(ToolbarTest, ABarSlowToShowIsWaitedForWithOneMessageAndOneToggle)
