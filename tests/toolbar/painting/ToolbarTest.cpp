@@ -105,6 +105,27 @@ TEST_F(ToolbarTest, InitializeHooksTheBarWindowOfTheFrame)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
+TEST_F(ToolbarTest, APaintThroughTheHookPutsTheButtonsPicturesOnTheWindow)
+{
+    Toolbar& t = makeToolbar();
+    // Clear what the first paint drew, then let the hook paint again.
+    {
+        const gdi::Handle hdc = forms::getDC(barHwnd);
+        DrawingTarget blank(2000, 100, kWhite);
+        gdi::bitBlt(hdc, 0, 0, 2000, 100, blank.dc, 0, 0, gdi::SRCCOPY);
+        forms::releaseDC(barHwnd, hdc);
+    }
+    send(forms::wm::Paint);
+    const QImage shown = windowImage();
+    const QImage back = gdi::toImage(t.buttons()->painter().backbuffer());
+    for (qint16 index : {qint16(2), qint16(9), qint16(15)}) {
+        const ButtonRect& r = t.buttons()->buttonRect(index);
+        const QRect rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        EXPECT_EQ(coloursOf(shown.copy(rect)), coloursOf(back.copy(rect))) << index;
+        EXPECT_NE(coloursOf(shown.copy(rect)).count(kWhite), rect.width() * rect.height()) << index;
+    }
+}
+
 TEST_F(ToolbarTest, OnlyTheMessagesTheBarLeavesToWordReachTheWindow)
 {
     Toolbar& t = makeToolbar();
