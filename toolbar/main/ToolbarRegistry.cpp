@@ -10,6 +10,7 @@
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 #include "toolbar/Library.h"
+#include "toolbar/painting/Toolbar.h"
 #include "toolbar/utilities/ToolbarUtilities.h"
 
 namespace quillo::toolbar {
@@ -36,7 +37,7 @@ int documentCount() { return wordi::Documents(context())->Count(); }
 }  // namespace
 
 ToolbarRegistry::ToolbarRegistry(const bool& smallToolbar, const ModuleVariables* owner)
-    : mSmallToolbar(smallToolbar), owner_(owner), factory_(unavailableFactory())
+    : mSmallToolbar(smallToolbar), owner_(owner), factory_(defaultFactory())
 {
 }
 
@@ -44,15 +45,12 @@ void ToolbarRegistry::create() { mToolbars = std::make_shared<Dictionary>(); }
 
 void ToolbarRegistry::setFactory(ToolbarFactory factory)
 {
-    factory_ = factory ? std::move(factory) : unavailableFactory();
+    factory_ = factory ? std::move(factory) : defaultFactory();
 }
 
-ToolbarRegistry::ToolbarFactory ToolbarRegistry::unavailableFactory()
+ToolbarRegistry::ToolbarFactory ToolbarRegistry::defaultFactory()
 {
-    return []() -> std::shared_ptr<IToolbar> {
-        throw Error(429, QStringLiteral("The full-size QuilloPaper toolbar is not available yet"),
-                    QStringLiteral("QuilloToolbar"));
-    };
+    return []() -> std::shared_ptr<IToolbar> { return std::make_shared<Toolbar>(); };
 }
 
 std::shared_ptr<IToolbar> ToolbarRegistry::Toolbars(forms::Hwnd hWnd) const
@@ -93,6 +91,10 @@ void ToolbarRegistry::AddListener(forms::Hwnd parentHwnd)
         toolbar = factory_();
         toolbar->Initialize(parentHwnd);
     }) && f.run([&] {
+        // A toolbar whose Initialize failed (its failure already reported)
+        // is not kept.
+        if (!toolbar->initialized())
+            return;
         auto object = std::dynamic_pointer_cast<Object>(toolbar);
         if (!object)
             throw Error::typeMismatch(QStringLiteral("AddListener"));

@@ -14,8 +14,8 @@
 // The registry exists in toolbar mode only (`create`); while the entry
 // class's `mSmallToolbar` is true no toolbar is made and the removals that
 // follow Word's documents stop at once. New toolbars come from the factory
-// given (`setFactory`); until the full-size toolbar is built the default
-// raises 429 "The full-size QuilloPaper toolbar is not available yet".
+// given (`setFactory`), by default the full-size Toolbar; a toolbar whose
+// Initialize failed is not registered.
 // An entry leaves only through RemoveToolbarImpl, which terminates its
 // toolbar. Failures go to the layer with module "Main2", the owner's dump.
 #include "common/errortrap/rirProtector.h"
@@ -47,8 +47,8 @@ public:
     // The look ToggleToolbarForNoDocuments applied last (false at first).
     bool enabled() const { return sEnabled; }
     void setFactory(ToolbarFactory factory);
-    // The factory before the full-size toolbar exists: error 429.
-    static ToolbarFactory unavailableFactory();
+    // The default factory: a new full-size Toolbar.
+    static ToolbarFactory defaultFactory();
     // Drops the dictionary itself (Quit, after every toolbar was removed).
     void release() { mToolbars.reset(); }
 

@@ -14,6 +14,7 @@
 #include "toolbar/interfaces/IAdvertisements.h"
 #include "toolbar/interfaces/IAdvertisementsFactory.h"
 #include "toolbar/painting/ButtonsMenu.h"
+#include "toolbar/painting/Menu.h"
 #include "toolbar/painting/Painter.h"
 #include "toolbar/utilities/ToolbarUtilities.h"
 
@@ -32,12 +33,24 @@ void logLine(const QString& text) { Log(context(), text, 0, false, -1); }
 
 }  // namespace
 
+namespace {
+
+// The product's drop-down menu as the buttons use it.
+class MenuForButtons final : public IButtonsMenu {
+public:
+    void ToggleFootnoteEndnoteUI() override { menu_.ToggleFootnoteEndnoteUI(); }
+    void Activate() override { menu_.Activate(); }
+
+private:
+    Menu menu_;
+};
+
+}  // namespace
+
 std::unique_ptr<IButtonsMenu> makeButtonsMenu()
 {
-    return trap(context(), kModule, "makeButtonsMenu", {}, [] {
-        logLine(QStringLiteral("The drop-down menu object is not available: the menu keeps Word's captions"));
-        return std::unique_ptr<IButtonsMenu>();
-    });
+    return trap(context(), kModule, "makeButtonsMenu", {},
+                [] { return std::unique_ptr<IButtonsMenu>(std::make_unique<MenuForButtons>()); });
 }
 
 void rirReport(DumpVariables& d, const QString& prefix, const ButtonRect& r, qint32 indent)

@@ -7,9 +7,8 @@
 //     menu->ToggleFootnoteEndnoteUI();   // the press on button 1
 //     menu->Activate();                  // after control 1's Execute
 //
-// `makeButtonsMenu` is the one way the buttons get their menu. The menu
-// object is not part of the library yet: it answers nothing, with a log
-// line, and the buttons then leave the menu's items as Word has them.
+// `makeButtonsMenu` is the one way the buttons get their menu: the library's
+// Menu (toolbar/painting/Menu.h).
 #include <memory>
 
 namespace quillo::toolbar {

@@ -42,6 +42,9 @@ public:
     virtual void ReprimeTimerCycle() = 0;
     // Unhooks the window and releases the advertisement.
     virtual void Terminate() = 0;
+    // Whether Initialize found and hooked the bar's window; the registry
+    // keeps only toolbars that did.
+    virtual bool initialized() const { return true; }
 };
 
 }  // namespace quillo::toolbar

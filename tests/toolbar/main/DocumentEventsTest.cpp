@@ -248,16 +248,6 @@ TEST_F(EntryTest, CreationEventsRepairTheRegistry)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
-TEST_F(EntryTest, WithoutTheFullSizeToolbarACreationSaysWhatFailed)
-{
-    setWordVersion(QStringLiteral("11.0"));
-    entry->startForTests(word.get(), store, info, QStringLiteral("QuilloPaper"), {});
-    openDocument();
-    entry->HandleCreateDocument(false);
-    EXPECT_EQ(errorNumbers(), QList<qint32>{429});
-    EXPECT_TRUE(registered().isEmpty());
-}
-
 TEST_F(EntryTest, TheManualIsFoundInWhileItIsActiveOnTheFullSizeBarOnly)
 {
     startToolbarMode();
