@@ -215,6 +215,8 @@ void SearchForm::buildControls()
                               AddButton,           CloseButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    connectInputHandlers();
 }
 
 // ---- Life cycle ----------------------------------------------------------
@@ -436,8 +438,6 @@ void SearchForm::resizeFormY()
     }
     mOldHeight = float(height);
 }
-
-void SearchForm::SearchButtonClickImpl() {}
 
 }  // namespace form
 

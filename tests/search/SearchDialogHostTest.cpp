@@ -15,6 +15,8 @@
 #include "search/form/SearchForm.h"
 #include "search/pipeline/SearchController.h"
 #include "services/subclasser/SubclasserImpl.h"
+#include "tests/search/EditorCallbackSupport.h"
+#include "tests/search/ScriptedWorkerLibrary.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/SubformFixtures.h"
 
@@ -65,6 +67,8 @@ public:
         referenceForm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&referenceForm));
         stub = std::make_shared<HostStub>(&referenceForm);
+        // The catalogue's search key of a handed-over term reads its authors.
+        stub->defaultTemplate = searchtest::realAuthorTemplate();
         host = std::make_shared<template_::SubFormProxy>();
         host->Initialize(stub, 9525);
         stub->host = host.get();
@@ -90,6 +94,8 @@ public:
     }
 
     test::FakeErrorReport::Installation fake;
+    // A term handed to the dialog is searched in the own database at once.
+    searchtest::ScriptedWorkerLibrary workers;
     test::ReferenceFormWindow referenceForm;
     std::shared_ptr<HostStub> stub;
     std::shared_ptr<template_::SubFormProxy> host;
@@ -118,6 +124,8 @@ TEST_F(SearchDialogHost, ShownBesideTheReferenceFormAndClosedByAnotherEditor)
     EXPECT_TRUE(dialog->isLoaded());
     EXPECT_EQ(reports(16), 1);
     EXPECT_EQ(keywords.builtCount(), 1);
+    for (const auto& q : fake->questions)
+        ADD_FAILURE() << q.number << " " << qPrintable(q.description) << " " << qPrintable(q.procedure);
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
