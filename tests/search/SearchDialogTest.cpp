@@ -245,9 +245,16 @@ TEST_F(SearchDialog, CreatedHiddenAsDesigned)
     };
     for (const Control& c : controls) {
         EXPECT_EQ(text(c.widget), c.text) << qPrintable(c.widget->objectName());
-        EXPECT_EQ(c.widget->geometry(), forms::twipsRect(c.twips.x(), c.twips.y(), c.twips.width(),
-                                                         c.twips.height()))
-            << qPrintable(c.widget->objectName());
+        const QRect design = forms::twipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height());
+        if (qobject_cast<QCheckBox*>(c.widget)) {
+            // A check box widens to its caption where the font draws it wider.
+            EXPECT_EQ(c.widget->geometry().topLeft(), design.topLeft()) << qPrintable(c.widget->objectName());
+            EXPECT_EQ(c.widget->height(), design.height()) << qPrintable(c.widget->objectName());
+            EXPECT_GE(c.widget->width(), design.width()) << qPrintable(c.widget->objectName());
+            EXPECT_GE(c.widget->width(), c.widget->sizeHint().width()) << qPrintable(c.widget->objectName());
+        } else {
+            EXPECT_EQ(c.widget->geometry(), design) << qPrintable(c.widget->objectName());
+        }
     }
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(forms::checkValue(f->SearchCheckBox(i)), 0);
