@@ -3,6 +3,7 @@
 // and by the host's hide commands, never dragged below its design size.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/forms/WindowMessages.h"
@@ -170,6 +171,25 @@ TEST_F(SearchDialogHost, DraggedBelowTheDesignSizeStopsThere)
     dialog->resize(100, 80);
     EXPECT_GE(dialog->width(), dialog->minimumWidth());
     EXPECT_GE(dialog->height(), dialog->minimumHeight());
+}
+
+TEST_F(SearchDialogHost, APickedLibraryIsKeptAsTheLastUsedOne)
+{
+    form::SearchForm* dialog = GlobalConstants::existingSearchForm();
+    ASSERT_NE(dialog, nullptr);
+    // The catalogue source selected the stored library while filling the list.
+    EXPECT_EQ(dialog->LibraryComboBoxControl->currentText(), QStringLiteral("Library of Congress"));
+    EXPECT_EQ(dialog->libraryIndex(), forms::listIndex(dialog->LibraryComboBoxControl));
+    EXPECT_TRUE(stub->calls.filter("setPersistentValue").isEmpty());
+    show(16);
+    const int other = dialog->libraryIndex() == 0 ? 1 : 0;
+    const QString name = dialog->LibraryComboBoxControl->itemText(other);
+    forms::setCheckValue(dialog->SearchCheckBox(2), 0);
+    forms::setListIndex(dialog->LibraryComboBoxControl, other);
+    EXPECT_EQ(forms::checkValue(dialog->SearchCheckBox(2)), 1);
+    EXPECT_EQ(stub->calls.filter("setPersistentValue"),
+              QStringList{QStringLiteral("setPersistentValue(DatabaseServerName,%1)").arg(name)});
+    EXPECT_TRUE(fake->questions.isEmpty());
 }
 
 }  // namespace
