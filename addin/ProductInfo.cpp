@@ -3,6 +3,7 @@
 #include "addin/Library.h"
 #include "common/errortrap/rirProtector.h"
 #include "common/runtime/LoadImageFromResource.h"
+#include "helpers/word/CommonConstants.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
 #include "platform/dialogs/Dialogs.h"
@@ -79,7 +80,7 @@ void ProductInfo::BrowseQuilloSupport()
             http = ObjectFactory::instance().createAs<http::IHttp>(QString::fromLatin1(http::kProgId));
         if (!http)
             throw Error::cannotCreateObject(QString::fromLatin1(http::kProgId));
-        QString address = WebsiteAddress(true, QString::fromLatin1(kSupportPage));
+        QString address = WebsiteAddress(true, CommonConstants::kSupportPage);
         http->Browse(address);
     });
 }

@@ -49,8 +49,6 @@ inline constexpr const char* kServiceAddressSetting = "ServiceAddress";
 inline constexpr const char* kDefaultServiceAddress = "https://www.quillopaper.com/";
 // The user setting that keeps the hover-dictionary switch.
 inline constexpr const char* kXRaySetting = "QuilloXRayEnabled";
-// The support page under the service address.
-inline constexpr const char* kSupportPage = "support.cfm";
 
 class ProductInfo final : public Object, public IProductInfo {
 public:

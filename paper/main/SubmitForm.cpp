@@ -5,6 +5,7 @@
 #include "common/errortrap/rirProtector.h"
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/ui/LoadedForms.h"
+#include "helpers/word/CommonConstants.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "helpers/word/CommonWordInteractionFunctions.h"
 #include "helpers/word/CommonWordWindowFunctions.h"
@@ -244,7 +245,7 @@ bool SubmitForGradingOrEditingForm::prepare(const QString& productName, const st
         mCallback = callback;
         const addin::ProductInfoPtr info = callback ? callback->ServiceSettings() : nullptr;
         mProductName = info ? info->productName() : productName;
-        mSupportURL = WebURL(QStringLiteral("support.cfm"));
+        mSupportURL = WebURL(CommonConstants::kSupportPage);
         mIsInternal = isInternal();
         mBuy->setEnabled(true);
         mInBuy = false;

@@ -555,6 +555,9 @@ void makeHistoryBox(QComboBox* combo)
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->setProperty(kHistoryBox, true);
+    // Qt selects an entry equal to the text when editing ends (focus out,
+    // Enter); a history box selects only when the user or code chooses one.
+    QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, nullptr);
     auto* history = new HistoryChange(combo);
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, history, [combo, history](const QString&) {
         deselectKeepingText(combo);

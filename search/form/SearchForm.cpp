@@ -7,6 +7,7 @@
 #include "helpers/ui/LoadedForms.h"
 #include "helpers/word/CommonConstants.h"
 #include "platform/forms/Appearance.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/ListView.h"
@@ -108,6 +109,8 @@ void SearchForm::buildControls()
         auto* box = new QCheckBox(QString::fromLatin1(boxes[i].caption), this);
         box->setObjectName(QStringLiteral("SearchCheckBox(%1)").arg(i));
         forms::setGeometryTwips(box, 120, boxes[i].top, boxes[i].width, 255);
+        // The forms' font can draw a caption wider than its design box.
+        forms::fitCaption(box);
         SearchCheckBox.add(i, box);
         auto* status = makeLabel(this, QStringLiteral("StatusLabel(%1)").arg(i), QString(), statuses[i].left,
                                  statuses[i].top, statuses[i].width, statuses[i].height);
@@ -215,6 +218,8 @@ void SearchForm::buildControls()
                               AddButton,           CloseButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    connectInputHandlers();
 }
 
 // ---- Life cycle ----------------------------------------------------------
@@ -436,8 +441,6 @@ void SearchForm::resizeFormY()
     }
     mOldHeight = float(height);
 }
-
-void SearchForm::SearchButtonClickImpl() {}
 
 }  // namespace form
 

@@ -169,6 +169,54 @@ public:
     // The face key the stop picture shows now.
     const QString& stopButtonFace() const { return mStopFace; }
 
+    // ---- The term box and its history (SearchFormTerm.cpp) ----
+    // The term box's text changed: an entry it matches is selected, a new
+    // text starts afresh (and is searched at once in the own database while
+    // its box is ticked).
+    void SearchBox_Change();
+    // An entry of the history was selected, by the user or by code.
+    void SearchBox_Click();
+    // Whether the current selection event of the term box is to be ignored.
+    bool extraneousClick();
+    // Stops every search, gives the controller the term and library, and
+    // resets the statuses, the list and the buttons.
+    void StartFromScratch();
+    void SearchBox_KeyUp(qint16 KeyCode, qint16 Shift);
+    void SearchBox_LostFocus();
+
+    // ---- Locations and the library list (SearchFormLocations.cpp) ----
+    void SearchCheckBox_Click(qint16 index);
+    void LibraryComboBox_Click();
+    void LibraryComboBox_Change();
+
+    // ---- Hover hints and the help link (SearchFormHints.cpp) ----
+    void SearchCheckBox_MouseMove(qint16 index, qint16 Button, qint16 Shift, float x, float y);
+    void SearchBoxMouseMoveHack_MouseMove(qint16 Button, qint16 Shift, float x, float y);
+    void LibraryComboBoxMouseMoveHack_MouseMove(qint16 Button, qint16 Shift, float x, float y);
+    void helpLink_MouseMove(qint16 Button, qint16 Shift, float x, float y);
+    void helpLink_Click();
+    void Form_MouseMove(qint16 Button, qint16 Shift, float x, float y);
+    // The hint texts, with the tooltip's markup.
+    static QString searchBoxHint();
+    QString libraryHint();
+    QString otherDatabasesHint();
+
+    // ---- Starting and clearing (SearchFormStart.cpp) ----
+    // "ISBN: " and the normal form when the text looks like an ISBN, else empty.
+    static QString processPossibleISBN(const QString& inputStr);
+    // Whether the history holds the text, ignoring case.
+    bool hasSearchItem(const QString& Text) const;
+    // Searches one location when theCheckBox is set, else stops it; answers
+    // whether the controller was asked to search.
+    bool DoSearch(bool theCheckBox, qint32 SearchType);
+    void StopSearchButton_Click();
+    // Drops the current term's searches and its history entry.
+    void DeleteButtonClickImpl();
+    void SearchButton_MouseDown();
+    void SearchButton_MouseUp();
+    // The face key the Hunt picture shows now.
+    const QString& huntButtonFace() const { return mHuntFace; }
+
     // ---- What the dialog holds ----
     const ISearchFormControllerPtr& controller() const { return mController; }
     const std::shared_ptr<ParentFormUtilities>& utilities() const { return mUtilities; }
@@ -219,6 +267,9 @@ private:
     // Applies one result command of a location: a row or a vote.
     void applyResultCommand(qint32 SearchType, qint32 index, const QString& command);
     void applyVoteCommand(const QStringList& fields);
+    // Connects the input side's events (SearchFormTerm.cpp).
+    void connectInputHandlers();
+    void setHuntFace(const QString& face);
 
     // Members in their design order.
     ISearchFormControllerPtr mController;
@@ -227,6 +278,8 @@ private:
     std::unique_ptr<ListViewColumnResizer> mListViewColumnResizer;
     std::shared_ptr<ParentFormUtilities> mUtilities;
     bool mOverrideExtraneousClick = false;
+    // The history position the click filter last accepted or recorded.
+    qint16 lastListIndex = 0;
 
     // Set once per dialog: the list set-up has run; ParentWidgetChanged has run.
     bool calledOnce = false;
@@ -238,6 +291,7 @@ private:
     std::shared_ptr<LibraryComboBox> mLibraryComboBox;
     QStringList mStockMessages;
     QString mStopFace;
+    QString mHuntFace = QStringLiteral("hunt_up");
 };
 
 }  // namespace form

@@ -3,6 +3,7 @@
 // and by the host's hide commands, never dragged below its design size.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/ObjectFactory.h"
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "platform/forms/WindowMessages.h"
@@ -15,6 +16,8 @@
 #include "search/form/SearchForm.h"
 #include "search/pipeline/SearchController.h"
 #include "services/subclasser/SubclasserImpl.h"
+#include "tests/search/EditorCallbackSupport.h"
+#include "tests/search/ScriptedWorkerLibrary.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/SubformFixtures.h"
 
@@ -65,6 +68,8 @@ public:
         referenceForm.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&referenceForm));
         stub = std::make_shared<HostStub>(&referenceForm);
+        // The catalogue's search key of a handed-over term reads its authors.
+        stub->defaultTemplate = searchtest::realAuthorTemplate();
         host = std::make_shared<template_::SubFormProxy>();
         host->Initialize(stub, 9525);
         stub->host = host.get();
@@ -90,6 +95,8 @@ public:
     }
 
     test::FakeErrorReport::Installation fake;
+    // A term handed to the dialog is searched in the own database at once.
+    searchtest::ScriptedWorkerLibrary workers;
     test::ReferenceFormWindow referenceForm;
     std::shared_ptr<HostStub> stub;
     std::shared_ptr<template_::SubFormProxy> host;
@@ -118,6 +125,8 @@ TEST_F(SearchDialogHost, ShownBesideTheReferenceFormAndClosedByAnotherEditor)
     EXPECT_TRUE(dialog->isLoaded());
     EXPECT_EQ(reports(16), 1);
     EXPECT_EQ(keywords.builtCount(), 1);
+    for (const auto& q : fake->questions)
+        ADD_FAILURE() << q.number << " " << qPrintable(q.description) << " " << qPrintable(q.procedure);
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
@@ -162,6 +171,25 @@ TEST_F(SearchDialogHost, DraggedBelowTheDesignSizeStopsThere)
     dialog->resize(100, 80);
     EXPECT_GE(dialog->width(), dialog->minimumWidth());
     EXPECT_GE(dialog->height(), dialog->minimumHeight());
+}
+
+TEST_F(SearchDialogHost, APickedLibraryIsKeptAsTheLastUsedOne)
+{
+    form::SearchForm* dialog = GlobalConstants::existingSearchForm();
+    ASSERT_NE(dialog, nullptr);
+    // The catalogue source selected the stored library while filling the list.
+    EXPECT_EQ(dialog->LibraryComboBoxControl->currentText(), QStringLiteral("Library of Congress"));
+    EXPECT_EQ(dialog->libraryIndex(), forms::listIndex(dialog->LibraryComboBoxControl));
+    EXPECT_TRUE(stub->calls.filter("setPersistentValue").isEmpty());
+    show(16);
+    const int other = dialog->libraryIndex() == 0 ? 1 : 0;
+    const QString name = dialog->LibraryComboBoxControl->itemText(other);
+    forms::setCheckValue(dialog->SearchCheckBox(2), 0);
+    forms::setListIndex(dialog->LibraryComboBoxControl, other);
+    EXPECT_EQ(forms::checkValue(dialog->SearchCheckBox(2)), 1);
+    EXPECT_EQ(stub->calls.filter("setPersistentValue"),
+              QStringList{QStringLiteral("setPersistentValue(DatabaseServerName,%1)").arg(name)});
+    EXPECT_TRUE(fake->questions.isEmpty());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -244,9 +245,16 @@ TEST_F(SearchDialog, CreatedHiddenAsDesigned)
     };
     for (const Control& c : controls) {
         EXPECT_EQ(text(c.widget), c.text) << qPrintable(c.widget->objectName());
-        EXPECT_EQ(c.widget->geometry(), forms::twipsRect(c.twips.x(), c.twips.y(), c.twips.width(),
-                                                         c.twips.height()))
-            << qPrintable(c.widget->objectName());
+        const QRect design = forms::twipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height());
+        if (qobject_cast<QCheckBox*>(c.widget)) {
+            // A check box widens to its caption where the font draws it wider.
+            EXPECT_EQ(c.widget->geometry().topLeft(), design.topLeft()) << qPrintable(c.widget->objectName());
+            EXPECT_EQ(c.widget->height(), design.height()) << qPrintable(c.widget->objectName());
+            EXPECT_GE(c.widget->width(), design.width()) << qPrintable(c.widget->objectName());
+            EXPECT_GE(c.widget->width(), c.widget->sizeHint().width()) << qPrintable(c.widget->objectName());
+        } else {
+            EXPECT_EQ(c.widget->geometry(), design) << qPrintable(c.widget->objectName());
+        }
     }
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(forms::checkValue(f->SearchCheckBox(i)), 0);
@@ -613,11 +621,12 @@ TEST_F(SearchDialog, StatusCodesAsTheTableSays)
     };
     form::SearchForm* f = initialize();
     for (const Case& c : cases) {
-        for (int i = 0; i < 3; ++i) {
+        // The term and the ticks first: their handling resets the labels.
+        for (int i = 0; i < 3; ++i)
             forms::setCheckValue(f->SearchCheckBox(i), c.boxes[std::size_t(i)]);
-            f->StatusLabel(i)->setText(c.before[i]);
-        }
         forms::setText(f->SearchBox, c.term);
+        for (int i = 0; i < 3; ++i)
+            f->StatusLabel(i)->setText(c.before[i]);
         f->updateStatus(c.status, c.location, nullptr, false);
         EXPECT_EQ(labels(f), c.after) << c.name;
     }
@@ -706,9 +715,12 @@ TEST_F(SearchDialog, ChunksAddRowsTiedToTheirRecordsAndVotesReachOwnRows)
                                         "0:0|War|A.Tolstoy|My RevizeRodeziro|7"}));
     EXPECT_TRUE(fake->questions.isEmpty());
 
-    // Unticked boxes: no new shared rows, no votes on own rows.
-    forms::setCheckValue(f->SearchCheckBox(1), 0);
-    forms::setCheckValue(f->SearchCheckBox(0), 0);
+    // Unticked boxes: no new shared rows, no votes on own rows. The ticks
+    // alone, without their click handling (which would remove the rows).
+    for (int i : {1, 0}) {
+        const QSignalBlocker quiet(f->SearchCheckBox(i));
+        forms::setCheckValue(f->SearchCheckBox(i), 0);
+    }
     StringArray more = StringArray::fromList({command("Zola", "Nana", "RevizeRodeziro", "1"),
                                               QStringLiteral("1~~~9")});
     f->UpdateUIAfterSearch(1, more, results, false);
@@ -742,7 +754,7 @@ TEST_F(SearchDialog, AFailureShowsItsTextAndKeepsTheRows)
 TEST_F(SearchDialog, RowsAndTheHandOverToTheReferenceForm)
 {
     form::SearchForm* f = initialize();
-    f->ParentWidgetChanged({}, {}, QStringLiteral("Hugo "), QString());
+    f->ParentWidgetChanged({}, {}, QStringLiteral("Hugo"), QString());
     stub->calls.clear();
     f->addItemToReferenceList(2, 7, record("Hugo", "Miserables", "Harvard", ""));
     f->addItemToReferenceList(0, 4, record("Zola", "Nana", "My RevizeRodeziro", "9"));
@@ -775,7 +787,7 @@ TEST_F(SearchDialog, RowsAndTheHandOverToTheReferenceForm)
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     QTest::mouseClick(f->ReferenceListView->viewport(), Qt::LeftButton, {}, rect.center());
-    EXPECT_TRUE(controller().calls.contains(QStringLiteral("getRecordValues(2,7,Hugo ,Harvard)")));
+    EXPECT_TRUE(controller().calls.contains(QStringLiteral("getRecordValues(2,7,Hugo,Harvard)")));
     EXPECT_EQ(stub->calls.filter("Synchronize"), (QStringList{"SynchronizeToValues(3,Miserables|A.Hugo|1999)"}));
     EXPECT_TRUE(f->AddButton->isEnabled());
 
@@ -930,9 +942,13 @@ TEST_F(SearchDialog, StoppingAndTheStopPicturesFaces)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     QTest::mousePress(f->StopSearchButton, Qt::LeftButton);
     EXPECT_EQ(f->stopButtonFace(), QStringLiteral("stop_down"));
+    // The release shows "stop_up"; the click it makes stops every location
+    // and leaves the clear face.
+    QStringList faces;
+    forms::onMouseUp(f->StopSearchButton, [&](int, int, int, int) { faces << f->stopButtonFace(); });
     QTest::mouseRelease(f->StopSearchButton, Qt::LeftButton);
-    EXPECT_EQ(f->stopButtonFace(), QStringLiteral("stop_up"));
-    f->StopSearchButtonClickImpl(-1);
+    EXPECT_EQ(faces, QStringList{"stop_up"});
+    EXPECT_TRUE(controller().SearchIsStopped());
     EXPECT_EQ(f->stopButtonFace(), QStringLiteral("clear_up"));
 }
 
@@ -981,8 +997,7 @@ TEST(SearchDialogPipeline, ReportsOfTheRealPipelineReachTheDialog)
         ASSERT_NE(controller, nullptr);
         f->ParentWidgetChanged({}, {}, QStringLiteral("Civil War"), QString());
         controller->setSearchTerms(QStringLiteral("Civil War"), QStringLiteral("Library of Congress"));
-
-        ASSERT_TRUE(controller->search(0));
+        // The new term's change handling has searched the own database already.
         ASSERT_EQ(library.created.size(), 1);
         StringArray records = StringArray::fromList(stub->database->own);
         library.created.at(0)->finish(records.values(), 2);
@@ -1038,7 +1053,7 @@ TEST(SearchDialogPipeline, StoppingASearchWithRecordsShowsWhereItStopped)
         ASSERT_NE(controller, nullptr);
         f->ParentWidgetChanged({}, {}, QStringLiteral("Civil War"), QString());
         controller->setSearchTerms(QStringLiteral("Civil War"), QStringLiteral("Library of Congress"));
-        ASSERT_TRUE(controller->search(0));
+        // The new term's change handling has searched the own database already.
         ASSERT_EQ(library.created.size(), 1);
         library.created.at(0)->finish(stub->database->own, 20);  // a first chunk of 20: the search goes on
         // The counts as the search's results hold them.
