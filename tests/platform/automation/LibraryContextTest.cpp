@@ -128,7 +128,7 @@ TEST(LibraryContext, NewerStateIsReleasedFirstWithTheOlderStillInPlace)
             // Made after the controller: released before it.
             ctx.threadState<CallStack>();
         }
-        EXPECT_EQ(addressAtClose, QStringLiteral("https://example.test/db")) << controllerOnThread;
+        EXPECT_EQ(addressAtClose.toStdString(), "https://example.test/db") << controllerOnThread;
     }
 }
 
