@@ -193,6 +193,14 @@ private:
 
 namespace {
 
+// Whether no question can be asked: the application object is gone or going,
+// or the library's state is being released (at exit, after the program's
+// own windows and Qt's state may be gone).
+bool noOneToAsk(LibraryContext& ctx)
+{
+    return ctx.releasing() || !QCoreApplication::instance() || QCoreApplication::closingDown();
+}
+
 // Whether the calling thread is another than the application's main thread,
 // whose event loop the error-report object's dialog needs.
 bool offTheMainThread()
@@ -321,6 +329,14 @@ private:
 qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& ErrDescription, const QString& ErrProject,
                        const QString& ErrSource, const QString& ErrProcedure, qint32 errLine)
 {
+    if (noOneToAsk(ctx)) {
+        // The error-report object and its dialog need the application; a
+        // failure while the library goes away at exit is logged, and the
+        // procedure is left as with no answer.
+        qWarning("%s: error %d in %s.%s line %d while the program ends: %s", qPrintable(ErrProject), int(errNumber),
+                 qPrintable(ErrSource), qPrintable(ErrProcedure), int(errLine), qPrintable(ErrDescription));
+        return 0;
+    }
     ProtectorState& st = rirState(ctx);
     if (errNumber != -1)
         st.strLastError = hash(ErrSource, errNumber, errLine);

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 #include <typeindex>
 #include <unordered_map>
 
@@ -36,26 +37,30 @@ public:
     // A number that no other context of this process ever has, not even one
     // created at the address of a destroyed one.
     quint64 id() const { return id_; }
+    // True while the context releases its state (the library goes away, at
+    // process exit for a library's own context): nobody is left to answer a
+    // question then, so a failure is only logged.
+    bool releasing() const { return releasing_.load(); }
 
     // State shared by every thread of this library, created on first use.
     template <class T>
     T& state()
     {
         std::lock_guard lock(mutex_);
-        auto& slot = shared_[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        Slot& slot = shared_[std::type_index(typeid(T))];
+        if (!slot.value)
+            slot = {std::make_shared<T>(), nextOrder()};
+        return *static_cast<T*>(slot.value.get());
     }
 
     // State of this library on the calling thread, created on first use.
     template <class T>
     T& threadState()
     {
-        auto& slot = threadSlots()[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        Slot& slot = threadSlots()[std::type_index(typeid(T))];
+        if (!slot.value)
+            slot = {std::make_shared<T>(), nextOrder()};
+        return *static_cast<T*>(slot.value.get());
     }
 
     // Drops this library's state of type T (shared and calling thread), so
@@ -73,14 +78,30 @@ public:
         std::shared_ptr<void> own = take(threadSlots(), std::type_index(typeid(T)));
     }
 
+    // One value of state and when it was created: the values are released
+    // last-made first, as statics are, so a value whose destructor still
+    // uses state made before it (the reference controller closing its
+    // database needs the product object) finds that state whole.
+    struct Slot {
+        std::shared_ptr<void> value;
+        quint64 order = 0;
+    };
+    using Slots = std::unordered_map<std::type_index, Slot>;
+
 private:
-    using Slots = std::unordered_map<std::type_index, std::shared_ptr<void>>;
     Slots& threadSlots();
+    // The creation number of a new value. The first value made after a
+    // context was created also arranges the release at exit (see the .cpp).
+    static quint64 nextOrder();
     static std::shared_ptr<void> take(Slots& map, std::type_index type);
-    static void release(Slots& map);
+    // Takes the newest value of the contexts' state (the calling thread's
+    // and the shared) out of its map and releases it; false when none is left.
+    static bool releaseNewest(const std::vector<LibraryContext*>& contexts);
+    static void releaseAllAtExit();
 
     QString name_;
     quint64 id_;
+    std::atomic<bool> releasing_{false};
     std::mutex mutex_;
     Slots shared_;
 };

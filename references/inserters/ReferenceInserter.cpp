@@ -102,11 +102,9 @@ KwRefModel& currentModel() { return *currentModelPtr(); }
 
 const Module kInserterModule("ReferenceInserter", &dumpInserter);
 
-Variables& variables()
-{
-    static Variables v;
-    return v;
-}
+// Kept in the library's state, not in a static of its own: the reference
+// form's unload at exit still uses them while the library's state goes.
+Variables& variables() { return context().state<Variables>(); }
 
 void Variables::dumpModuleVariables(DumpVariables& d) const
 {

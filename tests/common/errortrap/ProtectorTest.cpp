@@ -193,6 +193,36 @@ TEST_F(Protector, NoErrorReportLibraryLeavesWithTheHeldResult)
     EXPECT_EQ(rirState(ctx).mStackCalls, 0);
 }
 
+// State whose destructor fails under the trap, as the reference controller
+// closing its database does when its library goes away.
+struct FailingOnRelease {
+    LibraryContext* ctx = nullptr;
+    int* stepsRun = nullptr;
+    ~FailingOnRelease()
+    {
+        if (!ctx)
+            return;
+        Frame fr(*ctx, kPainter, "Class_Terminate");
+        fr.run([&] { fail(); }) && fr.run([&] { ++*stepsRun; });
+    }
+};
+
+TEST_F(Protector, AFailureWhileTheLibraryGoesAwayIsOnlyLogged)
+{
+    int stepsRun = 0;
+    {
+        LibraryContext dying(QStringLiteral("QuilloReference"));
+        FailingOnRelease& terminating = dying.state<FailingOnRelease>();
+        terminating.ctx = &dying;
+        terminating.stepsRun = &stepsRun;
+        EXPECT_FALSE(dying.releasing());
+    }
+    // No question is asked (there may be no application left to ask it in),
+    // and the procedure is left as with no answer.
+    EXPECT_TRUE(fake->questions.isEmpty());
+    EXPECT_EQ(stepsRun, 0);
+}
+
 TEST_F(Protector, AnswersRetryGoOnAndEnd)
 {
     int attempts = 0, after = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 using namespace quillo;
@@ -94,4 +96,81 @@ TEST(LibraryContext, StateWhoseDestructorCallsBackIsReleasedSafely)
     EXPECT_GE(contextDepthAtTerminate, 1);
     EXPECT_EQ(contextTracesAlive, 0);
     terminatingContext = nullptr;
+}
+
+namespace {
+// Older state a newer value's destructor still reads: the product object a
+// controller asks while it closes its database.
+struct ProductState {
+    QString address = QStringLiteral("unset");
+};
+QString addressAtClose;
+struct ClosingController {
+    LibraryContext* ctx = nullptr;
+    ~ClosingController()
+    {
+        if (ctx)
+            addressAtClose = ctx->state<ProductState>().address;
+    }
+};
+}  // namespace
+
+TEST(LibraryContext, NewerStateIsReleasedFirstWithTheOlderStillInPlace)
+{
+    for (const bool controllerOnThread : {false, true}) {
+        addressAtClose.clear();
+        {
+            LibraryContext ctx("QuilloReference");
+            ctx.state<ProductState>().address = QStringLiteral("https://example.test/db");
+            ClosingController& controller =
+                controllerOnThread ? ctx.threadState<ClosingController>() : ctx.state<ClosingController>();
+            controller.ctx = &ctx;
+            // Made after the controller: released before it.
+            ctx.threadState<CallStack>();
+        }
+        EXPECT_EQ(addressAtClose.toStdString(), "https://example.test/db") << controllerOnThread;
+    }
+}
+
+namespace {
+// Two libraries kept as statics, as every library keeps its context: the
+// reference library is made before the properties library it calls.
+LibraryContext& referenceLibrary()
+{
+    static LibraryContext ctx("QuilloReference");
+    return ctx;
+}
+LibraryContext& propertiesLibrary()
+{
+    static LibraryContext ctx("QuilloProperties");
+    return ctx;
+}
+bool propertiesReleased = false;
+struct PropertiesState {
+    ~PropertiesState() { propertiesReleased = true; }
+};
+struct ControllerUsingProperties {
+    ~ControllerUsingProperties()
+    {
+        // The properties library must still hold its state here.
+        if (propertiesReleased) {
+            std::fputs("properties gone\n", stderr);
+            std::_Exit(3);
+        }
+        propertiesLibrary().state<PropertiesState>();
+        std::fputs("closed with properties\n", stderr);
+    }
+};
+}  // namespace
+
+TEST(LibraryContextDeathTest, AtExitEveryLibrarysStateGoesBeforeAnyLibrary)
+{
+    EXPECT_EXIT(
+        {
+            referenceLibrary();
+            propertiesLibrary().state<PropertiesState>();
+            referenceLibrary().state<ControllerUsingProperties>();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "closed with properties");
 }
