@@ -4,10 +4,9 @@
 // author, title and library by the catalogue source. The baseline splits
 // the same texts into lines in the same run; the rows must grow as it does,
 // linearly.
+#include "bench/search/StoredCatalogueRecords.h"
 #include "search/sources/KwLibraryInterface.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -17,28 +16,9 @@ using namespace quillo::search;
 
 namespace {
 
-// `count` stored records, cycling through the fixtures.
-QStringList storedRecords(int count)
-{
-    static const QStringList fixtures = [] {
-        QStringList texts;
-        const QDir dir(QStringLiteral(QUILLO_SEARCH_TEST_DATA "/ztest"));
-        for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(name));
-            if (f.open(QIODevice::ReadOnly))
-                texts << QString::fromUtf8(f.readAll());
-        }
-        return texts;
-    }();
-    QStringList records;
-    for (int i = 0; i < count && !fixtures.isEmpty(); ++i)
-        records << fixtures.at(i % fixtures.size()) + QChar(0x0008) + QStringLiteral("Library %1").arg(i % 7);
-    return records;
-}
-
 void splitIntoLines(benchmark::State& state)
 {
-    const QStringList records = storedRecords(int(state.range(0)));
+    const QStringList records = bench::storedCatalogueRecords(int(state.range(0)));
     for (auto _ : state) {
         qsizetype lines = 0;
         for (const QString& record : records)
@@ -49,7 +29,7 @@ void splitIntoLines(benchmark::State& state)
 
 void keyValues(benchmark::State& state)
 {
-    const QStringList records = storedRecords(int(state.range(0)));
+    const QStringList records = bench::storedCatalogueRecords(int(state.range(0)));
     auto source = std::make_shared<KwLibraryInterface>();
     for (auto _ : state) {
         qsizetype rows = 0;
@@ -62,4 +42,9 @@ void keyValues(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(splitIntoLines)->Name("KeyValues/SplitLines")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(keyValues)->Name("KeyValues/KwLibraryInterface")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(keyValues)
+    ->Name("KeyValues/KwLibraryInterface")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);

@@ -4,11 +4,10 @@
 // year, edition and multi-volume templates. The baseline is the result rows
 // of the same records in the same run (getKeyValues); the values must grow
 // as the rows do, linearly.
+#include "bench/search/StoredCatalogueRecords.h"
 #include "search/sources/KwLibraryInterface.h"
 #include "tests/search/CatalogueTemplatesSupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -18,28 +17,9 @@ using namespace quillo::search;
 
 namespace {
 
-// `count` stored records, cycling through the fixtures.
-QStringList storedRecords(int count)
-{
-    static const QStringList fixtures = [] {
-        QStringList texts;
-        const QDir dir(QStringLiteral(QUILLO_SEARCH_TEST_DATA "/ztest"));
-        for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(name));
-            if (f.open(QIODevice::ReadOnly))
-                texts << QString::fromUtf8(f.readAll());
-        }
-        return texts;
-    }();
-    QStringList records;
-    for (int i = 0; i < count && !fixtures.isEmpty(); ++i)
-        records << fixtures.at(i % fixtures.size()) + QChar(0x0008) + QStringLiteral("Library %1").arg(i % 7);
-    return records;
-}
-
 void keyValues(benchmark::State& state)
 {
-    const QStringList records = storedRecords(int(state.range(0)));
+    const QStringList records = bench::storedCatalogueRecords(int(state.range(0)));
     auto source = std::make_shared<KwLibraryInterface>();
     for (auto _ : state) {
         qsizetype rows = 0;
@@ -51,7 +31,7 @@ void keyValues(benchmark::State& state)
 
 void recordValues(benchmark::State& state)
 {
-    const QStringList records = storedRecords(int(state.range(0)));
+    const QStringList records = bench::storedCatalogueRecords(int(state.range(0)));
     searchtest::CatalogueStyleTemplates style;
     auto source = std::make_shared<KwLibraryInterface>();
     source->Initialize(style.callback, std::make_shared<searchtest::RecordingLibraryBox>());
