@@ -148,6 +148,10 @@ QString libraryServerAddress(LibraryContext& ctx, const LibraryServer& server)
         host = ReadRegistryString(ctx, HKEY_LOCAL_MACHINE, section, server.displayName());
     if (host.isEmpty())
         host = QString::fromLatin1(server.host);
+    // A setting with a port names the whole address: another server
+    // software on another port (a local test catalogue) stands in.
+    if (host.contains(QLatin1Char(':')))
+        return host;
     return host + QLatin1Char(':') + QString::number(server.port) + QLatin1Char('/') +
            QString::fromLatin1(server.database);
 }

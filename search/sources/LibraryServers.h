@@ -5,7 +5,8 @@
 // Hosts are configuration: the table knows only the hosts that their
 // libraries publish; a string value named by the library's display name
 // under SOFTWARE\QuilloPaper\CatalogueServers (the user's settings first,
-// then the machine's) supplies or overrides the host.
+// then the machine's) supplies or overrides the host; a value that holds a
+// port ("127.0.0.1:9999/Default") replaces the whole address.
 //
 //     for (const LibraryServer& s : libraryServers()) names << s.displayName();
 //     QString address = libraryServerAddress(ctx, libraryServers().at(42));

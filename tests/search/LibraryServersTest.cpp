@@ -260,6 +260,10 @@ TEST(LibraryServers, HostsComeFromTheUsersSettingsThenTheMachinesThenTheTable)
     EXPECT_EQ(libraryServerAddress(context(), michigan), QStringLiteral("127.0.0.1:210/ miu01_pub"));
     WriteRegistry(context(), HKEY_CURRENT_USER, section, congress.displayName(), REG_SZ, QStringLiteral("localhost"));
     EXPECT_EQ(libraryServerAddress(context(), congress), QStringLiteral("localhost:7090/Voyager"));
+    // With a port, the setting is the whole address.
+    WriteRegistry(context(), HKEY_CURRENT_USER, section, congress.displayName(), REG_SZ,
+                  QStringLiteral("127.0.0.1:9999/Default"));
+    EXPECT_EQ(libraryServerAddress(context(), congress), QStringLiteral("127.0.0.1:9999/Default"));
     DeleteValue(context(), HKEY_CURRENT_USER, section, name);
     DeleteValue(context(), HKEY_CURRENT_USER, section, congress.displayName());
     machine.deleteTree(registry::Hive::LocalMachine, section);
