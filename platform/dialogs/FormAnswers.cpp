@@ -16,6 +16,8 @@ namespace {
 
 // The dynamic property that keeps how far a form's answer has come.
 constexpr const char* kAnswerStep = "quillo.answerStep";
+// The dynamic property that numbers the forms in the order they last showed.
+constexpr const char* kShowOrder = "quillo.showOrder";
 
 enum AnswerStep : int { kNotAnswered = 0, kButtonPressed, kRejected, kHidden };
 
@@ -51,6 +53,7 @@ public:
         if (!form)
             return false;
         form->setProperty(kAnswerStep, int(kNotAnswered));
+        form->setProperty(kShowOrder, ++shown_);
         if (!answerDialogsWithDefaults() || (!form->isModal() && form->windowModality() == Qt::NonModal))
             return false;
         // Answered from the form's own loop, once it runs.
@@ -60,6 +63,9 @@ public:
         });
         return false;
     }
+
+private:
+    qint64 shown_ = 0;
 };
 
 }  // namespace
@@ -99,12 +105,17 @@ bool answerFormFurther(QDialog* form)
 
 QDialog* openModelessForm()
 {
+    // The form shown last first, as a person answers the one in front: a
+    // form shown beside its parent (a search dialog beside the reference
+    // form) is answered before the parent, whose Close would hide it.
+    QDialog* latest = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* d = qobject_cast<QDialog*>(w);
-        if (d && d->isVisible() && !d->isModal())
-            return d;
+        if (d && d->isVisible() && !d->isModal() &&
+            (!latest || d->property(kShowOrder).toLongLong() > latest->property(kShowOrder).toLongLong()))
+            latest = d;
     }
-    return nullptr;
+    return latest;
 }
 
 void installFormAnswerer()

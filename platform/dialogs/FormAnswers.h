@@ -25,7 +25,7 @@ namespace quillo::host {
 bool answerFormFurther(QDialog* form);
 // Whether a step was taken since the form last showed.
 bool wasAnswered(const QDialog* form);
-// A visible modeless form, or nullptr.
+// The visible modeless form that showed last, or nullptr.
 QDialog* openModelessForm();
 // Watches every form that shows: a modal one is answered at once, through
 // every step it needs, while dialogs are answered automatically.

@@ -167,8 +167,12 @@ void SearchForm::UpdateUIAfterFinalSearch(StringArray& commands)
 
 void SearchForm::SearchFailed(qint32 SearchType, SearchResults& results)
 {
-    trap(context(), kModule, "SearchFailed", {{"SearchType", SearchType}},
-         [&] { updateStatus(kResults, SearchType, &results, false); });
+    trap(context(), kModule, "SearchFailed", {{"SearchType", SearchType}}, [&] {
+        // A failure can end the last running search: the stop picture then
+        // offers to clear, as after a last chunk.
+        updateStopButton(true);
+        updateStatus(kResults, SearchType, &results, false);
+    });
 }
 
 void SearchForm::RemoveSearchResultsLabel(qint32 SearchType)

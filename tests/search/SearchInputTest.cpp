@@ -210,7 +210,8 @@ TEST_F(SearchInput, ATextMatchingAnEntryTakesItAndShowsWhatIsHeld)
     EXPECT_EQ(forms::controlText(f->SearchBox), QStringLiteral("War"));
     EXPECT_EQ(forms::selStart(f->SearchBox), 0);  // the caret where it was
     // Held results are shown again for ticked locations only; nothing searched.
-    EXPECT_EQ(controller->calls, kStopAll + (QStringList{"setSearchTerms(War,British Library)", "FinishedSearching(0,1)"}));
+    EXPECT_EQ(controller->calls,
+              kStopAll + (QStringList{"setSearchTerms(War,British Library)", "FinishedSearching(0,1)"}));
 
     // The same entry again: the click filter ignores it.
     controller->calls.clear();
@@ -290,7 +291,7 @@ TEST_F(SearchInput, HoverHintsAndTheHelpLink)
         "<br><b>Q:</b> Why does QuilloLibrary say that it has downloaded 5 records, but I only see 4?",
         "<b>A:</b> Not all records are compatible with QuilloLibrary, and some of them may have been mis-entered.  "
         "QuilloLibrary automatically filters out malformed records and displays only what is useable to you."}
-                                                   .join(" <br>"));
+                                                     .join(" <br>"));
     const QString shared = strings.htmlWordWrap(
         "Returns references that other people have referenced, <br>but are <b>not</b> in your RevizeRodeziro.");
     f->SearchBoxMouseMoveHack_MouseMove(0, 0, 10, 10);
@@ -343,16 +344,46 @@ TEST_F(SearchInput, IsbnTermsAndTheChecksBeforeASearch)
           "StopSearch(0)", "StopSearch(1)", "search(2)"},
          {"", "", "Hunting..."},
          {"ISBN: 080442957X"}},
-        {"a year", {1, 1, 1}, "1999", "1999", {1, 1, 1}, {"search(0)", "search(1)", "search(2)"},
-         {"Hunting...", "Hunting...", "Hunting..."}, {"1999"}},
-        {"a typo, library ticked", {1, 1, 1}, "12345", "ISBN: 12345", {1, 1, 1},
-         {"StopSearch(0)", "StopSearch(1)", "StopSearch(2)", "search(0)"}, {"Hunting...", "", typo}, {}},
-        {"a typo, library unticked", {1, 1, 0}, "12345", "ISBN: 12345", {1, 1, 0},
-         {"StopSearch(0)", "StopSearch(1)", "StopSearch(2)", "search(0)"}, {"Hunting...", "", ""}, {}},
-        {"only the shared database", {0, 1, 0}, "war", "war", {0, 1, 0},
-         {"search(0)", "search(1)", "StopSearch(2)"}, {"", "Hunting...", ""}, {"war"}},
-        {"blanks alone", {1, 1, 1}, "   ", "   ", {1, 1, 1}, {"search(0)", "search(1)", "search(2)"},
-         {"Hunting...", "Hunting...", "Hunting..."}, {"   "}},
+        {"a year",
+         {1, 1, 1},
+         "1999",
+         "1999",
+         {1, 1, 1},
+         {"search(0)", "search(1)", "search(2)"},
+         {"Hunting...", "Hunting...", "Hunting..."},
+         {"1999"}},
+        {"a typo, library ticked",
+         {1, 1, 1},
+         "12345",
+         "ISBN: 12345",
+         {1, 1, 1},
+         {"StopSearch(0)", "StopSearch(1)", "StopSearch(2)", "search(0)"},
+         {"Hunting...", "", typo},
+         {}},
+        {"a typo, library unticked",
+         {1, 1, 0},
+         "12345",
+         "ISBN: 12345",
+         {1, 1, 0},
+         {"StopSearch(0)", "StopSearch(1)", "StopSearch(2)", "search(0)"},
+         {"Hunting...", "", ""},
+         {}},
+        {"only the shared database",
+         {0, 1, 0},
+         "war",
+         "war",
+         {0, 1, 0},
+         {"search(0)", "search(1)", "StopSearch(2)"},
+         {"", "Hunting...", ""},
+         {"war"}},
+        {"blanks alone",
+         {1, 1, 1},
+         "   ",
+         "   ",
+         {1, 1, 1},
+         {"search(0)", "search(1)", "search(2)"},
+         {"Hunting...", "Hunting...", "Hunting..."},
+         {"   "}},
         {"no location", {0, 0, 0}, "", "", {0, 0, 0}, {}, {"Choose a search location", "", ""}, {}},
         {"an empty term", {1, 0, 0}, "", "", {1, 0, 0}, {}, {"Please enter a search term", "", ""}, {}},
     };
@@ -406,6 +437,28 @@ TEST_F(SearchInput, TheHuntPictureFollowsThePressAndItsClickSearches)
     QTest::mouseClick(f->StopSearchButton, Qt::LeftButton);
     EXPECT_TRUE(controller->calls.contains(QStringLiteral("DeleteCurrentSearch")));
     EXPECT_EQ(forms::controlText(f->SearchBox), QString());
+}
+
+TEST_F(SearchInput, TheStopPictureOffersToClearOnceTheLastSearchHasFailed)
+{
+    forms::setText(f->SearchBox, QStringLiteral("war"));
+    f->SearchButtonClickImpl();
+    EXPECT_EQ(f->stopButtonFace(), QStringLiteral("stop_up"));
+    // The own database finishes while the other two still run.
+    controller->running[0] = false;
+    StringArray none;
+    auto own = searchtest::resultsFor(0, pool);
+    f->UpdateUIAfterSearch(0, none, *own, false);
+    EXPECT_EQ(f->stopButtonFace(), QStringLiteral("stop_up"));
+    // Both others fail, the catalogue last.
+    for (qint32 location : {1, 2}) {
+        controller->running[std::size_t(location)] = false;
+        auto failed = searchtest::resultsFor(location, pool);
+        failed->setSearchError(QStringLiteral("Connect failed"), QString());
+        f->SearchFailed(location, *failed);
+    }
+    EXPECT_EQ(f->StatusLabel(2)->text(), QStringLiteral("Connect failed"));
+    EXPECT_EQ(f->stopButtonFace(), QStringLiteral("clear_up"));
 }
 
 TEST_F(SearchInput, ClearingRemovesTheEntryAndSelectsItsNeighbour)

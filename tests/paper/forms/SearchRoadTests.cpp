@@ -12,6 +12,7 @@
 #include "platform/forms/ListView.h"
 #include "platform/host/Program.h"
 #include "platform/registry/RegistryStore.h"
+#include "platform/word/om/Variables.h"
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
@@ -22,7 +23,10 @@
 #include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/ReferencePaper.h"
 #include "tests/paper/forms/StyledProgram.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/SharedDatabasePeer.h"
+#include "tests/support/StyleSetting.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ZTestServer.h"
 
 #include <QApplication>
@@ -202,6 +206,7 @@ protected:
 
     SharedDatabasePeer peer;
     ZTestServer catalogue;
+    TempDir dir;
 };
 
 TEST_F(SearchRoad, ATermIsSearchedInAllThreePlacesAndAHitIsAdded)
@@ -320,6 +325,45 @@ TEST_F(SearchRoad, ATermIsSearchedInAllThreePlacesAndAHitIsAdded)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->LibraryComboBoxControl->currentText(), QString::fromLatin1(kDownLibrary));
     EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// From the command line: the reference form and the search dialog beside it
+// are both answered with Close, and the paper keeps its references.
+TEST_F(SearchRoad, TheProgramOpensTheSearchOnASavedPaperAndClosesBoth)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    ASSERT_EQ(paper.paste(0, 2), QString());
+    host::drainEvents(10000);
+    const QString saved = dir.file(QStringLiteral("paper.docx"));
+    doc->SaveAs(saved);
+
+    const QString out = dir.file(QStringLiteral("out.docx"));
+    nameStyle(dir, kTurabianStyle);
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                      {saved, QStringLiteral("--macro"), QStringLiteral("QuilloHunt"),
+                                       QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), out,
+                                       QStringLiteral("--exit")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains(QStringLiteral("a failure was reported")))
+        << run.standardError.toStdString();
+    // The dialog in front first; its Close hides it, which counts as its answer.
+    const QStringList answers = run.answers();
+    ASSERT_EQ(answers.size(), 2) << run.standardError.toStdString();
+    EXPECT_TRUE(answers[0].endsWith(QStringLiteral("\"Search for a reference\": Close"))) << answers[0].toStdString();
+    EXPECT_TRUE(answers[1].endsWith(QStringLiteral(": Close"))) << answers[1].toStdString();
+
+    host::HostApplication word;
+    auto before = word.Documents()->Open(saved);
+    auto after = word.Documents()->Open(out);
+    QStringList names;
+    for (int i = 1; i <= before->Variables()->Count(); ++i)
+        if (before->Variables()->Item(i)->Name().startsWith(QLatin1String("B_")))
+            names << before->Variables()->Item(i)->Name();
+    ASSERT_EQ(names.size(), 2);
+    for (const QString& name : names)
+        EXPECT_EQ(after->Variables()->Item(name)->Value(), before->Variables()->Item(name)->Value());
 }
 
 }  // namespace

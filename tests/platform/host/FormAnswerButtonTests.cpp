@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace quillo;
 using namespace quillo::host;
 
@@ -46,4 +48,24 @@ TEST(FormAnswerButton, TheNamedButtonIsPressedBeforeTheDefaultAndTheLogNamesIt)
         ASSERT_EQ(answerLog().size(), 1);
         EXPECT_TRUE(answerLog().first().contains(c.pressed)) << answerLog().first().toStdString();
     }
+}
+
+// Of several modeless forms, the one shown last is answered first: a popup
+// beside its parent goes before the parent, whose Close would hide both.
+TEST(FormAnswerButton, TheFormShownLastIsAnsweredFirst)
+{
+    installFormAnswerer();
+    std::array<QDialog, 3> forms;
+    for (QDialog& form : forms)
+        form.show();
+    EXPECT_EQ(openModelessForm(), &forms[2]);
+    forms[2].hide();
+    EXPECT_EQ(openModelessForm(), &forms[1]);
+    // Shown again, the first is in front.
+    forms[0].hide();
+    forms[0].show();
+    EXPECT_EQ(openModelessForm(), &forms[0]);
+    for (QDialog& form : forms)
+        form.hide();
+    EXPECT_EQ(openModelessForm(), nullptr);
 }
