@@ -86,8 +86,9 @@ public:
     }
     bool show(qint16 code) const
     {
-        return host->ShowForm(code, QStringLiteral("Quillo Paper"), QIcon(), const_cast<test::ReferenceFormWindow*>(&referenceForm),
-                              nullptr, nullptr, QStringLiteral("Tolstoy"), QString());
+        return host->ShowForm(code, QStringLiteral("Quillo Paper"), QIcon(),
+                              const_cast<test::ReferenceFormWindow*>(&referenceForm), nullptr, nullptr,
+                              QStringLiteral("Tolstoy"), QString());
     }
     int reports(qint16 code) const
     {
@@ -193,3 +194,36 @@ TEST_F(SearchDialogHost, APickedLibraryIsKeptAsTheLastUsedOne)
 }
 
 }  // namespace
+
+TEST_F(SearchDialogHost, TheStoredLibraryIsSelectedAndAMissingOneGivesTheLibraryOfCongress)
+{
+    struct Case {
+        const char* name;
+        QString stored;
+        QString selected;
+    };
+    const Case cases[] = {
+        {"a listed library", QStringLiteral("Cornell University"), QStringLiteral("Cornell University")},
+        {"a library no longer listed", QStringLiteral("Gone Library"), QStringLiteral("Library of Congress")},
+        {"another letter case", QStringLiteral("cornell university"), QStringLiteral("Library of Congress")},
+        {"nothing stored", QString(), QStringLiteral("Library of Congress")},
+    };
+    for (const Case& c : cases) {
+        host.reset();
+        GlobalConstants::Terminate();
+        processDeletes();
+        stub->persistent = c.stored;
+        stub->calls.clear();
+        host = std::make_shared<template_::SubFormProxy>();
+        host->Initialize(stub, 9525);
+        stub->host = host.get();
+        form::SearchForm* dialog = GlobalConstants::existingSearchForm();
+        ASSERT_NE(dialog, nullptr) << c.name;
+        EXPECT_EQ(dialog->LibraryComboBoxControl->currentText(), c.selected) << c.name;
+        EXPECT_EQ(dialog->libraryIndex(), forms::listIndex(dialog->LibraryComboBoxControl)) << c.name;
+        EXPECT_EQ(dialog->LibraryComboBoxControl->count(), 123) << c.name;
+        // Filling the list stores nothing.
+        EXPECT_TRUE(stub->calls.filter("setPersistentValue").isEmpty()) << c.name;
+    }
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
