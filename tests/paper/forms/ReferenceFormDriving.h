@@ -2,7 +2,8 @@
 // Driving the running program's reference form as a person does: the form
 // on show, its entry fields by tag, typing into a field and leaving it,
 // pressing a button, choosing a kind, and typing into a field to open its
-// field editor beside the form.
+// field editor beside the form; what the paper and the user's local
+// database hold afterwards.
 //
 //     QDialog* form = referenceForm();
 //     typeField(entryField(form, QStringLiteral("Title,title")), QStringLiteral("Slow Rivers"));
@@ -11,6 +12,10 @@
 #include "platform/forms/RichTextBox.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Variables.h"
+#include "references/database/CRijndael.h"
+#include "references/database/DatabaseSettings.h"
 #include "references/editors/FieldEditorForm.h"
 
 #include <QApplication>
@@ -18,6 +23,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +33,29 @@
 #include <algorithm>
 
 namespace quillo::test {
+
+// The user's local database file as plain text ("" when there is none).
+inline QString localDatabaseText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    LibraryContext ctx{QStringLiteral("DatabaseReader")};
+    reference::CRijndael cipher(ctx);
+    cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
+    const QByteArray plain = cipher.DecryptData(file.readAll());
+    return QString(reinterpret_cast<const QChar*>(plain.constData()), plain.size() / 2);
+}
+
+// The names of the paper's reference variables ("B_..."), in their order.
+inline QStringList referenceVariableNames(const word::DocumentPtr& d)
+{
+    QStringList names;
+    for (int i = 1; i <= d->Variables()->Count(); ++i)
+        if (d->Variables()->Item(i)->Name().startsWith(QLatin1String("B_")))
+            names << d->Variables()->Item(i)->Name();
+    return names;
+}
 
 // The dialog on show with this caption, or none.
 inline QDialog* shownDialogTitled(const QString& title)

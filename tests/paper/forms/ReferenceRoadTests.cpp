@@ -134,15 +134,6 @@ protected:
         return texts;
     }
 
-    QStringList referenceVariables(const word::DocumentPtr& d) const
-    {
-        QStringList names;
-        for (int i = 1; i <= d->Variables()->Count(); ++i)
-            if (d->Variables()->Item(i)->Name().startsWith(QLatin1String("B_")))
-                names << d->Variables()->Item(i)->Name();
-        return names;
-    }
-
     TempDir dir;
 };
 
@@ -194,7 +185,7 @@ TEST_F(ReferenceRoad, APersonEntersABookInsertsItAndFindsItAgain)
     const int to = doc->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
     const QString bibliography = doc->Range(from, to)->Text();
     EXPECT_TRUE(bibliography.contains(QStringLiteral("Lindqvist, Ada"))) << bibliography.toStdString();
-    const QStringList stored = referenceVariables(doc);
+    const QStringList stored = referenceVariableNames(doc);
     ASSERT_EQ(stored.size(), 1);
     EXPECT_TRUE(doc->Variables()->Item(stored.first())->Value().startsWith(QLatin1String("01")));
     EXPECT_EQ(doc->Variables()->Item(QStringLiteral("FileFormat"))->Value(), QStringLiteral("4.1"));
@@ -204,7 +195,7 @@ TEST_F(ReferenceRoad, APersonEntersABookInsertsItAndFindsItAgain)
     doc->SaveAs(path);
     doc->Close(word::wdDoNotSaveChanges);
     doc = host_->Documents()->Open(path);
-    ASSERT_EQ(referenceVariables(doc), stored);
+    ASSERT_EQ(referenceVariableNames(doc), stored);
 
     host_->Run(QStringLiteral("InsertReference"));
     QCoreApplication::processEvents();
@@ -221,7 +212,7 @@ TEST_F(ReferenceRoad, APersonEntersABookInsertsItAndFindsItAgain)
     EXPECT_EQ(entryField(form, QStringLiteral("Title,title"))->text(), QStringLiteral("Slow Rivers of the North"));
     typeField(entryField(form, QStringLiteral("Notes,notes")), QStringLiteral("Borrowed from the library"));
     press(buttonCaptioned(form, QStringLiteral("Update")));
-    EXPECT_EQ(referenceVariables(doc), stored);
+    EXPECT_EQ(referenceVariableNames(doc), stored);
     EXPECT_TRUE(doc->Variables()->Item(stored.first())->Value().contains(QStringLiteral("Borrowed from the library")));
 
     // Inserted again: a second note, the bibliography entry found, not repeated.
@@ -235,19 +226,6 @@ TEST_F(ReferenceRoad, APersonEntersABookInsertsItAndFindsItAgain)
     EXPECT_EQ(boxes, QStringList());
 }
 
-// The local database file as plain text ("" when there is none).
-QString databaseText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    LibraryContext ctx{QStringLiteral("DatabaseReader")};
-    reference::CRijndael cipher(ctx);
-    cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
-    const QByteArray plain = cipher.DecryptData(file.readAll());
-    return QString(reinterpret_cast<const QChar*>(plain.constData()), plain.size() / 2);
-}
-
 // A book added through the form is written to the user's local database as
 // the paper stores it; opening the form again and closing it unchanged
 // writes nothing.
@@ -259,11 +237,11 @@ TEST_F(ReferenceRoad, ABookAddedThroughTheFormReachesTheLocalDatabaseOnce)
     ASSERT_NE(form, nullptr);
     press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
     host::drainEvents(10000);
-    const QStringList names = referenceVariables(doc);
+    const QStringList names = referenceVariableNames(doc);
     ASSERT_EQ(names.size(), 1);
     const QString stored = doc->Variables()->Item(names[0])->Value();
 
-    const QStringList elements = databaseText(databaseFile()).split(QStringLiteral("~~~"));
+    const QStringList elements = localDatabaseText(databaseFile()).split(QStringLiteral("~~~"));
     ASSERT_EQ(elements.size(), 2) << elements.join(QStringLiteral("~~~")).toStdString();
     EXPECT_EQ(elements[0], QStringLiteral("ver 1"));
     const QStringList record = elements[1].split(QStringLiteral("^^^"));
@@ -309,7 +287,7 @@ TEST_F(ReferenceRoad, TheProgramOpensTheFormOnASavedPaperAndClosesIt)
     host::drainEvents(10000);
     const QString saved = dir.file(QStringLiteral("saved.docx"));
     doc->SaveAs(saved);
-    ASSERT_EQ(referenceVariables(doc).size(), 1);
+    ASSERT_EQ(referenceVariableNames(doc).size(), 1);
 
     const QString out = dir.file(QStringLiteral("out.docx"));
     const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
@@ -326,8 +304,8 @@ TEST_F(ReferenceRoad, TheProgramOpensTheFormOnASavedPaperAndClosesIt)
     host::HostApplication word;
     auto before = word.Documents()->Open(saved);
     auto after = word.Documents()->Open(out);
-    const QStringList names = referenceVariables(before);
-    EXPECT_EQ(referenceVariables(after), names);
+    const QStringList names = referenceVariableNames(before);
+    EXPECT_EQ(referenceVariableNames(after), names);
     for (const QString& name : names)
         EXPECT_EQ(after->Variables()->Item(name)->Value(), before->Variables()->Item(name)->Value());
     EXPECT_EQ(after->Variables()->Item(QStringLiteral("FileFormat"))->Value(), QStringLiteral("4.1"));
@@ -352,7 +330,7 @@ TEST_F(ReferenceRoad, TwoEntriesPastedFromTheToolbarAreStored)
     QDialog* form = referenceForm();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
-    const QStringList stored = referenceVariables(doc);
+    const QStringList stored = referenceVariableNames(doc);
     ASSERT_EQ(stored.size(), 2);
     QString payloads;
     for (const QString& name : stored)
@@ -762,8 +740,8 @@ TEST_F(ReferenceRoad, APastedAmaJournalEntryFillsThePeriodicalFields)
     setUpPaper();
     auto* data = new QMimeData;
     data->setText(QStringLiteral("Author AA, Writer B. Title of article. J Abbrev. 2005;115(4)(suppl):1076-1082."));
-    data->setHtml(QStringLiteral(
-        "<p>Author AA, Writer B. Title of article. <i>J Abbrev</i>. 2005;115(4)(suppl):1076-1082.</p>"));
+    data->setHtml(
+        QStringLiteral("<p>Author AA, Writer B. Title of article. <i>J Abbrev</i>. 2005;115(4)(suppl):1076-1082.</p>"));
     QGuiApplication::clipboard()->setMimeData(data);
     host_->Run(QStringLiteral("ToolbarPasteReference"));
     QCoreApplication::processEvents();

@@ -12,9 +12,6 @@
 #include "platform/forms/ListView.h"
 #include "platform/host/Program.h"
 #include "platform/registry/RegistryStore.h"
-#include "platform/word/om/Variables.h"
-#include "references/database/CRijndael.h"
-#include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
 #include "references/subforms/ReferenceFrameProxy.h"
 #include "references/subforms/SubformUtilities.h"
@@ -31,7 +28,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -50,16 +46,8 @@ using search::form::SearchForm;
 // The local database file's records, each split into its fields.
 QList<QStringList> storedRecords(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    LibraryContext ctx{QStringLiteral("SearchRoadReader")};
-    reference::CRijndael cipher(ctx);
-    cipher.Initialize(QString::fromLatin1(reference::kDefaultDatabasePassPhrase));
-    const QByteArray plain = cipher.DecryptData(file.readAll());
-    const QString text(reinterpret_cast<const QChar*>(plain.constData()), plain.size() / 2);
     QList<QStringList> records;
-    const QStringList elements = text.split(QStringLiteral("~~~"));
+    const QStringList elements = localDatabaseText(path).split(QStringLiteral("~~~"));
     for (qsizetype i = 1; i < elements.size(); ++i)
         records << elements.at(i).split(QStringLiteral("^^^"));
     return records;
@@ -357,10 +345,7 @@ TEST_F(SearchRoad, TheProgramOpensTheSearchOnASavedPaperAndClosesBoth)
     host::HostApplication word;
     auto before = word.Documents()->Open(saved);
     auto after = word.Documents()->Open(out);
-    QStringList names;
-    for (int i = 1; i <= before->Variables()->Count(); ++i)
-        if (before->Variables()->Item(i)->Name().startsWith(QLatin1String("B_")))
-            names << before->Variables()->Item(i)->Name();
+    const QStringList names = referenceVariableNames(before);
     ASSERT_EQ(names.size(), 2);
     for (const QString& name : names)
         EXPECT_EQ(after->Variables()->Item(name)->Value(), before->Variables()->Item(name)->Value());
