@@ -7,6 +7,7 @@
 // Enter searches all three places; a catalogue hit is taken into the form
 // and added to the local database; another library is picked and kept
 // after the program starts again.
+#include "addin/ProductInfo.h"
 #include "app/Startup.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ListView.h"
@@ -93,7 +94,7 @@ protected:
         QString service = peer.pageAddress();
         service.truncate(service.lastIndexOf(QLatin1Char('/')) + 1);
         store.setValue(registry::Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"),
-                       QStringLiteral("ServiceAddress"), registry::Value::fromString(service));
+                       QString::fromLatin1(addin::kServiceAddressSetting), registry::Value::fromString(service));
         const QString section = QString::fromLatin1(search::kCatalogueServersKey);
         store.setValue(registry::Hive::CurrentUser, section, QString::fromLatin1(kWorkingLibrary),
                        registry::Value::fromString(catalogue.serverEntry()));
@@ -207,7 +208,7 @@ TEST_F(SearchRoad, ATermIsSearchedInAllThreePlacesAndAHitIsAdded)
     const QList<QStringList> own = storedRecords(databaseFile());
     ASSERT_EQ(own.size(), 2);
     ASSERT_GE(own.at(0).size(), 5);
-    // The shared database: the first work, which three others cite, and a
+    // The shared database: the first work, which three other users hold, and a
     // work the user does not hold.
     const QString held = ReferencePaper::title(0);
     const QString other = QStringLiteral("The Rivers of Zzz");
