@@ -429,7 +429,10 @@ TEST_F(SearchInput, TheHuntPictureFollowsThePressAndItsClickSearches)
     EXPECT_EQ(controller->searches(), (QStringList{"search(0)", "search(1)", "search(2)"}));
     EXPECT_EQ(f->stopButtonFace(), QStringLiteral("stop_up"));
     // The stop picture's click asks the controller: running, so stop.
-    QTest::mouseClick(f->StopSearchButton, Qt::LeftButton);
+    QTest::mousePress(f->StopSearchButton, Qt::LeftButton);
+    EXPECT_EQ(f->stopButtonFace(), QStringLiteral("stop_down"));
+    EXPECT_FALSE(controller->SearchIsStopped());
+    QTest::mouseRelease(f->StopSearchButton, Qt::LeftButton);
     EXPECT_TRUE(controller->SearchIsStopped());
     EXPECT_EQ(f->stopButtonFace(), QStringLiteral("clear_up"));
     // Stopped: the next click clears the term.
