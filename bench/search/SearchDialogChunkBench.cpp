@@ -3,15 +3,9 @@
 // 100, 1,000 and 10,000 rows (each vote scans the rows for its own-database
 // row), against inserting the same 100 rows into a bare list view of the
 // same size. The ratio should not grow faster than the row count.
-#include "bench/support/OffscreenApplication.h"
+#include "bench/search/IdleSearchDialog.h"
 #include "platform/forms/ListView.h"
-#include "search/Library.h"
-#include "search/form/ISearchFormController.h"
-#include "search/form/ParentFormUtilities.h"
-#include "search/form/SearchForm.h"
-#include "search/pipeline/SearchResults.h"
 #include "tests/search/SearchResultsSupport.h"
-#include "tests/support/SubformFixtures.h"
 
 #include <QApplication>
 #include <QTreeWidgetItem>
@@ -23,34 +17,14 @@ using namespace quillo::search;
 
 namespace {
 
-// A controller that searches nothing.
-class IdleController : public Object, public ISearchFormController {
-public:
-    void Initialize(const reference::IEditorCallbackPtr&, const QString&, const ObjectPtr&,
-                    const ILibraryComboBoxPtr&) override
-    {
-    }
-    ObjectPtr BuildPublicVersion() override { return {}; }
-    void setLastUsedLibraryName(const QString&) override {}
-    void setSearchTerms(const QString&, const QString&) override {}
-    QString generateSearchKey(const QString& term, qint32) override { return term; }
-    bool search(qint32) override { return false; }
-    bool StopSearch(qint32) override { return false; }
-    bool SearchIsStopped() override { return true; }
-    void DeleteCurrentSearch() override {}
-    void FinishedSearching(qint32, bool) override {}
-    std::shared_ptr<search::SearchResults> SearchResults(qint32, const QString&, const QString&) override
-    {
-        return {};
-    }
-    qint16 getRecordValues(qint32, qint16, StringArray&, const QString&, const QString&) override { return 0; }
-    void Terminate() override {}
-};
-
 QString newRecord(int i)
 {
-    return QStringList{QStringLiteral("Author %1").arg(i), QStringLiteral("Title %1").arg(i), {}, {},
-                       QStringLiteral("RevizeRodeziro"), QStringLiteral("2")}
+    return QStringList{QStringLiteral("Author %1").arg(i),
+                       QStringLiteral("Title %1").arg(i),
+                       {},
+                       {},
+                       QStringLiteral("RevizeRodeziro"),
+                       QStringLiteral("2")}
         .join(QStringLiteral("~~~"));
 }
 
@@ -60,28 +34,6 @@ std::shared_ptr<SearchResults> resultsAt(qint32 SearchType)
     static searchtest::DatabaseParser parser;
     static searchtest::Pool pool(parser);
     return searchtest::resultsFor(SearchType, pool);
-}
-
-form::SearchForm& dialog()
-{
-    return bench::keptToTheEnd<form::SearchForm>();
-}
-
-void setUpDialog()
-{
-    static bool done = [] {
-        bench::ensureApplication<QApplication>();
-        setSearchFormControllerMaker([] { return std::make_shared<IdleController>(); });
-        static test::ReferenceFormWindow window;
-        auto stub = std::make_shared<test::RecordingStub>(&window);
-        auto utilities = std::make_shared<ParentFormUtilities>();
-        utilities->Initialize(stub);
-        dialog().SearchFormInitialize({}, 5000, utilities);
-        for (int i = 0; i < 3; ++i)
-            forms::setCheckValue(dialog().SearchCheckBox(i), 1);
-        return true;
-    }();
-    (void)done;
 }
 
 // Own-database rows 0 .. rows-1.
@@ -96,8 +48,7 @@ void fillOwnRows(form::SearchForm& f, int rows)
 
 void updateAfterChunk(benchmark::State& state)
 {
-    setUpDialog();
-    form::SearchForm& f = dialog();
+    form::SearchForm& f = bench::idleSearchDialog(bench::SearchStarts::No);
     const int rows = int(state.range(0));
     fillOwnRows(f, rows);
     auto results = resultsAt(1);
@@ -128,9 +79,9 @@ void bareInsert(benchmark::State& state)
                                              QStringLiteral("My RevizeRodeziro"), QStringLiteral("2")});
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
-            list.insertRow(list.rowCount() + 1, {QStringLiteral("Title %1").arg(rows + i),
-                                                 QStringLiteral("Author %1").arg(rows + i),
-                                                 QStringLiteral("RevizeRodeziro"), QStringLiteral("2")});
+            list.insertRow(list.rowCount() + 1,
+                           {QStringLiteral("Title %1").arg(rows + i), QStringLiteral("Author %1").arg(rows + i),
+                            QStringLiteral("RevizeRodeziro"), QStringLiteral("2")});
         state.PauseTiming();
         while (list.rowCount() > rows)
             list.removeRow(list.rowCount());

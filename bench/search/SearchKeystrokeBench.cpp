@@ -3,15 +3,7 @@
 // empties a list of 1,000 rows, and the own-database search started on a
 // controller that does nothing, with 10, 100 and 1,000 history entries;
 // against writing the same text into a bare editable combo box.
-#include "bench/support/OffscreenApplication.h"
-#include "platform/forms/ControlEvents.h"
-#include "search/Library.h"
-#include "search/form/ISearchFormController.h"
-#include "search/form/ParentFormUtilities.h"
-#include "search/form/SearchForm.h"
-#include "search/pipeline/SearchResults.h"
-#include "tests/search/SearchResultsSupport.h"
-#include "tests/support/SubformFixtures.h"
+#include "bench/search/IdleSearchDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,49 +15,6 @@ using namespace quillo::search;
 
 namespace {
 
-// A controller that starts nothing: search answers a new search at once.
-class QuietController : public Object, public ISearchFormController {
-public:
-    void Initialize(const reference::IEditorCallbackPtr&, const QString&, const ObjectPtr&,
-                    const ILibraryComboBoxPtr&) override
-    {
-    }
-    ObjectPtr BuildPublicVersion() override { return {}; }
-    void setLastUsedLibraryName(const QString&) override {}
-    void setSearchTerms(const QString&, const QString&) override {}
-    QString generateSearchKey(const QString& term, qint32) override { return term; }
-    bool search(qint32) override { return true; }
-    bool StopSearch(qint32) override { return false; }
-    bool SearchIsStopped() override { return true; }
-    void DeleteCurrentSearch() override {}
-    void FinishedSearching(qint32, bool) override {}
-    std::shared_ptr<search::SearchResults> SearchResults(qint32, const QString&, const QString&) override
-    {
-        return {};
-    }
-    qint16 getRecordValues(qint32, qint16, StringArray&, const QString&, const QString&) override { return 0; }
-    void Terminate() override {}
-};
-
-form::SearchForm& dialog() { return bench::keptToTheEnd<form::SearchForm>(); }
-
-void setUpDialog()
-{
-    static bool done = [] {
-        bench::ensureApplication<QApplication>();
-        setSearchFormControllerMaker([] { return std::make_shared<QuietController>(); });
-        static test::ReferenceFormWindow window;
-        auto stub = std::make_shared<test::RecordingStub>(&window);
-        auto utilities = std::make_shared<ParentFormUtilities>();
-        utilities->Initialize(stub);
-        dialog().SearchFormInitialize({}, 5000, utilities);
-        for (int i = 0; i < 3; ++i)
-            forms::setCheckValue(dialog().SearchCheckBox(i), 1);
-        return true;
-    }();
-    (void)done;
-}
-
 void fillHistory(QComboBox* box, int entries)
 {
     forms::clear(box);
@@ -75,16 +24,15 @@ void fillHistory(QComboBox* box, int entries)
 
 void fillRows(form::SearchForm& f, int rows)
 {
-    const StringArray row =
-        StringArray::fromList({"Title", "Author", "", "My RevizeRodeziro", "", "", "1"});
+    const StringArray row = StringArray::fromList({"Title", "Author", "", "My RevizeRodeziro", "", "", "1"});
     for (int i = 0; i < rows; ++i)
         f.addItemToReferenceList(0, qint16(i), row);
 }
 
 void keystroke(benchmark::State& state)
 {
-    setUpDialog();
-    form::SearchForm& f = dialog();
+    // The controller answers a new search at once.
+    form::SearchForm& f = bench::idleSearchDialog(bench::SearchStarts::Yes);
     fillHistory(f.SearchBox, int(state.range(0)));
     int n = 0;
     for (auto _ : state) {

@@ -130,17 +130,20 @@ SerializerKwDb::~SerializerKwDb()
     f.run([&] {
         if (mCallbackToMe)
             mCallbackToMe->connect(nullptr);
-        for (const auto& relay : mRequests)
-            relay->detach();
-        mRequests.clear();
     });
+    f.run([&] { abandonPendingRequests(); });
     if (!mHttp)
         return;
-    f.run([&] {
-        if (const auto http = std::dynamic_pointer_cast<http::IHttp>(mHttp))
-            http->CancelPost();
-    });
     f.run([&] { writeToPermanentStorage(); });
+}
+
+void SerializerKwDb::abandonPendingRequests()
+{
+    for (const auto& relay : mRequests)
+        relay->detach();
+    mRequests.clear();
+    if (const auto http = std::dynamic_pointer_cast<http::IHttp>(mHttp))
+        http->CancelPost();
 }
 
 void SerializerKwDb::Initialize(const QString& httpPrefix,
@@ -782,6 +785,11 @@ void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool i
         // written first; the values themselves are not handed over.
         if (isEmptyArrayString(ctx_, sortedSyncValues))
             return;
+        // From here on the file is the synchroniser's: a reply to an earlier
+        // request that came in now would change the store and be written
+        // over the synchroniser's result, and a request still on its way
+        // would reach the service beside the synchroniser's.
+        f.run([&] { abandonPendingRequests(); });
         QString program;
         QString prefix;
         f.run([&] {

@@ -122,7 +122,8 @@ public:
     // An ordinary synchronisation sends every record (clean ones with their
     // epochs); a rebuild (state 1) uploads, and after its reply downloads
     // everything (state 2); at close the changed records are left to the
-    // synchroniser program, which is started after the file is written.
+    // synchroniser program, which is started after the pending requests are
+    // abandoned (their replies are no longer read) and the file is written.
     void synchronize(bool rebuild, bool isClosing) override;
     bool synchronizeImpl(bool isClosing);
     // A list without storage posts the prefix alone (or, at close, starts
@@ -195,6 +196,9 @@ private:
     // The lock of the database file, taken (the held one while the store
     // holds it); null when another process held it for the whole wait.
     std::shared_ptr<QLockFile> lockDatabase(const QString& file = QString());
+    // Detaches every pending request, so that no reply of theirs reaches
+    // the store, and cancels the client's posts.
+    void abandonPendingRequests();
     void putUnreadableAside(const QString& path);
     QString databaseFolderPath();
 

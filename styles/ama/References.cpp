@@ -3,25 +3,13 @@
 #include "common/errortrap/rirProtector.h"
 #include "references/interfaces/IFormatterSettings.h"
 #include "styles/ama/Library.h"
-#include "styles/interface/PartTemplates.h"
+#include "styles/interface/PartTemplateSettings.h"
 
 namespace quillo::ama::FormatterImplementation {
 
 namespace {
 
 const Module kModule("FormatterImplementation");
-
-// The template indices (field type codes) this style configures.
-enum : qint16 {
-    kAuthorTemplate = 0,
-    kTitleTemplate = 1,
-    kPublisherTemplate = 4,
-    kYearTemplate = 5,
-    kPageTemplate = 6,
-    kEditionTemplate = 7,
-    kMultiVolTemplate = 9,
-    kSeriesTemplate = 10,
-};
 
 // The note pane of the disable rules.
 constexpr qint16 kNotePane = 0;
@@ -31,41 +19,15 @@ std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& forma
     return requiredAs<reference::IFormatterSettings>(formatterSettings, member);
 }
 
-}  // namespace
-
-void InitializeFormatterSettings(const ObjectPtr& formatterSettings)
+// Initials without periods after the surname and no "and" ("Smith J,
+// Jones K"); seven or more authors shorten to the first three and et al.
+// A series statement may carry its title, author and volume; a multi-volume
+// work none of its parts.
+styles::PartTemplateOptions amaPartTemplates()
 {
-    Frame f(context(), kModule, "InitializeFormatterSettings");
-    // No disable key: the rule holds for every reference of the kind.
-    f.run([&] {
-        auto settings = settingsOf(formatterSettings, "DisableReason");
-        settings->DisableReason(
-            kNotePane,
-            QStringLiteral("References should be listed in numerical order at the end of the manuscript..."));
-        settings->DisableReference(kNotePane, QStringLiteral("AMA 3.2"));
-    });
-}
-
-void getKwRefMetaData(const ObjectPtr& formatterSettings)
-{
-    Frame f(context(), kModule, "getKwRefMetaData");
-    auto templ = [&](qint16 index) { return settingsOf(formatterSettings, "OutputTemplates")->OutputTemplates(index); };
-    f.run([&] {
-        auto settings = settingsOf(formatterSettings, "isSeasonFirst");
-        settings->setIsSeasonFirst(false);
-        settings->setJournalFormat(QStringLiteral("yyyy"));
-        settings->setTooltipTextJournal(QStringLiteral("Format: 1944"));
-        settings->setTooltipTextPeriodical(QStringLiteral("Format: 1944, June 6 or 1993, Spring"));
-        settings->setAlwaysEnableVolume(true);
-        settings->setUseSeries(false);
-        // The marker for no prefix: a repeated author is written out again.
-        settings->setSameAuthorPrefixInReferenceList(QStringLiteral("__UNINITIALIZED__"));
-    });
-    // Initials without periods after the surname and no "and" ("Smith J,
-    // Jones K"); seven or more authors shorten to the first three and et al.
-    f.run([&] {
-        requiredAs<styles::IOutputTemplateAuthor>(templ(kAuthorTemplate))
-            ->Reset({
+    return {
+        .author =
+            {
                 .supportAnonAndPseudoAuthors = false,
                 .editorTags = QStringLiteral("comp.,ed.,trans."),
                 .andSeparator = QString(),
@@ -86,11 +48,9 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
                 .initialsUsePeriods = false,
                 .forceAndBetweenGroupAuthors = true,
                 .supportsSeparateSeriesVolumeEditor = false,
-            });
-    });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplateTitle>(templ(kTitleTemplate))
-            ->Reset({
+            },
+        .title =
+            {
                 .useItalicFont = true,
                 .squareBracketsForTranslation = true,
                 .sentenceCapitalization = true,
@@ -100,31 +60,25 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
                     "names, and (3) abbreviations that are ordinarily capitalized (eg, DNA, EEG, VDRL). (AMA 3.9.1)"),
                 .SupportPeriodicalTypes = false,
                 .supportBookTypes = false,
-            });
-    });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplatePublisher>(templ(kPublisherTemplate))
-            ->Reset({
+            },
+        .publisher =
+            {
                 .useAdvancedOptions = false,
                 .usePublisherUnknown = true,
                 .repeatLocationIfInPublisherName = false,
                 .expandAbbreviations = false,
                 .shortenUniversityAndPress = false,
-            });
-    });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplateYear>(templ(kYearTemplate))
-            ->Reset({
+            },
+        .year =
+            {
                 .supportForthcoming = false,
                 .supportYearGuess = false,
                 .circa = QString(),
                 .supportYearForSure = false,
                 .useDefaultNoDate = false,
-            });
-    });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplatePage>(templ(kPageTemplate))
-            ->Reset({
+            },
+        .page =
+            {
                 .shortenedPage = false,
                 .supportsDOI = true,
                 .supportsNotes = false,
@@ -135,11 +89,9 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
                 .paraPrefix = QStringLiteral("par"),
                 .paraPluralPrefix = QStringLiteral("par"),
                 .addDotToAdvancedPrefix = false,
-            });
-    });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplateEdition>(templ(kEditionTemplate))
-            ->Reset({
+            },
+        .edition =
+            {
                 .yearFirst = false,
                 .yearPrefix = QString(),
                 .newTag = QStringLiteral("New"),
@@ -150,24 +102,56 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
                 .SupportReprint = false,
                 .SupportReprintTitleAndPage = false,
                 .UseReprintedFromPrefix = false,
-            });
-    });
-    // Which parts a statement may carry (0 title, 1 author, 2 volume,
-    // 3 number, 4 number of volumes, 5 year): a series its title, author
-    // and volume; a multi-volume work none of them.
-    const auto supportSeries = Array<bool>::fromList({true, true, true, false, false, false});
-    const auto supportMultiVol = Array<bool>::fromList({false, false, false, false, false, false});
+            },
+        .multiVol =
+            {
+                .separator = QStringLiteral(". "),
+                .supportSeries = Array<bool>::fromList({true, true, true, false, false, false}),
+                .supportMultiVol = Array<bool>::fromList({false, false, false, false, false, false}),
+                .titlePrefix = QStringLiteral(". "),
+                .titleFontType = 1,
+                .numberPrefix = QString(),
+                .volumeFootnotePrefix = QStringLiteral("Vol."),
+                .authorFootnotePrefix = QString(),
+                .authorBibliographyPrefix = QString(),
+                .prefixedVols = true,
+            },
+        .series = {.useDots = false, .shortenedNumericSuffix = false},
+    };
+}
+
+}  // namespace
+
+void InitializeFormatterSettings(const ObjectPtr& formatterSettings)
+{
+    Frame f(context(), kModule, "InitializeFormatterSettings");
+    // No disable key: the rule holds for every reference of the kind.
     f.run([&] {
-        requiredAs<styles::IOutputTemplateMultiVol>(templ(kMultiVolTemplate))
-            ->Reset(QStringLiteral(". "), supportSeries, supportMultiVol, /*titlePrefix*/ QStringLiteral(". "),
-                    /*titleFontType*/ 1, /*numberPrefix*/ QString(), /*volumeFootnotePrefix*/ QStringLiteral("Vol."),
-                    /*authorFootnotePrefix*/ QString(), /*authorBibliographyPrefix*/ QString(),
-                    /*prefixedVols*/ true);
+        auto settings = settingsOf(formatterSettings, "DisableReason");
+        settings->DisableReason(
+            kNotePane,
+            QStringLiteral("References should be listed in numerical order at the end of the manuscript..."));
+        settings->DisableReference(kNotePane, QStringLiteral("AMA 3.2"));
     });
+}
+
+void getKwRefMetaData(const ObjectPtr& formatterSettings)
+{
+    Frame f(context(), kModule, "getKwRefMetaData");
     f.run([&] {
-        requiredAs<styles::IOutputTemplateSeries>(templ(kSeriesTemplate))
-            ->Reset(/*useDots*/ false, /*shortenedNumericSuffix*/ false);
+        auto settings = settingsOf(formatterSettings, "isSeasonFirst");
+        settings->setIsSeasonFirst(false);
+        settings->setJournalFormat(QStringLiteral("yyyy"));
+        settings->setTooltipTextJournal(QStringLiteral("Format: 1944"));
+        settings->setTooltipTextPeriodical(QStringLiteral("Format: 1944, June 6 or 1993, Spring"));
+        settings->setAlwaysEnableVolume(true);
+        settings->setUseSeries(false);
+        // The marker for no prefix: a repeated author is written out again.
+        settings->setSameAuthorPrefixInReferenceList(QStringLiteral("__UNINITIALIZED__"));
     });
+    styles::resetPartTemplates(
+        f, [&](qint16 index) { return settingsOf(formatterSettings, "OutputTemplates")->OutputTemplates(index); },
+        amaPartTemplates(), {QString::fromLatin1(kLibraryName), styles::OtherKindError::ResetNotSupported});
 }
 
 }  // namespace quillo::ama::FormatterImplementation

@@ -9,7 +9,7 @@
 #include "styles/apa/Periodical.h"
 #include "styles/apa/Reference.h"
 #include "styles/apa/WebReference.h"
-#include "styles/interface/PartTemplates.h"
+#include "styles/interface/PartTemplateSettings.h"
 #include "styles/interface/TemplateRows.h"
 
 namespace quillo::apa {
@@ -17,18 +17,6 @@ namespace quillo::apa {
 namespace {
 
 const Module kModule("FormatterImplementation");
-
-// The template indices (field type codes) this style configures.
-enum : qint16 {
-    kAuthorTemplate = 0,
-    kTitleTemplate = 1,
-    kPublisherTemplate = 4,
-    kYearTemplate = 5,
-    kPageTemplate = 6,
-    kEditionTemplate = 7,
-    kMultiVolTemplate = 9,
-    kSeriesTemplate = 10,
-};
 
 constexpr qint16 kBookKind = 0;
 constexpr qint16 kPeriodicalKind = 1;
@@ -40,6 +28,109 @@ template <class T>
 std::shared_ptr<T> apaTyped(const ObjectPtr& object)
 {
     return styles::typedObject<T>(object, QString::fromLatin1(kLibraryName));
+}
+
+// Surname first with initials and periods for every author, "&" before
+// the last with a comma even after the first of two in the list; a
+// citation joins two without a comma and shortens six or more. The series
+// statement carries none of its parts; a multi-volume work its title,
+// volume and number of volumes.
+styles::PartTemplateOptions apaPartTemplates()
+{
+    return {
+        .author =
+            {
+                .supportAnonAndPseudoAuthors = false,
+                .editorTags = QStringLiteral("(Comp.),(Ed.),(Trans.)"),
+                .andSeparator = QStringLiteral("&"),
+                .twoAuthorsIsOnlyCaseHaveNoComma = false,
+                .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
+                .ReverseFirstOnFootnote = true,
+                .reverseSecondaryAuthors = true,
+                .reversedAuthorUsesComma = true,
+                .numAuthorsToTriggerEtAl = 99,
+                .numAuthorsToTriggerEtAlCitation = 6,
+                .numAuthorsToTriggerEtAlMinimalString = 3,
+                .numAuthorsInEtAl = 6,
+                .numAuthorsInEtAlMinimalString = 1,
+                .etAlInReferenceList = true,
+                .etAlSeparator = QStringLiteral(", "),
+                .editorSeparator = QStringLiteral(" "),
+                .initialsOnly = true,
+                .initialsUsePeriods = true,
+                .forceAndBetweenGroupAuthors = false,
+                .supportsSeparateSeriesVolumeEditor = true,
+            },
+        .title =
+            {
+                .useItalicFont = true,
+                .squareBracketsForTranslation = true,
+                .sentenceCapitalization = true,
+                .capitalizeHyphenatedWord = false,
+                .BookAndArticleRule = QStringLiteral(
+                    "In titles of books and articles in reference lists, capitalize only the first word, the first "
+                    "word after a colon or dash, and proper nouns.  Do not capitalize the second word of a "
+                    "hyphenated compound. (APA 4.15)"),
+                .SupportPeriodicalTypes = false,
+                .supportBookTypes = true,
+            },
+        .publisher =
+            {
+                .useAdvancedOptions = true,
+                .usePublisherUnknown = false,
+                .repeatLocationIfInPublisherName = false,
+                .expandAbbreviations = false,
+                .shortenUniversityAndPress = false,
+            },
+        .year =
+            {
+                .supportForthcoming = false,
+                .supportYearGuess = false,
+                .circa = QStringLiteral("ca."),
+                .supportYearForSure = false,
+                .useDefaultNoDate = true,
+            },
+        .page =
+            {
+                .shortenedPage = false,
+                .supportsDOI = true,
+                .supportsNotes = false,
+                .usePagePrefix = false,
+                .usePagePrefixInCitations = true,
+                .chapterPrefix = QStringLiteral("Chapter"),
+                .chapterPluralPrefix = QStringLiteral("Chapter"),
+                .paraPrefix = QStringLiteral("para."),
+                .paraPluralPrefix = QStringLiteral("para."),
+                .addDotToAdvancedPrefix = true,
+            },
+        .edition =
+            {
+                .yearFirst = true,
+                .yearPrefix = QStringLiteral("Original work published"),
+                .newTag = QStringLiteral("New"),
+                .enlargedTag = QStringLiteral("Enl."),
+                .revisedTag = QStringLiteral("Rev."),
+                .shortenedNumericSuffix = false,
+                .EdHasPeriod = true,
+                .SupportReprint = true,
+                .SupportReprintTitleAndPage = true,
+                .UseReprintedFromPrefix = true,
+            },
+        .multiVol =
+            {
+                .separator = QStringLiteral(". "),
+                .supportSeries = Array<bool>::fromList({false, false, false, false, false, false}),
+                .supportMultiVol = Array<bool>::fromList({true, false, true, false, true, false}),
+                .titlePrefix = QStringLiteral(". "),
+                .titleFontType = 1,
+                .numberPrefix = QString(),
+                .volumeFootnotePrefix = QStringLiteral("Vol."),
+                .authorFootnotePrefix = QString(),
+                .authorBibliographyPrefix = QString(),
+                .prefixedVols = true,
+            },
+        .series = {.useDots = false, .shortenedNumericSuffix = false},
+    };
 }
 
 }  // namespace
@@ -79,114 +170,8 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
     f.run([&] { settings()->setSameAuthorPrefixInReferenceList(QStringLiteral("__UNINITIALIZED__")); });
     f.run([&] { settings()->setTwoEditorsIsOnlyCaseHaveNoComma(true); });
     f.run([&] { settings()->setPublishDateFormat(QStringLiteral("yyyy, mmmm d")); });
-    // Surname first with initials and periods for every author, "&" before
-    // the last with a comma even after the first of two in the list; a
-    // citation joins two without a comma and shortens six or more.
-    f.run([&] {
-        apaTyped<styles::IOutputTemplateAuthor>(templ(kAuthorTemplate))
-            ->Reset({
-                .supportAnonAndPseudoAuthors = false,
-                .editorTags = QStringLiteral("(Comp.),(Ed.),(Trans.)"),
-                .andSeparator = QStringLiteral("&"),
-                .twoAuthorsIsOnlyCaseHaveNoComma = false,
-                .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
-                .ReverseFirstOnFootnote = true,
-                .reverseSecondaryAuthors = true,
-                .reversedAuthorUsesComma = true,
-                .numAuthorsToTriggerEtAl = 99,
-                .numAuthorsToTriggerEtAlCitation = 6,
-                .numAuthorsToTriggerEtAlMinimalString = 3,
-                .numAuthorsInEtAl = 6,
-                .numAuthorsInEtAlMinimalString = 1,
-                .etAlInReferenceList = true,
-                .etAlSeparator = QStringLiteral(", "),
-                .editorSeparator = QStringLiteral(" "),
-                .initialsOnly = true,
-                .initialsUsePeriods = true,
-                .forceAndBetweenGroupAuthors = false,
-                .supportsSeparateSeriesVolumeEditor = true,
-            });
-    });
-    f.run([&] {
-        apaTyped<styles::IOutputTemplateTitle>(templ(kTitleTemplate))
-            ->Reset({
-                .useItalicFont = true,
-                .squareBracketsForTranslation = true,
-                .sentenceCapitalization = true,
-                .capitalizeHyphenatedWord = false,
-                .BookAndArticleRule = QStringLiteral(
-                    "In titles of books and articles in reference lists, capitalize only the first word, the first "
-                    "word after a colon or dash, and proper nouns.  Do not capitalize the second word of a "
-                    "hyphenated compound. (APA 4.15)"),
-                .SupportPeriodicalTypes = false,
-                .supportBookTypes = true,
-            });
-    });
-    f.run([&] {
-        apaTyped<styles::IOutputTemplatePublisher>(templ(kPublisherTemplate))
-            ->Reset({
-                .useAdvancedOptions = true,
-                .usePublisherUnknown = false,
-                .repeatLocationIfInPublisherName = false,
-                .expandAbbreviations = false,
-                .shortenUniversityAndPress = false,
-            });
-    });
-    f.run([&] {
-        apaTyped<styles::IOutputTemplateYear>(templ(kYearTemplate))
-            ->Reset({
-                .supportForthcoming = false,
-                .supportYearGuess = false,
-                .circa = QStringLiteral("ca."),
-                .supportYearForSure = false,
-                .useDefaultNoDate = true,
-            });
-    });
-    f.run([&] {
-        apaTyped<styles::IOutputTemplatePage>(templ(kPageTemplate))
-            ->Reset({
-                .shortenedPage = false,
-                .supportsDOI = true,
-                .supportsNotes = false,
-                .usePagePrefix = false,
-                .usePagePrefixInCitations = true,
-                .chapterPrefix = QStringLiteral("Chapter"),
-                .chapterPluralPrefix = QStringLiteral("Chapter"),
-                .paraPrefix = QStringLiteral("para."),
-                .paraPluralPrefix = QStringLiteral("para."),
-                .addDotToAdvancedPrefix = true,
-            });
-    });
-    f.run([&] {
-        apaTyped<styles::IOutputTemplateEdition>(templ(kEditionTemplate))
-            ->Reset({
-                .yearFirst = true,
-                .yearPrefix = QStringLiteral("Original work published"),
-                .newTag = QStringLiteral("New"),
-                .enlargedTag = QStringLiteral("Enl."),
-                .revisedTag = QStringLiteral("Rev."),
-                .shortenedNumericSuffix = false,
-                .EdHasPeriod = true,
-                .SupportReprint = true,
-                .SupportReprintTitleAndPage = true,
-                .UseReprintedFromPrefix = true,
-            });
-    });
-    // The series statement carries none of its parts; a multi-volume work
-    // its parts at positions 0, 2 and 4 (the template's meanings).
-    const auto supportSeries = Array<bool>::fromList({false, false, false, false, false, false});
-    const auto supportMultiVol = Array<bool>::fromList({true, false, true, false, true, false});
-    f.run([&] {
-        apaTyped<styles::IOutputTemplateMultiVol>(templ(kMultiVolTemplate))
-            ->Reset(QStringLiteral(". "), supportSeries, supportMultiVol, /*titlePrefix*/ QStringLiteral(". "),
-                    /*titleFontType*/ 1, /*numberPrefix*/ QString(), /*volumeFootnotePrefix*/ QStringLiteral("Vol."),
-                    /*authorFootnotePrefix*/ QString(), /*authorBibliographyPrefix*/ QString(),
-                    /*prefixedVols*/ true);
-    });
-    f.run([&] {
-        apaTyped<styles::IOutputTemplateSeries>(templ(kSeriesTemplate))
-            ->Reset(/*useDots*/ false, /*shortenedNumericSuffix*/ false);
-    });
+    styles::resetPartTemplates(f, templ, apaPartTemplates(),
+                               {QString::fromLatin1(kLibraryName), styles::OtherKindError::TypeMismatch});
 }
 
 void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, const QString& emailKey,

@@ -1,7 +1,7 @@
 #include "styles/mla/References.h"
 
 #include "common/errortrap/rirProtector.h"
-#include "styles/interface/PartTemplates.h"
+#include "styles/interface/PartTemplateSettings.h"
 #include "styles/interface/ReferenceSettings.h"
 #include "styles/mla/Library.h"
 
@@ -11,36 +11,14 @@ namespace {
 
 const Module kModule("FormatterImplementation");
 
-// The template indices (field type codes) this style configures.
-enum : qint16 {
-    kAuthor = 0,
-    kTitle = 1,
-    kPublisher = 4,
-    kYear = 5,
-    kPage = 6,
-    kEdition = 7,
-    kMultiVol = 9,
-    kSeries = 10,
-};
-
-}  // namespace
-
-void getKwRefMetaData(const ObjectPtr& formatterSettings)
+// Four or more authors shorten to the first and et al. everywhere; three
+// are listed in full. A series statement may carry its title and volume; a
+// multi-volume work its title, volume, number of volumes and years.
+styles::PartTemplateOptions mlaPartTemplates()
 {
-    Frame f(context(), kModule, "getKwRefMetaData");
-    auto templ = [&](qint16 index) {
-        return requiredAs<styles::IKwRefFormatterSettings>(formatterSettings)->OutputTemplates(index);
-    };
-    f.run([&] {
-        auto switches = requiredAs<styles::IKwRefStyleSwitches>(formatterSettings);
-        switches->setIsSeasonFirst(true);
-        switches->setSameAuthorPrefixInReferenceList(QStringLiteral("---"));
-    });
-    // Four or more authors shorten to the first and et al. everywhere;
-    // three are listed in full.
-    f.run([&] {
-        requiredAs<styles::IOutputTemplateAuthor>(templ(kAuthor))
-            ->Reset({
+    return {
+        .author =
+            {
                 .supportAnonAndPseudoAuthors = true,
                 .editorTags = QStringLiteral("comp.,ed.,trans."),
                 .andSeparator = QStringLiteral("and"),
@@ -61,11 +39,9 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
                 .initialsUsePeriods = true,
                 .forceAndBetweenGroupAuthors = false,
                 .supportsSeparateSeriesVolumeEditor = false,
-            });
-    });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplateTitle>(templ(kTitle))
-            ->Reset({
+            },
+        .title =
+            {
                 .useItalicFont = true,
                 .squareBracketsForTranslation = true,
                 .sentenceCapitalization = false,
@@ -75,31 +51,25 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
                     "including those that follow hyphens in compound terms. (MLA 3.6.1)"),
                 .SupportPeriodicalTypes = false,
                 .supportBookTypes = false,
-            });
-    });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplatePublisher>(templ(kPublisher))
-            ->Reset({
+            },
+        .publisher =
+            {
                 .useAdvancedOptions = false,
                 .usePublisherUnknown = false,
                 .repeatLocationIfInPublisherName = true,
                 .expandAbbreviations = false,
                 .shortenUniversityAndPress = true,
-            });
-    });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplateYear>(templ(kYear))
-            ->Reset({
+            },
+        .year =
+            {
                 .supportForthcoming = false,
                 .supportYearGuess = true,
                 .circa = QStringLiteral("c."),
                 .supportYearForSure = true,
                 .useDefaultNoDate = true,
-            });
-    });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplatePage>(templ(kPage))
-            ->Reset({
+            },
+        .page =
+            {
                 .shortenedPage = true,
                 .supportsDOI = false,
                 .supportsNotes = false,
@@ -110,11 +80,9 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
                 .paraPrefix = QStringLiteral("par."),
                 .paraPluralPrefix = QStringLiteral("pars."),
                 .addDotToAdvancedPrefix = true,
-            });
-    });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplateEdition>(templ(kEdition))
-            ->Reset({
+            },
+        .edition =
+            {
                 .yearFirst = true,
                 .yearPrefix = QString(),
                 .newTag = QStringLiteral("New"),
@@ -125,24 +93,39 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
                 .SupportReprint = true,
                 .SupportReprintTitleAndPage = true,
                 .UseReprintedFromPrefix = false,
-            });
-    });
-    // Which parts a statement may carry (0 title, 1 author, 2 volume,
-    // 3 number, 4 number of volumes, 5 year): a series its title and
-    // volume; a multi-volume work its title, volume, count and years.
-    const auto supportSeries = Array<bool>::fromList({true, false, true, false, false, false});
-    const auto supportMultiVol = Array<bool>::fromList({true, false, true, false, true, true});
+            },
+        .multiVol =
+            {
+                .separator = QStringLiteral(". "),
+                .supportSeries = Array<bool>::fromList({true, false, true, false, false, false}),
+                .supportMultiVol = Array<bool>::fromList({true, false, true, false, true, true}),
+                .titlePrefix = QStringLiteral(". "),
+                .titleFontType = 1,
+                .numberPrefix = QString(),
+                .volumeFootnotePrefix = QStringLiteral("vol."),
+                .authorFootnotePrefix = QStringLiteral("Ed."),
+                .authorBibliographyPrefix = QStringLiteral("Ed."),
+                .prefixedVols = false,
+            },
+        .series = {.useDots = false, .shortenedNumericSuffix = false},
+    };
+}
+
+}  // namespace
+
+void getKwRefMetaData(const ObjectPtr& formatterSettings)
+{
+    Frame f(context(), kModule, "getKwRefMetaData");
+    auto templ = [&](qint16 index) {
+        return requiredAs<styles::IKwRefFormatterSettings>(formatterSettings)->OutputTemplates(index);
+    };
     f.run([&] {
-        requiredAs<styles::IOutputTemplateMultiVol>(templ(kMultiVol))
-            ->Reset(QStringLiteral(". "), supportSeries, supportMultiVol, /*titlePrefix*/ QStringLiteral(". "),
-                    /*titleFontType*/ 1, /*numberPrefix*/ QString(), /*volumeFootnotePrefix*/ QStringLiteral("vol."),
-                    /*authorFootnotePrefix*/ QStringLiteral("Ed."),
-                    /*authorBibliographyPrefix*/ QStringLiteral("Ed."), /*prefixedVols*/ false);
+        auto switches = requiredAs<styles::IKwRefStyleSwitches>(formatterSettings);
+        switches->setIsSeasonFirst(true);
+        switches->setSameAuthorPrefixInReferenceList(QStringLiteral("---"));
     });
-    f.run([&] {
-        requiredAs<styles::IOutputTemplateSeries>(templ(kSeries))
-            ->Reset(/*useDots*/ false, /*shortenedNumericSuffix*/ false);
-    });
+    styles::resetPartTemplates(f, templ, mlaPartTemplates(),
+                               {QString::fromLatin1(kLibraryName), styles::OtherKindError::ResetNotSupported});
 }
 
 }  // namespace quillo::mla::FormatterImplementation

@@ -5,7 +5,7 @@
 #include "references/interfaces/IOutputTemplateCitation.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
-#include "styles/interface/PartTemplates.h"
+#include "styles/interface/PartTemplateSettings.h"
 #include "styles/interface/ReferenceSettings.h"
 #include "styles/turabian/Book.h"
 #include "styles/turabian/Email.h"
@@ -43,6 +43,106 @@ const KindMaker kKindMakers[] = {
     [] { return ObjectPtr(std::make_shared<Email>()); },
 };
 
+// Four or more authors shorten to the first and et al.; the series and
+// multi-volume statements carry their title, author, volume and number.
+styles::PartTemplateOptions turabianPartTemplates()
+{
+    return {
+        .author =
+            {
+                .supportAnonAndPseudoAuthors = true,
+                .editorTags = QStringLiteral("comp.,ed.,trans."),
+                .andSeparator = QStringLiteral("and"),
+                .twoAuthorsIsOnlyCaseHaveNoComma = false,
+                .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
+                .ReverseFirstOnFootnote = false,
+                .reverseSecondaryAuthors = false,
+                .reversedAuthorUsesComma = true,
+                .numAuthorsToTriggerEtAl = 4,
+                .numAuthorsToTriggerEtAlCitation = 4,
+                .numAuthorsToTriggerEtAlMinimalString = 4,
+                .numAuthorsInEtAl = 1,
+                .numAuthorsInEtAlMinimalString = 1,
+                .etAlInReferenceList = false,
+                .etAlSeparator = QStringLiteral(" "),
+                .editorSeparator = QStringLiteral(", "),
+                .initialsOnly = false,
+                .initialsUsePeriods = true,
+                .forceAndBetweenGroupAuthors = false,
+                .supportsSeparateSeriesVolumeEditor = false,
+            },
+        .title =
+            {
+                .useItalicFont = true,
+                .squareBracketsForTranslation = false,
+                .sentenceCapitalization = false,
+                .capitalizeHyphenatedWord = true,
+                .BookAndArticleRule =
+                    QStringLiteral("Capitalize most titles and subtitles headline style; that is, capitalize the first "
+                                   "letter of the first "
+                                   "and last words of the title and subtitle and all major words. (Turabian 17.1.2)"),
+                .SupportPeriodicalTypes = false,
+                .supportBookTypes = false,
+            },
+        .publisher =
+            {
+                .useAdvancedOptions = false,
+                .usePublisherUnknown = false,
+                .repeatLocationIfInPublisherName = true,
+                .expandAbbreviations = false,
+                .shortenUniversityAndPress = false,
+            },
+        .year =
+            {
+                .supportForthcoming = true,
+                .supportYearGuess = true,
+                .circa = QString(),
+                .supportYearForSure = false,
+                .useDefaultNoDate = true,
+            },
+        .page =
+            {
+                .shortenedPage = true,
+                .supportsDOI = true,
+                .supportsNotes = true,
+                .usePagePrefix = false,
+                .usePagePrefixInCitations = false,
+                .chapterPrefix = QStringLiteral("chap."),
+                .chapterPluralPrefix = QStringLiteral("chaps."),
+                .paraPrefix = QStringLiteral("par."),
+                .paraPluralPrefix = QStringLiteral("pars."),
+                .addDotToAdvancedPrefix = true,
+            },
+        .edition =
+            {
+                .yearFirst = false,
+                .yearPrefix = QString(),
+                .newTag = QStringLiteral("new"),
+                .enlargedTag = QStringLiteral("enl."),
+                .revisedTag = QStringLiteral("rev."),
+                .shortenedNumericSuffix = true,
+                .EdHasPeriod = true,
+                .SupportReprint = true,
+                .SupportReprintTitleAndPage = false,
+                .UseReprintedFromPrefix = true,
+            },
+        .multiVol =
+            {
+                .separator = QStringLiteral(", "),
+                .supportSeries = Array<bool>::fromList({true, true, true, true, false, false}),
+                .supportMultiVol = Array<bool>::fromList({true, true, true, true, true, false}),
+                .titlePrefix = QStringLiteral(" of "),
+                .titleFontType = 1,
+                .numberPrefix = QStringLiteral("bk."),
+                .volumeFootnotePrefix = QStringLiteral("vol."),
+                .authorFootnotePrefix = QStringLiteral("ed."),
+                .authorBibliographyPrefix = QStringLiteral("edited by"),
+                .prefixedVols = false,
+            },
+        .series = {.useDots = true, .shortenedNumericSuffix = false},
+    };
+}
+
 }  // namespace
 
 bool buildsReferenceKind(qint16 whichType) { return whichType >= 0 && whichType < qint16(std::size(kKindMakers)); }
@@ -79,98 +179,8 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
         switches->setUsesIbid(true);
         switches->setRestartingFootnoteNumberingAtEachChapter(true);
     });
-    f.run([&] {
-        required<styles::IOutputTemplateAuthor>(templ(0))->Reset({
-            .supportAnonAndPseudoAuthors = true,
-            .editorTags = QStringLiteral("comp.,ed.,trans."),
-            .andSeparator = QStringLiteral("and"),
-            .twoAuthorsIsOnlyCaseHaveNoComma = false,
-            .twoAuthorsInCitationIsOnlyCaseHaveNoComma = true,
-            .ReverseFirstOnFootnote = false,
-            .reverseSecondaryAuthors = false,
-            .reversedAuthorUsesComma = true,
-            .numAuthorsToTriggerEtAl = 4,
-            .numAuthorsToTriggerEtAlCitation = 4,
-            .numAuthorsToTriggerEtAlMinimalString = 4,
-            .numAuthorsInEtAl = 1,
-            .numAuthorsInEtAlMinimalString = 1,
-            .etAlInReferenceList = false,
-            .etAlSeparator = QStringLiteral(" "),
-            .editorSeparator = QStringLiteral(", "),
-            .initialsOnly = false,
-            .initialsUsePeriods = true,
-            .forceAndBetweenGroupAuthors = false,
-            .supportsSeparateSeriesVolumeEditor = false,
-        });
-    });
-    f.run([&] {
-        required<styles::IOutputTemplateTitle>(templ(1))->Reset({
-            .useItalicFont = true,
-            .squareBracketsForTranslation = false,
-            .sentenceCapitalization = false,
-            .capitalizeHyphenatedWord = true,
-            .BookAndArticleRule =
-                QStringLiteral("Capitalize most titles and subtitles headline style; that is, capitalize the first "
-                               "letter of the first "
-                               "and last words of the title and subtitle and all major words. (Turabian 17.1.2)"),
-            .SupportPeriodicalTypes = false,
-            .supportBookTypes = false,
-        });
-    });
-    f.run([&] {
-        required<styles::IOutputTemplatePublisher>(templ(4))->Reset({
-            .useAdvancedOptions = false,
-            .usePublisherUnknown = false,
-            .repeatLocationIfInPublisherName = true,
-            .expandAbbreviations = false,
-            .shortenUniversityAndPress = false,
-        });
-    });
-    f.run([&] {
-        required<styles::IOutputTemplateYear>(templ(5))->Reset({
-            .supportForthcoming = true,
-            .supportYearGuess = true,
-            .circa = QString(),
-            .supportYearForSure = false,
-            .useDefaultNoDate = true,
-        });
-    });
-    f.run([&] {
-        required<styles::IOutputTemplatePage>(templ(6))->Reset({
-            .shortenedPage = true,
-            .supportsDOI = true,
-            .supportsNotes = true,
-            .usePagePrefix = false,
-            .usePagePrefixInCitations = false,
-            .chapterPrefix = QStringLiteral("chap."),
-            .chapterPluralPrefix = QStringLiteral("chaps."),
-            .paraPrefix = QStringLiteral("par."),
-            .paraPluralPrefix = QStringLiteral("pars."),
-            .addDotToAdvancedPrefix = true,
-        });
-    });
-    f.run([&] {
-        required<styles::IOutputTemplateEdition>(templ(7))->Reset({
-            .yearFirst = false,
-            .yearPrefix = QString(),
-            .newTag = QStringLiteral("new"),
-            .enlargedTag = QStringLiteral("enl."),
-            .revisedTag = QStringLiteral("rev."),
-            .shortenedNumericSuffix = true,
-            .EdHasPeriod = true,
-            .SupportReprint = true,
-            .SupportReprintTitleAndPage = false,
-            .UseReprintedFromPrefix = true,
-        });
-    });
-    const auto seriesOptions = Array<bool>::fromList({true, true, true, true, false, false});
-    const auto multiVolumeOptions = Array<bool>::fromList({true, true, true, true, true, false});
-    f.run([&] {
-        required<styles::IOutputTemplateMultiVol>(templ(9))->Reset(
-            QStringLiteral(", "), seriesOptions, multiVolumeOptions, QStringLiteral(" of "), 1, QStringLiteral("bk."),
-            QStringLiteral("vol."), QStringLiteral("ed."), QStringLiteral("edited by"), false);
-    });
-    f.run([&] { required<styles::IOutputTemplateSeries>(templ(10))->Reset(true, false); });
+    styles::resetPartTemplates(f, templ, turabianPartTemplates(),
+                               {QString::fromLatin1(kLibraryName), styles::OtherKindError::ResetNotSupported});
 }
 
 void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate)

@@ -976,105 +976,93 @@ public:
     std::shared_ptr<OwnRecords> database = std::make_shared<OwnRecords>();
 };
 
-TEST(SearchDialogPipeline, ReportsOfTheRealPipelineReachTheDialog)
-{
-    test::FakeErrorReport::Installation fake;
-    searchtest::ScriptedWorkerLibrary library;
-    library.mode(searchtest::ReportMode::Manual);
-    registerQuilloHunt(ObjectFactory::instance());
-    test::ReferenceFormWindow referenceForm;
-    auto stub = std::make_shared<OwnRecordsStub>(&referenceForm);
-    stub->database->own = {QStringLiteral("0^^^^^^0^^^History|Smith|My RevizeRodeziro"),
-                           QStringLiteral("0^^^^^^0^^^Rivers|Jones|My RevizeRodeziro")};
-    auto host = std::make_shared<searchtest::RecordingEditorCallback>();
-    host->authorTemplate = searchtest::realAuthorTemplate();
+// The library's dialog on the real pipeline over a scripted worker
+// library, the own database holding two records: the search terms are set,
+// so that the own database's search has started.
+class SearchDialogPipeline : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        Main2 entry;
-        entry.Initialize(host, stub, 6000);
-        form::SearchForm* f = GlobalConstants::existingSearchForm();
+        library.mode(searchtest::ReportMode::Manual);
+        registerQuilloHunt(ObjectFactory::instance());
+        stub->database->own = {QStringLiteral("0^^^^^^0^^^History|Smith|My RevizeRodeziro"),
+                               QStringLiteral("0^^^^^^0^^^Rivers|Jones|My RevizeRodeziro")};
+        host->authorTemplate = searchtest::realAuthorTemplate();
+        entry = std::make_unique<Main2>();
+        entry->Initialize(host, stub, 6000);
+        f = GlobalConstants::existingSearchForm();
         ASSERT_NE(f, nullptr);
-        auto* controller = dynamic_cast<SearchController*>(f->controller().get());
+        controller = dynamic_cast<SearchController*>(f->controller().get());
         ASSERT_NE(controller, nullptr);
         f->ParentWidgetChanged({}, {}, QStringLiteral("Civil War"), QString());
         controller->setSearchTerms(QStringLiteral("Civil War"), QStringLiteral("Library of Congress"));
         // The new term's change handling has searched the own database already.
         ASSERT_EQ(library.created.size(), 1);
-        StringArray records = StringArray::fromList(stub->database->own);
-        library.created.at(0)->finish(records.values(), 2);
-        EXPECT_EQ(f->StatusLabel(0)->text(), QStringLiteral("Downloaded all 2 records"));
-
-        ASSERT_TRUE(controller->search(1));
-        ASSERT_EQ(library.created.size(), 2);
-        library.created.at(1)->finish({QStringLiteral("1^^^3^^^0^^^History|Smith|RevizeRodeziro"),
-                                       QStringLiteral("1^^^2^^^0^^^Mountains|Brown|RevizeRodeziro")},
-                                      2);
-        // The shared copy of the user's reference left the shared results
-        // and shows only as the votes of the own row.
-        EXPECT_EQ(f->StatusLabel(1)->text(), QStringLiteral("Downloaded all 1 records"));
-        // The own row without shared votes gets 1 from the final commands.
-        EXPECT_EQ(rowTexts(f), (QStringList{"0:0|History|A.Smith|My RevizeRodeziro|4",
-                                            "1:1|Mountains|A.Brown|RevizeRodeziro|2",
-                                            "0:1|Rivers|A.Jones|My RevizeRodeziro|1"}))
-            << qPrintable(rowTexts(f).join(QStringLiteral(" ; ")));
-
-        ASSERT_TRUE(controller->search(2));
-        ASSERT_EQ(library.created.size(), 3);
-        library.created.at(2)->fail(QStringLiteral("The catalogue did not answer"));
-        EXPECT_EQ(f->StatusLabel(2)->text(), QStringLiteral("The catalogue did not answer"));
-        EXPECT_EQ(f->ReferenceListView->rowCount(), 3);
-        for (const auto& q : fake->questions)
-            ADD_FAILURE() << q.number << " " << qPrintable(q.description) << " " << qPrintable(q.source) << " "
-                          << qPrintable(q.procedure);
     }
-    installSearchForm({});
-    ObjectFactory::instance().unregisterClass(QString::fromLatin1(reference::kSearchLibraryProgId));
-    flushDeletes();
+    void TearDown() override
+    {
+        entry.reset();
+        installSearchForm({});
+        ObjectFactory::instance().unregisterClass(QString::fromLatin1(reference::kSearchLibraryProgId));
+        flushDeletes();
+    }
+
+    test::FakeErrorReport::Installation fake;
+    searchtest::ScriptedWorkerLibrary library;
+    test::ReferenceFormWindow referenceForm;
+    std::shared_ptr<OwnRecordsStub> stub = std::make_shared<OwnRecordsStub>(&referenceForm);
+    std::shared_ptr<searchtest::RecordingEditorCallback> host = std::make_shared<searchtest::RecordingEditorCallback>();
+    std::unique_ptr<Main2> entry;
+    form::SearchForm* f = nullptr;
+    SearchController* controller = nullptr;
+};
+
+TEST_F(SearchDialogPipeline, ReportsOfTheRealPipelineReachTheDialog)
+{
+    StringArray records = StringArray::fromList(stub->database->own);
+    library.created.at(0)->finish(records.values(), 2);
+    EXPECT_EQ(f->StatusLabel(0)->text(), QStringLiteral("Downloaded all 2 records"));
+
+    ASSERT_TRUE(controller->search(1));
+    ASSERT_EQ(library.created.size(), 2);
+    library.created.at(1)->finish({QStringLiteral("1^^^3^^^0^^^History|Smith|RevizeRodeziro"),
+                                   QStringLiteral("1^^^2^^^0^^^Mountains|Brown|RevizeRodeziro")},
+                                  2);
+    // The shared copy of the user's reference left the shared results
+    // and shows only as the votes of the own row.
+    EXPECT_EQ(f->StatusLabel(1)->text(), QStringLiteral("Downloaded all 1 records"));
+    // The own row without shared votes gets 1 from the final commands.
+    EXPECT_EQ(rowTexts(f),
+              (QStringList{"0:0|History|A.Smith|My RevizeRodeziro|4", "1:1|Mountains|A.Brown|RevizeRodeziro|2",
+                           "0:1|Rivers|A.Jones|My RevizeRodeziro|1"}))
+        << qPrintable(rowTexts(f).join(QStringLiteral(" ; ")));
+
+    ASSERT_TRUE(controller->search(2));
+    ASSERT_EQ(library.created.size(), 3);
+    library.created.at(2)->fail(QStringLiteral("The catalogue did not answer"));
+    EXPECT_EQ(f->StatusLabel(2)->text(), QStringLiteral("The catalogue did not answer"));
+    EXPECT_EQ(f->ReferenceListView->rowCount(), 3);
+    for (const auto& q : fake->questions)
+        ADD_FAILURE() << q.number << " " << qPrintable(q.description) << " " << qPrintable(q.source) << " "
+                      << qPrintable(q.procedure);
 }
 
-
-TEST(SearchDialogPipeline, StoppingASearchWithRecordsShowsWhereItStopped)
+TEST_F(SearchDialogPipeline, StoppingASearchWithRecordsShowsWhereItStopped)
 {
-    test::FakeErrorReport::Installation fake;
-    searchtest::ScriptedWorkerLibrary library;
-    library.mode(searchtest::ReportMode::Manual);
-    registerQuilloHunt(ObjectFactory::instance());
-    test::ReferenceFormWindow referenceForm;
-    auto stub = std::make_shared<OwnRecordsStub>(&referenceForm);
-    stub->database->own = {QStringLiteral("0^^^^^^0^^^History|Smith|My RevizeRodeziro"),
-                           QStringLiteral("0^^^^^^0^^^Rivers|Jones|My RevizeRodeziro")};
-    auto host = std::make_shared<searchtest::RecordingEditorCallback>();
-    host->authorTemplate = searchtest::realAuthorTemplate();
-    {
-        Main2 entry;
-        entry.Initialize(host, stub, 6000);
-        form::SearchForm* f = GlobalConstants::existingSearchForm();
-        ASSERT_NE(f, nullptr);
-        auto* controller = dynamic_cast<SearchController*>(f->controller().get());
-        ASSERT_NE(controller, nullptr);
-        f->ParentWidgetChanged({}, {}, QStringLiteral("Civil War"), QString());
-        controller->setSearchTerms(QStringLiteral("Civil War"), QStringLiteral("Library of Congress"));
-        // The new term's change handling has searched the own database already.
-        ASSERT_EQ(library.created.size(), 1);
-        library.created.at(0)->finish(stub->database->own, 20);  // a first chunk of 20: the search goes on
-        // The counts as the search's results hold them.
-        auto results = controller->SearchResults(0, QString(), QString());
-        ASSERT_TRUE(results);
-        EXPECT_EQ(results->totalNumberOfRecords(), 20);
-        ASSERT_GT(results->numDownloaded(), 0);
-        ASSERT_LT(results->numDownloaded(), 20);
-        EXPECT_EQ(f->StatusLabel(0)->text(),
-                  QStringLiteral("Got %1/20\r\n Hunting...").arg(results->numDownloaded()));
-        ASSERT_FALSE(controller->SearchIsStopped());
-        f->StopSearchButtonClickImpl(0);
-        EXPECT_EQ(f->StatusLabel(0)->text(),
-                  QStringLiteral("Stopped at \r\n%1/20").arg(results->numDownloaded()));
-        EXPECT_EQ(f->stopButtonFace(), QStringLiteral("clear_up"));
-        EXPECT_EQ(f->ReferenceListView->rowCount(), 2);
-        EXPECT_TRUE(fake->questions.isEmpty());
-    }
-    installSearchForm({});
-    ObjectFactory::instance().unregisterClass(QString::fromLatin1(reference::kSearchLibraryProgId));
-    flushDeletes();
+    library.created.at(0)->finish(stub->database->own, 20);  // a first chunk of 20: the search goes on
+    // The counts as the search's results hold them.
+    auto results = controller->SearchResults(0, QString(), QString());
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->totalNumberOfRecords(), 20);
+    ASSERT_GT(results->numDownloaded(), 0);
+    ASSERT_LT(results->numDownloaded(), 20);
+    EXPECT_EQ(f->StatusLabel(0)->text(), QStringLiteral("Got %1/20\r\n Hunting...").arg(results->numDownloaded()));
+    ASSERT_FALSE(controller->SearchIsStopped());
+    f->StopSearchButtonClickImpl(0);
+    EXPECT_EQ(f->StatusLabel(0)->text(), QStringLiteral("Stopped at \r\n%1/20").arg(results->numDownloaded()));
+    EXPECT_EQ(f->stopButtonFace(), QStringLiteral("clear_up"));
+    EXPECT_EQ(f->ReferenceListView->rowCount(), 2);
+    EXPECT_TRUE(fake->questions.isEmpty());
 }
 
 }  // namespace

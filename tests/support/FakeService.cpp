@@ -230,20 +230,25 @@ struct FakeService::Impl {
     QObject* anchor = nullptr;  // lives on `thread`; owns the server and sockets
     quint16 port = 0;
 
+    // The request is recorded once its answer is decided, so that a test
+    // which saw it arrive also sees what the handler did with it.
     FakeResponse answerFor(const FakeRequest& request)
     {
         Handler h;
         {
             std::lock_guard lock(mutex);
-            requests.append(request);
             if (!handler) {
+                requests.append(request);
                 if (!queue.isEmpty())
                     return queue.takeFirst();
                 return fallback;
             }
             h = handler;
         }
-        return h(request);
+        FakeResponse response = h(request);
+        std::lock_guard lock(mutex);
+        requests.append(request);
+        return response;
     }
 
     // Parses one request out of `buffer`; false while it is incomplete.

@@ -36,6 +36,8 @@
 // queue of enqueued answers is used up first, then the default answer (200
 // with an empty body unless `respond` set another). The handler runs on the
 // service's thread: it must not touch the test's objects without a lock.
+// A request is recorded once the handler has returned, so what the handler
+// did is visible as soon as `waitForRequests` sees the request.
 // Values come back as raw bytes, exactly as the client sent them; decoding
 // text (for example Windows-1252) is the test's business. Every answer
 // closes its connection ("Connection: close"). Request bodies must carry a

@@ -6,20 +6,48 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTcpServer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
 
 namespace quillo::test {
 
-QString unreachableServiceAddress()
+namespace {
+
+// A loopback port held by a socket that is bound but never listens: a
+// connection there is refused at once, and no other server (of this test or
+// of another running beside it) can take the port while this process runs.
+// A port that was only free a moment ago could be handed to the next server
+// that listens, and a post meant to fail would reach it.
+quint16 reservedUnreachablePort()
 {
-    // A port that was free a moment ago: nothing listens there, so a post
-    // fails at once.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1/").arg(port);
+    static const quint16 port = [] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            throw std::runtime_error("unreachableServiceAddress: no socket");
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        socklen_t length = sizeof address;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ::close(fd);
+            throw std::runtime_error("unreachableServiceAddress: cannot bind 127.0.0.1");
+        }
+        // The socket stays open until the process ends.
+        return ntohs(address.sin_port);
+    }();
+    return port;
 }
+
+}  // namespace
+
+QString unreachableServiceAddress() { return QStringLiteral("http://127.0.0.1:%1/").arg(reservedUnreachablePort()); }
 
 void keepServiceLocal(const QString& registryDirectory)
 {

@@ -23,7 +23,8 @@ struct ProgramRun {
     QStringList answers() const;
 };
 
-// An http address on 127.0.0.1 at which nothing listens.
+// An http address on 127.0.0.1 at which nothing listens: its port is held,
+// never listening, for the whole test process, so it stays unreachable.
 QString unreachableServiceAddress();
 // Writes that address as the machine setting "ServiceAddress" into the
 // registry folder, unless the folder holds one already.

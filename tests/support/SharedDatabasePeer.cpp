@@ -125,10 +125,19 @@ QByteArray SharedDatabasePeer::formEncode(const QString& text)
     return out;
 }
 
+void SharedDatabasePeer::refuseUnless(std::function<bool()> accepts, const FakeResponse& refusal)
+{
+    const std::lock_guard lock(mutex_);
+    accepts_ = std::move(accepts);
+    refusal_ = refusal;
+}
+
 FakeResponse SharedDatabasePeer::answer(const FakeRequest& request)
 {
     {
         const std::lock_guard lock(mutex_);
+        if (accepts_ && !accepts_())
+            return refusal_;
         if (next_) {
             const FakeResponse once = *next_;
             next_.reset();

@@ -20,6 +20,7 @@
 //     peer.answerEmpty();              // the next reply is empty
 //     peer.answerNext(FakeResponse::drop());  // the next answer as FakeService gives it
 //     peer.answerNext(FakeResponse::slow(200, peer.searchReply("rivers")));   // a slow search
+//     peer.refuseUnless([&] { return locked(); }, FakeResponse::withStatus(503));  // only while it holds
 //
 // A search answers with the records whose keywords hold every word of the
 // "keywords" value (compared in lower case): "0" for none, else the count and
@@ -43,6 +44,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -78,6 +80,10 @@ public:
     void answerStatus(const QString& status);
     void answerEmpty();
     void answerNext(const FakeResponse& response);
+    // Every request that arrives while `accepts` answers false gets
+    // `refusal` and changes nothing; `accepts` runs on the service's thread,
+    // before a next answer is taken.
+    void refuseUnless(std::function<bool()> accepts, const FakeResponse& refusal);
 
     // Windows-1252 text and its percent-encoded form, both ways.
     static QByteArray toWindows1252(const QString& text);
@@ -98,6 +104,8 @@ private:
     QStringList replies_;
     QStringList searches_;
     std::optional<FakeResponse> next_;
+    std::function<bool()> accepts_;
+    FakeResponse refusal_;
     FakeService service_;
 };
 

@@ -153,6 +153,34 @@ TEST_F(SyncRequestTest, AtCloseOnlyAChangeTheServiceLacksStartsTheSynchroniser)
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
+TEST_F(SyncRequestTest, AReplyThatComesInAfterTheHandOffLeavesTheFileToTheSynchroniser)
+{
+    // The load's request is still out when the document window closes.
+    auto s = storeWith({"6^^^0^^^0^^^P^^^k^^^1^^^i6"});
+    s->synchronize(false, false);
+    ASSERT_EQ(http->sites.size(), 1);
+    s->setDirty(true);
+    s->synchronize(false, true);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(http->cancels, 1);
+    const QByteArray handedOver = [&] {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(handedOver.isEmpty());
+
+    // Its reply is read no more: the record stays changed, and the store's
+    // end writes nothing over what the synchroniser makes of the file.
+    http->reply(0, QStringLiteral("1~~~6^^^0^^^4"));
+    EXPECT_TRUE(s->handledReplies().isEmpty());
+    EXPECT_EQ(s->values()->Item(QStringLiteral("6")).toString(), QStringLiteral("6^^^0^^^0^^^P^^^k^^^1^^^i6"));
+    s.reset();
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), handedOver);
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
 TEST_F(SyncRequestTest, EachRequestIsAnsweredInTheStateItWasPostedIn)
 {
     // A rebuild of an empty store: the upload in state 1, then, once its

@@ -26,6 +26,7 @@ public:
     QStringList sites;
     QList<ObjectPtr> callbacks;
     QString answer = http::kReplyPending;
+    int cancels = 0;
     void Browse(QString&) override {}
     QString DownloadFile(QString&) override { return {}; }
     bool ConnectedToInternet() override { return false; }
@@ -35,7 +36,7 @@ public:
         callbacks << callback;
         return answer;
     }
-    void CancelPost() override {}
+    void CancelPost() override { ++cancels; }
     // Delivers the reply of post i as the client does when it comes in.
     void reply(qsizetype i, QString text)
     {

@@ -33,6 +33,18 @@ namespace quillo::test {
 namespace {
 
 const QString kProgram = QStringLiteral(QUILLO_SYNCHRONIZER_PROGRAM);
+// How long a run of the synchroniser may take, also one that quillo
+// started, under the load of a parallel test run.
+constexpr int kSynchroniserRunMs = 60000;
+
+// The application that holds a lock file, or "" when none does.
+QString lockHolder(const QString& lockPath)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return QLockFile(lockPath).getLockInfo(&pid, &host, &application) ? application : QString();
+}
 
 QString requestPrefix(const QString& page) { return http::appendQuery(page, QStringLiteral("cmd=sync&payload=")); }
 
@@ -200,7 +212,7 @@ protected:
     {
         peer.hold(QStringLiteral("40"), {QStringLiteral("0"), QStringLiteral("P40"), QStringLiteral("k40"), 0});
     }
-    ProgramRun start() { return runProgram(kProgram, dir, {requestPrefix(peer.pageAddress())}, 60000); }
+    ProgramRun start() { return runProgram(kProgram, dir, {requestPrefix(peer.pageAddress())}, kSynchroniserRunMs); }
 
     TempDir dir;
     DatabaseFile file{dir.file(QStringLiteral("data"))};
@@ -218,7 +230,7 @@ TEST_F(SynchronizerProgramTest, StartedAsTheLibraryStartsItPostsOnceAndLeavesThe
 
     // Without an argument: the message on standard error, nothing touched.
     const QByteArray bytes = file.bytes();
-    const ProgramRun byHand = runProgram(kProgram, dir, {}, 60000);
+    const ProgramRun byHand = runProgram(kProgram, dir, {}, kSynchroniserRunMs);
     ASSERT_TRUE(byHand.finished);
     EXPECT_EQ(byHand.exitCode, 0);
     EXPECT_TRUE(byHand.standardError.contains(QStringLiteral("Please double click QuilloPaper.exe instead.")));
@@ -288,30 +300,38 @@ TEST_F(SynchronizerProgramTest, ChangesLeftAtQuillosExitReachTheServiceThroughTh
                                         QStringLiteral("--exit")});
     ASSERT_TRUE(made.finished);
     ASSERT_EQ(made.exitCode, 0) << made.standardError.toStdString();
-    const int before = peer.service().requestCount();
 
     const QString payload = QStringLiteral("@|Paper Mills@|Doe, Jane@|True@|@|@|@|@|@|@|@|Editor@|@|Multi-vol.@|@|@|@|"
                                            "@|Chapter title@|My RevizeRodeziro@|");
     file.write(QStringLiteral("ver 1~~~12^^^0^^^0^^^") + payload + QStringLiteral("^^^mills^^^1^^^"));
-    peer.answerNext(FakeResponse::drop());  // the load's synchronisation fails
+    // Quillo's own synchronisation fails: only a request that comes while
+    // the synchroniser holds the database file's lock is answered (it holds
+    // the lock for its whole run; quillo takes it only to read or write the
+    // file). Whether quillo's request got out before its end is a matter of
+    // timing; either way the record can reach the service only through the
+    // synchroniser.
+    const QString lockPath = file.path() + QStringLiteral(".lock");
+    peer.refuseUnless([lockPath] { return lockHolder(lockPath) == QLatin1String(synchronizer::kProgramName); },
+                      FakeResponse::withStatus(503));
     const ProgramRun r = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
                                     {paper, QStringLiteral("--macro"), QStringLiteral("InsertReference"),
                                      QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 0) << r.standardError.toStdString();
 
-    // The synchroniser runs on after quillo has ended.
-    ASSERT_TRUE(peer.service().waitForRequests(before + 2, 30000)) << r.standardError.toStdString();
-    EXPECT_TRUE(peer.record(QStringLiteral("12")).has_value());
+    // The synchroniser runs on after quillo has ended; under load it may
+    // take a while to start.
     const auto delivered = [&] {
         const QStringList records = file.text().split(QStringLiteral("~~~")).filter(QStringLiteral("12^^^"));
         return !records.isEmpty() && records.first().split(QStringLiteral("^^^")).value(5) == QStringLiteral("0");
     };
-    const auto released = [&] { return !QFileInfo::exists(file.path() + QStringLiteral(".lock")); };
-    for (QDeadlineTimer deadline(30000); !(delivered() && released()) && !deadline.hasExpired();)
+    const auto released = [&] { return !QFileInfo::exists(lockPath); };
+    for (QDeadlineTimer deadline(kSynchroniserRunMs); !(delivered() && released()) && !deadline.hasExpired();)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(delivered()) << file.text().toStdString();
     EXPECT_TRUE(released());
+    EXPECT_EQ(peer.payloads().size(), 1) << "one answered request, the synchroniser's";
+    ASSERT_TRUE(peer.record(QStringLiteral("12")).has_value());
     const QStringList record =
         file.text().split(QStringLiteral("~~~")).filter(QStringLiteral("12^^^")).value(0).split(QStringLiteral("^^^"));
     EXPECT_EQ(record.value(2), QString::number(peer.record(QStringLiteral("12"))->epoch));
