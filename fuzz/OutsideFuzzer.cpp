@@ -25,10 +25,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         const char* name;
         Entry run;
     } targets[] = {
-        {"fuzz_marc", quillo::fuzz::readCatalogueRecord}, {"fuzz_reply", quillo::fuzz::applySyncReply},
-        {"fuzz_dbfile", quillo::fuzz::loadDatabaseFile},  {"fuzz_package", quillo::fuzz::readAdPackage},
-        {"fuzz_isbn", quillo::fuzz::parseIsbn},          {"fuzz_dictionary", quillo::fuzz::lookUpWords},
+        {"fuzz_marc", quillo::fuzz::readCatalogueRecord},
+        {"fuzz_reply", quillo::fuzz::applySyncReply},
+        {"fuzz_dbfile", quillo::fuzz::loadDatabaseFile},
+        {"fuzz_package", quillo::fuzz::readAdPackage},
+        {"fuzz_isbn", quillo::fuzz::parseIsbn},
+        {"fuzz_dictionary", quillo::fuzz::lookUpWords},
         {"fuzz_dbparser", quillo::fuzz::parseDatabaseRecords},
+        {"fuzz_search", quillo::fuzz::readSearchReply},
     };
     const QString name = QFileInfo(QString::fromLocal8Bit((*argv)[0])).fileName();
     for (const auto& t : targets)

@@ -4,7 +4,10 @@
 #include "platform/automation/Dictionary.h"
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/ObjectFactory.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/resources/ResourceLibrary.h"
+#include "platform/threads/CancelFlag.h"
 #include "platform/wordnet/WordNetDictionary.h"
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
@@ -14,6 +17,9 @@
 #include "search/pipeline/InternalCallback.h"
 #include "search/sources/KwDatabaseParser.h"
 #include "search/sources/KwLibraryInterface.h"
+#include "search/worker/SearchTotals.h"
+#include "search/worker/SearcherDatabase.h"
+#include "search/worker/ThreadFactoryWorker.h"
 #include "services/http/IHttp.h"
 #include "toolbar/download/DSAVerify.h"
 
@@ -172,6 +178,46 @@ public:
     void parseKeywords(QString& str, QString& retValue) override { retValue = str.toLower(); }
 };
 
+// ---- The search worker -----------------------------------------------------
+
+// The reply the HTTP client hands the searcher, for the input under test.
+QString& searchReply()
+{
+    static QString reply;
+    return reply;
+}
+
+// The HTTP client the searcher makes for itself: every post is answered
+// with the input, as the client hands on a decoded reply.
+class ReplyingHttp : public Object, public http::IHttp {
+public:
+    void Browse(QString&) override {}
+    QString DownloadFile(QString&) override { return {}; }
+    bool ConnectedToInternet() override { return true; }
+    QString post(QString, const ObjectPtr&, const ObjectPtr&, const QString&) override { return searchReply(); }
+    void CancelPost() override {}
+};
+
+// One chunk from `startIndex` as the worker runs it; answers whether it
+// kept a record.
+bool runSearchChunk(const Dictionary& parameters, qint16 startIndex)
+{
+    const auto [handle, cancel] = threads::newCancelState();
+    huntworker::ThreadFactoryWorker worker;
+    QString message;
+    const StringArray records = worker.SearchInBackgroundThread(parameters, startIndex, 10, message, handle);
+    if (!records.hasStorage())
+        return false;
+    if (!vb::IsNumeric(Variant(message)))
+        fault("the search worker kept records with a failure text");
+    if (records.size() > huntworker::readTotal(message))
+        fault("the search worker kept more records than the reply's total");
+    for (const QString& record : records.values())
+        if (!huntworker::SearcherDatabase::isReadableRecord(record))
+            fault("the search worker kept a record the result parser cannot read");
+    return true;
+}
+
 // ---- The advertisement package ---------------------------------------------
 
 const QByteArray& makersPublicKey()
@@ -261,6 +307,20 @@ bool applySyncReply(const std::uint8_t* data, std::size_t size)
     if (s.store->hasDeferredRevizeRodeziroUpdates())
         s.store->RevizeRodeziroExecuteDeferredUpdates();
     return s.listener.changed || s.records() != before;
+}
+
+bool readSearchReply(const std::uint8_t* data, std::size_t size)
+{
+    ObjectFactory::instance().registerClass(QString::fromLatin1(http::kProgId), {},
+                                            [] { return std::make_shared<ReplyingHttp>(); });
+    searchReply() = QString::fromUtf8(bytesOf(data, size));
+    // The shared database's search (location 1) of a term on the service's page.
+    Dictionary parameters;
+    parameters.Add(qint32(0), QStringLiteral("1"));
+    parameters.Add(qint32(1), QStringLiteral("rivers"));
+    parameters.Add(qint32(6), QStringLiteral("http://peer.test/search"));
+    const bool kept = runSearchChunk(parameters, 0);
+    return runSearchChunk(parameters, 5) || kept;
 }
 
 bool loadDatabaseFile(const std::uint8_t* data, std::size_t size)

@@ -33,6 +33,14 @@ bool readCatalogueRecord(const std::uint8_t* data, std::size_t size);
 // defers the changes of kind 3; the deferred entries are then applied.
 bool applySyncReply(const std::uint8_t* data, std::size_t size);
 
+// The service's search reply as the catalogue search worker reads it: the
+// run of a chunk (the worker's job, called on this thread) with the shared
+// database's searcher, whose HTTP client answers every post with the input;
+// a first chunk from hit 0 and a later one from hit 5. The run keeps only
+// records the result parser reads, never more than the total it reports, and
+// ends with a text whatever the reply (the worker has no error layer).
+bool readSearchReply(const std::uint8_t* data, std::size_t size);
+
 // The local database file's deciphered bytes (the length prefix, the UTF-16LE
 // text, the zero fill), enciphered block by block with the store's own key,
 // written as the file and loaded by a new store.

@@ -7,6 +7,7 @@
 #include "platform/word/om/Variables.h"
 #include "references/FormattedString.h"
 #include "references/Library.h"
+#include "references/interfaces/IEditorCallback.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IPartTemplate.h"
 #include "references/interfaces/IKwRefModelController.h"
@@ -17,11 +18,18 @@
 #include "references/record/ModelWrapper.h"
 #include "references/store/Serializer.h"
 #include "references/template/Main2.h"
+#include "search/form/SearchForm.h"
+#include "search/pipeline/SearchController.h"
+#include "search/sources/CommonTestingFunctions.h"
+#include "search/sources/ILibraryComboBox.h"
+#include "search/sources/KwLibraryInterface.h"
+#include "search/sources/SearchParameters.h"
 #include "services/string/KwString.h"
 #include "styles/ama/Main2.h"
 #include "styles/apa/Main2.h"
 #include "styles/mla/Main2.h"
 #include "styles/turabian/Main2.h"
+#include "tests/search/PrefixQueryParser.h"
 #include "tests/support/KindRecords.h"
 #include "tests/support/StoredFieldLists.h"
 #include "tests/support/TestController.h"
@@ -268,6 +276,50 @@ QString setVariables(const word::VariablesPtr& variables, const QStringList& lin
     return key;
 }
 
+// ---- The catalogue source ----------------------------------------------------
+
+// The field-editor host's callback as the catalogue source reaches it: the
+// part templates of one style's formatter settings (the author template for
+// a typed term, the year, edition and multi-volume templates for a record's
+// values); no setting is kept, so the source starts with no library used last.
+class StyleTemplatesHost : public Object, public reference::IEditorCallback {
+public:
+    explicit StyleTemplatesHost(std::shared_ptr<reference::KwRefFormatterSettings> settings)
+        : settings_(std::move(settings))
+    {
+    }
+    void Terminate(qint16&) override {}
+    QString WebsiteAddress(QString&) override { return {}; }
+    QString getPersistentValue(QString&) override { return {}; }
+    void setPersistentValue(QString&, QString&) override {}
+    ObjectPtr DefaultOutputTemplate(qint16& whichType) override { return settings_->OutputTemplates(whichType); }
+    void ReturnFocus() override {}
+    void TooltipShow(QString&) override {}
+    void TooltipHide() override {}
+
+private:
+    std::shared_ptr<reference::KwRefFormatterSettings> settings_;
+};
+
+// The search form's library box, which nothing here shows.
+class UnshownLibraryBox : public search::ILibraryComboBox {
+public:
+    void AddItem(const QString&) override {}
+    void setText(const QString&) override {}
+};
+
+// The catalogue source as the search form starts it, over a style's templates.
+std::shared_ptr<search::KwLibraryInterface> catalogueSource(const StyleSession& s)
+{
+    auto source = std::make_shared<search::KwLibraryInterface>();
+    source->Initialize(std::make_shared<StyleTemplatesHost>(s.settings), std::make_shared<UnshownLibraryBox>());
+    return source;
+}
+
+// The slots of a book a catalogue record fills.
+constexpr int kCatalogueSlots[] = {8, 13, 16, 17, 18, 19};
+constexpr qint32 kBookSlots = 21;
+
 }  // namespace
 
 bool parseAuthors(const std::uint8_t* data, std::size_t size) { return parsePart(data, size, kAuthorTemplate); }
@@ -447,6 +499,70 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
         }
     }
     return modelLoaded;
+}
+
+bool readCatalogueValues(const std::uint8_t* data, std::size_t size)
+{
+    const QString record =
+        QString::fromUtf8(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    bool filled = false;
+    for (const StyleLibrary& library : styleLibraries()) {
+        StyleSession s(library.make, test::kBook);
+        const auto source = catalogueSource(s);
+        StringArray values;
+        source->getRecordValues(record, values);
+        if (values.size() != kBookSlots) {
+            std::fprintf(stderr, "fuzz: a catalogue record gave %d book slots\n", int(values.size()));
+            std::abort();
+        }
+        for (const int slot : kCatalogueSlots)
+            filled = filled || !values(slot).isEmpty();
+    }
+    return filled;
+}
+
+bool buildCatalogueQuery(const std::uint8_t* data, std::size_t size)
+{
+    namespace isbn = search::CommonTestingFunctions;
+    const QString typed = texts(data, size, 1)[0];
+    const auto stop = [&](const char* what, const QString& query) {
+        std::fprintf(stderr, "fuzz: %s\n  typed: %s\n  query: %s\n", what, typed.toUtf8().constData(),
+                     query.toUtf8().constData());
+        std::abort();
+    };
+    // As the search button reads the term box: a text that looks like an
+    // ISBN becomes "ISBN: " and its normal form.
+    const QString asIsbn = search::form::SearchForm::processPossibleISBN(typed);
+    if (!asIsbn.isEmpty() && asIsbn != QStringLiteral("ISBN: ") + isbn::convertToISBNPureNumbers(typed))
+        stop("the term box's ISBN is not the typed text's normal form", asIsbn);
+    const QString boxText = asIsbn.isEmpty() ? typed : asIsbn;
+    // The catalogue's search key, as the controller prepares it.
+    const auto controller = std::make_shared<search::SearchController>();
+    const QString term = controller->generateSearchKey(boxText, 2);
+    bool queried = false;
+    for (const StyleLibrary& library : styleLibraries()) {
+        StyleSession s(library.make, test::kBook);
+        const auto source = catalogueSource(s);
+        source->setSearchTerms(term, QStringLiteral("Library of Congress"));
+        const QString query = search::searchParameterText(*source->searchParameters(), search::kSearchQuery);
+        if (term.isEmpty()) {
+            if (!query.isEmpty())
+                stop("an empty term gave a query", query);
+            continue;
+        }
+        // The catalogue reads the query with the toolkit's own parser.
+        QStringList terms;
+        if (!searchtest::parsedTerms(query, terms) || terms.isEmpty())
+            stop("the catalogue query does not parse", query);
+        if (isbn::isISBN(term)) {
+            if (terms.first() != isbn::convertToISBNPureNumbers(term))
+                stop("the catalogue query does not search the typed ISBN", query);
+        } else if (terms.last() != term) {
+            stop("the catalogue query does not search the whole term as a title", query);
+        }
+        queried = true;
+    }
+    return queried;
 }
 
 }  // namespace quillo::fuzz

@@ -68,4 +68,17 @@ bool parseEdition(const std::uint8_t* data, std::size_t size);
 // read back with the same values.
 bool loadStoredReference(const std::uint8_t* data, std::size_t size);
 
+// A catalogue record as the toolkit renders it (optionally followed by
+// U+0008 and the library) read by the catalogue source into a book's values
+// (place, publisher, year, edition or reprint statement, series or volumes),
+// with each style's year, edition and multi-volume templates.
+bool readCatalogueValues(const std::uint8_t* data, std::size_t size);
+
+// A term typed into the search dialog as a catalogue search reads it: the
+// dialog's ISBN test, the controller's search key, and the catalogue
+// source's query with each style's author template, which the Z39.50
+// toolkit's own parser must read back with the whole term (or the ISBN) as a
+// term of its own.
+bool buildCatalogueQuery(const std::uint8_t* data, std::size_t size);
+
 }  // namespace quillo::fuzz

@@ -20,11 +20,19 @@ const QChar kQueryQuote(u'"');
 // The author template's room: seven names.
 constexpr qint32 kMaxQueryAuthors = 7;
 
-// A name or title as a quoted term reads it.
+// A name or title as a quoted term reads it: a backslash and a double quote
+// get the prefix format's escape, and so does an "@" at the start, which the
+// toolkit would read as the start of an attribute set ("@1.2.840...").
 QString quotedText(const QString& text)
 {
-    QString out = text;
-    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    QString out;
+    out.reserve(text.size() + 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || (i == 0 && c == QLatin1Char('@')))
+            out += QLatin1Char('\\');
+        out += c;
+    }
     return out;
 }
 

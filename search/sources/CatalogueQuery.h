@@ -8,11 +8,11 @@
 //         -> "@attr 4=1 @attr 2=3 @or @attr 1=1 \"smith\" @attr 1=4 \"smith history\""
 //     RemoveInitials("Smith, J. R.") -> "Smith"
 //
-// Names and the title go between double quotes; a backslash in them is
-// written "\\", the prefix format's own escape, so that the catalogue reads
-// the typed text. At most seven authors are used. A term from which no
-// author was read is searched as a title alone; an empty term gives an
-// empty query.
+// Names and the title go between double quotes; a backslash or a double
+// quote in them, and an "@" that starts them, get a backslash before them,
+// the prefix format's own escape, so that the catalogue reads the typed
+// text. At most seven authors are used. A term from which no author was read
+// is searched as a title alone; an empty term gives an empty query.
 #include "platform/automation/Variant.h"
 
 #include <QString>

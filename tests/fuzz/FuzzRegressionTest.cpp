@@ -2,8 +2,9 @@
 // fuzz targets' code again: it must be read (or refused with a reason) and,
 // for a .docx, saved and read back, with no crash; no reference parser may
 // raise an error that reaches the error layer, nor may any reader of outside
-// input (catalogue records, the service's reply, the database file, the
-// advertisement package, ISBNs, the dictionary).
+// input (catalogue records and their values, typed search terms, the
+// service's replies, the database file, the advertisement package, ISBNs,
+// the dictionary).
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/OutsideTargets.h"
 #include "fuzz/ReferenceTargets.h"
@@ -65,11 +66,18 @@ TEST(FuzzRegression, ReferenceParsersReadTheirInputsWithoutAnError)
         const char* target;
         bool (*run)(const std::uint8_t*, std::size_t);
     } targets[] = {
-        {"authors", parseAuthors}, {"kind", recogniseKind},
-        {"book", parseBook},       {"periodical", parsePeriodical},
-        {"title", findTitle},      {"drop", readDrop},
-        {"page", parsePage},       {"year", parseYear},
-        {"edition", parseEdition}, {"stored", loadStoredReference},
+        {"authors", parseAuthors},
+        {"kind", recogniseKind},
+        {"book", parseBook},
+        {"periodical", parsePeriodical},
+        {"title", findTitle},
+        {"drop", readDrop},
+        {"page", parsePage},
+        {"year", parseYear},
+        {"edition", parseEdition},
+        {"stored", loadStoredReference},
+        {"publication", readCatalogueValues},
+        {"term", buildCatalogueQuery},
     };
     for (const auto& t : targets) {
         SCOPED_TRACE(t.target);
@@ -85,8 +93,9 @@ TEST(FuzzRegression, OutsideInputReadersReadTheirInputsWithoutAnError)
         const char* target;
         bool (*run)(const std::uint8_t*, std::size_t);
     } targets[] = {
-        {"marc", readCatalogueRecord}, {"reply", applySyncReply}, {"dbfile", loadDatabaseFile},
-        {"package", readAdPackage},    {"isbn", parseIsbn},          {"dictionary", lookUpWords},
+        {"marc", readCatalogueRecord}, {"reply", applySyncReply},  {"search", readSearchReply},
+        {"dbfile", loadDatabaseFile},  {"package", readAdPackage}, {"isbn", parseIsbn},
+        {"dictionary", lookUpWords},
     };
     // The database parser refuses a record it cannot read through the error
     // layer, with the numbers its contract names; the seeds raise none.
