@@ -425,7 +425,6 @@ void HostApplication::updateEmptyWindow()
             emptyRibbon_ = new Ribbon(area);
             area->addWidget(emptyRibbon_);
             w->addToolBar(Qt::TopToolBarArea, area);
-            w->addToolBarBreak(Qt::TopToolBarArea);
         }
         showCommandBars(*commandBars_, *w, false);
         connect(commandBars_.get(), &CommandBars::changed, w, [this, w] {
