@@ -46,6 +46,7 @@ QIcon controlFace(const CommandBarControl& c)
 CommandBarWindow::CommandBarWindow(CommandBars& bars, const CommandBarPtr& bar, QWidget* parent)
     : QWidget(parent), bars_(bars), bar_(bar)
 {
+    connect(&bars, &CommandBars::changed, this, [this] { stale_ = true; });
     setWindowTitle(bar->Name());
     setObjectName(bar->Name());
     // Word's bar hears every move over it, not only while a button is held.
@@ -76,6 +77,19 @@ QSize CommandBarWindow::naturalSize(const CommandBarControl& c) const
 
 void CommandBarWindow::refresh()
 {
+    stale_ = true;
+    readBar();
+    if (const CommandBarControlPtr h = hovered_.lock(); h && !slotOf(h.get()))
+        hovered_.reset();
+    updateGeometry();
+    update();
+}
+
+void CommandBarWindow::readBar() const
+{
+    if (!stale_)
+        return;
+    stale_ = false;
     slots_.clear();
     if (const CommandBarPtr b = bar_.lock()) {
         for (const CommandBarControlPtr& c : b->Controls()->all()) {
@@ -89,13 +103,9 @@ void CommandBarWindow::refresh()
         }
     }
     placeSlots();
-    if (const CommandBarControlPtr h = hovered_.lock(); h && !slotOf(h.get()))
-        hovered_.reset();
-    updateGeometry();
-    update();
 }
 
-void CommandBarWindow::placeSlots()
+void CommandBarWindow::placeSlots() const
 {
     const bool horizontal = orientation_ == Qt::Horizontal;
     // The row's thickness is that of its thickest control; each control is
@@ -119,7 +129,7 @@ void CommandBarWindow::placeSlots()
     markDropped();
 }
 
-void CommandBarWindow::markDropped()
+void CommandBarWindow::markDropped() const
 {
     // From the first control that does not fit on, every control is dropped.
     const bool horizontal = orientation_ == Qt::Horizontal;
@@ -131,12 +141,17 @@ void CommandBarWindow::markDropped()
     }
 }
 
-QSize CommandBarWindow::sizeHint() const { return natural_; }
+QSize CommandBarWindow::sizeHint() const
+{
+    readBar();
+    return natural_;
+}
 
 QSize CommandBarWindow::minimumSizeHint() const
 {
     // The dock may give less room than every control needs: what does not
     // fit is dropped. At least the first control stays.
+    readBar();
     if (slots_.empty())
         return natural_;
     const QRect first = slots_.front().place;
@@ -146,6 +161,7 @@ QSize CommandBarWindow::minimumSizeHint() const
 
 const CommandBarWindow::Slot* CommandBarWindow::slotOf(const CommandBarControl* control) const
 {
+    readBar();
     for (const Slot& s : slots_)
         if (s.control.lock().get() == control)
             return &s;
@@ -166,6 +182,7 @@ bool CommandBarWindow::isDropped(const CommandBarControl* control) const
 
 CommandBarControlPtr CommandBarWindow::controlAt(const QPoint& point) const
 {
+    readBar();
     for (const Slot& s : slots_)
         if (!s.dropped && s.place.contains(point))
             return s.control.lock();
@@ -174,6 +191,7 @@ CommandBarControlPtr CommandBarWindow::controlAt(const QPoint& point) const
 
 std::vector<CommandBarControlPtr> CommandBarWindow::shownControls() const
 {
+    readBar();
     std::vector<CommandBarControlPtr> result;
     for (const Slot& s : slots_)
         if (!s.dropped)
@@ -256,6 +274,7 @@ void CommandBarWindow::resizeEvent(QResizeEvent* e)
 
 void CommandBarWindow::paintEvent(QPaintEvent*)
 {
+    readBar();
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     for (const Slot& s : slots_)

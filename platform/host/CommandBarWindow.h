@@ -47,7 +47,10 @@ public:
     // The bar shown; nullptr once the bar is gone.
     CommandBarPtr bar() const { return bar_.lock(); }
     // Reads the bar's visible controls again (captions, faces, sizes,
-    // states, groups), places them and repaints. The handle stays.
+    // states, groups), places them and repaints. The handle stays. Between a
+    // change of the bar and this update, the places answered below are
+    // already the changed bar's (as Word answers them at once); the room the
+    // dock gives the window follows with the dock's next layout.
     void refresh();
     void setOrientation(Qt::Orientation orientation);
     Qt::Orientation orientation() const { return orientation_; }
@@ -84,8 +87,10 @@ private:
         bool dropped = false;
     };
     QSize naturalSize(const CommandBarControl& control) const;
-    void placeSlots();
-    void markDropped();
+    // Reads and places the controls when the bar changed since.
+    void readBar() const;
+    void placeSlots() const;
+    void markDropped() const;
     const Slot* slotOf(const CommandBarControl* control) const;
     void setHovered(const CommandBarControlPtr& control);
     void drawControl(class QPainter& painter, const Slot& slot) const;
@@ -93,8 +98,9 @@ private:
     CommandBars& bars_;
     std::weak_ptr<CommandBar> bar_;
     Qt::Orientation orientation_ = Qt::Horizontal;
-    std::vector<Slot> slots_;
-    QSize natural_;  // the size that shows every control
+    mutable std::vector<Slot> slots_;
+    mutable QSize natural_;  // the size that shows every control
+    mutable bool stale_ = true;  // the bar changed since its controls were read
     std::weak_ptr<CommandBarControl> hovered_, pressed_;
 };
 

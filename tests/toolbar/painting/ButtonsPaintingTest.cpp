@@ -388,7 +388,9 @@ TEST_F(ButtonsPaintingTest, APaintAfterTheBarChangedSizeIsAFullRepaintThatReadsT
     QWidget* face = forms::widgetOf(barHwnd);
     const int width = face->width();
     c9->setWidth(c9->Width() + 10);
-    QApplication::processEvents();
+    // The dock takes the bar's new size in its next layouts.
+    for (int i = 0; i < 5 && face->width() == width; ++i)
+        QApplication::processEvents();
     ASSERT_EQ(face->width(), width + 10) << "the bar grows by what its control gained";
     ASSERT_EQ(controlRect(10).left(), nine.right + 10);
     ASSERT_TRUE(b.NeedToPaintBackground(frame));
