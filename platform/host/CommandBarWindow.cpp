@@ -13,6 +13,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace quillo::host {
 
@@ -133,7 +134,7 @@ void CommandBarWindow::markDropped() const
 {
     // From the first control that does not fit on, every control is dropped.
     const bool horizontal = orientation_ == Qt::Horizontal;
-    const int room = horizontal ? width() : height();
+    const int room = squeezed_ ? (horizontal ? width() : height()) : std::numeric_limits<int>::max();
     bool out = false;
     for (Slot& s : slots_) {
         out = out || (horizontal ? s.place.right() : s.place.bottom()) >= room;
@@ -269,6 +270,8 @@ void CommandBarWindow::mouseReleaseEvent(QMouseEvent* e)
 void CommandBarWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    readBar();
+    squeezed_ = orientation_ == Qt::Horizontal ? width() < natural_.width() : height() < natural_.height();
     markDropped();
 }
 

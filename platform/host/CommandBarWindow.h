@@ -101,6 +101,10 @@ private:
     mutable std::vector<Slot> slots_;
     mutable QSize natural_;  // the size that shows every control
     mutable bool stale_ = true;  // the bar changed since its controls were read
+    // Whether the dock, when it last sized the window, gave it less room
+    // than every control needed: only then are controls dropped (a bar that
+    // just grew is not short of room before the dock has sized it again).
+    bool squeezed_ = false;
     std::weak_ptr<CommandBarControl> hovered_, pressed_;
 };
 
