@@ -82,8 +82,8 @@ protected:
 private:
     struct Slot {
         std::weak_ptr<CommandBarControl> control;
-        QRect place;            // where it stands when there is room
-        bool separator = false; // a group line before it
+        QRect place;             // where it stands when there is room
+        bool separator = false;  // a group line before it
         bool dropped = false;
     };
     QSize naturalSize(const CommandBarControl& control) const;
@@ -99,7 +99,7 @@ private:
     std::weak_ptr<CommandBar> bar_;
     Qt::Orientation orientation_ = Qt::Horizontal;
     mutable std::vector<Slot> slots_;
-    mutable QSize natural_;  // the size that shows every control
+    mutable QSize natural_;      // the size that shows every control
     mutable bool stale_ = true;  // the bar changed since its controls were read
     // Whether the dock, when it last sized the window, gave it less room
     // than every control needed: only then are controls dropped (a bar that

@@ -162,10 +162,7 @@ int CommandBarControl::Index() const
     return 0;
 }
 
-CommandBarWindow* CommandBarControl::shownWindow() const
-{
-    return parent_ ? nullptr : bars_->shownWindow(bar_);
-}
+CommandBarWindow* CommandBarControl::shownWindow() const { return parent_ ? nullptr : bars_->shownWindow(bar_); }
 
 namespace {
 
@@ -398,17 +395,28 @@ void CommandBars::execute(const CommandBarControlPtr& control)
 
 void CommandBars::setShownWindow(const CommandBar* bar, CommandBarWindow* window)
 {
-    std::erase_if(shown_, [&](const auto& p) { return p.first == bar || !p.second; });
+    std::erase_if(shown_, [&](const auto& p) { return !p.second || p.second == window; });
     if (window)
         shown_.emplace_back(bar, window);
 }
 
 CommandBarWindow* CommandBars::shownWindow(const CommandBar* bar) const
 {
-    for (const auto& [b, w] : shown_)
-        if (b == bar && w)
-            return static_cast<CommandBarWindow*>(w.data());
-    return nullptr;
+    QWidget* active = activeWindow_ ? activeWindow_() : nullptr;
+    CommandBarWindow* focused = nullptr;
+    CommandBarWindow* first = nullptr;
+    for (const auto& [b, w] : shown_) {
+        if (b != bar || !w)
+            continue;
+        auto* barWindow = static_cast<CommandBarWindow*>(w.data());
+        if (active && barWindow->window() == active)
+            return barWindow;
+        if (!focused && barWindow->window()->isActiveWindow())
+            focused = barWindow;
+        if (!first)
+            first = barWindow;
+    }
+    return focused ? focused : first;
 }
 
 CommandBarWindow* CommandBar::shownWindow() const { return bars_->shownWindow(this); }
@@ -643,10 +651,8 @@ void showCommandBars(CommandBars& bars, QMainWindow& window, bool documentWindow
     // changed: a change of a control updates its bar's window in place.
     QStringList arrangement;
     for (const CommandBarPtr& bar : shown)
-        arrangement << QStringLiteral("%1/%2/%3")
-                           .arg(quintptr(bar.get()))
-                           .arg(int(areaOf(bar->Position())))
-                           .arg(rowOf(*bar));
+        arrangement
+            << QStringLiteral("%1/%2/%3").arg(quintptr(bar.get())).arg(int(areaOf(bar->Position()))).arg(rowOf(*bar));
     const QString newArrangement = arrangement.join(QLatin1Char(';'));
     const bool rearrange = window.property("quilloCommandBars").toString() != newArrangement ||
                            std::ranges::any_of(shown, [&](const CommandBarPtr& b) { return !docks.contains(b.get()); });
@@ -697,7 +703,7 @@ void showCommandBars(CommandBars& bars, QMainWindow& window, bool documentWindow
             if (window.isVisible())
                 dock->show();
         }
-        if (documentWindow && (window.isActiveWindow() || !bars.shownWindow(bar.get())))
+        if (documentWindow)
             bars.setShownWindow(bar.get(), barWindow);
     }
 }

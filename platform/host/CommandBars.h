@@ -255,8 +255,12 @@ public:
     const std::vector<CommandBarPtr>& all() const { return bars_; }
     void remove(const CommandBar* bar);
     void execute(const CommandBarControlPtr& control);
+    // Where Word's active document window is read (nothing without one).
+    void setActiveWindowSource(std::function<QWidget*()> activeWindow) { activeWindow_ = std::move(activeWindow); }
     // The bar windows that controls' places are read from, registered by the
-    // document windows that show them (the active one's wins).
+    // document windows that show them; a bar's place is that of its window
+    // in the active document window (else in the window that has the focus,
+    // else in the first registered).
     void setShownWindow(const CommandBar* bar, CommandBarWindow* window);
     CommandBarWindow* shownWindow(const CommandBar* bar) const;
     // Something shown changed: the windows update their bars.
@@ -268,6 +272,7 @@ signals:
 private:
     std::function<void(const QString&)> runMacro_;
     std::function<QString()> version_;
+    std::function<QWidget*()> activeWindow_;
     std::vector<CommandBarPtr> bars_;
     CommandBarControlPtr actionControl_;
     std::vector<std::pair<const CommandBar*, QPointer<QWidget>>> shown_;  // CommandBarWindows

@@ -27,8 +27,8 @@ protected:
     void TearDown() override
     {
         RunningProgram::TearDown();
-        registry::deleteSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"), QStringLiteral("Word"),
-                                QStringLiteral("Version"));
+        registry::deleteSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"),
+                                QStringLiteral("Word"), QStringLiteral("Version"));
     }
     host::CommandBarPtr bar() const { return host_->templateModule().commandBar(); }
     static bool showsPicture(const host::CommandBarControlPtr& control, qint32 picture)

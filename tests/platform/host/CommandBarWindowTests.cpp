@@ -96,8 +96,7 @@ TEST_F(CommandBarWindowTest, TheBarIsOneWindowThatDrawsEachControlWhereItsPlaceS
     EXPECT_EQ(barWindow->controlAt(third.center()), bar->Controls()->Item(3));
     // A pop-up shows its arrow beside its caption.
     EXPECT_EQ(barWindow->placeOf(popup.get()).width(),
-              barWindow->fontMetrics().horizontalAdvance(QStringLiteral("Menu")) + 12 +
-                  CommandBarWindow::kArrowWidth);
+              barWindow->fontMetrics().horizontalAdvance(QStringLiteral("Menu")) + 12 + CommandBarWindow::kArrowWidth);
 }
 
 TEST_F(CommandBarWindowTest, AClickRunsTheButtonsMacroAndAPopupDropsItsMenu)
