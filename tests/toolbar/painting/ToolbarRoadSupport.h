@@ -29,7 +29,8 @@ protected:
         // verifier and the cross-fade engine.
         registerQuilloToolbarDownload(ObjectFactory::instance());
         blend::registerQuilloBlend(ObjectFactory::instance());
-        entry->startForTests(word.get(), store, info, QStringLiteral("QuilloPaper"), {});
+        beforeStart();
+        entry->startForTests(word.get(), properties(), info, QStringLiteral("QuilloPaper"), {});
         entry->HandleCreateDocument(false);
         QApplication::processEvents();
     }
@@ -39,6 +40,11 @@ protected:
         entry.reset();
         ButtonsTest::TearDown();
     }
+
+    // What a test prepares before the entry class starts, and the settings
+    // store the entry class is given.
+    virtual void beforeStart() {}
+    virtual addin::PropertiesPtr properties() const { return store; }
 
     // A new document, its window shown and active, announced as the glue does.
     host::DocumentWindow* addDocument()
