@@ -199,17 +199,23 @@ TEST_F(SlotRoadTest, EveryWindowsBarCrossFadesThePackageAndTheActiveOneOpensTheP
         whole.save(QString::fromLocal8Bit(out) + QStringLiteral("/road-slot-1.0.png"));
     }
 
+    // A click reaches the active window's advertisement only: the page of
+    // the one it shows, not of the other window's first one.
+    ASSERT_NE(factory->advertisementRecord(1)->website(), factory->advertisementRecord(0)->website());
+    {
+        http::test::UrlRecorder browser({QStringLiteral("https"), QStringLiteral("http")});
+        entry->ClickOnAd();
+        expectThePageOnShow(browser);
+        ASSERT_EQ(browser.opened.size(), 1);
+        EXPECT_EQ(browser.opened[0].toString(QUrl::RemoveQuery),
+                  QUrl(factory->advertisementRecord(1)->website()).toString(QUrl::RemoveQuery));
+    }
+
     // The other window's slot rotates on its own ticks only, to the same
     // pictures (the frames come from the shared cache).
     const std::shared_ptr<Toolbar> other = toolbarOf(first);
-    const QImage otherStart = slotOf(*other);
-    EXPECT_EQ(otherStart, start);
+    EXPECT_EQ(slotOf(*other), start);
     tick(*other, 10);
     EXPECT_EQ(slotOf(*other), whole);
-
-    // A click on the advertisement reaches the active window's page on show.
-    http::test::UrlRecorder browser({QStringLiteral("https"), QStringLiteral("http")});
-    entry->ClickOnAd();
-    expectThePageOnShow(browser);
     EXPECT_TRUE(errors->questions.isEmpty());
 }
