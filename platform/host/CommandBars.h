@@ -1,8 +1,9 @@
 #pragma once
 // Office command bars as the program shows them: named bars of controls
-// (buttons and pop-ups with their own controls), shown as tool bars in every
-// document window. A control's action is a template macro (OnAction); while
-// it runs, CommandBars.ActionControl is that control.
+// (buttons and pop-ups with their own controls), shown in every document
+// window as one bar window each (CommandBarWindow.h) inside a tool bar. A
+// control's action is a template macro (OnAction); while it runs,
+// CommandBars.ActionControl is that control.
 #include "platform/automation/Object.h"
 #include "platform/host/ButtonFace.h"
 
