@@ -45,7 +45,7 @@ QIcon controlFace(const CommandBarControl& c)
 }
 
 CommandBarWindow::CommandBarWindow(CommandBars& bars, const CommandBarPtr& bar, QWidget* parent)
-    : QWidget(parent), bars_(bars), bar_(bar)
+    : QWidget(parent), bar_(bar)
 {
     connect(&bars, &CommandBars::changed, this, [this] { stale_ = true; });
     setWindowTitle(bar->Name());

@@ -95,7 +95,6 @@ private:
     void setHovered(const CommandBarControlPtr& control);
     void drawControl(class QPainter& painter, const Slot& slot) const;
 
-    CommandBars& bars_;
     std::weak_ptr<CommandBar> bar_;
     Qt::Orientation orientation_ = Qt::Horizontal;
     mutable std::vector<Slot> slots_;
