@@ -1,6 +1,9 @@
 #include "platform/host/CommandBars.h"
 
+#include "platform/host/CommandBarWindow.h"
+
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -10,17 +13,13 @@
 #include "platform/forms/WindowMessages.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QClipboard>
 #include <QMainWindow>
 #include <QCursor>
 #include <QMenu>
-#include <QBoxLayout>
-#include <QFrame>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 #include <QToolBar>
-#include <QToolButton>
 
 #include "platform/dialogs/Dialogs.h"
 
@@ -29,9 +28,6 @@
 namespace quillo::host {
 
 namespace {
-
-constexpr int kButtonWidth = 23;
-constexpr int kButtonHeight = 22;
 
 Error invalidIndex(const QString& source) { return Error::invalidProcedureCall(source); }
 
@@ -166,18 +162,35 @@ int CommandBarControl::Index() const
     return 0;
 }
 
-QWidget* CommandBarControl::shownWidget() const { return bars_->shownWidget(this); }
+CommandBarWindow* CommandBarControl::shownWindow() const { return parent_ ? nullptr : bars_->shownWindow(bar_); }
+
+namespace {
+
+// Where a control is drawn on screen: nothing while its bar's window is not
+// shown or has no room for it.
+std::optional<QRect> screenPlace(const CommandBarControl& c)
+{
+    CommandBarWindow* w = c.shownWindow();
+    if (!w || !w->isVisible())
+        return std::nullopt;
+    const QRect place = w->placeOf(&c);
+    if (place.isNull())
+        return std::nullopt;
+    return QRect(w->mapToGlobal(place.topLeft()), place.size());
+}
+
+}  // namespace
 
 int CommandBarControl::Left() const
 {
-    QWidget* w = shownWidget();
-    return w && w->isVisible() ? w->mapToGlobal(QPoint(0, 0)).x() : 0;
+    const std::optional<QRect> place = screenPlace(*this);
+    return place ? place->left() : 0;
 }
 
 int CommandBarControl::Top() const
 {
-    QWidget* w = shownWidget();
-    return w && w->isVisible() ? w->mapToGlobal(QPoint(0, 0)).y() : 0;
+    const std::optional<QRect> place = screenPlace(*this);
+    return place ? place->top() : 0;
 }
 
 int CommandBarControl::Width() const
@@ -185,20 +198,16 @@ int CommandBarControl::Width() const
     // A size that was set is the control's own: it is shown exactly so.
     if (width_ > 0)
         return width_;
-    QWidget* w = shownWidget();
-    if (w && w->isVisible())
-        return w->width();
-    return kButtonWidth;
+    const std::optional<QRect> place = screenPlace(*this);
+    return place ? place->width() : CommandBarWindow::kButtonWidth;
 }
 
 int CommandBarControl::Height() const
 {
     if (height_ > 0)
         return height_;
-    QWidget* w = shownWidget();
-    if (w && w->isVisible())
-        return w->height();
-    return kButtonHeight;
+    const std::optional<QRect> place = screenPlace(*this);
+    return place ? place->height() : CommandBarWindow::kButtonHeight;
 }
 
 void CommandBarControl::setWidth(int pixels)
@@ -215,8 +224,8 @@ void CommandBarControl::setHeight(int pixels)
 
 bool CommandBarControl::isPriorityDropped() const
 {
-    QWidget* w = shownWidget();
-    return visible_ && bar_->Visible() && w && !w->isVisible() && w->window()->isVisible();
+    CommandBarWindow* w = shownWindow();
+    return visible_ && bar_->Visible() && w && w->window()->isVisible() && w->isDropped(this);
 }
 
 CommandBarControlsPtr CommandBarControl::Controls() const
@@ -384,42 +393,37 @@ void CommandBars::execute(const CommandBarControlPtr& control)
     runMacro_(control->OnAction());
 }
 
-void CommandBars::setShownWidget(const CommandBarControl* control, QWidget* widget)
+void CommandBars::setShownWindow(const CommandBar* bar, CommandBarWindow* window)
 {
-    std::erase_if(shown_, [&](const auto& p) { return p.first == control || !p.second; });
-    if (widget)
-        shown_.emplace_back(control, widget);
+    std::erase_if(shown_, [&](const auto& p) { return !p.second || p.second == window; });
+    if (window)
+        shown_.emplace_back(bar, window);
 }
 
-void CommandBars::forgetWindow(const QWidget* window)
+CommandBarWindow* CommandBars::shownWindow(const CommandBar* bar) const
 {
-    std::erase_if(shown_, [&](const auto& p) { return !p.second || p.second->window() == window; });
+    QWidget* active = activeWindow_ ? activeWindow_() : nullptr;
+    CommandBarWindow* focused = nullptr;
+    CommandBarWindow* first = nullptr;
+    for (const auto& [b, w] : shown_) {
+        if (b != bar || !w)
+            continue;
+        auto* barWindow = static_cast<CommandBarWindow*>(w.data());
+        if (active && barWindow->window() == active)
+            return barWindow;
+        if (!focused && barWindow->window()->isActiveWindow())
+            focused = barWindow;
+        if (!first)
+            first = barWindow;
+    }
+    return focused ? focused : first;
 }
 
-QWidget* CommandBars::shownWidget(const CommandBarControl* control) const
-{
-    for (const auto& [c, w] : shown_)
-        if (c == control && w)
-            return w;
-    return nullptr;
-}
+CommandBarWindow* CommandBar::shownWindow() const { return bars_->shownWindow(this); }
 
 // --- showing ------------------------------------------------------------------
 
 namespace {
-
-QIcon faceOf(const CommandBarControl& c)
-{
-    if (c.Picture().isNull())
-        return {};
-    QPixmap pixmap = QPixmap::fromImage(c.Picture());
-    if (!c.Mask().isNull()) {
-        // The mask is white where the face is transparent.
-        const QImage mask = c.Mask().convertToFormat(QImage::Format_Mono);
-        pixmap.setMask(QBitmap::fromImage(mask.scaled(pixmap.size())));
-    }
-    return QIcon(pixmap);
-}
 
 // How a pop-up bar's menus look: every item row exactly `rowHeight` pixels
 // high, no panel frame and one pixel above the first row, so that rows start
@@ -492,7 +496,7 @@ void fillMenu(CommandBars& bars, QMenu& menu, const CommandBarControls& controls
         if (c->BeginGroup() && !menu.isEmpty())
             menu.addSeparator();
         if (c->Type() == msoControlPopup) {
-            QMenu* sub = menu.addMenu(faceOf(*c), c->Caption());
+            QMenu* sub = menu.addMenu(controlFace(*c), c->Caption());
             sub->setEnabled(c->Enabled());
             if (look.style) {
                 sub->setStyle(look.style);
@@ -503,7 +507,7 @@ void fillMenu(CommandBars& bars, QMenu& menu, const CommandBarControls& controls
             fillMenu(bars, *sub, *c->Controls(), look);
             continue;
         }
-        QAction* a = menu.addAction(faceOf(*c), c->Caption());
+        QAction* a = menu.addAction(controlFace(*c), c->Caption());
         a->setEnabled(c->Enabled());
         a->setCheckable(c->State() == msoButtonDown);
         a->setChecked(c->State() == msoButtonDown);
@@ -539,8 +543,8 @@ void CommandBarControl::dropMenu()
     menu.setTitle(caption_);
     menu.setObjectName(QString(caption_).remove(QLatin1Char('&')));
     fillMenu(*bars_, menu, *Controls());
-    QWidget* shown = shownWidget();
-    const QPoint at = shown && shown->isVisible() ? shown->mapToGlobal(QPoint(0, shown->height())) : QCursor::pos();
+    const std::optional<QRect> place = screenPlace(*this);
+    const QPoint at = place ? place->bottomLeft() + QPoint(0, 1) : QCursor::pos();
     menu.exec(at);
 }
 
@@ -616,100 +620,91 @@ Qt::ToolBarArea areaOf(int position)
 
 void showCommandBars(CommandBars& bars, QMainWindow& window, bool documentWindow)
 {
-    bars.forgetWindow(&window);
-    for (QToolBar* old : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (old->property("quilloCommandBar").toBool()) {
-            window.removeToolBar(old);
-            old->deleteLater();
-        }
-    }
     // The bars of a dock in rows: by RowIndex (the last row after every
     // numbered one), within a row by their place from the left.
     std::vector<CommandBarPtr> shown;
     for (const CommandBarPtr& bar : bars.all())
         if (bar->Visible() && bar->Position() != msoBarPopup)
             shown.push_back(bar);
+    // The tool bars this window has for bars: kept for the bars it shows
+    // still; those of bars hidden or deleted go.
+    QHash<const CommandBar*, QToolBar*> docks;
+    for (QToolBar* dock : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!dock->property("quilloCommandBar").toBool())
+            continue;
+        auto* barWindow = dock->findChild<CommandBarWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        const CommandBarPtr bar = barWindow ? barWindow->bar() : nullptr;
+        if (bar && std::ranges::find(shown, bar) != shown.end()) {
+            docks.insert(bar.get(), dock);
+            continue;
+        }
+        window.removeToolBar(dock);
+        dock->deleteLater();
+    }
     auto rowOf = [](const CommandBar& bar) {
         return bar.RowIndex() == kLastRowIndex ? std::numeric_limits<int>::max() : bar.RowIndex();
     };
     std::stable_sort(shown.begin(), shown.end(), [&](const CommandBarPtr& a, const CommandBarPtr& b) {
         return std::pair(rowOf(*a), a->left()) < std::pair(rowOf(*b), b->left());
     });
+    // The docks are arranged again only when what they show, or where,
+    // changed: a change of a control updates its bar's window in place.
+    QStringList arrangement;
+    for (const CommandBarPtr& bar : shown)
+        arrangement
+            << QStringLiteral("%1/%2/%3").arg(quintptr(bar.get())).arg(int(areaOf(bar->Position()))).arg(rowOf(*bar));
+    const QString newArrangement = arrangement.join(QLatin1Char(';'));
+    const bool rearrange = window.property("quilloCommandBars").toString() != newArrangement ||
+                           std::ranges::any_of(shown, [&](const CommandBarPtr& b) { return !docks.contains(b.get()); });
+    window.setProperty("quilloCommandBars", newArrangement);
+    if (rearrange) {
+        for (QToolBar* dock : std::as_const(docks))
+            window.removeToolBar(dock);
+    }
+    // Other tool bars of the window (the ribbon) keep rows of their own:
+    // the bars of an area start on a new row after them.
+    QSet<int> areasWithOthers;
+    for (QToolBar* other : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!other->property("quilloCommandBar").toBool() && !other->isFloating() &&
+            window.toolBarArea(other) != Qt::NoToolBarArea)
+            areasWithOthers.insert(int(window.toolBarArea(other)));
     QHash<int, int> lastRowOfArea;
     for (const CommandBarPtr& bar : shown) {
-        const Qt::ToolBarArea area = areaOf(bar->Position());
-        const auto previous = lastRowOfArea.constFind(int(area));
-        if (previous != lastRowOfArea.constEnd() && previous.value() != rowOf(*bar))
-            window.addToolBarBreak(area);
-        lastRowOfArea.insert(int(area), rowOf(*bar));
-        auto* toolbar = new QToolBar(bar->Name(), &window);
-        toolbar->setObjectName(bar->Name());
-        toolbar->setProperty("quilloCommandBar", true);
-        toolbar->setEnabled(bar->Enabled());
-        toolbar->setMovable(bar->Protection() == msoBarNoProtection);
-        // The tool bar is the bar's dock; inside it the bar has a window of
-        // its own, titled with its name, in which its controls lie: the shape
-        // in which code finds a command bar's window by its title.
-        auto* face = new QWidget(toolbar);
-        face->setWindowTitle(bar->Name());
-        auto* row = new QBoxLayout(
-            toolbar->orientation() == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, face);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        QObject::connect(toolbar, &QToolBar::orientationChanged, face, [row](Qt::Orientation o) {
-            row->setDirection(o == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-        });
-        for (const CommandBarControlPtr& c : bar->Controls()->all()) {
-            if (!c->Visible())
-                continue;
-            if (c->BeginGroup() && row->count() > 0) {
-                auto* separator = new QFrame(face);
-                separator->setFrameShape(toolbar->orientation() == Qt::Horizontal ? QFrame::VLine : QFrame::HLine);
-                separator->setFrameShadow(QFrame::Sunken);
-                row->addWidget(separator);
-            }
-            auto* button = new QToolButton(face);
-            button->setText(c->Caption());
-            button->setToolTip(c->TooltipText());
-            button->setEnabled(c->Enabled());
-            const QIcon icon = faceOf(*c);
-            button->setIcon(icon);
-            button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-            // A size set on the control is shown exactly; otherwise the
-            // standard size at least.
-            button->setMinimumSize(c->Width(), c->Height());
-            if (c->hasOwnWidth())
-                button->setFixedWidth(c->Width());
-            if (c->hasOwnHeight())
-                button->setFixedHeight(c->Height());
-            if (c->Type() == msoControlPopup) {
-                auto* menu = new QMenu(button);
-                fillMenu(bars, *menu, *c->Controls());
-                button->setMenu(menu);
-                button->setPopupMode(QToolButton::InstantPopup);
-            } else {
-                button->setCheckable(c->State() == msoButtonDown);
-                button->setChecked(c->State() == msoButtonDown);
-                std::weak_ptr<CommandBarControl> weak = c;
-                QObject::connect(button, &QToolButton::clicked, &bars, [weak] {
-                    try {
-                        if (auto control = weak.lock())
-                            control->Execute();
-                    } catch (const Error& e) {
-                        msgBox(e.description(), vbExclamation);
-                    }
-                });
-            }
-            row->addWidget(button);
-            if (documentWindow && (window.isActiveWindow() || !bars.shownWidget(c.get())))
-                bars.setShownWidget(c.get(), button);
+        QToolBar* dock = docks.value(bar.get());
+        CommandBarWindow* barWindow = nullptr;
+        if (!dock) {
+            dock = new QToolBar(bar->Name(), &window);
+            dock->setObjectName(bar->Name());
+            dock->setProperty("quilloCommandBar", true);
+            // The tool bar is the bar's dock; inside it the bar has a window
+            // of its own, titled with its name, that draws its controls: the
+            // shape in which code finds a command bar's window by its title.
+            barWindow = new CommandBarWindow(bars, bar, dock);
+            QObject::connect(dock, &QToolBar::orientationChanged, barWindow,
+                             [barWindow](Qt::Orientation o) { barWindow->setOrientation(o); });
+            dock->addWidget(barWindow);
+        } else {
+            barWindow = dock->findChild<CommandBarWindow*>(QString(), Qt::FindDirectChildrenOnly);
+            barWindow->refresh();
         }
-        toolbar->addWidget(face);
-        window.addToolBar(area, toolbar);
-        // A bar rebuilt in a window already on screen shows at once, so
-        // that its controls count as shown (none dropped for lack of room).
-        if (window.isVisible())
-            toolbar->show();
+        dock->setEnabled(bar->Enabled());
+        dock->setMovable(bar->Protection() == msoBarNoProtection);
+        if (rearrange) {
+            const Qt::ToolBarArea area = areaOf(bar->Position());
+            const auto previous = lastRowOfArea.constFind(int(area));
+            if (previous == lastRowOfArea.constEnd() ? areasWithOthers.contains(int(area))
+                                                     : previous.value() != rowOf(*bar))
+                window.addToolBarBreak(area);
+            lastRowOfArea.insert(int(area), rowOf(*bar));
+            window.addToolBar(area, dock);
+            // A bar arranged in a window already on screen shows at once,
+            // so that its controls count as shown (none dropped for lack of
+            // room).
+            if (window.isVisible())
+                dock->show();
+        }
+        if (documentWindow)
+            bars.setShownWindow(bar.get(), barWindow);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Office command bars as the program shows them: named bars of controls
-// (buttons and pop-ups with their own controls), shown as tool bars in every
-// document window. A control's action is a template macro (OnAction); while
-// it runs, CommandBars.ActionControl is that control.
+// (buttons and pop-ups with their own controls), shown in every document
+// window as one bar window each (CommandBarWindow.h) inside a tool bar. A
+// control's action is a template macro (OnAction); while it runs,
+// CommandBars.ActionControl is that control.
 #include "platform/automation/Object.h"
 #include "platform/host/ButtonFace.h"
 
@@ -50,6 +51,7 @@ inline constexpr qint32 WM_CAPTURECHANGED = 0x0215;  // lParam: the window that 
 
 class CommandBars;
 class CommandBar;
+class CommandBarWindow;
 class CommandBarControl;
 class CommandBarControls;
 using CommandBarsPtr = std::shared_ptr<CommandBars>;
@@ -118,9 +120,10 @@ public:
     void PasteFace(const QImage& face) override;
     // Position in its bar or pop-up, from 1.
     int Index() const;
-    // Place and size in screen pixels, from its button in the active window
-    // (a standard 23 x 22 button at 0, 0 while it is not shown); a width or
-    // height that was set reads back as set.
+    // Place and size in screen pixels, from where the bar's window in the
+    // active window draws it (a standard 23 x 22 button at 0, 0 while it is
+    // not shown; a dropped control stands at 0, 0); a width or height that
+    // was set reads back as set.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -130,7 +133,7 @@ public:
     // Whether the size was set (the control is shown at exactly that size).
     bool hasOwnWidth() const { return width_ > 0; }
     bool hasOwnHeight() const { return height_ > 0; }
-    // Whether the bar had no room to show it.
+    // Whether the bar's window had no room to show it.
     bool isPriorityDropped() const;
     // A pop-up's items; error 438 for a button, which has none.
     CommandBarControlsPtr Controls() const;
@@ -142,8 +145,9 @@ public:
 
     CommandBar* bar() const { return bar_; }
     CommandBarControl* parentControl() const { return parent_; }
-    // The widget that shows it in the active window, if any.
-    QWidget* shownWidget() const;
+    // The bar window that shows it in the active window, if any (nothing
+    // for a pop-up's items).
+    CommandBarWindow* shownWindow() const;
 
 private:
     void changed();
@@ -206,6 +210,8 @@ public:
     void setAccessibleSource(std::function<ObjectPtr()> source) { accessibleSource_ = std::move(source); }
 
     CommandBars* bars() const { return bars_; }
+    // The bar's window in the active window, if it is shown.
+    CommandBarWindow* shownWindow() const;
 
 private:
     CommandBars* bars_;
@@ -250,12 +256,15 @@ public:
     const std::vector<CommandBarPtr>& all() const { return bars_; }
     void remove(const CommandBar* bar);
     void execute(const CommandBarControlPtr& control);
-    // Shown widgets of controls, registered by the windows that show them.
-    void setShownWidget(const CommandBarControl* control, QWidget* widget);
-    QWidget* shownWidget(const CommandBarControl* control) const;
-    // Drops the shown widgets that live in this window.
-    void forgetWindow(const QWidget* window);
-    // Something shown changed: the windows rebuild their tool bars.
+    // Where Word's active document window is read (nothing without one).
+    void setActiveWindowSource(std::function<QWidget*()> activeWindow) { activeWindow_ = std::move(activeWindow); }
+    // The bar windows that controls' places are read from, registered by the
+    // document windows that show them; a bar's place is that of its window
+    // in the active document window (else in the window that has the focus,
+    // else in the first registered).
+    void setShownWindow(const CommandBar* bar, CommandBarWindow* window);
+    CommandBarWindow* shownWindow(const CommandBar* bar) const;
+    // Something shown changed: the windows update their bars.
     void notifyChanged() { emit changed(); }
 
 signals:
@@ -264,14 +273,20 @@ signals:
 private:
     std::function<void(const QString&)> runMacro_;
     std::function<QString()> version_;
+    std::function<QWidget*()> activeWindow_;
     std::vector<CommandBarPtr> bars_;
     CommandBarControlPtr actionControl_;
-    std::vector<std::pair<const CommandBarControl*, QPointer<QWidget>>> shown_;
+    std::vector<std::pair<const CommandBar*, QPointer<QWidget>>> shown_;  // CommandBarWindows
 };
 
-// Fills a window's tool bars from the visible command bars. A document
-// window's buttons are the ones a control's place and size are read from;
-// the window without a document (`documentWindow` false) only shows them.
+// Shows the visible command bars in a window's docks, each as one tool bar
+// holding the bar's window (CommandBarWindow.h). A bar already shown there
+// keeps its tool bar and window, updated in place; the docks are arranged
+// again only when the bars shown or their places changed; a bar hidden or
+// deleted takes its tool bar and window away. A document
+// window's bar windows are the ones a control's place and size are read
+// from; the window without a document (`documentWindow` false) only shows
+// them.
 void showCommandBars(CommandBars& bars, QMainWindow& window, bool documentWindow = true);
 
 }  // namespace quillo::host

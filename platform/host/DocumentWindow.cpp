@@ -136,7 +136,6 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
         ribbon_->setBuiltInAction([this](const QString& idMso) { runBuiltIn(idMso); });
         area->addWidget(ribbon_);
         addToolBar(Qt::TopToolBarArea, area);
-        addToolBarBreak(Qt::TopToolBarArea);
     }
     showCommandBars(*host_->CommandBars(), *this);
     connect(host_->CommandBars().get(), &CommandBars::changed, this, [this] {

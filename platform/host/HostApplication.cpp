@@ -42,6 +42,13 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
     engine_->setSaveAsPrompt([this](const word::DocumentPtr& doc) { return askForSaveFile(doc); });
     commandBars_ = std::make_shared<host::CommandBars>([this](const QString& macro) { Run(macro); });
     commandBars_->setVersionSource([this] { return Version(); });
+    commandBars_->setActiveWindowSource([this]() -> QWidget* {
+        try {
+            return windowOf(engine_->ActiveDocument());
+        } catch (const Error&) {
+            return nullptr;  // no document open: no active document window
+        }
+    });
     if (showsRibbon()) {
         // Word's own bar "Ribbon": not shown as a tool bar; its accessible
         // element is the active window's ribbon.
@@ -425,7 +432,6 @@ void HostApplication::updateEmptyWindow()
             emptyRibbon_ = new Ribbon(area);
             area->addWidget(emptyRibbon_);
             w->addToolBar(Qt::TopToolBarArea, area);
-            w->addToolBarBreak(Qt::TopToolBarArea);
         }
         showCommandBars(*commandBars_, *w, false);
         connect(commandBars_.get(), &CommandBars::changed, w, [this, w] {

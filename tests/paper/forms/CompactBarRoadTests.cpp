@@ -3,7 +3,7 @@
 // its button; the last document's close leaves only the manual's button
 // enabled, and a new document brings every control back.
 #include "common/runtime/LoadImageFromResource.h"
-#include "platform/host/CommandBars.h"
+#include "platform/host/CommandBarWindow.h"
 #include "platform/host/TemplateModule.h"
 #include "platform/registry/VbSettings.h"
 #include "tests/paper/forms/RunningProgram.h"
@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace quillo::test {
 namespace {
@@ -28,8 +27,8 @@ protected:
     void TearDown() override
     {
         RunningProgram::TearDown();
-        registry::deleteSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"), QStringLiteral("Word"),
-                                QStringLiteral("Version"));
+        registry::deleteSetting(registry::RegistryStore::shared(), QStringLiteral("Quillo Paper"),
+                                QStringLiteral("Word"), QStringLiteral("Version"));
     }
     host::CommandBarPtr bar() const { return host_->templateModule().commandBar(); }
     static bool showsPicture(const host::CommandBarControlPtr& control, qint32 picture)
@@ -89,12 +88,13 @@ TEST_F(CompactBarRoad, TheBarIsCompactAndFollowsTheSwitchAndTheDocuments)
     QCoreApplication::processEvents();
     QToolBar* shown = host_->emptyWindow()->findChild<QToolBar*>(QStringLiteral("QuilloPaper"));
     ASSERT_TRUE(shown);
+    auto* barWindow = shown->findChild<host::CommandBarWindow*>();
+    ASSERT_TRUE(barWindow);
     int buttons = 0;
-    for (QToolButton* b : shown->findChildren<QToolButton*>()) {
-        if (!b->isVisible())
-            continue;
+    for (const host::CommandBarControlPtr& b : barWindow->shownControls()) {
         ++buttons;
-        EXPECT_EQ(b->isEnabled(), b->toolTip() == QStringLiteral("Open User Manual")) << b->toolTip().toStdString();
+        EXPECT_EQ(b->Enabled(), b->TooltipText() == QStringLiteral("Open User Manual"))
+            << b->TooltipText().toStdString();
     }
     EXPECT_EQ(buttons, 15);
     shown->grab().save(QDir::tempPath() + QStringLiteral("/compact-bar-no-document.png"));

@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -268,35 +267,6 @@ TEST(TemplateWithoutGlueTest, CommandsFailClearlyWhenTheGlueIsMissing)
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), 429);
     }
-}
-
-TEST_F(TemplateTest, WindowShowsTheBarAsAToolBarWhoseButtonsRunTheirMacros)
-{
-    word::DocumentPtr doc = host->Documents()->Add();
-    DocumentWindow* window = host->windowOf(doc);
-    QToolBar* toolbar = window->findChild<QToolBar*>(QStringLiteral("QuilloPaper"));
-    ASSERT_NE(toolbar, nullptr);
-    // The buttons lie in the bar's own window inside the tool bar, titled with its name.
-    QWidget* face = nullptr;
-    for (QWidget* child : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->windowTitle() == QStringLiteral("QuilloPaper") && child != toolbar)
-            face = child;
-    ASSERT_NE(face, nullptr);
-    const QList<QToolButton*> buttons = face->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
-    ASSERT_GE(buttons.size(), 15);
-    CommandBarControlPtr apply = host->CommandBars()->Item(QStringLiteral("QuilloPaper"))->Controls()->Item(2);
-    QWidget* shown = apply->shownWidget();
-    ASSERT_NE(shown, nullptr);
-    static_cast<QToolButton*>(shown)->click();
-    EXPECT_EQ(FakeGlue::calls, QStringList{QStringLiteral("ApplyQuilloPaper")});
-
-    // A caption changed by code shows after the window rebuilt its bars.
-    apply->setCaption(QStringLiteral("Apply now"));
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* again = qobject_cast<QToolButton*>(apply->shownWidget());
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->text(), QStringLiteral("Apply now"));
 }
 
 TEST_F(TemplateTest, MacrosDialogListsTheMacrosAndAnswersTheChosenOne)

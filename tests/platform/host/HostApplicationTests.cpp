@@ -2,6 +2,7 @@
 
 #include "platform/automation/Error.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/host/CommandBarWindow.h"
 #include "platform/host/DocumentWindow.h"
 #include "platform/registry/VbSettings.h"
 #include "platform/word/om/Range.h"
@@ -15,7 +16,6 @@
 
 #include "platform/host/Ribbon.h"
 #include <QToolBar>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace quillo;
@@ -117,9 +117,13 @@ TEST_F(HostTest, WithNoDocumentOpenTheApplicationStaysAndSaysSo)
     EXPECT_NE(host->emptyWindow()->findChild<Ribbon*>(), nullptr);
     QToolBar* productBar = host->emptyWindow()->findChild<QToolBar*>(QStringLiteral("QuilloPaper"));
     ASSERT_NE(productBar, nullptr);
+    auto* barWindow = productBar->findChild<CommandBarWindow*>();
+    ASSERT_NE(barWindow, nullptr);
+    // Its window holds the control, drawn or, in a narrow window, dropped.
     bool manual = false;
-    for (QToolButton* b : productBar->findChildren<QToolButton*>())
-        manual = manual || b->text() == QLatin1String("User Manual");
+    for (const CommandBarControlPtr& c : barWindow->bar()->Controls()->all())
+        manual = manual || (c->Caption() == QLatin1String("User Manual") &&
+                            (!barWindow->placeOf(c.get()).isNull() || barWindow->isDropped(c.get())));
     EXPECT_TRUE(manual);
     host->Documents()->Add();
     EXPECT_FALSE(host->emptyWindow()->isVisible());

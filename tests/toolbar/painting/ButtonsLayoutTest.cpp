@@ -61,24 +61,26 @@ TEST_F(ButtonsLayoutTest, ABarOfTwelveControlsLeavesTheOtherRecordsAsTheyWereAnd
 TEST_F(ButtonsLayoutTest, ADroppedButtonIsNeverHitOrPaintedButControlOnesRectangleStillStartsTheArea)
 {
     Buttons& b = makeButtons(false);
-    const host::CommandBarPtr bar = word->CommandBars()->find(QStringLiteral("QuilloPaper"));
-    // Word had no room for a control: its button is hidden where it stood,
-    // the others stay in place, and Word reports it at the screen's origin.
-    const auto drop = [&](int i) {
-        QWidget* shownButton = bar->Controls()->Item(i)->shownWidget();
-        ASSERT_TRUE(shownButton);
-        QSizePolicy policy = shownButton->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        shownButton->setSizePolicy(policy);
-        shownButton->setVisible(false);
+    // Word had no room for the bar's last controls: the window that shows
+    // the bar is narrower than they need, and Word reports each dropped one
+    // at the screen's origin.
+    QWidget* barWindow = forms::widgetOf(barHwnd);
+    const auto dropFrom = [&](int i) {
+        const QRect place = controlRect(i);
+        barWindow->resize(place.left() + 1, barWindow->height());
     };
-    const QPoint origin = forms::widgetOf(barHwnd)->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = barWindow->mapToGlobal(QPoint(0, 0));
     const BoundingRect area = b.boundingRect();
+    const ButtonRect four = b.buttonRect(4);
 
-    drop(5);
+    dropFrom(5);
     ASSERT_TRUE(b.UpdateButtonRects());
     const ButtonRect& five = b.buttonRect(5);
     EXPECT_TRUE(five.isPriorityDropped);
+    EXPECT_TRUE(b.buttonRect(16).isPriorityDropped);
+    EXPECT_FALSE(b.buttonRect(4).isPriorityDropped);
+    EXPECT_EQ(b.buttonRect(4).right, four.right) << "the controls before stay in place";
+    EXPECT_EQ(b.boundingRect().right, four.right) << "dropped buttons take no part in the area";
     EXPECT_EQ(five.left, -origin.x());
     EXPECT_EQ(five.top, -origin.y());
     EXPECT_EQ(b.boundingRect().left, area.left) << "a dropped button takes no part in the area";
@@ -98,12 +100,12 @@ TEST_F(ButtonsLayoutTest, ADroppedButtonIsNeverHitOrPaintedButControlOnesRectang
     EXPECT_EQ(backImage(), back);
     EXPECT_EQ(windowImage(), shown);
 
-    drop(1);
+    dropFrom(1);
     ASSERT_TRUE(b.UpdateButtonRects());
     EXPECT_TRUE(b.buttonRect(1).isPriorityDropped);
     EXPECT_EQ(b.boundingRect().left, -origin.x()) << "control 1 starts the area, dropped or not";
     EXPECT_EQ(b.boundingRect().top, -origin.y());
-    EXPECT_EQ(b.boundingRect().right, area.right);
+    EXPECT_EQ(b.boundingRect().right, -origin.x() + b.buttonRect(1).right - b.buttonRect(1).left);
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 

@@ -188,12 +188,10 @@ TEST_F(ButtonsPaintingTest, APaintWithoutASizeChangeReadsNoRectangleUnlessAskedA
     const ButtonRect nine = b.buttonRect(9);
     // Button 9 grows by what 10 loses: the bar keeps its size.
     const host::CommandBarControlsPtr controls = word->CommandBars()->find(QStringLiteral("QuilloPaper"))->Controls();
-    QWidget* w9 = controls->Item(9)->shownWidget();
-    QWidget* w10 = controls->Item(10)->shownWidget();
-    const int width9 = w9->width();
-    const int width10 = w10->width();
-    w9->setFixedWidth(width9 + 4);
-    w10->setFixedWidth(width10 - 4);
+    const int width9 = controls->Item(9)->Width();
+    const int width10 = controls->Item(10)->Width();
+    controls->Item(9)->setWidth(width9 + 4);
+    controls->Item(10)->setWidth(width10 - 4);
     QApplication::processEvents();
     ASSERT_EQ(controlRect(9).width(), width9 + 4);
     ASSERT_FALSE(b.NeedToPaintBackground(frame));
@@ -386,11 +384,14 @@ TEST_F(ButtonsPaintingTest, APaintAfterTheBarChangedSizeIsAFullRepaintThatReadsT
 {
     Buttons& b = makeButtons(false);
     const ButtonRect nine = b.buttonRect(9);
-    QWidget* w9 = word->CommandBars()->find(QStringLiteral("QuilloPaper"))->Controls()->Item(9)->shownWidget();
-    w9->setFixedWidth(w9->width() + 10);
+    const host::CommandBarControlPtr c9 = word->CommandBars()->find(QStringLiteral("QuilloPaper"))->Controls()->Item(9);
     QWidget* face = forms::widgetOf(barHwnd);
-    face->resize(face->width() + 10, face->height());
-    QApplication::processEvents();
+    const int width = face->width();
+    c9->setWidth(c9->Width() + 10);
+    // The dock takes the bar's new size in its next layouts.
+    for (int i = 0; i < 5 && face->width() == width; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(face->width(), width + 10) << "the bar grows by what its control gained";
     ASSERT_EQ(controlRect(10).left(), nine.right + 10);
     ASSERT_TRUE(b.NeedToPaintBackground(frame));
     const gdi::Handle before = b.painter().backbuffer();

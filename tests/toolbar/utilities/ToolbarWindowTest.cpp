@@ -1,5 +1,6 @@
 #include "toolbar/utilities/ToolbarUtilities.h"
 
+#include "platform/host/CommandBarWindow.h"
 #include "platform/host/DocumentWindow.h"
 #include "tests/toolbar/utilities/ToolbarTestSupport.h"
 
@@ -59,5 +60,14 @@ TEST_F(ToolbarWindowTest, FindsTheProductsBarInTheDocumentWindow)
     QWidget* widget = forms::widgetOf(bar);
     EXPECT_EQ(widget->windowTitle(), QStringLiteral("QuilloWindowBar"));
     EXPECT_TRUE(qobject_cast<QToolBar*>(widget->parentWidget()));  // inside its dock
+    // It is the window that draws the bar, and it stays so while the bar changes.
+    auto* barWindow = qobject_cast<host::CommandBarWindow*>(widget);
+    ASSERT_TRUE(barWindow);
+    EXPECT_EQ(barWindow->bar(), commandBar);
+    commandBar->Controls()->Item(1)->setCaption(QStringLiteral("Changed"));
+    commandBar->Controls()->Add()->setCaption(QStringLiteral("Added"));
+    QApplication::processEvents();
+    EXPECT_EQ(ToolbarUtilities::ToolbarWindowHandle(forms::handleOf(window)), bar);
+    EXPECT_EQ(barWindow->shownControls().size(), 2u);
     EXPECT_TRUE(errors->questions.isEmpty());
 }
