@@ -513,31 +513,39 @@ QString Range::formattingKey() const
     quint32 para = mark >= 0 ? st.attr(mark).para : 0;
     int stretch = 0;
     model::CharAttr previous;
-    for (int i = from; i < to; ++i) {
-        const model::CharAttr& a = st.attr(i);
-        const char16_t c = st.at(i).unicode();
-        if (a.obj != 0 || a.inTable || a.sectionMark || c == ch::FieldBegin || c == ch::FieldSeparator ||
-            c == ch::FieldEnd)
-            return QString();
-        if (i > mark) {
-            mark = st.paragraphEnd(i);
-            para = st.attr(mark).para;
+    bool plain = true;
+    st.forEachPiece(from, to, [&](int at, const QChar* text, const model::CharAttr* attrs, int count) {
+        for (int j = 0; j < count; ++j) {
+            const model::CharAttr& a = attrs[j];
+            const char16_t c = text[j].unicode();
+            if (a.obj != 0 || a.inTable || a.sectionMark || c == ch::FieldBegin || c == ch::FieldSeparator ||
+                c == ch::FieldEnd) {
+                plain = false;
+                return false;
+            }
+            if (const int i = at + j; i > mark) {
+                mark = st.paragraphEnd(i);
+                para = st.attr(mark).para;
+                if (stretch > 0)
+                    put(quint64(stretch));
+                stretch = 0;
+            }
+            if (stretch > 0 && a.run == previous.run && a.link == previous.link) {
+                ++stretch;
+                continue;
+            }
             if (stretch > 0)
                 put(quint64(stretch));
-            stretch = 0;
+            put(a.run);
+            put(a.link);
+            put(para);
+            previous = a;
+            stretch = 1;
         }
-        if (stretch > 0 && a.run == previous.run && a.link == previous.link) {
-            ++stretch;
-            continue;
-        }
-        if (stretch > 0)
-            put(quint64(stretch));
-        put(a.run);
-        put(a.link);
-        put(para);
-        previous = a;
-        stretch = 1;
-    }
+        return true;
+    });
+    if (!plain)
+        return QString();
     if (stretch > 0)
         put(quint64(stretch));
     return QString(reinterpret_cast<const QChar*>(key.constData()), key.size());
@@ -615,9 +623,7 @@ FootnotesPtr notesOfNoteStory(const DocumentPtr& doc, const model::Story& story,
         return std::make_shared<word::Footnotes>(doc, endnote, 0, 0);
     const model::PositionList& starts = story.noteStarts();
     const model::PositionList& refs = doc->model().noteReferences(endnote);
-    auto noteAt = [&](int pos) {
-        return int(starts.lowerBound(pos + 1)) - 1;
-    };
+    auto noteAt = [&](int pos) { return int(starts.lowerBound(pos + 1)) - 1; };
     const int first = noteAt(from);
     const int last = noteAt(std::max(from, to - 1));
     if (first < 0 || last < 0 || size_t(last) >= refs.size())
