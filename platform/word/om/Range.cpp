@@ -21,6 +21,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 
 namespace quillo::word {
 
@@ -515,34 +516,53 @@ QString Range::formattingKey() const
     model::CharAttr previous;
     bool plain = true;
     st.forEachPiece(from, to, [&](int at, const QChar* text, const model::CharAttr* attrs, int count) {
+        // The walk's state in locals: the compiler keeps them in registers
+        // through the characters alike instead of reading them back.
+        int stretchHere = stretch;
+        int markHere = mark;
+        model::CharAttr last = previous;
+        bool ok = true;
         for (int j = 0; j < count; ++j) {
             const model::CharAttr& a = attrs[j];
             const char16_t c = text[j].unicode();
-            if (a.obj != 0 || a.inTable || a.sectionMark || c == ch::FieldBegin || c == ch::FieldSeparator ||
-                c == ch::FieldEnd) {
-                plain = false;
-                return false;
-            }
-            if (const int i = at + j; i > mark) {
-                mark = st.paragraphEnd(i);
-                para = st.attr(mark).para;
-                if (stretch > 0)
-                    put(quint64(stretch));
-                stretch = 0;
-            }
-            if (stretch > 0 && a.run == previous.run && a.link == previous.link) {
-                ++stretch;
+            const bool fieldMark = c == ch::FieldBegin || c == ch::FieldSeparator || c == ch::FieldEnd;
+            // Most characters carry what the one before them carries (which
+            // passed the tests below): only the paragraph and the field
+            // marks are left to look at.
+            if (stretchHere > 0 && at + j <= markHere && !fieldMark &&
+                std::memcmp(&a, &last, sizeof(model::CharAttr)) == 0) {
+                ++stretchHere;
                 continue;
             }
-            if (stretch > 0)
-                put(quint64(stretch));
+            if (a.obj != 0 || a.inTable || a.sectionMark || fieldMark) {
+                ok = false;
+                break;
+            }
+            if (const int i = at + j; i > markHere) {
+                markHere = st.paragraphEnd(i);
+                para = st.attr(markHere).para;
+                if (stretchHere > 0)
+                    put(quint64(stretchHere));
+                stretchHere = 0;
+            }
+            if (stretchHere > 0 && a.run == last.run && a.link == last.link) {
+                ++stretchHere;
+                last = a;
+                continue;
+            }
+            if (stretchHere > 0)
+                put(quint64(stretchHere));
             put(a.run);
             put(a.link);
             put(para);
-            previous = a;
-            stretch = 1;
+            last = a;
+            stretchHere = 1;
         }
-        return true;
+        stretch = stretchHere;
+        mark = markHere;
+        previous = last;
+        plain = ok;
+        return ok;
     });
     if (!plain)
         return QString();
