@@ -6,10 +6,16 @@
 // work's bibliography entry), once per size; each iteration inserts another
 // new work whose author sorts after every entry. Only the Insert click is
 // timed, as
-//   Insert/N      the note and the bibliography entry (the form's default),
-//   InsertNote/N  the note alone,
-//   InsertEntry/N the bibliography entry alone,
-//   InsertCitation/N an in-text citation with its entry,
+//   FirstInsert/N  the first Insert into a paper just built (note and entry):
+//                  every entry and note is read for the first time,
+//   Insert/N       one more Insert into a paper the program has already
+//                  inserted into (the note and the bibliography entry, the
+//                  form's default),
+//   InsertNote/N   the same, the note alone,
+//   InsertEntry/N  the same, the bibliography entry alone,
+//   InsertCitation/N an in-text citation with its entry (its first Insert,
+//                  which reads every entry's author for the citation
+//                  inserter, is not timed),
 // at N = 10, 100 and 1,000, each reported as a ratio to N = 10.
 // Paste/N pastes N bibliography entries through the toolbar's paste command
 // into a new paper, as many at once as one paste takes (200), at N = 100,
@@ -33,6 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace quillo;
@@ -81,7 +88,8 @@ void skip(benchmark::State& state, const QString& fault)
 // the next.
 struct Paper {
     int size = -1;
-    int inserted = 0;  // new works inserted so far
+    int inserted = 0;       // new works inserted so far
+    std::set<int> outputs;  // the kinds of Insert made so far (ReferencePaper::Output)
     word::DocumentPtr doc;
     std::unique_ptr<ReferencePaper> paper;
 };
@@ -115,6 +123,7 @@ QString paperOf(Paper& p, int n)
         return {};
     p.size = -1;
     p.inserted = 0;
+    p.outputs.clear();
     if (QString fault = newPaper(p); !fault.isEmpty())
         return fault;
     if (QString fault = p.paper->fill(n); !fault.isEmpty())
@@ -125,37 +134,70 @@ QString paperOf(Paper& p, int n)
 
 Paper& insertPaper() { return bench::keptToTheEnd<Paper>(); }
 
+// Inserts the next new work as `output` says and checks what was written;
+// only the click on Insert runs in `timed`'s time (none: not timed).
+QString insertNewWork(Paper& p, ReferencePaper::Output output, benchmark::State* timed)
+{
+    const int boxes = program().boxes;
+    const int k = p.inserted++;
+    const int notes = p.doc->Footnotes()->Count();
+    if (QString fault = p.paper->openFormWithNewBook(k, output); !fault.isEmpty())
+        return fault;
+    if (timed)
+        timed->ResumeTiming();
+    QString fault = p.paper->clickInsert();
+    if (timed)
+        timed->PauseTiming();
+    p.outputs.insert(output);
+    const bool note = output == ReferencePaper::NoteAndEntry || output == ReferencePaper::NoteOnly;
+    const bool entry = output != ReferencePaper::NoteOnly;
+    if (fault.isEmpty() && p.doc->Footnotes()->Count() != notes + (note ? 1 : 0))
+        fault = QStringLiteral("the note was not written as asked");
+    if (fault.isEmpty() && p.paper->bibliography().contains(ReferencePaper::newTitle(k)) != entry)
+        fault = QStringLiteral("the bibliography entry was not written as asked");
+    if (fault.isEmpty() && program().boxes != boxes)
+        fault = QStringLiteral("a message box was shown");
+    if (fault.isEmpty())
+        fault = p.paper->closeOpenForm();
+    return fault;
+}
+
+// One more insertion: a paper that has not had an Insert of this kind yet
+// gets one first, untimed, as a paper the program has worked on has.
 void insert(benchmark::State& state, ReferencePaper::Output output)
 {
     const int n = int(state.range(0));
     Paper& p = insertPaper();
-    if (QString fault = paperOf(p, n); !fault.isEmpty()) {
+    QString fault = paperOf(p, n);
+    if (fault.isEmpty() && !p.outputs.count(output))
+        fault = insertNewWork(p, output, nullptr);
+    if (!fault.isEmpty()) {
         skip(state, fault);
         return;
     }
-    const int boxes = program().boxes;
     for (auto _ : state) {
         state.PauseTiming();
-        const int k = p.inserted++;
-        const int notes = p.doc->Footnotes()->Count();
-        QString fault = p.paper->openFormWithNewBook(k, output);
+        fault = insertNewWork(p, output, &state);
+        state.ResumeTiming();
         if (!fault.isEmpty()) {
             skip(state, fault);
             break;
         }
-        state.ResumeTiming();
-        fault = p.paper->clickInsert();
+    }
+}
+
+// The first insertion into a paper just built: each iteration builds its
+// paper anew (untimed).
+void firstInsert(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Paper& p = insertPaper();
+    for (auto _ : state) {
         state.PauseTiming();
-        const bool note = output == ReferencePaper::NoteAndEntry || output == ReferencePaper::NoteOnly;
-        const bool entry = output != ReferencePaper::NoteOnly;
-        if (fault.isEmpty() && p.doc->Footnotes()->Count() != notes + (note ? 1 : 0))
-            fault = QStringLiteral("the note was not written as asked");
-        if (fault.isEmpty() && p.paper->bibliography().contains(ReferencePaper::newTitle(k)) != entry)
-            fault = QStringLiteral("the bibliography entry was not written as asked");
-        if (fault.isEmpty() && program().boxes != boxes)
-            fault = QStringLiteral("a message box was shown");
+        p.size = -1;
+        QString fault = paperOf(p, n);
         if (fault.isEmpty())
-            fault = p.paper->closeOpenForm();
+            fault = insertNewWork(p, ReferencePaper::NoteAndEntry, &state);
         state.ResumeTiming();
         if (!fault.isEmpty()) {
             skip(state, fault);
@@ -202,15 +244,18 @@ const struct {
     {"InsertCitation", ReferencePaper::Citation},
 };
 
-// Each size's paper serves its four kinds of Insert before the next size
-// is built; the report groups each kind's sizes by name.
+// Each size's papers serve the first Insert and then the four kinds of
+// Insert before the next size is built; the report groups each kind's sizes
+// by name.
 const bool registered = [] {
-    for (int n : {10, 100, 1000})
+    for (int n : {10, 100, 1000}) {
+        benchmark::RegisterBenchmark("FirstInsert", firstInsert)->Arg(n)->Iterations(3)->Unit(benchmark::kMillisecond);
         for (const auto& kind : kInserts)
             benchmark::RegisterBenchmark(kind.name, [output = kind.output](benchmark::State& s) { insert(s, output); })
                 ->Arg(n)
                 ->Iterations(3)
                 ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("Paste", paste)
         ->Arg(100)
         ->Arg(1000)

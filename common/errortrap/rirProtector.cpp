@@ -243,9 +243,8 @@ class MainThreadReport : public IErrorReport {
 public:
     static std::shared_ptr<IErrorReport> create()
     {
-        auto real = onMainThread([] {
-            return ObjectFactory::instance().createAs<IErrorReport>(QString::fromLatin1(kErrorReportProgId));
-        });
+        auto real = onMainThread(
+            [] { return ObjectFactory::instance().createAs<IErrorReport>(QString::fromLatin1(kErrorReportProgId)); });
         if (!real)
             return nullptr;
         return std::make_shared<MainThreadReport>(std::move(real));
@@ -255,7 +254,8 @@ public:
     {
         // The object goes on its own thread.
         if (QCoreApplication::instance())
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [real = std::move(real_)] {}, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [real = std::move(real_)] {}, Qt::QueuedConnection);
     }
 
     bool isNewDocument(const QString& documentName) override
@@ -361,9 +361,9 @@ qint32 rirErrorHandler(LibraryContext& ctx, qint32 errNumber, const QString& Err
         // code that runs meanwhile lets go of the layer's reference.
         report = st.mErrorParams;
         if (!report) {
-            report = offTheMainThread() ? MainThreadReport::create()
-                                        : ObjectFactory::instance().createAs<IErrorReport>(
-                                              QString::fromLatin1(kErrorReportProgId));
+            report = offTheMainThread()
+                         ? MainThreadReport::create()
+                         : ObjectFactory::instance().createAs<IErrorReport>(QString::fromLatin1(kErrorReportProgId));
             if (!report)
                 throw Error::cannotCreateObject(kProtector.name());
             st.mErrorParams = report;
@@ -611,6 +611,20 @@ Frame::Frame(LibraryContext& ctx, const Module& module, const char* procedure, s
         std::copy(params.begin(), params.end(), manyParams_.get());
         params_ = manyParams_.get();
     }
+    enter(params);
+}
+
+Frame::Frame(ParamsOutliveFrame, LibraryContext& ctx, const Module& module, const char* procedure,
+             std::initializer_list<Var> params, const ModuleVariables* self)
+    : ctx_(ctx), st_(rirState(ctx)), module_(module), procedure_(procedure), self_(self), kind_(Kind::Traced),
+      params_(params.begin()), paramCount_(params.size())
+{
+    enter(params);
+}
+
+// The entry trace and the call stack's entry of a traced frame.
+void Frame::enter(std::initializer_list<Var> params)
+{
     if (kind_ != Kind::Traced)
         return;
     if (!st_.started)

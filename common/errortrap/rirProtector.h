@@ -244,6 +244,12 @@ public:
 
     Frame(LibraryContext& ctx, const Module& module, const char* procedure, std::initializer_list<Var> params = {},
           const ModuleVariables* self = nullptr, Kind kind = Kind::Traced);
+    // A frame that refers to the caller's parameter list instead of copying
+    // it: the list must outlive the frame, as the list of a `trap` call does
+    // (it lives to the end of the statement that holds the whole call).
+    struct ParamsOutliveFrame {};
+    Frame(ParamsOutliveFrame, LibraryContext& ctx, const Module& module, const char* procedure,
+          std::initializer_list<Var> params, const ModuleVariables* self);
     ~Frame();
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
@@ -284,6 +290,7 @@ private:
     enum Outcome { Next, Retry, Leave };
     Outcome handle(const Failure& failure, qint32 line);
     void writeDump(const Failure& failure);
+    void enter(std::initializer_list<Var> params);
 
     LibraryContext& ctx_;
     ProtectorState& st_;
@@ -295,7 +302,8 @@ private:
     bool left_ = false;
     // The parameters, copied from the caller's list (which ends with the
     // statement that made the frame): up to kFewParams in place, more on the
-    // heap. Var is a few pointers, so a copy is a memcpy.
+    // heap. Var is a few pointers, so a copy is a memcpy. A frame made with
+    // ParamsOutliveFrame points at the caller's list and copies nothing.
     static constexpr size_t kFewParams = 6;
     alignas(Var) unsigned char fewParams_[kFewParams * sizeof(Var)];
     std::unique_ptr<Var[]> manyParams_;
@@ -317,7 +325,7 @@ template <class F>
 auto trap(LibraryContext& ctx, const Module& module, const char* procedure, std::initializer_list<Var> params,
           const ModuleVariables* self, F&& body, std::source_location where = std::source_location::current())
 {
-    Frame f(ctx, module, procedure, params, self);
+    Frame f(Frame::ParamsOutliveFrame{}, ctx, module, procedure, params, self);
     using R = std::decay_t<decltype(body())>;
     if constexpr (std::is_void_v<R>) {
         f.run(std::forward<F>(body), where);

@@ -95,8 +95,7 @@ LibraryContext::~LibraryContext()
     }
     if (auto it = perThread().find(id_); it != perThread().end())
         values += it->second.size();
-    for (size_t budget = (values + 1) * kReleasesPerValue; budget > 0 && releaseNewest({this}); --budget) {
-    }
+    for (size_t budget = (values + 1) * kReleasesPerValue; budget > 0 && releaseNewest({this}); --budget) {}
     perThread().erase(id_);
     LiveContexts& live = liveContexts();
     std::lock_guard lock(live.mutex);
@@ -163,8 +162,7 @@ void LibraryContext::releaseAllAtExit()
         if (auto it = perThread().find(ctx->id_); it != perThread().end())
             values += it->second.size();
     }
-    for (size_t budget = (values + 1) * kReleasesPerValue; budget > 0 && releaseNewest(contexts); --budget) {
-    }
+    for (size_t budget = (values + 1) * kReleasesPerValue; budget > 0 && releaseNewest(contexts); --budget) {}
 }
 
 quint64 LibraryContext::nextOrder()
@@ -180,6 +178,8 @@ quint64 LibraryContext::nextOrder()
     return nextSlotOrder++;
 }
 
+std::atomic<quint64> LibraryContext::drops_{0};
+
 std::shared_ptr<void> LibraryContext::take(Slots& map, std::type_index type)
 {
     auto it = map.find(type);
@@ -187,6 +187,7 @@ std::shared_ptr<void> LibraryContext::take(Slots& map, std::type_index type)
         return nullptr;
     std::shared_ptr<void> value = std::move(it->second.value);
     map.erase(it);
+    drops_.fetch_add(1, std::memory_order_acq_rel);
     return value;
 }
 

@@ -43,14 +43,28 @@ public:
     bool releasing() const { return releasing_.load(); }
 
     // State shared by every thread of this library, created on first use.
+    // Each thread keeps the value it found last for each type with the
+    // context and the count of values dropped it was found under: a value
+    // asked for again in a walk is handed out without a look-up, and any
+    // value dropped anywhere sends the next request to the map again.
     template <class T>
     T& state()
     {
+        struct Found {
+            quint64 context = 0;
+            quint64 drops = 0;
+            T* value = nullptr;
+        };
+        thread_local Found found;
+        const quint64 drops = drops_.load(std::memory_order_acquire);
+        if (found.value && found.context == id_ && found.drops == drops)
+            return *found.value;
         std::lock_guard lock(mutex_);
         Slot& slot = shared_[std::type_index(typeid(T))];
         if (!slot.value)
             slot = {std::make_shared<T>(), nextOrder()};
-        return *static_cast<T*>(slot.value.get());
+        found = {id_, drops, static_cast<T*>(slot.value.get())};
+        return *found.value;
     }
 
     // State of this library on the calling thread, created on first use.
@@ -98,6 +112,9 @@ private:
     // and the shared) out of its map and releases it; false when none is left.
     static bool releaseNewest(const std::vector<LibraryContext*>& contexts);
     static void releaseAllAtExit();
+
+    // Values of any context taken out of their maps so far (see state()).
+    static std::atomic<quint64> drops_;
 
     QString name_;
     quint64 id_;

@@ -19,6 +19,8 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 
+#include <QStringBuilder>
+
 namespace quillo::reference {
 
 namespace {
@@ -333,36 +335,36 @@ QString InserterFootnoteEndnote::FindFirstNonIbidReference(qint16& referenceInde
 
 IFormattedStringPtr InserterFootnoteEndnote::generateShortenedVersion(qint16& referenceIndex, QString& possiblePage)
 {
-    return trap(
-        context(), kModule, "generateShortenedVersion",
-        {{"referenceIndex", referenceIndex}, {"possiblePage", possiblePage}}, this, [&]() -> IFormattedStringPtr {
-            if (referenceIndex == 0)
-                return nullptr;
-            if (!shortenedReference)
-                shortenedReference = newFormattedString();
-            shortenedReference->Reset();
-            QString text;
-            SameEntryScopeHold scope(*this);
-            word::RangePtr range = FootnoteEndnoteRange(referenceIndex, text);
-            // A note that does not cite the entry gives no text: the kept
-            // answer spares the model reading it again.
-            if (!range || citesCurrentEntry(range, text)) {
-                if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
-                    return shortenedReference;
-                scope.refresh();
-            }
-            referenceIndex = noteIndex(referenceIndex - 1);
-            while (referenceIndex >= 1) {
-                range = FootnoteEndnoteRange(referenceIndex, text);
-                if (!isIbid(text) && (!range || citesCurrentEntry(range, text))) {
-                    if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
-                        return shortenedReference;
-                    scope.refresh();
-                }
-                referenceIndex = noteIndex(referenceIndex - 1);
-            }
-            return nullptr;
-        });
+    return trap(context(), kModule, "generateShortenedVersion",
+                {{"referenceIndex", referenceIndex}, {"possiblePage", possiblePage}}, this,
+                [&]() -> IFormattedStringPtr {
+                    if (referenceIndex == 0)
+                        return nullptr;
+                    if (!shortenedReference)
+                        shortenedReference = newFormattedString();
+                    shortenedReference->Reset();
+                    QString text;
+                    SameEntryScopeHold scope(*this);
+                    word::RangePtr range = FootnoteEndnoteRange(referenceIndex, text);
+                    // A note that does not cite the entry gives no text: the kept
+                    // answer spares the model reading it again.
+                    if (!range || citesCurrentEntry(range, text)) {
+                        if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
+                            return shortenedReference;
+                        scope.refresh();
+                    }
+                    referenceIndex = noteIndex(referenceIndex - 1);
+                    while (referenceIndex >= 1) {
+                        range = FootnoteEndnoteRange(referenceIndex, text);
+                        if (!isIbid(text) && (!range || citesCurrentEntry(range, text))) {
+                            if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
+                                return shortenedReference;
+                            scope.refresh();
+                        }
+                        referenceIndex = noteIndex(referenceIndex - 1);
+                    }
+                    return nullptr;
+                });
 }
 
 // ---- Writing the note ------------------------------------------------------
@@ -555,11 +557,11 @@ word::RangePtr InserterFootnoteEndnote::FootnoteEndnoteRange(qint16 index, QStri
 
 bool InserterFootnoteEndnote::isIbid(const QString& str)
 {
-    return trap(context(), kModule, "isIbid", {{"str", str}}, this, [&] { return footnoteStrings().startsWith(str, kIbid); });
+    return trap(context(), kModule, "isIbid", {{"str", str}}, this,
+                [&] { return footnoteStrings().startsWith(str, kIbid); });
 }
 
-InserterFootnoteEndnote::SameEntryScopeHold::SameEntryScopeHold(InserterFootnoteEndnote& inserter)
-    : inserter_(inserter)
+InserterFootnoteEndnote::SameEntryScopeHold::SameEntryScopeHold(InserterFootnoteEndnote& inserter) : inserter_(inserter)
 {
     if (inserter_.mSameEntry.held)
         return;
@@ -615,9 +617,9 @@ bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange,
         QString key;
         if (found) {
             decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
-            key = noteText + separator + QLatin1Char('d') + decorated + separator + subTitle;
+            key = noteText % separator % QLatin1Char('d') % decorated % separator % subTitle;
         } else {
-            key = noteText + separator + QLatin1Char('f') + formatting;
+            key = noteText % separator % QLatin1Char('f') % formatting;
         }
         auto kept = mSameEntry.byNote.find(key);
         if (kept != mSameEntry.byNote.end() && kept->answeredIn == mSameEntry.scopeGeneration)

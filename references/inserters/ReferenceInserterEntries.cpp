@@ -14,6 +14,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringBuilder>
 
 #include <typeinfo>
 
@@ -114,7 +115,7 @@ EntryReading readEntry(const word::RangePtr& entry)
     // the keys (not for the style, which they do not tell): they are
     // searched only when the keys are asked for (keyByDecoration).
     if (const QString formatting = entry->formattingKey(); !formatting.isEmpty()) {
-        r.key = r.text + QChar(0) + QLatin1Char('f') + formatting;
+        r.key = r.text % QChar(0) % QLatin1Char('f') % formatting;
         r.formatted = true;
     }
     return r;
@@ -129,7 +130,7 @@ void keyByDecoration(const word::RangePtr& entry, EntryReading& r)
     r.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), entry, r.subTitle);
     r.found = true;
     const QChar separator(0);
-    r.key = r.text + separator + QLatin1Char('d') + r.decorated + separator + r.subTitle;
+    r.key = r.text % separator % QLatin1Char('d') % r.decorated % separator % r.subTitle;
 }
 
 }  // namespace

@@ -147,6 +147,27 @@ public:
     }
     const CharAttr& attr(int pos) const { return attrs_[slot(pos)]; }
     CharAttr& attr(int pos) { return attrs_[slot(pos)]; }
+    // Hands the characters [from, to) and their attributes to
+    // f(position, text, attrs, count) in at most two contiguous pieces,
+    // leaving the gap where it is (0 <= from <= to <= length()); f answers
+    // false to stop. A reader of every character of a range walks pointers
+    // this way instead of mapping each position.
+    template <class F>
+    void forEachPiece(int from, int to, F&& f) const
+    {
+        const size_t a = size_t(from), b = size_t(to);
+        if (a >= b)
+            return;
+        if (b <= gapStart_ || a >= gapStart_) {
+            const size_t s = slot(from);
+            f(from, text_.constData() + s, attrs_.data() + s, to - from);
+            return;
+        }
+        if (!f(from, text_.constData() + a, attrs_.data() + a, int(gapStart_ - a)))
+            return;
+        const size_t s = gapStart_ + gapLength_;
+        f(int(gapStart_), text_.constData() + s, attrs_.data() + s, int(b - gapStart_));
+    }
     // The first position from `from` on that holds c, or -1; the gap stays
     // where it is.
     int indexOf(QChar c, int from) const
@@ -301,8 +322,8 @@ private:
     // what the removals took; until then the lists' own positions are stale.
     enum KeptKind : quint32 { BookmarkStart, BookmarkEnd, MarkerPos, WrapperStart, WrapperEnd, KeptKinds };
     struct KeptSlot {
-        int pos = 0;     // less keptShift_ behind the gap
-        quint32 ref = 0; // the item's index times 8 plus its KeptKind
+        int pos = 0;      // less keptShift_ behind the gap
+        quint32 ref = 0;  // the item's index times 8 plus its KeptKind
     };
     void indexKept() const;
     // Writes the index back into the lists (and drops it), so that they

@@ -21,6 +21,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 
 namespace quillo::word {
 
@@ -513,31 +514,58 @@ QString Range::formattingKey() const
     quint32 para = mark >= 0 ? st.attr(mark).para : 0;
     int stretch = 0;
     model::CharAttr previous;
-    for (int i = from; i < to; ++i) {
-        const model::CharAttr& a = st.attr(i);
-        const char16_t c = st.at(i).unicode();
-        if (a.obj != 0 || a.inTable || a.sectionMark || c == ch::FieldBegin || c == ch::FieldSeparator ||
-            c == ch::FieldEnd)
-            return QString();
-        if (i > mark) {
-            mark = st.paragraphEnd(i);
-            para = st.attr(mark).para;
-            if (stretch > 0)
-                put(quint64(stretch));
-            stretch = 0;
+    bool plain = true;
+    st.forEachPiece(from, to, [&](int at, const QChar* text, const model::CharAttr* attrs, int count) {
+        // The walk's state in locals: the compiler keeps them in registers
+        // through the characters alike instead of reading them back.
+        int stretchHere = stretch;
+        int markHere = mark;
+        model::CharAttr last = previous;
+        bool ok = true;
+        for (int j = 0; j < count; ++j) {
+            const model::CharAttr& a = attrs[j];
+            const char16_t c = text[j].unicode();
+            const bool fieldMark = c == ch::FieldBegin || c == ch::FieldSeparator || c == ch::FieldEnd;
+            // Most characters carry what the one before them carries (which
+            // passed the tests below): only the paragraph and the field
+            // marks are left to look at.
+            if (stretchHere > 0 && at + j <= markHere && !fieldMark &&
+                std::memcmp(&a, &last, sizeof(model::CharAttr)) == 0) {
+                ++stretchHere;
+                continue;
+            }
+            if (a.obj != 0 || a.inTable || a.sectionMark || fieldMark) {
+                ok = false;
+                break;
+            }
+            if (const int i = at + j; i > markHere) {
+                markHere = st.paragraphEnd(i);
+                para = st.attr(markHere).para;
+                if (stretchHere > 0)
+                    put(quint64(stretchHere));
+                stretchHere = 0;
+            }
+            if (stretchHere > 0 && a.run == last.run && a.link == last.link) {
+                ++stretchHere;
+                last = a;
+                continue;
+            }
+            if (stretchHere > 0)
+                put(quint64(stretchHere));
+            put(a.run);
+            put(a.link);
+            put(para);
+            last = a;
+            stretchHere = 1;
         }
-        if (stretch > 0 && a.run == previous.run && a.link == previous.link) {
-            ++stretch;
-            continue;
-        }
-        if (stretch > 0)
-            put(quint64(stretch));
-        put(a.run);
-        put(a.link);
-        put(para);
-        previous = a;
-        stretch = 1;
-    }
+        stretch = stretchHere;
+        mark = markHere;
+        previous = last;
+        plain = ok;
+        return ok;
+    });
+    if (!plain)
+        return QString();
     if (stretch > 0)
         put(quint64(stretch));
     return QString(reinterpret_cast<const QChar*>(key.constData()), key.size());
@@ -615,9 +643,7 @@ FootnotesPtr notesOfNoteStory(const DocumentPtr& doc, const model::Story& story,
         return std::make_shared<word::Footnotes>(doc, endnote, 0, 0);
     const model::PositionList& starts = story.noteStarts();
     const model::PositionList& refs = doc->model().noteReferences(endnote);
-    auto noteAt = [&](int pos) {
-        return int(starts.lowerBound(pos + 1)) - 1;
-    };
+    auto noteAt = [&](int pos) { return int(starts.lowerBound(pos + 1)) - 1; };
     const int first = noteAt(from);
     const int last = noteAt(std::max(from, to - 1));
     if (first < 0 || last < 0 || size_t(last) >= refs.size())

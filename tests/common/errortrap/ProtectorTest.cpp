@@ -511,6 +511,33 @@ TEST_F(Protector, TrapForAnObjectDumpsItsVariablesAsTheModule)
     EXPECT_EQ(trap(ctx, kPainter, "ok", {}, &canvas, [] { return 5; }), 5);
 }
 
+// The trap's frame reads its caller's parameter list where the call holds
+// it: a dump made when the body fails lists every parameter, however many,
+// with the value it holds then.
+TEST_F(Protector, TrapDumpsEveryParameterWithItsValueAtTheFailure)
+{
+    fake->answers = {rirDoDumpVariable, rirIgnoreLine};
+    qint32 a = 1, b = 2, c = 3, d = 4, e = 5, g = 6, h = 7;
+    QString text = QStringLiteral("before");
+    EXPECT_EQ(trap(ctx, kPainter, "many",
+                   {{"a", a}, {"b", b}, {"c", c}, {"d", d}, {"e", e}, {"g", g}, {"h", h}, {"text", text}},
+                   [&]() -> int {
+                       text = QStringLiteral("after");
+                       h = 70;
+                       fail();
+                       return 5;
+                   }),
+              0);
+    ASSERT_GE(fake->variables.size(), 8);
+    QStringList names;
+    for (int i = 0; i < 8; ++i)
+        names << fake->variables[i].name;
+    EXPECT_EQ(names, (QStringList{"a", "b", "c", "d", "e", "g", "h", "text"}));
+    EXPECT_EQ(fake->variables[0].value, Variant(qint32(1)));
+    EXPECT_EQ(fake->variables[6].value, Variant(qint32(70)));
+    EXPECT_EQ(fake->variables[7].value, Variant(QStringLiteral("after")));
+}
+
 TEST(ProtectorRecords, FieldsAreNamedAfterTheRecord)
 {
     struct Paint {
@@ -627,12 +654,13 @@ TEST_F(Protector, WorkerThreadAsksOnTheMainThreadAndActsOnTheAnswerItself)
         f.run([&] {
             attempts << QThread::currentThread();
             fail();
-        }) && f.run([&] { nextStepRan = QThread::currentThread() == worker; });
+        }) &&
+            f.run([&] { nextStepRan = QThread::currentThread() == worker; });
     });
     QThread* mainThread = QCoreApplication::instance()->thread();
     EXPECT_EQ(fake->askedOn, (QList<QThread*>{mainThread, mainThread}));
     EXPECT_EQ(attempts, (QList<QThread*>{worker, worker}));  // the retry ran on the worker
-    EXPECT_TRUE(nextStepRan);                               // "go on" went on there too
+    EXPECT_TRUE(nextStepRan);                                // "go on" went on there too
     ASSERT_EQ(fake->questions.size(), 2);
     EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("search"));
     EXPECT_EQ(fake->questions[0].depth, 1);  // the worker's own call stack

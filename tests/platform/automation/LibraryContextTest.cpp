@@ -66,13 +66,30 @@ TEST(LibraryContext, ThreadStateIsPerThreadSharedStateIsNot)
     EXPECT_EQ(otherThread, 0);
 }
 
-TEST(LibraryContext, ANewContextNeverSeesADestroyedOnesThreadState)
+TEST(LibraryContext, ANewContextNeverSeesADestroyedOnesState)
 {
     for (int i = 0; i < 3; ++i) {
         LibraryContext ctx("QuilloPaper");
         EXPECT_EQ(ctx.threadState<CallStack>().depth, 0);
+        EXPECT_EQ(ctx.state<CallStack>().depth, 0);
         ctx.threadState<CallStack>().depth = 9;
+        ctx.state<CallStack>().depth = 9;
     }
+}
+
+// A thread hands out the shared value it found last without looking it up;
+// a value dropped on another thread is not handed out again.
+TEST(LibraryContext, SharedStateDroppedOnAnotherThreadIsMadeAnew)
+{
+    LibraryContext paper("QuilloPaper");
+    LibraryContext reference("QuilloReference");
+    paper.state<CallStack>().depth = 4;
+    reference.state<CallStack>().depth = 6;
+    EXPECT_EQ(paper.state<CallStack>().depth, 4);
+    EXPECT_EQ(reference.state<CallStack>().depth, 6);
+    std::thread([&] { paper.reset<CallStack>(); }).join();
+    EXPECT_EQ(paper.state<CallStack>().depth, 0);
+    EXPECT_EQ(reference.state<CallStack>().depth, 6);
 }
 
 TEST(LibraryContext, StateWhoseDestructorCallsBackIsReleasedSafely)

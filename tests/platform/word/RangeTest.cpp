@@ -287,3 +287,32 @@ TEST(Range, FormattingKeyIsSharedOnlyByRangesFormattedAlike)
     f.doc->Footnotes()->Add(f.doc->Range(2, 2), QString(), QStringLiteral("A note."));
     EXPECT_EQ(paragraph(1)->formattingKey(), QString());
 }
+
+// The story keeps a gap where text was last removed: a range across it reads
+// its characters in two pieces, and its key is the key of the same text and
+// formats without a gap.
+TEST(Range, FormattingKeyOfARangeAcrossTheRemovalGapIsTheKeyWithoutIt)
+{
+    Fixture f;
+    f.doc->Content()->setText(QStringLiteral("Lee. Owls.\rLee. OwXXls.\rLee. Owls."));
+    auto paragraph = [&](int i) { return f.doc->Paragraphs()->Item(i)->Range(); };
+    f.doc->Range(5, 10)->Font()->setItalic(1);
+    f.doc->Range(16, 23)->Font()->setItalic(1);
+    f.doc->Range(18, 20)->Font()->setBold(1);  // the letters that go
+    f.doc->Range(18, 20)->setText(QString());  // the gap is now inside paragraph 2
+    ASSERT_EQ(paragraph(2)->Text(), QStringLiteral("Lee. Owls.\r"));
+    const QString key = paragraph(1)->formattingKey();
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(paragraph(2)->formattingKey(), key);
+    // Paragraphs 2 and 3 as one range, formatted as paragraphs 1 and 2 are:
+    // the change of paragraph is seen after the gap.
+    f.doc->Range(27, 32)->Font()->setItalic(1);
+    // (The story's final mark, which ends its section, is left out of both.)
+    const QString two = f.doc->Range(0, paragraph(2)->End() - 1)->formattingKey();
+    ASSERT_FALSE(two.isEmpty());
+    EXPECT_NE(two, key);
+    EXPECT_EQ(f.doc->Range(paragraph(2)->Start(), paragraph(3)->End() - 1)->formattingKey(), two);
+    // A format that changes right at the gap.
+    f.doc->Range(18, 20)->Font()->setBold(1);
+    EXPECT_NE(paragraph(2)->formattingKey(), key);
+}

@@ -103,6 +103,18 @@ void expectSameStory(const model::Story& story, const PlainStory& plain)
             QString copied = QStringLiteral("*");
             story.appendText(from, to, copied);
             ASSERT_EQ(copied, QLatin1Char('*') + plain.text.mid(from, to - from)) << from << " to " << to;
+            // The same stretch handed out in pieces, each at its position.
+            QString pieces;
+            int next = from;
+            story.forEachPiece(from, to, [&](int at, const QChar* text, const model::CharAttr* attrs, int count) {
+                EXPECT_EQ(at, next);
+                for (int j = 0; j < count; ++j)
+                    EXPECT_EQ(attrs[j].run, plain.attrs[size_t(at + j)].run) << "at " << at + j;
+                pieces.append(text, count);
+                next = at + count;
+                return true;
+            });
+            ASSERT_EQ(pieces, plain.text.mid(from, to - from)) << from << " to " << to;
         }
     }
 }
@@ -123,7 +135,8 @@ TEST(StoryEdits, TextAndAttributesFollowEveryOrderOfEdits)
         {"paragraphs removed walking forwards", {{E::Remove, 10, 20}, {E::Remove, 30, 40}, {E::Remove, 45, 55}}},
         {"a removal reaching over the last one", {{E::Remove, 40, 50}, {E::Remove, 35, 45}, {E::Remove, 0, 3}}},
         {"removed, then replaced in place", {{E::Remove, 30, 35}, {E::Insert, 30, 0, QStringLiteral("XYZ")}}},
-        {"removed, then a longer text in its place", {{E::Remove, 30, 32}, {E::Insert, 30, 0, QStringLiteral("LONGER")}}},
+        {"removed, then a longer text in its place",
+         {{E::Remove, 30, 32}, {E::Insert, 30, 0, QStringLiteral("LONGER")}}},
         {"removed, then inserted before and after",
          {{E::Remove, 40, 45}, {E::Insert, 12, 0, QStringLiteral("pq")}, {E::Insert, 70, 0, QStringLiteral("r")}}},
         {"inserted paragraph marks are paragraph ends after a removal",
@@ -155,8 +168,8 @@ TEST(StoryEdits, ParagraphsDeletedWalkingBackwardsAreUndoneWhole)
 {
     auto [app, doc] = test::newDocument();
     for (int p = 1; p <= 12; ++p)
-        doc->Content()->InsertAfter(
-            (p % 3 == 0 ? QStringLiteral("HINT: drop %1") : QStringLiteral("Keep %1")).arg(p) + QChar(13));
+        doc->Content()->InsertAfter((p % 3 == 0 ? QStringLiteral("HINT: drop %1") : QStringLiteral("Keep %1")).arg(p) +
+                                    QChar(13));
     doc->checkpoint(QStringLiteral("Typing"));
     const QString before = doc->Content()->Text();
     const ParagraphsPtr paragraphs = doc->Paragraphs();
