@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
+#include <optional>
+
 // Qt scales tab positions by the device's resolution over this one.
 Q_GUI_EXPORT int qt_defaultDpiY();
 
@@ -59,6 +61,28 @@ void breakLine(QTextLayout& layout, QTextLine& line, double width, const std::ve
         --end;
     if (line.textStart() + line.textLength() >= end)
         line.setLineWidth(width);
+}
+
+// A right or centred tab whose text cannot fit between where the tab starts
+// and its stop gets no width from Qt, so that text would run on straight
+// after the text before it ("TITLE1"). Word moves such a tab and what follows
+// it to the next line, where the stop aligns it again. The line ends before
+// the first tab that takes no room (a tab at the line's start stays); Qt
+// keeps the tab as the line's trailing blank, so the next line is placed at
+// the stop instead. Answers the index of that tab, or -1.
+int wrapCrowdedTab(QTextLine& line, double width, const std::vector<int>& tabsAt)
+{
+    const int start = line.textStart();
+    const int end = start + line.textLength();
+    for (const int at : tabsAt) {
+        if (at <= start || at >= end)
+            continue;
+        if (line.cursorToX(at + 1) - line.cursorToX(at) < 0.01) {
+            line.setNumColumns(at - start, width);
+            return at;
+        }
+    }
+    return -1;
 }
 
 }  // namespace
@@ -234,6 +258,30 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     para.tl->setTextOption(opt);
     para.tl->setCacheEnabled(true);
 
+    // The custom stop a tab that starts at x (from the margin) runs to.
+    auto stopAfter = [&](double at) -> std::optional<TabStop> {
+        for (const TabStop& t : pp.tabs)
+            if (t.type != QLatin1String("bar") && t.pos > at + 0.01)
+                return t;
+        return std::nullopt;
+    };
+    // A line that starts with a tab moved there from the line before: its
+    // text ends at a right stop or is centred on a centred one, when no
+    // other tab follows on the line.
+    auto alignAtStop = [&](QTextLine& line, double x, const TabStop& stop) {
+        const int start = line.textStart();
+        for (const int at : tabsAt)
+            if (at > start && at < start + line.textLength())
+                return;
+        const double w = line.naturalTextWidth();
+        double to = x;
+        if (stop.type == QLatin1String("right") || stop.type == QLatin1String("end"))
+            to = stop.pos - w;
+        else if (stop.type == QLatin1String("center"))
+            to = stop.pos - w / 2;
+        line.setPosition(QPointF(std::max(x, to), 0));
+    };
+    std::optional<TabStop> crowdedStop;
     const std::vector<int> breaks = lineBreaks(text);
     para.tl->beginLayout();
     bool firstLine = para.firstSegment;
@@ -248,7 +296,17 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         // such a line gets that point of room.
         const double lineEnd = para.width - pp.right;
         const double overhang = rightTabReach >= lineEnd - 0.01 ? 1.0 : 0.0;
-        breakLine(*para.tl, line, std::max(1.0, lineEnd - x + overhang), breaks);
+        const double lineWidth = std::max(1.0, lineEnd - x + overhang);
+        breakLine(*para.tl, line, lineWidth, breaks);
+        if (crowdedStop) {
+            alignAtStop(line, x, *crowdedStop);
+            crowdedStop.reset();
+        }
+        if (!tabs.isEmpty() && (pp.align & Qt::AlignHorizontal_Mask) == Qt::AlignLeft) {
+            const int at = wrapCrowdedTab(line, lineWidth, tabsAt);
+            if (at >= 0)
+                crowdedStop = stopAfter(line.cursorToX(at));
+        }
         firstLine = false;
         const double natural = line.ascent() + line.descent() + line.leading();
         LineBox box;

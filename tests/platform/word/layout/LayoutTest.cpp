@@ -281,7 +281,7 @@ TEST(LayoutHeaders, APageFieldIsReadAsTheFieldsReadItsCode)
     ASSERT_LT(stale, plain - 10.0);  // "99999" is much wider than "1"
     // Codes whose words are separated by tabs or hold a quoted switch argument.
     for (const QString& code : {QStringLiteral("PAGE\t\\* MERGEFORMAT"), QStringLiteral("\tPAGE\t"),
-                               QStringLiteral(" PAGE \\* \"Arabic\" \\* MERGEFORMAT ")}) {
+                                QStringLiteral(" PAGE \\* \"Arabic\" \\* MERGEFORMAT ")}) {
         EXPECT_EQ(word::Field::typeOfCode(code), word::wdFieldPage) << qPrintable(code);
         EXPECT_NEAR(footerLeft(code), plain, 0.01) << qPrintable(code);
     }
@@ -361,6 +361,24 @@ TEST(LayoutGeometry, ARightTabAtTheMarginKeepsWideNumbersOnTheLine)
         EXPECT_NEAR(r[0].rect.top(), e[0].rect.top(), 0.5) << n.toStdString();
         EXPECT_NEAR(r[0].rect.right(), 540.0, 0.5) << n.toStdString();
     }
+}
+
+// A running head that leaves no room for its page number before the right
+// tab: the number goes to the next line at the margin, never straight
+// behind the head's last word.
+TEST(LayoutGeometry, ARightTabWithoutRoomMovesItsTextToTheNextLine)
+{
+    const QString tab = QStringLiteral("<w:tabs><w:tab w:val=\"right\" w:pos=\"9360\"/></w:tabs>");
+    const QString head = QStringLiteral("Running head: DOUBLE CLICK AND SELECT ME TO ENTER AN ABBREVIATED TITLE");
+    auto doc = makeDocument({para(head + QChar(u'\t') + QStringLiteral("1"), tab)});
+    DocumentLayout layout(*doc);
+    const auto h = layout.rectsOf(doc->main(), 0, int(head.size()));
+    const int number = int(head.size()) + 1;
+    const auto r = layout.rectsOf(doc->main(), number, number + 1);
+    ASSERT_FALSE(h.isEmpty());
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_NEAR(r[0].rect.right(), 540.0, 0.5);
+    EXPECT_GT(r[0].rect.top(), h[0].rect.top() + 1.0);
 }
 
 TEST(LayoutGeometry, HitTestFindsThePositionUnderAPoint)
