@@ -27,9 +27,10 @@ endif()
 set(QUILLO_DEBUG_INFO "${_quillo_debug_info}" CACHE STRING
   "Debug information of the RelWithDebInfo build (-g1: functions and line numbers, enough for backtraces; -g for variables too)")
 # The fuzz build (scripts/fuzz) sets -O1, the level libFuzzer's instructions
-# give: with the sanitizers and the coverage counters on, clang's -O2 costs
-# about a sixth more compile time. GCC's build keeps -O2: at -O1 its
-# -Wmaybe-uninitialized reports cases that are not, which CI's -Werror stops at.
+# use: with the sanitizers and the coverage counters on, clang spends most of a
+# unit's time in its optimisers, and -O1 runs fewer of them. GCC's build keeps
+# -O2: at -O1 its -Wmaybe-uninitialized reports cases that are not, which CI's
+# -Werror stops at.
 set(QUILLO_OPTIMIZATION "-O2" CACHE STRING
   "Optimisation of the RelWithDebInfo build's libraries and programs (the test programs' own code has QUILLO_TEST_OPTIMIZATION)")
 
