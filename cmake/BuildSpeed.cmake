@@ -26,12 +26,21 @@ else()
 endif()
 set(QUILLO_DEBUG_INFO "${_quillo_debug_info}" CACHE STRING
   "Debug information of the RelWithDebInfo build (-g1: functions and line numbers, enough for backtraces; -g for variables too)")
+# The fuzz build (scripts/fuzz) sets -O1, the level libFuzzer's instructions
+# use: with the sanitizers and the coverage counters on, clang spends most of a
+# unit's time in its optimisers, and -O1 runs fewer of them. GCC's build keeps
+# -O2: at -O1 its -Wmaybe-uninitialized reports cases that are not, which CI's
+# -Werror stops at.
+set(QUILLO_OPTIMIZATION "-O2" CACHE STRING
+  "Optimisation of the RelWithDebInfo build's libraries and programs (the test programs' own code has QUILLO_TEST_OPTIMIZATION)")
 
 # --- Debug information ------------------------------------------------------
 # Full debug information (-g) costs a fifth of the compile time and most of the
 # link time; backtraces and sanitizer reports need only line tables (-g1).
 foreach(lang C CXX)
   string(REGEX REPLACE "(^| )-g( |$)" "\\1${QUILLO_DEBUG_INFO}\\2"
+         CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+  string(REGEX REPLACE "(^| )-O[0-9sgz]*( |$)" "\\1${QUILLO_OPTIMIZATION}\\2"
          CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
 endforeach()
 
@@ -251,11 +260,77 @@ function(_quillo_unity targets)
   endforeach()
 endfunction()
 
+# --- moc ------------------------------------------------------------------------
+# CMAKE_AUTOMOC is on for every target, but few sources declare a QObject. A
+# target with nothing to moc still gets an AutoMoc step and an empty
+# mocs_compilation.cpp, whose compile costs as much as loading the precompiled
+# header (half a second to a second each, a minute over the project). Such a
+# target's AUTOMOC is turned off: AutoMoc itself only looks at the target's
+# sources and the headers beside them that share a source's base name, so
+# looking at the same files for the macros it looks for decides the same way.
+function(_quillo_automoc_needed target out)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(macros ${target} AUTOMOC_MACRO_NAMES)
+  if(NOT macros)
+    set(macros Q_OBJECT Q_GADGET Q_NAMESPACE Q_NAMESPACE_EXPORT)
+  endif()
+  list(JOIN macros "|" pattern)
+  # A source that includes its moc output by name needs AutoMoc as well.
+  string(APPEND pattern "|#include *[\"<](moc_[^\">]*|[^\">]*[.]moc)[\">]")
+  set(files "")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\$<")
+      # A generated or conditional source: leave the decision to AutoMoc.
+      set(${out} ON PARENT_SCOPE)
+      return()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}" NORMALIZE OUTPUT_VARIABLE path)
+    list(APPEND files "${path}")
+    cmake_path(REMOVE_EXTENSION path LAST_ONLY OUTPUT_VARIABLE stem)
+    foreach(ext h hh hpp hxx h++)
+      list(APPEND files "${stem}.${ext}" "${stem}_p.${ext}")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  foreach(file IN LISTS files)
+    if(EXISTS "${file}" AND NOT IS_DIRECTORY "${file}")
+      file(STRINGS "${file}" hits REGEX "${pattern}")
+      if(hits)
+        set(${out} ON PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+  set(${out} OFF PARENT_SCOPE)
+endfunction()
+
+function(_quillo_trim_automoc targets)
+  set(off 0)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(automoc ${target} AUTOMOC)
+    if(NOT automoc)
+      continue()
+    endif()
+    _quillo_automoc_needed(${target} needed)
+    if(NOT needed)
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+      math(EXPR off "${off} + 1")
+    endif()
+  endforeach()
+  message(STATUS "moc: ${off} targets have nothing to moc")
+endfunction()
+
 # Gives every C++ library and program of the project the shared precompiled
 # header that suits it (and the test programs their optimisation level), and
 # the libraries their unity build.
 function(quillo_precompile_all)
   _quillo_targets_in("${PROJECT_SOURCE_DIR}" targets)
+  _quillo_trim_automoc("${targets}")
   _quillo_test_optimization("${targets}")
   _quillo_unity("${targets}")
   if(NOT QUILLO_PCH)
