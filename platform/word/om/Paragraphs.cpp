@@ -2,6 +2,7 @@
 #include "platform/word/om/Paragraphs.h"
 
 #include "platform/word/WordError.h"
+#include "platform/word/model/Edit.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
@@ -51,7 +52,7 @@ int Paragraphs::Count() const
     return paragraphSpan(*story_, span_->start, span_->end).count;
 }
 
-ParagraphPtr Paragraphs::Item(int index) const
+std::pair<int, int> Paragraphs::itemSpan(int index) const
 {
     doc_->ensureOpen();
     // A binary search in the story's paragraph ends: walking the paragraphs
@@ -63,7 +64,25 @@ ParagraphPtr Paragraphs::Item(int index) const
     const int k = span.first + index - 1;
     const int mark = size_t(k) < ends.size() ? ends[size_t(k)] : story_->length() - 1;
     const int start = k > 0 ? ends[size_t(k - 1)] + 1 : 0;
-    return std::make_shared<Paragraph>(doc_, story_, start, mark + 1);
+    return {start, mark + 1};
+}
+
+ParagraphPtr Paragraphs::Item(int index) const
+{
+    const auto [start, end] = itemSpan(index);
+    return std::make_shared<Paragraph>(doc_, story_, start, end);
+}
+
+Paragraphs::Reading Paragraphs::read(int index, bool withFormatting) const
+{
+    const auto [start, end] = itemSpan(index);
+    Reading r;
+    r.start = start;
+    r.end = end;
+    r.text = model::visibleText(*story_, start, end);
+    if (withFormatting)
+        r.formattingKey = formattingKeyOf(doc_->model(), *story_, start, end);
+    return r;
 }
 
 }  // namespace quillo::word

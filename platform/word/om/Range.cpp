@@ -487,10 +487,13 @@ StylePtr Range::Style()
 QString Range::formattingKey() const
 {
     ensureOpen();
-    const model::DocumentModel& m = doc_->model();
-    const model::Story& st = *story_;
-    const int from = std::min(Start(), st.length());
-    const int to = std::min(End(), st.length());
+    return formattingKeyOf(doc_->model(), *story_, Start(), End());
+}
+
+QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, int start, int end)
+{
+    const int from = std::min(start, st.length());
+    const int to = std::min(end, st.length());
     // Numbers go in as two 16-bit halves each: the key is compared, never
     // read.
     // Made in a buffer on the stack (room for the header and a few dozen
