@@ -49,10 +49,19 @@ public:
 private:
     // The ends of paragraph index (error 5941 outside 1 to Count()).
     std::pair<int, int> itemSpan(int index) const;
+    // The index of the first paragraph in the story's paragraph ends and
+    // the count, worked out again only after an edit of the story or a move
+    // of the range: a walk by index searches the ends once.
+    std::pair<int, int> firstAndCount() const;
 
     DocumentPtr doc_;
     model::Story* story_;
     std::shared_ptr<model::LiveSpan> span_;
+    struct KeptSpan {
+        quint64 edits = ~quint64(0);
+        int start = 0, end = 0, first = 0, count = 0;
+    };
+    mutable KeptSpan kept_;
 };
 
 }  // namespace quillo::word
