@@ -334,20 +334,34 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
                     bool isFirstEntry = paragraphCount > 0;
                     word::RangePtr stoppedAt;
                     for (qint16 i = 1; i <= paragraphCount && !stoppedAt; ++i) {
-                        word::RangePtr entryRange = paragraphs->Item(i)->Range();
-                        EntryReading reading = readEntry(entryRange);
-                        if (!isPossibleBibliographyEntry(entryRange, reading))
-                            continue;
-                        ComparisonWord(firstKey, entryRange, reading);
+                        // As in FindAuthorEntry: a range only where one is needed.
+                        const word::Paragraphs::Reading paragraph = paragraphs->read(i, true);
+                        EntryReading reading = readEntry(paragraph.text, paragraph.formattingKey);
+                        word::RangePtr made;
+                        auto entry = [&] {
+                            if (!made)
+                                made = paragraphs->Item(i)->Range();
+                            return made;
+                        };
+                        if (const Variables::EntryFacts* facts = keptFacts(reading)) {
+                            if (facts->possible != 1)
+                                continue;
+                            v.mComparisonWords = facts->keys;
+                            keyAt(v.mComparisonWords, firstKey);
+                        } else {
+                            if (!isPossibleBibliographyEntry(entry(), reading))
+                                continue;
+                            ComparisonWord(firstKey, entry(), reading);
+                        }
                         if (LessThan(firstKey)) {
                             bothStrsAreEqual = false;
-                            stoppedAt = entryRange;
+                            stoppedAt = entry();
                             break;
                         }
                         if (!Equals(firstKey) && !IsElidedAuthor(ComparisonWord(0)))
                             continue;
                         if (LessThan(secondKey)) {
-                            stoppedAt = entryRange;
+                            stoppedAt = entry();
                             break;
                         }
                         if (!Equals(secondKey)) {
@@ -356,17 +370,17 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
                         }
                         if (!ComparisonWord(secondKey).isEmpty()) {
                             bothStrsAreEqual = true;
-                            stoppedAt = entryRange;
+                            stoppedAt = entry();
                             break;
                         }
                         secondKey = 2;
                         if (LessThan(2)) {
-                            stoppedAt = entryRange;
+                            stoppedAt = entry();
                             break;
                         }
                         if (Equals(2)) {
                             bothStrsAreEqual = true;
-                            stoppedAt = entryRange;
+                            stoppedAt = entry();
                             break;
                         }
                         isFirstEntry = false;
