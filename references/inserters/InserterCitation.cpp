@@ -288,14 +288,15 @@ void InserterCitation::InitializeBibliographyAuthors()
             throw Error::overflow(QStringLiteral("InserterCitation.InitializeBibliographyAuthors"));
         // Paragraph 1, normally the heading, is skipped.
         for (int i = 2; i <= count; ++i) {
-            word::RangePtr entryRange = paragraphs->Item(i)->Range();
-            const QString entryText = entryRange->Text();
+            // The text is read without the paragraph's objects; its range is
+            // made only for an entry not parsed before.
+            const QString entryText = paragraphs->read(i, false).text;
             if (entryText == QStringLiteral("\r"))
                 continue;
             auto cached = mParsedEntries.constFind(entryText);
             if (cached == mParsedEntries.constEnd()) {
                 ParsedEntry parsed;
-                parsed.authorStr = ReferenceInserter::ComparisonWord(0, entryRange);
+                parsed.authorStr = ReferenceInserter::ComparisonWord(0, paragraphs->Item(i)->Range());
                 if (!parsed.authorStr.isEmpty()) {
                     model.parseAuthor(parsed.authorStr);
                     model.toCitationFormat(parsed.form1, parsed.form2);

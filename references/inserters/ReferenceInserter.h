@@ -188,6 +188,12 @@ struct EntryReading {
     bool found = false;
 };
 EntryReading readEntry(const word::RangePtr& entry);
+// The same from an entry's text and formatting key (Range::formattingKey).
+EntryReading readEntry(QString text, const QString& formatting);
+// The kept facts of an entry when every answer a walk asks of it (whether it
+// can be an entry and, if so, its keys) holds as kept, else null: the walk
+// then needs no range of it.
+const Variables::EntryFacts* keptFacts(const EntryReading& reading);
 bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading& reading);
 void SetRangeToEndOfBibliography(word::RangePtr& theRange);
 void AddCRToEndOfTheDocument(word::RangePtr& theRange);

@@ -73,11 +73,13 @@ SortKeyScopeHold::~SortKeyScopeHold()
     v.mSortKeys.heldFor = nullptr;
 }
 
-EntryReading readEntry(const word::RangePtr& entry)
+EntryReading readEntry(const word::RangePtr& entry) { return readEntry(entry->Text(), entry->formattingKey()); }
+
+EntryReading readEntry(QString text, const QString& formatting)
 {
     Variables& v = variables();
     EntryReading r;
-    r.text = entry->Text();
+    r.text = std::move(text);
     // The keys depend on the source's scope and the inserter's kind; a walk
     // that holds the scope works the whole of it out once.
     auto whole = [&v](QString scope) {
@@ -114,7 +116,7 @@ EntryReading readEntry(const word::RangePtr& entry)
     // key, the italic or underlined parts themselves stand in the key for
     // the keys (not for the style, which they do not tell): they are
     // searched only when the keys are asked for (keyByDecoration).
-    if (const QString formatting = entry->formattingKey(); !formatting.isEmpty()) {
+    if (!formatting.isEmpty()) {
         r.key = r.text % QChar(0) % QLatin1Char('f') % formatting;
         r.formatted = true;
     }
@@ -270,6 +272,19 @@ void RemoveAuthor(const QString& authorPhrase)
     });
 }
 
+const Variables::EntryFacts* keptFacts(const EntryReading& reading)
+{
+    Variables& v = variables();
+    if (!reading.formatted || !reading.scoped || v.name.isEmpty() || v.mSortKeys.possibleUnder != v.name)
+        return nullptr;
+    const auto facts = v.mSortKeys.byEntry.constFind(reading.key);
+    if (facts == v.mSortKeys.byEntry.constEnd() || facts->possible < 0)
+        return nullptr;
+    if (facts->possible == 1 && facts->keysIn != v.mSortKeys.scopeGeneration)
+        return nullptr;
+    return &*facts;
+}
+
 void FindAuthorEntry()
 {
     Variables& v = variables();
@@ -279,13 +294,25 @@ void FindAuthorEntry()
         word::ParagraphsPtr paragraphs = v.mWorkingRange->Paragraphs();
         const int count = paragraphs->Count();
         for (int i = 1; i <= count; ++i) {
-            word::RangePtr paragraphRange = paragraphs->Item(i)->Range();
-            EntryReading reading = readEntry(paragraphRange);
-            if (!isPossibleBibliographyEntry(paragraphRange, reading))
-                continue;
-            const QString authorEntry = ComparisonWord(0, paragraphRange, reading);
+            // An entry whose answers are kept is read without its objects;
+            // the range is made only where something must be worked out.
+            const word::Paragraphs::Reading paragraph = paragraphs->read(i, true);
+            EntryReading reading = readEntry(paragraph.text, paragraph.formattingKey);
+            word::RangePtr paragraphRange;
+            QString authorEntry;
+            if (const Variables::EntryFacts* facts = keptFacts(reading)) {
+                if (facts->possible != 1)
+                    continue;
+                v.mComparisonWords = facts->keys;
+                authorEntry = keyAt(v.mComparisonWords, 0);
+            } else {
+                paragraphRange = paragraphs->Item(i)->Range();
+                if (!isPossibleBibliographyEntry(paragraphRange, reading))
+                    continue;
+                authorEntry = ComparisonWord(0, paragraphRange, reading);
+            }
             if (!IsElidedAuthor(authorEntry) && LessThanOrEqual(findStr, authorEntry)) {
-                v.mWorkingRange = paragraphRange;
+                v.mWorkingRange = paragraphRange ? paragraphRange : paragraphs->Item(i)->Range();
                 return;
             }
         }
@@ -307,20 +334,34 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
                     bool isFirstEntry = paragraphCount > 0;
                     word::RangePtr stoppedAt;
                     for (qint16 i = 1; i <= paragraphCount && !stoppedAt; ++i) {
-                        word::RangePtr entryRange = paragraphs->Item(i)->Range();
-                        EntryReading reading = readEntry(entryRange);
-                        if (!isPossibleBibliographyEntry(entryRange, reading))
-                            continue;
-                        ComparisonWord(firstKey, entryRange, reading);
+                        // As in FindAuthorEntry: a range only where one is needed.
+                        const word::Paragraphs::Reading paragraph = paragraphs->read(i, true);
+                        EntryReading reading = readEntry(paragraph.text, paragraph.formattingKey);
+                        word::RangePtr made;
+                        auto entry = [&] {
+                            if (!made)
+                                made = paragraphs->Item(i)->Range();
+                            return made;
+                        };
+                        if (const Variables::EntryFacts* facts = keptFacts(reading)) {
+                            if (facts->possible != 1)
+                                continue;
+                            v.mComparisonWords = facts->keys;
+                            keyAt(v.mComparisonWords, firstKey);
+                        } else {
+                            if (!isPossibleBibliographyEntry(entry(), reading))
+                                continue;
+                            ComparisonWord(firstKey, entry(), reading);
+                        }
                         if (LessThan(firstKey)) {
                             bothStrsAreEqual = false;
-                            stoppedAt = entryRange;
+                            stoppedAt = entry();
                             break;
                         }
                         if (!Equals(firstKey) && !IsElidedAuthor(ComparisonWord(0)))
                             continue;
                         if (LessThan(secondKey)) {
-                            stoppedAt = entryRange;
+                            stoppedAt = entry();
                             break;
                         }
                         if (!Equals(secondKey)) {
@@ -329,17 +370,17 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
                         }
                         if (!ComparisonWord(secondKey).isEmpty()) {
                             bothStrsAreEqual = true;
-                            stoppedAt = entryRange;
+                            stoppedAt = entry();
                             break;
                         }
                         secondKey = 2;
                         if (LessThan(2)) {
-                            stoppedAt = entryRange;
+                            stoppedAt = entry();
                             break;
                         }
                         if (Equals(2)) {
                             bothStrsAreEqual = true;
-                            stoppedAt = entryRange;
+                            stoppedAt = entry();
                             break;
                         }
                         isFirstEntry = false;

@@ -215,7 +215,7 @@ bool KwRefModel::hasOtherTitlesByAuthor(const ModelWrapper& entry)
             const auto* stored = key.isEmpty() ? nullptr : dynamic_cast<const ModelWrapper*>(item.object().get());
             // Exact text: other capitals are another author; two empty
             // authors are the same one.
-            found = stored && stored->author() == author && key != ownKey;
+            found = stored && stored->hasAuthor(author) && key != ownKey;
             return !found;
         });
         return found;

@@ -62,6 +62,9 @@ public:
     QString AccessDate() override;
     void setAccessDate(const QString& val) override;
     QString author() const override;
+    // Whether the stored author is exactly `author` (author() == author),
+    // compared where it is stored: a walk over every stored record asks it.
+    bool hasAuthor(const QString& author) const;
     void setAuthor(const QString& val) override;
     QString CompilerOrEditor() const override;
     void setCompilerOrEditor(const QString& val) override;

@@ -1,6 +1,7 @@
 // The record's field properties for titles, contributors, keywords and
 // notes: plain views on one slot each, the editor role as a flag, and the
 // notes, whose write also sets the include-in-footnotes flag.
+#include "platform/automation/Error.h"
 #include "references/Library.h"
 #include "references/record/ModelWrapper.h"
 
@@ -57,6 +58,14 @@ QString ModelWrapper::title() const { return slotText("title[Get]", kNamesTitleS
 void ModelWrapper::setTitle(const QString& val) { setSlotText("title[Let]", kNamesTitleSlot, val); }
 
 QString ModelWrapper::author() const { return slotText("author[Get]", kNamesAuthorSlot); }
+bool ModelWrapper::hasAuthor(const QString& author) const
+{
+    return trap(context(), kModule, "hasAuthor", {{"author", author}}, this, [&] {
+        if (!mValues.hasStorage() || kNamesAuthorSlot < mValues.lBound() || kNamesAuthorSlot > mValues.uBound())
+            throw Error::subscriptOutOfRange(QStringLiteral("ModelWrapper"));
+        return mValues(kNamesAuthorSlot) == author;
+    });
+}
 void ModelWrapper::setAuthor(const QString& val) { setSlotText("author[Let]", kNamesAuthorSlot, val); }
 
 QString ModelWrapper::keywords() const { return slotText("keywords[Get]", kKeywordsSlot); }

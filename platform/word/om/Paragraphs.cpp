@@ -2,6 +2,7 @@
 #include "platform/word/om/Paragraphs.h"
 
 #include "platform/word/WordError.h"
+#include "platform/word/model/Edit.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
@@ -45,25 +46,52 @@ Paragraphs::Paragraphs(DocumentPtr doc, model::Story* story, int start, int end)
 {
 }
 
+std::pair<int, int> Paragraphs::firstAndCount() const
+{
+    if (kept_.edits != story_->editCount() || kept_.start != span_->start || kept_.end != span_->end) {
+        const ParagraphSpan span = paragraphSpan(*story_, span_->start, span_->end);
+        kept_ = {story_->editCount(), span_->start, span_->end, span.first, span.count};
+    }
+    return {kept_.first, kept_.count};
+}
+
 int Paragraphs::Count() const
 {
     doc_->ensureOpen();
-    return paragraphSpan(*story_, span_->start, span_->end).count;
+    return firstAndCount().second;
 }
 
-ParagraphPtr Paragraphs::Item(int index) const
+std::pair<int, int> Paragraphs::itemSpan(int index) const
 {
     doc_->ensureOpen();
     // A binary search in the story's paragraph ends: walking the paragraphs
     // by index stays linear however long the story.
-    const ParagraphSpan span = paragraphSpan(*story_, span_->start, span_->end);
-    if (index < 1 || index > span.count)
+    const auto [first, count] = firstAndCount();
+    if (index < 1 || index > count)
         throw noSuchMember(QStringLiteral("Paragraphs"));
     const model::PositionList& ends = story_->paragraphEnds();
-    const int k = span.first + index - 1;
+    const int k = first + index - 1;
     const int mark = size_t(k) < ends.size() ? ends[size_t(k)] : story_->length() - 1;
     const int start = k > 0 ? ends[size_t(k - 1)] + 1 : 0;
-    return std::make_shared<Paragraph>(doc_, story_, start, mark + 1);
+    return {start, mark + 1};
+}
+
+ParagraphPtr Paragraphs::Item(int index) const
+{
+    const auto [start, end] = itemSpan(index);
+    return std::make_shared<Paragraph>(doc_, story_, start, end);
+}
+
+Paragraphs::Reading Paragraphs::read(int index, bool withFormatting) const
+{
+    const auto [start, end] = itemSpan(index);
+    Reading r;
+    r.start = start;
+    r.end = end;
+    r.text = model::visibleText(*story_, start, end);
+    if (withFormatting)
+        r.formattingKey = formattingKeyOf(doc_->model(), *story_, start, end);
+    return r;
 }
 
 }  // namespace quillo::word

@@ -33,13 +33,35 @@ public:
     Paragraphs(DocumentPtr doc, model::Story* story, int start, int end);
     int Count() const;
     ParagraphPtr Item(int index) const;
+    // What a walk over many paragraphs reads of one, without making its
+    // objects: where it is, its text (Item(index)->Range()->Text()) and,
+    // when asked, its formatting key (Item(index)->Range()->formattingKey()).
+    struct Reading {
+        int start = 0;
+        int end = 0;
+        QString text;
+        QString formattingKey;
+    };
+    Reading read(int index, bool withFormatting) const;
     ParagraphPtr First() const { return Item(1); }
     ParagraphPtr Last() const { return Item(Count()); }
 
 private:
+    // The ends of paragraph index (error 5941 outside 1 to Count()).
+    std::pair<int, int> itemSpan(int index) const;
+    // The index of the first paragraph in the story's paragraph ends and
+    // the count, worked out again only after an edit of the story or a move
+    // of the range: a walk by index searches the ends once.
+    std::pair<int, int> firstAndCount() const;
+
     DocumentPtr doc_;
     model::Story* story_;
     std::shared_ptr<model::LiveSpan> span_;
+    struct KeptSpan {
+        quint64 edits = ~quint64(0);
+        int start = 0, end = 0, first = 0, count = 0;
+    };
+    mutable KeptSpan kept_;
 };
 
 }  // namespace quillo::word

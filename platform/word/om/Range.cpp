@@ -487,10 +487,13 @@ StylePtr Range::Style()
 QString Range::formattingKey() const
 {
     ensureOpen();
-    const model::DocumentModel& m = doc_->model();
-    const model::Story& st = *story_;
-    const int from = std::min(Start(), st.length());
-    const int to = std::min(End(), st.length());
+    return formattingKeyOf(doc_->model(), *story_, Start(), End());
+}
+
+QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, int start, int end)
+{
+    const int from = std::min(start, st.length());
+    const int to = std::min(end, st.length());
     // Numbers go in as two 16-bit halves each: the key is compared, never
     // read.
     // Made in a buffer on the stack (room for the header and a few dozen
@@ -522,18 +525,34 @@ QString Range::formattingKey() const
         int markHere = mark;
         model::CharAttr last = previous;
         bool ok = true;
+        static_assert(ch::FieldSeparator == ch::FieldBegin + 1 && ch::FieldEnd == ch::FieldBegin + 2);
         for (int j = 0; j < count; ++j) {
+            // Most characters carry what the one before them carries (which
+            // passed the tests below): only the paragraph and the field
+            // marks are left to look at. The characters alike up to the
+            // paragraph's mark are counted in one tight scan.
+            if (stretchHere > 0) {
+                const int stop = std::min(count, markHere - at + 1);
+                quint64 last0, last1;
+                std::memcpy(&last0, &last, 8);
+                std::memcpy(&last1, reinterpret_cast<const char*>(&last) + 8, 8);
+                int k = j;
+                while (k < stop) {
+                    quint64 a0, a1;
+                    std::memcpy(&a0, attrs + k, 8);
+                    std::memcpy(&a1, reinterpret_cast<const char*>(attrs + k) + 8, 8);
+                    if (((a0 ^ last0) | (a1 ^ last1)) != 0 || unsigned(text[k].unicode() - ch::FieldBegin) <= 2u)
+                        break;
+                    ++k;
+                }
+                stretchHere += k - j;
+                j = k;
+                if (j == count)
+                    break;
+            }
             const model::CharAttr& a = attrs[j];
             const char16_t c = text[j].unicode();
             const bool fieldMark = c == ch::FieldBegin || c == ch::FieldSeparator || c == ch::FieldEnd;
-            // Most characters carry what the one before them carries (which
-            // passed the tests below): only the paragraph and the field
-            // marks are left to look at.
-            if (stretchHere > 0 && at + j <= markHere && !fieldMark &&
-                std::memcmp(&a, &last, sizeof(model::CharAttr)) == 0) {
-                ++stretchHere;
-                continue;
-            }
             if (a.obj != 0 || a.inTable || a.sectionMark || fieldMark) {
                 ok = false;
                 break;

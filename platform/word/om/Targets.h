@@ -6,6 +6,10 @@
 
 namespace quillo::word {
 
+// Range::formattingKey of the characters [start, end) of story, for readers
+// that walk a story's paragraphs without making a Range for each.
+QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, int start, int end);
+
 class RangeRunTarget : public FormatTarget {
 public:
     RangeRunTarget(DocumentPtr doc, model::Story* story, std::shared_ptr<model::LiveSpan> span)

@@ -137,6 +137,7 @@ TEST(IndexedAccess, CollectionsFollowEveryKindOfEdit)
              d.Paragraphs()->Item(2)->Range()->Characters()->First()->InsertAfter(QStringLiteral("xyz"));
          }},
         {"paragraphs inserted", [](Document& d) { d.Range(3, 3)->InsertBefore(QStringLiteral("new one\rnew two\r")); }},
+        {"a character made a paragraph mark", [](Document& d) { d.Range(3, 4)->setText(QStringLiteral("\r")); }},
         {"a paragraph deleted", [](Document& d) { d.Paragraphs()->Item(4)->Range()->Delete(); }},
         {"a deletion across paragraph marks",
          [](Document& d) {
@@ -311,4 +312,50 @@ TEST(IndexedAccess, NoteReferencesFollowDeletionsWithNotesAddedBetween)
     doc->Undo();
     expectIndexesMatchText(*doc, "the walk undone");
     EXPECT_EQ(doc->Content()->textWithFieldCodes(), before);
+}
+
+// A walk that reads each paragraph without its objects sees what the
+// paragraph's range shows, on a collection held across every kind of edit
+// (its own range moving with the text before it).
+TEST(IndexedAccess, ReadingAParagraphGivesWhatItsRangeShows)
+{
+    auto [app, doc] = test::newDocument();
+    for (int i = 1; i <= 6; ++i)
+        app->Selection()->TypeText(QStringLiteral("Lee %1. Owls of the north.\r").arg(i));
+    ParagraphsPtr whole = doc->Paragraphs();
+    ParagraphsPtr part = doc->Range(doc->Paragraphs()->Item(3)->Range()->Start(), doc->Content()->End())->Paragraphs();
+    auto expectReadsMatchRanges = [](const ParagraphsPtr& ps, const char* after) {
+        SCOPED_TRACE(after);
+        for (int i = 1; i <= ps->Count(); ++i) {
+            const RangePtr r = ps->Item(i)->Range();
+            const Paragraphs::Reading read = ps->read(i, true);
+            EXPECT_EQ(read.start, r->Start()) << i;
+            EXPECT_EQ(read.end, r->End()) << i;
+            EXPECT_EQ(read.text, r->Text()) << i;
+            EXPECT_EQ(read.formattingKey, r->formattingKey()) << i;
+            EXPECT_TRUE(ps->read(i, false).formattingKey.isEmpty()) << i;
+        }
+        EXPECT_ANY_THROW(ps->read(ps->Count() + 1, false));
+    };
+    const struct {
+        const char* name;
+        std::function<void(Document&)> edit;
+    } edits[] = {
+        {"none", [](Document&) {}},
+        {"a paragraph inserted first",
+         [](Document& d) { d.Range(0, 0)->InsertBefore(QStringLiteral("Ames. Bats.\r")); }},
+        {"italics in one entry", [](Document& d) { d.Paragraphs()->Item(4)->Range()->Font()->setItalic(1); }},
+        {"a character made a paragraph mark", [](Document& d) { d.Range(3, 4)->setText(QStringLiteral("\r")); }},
+        {"a paragraph deleted", [](Document& d) { d.Paragraphs()->Item(2)->Range()->Delete(); }},
+        {"a field added",
+         [](Document& d) { d.Fields()->Add(d.Paragraphs()->Item(5)->Range()->Characters()->First(), wdFieldDate); }},
+        {"a note added", [](Document& d) { d.Footnotes()->Add(d.Range(3, 3), QString(), QStringLiteral("A note.")); }},
+        {"the styles changed", [](Document& d) { d.Styles()->Item(QStringLiteral("Normal"))->Font()->setBold(1); }},
+    };
+    for (const auto& e : edits) {
+        e.edit(*doc);
+        expectReadsMatchRanges(whole, e.name);
+        expectReadsMatchRanges(part, e.name);
+        EXPECT_EQ(whole->Count(), doc->Paragraphs()->Count()) << e.name;
+    }
 }

@@ -319,6 +319,40 @@ TEST_F(SortedEntries, KeysReadFromAnEntryAreKeptUntilTheEntryOrTheScopeChanges)
     v.mImplementor.reset();
 }
 
+// Insertions that walk entries whose keys are kept place each new entry as a
+// fresh reading would, and an entry changed since it was kept is read as it
+// now stands.
+TEST_F(SortedEntries, KeptKeysPlaceEachInsertionAsAFreshReadingWould)
+{
+    auto scoped = std::make_shared<ScopedSource>();
+    source = scoped;
+    RI::setBibliographySource(source);
+    auto doc = paperWithBibliography({QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990."),
+                                      QStringLiteral("Carter, Cy. Lions. Chicago: Press, 1991."),
+                                      QStringLiteral("Evans, Eve. Moths. Chicago: Press, 1992.")});
+    insert(doc, QStringLiteral("Young, Yo"), QStringLiteral("Owls"));  // every entry's keys read and kept
+    auto& v = RI::variables();
+    qint64 before = v.mSortKeys.reads;
+    QStringList list = insert(doc, QStringLiteral("Baker, Bob"), QStringLiteral("Apes"));
+    EXPECT_EQ(list.indexOf(QStringLiteral("Baker, Bob. Apes. Chicago: Press, 1999.")),
+              list.indexOf(QStringLiteral("Adams, Ann. Zebras. Chicago: Press, 1990.")) + 1);
+    EXPECT_EQ(v.mSortKeys.reads - before, 0) << "the entries before Baker were kept";
+
+    // Carter becomes Zappa: the list is no longer sorted, and the first
+    // author not before Dunn is Zappa's.
+    for (int i = 1; i <= doc->Paragraphs()->Count(); ++i)
+        if (word::RangePtr r = paragraph(doc, i); r->Text().startsWith(QStringLiteral("Carter"))) {
+            doc->Range(r->Start(), r->Start() + 6)->setText(QStringLiteral("Zappa"));
+            break;
+        }
+    before = v.mSortKeys.reads;
+    list = insert(doc, QStringLiteral("Dunn, Di"), QStringLiteral("Bats"));
+    EXPECT_EQ(list.indexOf(QStringLiteral("Dunn, Di. Bats. Chicago: Press, 1999.")) + 1,
+              list.indexOf(QStringLiteral("Zappa, Cy. Lions. Chicago: Press, 1991.")));
+    EXPECT_EQ(v.mSortKeys.reads - before, 2) << "only Baker's entry, new, and the changed one were read";
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 // Whether a paragraph can be an entry is kept with it, never past a change
 // of its text, its style or the name of Heading 1 it is compared with.
 TEST_F(SortedEntries, WhetherAParagraphCanBeAnEntryFollowsItsTextStyleAndTheHeadingName)
