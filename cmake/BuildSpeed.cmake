@@ -17,21 +17,24 @@ option(QUILLO_UNITY "Compile the libraries' sources several to a unit (unity bui
 # that two sources that cannot share a unit fail in both alike.
 set(QUILLO_UNITY_BATCH 16 CACHE STRING
   "Sources per unit of a library's or test program's unity build: more saves cold-build time, fewer keeps an edit's rebuild short")
+# A cache setting whose first value comes from the environment variable of
+# the same name when it is set (CI's build sets some that way), else ${fallback}.
+function(_quillo_setting_from_env name fallback doc)
+  if(DEFINED ENV{${name}})
+    set(fallback "$ENV{${name}}")
+  endif()
+  set(${name} "${fallback}" CACHE STRING "${doc}")
+endfunction()
 # CI's build sets QUILLO_DEBUG_INFO=-g0 in the environment: it only runs the
 # tests, and a failure there is debugged in a developer's build.
-if(DEFINED ENV{QUILLO_DEBUG_INFO})
-  set(_quillo_debug_info "$ENV{QUILLO_DEBUG_INFO}")
-else()
-  set(_quillo_debug_info "-g1")
-endif()
-set(QUILLO_DEBUG_INFO "${_quillo_debug_info}" CACHE STRING
+_quillo_setting_from_env(QUILLO_DEBUG_INFO "-g1"
   "Debug information of the RelWithDebInfo build (-g1: functions and line numbers, enough for backtraces; -g for variables too)")
-# The fuzz build (scripts/fuzz) sets -O1, the level libFuzzer's instructions
-# use: with the sanitizers and the coverage counters on, clang spends most of a
-# unit's time in its optimisers, and -O1 runs fewer of them. GCC's build keeps
-# -O2: at -O1 its -Wmaybe-uninitialized reports cases that are not, which CI's
-# -Werror stops at.
-set(QUILLO_OPTIMIZATION "-O2" CACHE STRING
+# CI's build sets QUILLO_OPTIMIZATION=-O1 in the environment, and the fuzz
+# build (scripts/fuzz) passes -O1 too, the level libFuzzer's instructions use:
+# most of a library unit's compile time goes to the optimisers, and -O1 runs
+# fewer of them, while the tests and the fuzz runs take little longer. A
+# developer's build and an install keep -O2.
+_quillo_setting_from_env(QUILLO_OPTIMIZATION "-O2"
   "Optimisation of the RelWithDebInfo build's libraries and programs (the test programs' own code has QUILLO_TEST_OPTIMIZATION)")
 
 # --- Debug information ------------------------------------------------------

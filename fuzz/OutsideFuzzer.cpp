@@ -2,49 +2,35 @@
 // them all, and the name it is started under (fuzz_marc, fuzz_reply, ...,
 // links to it that the build makes) chooses the reader, so that each target
 // costs one link less.
+#include "fuzz/NamedEntry.h"
 #include "fuzz/OutsideTargets.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QString>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-using Entry = bool (*)(const std::uint8_t*, std::size_t);
-Entry entry = nullptr;
+quillo::fuzz::Entry entry = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
-    const struct {
-        const char* name;
-        Entry run;
-    } targets[] = {
-        {"fuzz_marc", quillo::fuzz::readCatalogueRecord},
-        {"fuzz_reply", quillo::fuzz::applySyncReply},
-        {"fuzz_dbfile", quillo::fuzz::loadDatabaseFile},
-        {"fuzz_package", quillo::fuzz::readAdPackage},
-        {"fuzz_isbn", quillo::fuzz::parseIsbn},
-        {"fuzz_dictionary", quillo::fuzz::lookUpWords},
-        {"fuzz_dbparser", quillo::fuzz::parseDatabaseRecords},
-        {"fuzz_search", quillo::fuzz::readSearchReply},
-    };
-    const QString name = QFileInfo(QString::fromLocal8Bit((*argv)[0])).fileName();
-    for (const auto& t : targets)
-        if (name == QLatin1String(t.name))
-            entry = t.run;
+    entry = quillo::fuzz::entryNamedBy((*argv)[0],
+                                       {
+                                           {"fuzz_marc", quillo::fuzz::readCatalogueRecord},
+                                           {"fuzz_reply", quillo::fuzz::applySyncReply},
+                                           {"fuzz_dbfile", quillo::fuzz::loadDatabaseFile},
+                                           {"fuzz_package", quillo::fuzz::readAdPackage},
+                                           {"fuzz_isbn", quillo::fuzz::parseIsbn},
+                                           {"fuzz_dictionary", quillo::fuzz::lookUpWords},
+                                           {"fuzz_dbparser", quillo::fuzz::parseDatabaseRecords},
+                                           {"fuzz_search", quillo::fuzz::readSearchReply},
+                                       },
+                                       "reader");
     if (entry == quillo::fuzz::parseDatabaseRecords)
         for (const long number : quillo::fuzz::databaseParserErrors)
             quillo::fuzz::contractErrors().append(number);
-    if (!entry) {
-        std::fprintf(stderr, "fuzz: started as %s, which names no reader\n", name.toLocal8Bit().constData());
-        std::exit(2);
-    }
     quillo::fuzz::installAbortingErrorReport();
     quillo::fuzz::prepareOutsideTargets();
     return 0;

@@ -645,21 +645,25 @@ QString html(const Range& range)
     };
     // A character's look depends only on its run formatting and its
     // paragraph's style: it is worked out once per run of a paragraph.
-    std::optional<quint32> lookedUpRun;
+    // (A flag and a plain value rather than std::optional: GCC at -O1 takes
+    // the optional's value for uninitialised where it is not.)
+    bool haveRunLook = false;
+    quint32 lookedUpRun = 0;
     RunLook runLook;
     for (int i : shownPositions(st, range.Start(), range.End())) {
         const QChar c = st.at(i);
         if (c == QChar(ch::ParagraphMark) || c == QChar(ch::CellMark) || c == QChar(ch::PageBreak)) {
             body += closeTags(open) + QStringLiteral("<o:p></o:p></p>\r\n<p class=MsoNormal>");
             open = RunLook{};
-            lookedUpRun.reset();
+            haveRunLook = false;
             continue;
         }
-        if (lookedUpRun != st.attr(i).run) {
+        if (!haveRunLook || lookedUpRun != st.attr(i).run) {
             runLook = lookOf(doc, st, i);
             runLook.font.clear();
             runLook.halfPoints = 0;
             lookedUpRun = st.attr(i).run;
+            haveRunLook = true;
         }
         const RunLook& look = runLook;
         if (!(look == open)) {
