@@ -156,6 +156,12 @@ QWidget* EntryFrame::GetActiveControl()
 {
     return trap(context(), module_, "GetActiveControl", {}, this, [&]() -> QWidget* {
         QWidget* focus = QApplication::focusWidget();
+        // While another window of the program is active (a field editor
+        // beside the form), the control that has the focus within the form's
+        // own window, the one that gets it back when the form is active
+        // again: a key handed to the form meanwhile is typed into it.
+        if (QApplication::activeWindow() != window())
+            focus = window()->focusWidget();
         // The focused child, or the control of the collection that holds it
         // (a combo box's inner parts).
         for (QWidget* w = focus; w && w != this; w = w->parentWidget())

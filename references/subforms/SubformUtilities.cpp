@@ -8,6 +8,7 @@
 #include "platform/automation/ObjectFactory.h"
 #include "platform/automation/Variant.h"
 #include "platform/automation/VbConvert.h"
+#include "platform/forms/ActiveWindow.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
@@ -237,10 +238,10 @@ void SubformUtilities::setFocusBackToMainForm()
     Frame f(context(), kModule, "setFocusBackToMainForm", {}, this);
     f.run([&] {
         // SetActiveWindow: the reference form's window comes to the front
-        // and takes the keyboard.
-        QWidget* window = footnoteFormWindow();
-        window->raise();
-        window->activateWindow();
+        // and takes the keyboard, the keys that the editor just shown beside
+        // it catches before the window manager hands the focus back
+        // included.
+        forms::setActiveWindow(footnoteFormWindow());
         // A control that cannot take the focus, or none, is no failure.
         resumeNext([&] {
             if (!mParentWidget)

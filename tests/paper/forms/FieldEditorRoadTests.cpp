@@ -10,13 +10,16 @@
 #include "tests/paper/forms/ReferenceFormDriving.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,47 @@ TEST_F(FieldEditorRoad, TypingALocatorOpensTheLocatorEditorAndItsKindComesBack)
     EXPECT_TRUE(field->text().startsWith(QStringLiteral("fig"))) << field->text().toStdString();
     EXPECT_TRUE(field->text().endsWith(QStringLiteral("201n16"))) << field->text().toStdString();
     EXPECT_EQ(shownFieldEditor(), nullptr);
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+TEST_F(FieldEditorRoad, AKeyTypedWhileANewEditorHoldsTheFocusStillReachesTheField)
+{
+    QDialog* form = openReferenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, kBook);
+    QLineEdit* title = entryField(form, QStringLiteral("Title,title"));
+    ASSERT_NE(title, nullptr);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form, 1000));
+    QTest::mouseClick(title, Qt::LeftButton, Qt::NoModifier, title->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([title] { return title->hasFocus(); }, 1000));
+
+    // The first letter opens the title editor beside the form. The window
+    // system focuses the editor before it hands the focus back to the form,
+    // and the person's next key comes in between.
+    QPointer<template_::FieldEditorForm> opened;
+    const QMetaObject::Connection typing =
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [&](QWindow* now) {
+            template_::FieldEditorForm* editor = shownFieldEditor();
+            if (!opened && editor && now == editor->windowHandle()) {
+                opened = editor;
+                QTest::keyClick(now, 'h');
+            }
+        });
+    QTest::keyClick(title, 'T');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened && form->isActiveWindow(); }, 1000));
+    QObject::disconnect(typing);
+    ASSERT_TRUE(opened) << "the editor never held the focus";
+    QTest::keyClicks(title, QStringLiteral("e Craft of Research"));
+
+    EXPECT_EQ(title->text(), "The Craft of Research");
+    EXPECT_EQ(form->focusWidget(), title);
+    // The editor that opened stays open: the key handed to the field did not
+    // count as the focus going to another field.
+    host::drainEvents(200);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(shownFieldEditor(), opened.data());
+    EXPECT_EQ(opened->windowTitle(), "Enter Title Information");
     EXPECT_EQ(errorsReached(), QStringList());
 }
 

@@ -146,6 +146,28 @@ TEST_F(FrameWindow, FocusEnteringTheFrameHidesTheEditorForAnotherField)
     EXPECT_EQ(hides(), 2);
 }
 
+// While a window beside the form is active (a field editor that took the
+// focus), the frame's active control is the field the form gives the focus
+// back to: a change of that field meanwhile notes the same field, so the
+// focus coming back to it keeps the editor.
+TEST_F(FrameWindow, TheActiveControlStaysTheFormsFieldWhileAnotherWindowIsActive)
+{
+    ASSERT_TRUE(showWindow());
+    frame->title->setFocus();
+    container->widgetChangeHandler(frame->title);  // the editor opened beside the title
+    QWidget editor;
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    EXPECT_EQ(frame->GetActiveControl(), frame->title);
+    container->widgetChangeHandler(frame->title);  // a key handed to the title meanwhile
+    host->calls.clear();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), frame->title);
+    EXPECT_EQ(hides(), 0);
+}
+
 // A forwarding failure (a frame with no container) goes to the error layer:
 // "go on" ends the handler; "dump" lists the parameters, index first, then
 // the frame's module variables.

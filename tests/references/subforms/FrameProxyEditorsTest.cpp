@@ -104,7 +104,10 @@ TEST_F(FrameProxyEditorsTest, NotesBoxOpensItsEditorAndOkWritesBothLines)
     QTest::qWait(20);
     EXPECT_EQ(QApplication::focusWidget(), box);
 
+    // The person clicks into the editor's box: keys typed there from then
+    // on are the editor's, not handed to the form's field.
     editor->activateWindow();
+    QTest::mouseClick(editor->Notes(), Qt::LeftButton);
     editor->Notes()->setFocus(Qt::MouseFocusReason);
     editor->Notes()->moveCursor(QTextCursor::End);
     QTest::keyClick(editor->Notes(), Qt::Key_Return, Qt::ControlModifier);
