@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -105,7 +106,7 @@ public:
     void holdLayout();
     void releaseLayout();
     bool layoutHeld() const { return holds_ > 0; }
-    // Holds the layout for a scope.
+    // Holds the layout for a scope (a list deleted meanwhile is left be).
     class LayoutHold {
     public:
         explicit LayoutHold(ListView* list) : list_(list)
@@ -122,7 +123,7 @@ public:
         LayoutHold& operator=(const LayoutHold&) = delete;
 
     private:
-        ListView* list_;
+        QPointer<ListView> list_;
     };
 
     // While the layout is held, no row has a place on the screen yet (an
