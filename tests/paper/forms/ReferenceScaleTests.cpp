@@ -67,23 +67,6 @@ protected:
     }
 };
 
-// Works pasted in one paste each, as the clipboard holds them: their text
-// and their HTML with italic titles.
-void putWorksOnClipboard(const std::vector<int>& works)
-{
-    QStringList text, html;
-    for (int k : works) {
-        text << QStringLiteral("%1, Ann. %2. Chicago: Lakeside Press, 1998.")
-                    .arg(ReferencePaper::surname(k), ReferencePaper::title(k));
-        html << QStringLiteral("<p>%1, Ann. <i>%2</i>. Chicago: Lakeside Press, 1998.</p>")
-                    .arg(ReferencePaper::surname(k), ReferencePaper::title(k));
-    }
-    auto* data = new QMimeData;
-    data->setText(text.join(QLatin1Char('\n')));
-    data->setHtml(html.join(QStringLiteral("\r\n")));
-    QGuiApplication::clipboard()->setMimeData(data);
-}
-
 // Pastes that add their references to the form's list one by one: after
 // each, the list holds every reference in order, the last one pasted is the
 // selected row, scrolled into view no further than from the list's top, the
@@ -110,7 +93,7 @@ TEST_F(ReferenceScale, PastedReferencesAreListedAndStoredAndTheLastOneIsShown)
         for (int i = 0; i < p.count; ++i)
             works.push_back(p.descending ? p.first + p.count - 1 - i : p.first + i);
         total += p.count;
-        putWorksOnClipboard(works);
+        ReferencePaper::putWorksOnClipboard(works);
         host_->Run(QStringLiteral("ToolbarPasteReference"));
         QCoreApplication::processEvents();
         QGuiApplication::clipboard()->clear();
