@@ -96,7 +96,7 @@ public:
     // row is, after every insertion: adding rows one by one and making each
     // the current row, scrolled into view, costs the whole list each time.
     // While the layout is held (holdLayout, then releaseLayout as often;
-    // held calls nest), the list neither lays out, paints nor scrolls: rows
+    // holds nest), the list neither lays out, paints nor scrolls: rows
     // go in and out and the current row changes at the cost of the change.
     // A request to scroll a row into view is kept. On the last release the
     // list is laid out once and painted anew, and the kept requests are
@@ -106,7 +106,7 @@ public:
     void holdLayout();
     void releaseLayout();
     bool layoutHeld() const { return holds_ > 0; }
-    // Holds the layout for a scope (a list deleted meanwhile is left be).
+    // Holds the layout for a scope; a list deleted meanwhile is not touched.
     class LayoutHold {
     public:
         explicit LayoutHold(ListView* list) : list_(list)
