@@ -19,7 +19,9 @@
 // at N = 10, 100 and 1,000, each reported as a ratio to N = 10.
 // Paste/N pastes N bibliography entries through the toolbar's paste command
 // into a new paper, as many at once as one paste takes (200), at N = 100,
-// 1,000 and 2,000, as a ratio to N = 100 (linear: 10 and 20).
+// 1,000 and 2,000: the median of five pastes, as a ratio to N = 100
+// (linear: 10 and 20), with the cost of one reference in milliseconds and
+// as a ratio of its cost at N = 100 (linear: about 1).
 #include "app/Startup.h"
 #include "bench/support/OffscreenApplication.h"
 #include "platform/dialogs/Dialogs.h"
@@ -33,14 +35,17 @@
 #include "tests/support/StyleSetting.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace quillo;
 using test::ReferencePaper;
@@ -206,31 +211,69 @@ void firstInsert(benchmark::State& state)
     }
 }
 
+// How many times each size is pasted; the median is reported, so that a
+// noisy moment of the machine does not decide the figure.
+constexpr int kPasteRepetitions = 5;
+
+// Each paste goes into a new paper of a user whose reference database is
+// empty (a data folder of its own): otherwise the works an earlier paste
+// stored would be there already, and the list would start with them.
+QString pasteIntoNewPaper(int n, double& milliseconds)
+{
+    static int folders = 0;
+    Program& prog = program();
+    qputenv("XDG_DATA_HOME", (prog.settings.path() + QStringLiteral("/paste%1").arg(++folders)).toLocal8Bit());
+    Paper p;
+    QString fault = newPaper(p);
+    const int boxes = prog.boxes;
+    QElapsedTimer timer;
+    timer.start();
+    if (fault.isEmpty())
+        fault = p.paper->paste(0, n);
+    milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    const int stored = p.paper->storedReferences();
+    if (fault.isEmpty() && stored != n)
+        fault = QStringLiteral("%1 of %2 references were stored").arg(stored).arg(n);
+    if (fault.isEmpty() && prog.boxes != boxes)
+        fault = QStringLiteral("a message box was shown");
+    qputenv("XDG_DATA_HOME", (prog.settings.path() + QStringLiteral("/data")).toLocal8Bit());
+    return fault;
+}
+
+// The median of kPasteRepetitions pastes of n references (the iteration's
+// time), and the cost of one reference: in milliseconds and as a ratio of
+// the cost of one at the smallest size (linear: about 1 at every size).
 void paste(benchmark::State& state)
 {
+    static double perReferenceAtFirstSize = 0;
     const int n = int(state.range(0));
-    Paper p;
-    const int boxes = program().boxes;
+    double median = 0;
+    QString fault;
     for (auto _ : state) {
-        state.PauseTiming();
-        QString fault = newPaper(p);
-        state.ResumeTiming();
-        if (fault.isEmpty())
-            fault = p.paper->paste(0, n);
-        state.PauseTiming();
-        const int stored = p.paper->storedReferences();
-        if (fault.isEmpty() && stored != n)
-            fault = QStringLiteral("%1 of %2 references were stored").arg(stored).arg(n);
-        if (fault.isEmpty() && program().boxes != boxes)
-            fault = QStringLiteral("a message box was shown");
-        state.ResumeTiming();
+        std::vector<double> times;
+        for (int r = 0; r < kPasteRepetitions && fault.isEmpty(); ++r) {
+            double ms = 0;
+            fault = pasteIntoNewPaper(n, ms);
+            times.push_back(ms);
+        }
         if (!fault.isEmpty()) {
             skip(state, fault);
             break;
         }
+        std::sort(times.begin(), times.end());
+        median = times[times.size() / 2];
+        state.SetIterationTime(median / 1e3);
     }
-    // The next insert benchmark builds its paper again.
+    // The pastes closed the paper the insert benchmarks build: the next one
+    // builds it again.
     insertPaper().size = -1;
+    if (!fault.isEmpty())
+        return;
+    const double perReference = median / n;
+    if (perReferenceAtFirstSize == 0)
+        perReferenceAtFirstSize = perReference;
+    state.counters["ms_per_reference"] = perReference;
+    state.counters["per_reference_x_first"] = perReference / perReferenceAtFirstSize;
 }
 
 const struct {
@@ -261,6 +304,7 @@ const bool registered = [] {
         ->Arg(1000)
         ->Arg(2000)
         ->Iterations(1)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     return true;
 }();

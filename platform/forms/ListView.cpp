@@ -6,6 +6,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <utility>
 
 namespace quillo::forms {
 
@@ -332,6 +333,46 @@ void ListView::sortNow()
     // code unit): the whole list is known to be in order.
     if (rows.size() == rowCount())
         knownOrder_ = KnownOrder{true, sortKey_, sortOrder_, 1};
+}
+
+void ListView::holdLayout()
+{
+    if (holds_++ > 0)
+        return;
+    updatesWereEnabled_ = updatesEnabled();
+    setUpdatesEnabled(false);
+    keptScrolls_.clear();
+}
+
+void ListView::releaseLayout()
+{
+    if (holds_ == 0 || --holds_ > 0)
+        return;
+    const QList<ScrollRequest> requests = std::exchange(keptScrolls_, {});
+    executeDelayedItemsLayout();
+    for (const ScrollRequest& request : requests)
+        if (request.index.isValid())
+            scrollTo(request.index, request.hint);
+    setUpdatesEnabled(updatesWereEnabled_);
+    viewport()->update();
+}
+
+QRect ListView::visualRect(const QModelIndex& index) const
+{
+    return layoutHeld() ? QRect() : QTreeWidget::visualRect(index);
+}
+
+void ListView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!layoutHeld()) {
+        QTreeWidget::scrollTo(index, hint);
+        return;
+    }
+    if (!index.isValid())
+        return;
+    if (!index.parent().isValid() && index.row() == 0)
+        keptScrolls_.clear();
+    keptScrolls_.append({QPersistentModelIndex(index), hint});
 }
 
 QString ListView::sortTextAt(int position, int column) const

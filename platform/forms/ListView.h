@@ -9,7 +9,10 @@
 // sorts nothing by itself; it raises columnClick and the form decides.
 #include <QHash>
 #include <QIcon>
+#include <QList>
 #include <QMap>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -88,11 +91,64 @@ public:
     // added row does not walk the list each time.
     bool hasRowWithTexts(const QStringList& texts) const;
 
+    // ---- Holding the layout ----
+    // A tree view lays all its rows out again before it can say where any
+    // row is, after every insertion: adding rows one by one and making each
+    // the current row, scrolled into view, costs the whole list each time.
+    // While the layout is held (holdLayout, then releaseLayout as often;
+    // holds nest), the list neither lays out, paints nor scrolls: rows
+    // go in and out and the current row changes at the cost of the change.
+    // A request to scroll a row into view is kept. On the last release the
+    // list is laid out once and painted anew, and the kept requests are
+    // carried out in order on the rows as they then stand; a request for
+    // the first row brings the list to its top whatever came before it, so
+    // the requests made before the last such one are dropped.
+    void holdLayout();
+    void releaseLayout();
+    bool layoutHeld() const { return holds_ > 0; }
+    // Holds the layout for a scope; a list deleted meanwhile is not touched.
+    class LayoutHold {
+    public:
+        explicit LayoutHold(ListView* list) : list_(list)
+        {
+            if (list_)
+                list_->holdLayout();
+        }
+        ~LayoutHold()
+        {
+            if (list_)
+                list_->releaseLayout();
+        }
+        LayoutHold(const LayoutHold&) = delete;
+        LayoutHold& operator=(const LayoutHold&) = delete;
+
+    private:
+        QPointer<ListView> list_;
+    };
+
+    // While the layout is held, no row has a place on the screen yet (an
+    // empty rectangle) and scrolling is kept for the release.
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // QTreeWidget's own scrolls past the override above: this one does not.
+    void scrollToItem(const QTreeWidgetItem* item, ScrollHint hint = EnsureVisible)
+    {
+        scrollTo(indexFromItem(item), hint);
+    }
+
 signals:
     // A header was clicked: its column, from 0.
     void columnClick(int column);
 
 private:
+    int holds_ = 0;
+    bool updatesWereEnabled_ = true;
+    struct ScrollRequest {
+        QPersistentModelIndex index;
+        ScrollHint hint;
+    };
+    QList<ScrollRequest> keptScrolls_;
+
     void sortNow();
     // The index behind hasRowWithTexts: the key of each row (its first
     // indexedColumns_ texts case-folded) and how many rows have each key;

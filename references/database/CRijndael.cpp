@@ -82,6 +82,7 @@ quint8 CRijndael::ByteSub(quint8 x) const
 void CRijndael::gentables()
 {
     trap(ctx_, kModule, "gentables", {}, this, [&] {
+        forgetLastMessage();
         m_ltab[0] = 0;
         m_ptab[0] = 1;
         m_ltab[1] = 0;
@@ -125,6 +126,7 @@ void CRijndael::gkey(qint32 nb, qint32 nk, const QByteArray& key)
             throw Error::invalidProcedureCall(cipherSource());
         if (key.size() < 4 * qsizetype(nk))
             throw Error::subscriptOutOfRange(cipherSource());
+        forgetLastMessage();
 
         m_Nb = nb;
         m_Nk = nk;
@@ -275,14 +277,25 @@ QByteArray CRijndael::EncryptData(const QByteArray& bytMessage)
         lLength = qint32(size);
         lEncodedLength = qint32((size + 4 + kDataBlock - 1) / kDataBlock * kDataBlock);
 
+        QByteArray framed(lEncodedLength, '\0');
+        auto* plain = reinterpret_cast<quint8*>(framed.data());
+        UnpackFrom(Word(qint32(lLength)), plain, 0);
+        std::memcpy(plain + 4, bytMessage.constData(), size_t(lLength));
         QByteArray out(lEncodedLength, '\0');
         auto* bytes = reinterpret_cast<quint8*>(out.data());
-        UnpackFrom(Word(qint32(lLength)), bytes, 0);
-        std::memcpy(bytes + 4, bytMessage.constData(), size_t(lLength));
-        // The blocks are enciphered where they lie: each depends on its own
-        // bytes only.
-        for (qsizetype at = 0; at < lEncodedLength; at += kDataBlock)
+        // Each block depends on its own bytes only: a block the last message
+        // held at the same place is copied from its ciphertext.
+        const qsizetype known = std::min(mLastFramed.size(), mLastEnciphered.size());
+        for (qsizetype at = 0; at < lEncodedLength; at += kDataBlock) {
+            if (at + kDataBlock <= known && std::memcmp(plain + at, mLastFramed.constData() + at, kDataBlock) == 0) {
+                std::memcpy(bytes + at, mLastEnciphered.constData() + at, kDataBlock);
+                continue;
+            }
+            std::memcpy(bytes + at, plain + at, kDataBlock);
             cipherBlock(bytes + at, m_fkey.data(), m_ftable.data(), m_fbsub.data(), m_fi.data());
+        }
+        mLastFramed = std::move(framed);
+        mLastEnciphered = out;
         result = std::move(out);
     });
     return result;

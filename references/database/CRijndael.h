@@ -121,6 +121,11 @@ private:
     void cipherBlock(quint8* buff, const Word* keys, const Word* table, const quint8* sbox, const quint8* shifts) const;
     void checkBlock(const QByteArray& buff) const;
     void checkKeyedForData() const;
+    void forgetLastMessage()
+    {
+        mLastFramed.clear();
+        mLastEnciphered.clear();
+    }
 
     LibraryContext& ctx_;
 
@@ -139,6 +144,14 @@ private:
     std::array<quint8, 24> m_ri{};
     std::array<Word, 120> m_fkey{};
     std::array<Word, 120> m_rkey{};
+
+    // The last framed message `EncryptData` enciphered and its ciphertext,
+    // under the key of the time: a block of the next message whose bytes
+    // are the same at the same place has the same ciphertext and is copied
+    // (a database written again after a few records were added enciphers
+    // only those). `gentables` and `gkey` forget them.
+    QByteArray mLastFramed;
+    QByteArray mLastEnciphered;
 };
 
 }  // namespace quillo::reference

@@ -528,8 +528,17 @@ bool SerializerKwDb::isSynchronizable(const QString& str)
 {
     if (str.isEmpty())
         return false;
-    const QStringList words = str.split(kFieldSeparator);
-    return words.size() < 3 || words.at(2) != kNotSynchronizable;
+    // The third field, found without splitting the whole record: every
+    // record is asked at each write of the file.
+    const qsizetype first = str.indexOf(kFieldSeparator);
+    if (first < 0)
+        return true;
+    const qsizetype second = str.indexOf(kFieldSeparator, first + kFieldSeparator.size());
+    if (second < 0)
+        return true;
+    const qsizetype from = second + kFieldSeparator.size();
+    const qsizetype third = str.indexOf(kFieldSeparator, from);
+    return QStringView(str).mid(from, third < 0 ? -1 : third - from) != kNotSynchronizable;
 }
 
 bool SerializerKwDb::isDeletedEntry(const QStringList& words) { return words.size() < 2 || words.at(1).isEmpty(); }

@@ -32,6 +32,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -322,6 +323,9 @@ protected:
     virtual bool documentWorkArea(QRect& workArea) const;
 
 private:
+    // Runs an import (a drop or a paste) with the reference list's layout
+    // held, then fits the list's last column.
+    void importWithListHeld(const std::function<void()>& import);
     void initializeRTFBoxWrappers();
     void initializeFrameContainer(QStringList& displayNames);
     void initializeComboBoxes(const QStringList& displayNames);

@@ -7,6 +7,7 @@
 #include "helpers/ui/LoadedForms.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/VbConvert.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
@@ -131,13 +132,26 @@ void FootnoteForm::HideSubform(qint32 command)
 void FootnoteForm::HandleDragDrop(const QMimeData* Data)
 {
     Frame f(context(), kModule, "HandleDragDrop", {}, this);
-    f.run([&] { requiredProxy(mReferenceFrameProxy).HandleDragDrop(Data); });
+    f.run([&] { importWithListHeld([&] { requiredProxy(mReferenceFrameProxy).HandleDragDrop(Data); }); });
 }
 
 void FootnoteForm::ProcessClipboardPaste()
 {
     Frame f(context(), kModule, "ProcessClipboardPaste", {}, this);
-    f.run([&] { requiredProxy(mReferenceFrameProxy).ProcessClipboardPaste(); });
+    f.run([&] { importWithListHeld([&] { requiredProxy(mReferenceFrameProxy).ProcessClipboardPaste(); }); });
+}
+
+void FootnoteForm::importWithListHeld(const std::function<void()>& import)
+{
+    // An import adds its references to the list one by one, each selected
+    // as it is stored: the list is laid out, scrolled and its last column
+    // fitted once, after the last.
+    {
+        const forms::ListView::LayoutHold hold(mReferenceListView);
+        import();
+    }
+    if (mListViewColumnResizer)
+        mListViewColumnResizer->refresh();
 }
 
 void FootnoteForm::Form_QueryUnload(bool& cancel, UnloadMode mode)

@@ -37,6 +37,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 namespace quillo::test {
 
@@ -126,11 +127,20 @@ public:
         QGuiApplication::clipboard()->clear();
     }
 
-    // The clipboard as a person copies entries from another paper.
+    // The clipboard as a person copies entries from another paper: works
+    // [first, first + count).
     static void putOnClipboard(int first, int count)
     {
+        std::vector<int> works;
+        for (int k = first; k < first + count; ++k)
+            works.push_back(k);
+        putWorksOnClipboard(works);
+    }
+    // The same for works in the order given.
+    static void putWorksOnClipboard(const std::vector<int>& works)
+    {
         QStringList text, html;
-        for (int k = first; k < first + count; ++k) {
+        for (int k : works) {
             text << QStringLiteral("%1, Ann. %2. Chicago: Lakeside Press, 1998.").arg(surname(k), title(k));
             html << QStringLiteral("<p>%1, Ann. <i>%2</i>. Chicago: Lakeside Press, 1998.</p>")
                         .arg(surname(k), title(k));

@@ -6,12 +6,18 @@
 // after every other entry, with no failure reaching the error-trapping layer
 // and no message box. The time of one Insert on the long paper as a ratio of
 // the short one's is printed for whoever reads the log; it is never asserted.
+#include "platform/forms/ListView.h"
+#include "platform/forms/Twips.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Footnotes.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
 #include "tests/paper/forms/ReferencePaper.h"
 #include "tests/paper/forms/StyledProgram.h"
 
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +29,7 @@ namespace {
 class ReferenceScale : public TurabianProgram {
 protected:
     // A new paper of n works in the program's window (the fixture's own
-    // document is closed first).
+    // document is closed first; none: the paper as set up).
     ReferencePaper newPaper(int n)
     {
         for (int i = host_->Documents()->Count(); i >= 1; --i)
@@ -32,7 +38,7 @@ protected:
         host_->templateModule().start();
         ReferencePaper paper(*host_, doc);
         QString fault = paper.setUp();
-        if (fault.isEmpty())
+        if (fault.isEmpty() && n > 0)
             fault = paper.fill(n);
         EXPECT_EQ(fault, QString()) << n;
         return paper;
@@ -60,6 +66,95 @@ protected:
         return quickest;
     }
 };
+
+// Pastes that add their references to the form's list one by one: after
+// each, the list holds every reference in order, the last one pasted is the
+// selected row, scrolled into view no further than from the list's top, the
+// form's fields show it, and the list's last column reaches the list's
+// right edge; once the form is closed the paper and the local database hold
+// every reference. The last pasted sorts first, last, and among the earlier
+// ones.
+TEST_F(ReferenceScale, PastedReferencesAreListedAndStoredAndTheLastOneIsShown)
+{
+    struct Paste {
+        const char* what;
+        int first, count;
+        bool descending;
+    };
+    const Paste pastes[] = {
+        {"sorting first", 0, 40, true},
+        {"sorting last", 40, 40, false},
+        {"sorting among the earlier ones", 100, 30, true},
+    };
+    ReferencePaper paper = newPaper(0);
+    int total = 0;
+    for (const Paste& p : pastes) {
+        std::vector<int> works;
+        for (int i = 0; i < p.count; ++i)
+            works.push_back(p.descending ? p.first + p.count - 1 - i : p.first + i);
+        total += p.count;
+        ReferencePaper::putWorksOnClipboard(works);
+        host_->Run(QStringLiteral("ToolbarPasteReference"));
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+        QDialog* form = ReferencePaper::referenceForm();
+        ASSERT_NE(form, nullptr) << p.what;
+        auto* list = form->findChild<forms::ListView*>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->layoutHeld()) << p.what;
+
+        // Row 1 is the entry being typed; the stored references follow in
+        // order.
+        ASSERT_EQ(list->rowCount(), total + 1) << p.what;
+        for (int position = 3; position <= list->rowCount(); ++position)
+            ASSERT_LE(forms::ListView::compareTexts(list->row(position - 1)->text(0), list->row(position)->text(0)), 0)
+                << p.what << " " << position;
+        const QString last = ReferencePaper::title(works.back());
+        QTreeWidgetItem* current = list->currentItem();
+        ASSERT_NE(current, nullptr) << p.what;
+        EXPECT_EQ(current->text(0), last) << p.what;
+        EXPECT_TRUE(current->isSelected()) << p.what;
+        EXPECT_EQ(list->selectedItems().size(), 1) << p.what;
+        QLineEdit* title = nullptr;
+        for (QLineEdit* e : form->findChildren<QLineEdit*>())
+            if (e->isVisibleTo(form) && forms::tag(e) == QLatin1String("Title,title"))
+                title = e;
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), last) << p.what;
+
+        // Shown, and scrolled as from the top: either the list is at its
+        // top or the row is the last one it shows whole.
+        const QRect viewport = list->viewport()->rect();
+        const QRect shown = list->visualItemRect(current);
+        EXPECT_TRUE(viewport.contains(shown)) << p.what;
+        const int position = list->positionOf(current);
+        if (list->verticalScrollBar()->value() != 0 && position < list->rowCount()) {
+            EXPECT_FALSE(viewport.contains(list->visualItemRect(list->row(position + 1)))) << p.what;
+        }
+        if (position == list->rowCount()) {
+            EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum()) << p.what;
+        }
+        EXPECT_EQ(position == 2, list->verticalScrollBar()->value() == 0) << p.what;
+
+        // The last column as the form fits it.
+        const int lastColumn = list->columnCount() - 1;
+        int width =
+            list->width() - list->header()->sectionPosition(lastColumn) - forms::twipsToPixels(forms::pixelsToTwips(6));
+        if (list->verticalScrollBar()->isVisibleTo(list))
+            width -= forms::twipsToPixels(
+                forms::pixelsToTwips(list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)));
+        EXPECT_EQ(list->columnWidth(lastColumn), width) << p.what;
+
+        ASSERT_EQ(paper.closeOpenForm(), QString()) << p.what;
+        EXPECT_EQ(paper.storedReferences(), total) << p.what;
+        const QString database = localDatabaseText(databaseFile());
+        EXPECT_EQ(database.split(QStringLiteral("~~~")).size(), total + 1) << p.what;
+        for (int k : works)
+            EXPECT_TRUE(database.contains(ReferencePaper::surname(k))) << p.what << " " << k;
+    }
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+}
 
 TEST_F(ReferenceScale, OneMoreReferenceInALongPaperIsInsertedWithoutAnErrorOrAMessageBox)
 {

@@ -25,12 +25,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace quillo;
 using namespace quillo::forms;
@@ -295,6 +299,75 @@ TEST(ListViews, RowsAreFoundByTheirTextsThroughEveryChangeOfTheList)
     EXPECT_TRUE(list.hasRowWithTexts({QStringLiteral("AENEID")}));
 }
 
+// Rows added one by one, each made the current row and scrolled into view,
+// the first row brought into view between them (as a form adds pasted
+// references): a list whose layout is held ends as one that is not, and
+// lays out, scrolls and paints only when the hold ends.
+TEST(ListViews, AHeldLayoutEndsAsTheListWouldWithoutIt)
+{
+    QWidget window;
+    ListView held(&window);
+    ListView free(&window);
+    for (ListView* list : {&held, &free}) {
+        list->addColumn(QStringLiteral("Title"), 1500);
+        list->resize(200, 120);
+        list->insertRow(1, {QStringLiteral("<new entry>")});
+    }
+    free.move(0, 130);
+    window.resize(220, 260);
+    window.show();
+    QCoreApplication::processEvents();
+
+    // Places in the middle, at the end and at the top.
+    const int places[] = {2, 3, 2, 4, 5, 6, 7, 2, 9, 10, 11, 5, 13, 14, 15, 16, 17, 3, 19, 20, 21, 22, 23, 12, 25, 26};
+    const auto addRows = [&](ListView& list, int count) {
+        for (int i = 0; i < count; ++i) {
+            list.setCurrentItem(list.row(1));
+            list.scrollToItem(list.row(1));
+            const int at = std::min(places[i], list.rowCount() + 1);
+            QTreeWidgetItem* row = list.insertRow(at, {QStringLiteral("Work %1").arg(i)});
+            list.setCurrentItem(row);
+            list.scrollToItem(row);
+        }
+    };
+    const auto state = [](ListView& list) {
+        return QStringLiteral("current %1, scrolled to %2, shown at %3")
+            .arg(list.positionOf(list.currentItem()))
+            .arg(list.verticalScrollBar()->value())
+            .arg(list.visualItemRect(list.currentItem()).top());
+    };
+    const int all = int(std::size(places));
+    for (int count : {all, 3}) {
+        const int before = held.verticalScrollBar()->value();
+        held.holdLayout();
+        held.holdLayout();  // holds nest
+        addRows(held, count);
+        addRows(free, count);
+        EXPECT_FALSE(held.updatesEnabled());
+        EXPECT_EQ(held.verticalScrollBar()->value(), before) << "not scrolled while held";
+        EXPECT_TRUE(held.visualItemRect(held.currentItem()).isEmpty()) << "not laid out while held";
+        held.releaseLayout();
+        EXPECT_TRUE(held.layoutHeld());
+        held.releaseLayout();
+        EXPECT_FALSE(held.layoutHeld());
+        EXPECT_TRUE(held.updatesEnabled());
+        if (count == all) {
+            EXPECT_GT(free.verticalScrollBar()->value(), 0) << "the last row is below the first page";
+        }
+        EXPECT_EQ(state(held).toStdString(), state(free).toStdString()) << count;
+    }
+
+    // Updates switched off before the hold stay off after it.
+    held.setUpdatesEnabled(false);
+    {
+        const ListView::LayoutHold hold(&held);
+        held.insertRow(2, {QStringLiteral("Last")});
+    }
+    EXPECT_FALSE(held.updatesEnabled());
+    held.releaseLayout();  // not held: nothing to release
+    EXPECT_FALSE(held.layoutHeld());
+}
+
 TEST(ListViews, RowsCountFromOneAndSortByTextWithoutCase)
 {
     ListView list;
@@ -450,8 +523,7 @@ TEST(ListViews, ItemClickRunsForTheUsersClicksAndKeysNeverForCode)
     const QRect second = list.visualItemRect(list.row(2));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(clicked, (QStringList{QStringLiteral("row 2"), QStringLiteral("row 3"), QStringLiteral("row 2")}));
-    EXPECT_EQ(keysSeenFirst,
-              (QStringList{QStringLiteral("row 1"), QStringLiteral("row 2"), QStringLiteral("row 3")}));
+    EXPECT_EQ(keysSeenFirst, (QStringList{QStringLiteral("row 1"), QStringLiteral("row 2"), QStringLiteral("row 3")}));
 }
 
 TEST(CheckBoxes, ValuesZeroOneAndGrayedRunClickAndTheUserNeverGrays)

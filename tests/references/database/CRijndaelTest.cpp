@@ -196,6 +196,43 @@ TEST_F(CipherTest, DecryptDataGivesBackWhatEncryptDataMade)
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
+TEST_F(CipherTest, AMessageEnciphersAsAloneWhateverTheCipherEncipheredBefore)
+{
+    // A database written again: records added at the end, one changed in
+    // the middle, the text cut short, the same text again, and a new key.
+    // Each ciphertext is the oracle's of the message alone.
+    const QByteArray records = randomBytes(rng, 3000);
+    QByteArray changed = records + randomBytes(rng, 500);
+    changed[1500] = char(changed[1500] ^ 0x5a);
+    const QByteArray otherKey = utf16le(QStringLiteral("another key")) + QByteArray(10, '\0');
+    struct Step {
+        const char* what;
+        QByteArray message;
+        bool rekey;
+    };
+    const Step steps[] = {
+        {"the first write", records, false},
+        {"records added", records + changed.mid(3000), false},
+        {"a byte changed in the middle", changed, false},
+        {"the text cut short", records.left(1000), false},
+        {"the same text again", records.left(1000), false},
+        {"a new key", records.left(1000), true},
+    };
+    auto cipher = keyedWith(kDefaultPassPhrase);
+    test::RijndaelOracle defaultOracle(utf16le(kDefaultPassPhrase) + QByteArray(8, '\0'));
+    test::RijndaelOracle otherOracle(otherKey);
+    bool rekeyed = false;
+    for (const Step& step : steps) {
+        if (step.rekey) {
+            cipher->gkey(8, 8, otherKey);
+            rekeyed = true;
+        }
+        const QByteArray expected = (rekeyed ? otherOracle : defaultOracle).encrypt(framed(step.message));
+        EXPECT_EQ(cipher->EncryptData(step.message).toHex(), expected.toHex()) << step.what;
+    }
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
 TEST_F(CipherTest, EqualFramedBlocksGiveEqualCipherBlocks)
 {
     // 60 bytes whose second block repeats the first: the prefix 3c 00 00 00
