@@ -631,16 +631,20 @@ bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange,
             if (mSameEntry.byNote.size() >= kMaxKeptAnswers)
                 mSameEntry.byNote.clear();
             kept = mSameEntry.byNote.insert(key, NoteFacts{decorated, subTitle});
+            ++mSameEntry.byNoteChanges;
         }
-        // The model may render notes while it answers: the entry is found
-        // again by its key afterwards.
+        // The model may render notes while it answers: where that added to
+        // the kept answers, the entry is found again by its key afterwards.
         const QString keptDecorated = kept->decorated;
         const QString keptSubTitle = kept->subTitle;
         const quint64 generation = mSameEntry.scopeGeneration;
+        const quint64 changes = mSameEntry.byNoteChanges;
         const bool answer = model().rangeIsSameEntry(noteRange, noteText, keptDecorated, keptSubTitle);
-        if (const auto again = mSameEntry.byNote.find(key); again != mSameEntry.byNote.end()) {
-            again->answeredIn = generation;
-            again->answer = answer;
+        if (mSameEntry.byNoteChanges != changes)
+            kept = mSameEntry.byNote.find(key);
+        if (kept != mSameEntry.byNote.end()) {
+            kept->answeredIn = generation;
+            kept->answer = answer;
         }
         return answer;
     });

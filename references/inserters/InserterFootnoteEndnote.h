@@ -167,6 +167,9 @@ private:
         // not searched for its decorated parts again.
         quint64 scopeGeneration = 0;
         QHash<QString, NoteFacts> byNote;
+        // Counts the notes added to byNote and its clearings: an iterator
+        // into it holds while the count stays.
+        quint64 byNoteChanges = 0;
         qint64 reads = 0;
         // The model's scope while a walk over the notes holds it: worked
         // out once per walk, and again after the model has rendered a note.
