@@ -570,6 +570,7 @@ InserterFootnoteEndnote::NoteReading InserterFootnoteEndnote::readNote(qint16 in
             note.formatted = true;
             return note;
         }
+        ++mSameEntry.notesRead;
         note.text = notes->textOf(start, end);
         const QString noPrefix = footnoteStrings().removePrefix(note.text, QStringLiteral("."));
         if (noPrefix.size() < note.text.size()) {

@@ -156,6 +156,8 @@ public:
     bool citesCurrentEntry(NoteReading& note);
     // How many notes were read by the model, not answered from the kept ones.
     qint64 sameEntryReads() const { return mSameEntry.reads; }
+    // How many notes readNote read from the document, not from what it kept.
+    qint64 notesRead() const { return mSameEntry.notesRead; }
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
@@ -191,6 +193,7 @@ private:
         quint64 byNoteChanges = 0;
         // What readNote read of each note, kept while nothing touches it.
         word::KeptReadings readings;
+        qint64 notesRead = 0;
         qint64 reads = 0;
         // The model's scope while a walk over the notes holds it: worked
         // out once per walk, and again after the model has rendered a note.
