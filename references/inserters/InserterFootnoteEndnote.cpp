@@ -581,7 +581,10 @@ InserterFootnoteEndnote::NoteReading InserterFootnoteEndnote::readNote(qint16 in
         }
         note.formatting = notes->formattingKeyOf(note.start, note.end);
         note.formatted = true;
-        notes->keep(mSameEntry.readings, start, end, {note.text, note.formatting, note.start - start});
+        // A note holding special characters has no formatting key: it is
+        // read each time.
+        if (!note.formatting.isEmpty())
+            notes->keep(mSameEntry.readings, start, end, {note.text, note.formatting, note.start - start});
     } catch (const std::exception&) {
     }
     return note;

@@ -103,7 +103,11 @@ Paragraphs::Reading Paragraphs::read(int index, bool withFormatting, KeptReading
     if (!withFormatting)
         return read(index, false);
     Reading r = read(index, true);
-    kept.keep(*doc_, *story_, start, end, {r.text, r.formattingKey});
+    // A paragraph holding special characters (fields, notes, objects) has
+    // no formatting key, and what it shows may hang on more than its own
+    // characters: it is read each time.
+    if (!r.formattingKey.isEmpty())
+        kept.keep(*doc_, *story_, start, end, {r.text, r.formattingKey});
     return r;
 }
 

@@ -393,7 +393,9 @@ TEST(IndexedAccess, KeptReadingsGiveBackOnlyWhatNoChangeTouched)
     };
     auto paragraphStart = [](Document& d, int index) { return d.Paragraphs()->Item(index)->Range()->Start(); };
     expectKeptReadsMatchRanges("the first walk");
-    EXPECT_EQ(kept.size(), 7u);  // the six entries and the final mark
+    // The six entries; the final mark carries the document's section and is
+    // read each time.
+    EXPECT_EQ(kept.size(), 6u);
     const struct {
         const char* name;
         std::function<void(Document&)> edit;
