@@ -22,6 +22,10 @@
 // 1,000 and 2,000: the median of five pastes, as a ratio to N = 100
 // (linear: 10 and 20), with the cost of one reference in milliseconds and
 // as a ratio of its cost at N = 100 (linear: about 1).
+// Every Insert size is measured in several rounds, the sizes taking turns,
+// and the ratios are of the rounds' medians (bench/support/BenchMain.cpp): a
+// moment the machine is busy with something else slows one round, not one
+// size.
 #include "app/Startup.h"
 #include "bench/support/OffscreenApplication.h"
 #include "platform/dialogs/Dialogs.h"
@@ -173,6 +177,9 @@ void insert(benchmark::State& state, ReferencePaper::Output output)
 {
     const int n = int(state.range(0));
     Paper& p = insertPaper();
+    // A paper turned to citations is built again for the other kinds.
+    if (output != ReferencePaper::Citation && p.outputs.count(ReferencePaper::Citation))
+        p.size = -1;
     QString fault = paperOf(p, n);
     if (fault.isEmpty() && !p.outputs.count(output))
         fault = insertNewWork(p, output, nullptr);
@@ -287,17 +294,26 @@ const struct {
     {"InsertCitation", ReferencePaper::Citation},
 };
 
-// Each size's papers serve the first Insert and then the four kinds of
-// Insert before the next size is built; the report groups each kind's sizes
-// by name.
+// Rounds of every benchmark at every size, the sizes taking turns.
+constexpr int kRounds = 5;
+
+// In each round, each size's papers serve the first Insert and then the four
+// kinds of Insert before the next size is built; the report groups each
+// kind's sizes by name.
 const bool registered = [] {
-    for (int n : {10, 100, 1000}) {
-        benchmark::RegisterBenchmark("FirstInsert", firstInsert)->Arg(n)->Iterations(3)->Unit(benchmark::kMillisecond);
-        for (const auto& kind : kInserts)
-            benchmark::RegisterBenchmark(kind.name, [output = kind.output](benchmark::State& s) { insert(s, output); })
+    for (int round = 0; round < kRounds; ++round) {
+        for (int n : {10, 100, 1000}) {
+            benchmark::RegisterBenchmark("FirstInsert", firstInsert)
                 ->Arg(n)
-                ->Iterations(3)
+                ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
+            for (const auto& kind : kInserts)
+                benchmark::RegisterBenchmark(kind.name,
+                                             [output = kind.output](benchmark::State& s) { insert(s, output); })
+                    ->Arg(n)
+                    ->Iterations(3)
+                    ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::RegisterBenchmark("Paste", paste)
         ->Arg(100)

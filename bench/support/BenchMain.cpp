@@ -6,8 +6,14 @@
 // operation and the arguments form a group; the subject registered first is
 // the baseline. "Add/QHash/1000" then "Add/Dictionary/1000" prints
 // "Add/Dictionary/1000  2.10 x Add/QHash/1000".
+//
+// A benchmark registered more than once under one name (rounds measured
+// alternately with the others of its group, so that a noisy moment of the
+// machine falls on one round, not on one size) is reported by the median of
+// its rounds' times, and the ratio is that of the medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -42,34 +48,53 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             const Name name = split(run.benchmark_name());
-            const double time = run.GetAdjustedRealTime();
-            auto baseline = baselines_.find(name.group);
-            if (baseline == baselines_.end())
-                baselines_.emplace(name.group, std::make_pair(name.full, time));
-            else if (baseline->second.second > 0)
-                ratios_.push_back({name.full, time / baseline->second.second, baseline->second.first});
+            auto [times, added] = times_.try_emplace(name.full);
+            times->second.push_back(run.GetAdjustedRealTime());
+            if (added)
+                order_.push_back(name);
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        if (ratios_.empty())
-            return;
-        std::printf("\nRatio to the baseline of each group (real time):\n");
-        for (const auto& r : ratios_)
-            std::printf("  %-40s %8.2f x %s\n", r.name.c_str(), r.ratio, r.baseline.c_str());
+        // The first benchmark of each group, in the order they first ran.
+        std::map<std::string, std::string> baselines;
+        for (const Name& name : order_)
+            baselines.try_emplace(name.group, name.full);
+        bool headed = false;
+        for (const Name& name : order_) {
+            const std::string& baseline = baselines.at(name.group);
+            if (baseline == name.full)
+                continue;
+            const double base = median(times_.at(baseline));
+            if (base <= 0)
+                continue;
+            if (!headed) {
+                std::printf("\nRatio to the baseline of each group (real time):\n");
+                headed = true;
+            }
+            const std::vector<double>& times = times_.at(name.full);
+            const double ratio = median(times) / base;
+            if (times.size() > 1)
+                std::printf("  %-40s %8.2f x %s (medians of %zu rounds)\n", name.full.c_str(), ratio, baseline.c_str(),
+                            times.size());
+            else
+                std::printf("  %-40s %8.2f x %s\n", name.full.c_str(), ratio, baseline.c_str());
+        }
         std::fflush(stdout);
     }
 
 private:
-    struct Ratio {
-        std::string name;
-        double ratio;
-        std::string baseline;
-    };
-    std::map<std::string, std::pair<std::string, double>> baselines_;
-    std::vector<Ratio> ratios_;
+    static double median(std::vector<double> times)
+    {
+        std::sort(times.begin(), times.end());
+        const size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> times_;  // each round's time, by full name
+    std::vector<Name> order_;                           // each full name once, as first run
 };
 
 }  // namespace

@@ -290,7 +290,8 @@ void InserterCitation::InitializeBibliographyAuthors()
         for (int i = 2; i <= count; ++i) {
             // The text is read without the paragraph's objects; its range is
             // made only for an entry not parsed before.
-            const QString entryText = paragraphs->read(i, false).text;
+            const QString entryText =
+                paragraphs->read(i, false, ReferenceInserter::variables().mSortKeys.readings).text;
             if (entryText == QStringLiteral("\r"))
                 continue;
             auto cached = mParsedEntries.constFind(entryText);

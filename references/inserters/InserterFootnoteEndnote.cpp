@@ -335,36 +335,42 @@ QString InserterFootnoteEndnote::FindFirstNonIbidReference(qint16& referenceInde
 
 IFormattedStringPtr InserterFootnoteEndnote::generateShortenedVersion(qint16& referenceIndex, QString& possiblePage)
 {
-    return trap(context(), kModule, "generateShortenedVersion",
-                {{"referenceIndex", referenceIndex}, {"possiblePage", possiblePage}}, this,
-                [&]() -> IFormattedStringPtr {
-                    if (referenceIndex == 0)
-                        return nullptr;
-                    if (!shortenedReference)
-                        shortenedReference = newFormattedString();
-                    shortenedReference->Reset();
-                    QString text;
-                    SameEntryScopeHold scope(*this);
-                    word::RangePtr range = FootnoteEndnoteRange(referenceIndex, text);
-                    // A note that does not cite the entry gives no text: the kept
-                    // answer spares the model reading it again.
-                    if (!range || citesCurrentEntry(range, text)) {
-                        if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, true))
-                            return shortenedReference;
-                        scope.refresh();
-                    }
-                    referenceIndex = noteIndex(referenceIndex - 1);
-                    while (referenceIndex >= 1) {
-                        range = FootnoteEndnoteRange(referenceIndex, text);
-                        if (!isIbid(text) && (!range || citesCurrentEntry(range, text))) {
-                            if (model().toShortenedReferenceString(shortenedReference, range, possiblePage, false))
-                                return shortenedReference;
-                            scope.refresh();
-                        }
-                        referenceIndex = noteIndex(referenceIndex - 1);
-                    }
-                    return nullptr;
-                });
+    return trap(
+        context(), kModule, "generateShortenedVersion",
+        {{"referenceIndex", referenceIndex}, {"possiblePage", possiblePage}}, this, [&]() -> IFormattedStringPtr {
+            if (referenceIndex == 0)
+                return nullptr;
+            if (!shortenedReference)
+                shortenedReference = newFormattedString();
+            shortenedReference->Reset();
+            QString text;
+            SameEntryScopeHold scope(*this);
+            // Each note is read without its objects; its range is made
+            // only where the model is asked about it.
+            NoteReading note = readNote(referenceIndex);
+            // A note that does not cite the entry gives no text: the kept
+            // answer spares the model reading it again.
+            if (!note.exists || citesCurrentEntry(note)) {
+                if (model().toShortenedReferenceString(shortenedReference, rangeOf(note), possiblePage, true))
+                    return shortenedReference;
+                scope.refresh();
+            }
+            if (note.exists)
+                text = note.text;
+            referenceIndex = noteIndex(referenceIndex - 1);
+            while (referenceIndex >= 1) {
+                note = readNote(referenceIndex);
+                if (note.exists)
+                    text = note.text;
+                if (!isIbid(text) && (!note.exists || citesCurrentEntry(note))) {
+                    if (model().toShortenedReferenceString(shortenedReference, rangeOf(note), possiblePage, false))
+                        return shortenedReference;
+                    scope.refresh();
+                }
+                referenceIndex = noteIndex(referenceIndex - 1);
+            }
+            return nullptr;
+        });
 }
 
 // ---- Writing the note ------------------------------------------------------
@@ -536,23 +542,59 @@ void InserterFootnoteEndnote::MoveCursorToFootnoteReference(qint16 index)
 
 word::RangePtr InserterFootnoteEndnote::FootnoteEndnoteRange(qint16 index, QString& strRepresentation)
 {
+    NoteReading note = readNote(index);
+    if (note.exists)
+        strRepresentation = note.text;
+    return rangeOf(note);
+}
+
+InserterFootnoteEndnote::NoteReading InserterFootnoteEndnote::readNote(qint16 index)
+{
     Frame f(context(), kModule, "FootnoteEndnoteRange[Get]", {{"index", index}}, this);
-    word::RangePtr range;
+    NoteReading note;
     // Any failure ends the procedure quietly with what it has.
     try {
         word::FootnotesPtr notes = documentNotes();
         if (index > notes->Count())
-            return nullptr;
-        range = notes->Item(index)->Range();
-        strRepresentation = range->Text();
-        const QString noPrefix = footnoteStrings().removePrefix(strRepresentation, QStringLiteral("."));
-        if (noPrefix.size() < strRepresentation.size()) {
-            range->setStart(range->Start() + int(strRepresentation.size() - noPrefix.size()));
-            strRepresentation = range->Text();
+            return note;
+        const auto [start, end] = notes->textSpan(index);
+        note.exists = true;
+        note.notes = notes;
+        note.start = start;
+        note.end = end;
+        if (const word::KeptReadings::Reading* kept = notes->kept(mSameEntry.readings, start, end)) {
+            note.start = start + kept->skipped;
+            note.end = std::max(end, note.start);
+            note.text = kept->text;
+            note.formatting = kept->formattingKey;
+            note.formatted = true;
+            return note;
         }
+        ++mSameEntry.notesRead;
+        note.text = notes->textOf(start, end);
+        const QString noPrefix = footnoteStrings().removePrefix(note.text, QStringLiteral("."));
+        if (noPrefix.size() < note.text.size()) {
+            // As the range's start moved past the separator would read.
+            note.start += int(note.text.size() - noPrefix.size());
+            note.end = std::max(note.end, note.start);
+            note.text = notes->textOf(note.start, note.end);
+        }
+        note.formatting = notes->formattingKeyOf(note.start, note.end);
+        note.formatted = true;
+        // A note holding special characters has no formatting key: it is
+        // read each time.
+        if (!note.formatting.isEmpty())
+            notes->keep(mSameEntry.readings, start, end, {note.text, note.formatting, note.start - start});
     } catch (const std::exception&) {
     }
-    return range;
+    return note;
+}
+
+word::RangePtr InserterFootnoteEndnote::rangeOf(NoteReading& note)
+{
+    if (note.exists && !note.range)
+        note.range = note.notes->rangeOf(note.start, note.end);
+    return note.range;
 }
 
 bool InserterFootnoteEndnote::isIbid(const QString& str)
@@ -595,11 +637,20 @@ bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange)
 
 bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange, const QString& noteText)
 {
+    NoteReading note;
+    note.exists = bool(noteRange);
+    note.text = noteText;
+    note.range = noteRange;
+    return citesCurrentEntry(note);
+}
+
+bool InserterFootnoteEndnote::citesCurrentEntry(NoteReading& note)
+{
     return trap(context(), kModule, "citesCurrentEntry", {}, this, [&] {
         const QString scope = mSameEntry.held ? mSameEntry.heldScope : model().sameEntryScope();
-        if (scope.isEmpty() || !noteRange) {
+        if (scope.isEmpty() || !note.exists) {
             ++mSameEntry.reads;
-            return model().rangeIsSameEntry(noteRange);
+            return model().rangeIsSameEntry(rangeOf(note));
         }
         // Within a walk the scope is the held text itself: no comparison of
         // its characters.
@@ -612,14 +663,14 @@ bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange,
         QString subTitle;
         QString decorated;
         const QChar separator(0);
-        const QString formatting = noteRange->formattingKey();
+        const QString formatting = note.formatted ? note.formatting : note.range->formattingKey();
         const bool found = formatting.isEmpty();
         QString key;
         if (found) {
-            decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
-            key = noteText % separator % QLatin1Char('d') % decorated % separator % subTitle;
+            decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), rangeOf(note), subTitle);
+            key = note.text % separator % QLatin1Char('d') % decorated % separator % subTitle;
         } else {
-            key = noteText % separator % QLatin1Char('f') % formatting;
+            key = note.text % separator % QLatin1Char('f') % formatting;
         }
         auto kept = mSameEntry.byNote.find(key);
         if (kept != mSameEntry.byNote.end() && kept->answeredIn == mSameEntry.scopeGeneration)
@@ -627,20 +678,24 @@ bool InserterFootnoteEndnote::citesCurrentEntry(const word::RangePtr& noteRange,
         ++mSameEntry.reads;
         if (kept == mSameEntry.byNote.end()) {
             if (!found)
-                decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), noteRange, subTitle);
+                decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), rangeOf(note), subTitle);
             if (mSameEntry.byNote.size() >= kMaxKeptAnswers)
                 mSameEntry.byNote.clear();
             kept = mSameEntry.byNote.insert(key, NoteFacts{decorated, subTitle});
+            ++mSameEntry.byNoteChanges;
         }
-        // The model may render notes while it answers: the entry is found
-        // again by its key afterwards.
+        // The model may render notes while it answers: where that added to
+        // the kept answers, the entry is found again by its key afterwards.
         const QString keptDecorated = kept->decorated;
         const QString keptSubTitle = kept->subTitle;
         const quint64 generation = mSameEntry.scopeGeneration;
-        const bool answer = model().rangeIsSameEntry(noteRange, noteText, keptDecorated, keptSubTitle);
-        if (const auto again = mSameEntry.byNote.find(key); again != mSameEntry.byNote.end()) {
-            again->answeredIn = generation;
-            again->answer = answer;
+        const quint64 changes = mSameEntry.byNoteChanges;
+        const bool answer = model().rangeIsSameEntry(rangeOf(note), note.text, keptDecorated, keptSubTitle);
+        if (mSameEntry.byNoteChanges != changes)
+            kept = mSameEntry.byNote.find(key);
+        if (kept != mSameEntry.byNote.end()) {
+            kept->answeredIn = generation;
+            kept->answer = answer;
         }
         return answer;
     });

@@ -18,6 +18,7 @@
 // type. The reference model is reached through INoteModel; the library's
 // controller answers unless a test installs its own.
 #include "common/errortrap/rirProtector.h"
+#include "platform/word/om/KeptReadings.h"
 #include "platform/word/om/Word.h"
 #include "references/inserters/IReferenceImplementor.h"
 #include "references/interfaces/IFormattedString.h"
@@ -124,6 +125,21 @@ public:
     // full-size numeral); strRepresentation gets its text. Null when there is
     // no such note; any failure ends it quietly.
     word::RangePtr FootnoteEndnoteRange(qint16 index, QString& strRepresentation);
+    // The same note as a walk reads it: where that range is, its text and
+    // formatting key (kept in mNoteReadings while nothing touches the note),
+    // with the range made only when something asks for it (rangeOf).
+    struct NoteReading {
+        bool exists = false;
+        word::FootnotesPtr notes;
+        int start = 0;
+        int end = 0;
+        QString text;
+        QString formatting;
+        bool formatted = false;  // formatting is the range's formatting key
+        word::RangePtr range;    // null until rangeOf makes it
+    };
+    NoteReading readNote(qint16 index);
+    static word::RangePtr rangeOf(NoteReading& note);
     // Case-sensitive "Ibid." at the very start.
     bool isIbid(const QString& str);
     // Empty, or begins with a reference mark (character 2).
@@ -135,8 +151,13 @@ public:
     bool citesCurrentEntry(const word::RangePtr& noteRange);
     // The same with the note's text as FootnoteEndnoteRange gave it.
     bool citesCurrentEntry(const word::RangePtr& noteRange, const QString& noteText);
+    // The same for a note read by readNote: its range is made only where
+    // the model is asked about it.
+    bool citesCurrentEntry(NoteReading& note);
     // How many notes were read by the model, not answered from the kept ones.
     qint64 sameEntryReads() const { return mSameEntry.reads; }
+    // How many notes readNote read from the document, not from what it kept.
+    qint64 notesRead() const { return mSameEntry.notesRead; }
 
     void dumpModuleVariables(DumpVariables& d) const override;
 
@@ -167,6 +188,12 @@ private:
         // not searched for its decorated parts again.
         quint64 scopeGeneration = 0;
         QHash<QString, NoteFacts> byNote;
+        // Counts the notes added to byNote and its clearings: an iterator
+        // into it holds while the count stays.
+        quint64 byNoteChanges = 0;
+        // What readNote read of each note, kept while nothing touches it.
+        word::KeptReadings readings;
+        qint64 notesRead = 0;
         qint64 reads = 0;
         // The model's scope while a walk over the notes holds it: worked
         // out once per walk, and again after the model has rendered a note.

@@ -23,6 +23,7 @@
 // 1 year, 2 title, case-insensitively in the user's locale.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Error.h"
+#include "platform/word/om/KeptReadings.h"
 #include "platform/word/om/Word.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/inserters/IReferenceImplementor.h"
@@ -133,6 +134,9 @@ struct Variables : public ModuleVariables {
         // made for (null until a walk first needs it).
         QString heldWhole;
         const void* heldFor = nullptr;
+        // What the walks over the entries read of each paragraph, kept while
+        // nothing touches the paragraph.
+        word::KeptReadings readings;
     } mSortKeys;
 
     void dumpModuleVariables(DumpVariables& d) const override;

@@ -296,7 +296,7 @@ void FindAuthorEntry()
         for (int i = 1; i <= count; ++i) {
             // An entry whose answers are kept is read without its objects;
             // the range is made only where something must be worked out.
-            const word::Paragraphs::Reading paragraph = paragraphs->read(i, true);
+            const word::Paragraphs::Reading paragraph = paragraphs->read(i, true, v.mSortKeys.readings);
             EntryReading reading = readEntry(paragraph.text, paragraph.formattingKey);
             word::RangePtr paragraphRange;
             QString authorEntry;
@@ -335,7 +335,7 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
                     word::RangePtr stoppedAt;
                     for (qint16 i = 1; i <= paragraphCount && !stoppedAt; ++i) {
                         // As in FindAuthorEntry: a range only where one is needed.
-                        const word::Paragraphs::Reading paragraph = paragraphs->read(i, true);
+                        const word::Paragraphs::Reading paragraph = paragraphs->read(i, true, v.mSortKeys.readings);
                         EntryReading reading = readEntry(paragraph.text, paragraph.formattingKey);
                         word::RangePtr made;
                         auto entry = [&] {

@@ -26,7 +26,7 @@ void Story::assignContent(const Story& other)
             span->start = std::clamp(span->start, 0, n);
             span->end = std::clamp(span->end, span->start, n);
         }
-    ++edits_;
+    changedAnywhere();
     structureChanged();
 }
 

@@ -6,6 +6,19 @@
 
 namespace quillo::word::model {
 
+namespace {
+
+// A field's begin, separator or end: it decides which characters around it
+// show, so a change of one may change the text of characters it never
+// touched.
+bool isStoryFieldMark(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == ch::FieldBegin || u == ch::FieldSeparator || u == ch::FieldEnd;
+}
+
+}  // namespace
+
 void Story::moveGapTo(int pos) const
 {
     const size_t p = size_t(pos);
@@ -43,7 +56,7 @@ void Story::append(QChar c, const CharAttr& a)
     index_.appended(length(), c, a);
     text_.append(c);
     attrs_.push_back(a);
-    ++edits_;
+    changedAnywhere();
     ++structureEdits_;
 }
 
@@ -65,15 +78,19 @@ void Story::append(const QString& s, const CharAttr& a)
     }
     text_.append(s);
     attrs_.insert(attrs_.end(), size_t(s.size()), a);
-    ++edits_;
+    changedAnywhere();
     ++structureEdits_;
 }
 
 void Story::setChar(int pos, QChar c)
 {
+    const bool fieldMark = isStoryFieldMark(at(pos)) || isStoryFieldMark(c);
     index_.replaced(pos, at(pos), c, attr(pos));
     text_[qsizetype(slot(pos))] = c;
-    ++edits_;
+    if (fieldMark)
+        changedAnywhere();
+    else
+        changed(pos, pos + 1, 1);
     ++structureEdits_;
 }
 
@@ -84,6 +101,48 @@ const StoryIndex& Story::index() const
         index_.build(text_, attrs_);
     }
     return index_;
+}
+
+void Story::changed(int from, int to, int inserted)
+{
+    ++edits_;
+    // A run of changes anywhere is one record.
+    if (from < 0 && !changes_.empty() && changes_.back().from < 0) {
+        changes_.back().at = edits_;
+        return;
+    }
+    // The latest changes are kept; a reader further behind reads again.
+    constexpr size_t kKeptChanges = 4096;
+    if (changes_.size() >= kKeptChanges) {
+        const size_t dropped = kKeptChanges / 2;
+        keptChangesFrom_ = changes_[dropped - 1].at;
+        changes_.erase(changes_.begin(), changes_.begin() + qsizetype(dropped));
+    }
+    changes_.push_back({edits_, from, to, inserted});
+}
+
+bool Story::unchangedSince(quint64 since, int& start, int& end) const
+{
+    if (since == edits_)
+        return true;
+    if (since > edits_ || since < keptChangesFrom_)
+        return false;
+    auto c = std::upper_bound(changes_.begin(), changes_.end(), since,
+                              [](quint64 at, const Change& change) { return at < change.at; });
+    for (; c != changes_.end(); ++c) {
+        if (c->from < 0)
+            return false;
+        if (c->from == c->to && c->inserted == 0)
+            continue;
+        if (c->from > end)
+            continue;
+        if (c->to >= start)
+            return false;
+        const int shift = c->inserted - (c->to - c->from);
+        start += shift;
+        end += shift;
+    }
+    return true;
 }
 
 void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs)
@@ -104,7 +163,7 @@ void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs
         attrs_.insert(attrs_.begin() + pos, attrs.begin(), attrs.end());
     }
     index_.inserted(pos, s, attrs);
-    shiftForInsert(pos, int(s.size()));
+    shiftForInsert(pos, int(s.size()), std::any_of(s.begin(), s.end(), isStoryFieldMark));
 }
 
 void Story::insert(int pos, const QString& s, const CharAttr& a)
@@ -139,10 +198,15 @@ void Story::remove(int from, int to)
         }
         return counted == inside;
     }();
+    bool fieldMarks = false;
+    forEachPiece(from, to, [&fieldMarks](int, const QChar* text, const CharAttr*, int count) {
+        fieldMarks = std::any_of(text, text + count, isStoryFieldMark);
+        return !fieldMarks;
+    });
     moveGapTo(from);
     gapLength_ += size_t(to - from);
     index_.removed(from, to);
-    shiftForRemove(from, to);
+    shiftForRemove(from, to, fieldMarks);
     if (fieldsKept) {
         const int n = to - from;
         // The fields around the removed text (those beginning before it and
@@ -188,9 +252,12 @@ void Story::moveLive(Move move)
     live_.resize(kept);
 }
 
-void Story::shiftForInsert(int pos, int n)
+void Story::shiftForInsert(int pos, int n, bool fieldMarks)
 {
-    ++edits_;
+    if (fieldMarks)
+        changedAnywhere();
+    else
+        changed(pos, pos, n);
     ++structureEdits_;
     auto move = [&](int& p) {
         if (p > pos)
@@ -237,9 +304,12 @@ bool removalTakesWrapper(int start, int end, bool contentControl, int from, int 
 
 }  // namespace
 
-void Story::shiftForRemove(int from, int to)
+void Story::shiftForRemove(int from, int to, bool fieldMarks)
 {
-    ++edits_;
+    if (fieldMarks)
+        changedAnywhere();
+    else
+        changed(from, to, 0);
     ++structureEdits_;
     const int n = to - from;
     auto move = [&](int& p) {
@@ -399,9 +469,9 @@ void Story::insertKept(int pos, int n)
     for (size_t k = group; k < keptGapStart_; ++k) {
         KeptSlot s = keptSlots_[k];
         const size_t item = s.ref / 8;
-        const bool moves = s.ref % 8 == WrapperEnd ? item == taker
-                                                   : s.ref % 8 == WrapperStart && item > taker &&
-                                                         keptPos(WrapperEnd, item) >= pos + n;
+        const bool moves = s.ref % 8 == WrapperEnd
+                               ? item == taker
+                               : s.ref % 8 == WrapperStart && item > taker && keptPos(WrapperEnd, item) >= pos + n;
         if (moves) {
             s.pos = pos + n;
             moved.push_back(s);
@@ -491,7 +561,7 @@ void Story::removeEach(const std::vector<int>& positions)
     }
     text_.truncate(out);
     attrs_.resize(size_t(out));
-    ++edits_;
+    changedAnywhere();
     structureChanged();
     const auto move = [&](int& p) {
         p -= int(std::lower_bound(positions.begin(), positions.end(), p) - positions.begin());

@@ -250,24 +250,37 @@ public:
 
     // Counts every change of text or formatting; caches compare it.
     quint64 editCount() const { return edits_; }
+    // Where the characters [start, end] (end included: a stretch's reading
+    // may look at the paragraph mark after it) that stood there at edit
+    // count `since` are now. True, with start and end moved, when no change
+    // since then touched them: their text, their formatting, or field marks
+    // anywhere (which decide what text shows); the story's changes are kept
+    // by where they happened for this. False when one may have, or when the
+    // changes since are no longer kept. Styles are not the story's: a reader
+    // compares the document's style edits itself.
+    bool unchangedSince(quint64 since, int& start, int& end) const;
     // Records a change made through attr() or to the kept positions: it may
     // have touched what the structure index reads (section marks, objects),
     // so the index is read again when next needed.
     void touch()
     {
-        ++edits_;
+        changedAnywhere();
         structureChanged();
     }
     // Records a change of run or paragraph formatting or of bookmarks only:
     // the text and its special characters are as they were, so the structure
     // index stays (loops that format paragraph after paragraph rely on this).
-    void touchFormatting() { ++edits_; }
+    void touchFormatting() { changedAnywhere(); }
+    // The same for a change of the formatting of [from, to) only.
+    void touchFormatting(int from, int to) { changed(from, to, to - from); }
+    // Records a change of bookmarks only: no character changed.
+    void touchBookmarks() { changed(0, 0, 0); }
     // Records a change of the objects some characters carry (a cell mark's
     // cell, say): the characters and their section flags are as they were,
     // so the structure index stays, but readers of the objects look again.
     void touchObjects()
     {
-        ++edits_;
+        changedAnywhere();
         ++structureEdits_;
     }
     // Counts the changes that may have moved or changed special characters.
@@ -300,8 +313,9 @@ private:
         ++structureEdits_;
         index_.invalidate();
     }
-    void shiftForInsert(int pos, int n);
-    void shiftForRemove(int from, int to);
+    // fieldMarks: the characters inserted or removed hold a field mark.
+    void shiftForInsert(int pos, int n, bool fieldMarks);
+    void shiftForRemove(int from, int to, bool fieldMarks);
     // Applies one position rule to the positions of the bookmarks, kept XML
     // and wrappers as they stand in their lists.
     template <class Move>
@@ -376,6 +390,22 @@ private:
     std::vector<std::weak_ptr<LiveSpan>> live_;
     size_t liveAtLastPrune_ = 0;
     quint64 edits_ = 0;
+    // Each change with where it happened, in order (unchangedSince): the
+    // characters [from, to) as they stood became `inserted` characters; a
+    // negative from stands for a change that may have touched anything.
+    // Only the latest are kept: changes up to edit count keptChangesFrom_
+    // are gone.
+    struct Change {
+        quint64 at;  // the edit count it made
+        int from;
+        int to;
+        int inserted;
+    };
+    std::vector<Change> changes_;
+    quint64 keptChangesFrom_ = 0;
+    // Counts one change and keeps where it happened.
+    void changed(int from, int to, int inserted);
+    void changedAnywhere() { changed(-1, 0, 0); }
     quint64 structureEdits_ = 0;
     mutable StoryIndex index_;
     ReadBudget* budget_ = nullptr;

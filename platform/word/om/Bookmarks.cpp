@@ -34,7 +34,7 @@ void Bookmark::Delete()
     data();
     std::erase_if(story_->bookmarks(),
                   [&](const model::Bookmark& b) { return b.name.compare(name_, Qt::CaseInsensitive) == 0; });
-    story_->touchFormatting();
+    story_->touchBookmarks();
 }
 
 Bookmarks::Bookmarks(DocumentPtr doc, model::Story* story, int start, int end, bool wholeDocument)
@@ -130,7 +130,7 @@ BookmarkPtr Bookmarks::Add(const QString& name, const RangePtr& range)
         std::erase_if(st->bookmarks(),
                       [&](const model::Bookmark& b) { return b.name.compare(name, Qt::CaseInsensitive) == 0; });
     story->bookmarks().push_back(model::Bookmark{name, s, e});
-    story->touchFormatting();
+    story->touchBookmarks();
     return std::make_shared<Bookmark>(doc_, story, name);
 }
 

@@ -7,6 +7,9 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/Targets.h"
+
+#include <algorithm>
 
 namespace quillo::word {
 
@@ -20,6 +23,18 @@ bool isReference(model::DocumentModel& m, const model::Story& main, int pos, boo
         return false;
     const model::Special* s = m.object(main.attr(pos).obj);
     return s && s->kind == model::Special::NoteReference && s->endnote == endnote;
+}
+
+// The text of note k (from 0) in its story: after its reference mark and
+// without its last paragraph mark.
+std::pair<int, int> noteTextSpan(model::DocumentModel& m, bool endnote, int k)
+{
+    model::NoteStory& ns = m.notes(endnote);
+    auto [from, to] = model::noteSpan(ns, k);
+    int s = from;
+    if (s < to && ns.story.at(s) == QChar(ch::NoteReference))
+        ++s;
+    return {s, std::max(s, to - 1)};
 }
 
 quint32 withCharStyle(model::DocumentModel& m, quint32 run, int builtin)
@@ -58,14 +73,8 @@ int Footnote::Index() const { return noteIndex() + 1; }
 
 RangePtr Footnote::Range() const
 {
-    const int k = noteIndex();
-    model::NoteStory& ns = doc_->model().notes(endnote_);
-    auto [from, to] = model::noteSpan(ns, k);
-    int s = from;
-    if (s < to && ns.story.at(s) == QChar(ch::NoteReference))
-        ++s;
-    const int e = std::max(s, to - 1);  // without the note's last paragraph mark
-    return std::make_shared<word::Range>(doc_, &ns.story, s, e);
+    const auto [s, e] = noteTextSpan(doc_->model(), endnote_, noteIndex());
+    return std::make_shared<word::Range>(doc_, &doc_->model().notes(endnote_).story, s, e);
 }
 
 RangePtr Footnote::Reference() const
@@ -123,6 +132,50 @@ FootnotePtr Footnotes::Item(int index) const
     if (index < 1 || size_t(index) > refs.size())
         throw noSuchMember(endnote_ ? QStringLiteral("Endnotes") : QStringLiteral("Footnotes"));
     return std::make_shared<Footnote>(doc_, endnote_, refs[size_t(index - 1)]);
+}
+
+std::pair<int, int> Footnotes::textSpan(int index) const
+{
+    const std::span<const int> refs = references();
+    if (index < 1 || size_t(index) > refs.size())
+        throw noSuchMember(endnote_ ? QStringLiteral("Endnotes") : QStringLiteral("Footnotes"));
+    model::DocumentModel& m = doc_->model();
+    const int ref = refs[size_t(index - 1)];
+    if (ref >= m.main().length() || !isReference(m, m.main(), ref, endnote_))
+        throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Footnote"));
+    return noteTextSpan(m, endnote_, model::noteIndexOfReference(m, ref));
+}
+
+QString Footnotes::textOf(int start, int end) const
+{
+    doc_->ensureOpen();
+    const model::Story& story = doc_->model().notes(endnote_).story;
+    const int to = std::clamp(end, 0, story.length());
+    return model::visibleText(story, std::clamp(start, 0, to), to);
+}
+
+QString Footnotes::formattingKeyOf(int start, int end) const
+{
+    doc_->ensureOpen();
+    return word::formattingKeyOf(doc_->model(), doc_->model().notes(endnote_).story, start, end);
+}
+
+RangePtr Footnotes::rangeOf(int start, int end) const
+{
+    doc_->ensureOpen();
+    return std::make_shared<word::Range>(doc_, &doc_->model().notes(endnote_).story, start, end);
+}
+
+const KeptReadings::Reading* Footnotes::kept(KeptReadings& readings, int start, int end) const
+{
+    doc_->ensureOpen();
+    return readings.find(*doc_, doc_->model().notes(endnote_).story, start, end);
+}
+
+void Footnotes::keep(KeptReadings& readings, int start, int end, KeptReadings::Reading reading) const
+{
+    doc_->ensureOpen();
+    readings.keep(*doc_, doc_->model().notes(endnote_).story, start, end, std::move(reading));
 }
 
 FootnotePtr Footnotes::Add(const RangePtr& range, const QString& reference, const QString& text)

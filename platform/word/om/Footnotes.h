@@ -2,6 +2,7 @@
 // Word's Footnotes and Endnotes (one class, Footnotes) and Footnote: the notes
 // whose references lie in a range of the main text, with their note options.
 // Example: doc->Footnotes()->Add(range, {}, "Ibid.")->Range()->Text()
+#include "platform/word/om/KeptReadings.h"
 #include "platform/word/om/Word.h"
 #include "platform/word/model/Story.h"
 
@@ -33,6 +34,16 @@ public:
     Footnotes(DocumentPtr doc, bool endnote, int start, int end);
     int Count() const;
     FootnotePtr Item(int index) const;
+    // For a walk over many notes, without making their objects: the ends of
+    // Item(index)->Range(), and for any stretch of the notes' own story what
+    // its Range would give as text and formatting key, and that Range; what
+    // the walk kept of a stretch no change has touched since (KeptReadings).
+    std::pair<int, int> textSpan(int index) const;
+    QString textOf(int start, int end) const;
+    QString formattingKeyOf(int start, int end) const;
+    RangePtr rangeOf(int start, int end) const;
+    const KeptReadings::Reading* kept(KeptReadings& readings, int start, int end) const;
+    void keep(KeptReadings& readings, int start, int end, KeptReadings::Reading reading) const;
     // A note whose reference replaces range; an empty reference gives an
     // automatically numbered note, another text a custom mark.
     FootnotePtr Add(const RangePtr& range, const QString& reference = {}, const QString& text = {});

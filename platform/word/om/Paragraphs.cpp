@@ -5,6 +5,7 @@
 #include "platform/word/model/Edit.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Formatting.h"
+#include "platform/word/om/KeptReadings.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Targets.h"
 
@@ -91,6 +92,22 @@ Paragraphs::Reading Paragraphs::read(int index, bool withFormatting) const
     r.text = model::visibleText(*story_, start, end);
     if (withFormatting)
         r.formattingKey = formattingKeyOf(doc_->model(), *story_, start, end);
+    return r;
+}
+
+Paragraphs::Reading Paragraphs::read(int index, bool withFormatting, KeptReadings& kept) const
+{
+    const auto [start, end] = itemSpan(index);
+    if (const KeptReadings::Reading* k = kept.find(*doc_, *story_, start, end))
+        return {start, end, k->text, withFormatting ? k->formattingKey : QString()};
+    if (!withFormatting)
+        return read(index, false);
+    Reading r = read(index, true);
+    // A paragraph holding special characters (fields, notes, objects) has
+    // no formatting key, and what it shows may hang on more than its own
+    // characters: it is read each time.
+    if (!r.formattingKey.isEmpty())
+        kept.keep(*doc_, *story_, start, end, {r.text, r.formattingKey});
     return r;
 }
 

@@ -10,6 +10,8 @@
 
 namespace quillo::word {
 
+class KeptReadings;
+
 class Paragraph : public Object {
 public:
     Paragraph(DocumentPtr doc, model::Story* story, int start, int end);
@@ -43,6 +45,11 @@ public:
         QString formattingKey;
     };
     Reading read(int index, bool withFormatting) const;
+    // The same through what an earlier walk kept: a paragraph that no change
+    // has touched since is not read again, and one read now is kept (only
+    // when its formatting key is read, which is kept with it, and is not
+    // empty).
+    Reading read(int index, bool withFormatting, KeptReadings& kept) const;
     ParagraphPtr First() const { return Item(1); }
     ParagraphPtr Last() const { return Item(Count()); }
 

@@ -603,7 +603,8 @@ void Range::setStyle(const StylePtr& style)
     }
     // A paragraph style replaces the paragraphs' own formatting (list
     // membership stays), as applying a style in Word does.
-    for (int mark : paragraphMarks(*story_, Start(), End())) {
+    const std::vector<int> marks = paragraphMarks(*story_, Start(), End());
+    for (int mark : marks) {
         model::ParaFormat bag = m.paraFormats.at(story_->attr(mark).para);
         model::ParaFormat fresh;
         if (const model::PropElement* num = bag.find("w:numPr"))
@@ -611,7 +612,7 @@ void Range::setStyle(const StylePtr& style)
         fresh.setVal("w:pStyle", id);
         story_->attr(mark).para = m.paraFormats.intern(fresh);
     }
-    story_->touchFormatting();
+    touchMarks(*story_, marks);
 }
 
 void Range::setStyle(const QString& nameOrBuiltin) { setStyle(doc_->Styles()->Item(nameOrBuiltin)); }

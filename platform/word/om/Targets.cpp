@@ -3,6 +3,7 @@
 #include "platform/word/om/Document.h"
 #include "platform/word/model/StyleSheet.h"
 
+#include <algorithm>
 #include <map>
 
 namespace quillo::word {
@@ -83,6 +84,15 @@ void RangeRunTarget::forEachEffective(const std::function<void(const PropertyBag
     }
 }
 
+void touchMarks(model::Story& story, const std::vector<int>& marks)
+{
+    if (marks.empty())
+        story.touchFormatting();
+    else
+        story.touchFormatting(*std::min_element(marks.begin(), marks.end()),
+                              *std::max_element(marks.begin(), marks.end()) + 1);
+}
+
 void RangeRunTarget::update(const std::function<void(PropertyBag&)>& f)
 {
     model::DocumentModel& m = doc_->model();
@@ -99,7 +109,7 @@ void RangeRunTarget::update(const std::function<void(PropertyBag&)>& f)
         }
         run = it->second;
     }
-    st.touchFormatting();
+    st.touchFormatting(std::min(span_->start, to), to);
 }
 
 void RangeParaTarget::forEachEffective(const std::function<void(const PropertyBag&)>& f)
@@ -118,12 +128,13 @@ void RangeParaTarget::forEachEffective(const std::function<void(const PropertyBa
 void RangeParaTarget::update(const std::function<void(PropertyBag&)>& f)
 {
     model::DocumentModel& m = doc_->model();
-    for (int mark : paragraphMarks(*story_, span_->start, span_->end)) {
+    const std::vector<int> marks = paragraphMarks(*story_, span_->start, span_->end);
+    for (int mark : marks) {
         model::ParaFormat bag = m.paraFormats.at(story_->attr(mark).para);
         f(bag);
         story_->attr(mark).para = m.paraFormats.intern(bag);
     }
-    story_->touchFormatting();
+    touchMarks(*story_, marks);
 }
 
 void StyleTarget::forEachEffective(const std::function<void(const PropertyBag&)>& f)

@@ -65,6 +65,8 @@ struct ParagraphSpan {
     int count = 0;
 };
 ParagraphSpan paragraphSpan(const model::Story& story, int start, int end);
+// Records a change of the paragraph formatting of these marks in story.
+void touchMarks(model::Story& story, const std::vector<int>& marks);
 // The paragraph style id of the paragraph ending at mark.
 QString paragraphStyleId(Document& doc, const model::Story& story, int mark);
 

@@ -6,6 +6,9 @@
 
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/model/Story.h"
+#include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Footnotes.h"
+#include "platform/word/om/KeptReadings.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/TextInfo.h"
@@ -357,5 +360,128 @@ TEST(IndexedAccess, ReadingAParagraphGivesWhatItsRangeShows)
         expectReadsMatchRanges(whole, e.name);
         expectReadsMatchRanges(part, e.name);
         EXPECT_EQ(whole->Count(), doc->Paragraphs()->Count()) << e.name;
+    }
+}
+
+// A walk that reads the paragraphs through what an earlier walk kept reads
+// what a fresh reading gives after every kind of edit; a paragraph an edit
+// touched is read again, one it did not is given back as kept.
+TEST(IndexedAccess, KeptReadingsGiveBackOnlyWhatNoChangeTouched)
+{
+    auto [app, doc] = test::newDocument();
+    for (int i = 1; i <= 6; ++i)
+        app->Selection()->TypeText(QStringLiteral("Lee %1. Owls of the north.\r").arg(i));
+    KeptReadings kept;
+    const model::Story& main = doc->model().main();
+    auto expectKeptReadsMatchRanges = [&](const char* after) {
+        SCOPED_TRACE(after);
+        ParagraphsPtr ps = doc->Paragraphs();
+        for (int i = 1; i <= ps->Count(); ++i) {
+            const RangePtr r = ps->Item(i)->Range();
+            const Paragraphs::Reading read = ps->read(i, true, kept);
+            EXPECT_EQ(read.start, r->Start()) << i;
+            EXPECT_EQ(read.end, r->End()) << i;
+            EXPECT_EQ(read.text, r->Text()) << i;
+            EXPECT_EQ(read.formattingKey, r->formattingKey()) << i;
+            EXPECT_EQ(ps->read(i, false, kept).text, r->Text()) << i;
+        }
+    };
+    // Whether the paragraph is kept as it stands now (before it is read).
+    auto held = [&](int index) {
+        const Paragraphs::Reading now = doc->Paragraphs()->read(index, false);
+        return kept.find(*doc, main, now.start, now.end) != nullptr;
+    };
+    auto paragraphStart = [](Document& d, int index) { return d.Paragraphs()->Item(index)->Range()->Start(); };
+    expectKeptReadsMatchRanges("the first walk");
+    // The six entries; the final mark carries the document's section and is
+    // read each time.
+    EXPECT_EQ(kept.size(), 6u);
+    const struct {
+        const char* name;
+        std::function<void(Document&)> edit;
+        int touched;    // a paragraph the edit changed (0: none)
+        int untouched;  // one it left alone (0: the edit reaches every paragraph)
+    } edits[] = {
+        {"nothing", [](Document&) {}, 0, 1},
+        {"a letter typed in entry 2",
+         [&](Document& d) { d.Range(paragraphStart(d, 2) + 1, paragraphStart(d, 2) + 1)->InsertBefore("x"); }, 2, 5},
+        {"italics in entry 3", [](Document& d) { d.Paragraphs()->Item(3)->Range()->Font()->setItalic(1); }, 3, 5},
+        {"a paragraph inserted first", [](Document& d) { d.Range(0, 0)->InsertBefore(QStringLiteral("Ames.\r")); }, 1,
+         4},
+        {"entry 4 given another style",
+         [](Document& d) { d.Paragraphs()->Item(4)->Range()->setStyle(QStringLiteral("Heading 1")); }, 4, 6},
+        {"entry 2 deleted", [](Document& d) { d.Paragraphs()->Item(2)->Range()->Delete(); }, 2, 5},
+        {"a bookmark added",
+         [](Document& d) { d.Bookmarks()->Add(QStringLiteral("Here"), d.Paragraphs()->Item(3)->Range()); }, 0, 3},
+        {"a field added in entry 5",
+         [](Document& d) { d.Fields()->Add(d.Paragraphs()->Item(5)->Range()->Characters()->First(), wdFieldDate); }, 1,
+         0},
+        {"the styles changed", [](Document& d) { d.Styles()->Item(QStringLiteral("Normal"))->Font()->setBold(1); }, 2,
+         0},
+    };
+    for (const auto& e : edits) {
+        e.edit(*doc);
+        if (e.touched) {
+            EXPECT_FALSE(held(e.touched)) << e.name;
+        }
+        if (e.untouched) {
+            EXPECT_TRUE(held(e.untouched)) << e.name;
+        }
+        expectKeptReadsMatchRanges(e.name);
+    }
+}
+
+// The same for the notes, read as a walk over them reads each: its text
+// range, its text and formatting key, kept until a change touches the note.
+TEST(IndexedAccess, KeptNoteReadingsGiveBackOnlyWhatNoChangeTouched)
+{
+    auto [app, doc] = test::newDocument();
+    app->Selection()->TypeText(QStringLiteral("One two three four five six.\r"));
+    for (int i = 5; i >= 1; --i)
+        doc->Footnotes()->Add(doc->Range(i * 4, i * 4), QString(), QStringLiteral("Work %1, %2.").arg(i).arg(i * 10));
+    KeptReadings kept;
+    int reads = 0;
+    auto readNote = [&](const FootnotesPtr& notes, int index) {
+        const auto [start, end] = notes->textSpan(index);
+        if (const KeptReadings::Reading* k = notes->kept(kept, start, end))
+            return *k;
+        ++reads;
+        KeptReadings::Reading r{notes->textOf(start, end), notes->formattingKeyOf(start, end)};
+        notes->keep(kept, start, end, r);
+        return r;
+    };
+    auto expectReadsMatchNotes = [&](const char* after, int expectedReads) {
+        SCOPED_TRACE(after);
+        reads = 0;
+        FootnotesPtr notes = doc->Footnotes();
+        for (int i = 1; i <= notes->Count(); ++i) {
+            const RangePtr r = notes->Item(i)->Range();
+            EXPECT_EQ(notes->textSpan(i), std::make_pair(r->Start(), r->End())) << i;
+            const KeptReadings::Reading read = readNote(notes, i);
+            EXPECT_EQ(read.text, r->Text()) << i;
+            EXPECT_EQ(read.formattingKey, r->formattingKey()) << i;
+            const RangePtr made = notes->rangeOf(r->Start(), r->End());
+            EXPECT_EQ(made->Text(), r->Text()) << i;
+        }
+        EXPECT_EQ(reads, expectedReads);
+    };
+    auto note = [&](int index) { return doc->Footnotes()->Item(index)->Range(); };
+    expectReadsMatchNotes("the first walk", 5);
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        int reads;  // notes read again
+    } edits[] = {
+        {"nothing", [] {}, 0},
+        {"a note's text changed", [&] { note(2)->setText(QStringLiteral("Work B, 3.")); }, 1},
+        {"a note made italic", [&] { note(4)->Font()->setItalic(1); }, 1},
+        {"a note added before the others",
+         [&] { doc->Footnotes()->Add(doc->Range(1, 1), QString(), QStringLiteral("First.")); }, 1},
+        {"a note deleted", [&] { doc->Footnotes()->Item(3)->Delete(); }, 0},
+        {"text typed in the main text", [&] { doc->Range(0, 0)->InsertBefore(QStringLiteral("So. ")); }, 0},
+    };
+    for (const auto& e : edits) {
+        e.edit();
+        expectReadsMatchNotes(e.name, e.reads);
     }
 }

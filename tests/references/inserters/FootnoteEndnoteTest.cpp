@@ -160,6 +160,49 @@ TEST_F(FootnoteEndnote, SameWorkAnswersAreKeptUntilTheNoteOrTheWorkChanges)
     EXPECT_EQ(footnoteErrorsOf(*errors), QString());
 }
 
+// A walk reads each note as FootnoteEndnoteRange gives it, and reads again
+// only the notes a change touched.
+TEST_F(FootnoteEndnote, AWalkReadsAgainOnlyTheNotesThatChanged)
+{
+    auto doc =
+        documentWithNotes({QStringLiteral("Work A, 10."), QStringLiteral("Work B, 3."), QStringLiteral("Work C, 4.")});
+    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    auto range = [&](qint16 i) {
+        QString text;
+        return inserter->FootnoteEndnoteRange(i, text);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int readAgain;  // the note read again (0: none)
+    } steps[] = {
+        {"the first walk", [] {}, -1},
+        {"nothing changed", [] {}, 0},
+        {"a note's text changed", [&] { range(2)->setText(QStringLiteral("Work D, 5.")); }, 2},
+        {"a note made italic", [&] { range(3)->Font()->setItalic(1); }, 3},
+        {"the main text changed", [&] { doc->Range(0, 0)->InsertBefore(QStringLiteral("So. ")); }, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (qint16 i = 1; i <= 3; ++i) {
+            const qint64 before = inserter->notesRead();
+            reference::InserterFootnoteEndnote::NoteReading note = inserter->readNote(i);
+            EXPECT_EQ(inserter->notesRead() - before, step.readAgain < 0 || step.readAgain == i ? 1 : 0) << i;
+            QString text;
+            const word::RangePtr expected = inserter->FootnoteEndnoteRange(i, text);
+            ASSERT_TRUE(note.exists && expected) << i;
+            EXPECT_EQ(note.text, expected->Text()) << i;
+            EXPECT_EQ(note.formatting, expected->formattingKey()) << i;
+            const word::RangePtr made = reference::InserterFootnoteEndnote::rangeOf(note);
+            EXPECT_EQ(std::make_pair(made->Start(), made->End()), std::make_pair(expected->Start(), expected->End()))
+                << i;
+        }
+    }
+    EXPECT_FALSE(inserter->readNote(4).exists);
+    EXPECT_EQ(footnoteErrorsOf(*errors), QString());
+}
+
 // A note's italic parts are found once and go to the model with its text
 // whichever work is cited; a change of the note's formatting finds them again.
 TEST_F(FootnoteEndnote, ANoteKeepsItsItalicPartsFromOneCitedWorkToTheNext)
