@@ -348,7 +348,10 @@ function(quillo_precompile_all)
     endif()
     get_target_property(own ${target} PRECOMPILE_HEADERS)
     get_target_property(reuse ${target} PRECOMPILE_HEADERS_REUSE_FROM)
-    if(own OR reuse)
+    # A target that turns precompiled headers off (the fuzz build's -O0
+    # libraries, cmake/FuzzBuild.cmake) gets none.
+    get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+    if(own OR reuse OR disabled)
       continue()
     endif()
     _quillo_pch_flavor(${target} flavor)
