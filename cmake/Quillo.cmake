@@ -31,7 +31,7 @@ function(quillo_library name)
 endfunction()
 
 # quillo_test(NAME SOURCES ... [DEPS ...])
-# A GoogleTest program whose cases CTest discovers, built as a unity build.
+# A GoogleTest program whose suites CTest runs, built as a unity build.
 # Widget tests run on the offscreen platform, and every test gets a private
 # registry folder.
 function(quillo_test name)
@@ -52,8 +52,38 @@ function(quillo_test name)
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_link_libraries(${name} PRIVATE ${Q_DEPS} QuilloTestSupport GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               TIMEOUT 300)
+  _quillo_test_suites(${name})
+endfunction()
+
+# CTest runs a test program once per test suite (an entry named
+# Program:Suite, e.g. WordTests:PropertyBagTest), not once per case: starting
+# a test program (its libraries, the Qt application, its temporary folders)
+# costs more CPU time than most cases take, and a suite's cases share a
+# fixture anyway. A failing case fails its suite's entry, whose output
+# (ctest --output-on-failure) names the case and its failures; a suite whose
+# every case was skipped shows as skipped (TestMain.cpp returns 77 then).
+# The suites are listed after each link, as gtest_discover_tests does.
+function(_quillo_test_suites name)
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS "${list_file}"
+    COMMAND "${CMAKE_COMMAND}"
+            -D "TEST_TARGET=${name}"
+            -D "TEST_EXECUTABLE=$<TARGET_FILE:${name}>"
+            -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -D "CTEST_FILE=${list_file}"
+            -D "TEST_DISCOVERY_TIMEOUT=60"
+            -D "TEST_TIMEOUT=300"
+            -D "TEST_SKIP_CODE=77"
+            -D "TEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen"
+            -P "${PROJECT_SOURCE_DIR}/cmake/TestSuitesList.cmake"
+    VERBATIM)
+  file(WRITE "${include_file}"
+    "if(EXISTS \"${list_file}\")\n"
+    "  include(\"${list_file}\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
