@@ -30,6 +30,9 @@ function(quillo_library name)
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
 endfunction()
 
+set(QUILLO_TEST_UNITY_BATCH "${QUILLO_UNITY_BATCH}" CACHE STRING
+  "Sources per unit of a test program's unity build (0: the whole program in one unit)")
+
 # quillo_test(NAME SOURCES ... [DEPS ...])
 # A GoogleTest program whose suites CTest runs, built as a unity build.
 # Widget tests run on the offscreen platform, and every test gets a private
@@ -42,7 +45,7 @@ function(quillo_test name)
   # its own code does. Names at file scope of a test file (anonymous
   # namespaces included) must therefore differ between the files of one test
   # program.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLO_UNITY_BATCH})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLO_TEST_UNITY_BATCH})
   # GCC's -Wsubobject-linkage guards a header whose class uses a type of an
   # anonymous namespace: each file including it would see another type. In a
   # unity build every test file is "included" into its batch, so each fixture
