@@ -30,7 +30,14 @@ function(quillo_library name)
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
 endfunction()
 
-set(QUILLO_TEST_UNITY_BATCH "${QUILLO_UNITY_BATCH}" CACHE STRING
+# Test programs compile thirty-two sources to a unit, twice the libraries'
+# batch: an unoptimised test unit spends most of its time parsing and
+# generating the templates and inline functions it uses (GoogleTest's
+# assertions and printers, Qt's containers), once per unit whatever the unit's
+# size, so fewer units cost less (a fifth less CPU time for the ten programs
+# with more than sixteen sources), while a library unit's time goes mostly to
+# optimising its own code.
+set(QUILLO_TEST_UNITY_BATCH 32 CACHE STRING
   "Sources per unit of a test program's unity build (0: the whole program in one unit)")
 
 # quillo_test(NAME SOURCES ... [DEPS ...])
@@ -40,11 +47,10 @@ set(QUILLO_TEST_UNITY_BATCH "${QUILLO_UNITY_BATCH}" CACHE STRING
 function(quillo_test name)
   cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${Q_SOURCES})
-  # Test files compile several to a unit (QUILLO_UNITY_BATCH, sixteen unless
-  # set): loading the shared precompiled header costs a test file more than
-  # its own code does. Names at file scope of a test file (anonymous
-  # namespaces included) must therefore differ between the files of one test
-  # program.
+  # Test files compile several to a unit (QUILLO_TEST_UNITY_BATCH): loading
+  # the shared precompiled header costs a test file more than its own code
+  # does. Names at file scope of a test file (anonymous namespaces included)
+  # must therefore differ between the files of one test program.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLO_TEST_UNITY_BATCH})
   # GCC's -Wsubobject-linkage guards a header whose class uses a type of an
   # anonymous namespace: each file including it would see another type. In a
