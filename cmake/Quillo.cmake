@@ -34,9 +34,10 @@ endfunction()
 # batch: an unoptimised test unit spends most of its time parsing and
 # generating the templates and inline functions it uses (GoogleTest's
 # assertions and printers, Qt's containers), once per unit whatever the unit's
-# size, so fewer units cost less (a fifth less CPU time for the ten programs
-# with more than sixteen sources), while a library unit's time goes mostly to
-# optimising its own code.
+# size, so fewer units cost less (the ten programs with more than sixteen
+# sources took 5 to 30 % less CPU time in one unit each than in two to four),
+# while a library unit's time goes mostly to optimising its own code (the
+# libraries with more than sixteen sources took as long at thirty-two).
 set(QUILLO_TEST_UNITY_BATCH 32 CACHE STRING
   "Sources per unit of a test program's unity build (0: the whole program in one unit)")
 
