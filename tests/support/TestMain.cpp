@@ -17,5 +17,11 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // CTest runs a suite per process and reads 77 as "skipped" (see
+    // quillo_test): only when no case passed or failed and some were skipped.
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    if (failed == 0 && run.successful_test_count() == 0 && run.skipped_test_count() > 0)
+        return 77;
+    return failed;
 }
