@@ -222,6 +222,8 @@ TEST(ProgramTest, DrainWaitsForPendingWorkAndAnswersModelessForms)
     EXPECT_FALSE(log.contains(QStringLiteral("\"Slow\": still open"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("\"Other\": Close"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("\"Stubborn\": would not close; hidden"))) << log.toStdString();
+    // Accepting hides the slow form; nothing else deletes it.
+    delete slow;
 }
 
 // Under --answer-dialogs=default a form a macro runs modally is answered with
