@@ -60,6 +60,11 @@ class SyncRequestRelay;
 
 class SerializerKwDb : public ISerializerKwDb, public IKwDbCallbackEvents, public ModuleVariables {
 public:
+    // The stub's delete and update events stay callable beside the store's
+    // own helpers of the same names below.
+    using IKwDbCallbackEvents::deleteEntry;
+    using IKwDbCallbackEvents::updateEntry;
+
     explicit SerializerKwDb(LibraryContext& ctx);
     // Detaches from its own stub, cancels pending posts, then writes.
     ~SerializerKwDb() override;

@@ -83,8 +83,10 @@ EntryReading readEntry(QString text, const QString& formatting)
     // The keys depend on the source's scope and the inserter's kind; a walk
     // that holds the scope works the whole of it out once.
     auto whole = [&v](QString scope) {
-        if (!scope.isEmpty() && v.mImplementor)
-            scope += QLatin1Char('|') + QLatin1String(typeid(*v.mImplementor).name());
+        if (!scope.isEmpty() && v.mImplementor) {
+            const auto& implementor = *v.mImplementor;
+            scope += QLatin1Char('|') + QLatin1String(typeid(implementor).name());
+        }
         return scope;
     };
     QString scope;

@@ -29,11 +29,11 @@ const SampleTableLayout& TableNoncanonical::layout() const
         return styles::TableRowSteps{TableStep::cells(QStringList{"n|a"} + girls), TableStep::skip(2),
                                      TableStep::cells(boys)};
     };
-    const auto ruled = [this](styles::TableRowSteps steps) {
+    const auto ruled = [](styles::TableRowSteps steps) {
         steps.prepend(TableStep::rule(columns(), kSpaceAfter));
         return steps;
     };
-    const auto closed = [this](styles::TableRowSteps steps) {
+    const auto closed = [](styles::TableRowSteps steps) {
         steps.prepend(closingRule(columns()));
         return steps;
     };
