@@ -663,7 +663,7 @@ bool InserterFootnoteEndnote::citesCurrentEntry(NoteReading& note)
         QString subTitle;
         QString decorated;
         const QChar separator(0);
-        const QString formatting = note.formatted ? note.formatting : note.range->formattingKey();
+        const QString formatting = note.formatted ? note.formatting : rangeOf(note)->formattingKey();
         const bool found = formatting.isEmpty();
         QString key;
         if (found) {
