@@ -71,8 +71,8 @@ ProtectorState& rirState(LibraryContext& ctx)
     const quint64 id = ctx.id();
     if (id == lastId)
         return *lastState;
-    // The list is kept most recently met first: the libraries of one walk
-    // call each other in turn, so the context asked for is near the front.
+    // The list is kept nearly most recently met first: the libraries of one
+    // walk call each other in turn, so the context asked for is near the front.
     // A context has at most one live place (a state leaves the list when
     // it is destroyed), so the search stops at the first.
     int at = 0;
@@ -86,9 +86,14 @@ ProtectorState& rirState(LibraryContext& ctx)
         met = {id, &ctx.threadState<ProtectorState>()};
         at = kCachedStates - 1;
     }
-    for (int i = at; i > 0; --i)
-        stateCache[i] = stateCache[i - 1];
-    stateCache[0] = met;
+    // Two libraries that call each other in turn (a parser and the string
+    // functions it calls) keep the first two places as they are; a context
+    // found further back moves to the front.
+    if (at >= 2) {
+        for (int i = at; i > 0; --i)
+            stateCache[i] = stateCache[i - 1];
+        stateCache[0] = met;
+    }
     lastId = id;
     lastState = met.state;
     return *met.state;

@@ -205,6 +205,9 @@ bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
                 return true;
             }
             // Once inside: "Jane Doe, comp. and trans.", "Smith (Ed.) Jones".
+            // A text without the tag is one piece: nothing to split.
+            if (!str.contains(tag))
+                continue;
             const QStringList pieces = splitPieces(str, tag, -1);
             if (pieces.size() != 2)
                 continue;

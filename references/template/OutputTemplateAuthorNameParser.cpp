@@ -471,8 +471,11 @@ bool OutputTemplateAuthor::isGroupAuthor(const QString& str)
 bool OutputTemplateAuthor::endsWithAnInitial(const QString& str)
 {
     return trap(context(), kModule, "endsWithAnInitial", {{"str", str}}, this, [&] {
-        const QStringList words = split(str, kNameSpace);
-        return !words.isEmpty() && isInitial(words.last());
+        // The last word of the text cut at blanks (split drops the empty
+        // pieces): the last run without a blank, or nothing.
+        const QStringView text = trimmedEndOfSpaces(str);
+        const QStringView word = text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
+        return isInitial(word.size() == str.size() ? str : word.toString());
     });
 }
 

@@ -8,6 +8,8 @@
 #include "references/template/OutputTemplateYear.h"
 #include "services/string/KwString.h"
 
+#include <string_view>
+
 namespace quillo::template_ {
 
 using CommonTestingFunctions::isInitial;
@@ -49,6 +51,32 @@ QString rightTrimmed(const QString& str)
     while (n > 0 && isBlank(str.at(n - 1)))
         --n;
     return str.left(n);
+}
+
+// Whether str may hold one of the letter runs every role word holds ("ed",
+// "comp", "trans") once lower-cased. A text of ASCII characters is searched
+// with ASCII case folding, which is what lower-casing does to it; any other
+// character gives true, so that a false answer is certain.
+bool mayHoldRoleWord(const QString& str)
+{
+    static constexpr std::string_view kRuns[] = {"ed", "comp", "trans"};
+    const qsizetype n = str.size();
+    const QChar* text = str.constData();
+    for (qsizetype i = 0; i < n; ++i)
+        if (text[i].unicode() >= 0x80)
+            return true;
+    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (const std::string_view run : kRuns) {
+        const qsizetype m = qsizetype(run.size());
+        for (qsizetype i = 0; i + m <= n; ++i) {
+            qsizetype k = 0;
+            while (k < m && lower(text[i + k].unicode()) == char16_t(run[size_t(k)]))
+                ++k;
+            if (k == m)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool startsWithADigit(const QString& str)
@@ -359,6 +387,10 @@ void OutputTemplateAuthor::editionMisinterpretedAsEditor(QString& author, QStrin
 bool OutputTemplateAuthor::isEditor(QString& strIn)
 {
     return trap(context(), kModule, "isEditor", {{"strIn", strIn}}, this, [&]() -> bool {
+        // Every role word holds "ed", "comp" or "trans": a text without
+        // any of them, in any case, is none (most pieces of a name list).
+        if (!mayHoldRoleWord(strIn))
+            return false;
         kwstring::Main2& s = residueStrings();
         QString str = leftTrimmed(strIn.toLower());
         bool hadOpenBracket = false;
