@@ -323,6 +323,9 @@ QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
         if (str.isEmpty() || str.contains(QLatin1Char('(')))
             return QString();
         for (const QString& separator : {QStringLiteral(" and "), QStringLiteral(" & ")}) {
+            // A text without the separator splits into itself and nothing.
+            if (!str.contains(separator))
+                continue;
             const QStringList words = splitPieces(str, separator, 2);
             if (!words.value(1).isEmpty()) {
                 str = words.value(0);

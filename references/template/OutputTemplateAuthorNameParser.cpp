@@ -9,6 +9,7 @@
 #include "services/string/KwString.h"
 
 #include <algorithm>
+#include <span>
 
 namespace quillo::template_ {
 
@@ -235,7 +236,7 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
 
         // Bracket forms: "[Wren, Lena?]" is a name supplied for an anonymous
         // author, "Wren, Lena [Ada Holt]" a pseudonym and the person's name.
-        if (s.endsWith(str, QStringLiteral("]"))) {
+        if (str.endsWith(QLatin1Char(']'))) {
             s.removePostfix2(str, QStringLiteral("]"));
             if (s.removePrefix2(str, QStringLiteral("["))) {
                 s.removePostfix2(str, QStringLiteral("?"));
@@ -343,7 +344,9 @@ void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorInde
         };
         static const Ending kEndings[] = {{QStringLiteral("Jr."), QStringLiteral("Jr")},
                                           {QStringLiteral("Sr."), QStringLiteral("Sr")}};
-        for (const Ending& ending : kEndings) {
+        // Every ending ends in "r" or "r.": other names skip the tries.
+        const bool mayEndInSuffix = str.endsWith(QLatin1Char('r')) || str.endsWith(QLatin1StringView("r."));
+        for (const Ending& ending : mayEndInSuffix ? std::span<const Ending>(kEndings) : std::span<const Ending>()) {
             // Both endings are tried: "Jr." and then "Jr".
             const bool withPeriod = s.removePostfix2(str, ending.withPeriod);
             const bool bare = s.removePostfix2(str, ending.bare);
@@ -422,8 +425,16 @@ void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringL
 bool OutputTemplateAuthor::isLastName(const QString& str)
 {
     return trap(context(), kModule, "isLastName", {{"str", str}}, this, [&] {
-        const QStringList words = split(str, kNameSpace);
-        return words.size() == 1 || (words.size() == 2 && isPartialLastName(words[0]));
+        // The words between blanks (a text of blanks alone is one word).
+        qsizetype count = 0;
+        QStringView first;
+        for (const QStringView word : QStringView(str).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (count++ == 0)
+                first = word;
+            if (count > 2)
+                return false;
+        }
+        return count <= 1 || isPartialLastName(first.toString());
     });
 }
 

@@ -122,7 +122,8 @@ QString OutputTemplateAuthor::parseAndRemoveResidue(QString& str)
 QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 {
     return trap(context(), kModule, "parseAndRemoveElipses", {{"str", str}}, this, [&]() -> QString {
-        const QStringList words = splitInTwo(str, kEllipsis);
+        // Without the ellipsis the second piece is empty: nothing to split.
+        const QStringList words = str.contains(kEllipsis) ? splitInTwo(str, kEllipsis) : QStringList();
         if (words.value(1).isEmpty()) {
             mMoreThanSevenAuthors = false;
             return QString();
@@ -238,8 +239,10 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         kwstring::Main2& s = residueStrings();
         const QString originalStr = str;
         // The periods are looked for before the last "<" and the last ":".
-        s.removeAfter(str, QStringLiteral("<"), true);
-        s.removeAfter(str, QStringLiteral(":"), true);
+        if (str.contains(QLatin1Char('<')))
+            s.removeAfter(str, QStringLiteral("<"), true);
+        if (str.contains(QLatin1Char(':')))
+            s.removeAfter(str, QStringLiteral(":"), true);
 
         // Positions count from 1: index is the period under test.
         qint32 index = qint32(str.indexOf(QLatin1Char('.'))) + 1;
@@ -335,6 +338,9 @@ QString OutputTemplateAuthor::processEditor(QString& str, const QString& separat
     return trap(context(), kModule, "processEditor", {{"str", str}, {"separator", separator}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
+        // No piece of a text without a role word's letters is one.
+        if (!mayHoldRoleWord(str))
+            return kNoRoleWord;
         QStringList words = str.split(separator);
         // Pieces that a completion ended with the separator itself ("ed"
         // completed to "ed." when cutting at "."): joined without doubling it.
@@ -449,10 +455,16 @@ bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
         if (suffix != QStringLiteral("ed"))
             return false;
         kwstring::Main2& s = residueStrings();
-        const QStringList words = s.parseString(str, kResidueSpace, -1).values();
-        if (words.size() < 2)
+        // The word before the last of the text cut at blanks, the empty
+        // pieces left out (as parseString cuts it).
+        QStringView last, beforeLast;
+        for (const QStringView piece : QStringView(str).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            beforeLast = last;
+            last = piece;
+        }
+        if (beforeLast.isNull())
             return false;
-        QString word = words[words.size() - 2];
+        QString word = beforeLast.toString();
         if (word.contains(QLatin1Char('(')))
             s.removeBefore(word, QStringLiteral("("));
         if (word.endsWith(kPeriod))
