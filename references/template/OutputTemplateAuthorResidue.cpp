@@ -207,28 +207,32 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
     return trap(context(), kModule, "parseAndRemoveResidueSinglePeriod", {{"str", str}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
-        const QStringList words = str.split(kPeriod);
-        if (words.size() != 2)
+        // The text cut at its only period into what comes before and after.
+        const qsizetype at = str.indexOf(QLatin1Char('.'));
+        if (at < 0 || str.indexOf(QLatin1Char('.'), at + 1) >= 0)
             return QString();
-        if (words[0].isEmpty()) {
+        const QStringView before = QStringView(str).left(at);
+        const QStringView after = QStringView(str).mid(at + 1);
+        if (before.isEmpty()) {
             // The text begins with its only period: the chain goes on without it.
-            str = leftTrimmed(words[1]);
+            str = leftTrimmed(after.toString());
             return QString();
         }
-        if (words[0].size() == 1)
+        if (before.size() == 1)
             return QString();
-        if (!isInitial(words[0].split(kResidueSpace).last()))
+        // The last word before the period (after its last blank).
+        if (!isInitial(before.mid(before.lastIndexOf(QLatin1Char(' ')) + 1).toString()))
             return QString();
         // The initial opens a later name ("Smith, John, and W. Jackson
         // Bate"): its surname follows, not the residue.
-        if (CommonTestingFunctions::endsInInitialOfLaterName(words[0]))
+        if (CommonTestingFunctions::endsInInitialOfLaterName(before.toString()))
             return QString();
-        if (words[1].contains(kResidueComma))
+        if (after.contains(kResidueComma))
             return QString();
-        if (!words[1].trimmed().contains(kResidueSpace))
+        if (!after.trimmed().contains(kResidueSpace))
             return QString();
-        QString residue = leftTrimmed(words[1]);
-        str = words[0];
+        QString residue = leftTrimmed(after.toString());
+        str = before.toString();
         return residue;
     });
 }
@@ -481,10 +485,19 @@ bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
     return trap(context(), kModule, "isAtSuffixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
         if (Index <= 3)
             return false;
-        // Three characters only when Index is one past the end.
-        const QString possibleSuffix = str.mid(Index - 4, 4).toLower();
-        return possibleSuffix == QStringLiteral(" jr.") || possibleSuffix == QStringLiteral(" sr.") ||
-               possibleSuffix == QStringLiteral(" jr") || possibleSuffix == QStringLiteral(" sr");
+        // Three characters only when Index is one past the end. Lower-casing
+        // gives no ASCII "j", "r" or "s" from any other character, so a text
+        // outside ASCII is none of the four.
+        const QStringView possibleSuffix = QStringView(str).mid(Index - 4, 4);
+        char lowered[4] = {};
+        for (qsizetype i = 0; i < possibleSuffix.size(); ++i) {
+            const char16_t c = possibleSuffix[i].unicode();
+            if (c >= 0x80)
+                return false;
+            lowered[i] = char(c >= u'A' && c <= u'Z' ? c + 32 : c);
+        }
+        const std::string_view lower(lowered, size_t(possibleSuffix.size()));
+        return lower == " jr." || lower == " sr." || lower == " jr" || lower == " sr";
     });
 }
 
