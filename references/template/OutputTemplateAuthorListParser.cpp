@@ -195,6 +195,13 @@ bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
         const QStringList& tags = anthology == AnthologyCompiler ? mCompStrings
                                   : anthology == AnthologyEditor ? mEditorStrings
                                                                  : mTranslatorStrings;
+        // Every tag of a role holds its letters ("omp", "d", "rans"): a
+        // text without them holds none of the role's tags.
+        const QLatin1StringView letters = anthology == AnthologyCompiler ? QLatin1StringView("omp")
+                                          : anthology == AnthologyEditor ? QLatin1StringView("d")
+                                                                         : QLatin1StringView("rans");
+        if (!str.contains(letters))
+            return false;
         for (const QString& tag : tags) {
             // At the end: "Smith, John, ed." and "Lee, Ann, trans. and ed.".
             if (endsWithWord(str, tag)) {

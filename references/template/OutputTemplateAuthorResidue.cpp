@@ -8,6 +8,7 @@
 #include "references/template/OutputTemplateYear.h"
 #include "services/string/KwString.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace quillo::template_ {
@@ -316,7 +317,8 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
 QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
 {
     return trap(context(), kModule, "parseAndRemoveResidueByNumeral", {{"str", str}}, this, [&]() -> QString {
-        if (str.isEmpty())
+        // No piece of a text without a digit starts with one.
+        if (std::none_of(str.cbegin(), str.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return QString();
         const QStringList pieces = str.split(kResidueComma);
         qsizetype before = 0;  // where piece i begins in str
