@@ -120,7 +120,8 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         mResidue = hasSeriesAndVolumeMarks(str) ? cutAfterVolumeMark(str) : parseAndRemoveResidue(str);
         mNamesEndTheirSentence = namesEndTheirSentence(originalStr, mResidue);
         mPreviousStr = previousStr;
-        s.removePostfix2(str, kComma);
+        if (str.endsWith(kComma))
+            s.removePostfix2(str, kComma);
 
         mNumAuthors = 0;
         mAuthorType = reference::kNormalAuthor;
@@ -256,6 +257,9 @@ bool OutputTemplateAuthor::parseSeparateSeriesAndVolumeEditors(QString& str)
 bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
 {
     return trap(context(), kModule, "removeWithResidue", {{"str", str}, {"tag", tag}}, this, [&] {
+        // Most texts hold no tag at all: no blank and tag to put together.
+        if (!str.contains(tag))
+            return false;
         const qsizetype at = str.indexOf(kSpace + tag);
         if (at < 0)
             return false;
@@ -352,6 +356,9 @@ QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
 bool OutputTemplateAuthor::handleAMAException(const QString& str)
 {
     return trap(context(), kModule, "handleAMAException", {{"str", str}}, this, [&] {
+        // One word alone leaves no second word to be the initials.
+        if (!str.contains(kSpace))
+            return false;
         const QStringList lastWords = splitPieces(str, kSpace, 2);
         if (isInitial(lastWords.value(0)))
             return false;

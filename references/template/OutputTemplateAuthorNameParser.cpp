@@ -250,9 +250,11 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
         }
 
         parseAndRemovePostfix(str, Index);
-        if (!endsWithAnInitial(str))
+        // Only a text that ends in the mark loses it.
+        if (str.endsWith(QLatin1Char('.')) && !endsWithAnInitial(str))
             s.removePostfix2(str, QStringLiteral("."));
-        s.removePostfix2(str, kNameComma);
+        if (str.endsWith(kNameComma))
+            s.removePostfix2(str, kNameComma);
 
         // Last name first: "Berg, Anna", or "Berg AM" (initials after the name).
         QStringList words;

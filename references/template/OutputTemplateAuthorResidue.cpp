@@ -249,8 +249,16 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         if (str.contains(QLatin1Char(':')))
             s.removeAfter(str, QStringLiteral(":"), true);
 
+        // The list ends at a blank after a period: a text without one
+        // after its first period ends in its names, whatever the walk
+        // below finds.
+        const qsizetype firstPeriod = str.indexOf(QLatin1Char('.'));
+        if (firstPeriod < 0 || str.indexOf(QLatin1Char(' '), firstPeriod) < 0) {
+            str = originalStr;
+            return QString();
+        }
         // Positions count from 1: index is the period under test.
-        qint32 index = qint32(str.indexOf(QLatin1Char('.'))) + 1;
+        qint32 index = qint32(firstPeriod) + 1;
         // The period of the first "et al." does not move during the walk:
         // found once, so that a long list of initials is walked in linear time.
         const qsizetype etAlAt = str.indexOf(kResidueEtAl);
