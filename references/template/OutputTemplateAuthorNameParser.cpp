@@ -137,6 +137,9 @@ void OutputTemplateAuthor::parseAndRemoveAuthor(QString& str, qint16 Index, bool
 
 bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& theRest)
 {
+    // An empty text is one empty name, which parseAuthor stores nowhere.
+    if (text.isEmpty())
+        return false;
     QStringList words = split(text, kListSeparator);
     if (words.size() == 1 || text.contains(kAnd)) {
         parseAuthor(text, index);
