@@ -3,6 +3,10 @@
 //   the author template with Turabian's options and rendered as a
 //   bibliography entry (Parse, then toString(false, false)), against
 //   splitting the same text at ", " and joining it again;
+// - AuthorPart: the author part of a bibliography entry as the entry walk
+//   reads it for its sort key ("Bergaab, Ann.", "Bergaab, Ann, and Tom
+//   Kale.", "Bergaab, Ann R., ed."),
+//   parsed and rendered the same way;
 // - AuthorParseLong: a pasted list of names of 1,500, 15,000 and 150,000
 //   characters (the import's paste limit is 15,000) parsed as a typed list,
 //   against splitting it at ", ". The cost must grow with the length alone.
@@ -66,9 +70,9 @@ void splitAndJoin(benchmark::State& state)
     }
 }
 
-void parseAndRender(benchmark::State& state)
+// Parses text and renders it as a bibliography entry, once an iteration.
+void parseAndRenderText(benchmark::State& state, const QString& text)
 {
-    const QString text = typedReference(int(state.range(0)));
     auto t = turabianParser();
     for (auto _ : state) {
         QString str = text;
@@ -76,6 +80,19 @@ void parseAndRender(benchmark::State& state)
         benchmark::DoNotOptimize(t->toString(false, false));
     }
 }
+
+void parseAndRender(benchmark::State& state) { parseAndRenderText(state, typedReference(int(state.range(0)))); }
+
+// What the entry walk hands the author template: an entry's text up to its
+// title, with the blank after the name list's full stop removed.
+QString authorPart(int names)
+{
+    static const QString kParts[] = {QStringLiteral("Bergaab, Ann."), QStringLiteral("Bergaab, Ann, and Tom Kale."),
+                                     QStringLiteral("Bergaab, Ann R., ed.")};
+    return kParts[names];
+}
+
+void parseAuthorPart(benchmark::State& state) { parseAndRenderText(state, authorPart(int(state.range(0)))); }
 
 void splitLong(benchmark::State& state)
 {
@@ -99,5 +116,6 @@ void parseLong(benchmark::State& state)
 
 BENCHMARK(splitAndJoin)->Name("AuthorParse/QString_split_join")->Arg(1)->Arg(3)->Arg(7);
 BENCHMARK(parseAndRender)->Name("AuthorParse/Parse_toString_false_false")->Arg(1)->Arg(3)->Arg(7);
+BENCHMARK(parseAuthorPart)->Name("AuthorPart/Parse_toString_false_false")->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(splitLong)->Name("AuthorParseLong/QString_split")->Arg(1500)->Arg(15000)->Arg(150000);
 BENCHMARK(parseLong)->Name("AuthorParseLong/Parse")->Arg(1500)->Arg(15000)->Arg(150000);

@@ -66,13 +66,14 @@ QStringList ProtectorState::stackNames() const
     return names;
 }
 
-ProtectorState& rirState(LibraryContext& ctx)
+namespace {
+
+// The look-up past the first two places: kept out of line, so that the
+// usual look-up (rirState) is a few comparisons without a call frame.
+Q_NEVER_INLINE ProtectorState& searchState(LibraryContext& ctx, quint64 id)
 {
-    const quint64 id = ctx.id();
-    if (id == lastId)
-        return *lastState;
-    // The list is kept most recently met first: the libraries of one walk
-    // call each other in turn, so the context asked for is near the front.
+    // The list is kept nearly most recently met first: the libraries of one
+    // walk call each other in turn, so the context asked for is near the front.
     // A context has at most one live place (a state leaves the list when
     // it is destroyed), so the search stops at the first.
     int at = 0;
@@ -86,12 +87,34 @@ ProtectorState& rirState(LibraryContext& ctx)
         met = {id, &ctx.threadState<ProtectorState>()};
         at = kCachedStates - 1;
     }
-    for (int i = at; i > 0; --i)
-        stateCache[i] = stateCache[i - 1];
-    stateCache[0] = met;
+    // Two libraries that call each other in turn (a parser and the string
+    // functions it calls) keep the first two places as they are; a context
+    // found further back moves to the front.
+    if (at >= 2) {
+        for (int i = at; i > 0; --i)
+            stateCache[i] = stateCache[i - 1];
+        stateCache[0] = met;
+    }
     lastId = id;
     lastState = met.state;
     return *met.state;
+}
+
+}  // namespace
+
+ProtectorState& rirState(LibraryContext& ctx)
+{
+    const quint64 id = ctx.id();
+    if (id == lastId)
+        return *lastState;
+    for (int at = 0; at < 2; ++at) {
+        if (stateCache[at].id == id && stateCache[at].state) {
+            lastId = id;
+            lastState = stateCache[at].state;
+            return *lastState;
+        }
+    }
+    return searchState(ctx, id);
 }
 
 ProtectorConfig& rirConfig(LibraryContext& ctx) { return ctx.state<ProtectorConfig>(); }
@@ -622,28 +645,54 @@ Frame::Frame(ParamsOutliveFrame, LibraryContext& ctx, const Module& module, cons
     enter(params);
 }
 
-// The entry trace and the call stack's entry of a traced frame.
+namespace {
+
+// An entry of the call stack that named a procedure by its full text.
+Q_NEVER_INLINE void forgetFullName(StackEntry& e) { e.fullName = QString(); }
+
+// The entry trace of a traced frame other than the usual one (the layer not
+// started yet, parameters traced, the call stack full): whether it traced.
+Q_NEVER_INLINE bool enterTraced(LibraryContext& ctx, ProtectorState& st, const Module& module, const char* procedure,
+                                std::initializer_list<Var> params)
+{
+    if (!st.started)
+        rirInitializeProtector(ctx);
+    if (st.rirTraceProc && !st.rirTraceParameters && st.mStackCalls < kCallStackSize) {
+        StackEntry& e = st.mStack[st.mStackCalls++];
+        e.module = &module;
+        e.procedure = procedure;
+        if (!e.fullName.isNull())
+            forgetFullName(e);
+        return true;
+    }
+    if (!st.rirTraceProc)
+        return false;
+    QString text;
+    if (st.rirTraceParameters)
+        text = rirParameterText(ctx, params);
+    procIn(ctx, st, &module, procedure, QString(), text);
+    return true;
+}
+
+}  // namespace
+
+// The entry trace and the call stack's entry of a traced frame. The usual
+// entry (the layer started, the call stack on, no parameter trace) is
+// written here: the next entry of the call stack.
 void Frame::enter(std::initializer_list<Var> params)
 {
     if (kind_ != Kind::Traced)
         return;
-    if (!st_.started)
-        rirInitializeProtector(ctx_);
-    if (st_.rirTraceProc && !st_.rirTraceParameters && st_.mStackCalls < kCallStackSize) {
-        // The usual entry, written here: the next entry of the call stack.
+    if (st_.started && st_.rirTraceProc && !st_.rirTraceParameters && st_.mStackCalls < kCallStackSize) {
         StackEntry& e = st_.mStack[st_.mStackCalls++];
         e.module = &module_;
         e.procedure = procedure_;
         if (!e.fullName.isNull())
-            e.fullName = QString();
+            forgetFullName(e);
         traced_ = true;
-    } else if (st_.rirTraceProc) {
-        QString text;
-        if (st_.rirTraceParameters)
-            text = rirParameterText(ctx_, params);
-        procIn(ctx_, st_, &module_, procedure_, QString(), text);
-        traced_ = true;
+        return;
     }
+    traced_ = enterTraced(ctx_, st_, module_, procedure_, params);
 }
 
 Frame::~Frame()

@@ -8,19 +8,41 @@
 
 namespace quillo::CommonTestingFunctions {
 
+namespace {
+
+QStringView trimmedOfBlanks(QStringView s)
+{
+    while (s.startsWith(QLatin1Char(' ')))
+        s = s.mid(1);
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+}  // namespace
+
 bool isInitial(const QString& str)
 {
     if (str.isEmpty())
         return false;
     kwstring::Main2& strings = kwstring::instance();
     if (!strings.endsWith(str, QStringLiteral(".")))
-        return str == str.toUpper() && str.size() <= 2;
-    const kwstring::TextArray pieces = strings.parseString(str, QStringLiteral("."), -1);
-    for (const QString& piece : pieces.values()) {
-        if (piece.size() >= 2 && !strings.startsWith(piece, QStringLiteral("-")))
+        return str.size() <= 2 && str == str.toUpper();
+    // The pieces between the periods, trimmed of blanks, the empty ones
+    // left out (the first piece as it stands when all are empty), as the
+    // string functions' parseString cuts them: each is one letter, or
+    // begins with a hyphen ("J.-P.").
+    auto longWord = [](QStringView piece) { return piece.size() >= 2 && !piece.startsWith(QLatin1Char('-')); };
+    bool anyKept = false;
+    for (const QStringView piece : QStringView(str).tokenize(QLatin1Char('.'))) {
+        const QStringView word = trimmedOfBlanks(piece);
+        if (word.isEmpty())
+            continue;
+        anyKept = true;
+        if (longWord(word))
             return false;
     }
-    return true;
+    return anyKept || !longWord(QStringView(str).left(str.indexOf(QLatin1Char('.'))));
 }
 
 bool endsInInitialOfLaterName(const QString& namesBeforePeriod)

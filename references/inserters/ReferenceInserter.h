@@ -237,6 +237,12 @@ QString authorPartOf(QString str, const QString& tokenizer);
 // Whether an entry has no author: the text before its title is empty, or
 // the text before its year is its title ("The Glass House. 1990. ...").
 bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QString& title);
+// The same question of an author part already cut (authorPartOf): it is
+// empty, or it is the title with the full stops, commas and blanks after it.
+bool partIsTheTitle(const QString& authorPart, const QString& title);
+// An author part rendered as the source renders an author (getAuthorStr
+// once the part is cut).
+QString formatAuthorPart(QString authorPart);
 void RemoveArticleFromTitle(QString& title);
 bool LessThan(qint32 compareCommand, const word::RangePtr& theRange = nullptr);
 bool GreaterThan(qint32 compareCommand);

@@ -463,11 +463,13 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
         const qint32 following = v.mImplementor->splitterToGetAuthor(text, v.mComparisonWords[1]);
         const QString tokenizer = keyAt(v.mComparisonWords, following);
         // An entry without an author begins with its title, and sorts by
-        // it, as a new reference without an author does (Initialize).
-        if (entryHasNoAuthor(text, tokenizer, v.mComparisonWords[2]))
+        // it, as a new reference without an author does (Initialize). The
+        // text before the tokenizer is cut once for both questions.
+        const QString part = tokenizer.isEmpty() ? text : authorPartOf(text, tokenizer);
+        if (!tokenizer.isEmpty() && partIsTheTitle(part, v.mComparisonWords[2]))
             v.mComparisonWords[0] = v.mComparisonWords[2];
         else
-            v.mComparisonWords[0] = getAuthorStr(text, tokenizer);
+            v.mComparisonWords[0] = formatAuthorPart(part);
         if (kept) {
             auto facts = v.mSortKeys.byEntry.find(reading.key);
             if (facts == v.mSortKeys.byEntry.end()) {
@@ -506,39 +508,52 @@ QString authorPartOf(QString str, const QString& tokenizer)
     });
 }
 
+bool partIsTheTitle(const QString& authorPart, const QString& title)
+{
+    Variables& v = variables();
+    return trap(context(), kInserterModule, "partIsTheTitle", {{"authorPart", authorPart}, {"title", title}}, &v, [&] {
+        if (title.isEmpty())
+            return false;
+        if (authorPart.isEmpty())
+            return true;
+        // Before a year: the title and the full stop that closes it.
+        QStringView part(authorPart);
+        while (part.endsWith(QLatin1Char('.')) || part.endsWith(QLatin1Char(',')) || part.endsWith(QLatin1Char(' ')))
+            part.chop(1);
+        return compareText(part.toString(), title) == 0;
+    });
+}
+
 bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QString& title)
 {
     Variables& v = variables();
     return trap(context(), kInserterModule, "entryHasNoAuthor", {{"tokenizer", tokenizer}, {"title", title}}, &v, [&] {
         if (tokenizer.isEmpty() || title.isEmpty())
             return false;
-        QString part = authorPartOf(text, tokenizer);
-        if (part.isEmpty())
-            return true;
-        // Before a year: the title and the full stop that closes it.
-        while (part.endsWith(QLatin1Char('.')) || part.endsWith(QLatin1Char(',')) || part.endsWith(QLatin1Char(' ')))
-            part.chop(1);
-        return compareText(part, title) == 0;
+        return partIsTheTitle(authorPartOf(text, tokenizer), title);
     });
+}
+
+QString formatAuthorPart(QString authorPart)
+{
+    Variables& v = variables();
+    return trap(context(), kInserterModule, "formatAuthorPart", {{"authorPart", authorPart}}, &v,
+                [&] { return bibliographySource().formatAuthor(authorPart); });
 }
 
 QString getAuthorStr(QString str, const QString& tokenizer)
 {
     Variables& v = variables();
-    return trap(context(), kInserterModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
-        if (tokenizer.isEmpty())
-            return bibliographySource().formatAuthor(str);
-        QString part = authorPartOf(str, tokenizer);
-        return bibliographySource().formatAuthor(part);
-    });
+    return trap(context(), kInserterModule, "getAuthorStr", {{"str", str}, {"tokenizer", tokenizer}}, &v,
+                [&] { return formatAuthorPart(tokenizer.isEmpty() ? str : authorPartOf(str, tokenizer)); });
 }
 
 void RemoveArticleFromTitle(QString& title)
 {
     Variables& v = variables();
     trap(context(), kInserterModule, "RemoveArticleFromTitle", {{"title", title}}, &v, [&] {
-        for (const char* article : {"A ", "The ", "And "}) {
-            const QString a = QString::fromLatin1(article);
+        for (const QLatin1StringView a :
+             {QLatin1StringView("A "), QLatin1StringView("The "), QLatin1StringView("And ")}) {
             if (title.startsWith(a)) {
                 qsizetype i = a.size();
                 while (i < title.size() && title.at(i).unicode() < 33)

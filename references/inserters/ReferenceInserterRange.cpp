@@ -44,6 +44,24 @@ bool isHeadingWord(const QString& lower)
            lower == QLatin1String("works cited");
 }
 
+// Whether a paragraph's text, trimmed of blanks and lower-cased, is empty or
+// a heading's word. Lower-casing turns each character into one or more, and
+// a character takes at most two units: a text of more than twice the
+// longest word's units once trimmed is neither, and is not lower-cased.
+bool isEmptyOrHeadingWord(const QString& text)
+{
+    constexpr qsizetype kLongestHeadingWord = 12;  // "bibliography"
+    QStringView trimmed(text);
+    while (!trimmed.isEmpty() && trimmed.front().unicode() <= 32)
+        trimmed = trimmed.mid(1);
+    while (!trimmed.isEmpty() && trimmed.back().unicode() <= 32)
+        trimmed.chop(1);
+    if (trimmed.size() > 2 * kLongestHeadingWord)
+        return false;
+    const QString lower = trimmedLower(text);
+    return lower.isEmpty() || isHeadingWord(lower);
+}
+
 QString heading1Name() { return activeDocument()->Styles()->builtin(kHeading1)->NameLocal(); }
 
 // No heading found: the final paragraph mark, and the kind of list the
@@ -124,8 +142,8 @@ bool FindBibliographyRangeImpl(word::RangePtr& theRange, bool& isBibliography, q
 bool hasBibliographyHeading(const QString& str, bool& isBibliography)
 {
     Variables& v = variables();
-    return trap(context(), kInserterModule, "hasBibliographyHeading", {{"str", str}, {"isBibliography", isBibliography}}, &v,
-                [&] {
+    return trap(context(), kInserterModule, "hasBibliographyHeading",
+                {{"str", str}, {"isBibliography", isBibliography}}, &v, [&] {
                     const QString lower = trimmedLower(str);
                     if (lower == QLatin1String("bibliography")) {
                         isBibliography = true;
@@ -270,8 +288,7 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry)
 {
     Variables& v = variables();
     return trap(context(), kInserterModule, "isPossibleBibliographyEntry", {}, &v, [&] {
-        const QString lower = trimmedLower(entry->Text());
-        if (lower.isEmpty() || isHeadingWord(lower))
+        if (isEmptyOrHeadingWord(entry->Text()))
             return false;
         return !StyleIsHeading1(entry->Style());
     });
@@ -286,8 +303,7 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
         // with the name of Heading 1 compared with: it is kept with the
         // entry's other facts while that name stays.
         auto judged = [&] {
-            const QString lower = trimmedLower(reading.text);
-            if (lower.isEmpty() || isHeadingWord(lower))
+            if (isEmptyOrHeadingWord(reading.text))
                 return false;
             return !StyleIsHeading1(entry->Style());
         };

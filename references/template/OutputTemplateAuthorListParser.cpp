@@ -120,7 +120,8 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         mResidue = hasSeriesAndVolumeMarks(str) ? cutAfterVolumeMark(str) : parseAndRemoveResidue(str);
         mNamesEndTheirSentence = namesEndTheirSentence(originalStr, mResidue);
         mPreviousStr = previousStr;
-        s.removePostfix2(str, kComma);
+        if (str.endsWith(kComma))
+            s.removePostfix2(str, kComma);
 
         mNumAuthors = 0;
         mAuthorType = reference::kNormalAuthor;
@@ -195,6 +196,13 @@ bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
         const QStringList& tags = anthology == AnthologyCompiler ? mCompStrings
                                   : anthology == AnthologyEditor ? mEditorStrings
                                                                  : mTranslatorStrings;
+        // Every tag of a role holds its letters ("omp", "d", "rans"): a
+        // text without them holds none of the role's tags.
+        const QLatin1StringView letters = anthology == AnthologyCompiler ? QLatin1StringView("omp")
+                                          : anthology == AnthologyEditor ? QLatin1StringView("d")
+                                                                         : QLatin1StringView("rans");
+        if (!str.contains(letters))
+            return false;
         for (const QString& tag : tags) {
             // At the end: "Smith, John, ed." and "Lee, Ann, trans. and ed.".
             if (endsWithWord(str, tag)) {
@@ -205,6 +213,9 @@ bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
                 return true;
             }
             // Once inside: "Jane Doe, comp. and trans.", "Smith (Ed.) Jones".
+            // A text without the tag is one piece: nothing to split.
+            if (!str.contains(tag))
+                continue;
             const QStringList pieces = splitPieces(str, tag, -1);
             if (pieces.size() != 2)
                 continue;
@@ -246,6 +257,9 @@ bool OutputTemplateAuthor::parseSeparateSeriesAndVolumeEditors(QString& str)
 bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
 {
     return trap(context(), kModule, "removeWithResidue", {{"str", str}, {"tag", tag}}, this, [&] {
+        // Most texts hold no tag at all: no blank and tag to put together.
+        if (!str.contains(tag))
+            return false;
         const qsizetype at = str.indexOf(kSpace + tag);
         if (at < 0)
             return false;
@@ -320,6 +334,9 @@ QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
         if (str.isEmpty() || str.contains(QLatin1Char('(')))
             return QString();
         for (const QString& separator : {QStringLiteral(" and "), QStringLiteral(" & ")}) {
+            // A text without the separator splits into itself and nothing.
+            if (!str.contains(separator))
+                continue;
             const QStringList words = splitPieces(str, separator, 2);
             if (!words.value(1).isEmpty()) {
                 str = words.value(0);
@@ -339,6 +356,9 @@ QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
 bool OutputTemplateAuthor::handleAMAException(const QString& str)
 {
     return trap(context(), kModule, "handleAMAException", {{"str", str}}, this, [&] {
+        // One word alone leaves no second word to be the initials.
+        if (!str.contains(kSpace))
+            return false;
         const QStringList lastWords = splitPieces(str, kSpace, 2);
         if (isInitial(lastWords.value(0)))
             return false;

@@ -9,6 +9,7 @@
 #include "services/string/KwString.h"
 
 #include <algorithm>
+#include <span>
 
 namespace quillo::template_ {
 
@@ -136,6 +137,9 @@ void OutputTemplateAuthor::parseAndRemoveAuthor(QString& str, qint16 Index, bool
 
 bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& theRest)
 {
+    // An empty text is one empty name, which parseAuthor stores nowhere.
+    if (text.isEmpty())
+        return false;
     QStringList words = split(text, kListSeparator);
     if (words.size() == 1 || text.contains(kAnd)) {
         parseAuthor(text, index);
@@ -235,7 +239,7 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
 
         // Bracket forms: "[Wren, Lena?]" is a name supplied for an anonymous
         // author, "Wren, Lena [Ada Holt]" a pseudonym and the person's name.
-        if (s.endsWith(str, QStringLiteral("]"))) {
+        if (str.endsWith(QLatin1Char(']'))) {
             s.removePostfix2(str, QStringLiteral("]"));
             if (s.removePrefix2(str, QStringLiteral("["))) {
                 s.removePostfix2(str, QStringLiteral("?"));
@@ -249,9 +253,11 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
         }
 
         parseAndRemovePostfix(str, Index);
-        if (!endsWithAnInitial(str))
+        // Only a text that ends in the mark loses it.
+        if (str.endsWith(QLatin1Char('.')) && !endsWithAnInitial(str))
             s.removePostfix2(str, QStringLiteral("."));
-        s.removePostfix2(str, kNameComma);
+        if (str.endsWith(kNameComma))
+            s.removePostfix2(str, kNameComma);
 
         // Last name first: "Berg, Anna", or "Berg AM" (initials after the name).
         QStringList words;
@@ -343,7 +349,9 @@ void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorInde
         };
         static const Ending kEndings[] = {{QStringLiteral("Jr."), QStringLiteral("Jr")},
                                           {QStringLiteral("Sr."), QStringLiteral("Sr")}};
-        for (const Ending& ending : kEndings) {
+        // Every ending ends in "r" or "r.": other names skip the tries.
+        const bool mayEndInSuffix = str.endsWith(QLatin1Char('r')) || str.endsWith(QLatin1StringView("r."));
+        for (const Ending& ending : mayEndInSuffix ? std::span<const Ending>(kEndings) : std::span<const Ending>()) {
             // Both endings are tried: "Jr." and then "Jr".
             const bool withPeriod = s.removePostfix2(str, ending.withPeriod);
             const bool bare = s.removePostfix2(str, ending.bare);
@@ -422,8 +430,16 @@ void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringL
 bool OutputTemplateAuthor::isLastName(const QString& str)
 {
     return trap(context(), kModule, "isLastName", {{"str", str}}, this, [&] {
-        const QStringList words = split(str, kNameSpace);
-        return words.size() == 1 || (words.size() == 2 && isPartialLastName(words[0]));
+        // The words between blanks (a text of blanks alone is one word).
+        qsizetype count = 0;
+        QStringView first;
+        for (const QStringView word : QStringView(str).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (count++ == 0)
+                first = word;
+            if (count > 2)
+                return false;
+        }
+        return count <= 1 || isPartialLastName(first.toString());
     });
 }
 
@@ -471,8 +487,11 @@ bool OutputTemplateAuthor::isGroupAuthor(const QString& str)
 bool OutputTemplateAuthor::endsWithAnInitial(const QString& str)
 {
     return trap(context(), kModule, "endsWithAnInitial", {{"str", str}}, this, [&] {
-        const QStringList words = split(str, kNameSpace);
-        return !words.isEmpty() && isInitial(words.last());
+        // The last word of the text cut at blanks (split drops the empty
+        // pieces): the last run without a blank, or nothing.
+        const QStringView text = trimmedEndOfSpaces(str);
+        const QStringView word = text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
+        return isInitial(word.size() == str.size() ? str : word.toString());
     });
 }
 

@@ -8,6 +8,9 @@
 #include "references/template/OutputTemplateYear.h"
 #include "services/string/KwString.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace quillo::template_ {
 
 using CommonTestingFunctions::isInitial;
@@ -49,6 +52,32 @@ QString rightTrimmed(const QString& str)
     while (n > 0 && isBlank(str.at(n - 1)))
         --n;
     return str.left(n);
+}
+
+// Whether str may hold one of the letter runs every role word holds ("ed",
+// "comp", "trans") once lower-cased. A text of ASCII characters is searched
+// with ASCII case folding, which is what lower-casing does to it; any other
+// character gives true, so that a false answer is certain.
+bool mayHoldRoleWord(const QString& str)
+{
+    static constexpr std::string_view kRuns[] = {"ed", "comp", "trans"};
+    const qsizetype n = str.size();
+    const QChar* text = str.constData();
+    for (qsizetype i = 0; i < n; ++i)
+        if (text[i].unicode() >= 0x80)
+            return true;
+    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (const std::string_view run : kRuns) {
+        const qsizetype m = qsizetype(run.size());
+        for (qsizetype i = 0; i + m <= n; ++i) {
+            qsizetype k = 0;
+            while (k < m && lower(text[i + k].unicode()) == char16_t(run[size_t(k)]))
+                ++k;
+            if (k == m)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool startsWithADigit(const QString& str)
@@ -94,7 +123,8 @@ QString OutputTemplateAuthor::parseAndRemoveResidue(QString& str)
 QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 {
     return trap(context(), kModule, "parseAndRemoveElipses", {{"str", str}}, this, [&]() -> QString {
-        const QStringList words = splitInTwo(str, kEllipsis);
+        // Without the ellipsis the second piece is empty: nothing to split.
+        const QStringList words = str.contains(kEllipsis) ? splitInTwo(str, kEllipsis) : QStringList();
         if (words.value(1).isEmpty()) {
             mMoreThanSevenAuthors = false;
             return QString();
@@ -178,28 +208,32 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
     return trap(context(), kModule, "parseAndRemoveResidueSinglePeriod", {{"str", str}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
-        const QStringList words = str.split(kPeriod);
-        if (words.size() != 2)
+        // The text cut at its only period into what comes before and after.
+        const qsizetype at = str.indexOf(QLatin1Char('.'));
+        if (at < 0 || str.indexOf(QLatin1Char('.'), at + 1) >= 0)
             return QString();
-        if (words[0].isEmpty()) {
+        const QStringView before = QStringView(str).left(at);
+        const QStringView after = QStringView(str).mid(at + 1);
+        if (before.isEmpty()) {
             // The text begins with its only period: the chain goes on without it.
-            str = leftTrimmed(words[1]);
+            str = leftTrimmed(after.toString());
             return QString();
         }
-        if (words[0].size() == 1)
+        if (before.size() == 1)
             return QString();
-        if (!isInitial(words[0].split(kResidueSpace).last()))
+        // The last word before the period (after its last blank).
+        if (!isInitial(before.mid(before.lastIndexOf(QLatin1Char(' ')) + 1).toString()))
             return QString();
         // The initial opens a later name ("Smith, John, and W. Jackson
         // Bate"): its surname follows, not the residue.
-        if (CommonTestingFunctions::endsInInitialOfLaterName(words[0]))
+        if (CommonTestingFunctions::endsInInitialOfLaterName(before.toString()))
             return QString();
-        if (words[1].contains(kResidueComma))
+        if (after.contains(kResidueComma))
             return QString();
-        if (!words[1].trimmed().contains(kResidueSpace))
+        if (!after.trimmed().contains(kResidueSpace))
             return QString();
-        QString residue = leftTrimmed(words[1]);
-        str = words[0];
+        QString residue = leftTrimmed(after.toString());
+        str = before.toString();
         return residue;
     });
 }
@@ -210,11 +244,21 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         kwstring::Main2& s = residueStrings();
         const QString originalStr = str;
         // The periods are looked for before the last "<" and the last ":".
-        s.removeAfter(str, QStringLiteral("<"), true);
-        s.removeAfter(str, QStringLiteral(":"), true);
+        if (str.contains(QLatin1Char('<')))
+            s.removeAfter(str, QStringLiteral("<"), true);
+        if (str.contains(QLatin1Char(':')))
+            s.removeAfter(str, QStringLiteral(":"), true);
 
+        // The list ends at a blank after a period: a text without one
+        // after its first period ends in its names, whatever the walk
+        // below finds.
+        const qsizetype firstPeriod = str.indexOf(QLatin1Char('.'));
+        if (firstPeriod < 0 || str.indexOf(QLatin1Char(' '), firstPeriod) < 0) {
+            str = originalStr;
+            return QString();
+        }
         // Positions count from 1: index is the period under test.
-        qint32 index = qint32(str.indexOf(QLatin1Char('.'))) + 1;
+        qint32 index = qint32(firstPeriod) + 1;
         // The period of the first "et al." does not move during the walk:
         // found once, so that a long list of initials is walked in linear time.
         const qsizetype etAlAt = str.indexOf(kResidueEtAl);
@@ -281,7 +325,8 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
 QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
 {
     return trap(context(), kModule, "parseAndRemoveResidueByNumeral", {{"str", str}}, this, [&]() -> QString {
-        if (str.isEmpty())
+        // No piece of a text without a digit starts with one.
+        if (std::none_of(str.cbegin(), str.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return QString();
         const QStringList pieces = str.split(kResidueComma);
         qsizetype before = 0;  // where piece i begins in str
@@ -307,6 +352,9 @@ QString OutputTemplateAuthor::processEditor(QString& str, const QString& separat
     return trap(context(), kModule, "processEditor", {{"str", str}, {"separator", separator}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
+        // No piece of a text without a role word's letters is one.
+        if (!mayHoldRoleWord(str))
+            return kNoRoleWord;
         QStringList words = str.split(separator);
         // Pieces that a completion ended with the separator itself ("ed"
         // completed to "ed." when cutting at "."): joined without doubling it.
@@ -359,6 +407,10 @@ void OutputTemplateAuthor::editionMisinterpretedAsEditor(QString& author, QStrin
 bool OutputTemplateAuthor::isEditor(QString& strIn)
 {
     return trap(context(), kModule, "isEditor", {{"strIn", strIn}}, this, [&]() -> bool {
+        // Every role word holds "ed", "comp" or "trans": a text without
+        // any of them, in any case, is none (most pieces of a name list).
+        if (!mayHoldRoleWord(strIn))
+            return false;
         kwstring::Main2& s = residueStrings();
         QString str = leftTrimmed(strIn.toLower());
         bool hadOpenBracket = false;
@@ -417,10 +469,16 @@ bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
         if (suffix != QStringLiteral("ed"))
             return false;
         kwstring::Main2& s = residueStrings();
-        const QStringList words = s.parseString(str, kResidueSpace, -1).values();
-        if (words.size() < 2)
+        // The word before the last of the text cut at blanks, the empty
+        // pieces left out (as parseString cuts it).
+        QStringView last, beforeLast;
+        for (const QStringView piece : QStringView(str).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            beforeLast = last;
+            last = piece;
+        }
+        if (beforeLast.isNull())
             return false;
-        QString word = words[words.size() - 2];
+        QString word = beforeLast.toString();
         if (word.contains(QLatin1Char('(')))
             s.removeBefore(word, QStringLiteral("("));
         if (word.endsWith(kPeriod))
@@ -437,10 +495,19 @@ bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
     return trap(context(), kModule, "isAtSuffixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
         if (Index <= 3)
             return false;
-        // Three characters only when Index is one past the end.
-        const QString possibleSuffix = str.mid(Index - 4, 4).toLower();
-        return possibleSuffix == QStringLiteral(" jr.") || possibleSuffix == QStringLiteral(" sr.") ||
-               possibleSuffix == QStringLiteral(" jr") || possibleSuffix == QStringLiteral(" sr");
+        // Three characters only when Index is one past the end. Lower-casing
+        // gives no ASCII "j", "r" or "s" from any other character, so a text
+        // outside ASCII is none of the four.
+        const QStringView possibleSuffix = QStringView(str).mid(Index - 4, 4);
+        char lowered[4] = {};
+        for (qsizetype i = 0; i < possibleSuffix.size(); ++i) {
+            const char16_t c = possibleSuffix[i].unicode();
+            if (c >= 0x80)
+                return false;
+            lowered[i] = char(c >= u'A' && c <= u'Z' ? c + 32 : c);
+        }
+        const std::string_view lower(lowered, size_t(possibleSuffix.size()));
+        return lower == " jr." || lower == " sr." || lower == " jr" || lower == " sr";
     });
 }
 

@@ -120,7 +120,8 @@ std::optional<QStringList> piecesWithoutTokenizer(const QString& str, const QStr
     QStringList pieces;
     if (!str.isEmpty() || maxMinTimes < 1) {
         const QStringView value = trimmedOfSpaces(str);
-        pieces.append(value.isEmpty() ? str : value.toString());
+        // The text itself where nothing was trimmed: shared, not copied.
+        pieces.append(value.isEmpty() || value.size() == str.size() ? str : value.toString());
     }
     if (maxMinTimes == 2)
         pieces.resize(2);

@@ -22,6 +22,7 @@ TEST(WordShapes, InitialsWithAndWithoutPeriods)
         {"", false},    {"J", true},      {"JR", true},   {"JRS", false},  {"Jr", false},   {"12", true},
         {"J-", true},   {"J.", true},     {"J.R.", true}, {"J. R.", true}, {"J.-P.", true}, {"J. ", false},
         {"Jr.", false}, {"Ph.D.", false}, {"St.", false}, {".", true},     {"É", true},     {"é", false},
+        {"-Jr.", true}, {"J..", true},    {"  .", false}, {" J .", true},
     };
     for (const ShapeCase& c : cases)
         EXPECT_EQ(isInitial(c.word), c.expected) << c.word.toStdString();

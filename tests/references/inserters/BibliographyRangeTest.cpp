@@ -71,6 +71,32 @@ TEST_F(BibliographyRange, HeadingWordsAreTrimmedAndCaseBlindButExact)
     EXPECT_TRUE(kept);  // any other text leaves the flag
 }
 
+TEST_F(BibliographyRange, AParagraphOfAHeadingWordOrOfBlanksIsNoEntryHoweverLongItsBlanks)
+{
+    const QString blanks(30, QLatin1Char(' '));
+    const struct {
+        QString text;
+        bool possible;
+    } cases[] = {
+        {QStringLiteral("Bibliography"), false},
+        {blanks + QStringLiteral("Works Cited\t") + blanks, false},
+        {QStringLiteral("\tREFERENCES") + blanks, false},
+        {blanks, false},
+        {QStringLiteral("Bibliographyx"), true},
+        {QStringLiteral("Adams, Ann. Zebras of the Southern Plains. Chicago: Lakeside Press, 1998."), true},
+    };
+    QStringList texts;
+    for (const auto& c : cases)
+        texts << c.text;
+    auto doc = document(texts);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        EXPECT_EQ(RI::isPossibleBibliographyEntry(paragraph(doc, i + 1)), cases[i].possible) << i;
+        const word::RangePtr entry = paragraph(doc, i + 1);
+        EXPECT_EQ(RI::isPossibleBibliographyEntry(entry, RI::readEntry(entry)), cases[i].possible) << i;
+    }
+    doc->Close(false);
+}
+
 TEST_F(BibliographyRange, TheHeadingWalkStartsAtAMisplacedReferencesBookmark)
 {
     // From the end the walk would meet "Bibliography"; from the bookmark on

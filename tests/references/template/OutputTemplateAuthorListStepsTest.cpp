@@ -134,6 +134,12 @@ TEST(OutputTemplateAuthorListSteps, RoleWordsAndEditions)
         {"(Ed)", true, "(Ed)"},
         {"(comp", true, "(comp.)"},
         {"Smith", false, "Smith"},
+        // Any case, and beside letters outside ASCII.
+        {"ED.", true, "ED."},
+        {" TRANS", true, " TRANS"},
+        {"(COMP", true, "(COMP.)"},
+        {" Müller ed", true, " Müller ed."},
+        {" Édouard", false, " Édouard"},
     };
     auto t = stepsUnderTest();
     for (const EditorCase& c : editorCases) {
