@@ -182,8 +182,10 @@ function(_quillo_pch_target flavor out)
     target_link_libraries(${name} PRIVATE ${_quillo_pch_${flavor}_links})
     target_precompile_headers(${name} PRIVATE ${_quillo_pch_${flavor}})
     if(flavor STREQUAL "test")
-      # A .gch is only taken by compiles with the same optimisation.
+      # A .gch is only taken by compiles with the same optimisation (and,
+      # with clang, the same sanitizers).
       target_compile_options(${name} PRIVATE ${QUILLO_TEST_OPTIMIZATION})
+      set_target_properties(${name} PROPERTIES QUILLO_TEST_CODE ON)
     endif()
   endif()
   set(${out} ${name} PARENT_SCOPE)
@@ -202,11 +204,9 @@ endfunction()
 # The test programs' own code is built unoptimised: at -O2 the GoogleTest
 # macros cost most of the project's compile time, and the tests spend their
 # run time in the (optimised) libraries they test. The test programs and their
-# support libraries are the targets that link GoogleTest.
+# support libraries are the targets that link GoogleTest; each gets the
+# property QUILLO_TEST_CODE, which the fuzz build's sanitizer options test.
 function(_quillo_test_optimization targets)
-  if(NOT QUILLO_TEST_OPTIMIZATION)
-    return()
-  endif()
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
@@ -215,7 +215,10 @@ function(_quillo_test_optimization targets)
     endif()
     _quillo_pch_flavor(${target} flavor)
     if(flavor STREQUAL "test")
-      target_compile_options(${target} PRIVATE ${QUILLO_TEST_OPTIMIZATION})
+      set_target_properties(${target} PROPERTIES QUILLO_TEST_CODE ON)
+      if(QUILLO_TEST_OPTIMIZATION)
+        target_compile_options(${target} PRIVATE ${QUILLO_TEST_OPTIMIZATION})
+      endif()
     endif()
   endforeach()
 endfunction()

@@ -1,6 +1,9 @@
 # What the fuzz build (QUILLO_FUZZ, clang) compiles how. Every library keeps
 # AddressSanitizer and UndefinedBehaviorSanitizer; what differs is where the
-# coverage counters go and how much the optimisers run.
+# coverage counters go and how much the optimisers run. CI's build is a fuzz
+# build with the tests in it (.ci/run): the test programs link the same
+# sanitized libraries, and their own code is compiled without the sanitizers
+# (QUILLO_TEST_CODE in cmake/BuildSpeed.cmake).
 #
 # Most of the fuzz build's time goes to compiling the sanitized libraries at
 # -O1, and -O0 halves it, but at -O0 the targets run a third to a fifth as

@@ -116,9 +116,13 @@ bool Advertisement::InitializeBasedOnSettings(const QString& settings, DateValue
             return result;
     } else {
         bool inWindow = false;
+        // The fields are read in their order, start, end and then the repeat
+        // rule: as arguments of one call their order would be the compiler's.
         if (!f.run([&] {
-                inWindow = InRepeatTiming(convertDate(fields(kStartField)), convertDate(fields(kEndField)),
-                                          fields(kRepeatField), currentDate);
+                const DateValue start = convertDate(fields(kStartField));
+                const DateValue end = convertDate(fields(kEndField));
+                const QString& repeat = fields(kRepeatField);
+                inWindow = InRepeatTiming(start, end, repeat, currentDate);
             }))
             return result;
         if (!inWindow)

@@ -378,11 +378,14 @@ TEST_F(Protector, DumpAnswerWritesTheStateAndAsksAgain)
                   {"callback", callback}});
         qint16 attempts = 0;
         fr.locals({{"attempts", attempts}});
-        line = __LINE__ + 1;
-        EXPECT_TRUE(fr.run([&] {
+        // One line: gcc and clang place a call's source location on its
+        // first and its last line.
+        const auto step = [&] {
             ++attempts;
             fail(91);
-        }));
+        };
+        line = __LINE__ + 1;
+        EXPECT_TRUE(fr.run(step));
     }
     ASSERT_EQ(fake->questions.size(), 2);
     EXPECT_EQ(fake->questions[1].number, -1);

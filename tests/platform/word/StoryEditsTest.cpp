@@ -124,7 +124,7 @@ void expectSameStory(const model::Story& story, const PlainStory& plain)
 TEST(StoryEdits, TextAndAttributesFollowEveryOrderOfEdits)
 {
     const QString para = QStringLiteral("abcdefghi") + QChar(ch::ParagraphMark);  // ten characters
-    const QString mark(QChar(ch::ParagraphMark));
+    const QString mark{QChar(ch::ParagraphMark)};
     using E = StoryEdit;
     struct Case {
         const char* what;

@@ -209,6 +209,7 @@ TEST_F(FootnoteEndnote, ANoteKeepsItsItalicPartsFromOneCitedWorkToTheNext)
 {
     struct Recording : NoteStandInModel {
         QStringList heard;
+        using NoteStandInModel::rangeIsSameEntry;
         bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
                               const QString& foundSubTitle) override
         {

@@ -101,7 +101,8 @@ TEST(RunSearch, RealSearcherIsChosenByTheSearchTypeAsANumber)
     for (const Case& c : cases) {
         auto searcher = huntworker::makeRealSearcher(c.searchType);
         ASSERT_TRUE(searcher);
-        const std::string name = typeid(*searcher).name();
+        const auto& made = *searcher;
+        const std::string name = typeid(made).name();
         EXPECT_NE(name.find(c.kind), std::string::npos) << c.kind << " " << name;
         if (std::string(c.kind) == "SearcherDatabase") {
             EXPECT_EQ(name.find("SearcherMyDatabase"), std::string::npos);

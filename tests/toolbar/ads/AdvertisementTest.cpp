@@ -137,7 +137,9 @@ TEST_F(AdvertisementRecordTest, AFailedFieldLeavesItsMemberEmptyWhileTheRecordIs
          QStringLiteral("?emailAddress=ann@example.org"), {9, 9}},
         {"a bad date", QStringLiteral("2008/13/45$2099/01/01$D1$$$10000$https://a.org"), false, 0, "", {13}},
         {"no date at all", QStringLiteral("soon$2099/01/01$D1$$$10000$https://a.org"), false, 0, "", {13}},
-        {"a dated line of two fields", QStringLiteral("2008/01/01$2099/01/01"), false, 0, "", {9}},
+        // The end date is read before the missing repeat field, and the line's
+        // closing NUL makes it no date.
+        {"a dated line of two fields", QStringLiteral("2008/01/01$2099/01/01"), false, 0, "", {13}},
         {"a bad display time", QStringLiteral("2008/01/01$2099/01/01$D1$$$soon$https://a.org"), true, 0,
          QStringLiteral("https://a.org?emailAddress=ann@example.org"), {13}},
     };
