@@ -44,6 +44,20 @@ bool isHeadingWord(const QString& lower)
            lower == QLatin1String("works cited");
 }
 
+// The longest of the heading words above ("bibliography").
+constexpr qsizetype kLongestHeadingWord = 12;
+
+// Whether a paragraph's text, trimmed, is empty or a heading word in any
+// case. Lower case never makes a text shorter, so a longer text (every
+// entry) is none of them without being lowered.
+bool isEmptyOrHeadingWord(const QString& text)
+{
+    const QString trimmed = kwstring::instanceFor(context()).superTrim(text);
+    if (trimmed.isEmpty())
+        return true;
+    return trimmed.size() <= kLongestHeadingWord && isHeadingWord(trimmed.toLower());
+}
+
 QString heading1Name() { return activeDocument()->Styles()->builtin(kHeading1)->NameLocal(); }
 
 // No heading found: the final paragraph mark, and the kind of list the
@@ -270,8 +284,7 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry)
 {
     Variables& v = variables();
     return trap(context(), kInserterModule, "isPossibleBibliographyEntry", {}, &v, [&] {
-        const QString lower = trimmedLower(entry->Text());
-        if (lower.isEmpty() || isHeadingWord(lower))
+        if (isEmptyOrHeadingWord(entry->Text()))
             return false;
         return !StyleIsHeading1(entry->Style());
     });
@@ -286,8 +299,7 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
         // with the name of Heading 1 compared with: it is kept with the
         // entry's other facts while that name stays.
         auto judged = [&] {
-            const QString lower = trimmedLower(reading.text);
-            if (lower.isEmpty() || isHeadingWord(lower))
+            if (isEmptyOrHeadingWord(reading.text))
                 return false;
             return !StyleIsHeading1(entry->Style());
         };

@@ -71,6 +71,30 @@ TEST_F(BibliographyRange, HeadingWordsAreTrimmedAndCaseBlindButExact)
     EXPECT_TRUE(kept);  // any other text leaves the flag
 }
 
+TEST_F(BibliographyRange, AParagraphIsAnEntryUnlessBlankOrAHeadingWord)
+{
+    // Read from the range and from a walk's reading of the paragraph; the
+    // Kelvin sign lowers to a plain "k", and a heading word with more text
+    // around it is an entry.
+    const QList<std::pair<QString, bool>> cases{
+        {QStringLiteral("Adams, Ann. Zebras."), true},
+        {QStringLiteral("\tbibliography  "), false},
+        {QStringLiteral("WOR\u212AS CITED"), false},
+        {QStringLiteral("References"), false},
+        {QStringLiteral("References cited"), true},
+        {QStringLiteral("Bibliographyy"), true},
+        {QStringLiteral(" \t "), false},
+    };
+    for (const auto& [text, possible] : cases) {
+        auto doc = document({QStringLiteral("Intro"), text});
+        const word::RangePtr entry = paragraph(doc, 2);
+        EXPECT_EQ(RI::isPossibleBibliographyEntry(entry), possible) << text.toStdString();
+        RI::EntryReading reading = RI::readEntry(entry->Text(), QString());
+        EXPECT_EQ(RI::isPossibleBibliographyEntry(entry, reading), possible) << text.toStdString();
+        doc->Close(false);
+    }
+}
+
 TEST_F(BibliographyRange, TheHeadingWalkStartsAtAMisplacedReferencesBookmark)
 {
     // From the end the walk would meet "Bibliography"; from the bookmark on
