@@ -97,11 +97,6 @@ bool containsAny(const QString& text, const MarkerSieve& textUnits, const QStrin
     return false;
 }
 
-QString lastOf(const kwstring::TextArray& pieces)
-{
-    return pieces.values().isEmpty() ? QString() : pieces.values().last();
-}
-
 // The caller's part template of one field type; a missing entry is the
 // caller's subscript error, a template without the member its 438.
 template <class T>
@@ -131,6 +126,9 @@ bool hasBookEditor(const QString& entry, const MarkerSieve& entryUnits)
         if (containsAny(entry, entryUnits, editorMarkers))
             return true;
         const QString abbreviation = QStringLiteral("ed.");
+        // A piece begins with the abbreviation exactly, so the entry holds it.
+        if (!entry.contains(abbreviation))
+            return false;
         const QStringList pieces = strings().parseString(entry, QStringLiteral(","), -1).values();
         for (const QString& piece : pieces) {
             if (strings().startsWith(piece, abbreviation) && piece != abbreviation)
@@ -147,7 +145,7 @@ bool lastTokenIsPage(const QList<ObjectPtr>& outputTemplates, QString& entry, co
 {
     return trap(context(), kModule, "LastTokenIsPageNumber", {{"entry", entry}, {"separator", separator}}, [&] {
         entry = strings().superTrim(entry);
-        QString possiblePage = lastOf(strings().parseString(entry, separator, -1));
+        QString possiblePage = strings().lastPiece(entry, separator);
         strings().removePostfix2(possiblePage, QStringLiteral("."));
         const bool answer =
             partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage")->isPage(possiblePage);
@@ -309,7 +307,7 @@ bool DistinguishedByPublisher(QString str, const QString& title, qint16& strType
         const qsizetype open = str.lastIndexOf(QLatin1Char('('));
         if (open < 0) {
             strings().removePostfix2(str, QStringLiteral("."));
-            const QString lastSentence = lastOf(strings().parseString(str, QStringLiteral("."), -1));
+            const QString lastSentence = strings().lastPiece(str, QStringLiteral("."));
             const QStringList parts = strings().parseString(lastSentence, QStringLiteral(","), -1).values();
             // A place, a colon, a publisher and one more part: a book, which
             // the caller's starting answer already says.
