@@ -258,8 +258,10 @@ QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& th
     if (key.isEmpty()) {
         parts = searchDecoratedParts(theRange);
     } else {
+        const QString text = theRange->Text();
+        key.reserve(key.size() + 1 + text.size());
         key += QChar(0);
-        key += theRange->Text();
+        key += text;
         QHash<QString, DecoratedParts>& kept = keptDecoratedParts();
         if (const auto found = kept.constFind(key); found != kept.constEnd()) {
             parts = *found;

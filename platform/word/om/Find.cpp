@@ -180,10 +180,7 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
         const quint32 run = story.attr(pos).run;
         story.forEachPiece(k, limit, [&](int at, const QChar* text, const model::CharAttr* attrs, int count) {
             for (int j = 0; j < count; ++j) {
-                const char16_t c = text[j].unicode();
-                const bool paragraphEnd = c == model::ch::ParagraphMark || c == model::ch::CellMark ||
-                                          (c == model::ch::PageBreak && attrs[j].sectionMark);
-                if (attrs[j].run != run || paragraphEnd) {
+                if (attrs[j].run != run || model::Story::endsParagraph(text[j], attrs[j])) {
                     k = at + j;
                     return false;
                 }
