@@ -247,34 +247,51 @@ DecoratedParts searchDecoratedParts(const word::RangePtr& theRange)
     return parts;
 }
 
+// The parts of a range keyed by its formatting key and text; a range
+// without a formatting key is searched each time.
+DecoratedParts decoratedPartsOf(const word::RangePtr& theRange, const QString& text, const QString& formattingKey)
+{
+    if (formattingKey.isEmpty())
+        return searchDecoratedParts(theRange);
+    QString key;
+    key.reserve(formattingKey.size() + 1 + text.size());
+    key += formattingKey;
+    key += QChar(0);
+    key += text;
+    QHash<QString, DecoratedParts>& kept = keptDecoratedParts();
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
+    DecoratedParts parts = searchDecoratedParts(theRange);
+    if (kept.size() >= kMaxKeptDecoratedParts)
+        kept.clear();
+    kept.insert(key, parts);
+    return parts;
+}
+
+QString resultOf(const DecoratedParts& parts, QString& subTitle)
+{
+    if (parts.hasSubTitle)
+        subTitle = parts.subTitle;
+    return parts.result;
+}
+
 }  // namespace
 
 QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, QString& subTitle)
 {
     if (!theRange)
         throw Error::objectNotSet();
-    QString key = theRange->formattingKey();
-    DecoratedParts parts;
-    if (key.isEmpty()) {
-        parts = searchDecoratedParts(theRange);
-    } else {
-        const QString text = theRange->Text();
-        key.reserve(key.size() + 1 + text.size());
-        key += QChar(0);
-        key += text;
-        QHash<QString, DecoratedParts>& kept = keptDecoratedParts();
-        if (const auto found = kept.constFind(key); found != kept.constEnd()) {
-            parts = *found;
-        } else {
-            parts = searchDecoratedParts(theRange);
-            if (kept.size() >= kMaxKeptDecoratedParts)
-                kept.clear();
-            kept.insert(key, parts);
-        }
-    }
-    if (parts.hasSubTitle)
-        subTitle = parts.subTitle;
-    return parts.result;
+    const QString formattingKey = theRange->formattingKey();
+    const QString text = formattingKey.isEmpty() ? QString() : theRange->Text();
+    return resultOf(decoratedPartsOf(theRange, text, formattingKey), subTitle);
+}
+
+QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, const QString& text,
+                               const QString& formattingKey, QString& subTitle)
+{
+    if (!theRange)
+        throw Error::objectNotSet();
+    return resultOf(decoratedPartsOf(theRange, text, formattingKey), subTitle);
 }
 
 void GuaranteedVisibleMsgBox(LibraryContext& ctx, const QString& prompt, const QString& title)
