@@ -36,9 +36,14 @@ class MarkerSieve {
 public:
     explicit MarkerSieve(const QString& text)
     {
+        // Each unit is folded once, for the pair it ends and the one it begins.
         const QChar* units = text.constData();
-        for (qsizetype i = 1; i < text.size(); ++i)
-            add(pairOf(units[i - 1], units[i]));
+        char16_t previous = text.isEmpty() ? char16_t(0) : fold(units[0]);
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            const char16_t folded = fold(units[i]);
+            add(pairOfFolded(previous, folded));
+            previous = folded;
+        }
     }
     bool mayContain(const QString& marker) const
     {
@@ -69,7 +74,8 @@ private:
             return char16_t(QChar::toUpper(char32_t(u)));
         }
     }
-    static unsigned pairOf(QChar a, QChar b) { return (unsigned(fold(a)) * 31u + unsigned(fold(b))) & (kBits - 1); }
+    static unsigned pairOfFolded(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) & (kBits - 1); }
+    static unsigned pairOf(QChar a, QChar b) { return pairOfFolded(fold(a), fold(b)); }
     void add(unsigned bit) { bits_[bit / 64] |= quint64(1) << (bit % 64); }
     bool has(unsigned bit) const { return bits_[bit / 64] & (quint64(1) << (bit % 64)); }
 
