@@ -198,9 +198,13 @@ QHash<QString, DecoratedParts>& keptDecoratedParts()
 
 DecoratedParts searchDecoratedParts(const word::RangePtr& theRange)
 {
-    // One search for a formatting over a part of the range; the found run
-    // or nullptr. Both searches use the same criterion.
-    auto search = [](const word::RangePtr& where, bool italic) -> word::RangePtr {
+    // One search for a formatting over a part of the range: the found run
+    // and its text, or no run. Both searches use the same criterion.
+    struct Found {
+        word::RangePtr run;
+        QString text;
+    };
+    auto search = [](const word::RangePtr& where, bool italic) -> Found {
         const word::FindPtr find = where->Find();
         find->ClearFormatting();
         find->setText(QString());
@@ -211,33 +215,64 @@ DecoratedParts searchDecoratedParts(const word::RangePtr& theRange)
             find->setItalic(1);
         else
             find->setUnderline(1);
-        if (!find->Execute() || where->Text().isEmpty())
-            return nullptr;
-        return where;
+        if (!find->Execute())
+            return {};
+        QString text = where->Text();
+        if (text.isEmpty())
+            return {};
+        return {where, std::move(text)};
     };
 
     DecoratedParts parts;
     bool italic = true;
-    word::RangePtr first = search(theRange->Duplicate(), italic);
-    if (!first) {
+    Found first = search(theRange->Duplicate(), italic);
+    if (!first.run) {
         italic = false;
         first = search(theRange->Duplicate(), italic);
     }
-    if (!first)
+    if (!first.run)
         return parts;
 
-    parts.result = first->Text().trimmed();
+    parts.result = first.text.trimmed();
     // The rest of the range after the first run, searched with the same criterion.
-    if (first->End() < theRange->End()) {
+    if (first.run->End() < theRange->End()) {
         word::RangePtr rest = theRange->Duplicate();
-        rest->SetRange(first->End(), theRange->End());
-        if (const word::RangePtr second = search(rest, italic)) {
+        rest->SetRange(first.run->End(), theRange->End());
+        if (const Found second = search(rest, italic); second.run) {
             parts.subTitle = parts.result;
             parts.hasSubTitle = true;
-            parts.result = second->Text().trimmed();
+            parts.result = second.text.trimmed();
         }
     }
     return parts;
+}
+
+// The parts of a range keyed by its formatting key and text; a range
+// without a formatting key is searched each time.
+DecoratedParts decoratedPartsOf(const word::RangePtr& theRange, const QString& text, const QString& formattingKey)
+{
+    if (formattingKey.isEmpty())
+        return searchDecoratedParts(theRange);
+    QString key;
+    key.reserve(formattingKey.size() + 1 + text.size());
+    key += formattingKey;
+    key += QChar(0);
+    key += text;
+    QHash<QString, DecoratedParts>& kept = keptDecoratedParts();
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
+    DecoratedParts parts = searchDecoratedParts(theRange);
+    if (kept.size() >= kMaxKeptDecoratedParts)
+        kept.clear();
+    kept.insert(key, parts);
+    return parts;
+}
+
+QString resultOf(const DecoratedParts& parts, QString& subTitle)
+{
+    if (parts.hasSubTitle)
+        subTitle = parts.subTitle;
+    return parts.result;
 }
 
 }  // namespace
@@ -246,25 +281,17 @@ QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& th
 {
     if (!theRange)
         throw Error::objectNotSet();
-    QString key = theRange->formattingKey();
-    DecoratedParts parts;
-    if (key.isEmpty()) {
-        parts = searchDecoratedParts(theRange);
-    } else {
-        key += QChar(0) + theRange->Text();
-        QHash<QString, DecoratedParts>& kept = keptDecoratedParts();
-        if (const auto found = kept.constFind(key); found != kept.constEnd()) {
-            parts = *found;
-        } else {
-            parts = searchDecoratedParts(theRange);
-            if (kept.size() >= kMaxKeptDecoratedParts)
-                kept.clear();
-            kept.insert(key, parts);
-        }
-    }
-    if (parts.hasSubTitle)
-        subTitle = parts.subTitle;
-    return parts.result;
+    const QString formattingKey = theRange->formattingKey();
+    const QString text = formattingKey.isEmpty() ? QString() : theRange->Text();
+    return resultOf(decoratedPartsOf(theRange, text, formattingKey), subTitle);
+}
+
+QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, const QString& text,
+                               const QString& formattingKey, QString& subTitle)
+{
+    if (!theRange)
+        throw Error::objectNotSet();
+    return resultOf(decoratedPartsOf(theRange, text, formattingKey), subTitle);
 }
 
 void GuaranteedVisibleMsgBox(LibraryContext& ctx, const QString& prompt, const QString& title)

@@ -81,6 +81,12 @@ float GetRightMarginInPoints(const word::PageSetupPtr& PageSetup);
 // trimmed, and the result is the second. Empty, with `subTitle` untouched,
 // when nothing is found.
 QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, QString& subTitle);
+// The same for a caller that has read the range's text and formatting key
+// already (Range::Text and Range::formattingKey, or a walk's reading of the
+// same characters): they key the answers kept, and the range is searched
+// only when none is kept for them.
+QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, const QString& text,
+                               const QString& formattingKey, QString& subTitle);
 
 // Shows an OK message box that Word's window cannot cover: a maximized Word
 // hides while it shows, a normal one moves to the left edge -10000 and back,

@@ -677,8 +677,10 @@ bool InserterFootnoteEndnote::citesCurrentEntry(NoteReading& note)
             return kept->answer;
         ++mSameEntry.reads;
         if (kept == mSameEntry.byNote.end()) {
+            // The note's reading keys the search's kept answers.
             if (!found)
-                decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), rangeOf(note), subTitle);
+                decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), rangeOf(note), note.text,
+                                                                                   formatting, subTitle);
             if (mSameEntry.byNote.size() >= kMaxKeptAnswers)
                 mSameEntry.byNote.clear();
             kept = mSameEntry.byNote.insert(key, NoteFacts{decorated, subTitle});

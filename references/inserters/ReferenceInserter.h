@@ -186,6 +186,7 @@ struct EntryReading {
     QString text;
     QString key;             // empty: nothing is kept
     bool formatted = false;  // the key holds the engine's formatting key
+    QString formatting;      // that formatting key, when formatted
     bool scoped = false;     // the source gives a scope: keys are kept
     QString decorated;       // the italic or underlined parts, once found
     QString subTitle;

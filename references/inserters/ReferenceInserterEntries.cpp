@@ -121,6 +121,7 @@ EntryReading readEntry(QString text, const QString& formatting)
     if (!formatting.isEmpty()) {
         r.key = r.text % QChar(0) % QLatin1Char('f') % formatting;
         r.formatted = true;
+        r.formatting = formatting;
     }
     return r;
 }
@@ -449,8 +450,9 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
         const QString& text = reading.text;
         if (!titleKept) {
             if (kept && !reading.found) {
-                reading.decorated =
-                    CommonWordInteractionFunctions::FindDecoratedComponent(context(), theRange, reading.subTitle);
+                // The walk's reading of the paragraph keys the search's kept answers.
+                reading.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(
+                    context(), theRange, reading.text, reading.formatting, reading.subTitle);
                 reading.found = true;
             }
             // The parts found for the key serve the title: the paragraph's

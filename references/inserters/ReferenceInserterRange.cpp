@@ -44,22 +44,18 @@ bool isHeadingWord(const QString& lower)
            lower == QLatin1String("works cited");
 }
 
-// Whether a paragraph's text, trimmed of blanks and lower-cased, is empty or
-// a heading's word. Lower-casing turns each character into one or more, and
-// a character takes at most two units: a text of more than twice the
-// longest word's units once trimmed is neither, and is not lower-cased.
+// The longest of the heading words above ("bibliography").
+constexpr qsizetype kLongestHeadingWord = 12;
+
+// Whether a paragraph's text, trimmed, is empty or a heading word in any
+// case. Lower case never makes a text shorter, so a longer text (every
+// entry) is none of them without being lowered.
 bool isEmptyOrHeadingWord(const QString& text)
 {
-    constexpr qsizetype kLongestHeadingWord = 12;  // "bibliography"
-    QStringView trimmed(text);
-    while (!trimmed.isEmpty() && trimmed.front().unicode() <= 32)
-        trimmed = trimmed.mid(1);
-    while (!trimmed.isEmpty() && trimmed.back().unicode() <= 32)
-        trimmed.chop(1);
-    if (trimmed.size() > 2 * kLongestHeadingWord)
-        return false;
-    const QString lower = trimmedLower(text);
-    return lower.isEmpty() || isHeadingWord(lower);
+    const QString trimmed = kwstring::instanceFor(context()).superTrim(text);
+    if (trimmed.isEmpty())
+        return true;
+    return trimmed.size() <= kLongestHeadingWord && isHeadingWord(trimmed.toLower());
 }
 
 QString heading1Name() { return activeDocument()->Styles()->builtin(kHeading1)->NameLocal(); }

@@ -172,6 +172,26 @@ TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint1
                         });
 }
 
+QString Main2::lastPiece(const QString& str, const QString& tokenizer)
+{
+    return quillo::trap(context(), kMain2Module, "lastPiece", {{"str", str}, {"tokenizer", tokenizer}}, this,
+                        [&]() -> QString {
+                            // The rules of parseString with every piece asked for.
+                            if (tokenizer.isEmpty())
+                                return str;
+                            if (str.isEmpty())
+                                return QString();
+                            PieceViews pieces;
+                            splitViews(str, tokenizer, -1, pieces);
+                            for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
+                                const QStringView value = trimmedOfSpaces(pieces[i]);
+                                if (!value.isEmpty())
+                                    return value.size() == str.size() ? str : value.toString();
+                            }
+                            return pieces.first().toString();
+                        });
+}
+
 void Main2::StringArray(TextArray& words, const VariantArray& elements)
 {
     quillo::trap(context(), kMain2Module, "StringArray", {}, this, [&]() {

@@ -109,6 +109,10 @@ public:
     // `maxMinTimes` 2 into exactly two parts (before the first separator and
     // the rest). See the implementation for the exact rules.
     TextArray parseString(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1);
+    // The last of the pieces parseString(str, tokenizer) gives ("" when it
+    // gives none), without making the others:
+    // lastPiece("Norton, 2001. ", ",") is "2001.".
+    QString lastPiece(const QString& str, const QString& tokenizer);
     // Case-insensitive search of `findStr` in `entry` from `index`; writes the
     // position found, or 0, into `index`.
     bool hasString(const QString& entry, const QString& findStr, qint32& index);

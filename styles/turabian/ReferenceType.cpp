@@ -36,9 +36,14 @@ class MarkerSieve {
 public:
     explicit MarkerSieve(const QString& text)
     {
+        // Each unit is folded once, for the pair it ends and the one it begins.
         const QChar* units = text.constData();
-        for (qsizetype i = 1; i < text.size(); ++i)
-            add(pairOf(units[i - 1], units[i]));
+        char16_t previous = text.isEmpty() ? char16_t(0) : fold(units[0]);
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            const char16_t folded = fold(units[i]);
+            add(pairOfFolded(previous, folded));
+            previous = folded;
+        }
     }
     bool mayContain(const QString& marker) const
     {
@@ -69,13 +74,25 @@ private:
             return char16_t(QChar::toUpper(char32_t(u)));
         }
     }
-    static unsigned pairOf(QChar a, QChar b) { return (unsigned(fold(a)) * 31u + unsigned(fold(b))) & (kBits - 1); }
+    static unsigned pairOfFolded(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) & (kBits - 1); }
+    static unsigned pairOf(QChar a, QChar b) { return pairOfFolded(fold(a), fold(b)); }
     void add(unsigned bit) { bits_[bit / 64] |= quint64(1) << (bit % 64); }
     bool has(unsigned bit) const { return bits_[bit / 64] & (quint64(1) << (bit % 64)); }
 
     static constexpr unsigned kBits = 1024;
     quint64 bits_[kBits / 64] = {};
 };
+
+// A mark that has no case (a quotation mark, a parenthesis) is found by
+// the containment test exactly where it stands: no unit of a text folds to
+// it but itself.
+bool containsMark(const QString& text, std::initializer_list<QChar> marks)
+{
+    for (const QChar mark : marks)
+        if (text.contains(mark))
+            return true;
+    return false;
+}
 
 bool containsAny(const QString& text, const MarkerSieve& textUnits, const QStringList& markers)
 {
@@ -84,24 +101,6 @@ bool containsAny(const QString& text, const MarkerSieve& textUnits, const QStrin
             return true;
     }
     return false;
-}
-
-bool containsAny(const QString& text, const QStringList& markers)
-{
-    // A few markers are searched at once; more are sifted first.
-    if (markers.size() < 4) {
-        for (const QString& marker : markers) {
-            if (contains(text, marker))
-                return true;
-        }
-        return false;
-    }
-    return containsAny(text, MarkerSieve(text), markers);
-}
-
-QString lastOf(const kwstring::TextArray& pieces)
-{
-    return pieces.values().isEmpty() ? QString() : pieces.values().last();
 }
 
 // The caller's part template of one field type; a missing entry is the
@@ -121,6 +120,47 @@ std::shared_ptr<T> partTemplate(const QList<ObjectPtr>& outputTemplates, qint16 
 }
 
 bool isBlank(QChar c) { return c.unicode() < 33; }
+
+// HasBookEditor over the entry's own sieve, made once for every group's
+// markers.
+bool hasBookEditor(const QString& entry, const MarkerSieve& entryUnits)
+{
+    static const QStringList editorMarkers = {QStringLiteral("trans."),          QStringLiteral("Translated by "),
+                                              QStringLiteral("Translated and "), QStringLiteral("comp."),
+                                              QStringLiteral("Compiled by"),     QStringLiteral("Edited by")};
+    return trap(context(), kModule, "HasBookEditor", {{"entry", entry}}, [&] {
+        if (containsAny(entry, entryUnits, editorMarkers))
+            return true;
+        const QString abbreviation = QStringLiteral("ed.");
+        // A piece begins with the abbreviation exactly, so the entry holds it.
+        if (!entry.contains(abbreviation))
+            return false;
+        const QStringList pieces = strings().parseString(entry, QStringLiteral(","), -1).values();
+        for (const QString& piece : pieces) {
+            if (strings().startsWith(piece, abbreviation) && piece != abbreviation)
+                return true;
+        }
+        return false;
+    });
+}
+
+// LastTokenIsPageNumber; the year test runs only for a caller that reads
+// its answer (`isPossibleYear` not null).
+bool lastTokenIsPage(const QList<ObjectPtr>& outputTemplates, QString& entry, const QString& separator,
+                     bool* isPossibleYear)
+{
+    return trap(context(), kModule, "LastTokenIsPageNumber", {{"entry", entry}, {"separator", separator}}, [&] {
+        entry = strings().superTrim(entry);
+        QString possiblePage = strings().lastPiece(entry, separator);
+        strings().removePostfix2(possiblePage, QStringLiteral("."));
+        const bool answer =
+            partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage")->isPage(possiblePage);
+        if (isPossibleYear)
+            *isPossibleYear = partTemplate<reference::IYearTemplate>(outputTemplates, kYearTemplate, "isYear")
+                                  ->isYear(possiblePage);
+        return answer;
+    });
+}
 
 }  // namespace
 
@@ -194,8 +234,8 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
     return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
         const MarkerSieve entryUnits(entry);
         for (const MarkerGroup& group : groups) {
-            const bool found =
-                group.markers.isEmpty() ? HasBookEditor(entry) : containsAny(entry, entryUnits, group.markers);
+            const bool found = group.markers.isEmpty() ? hasBookEditor(entry, entryUnits)
+                                                       : containsAny(entry, entryUnits, group.markers);
             if (found) {
                 theModelType = group.kind;
                 return true;
@@ -205,29 +245,15 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
     });
 }
 
-bool HasBookEditor(const QString& entry)
-{
-    return trap(context(), kModule, "HasBookEditor", {{"entry", entry}}, [&] {
-        if (containsAny(entry,
-                        {QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
-                         QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")}))
-            return true;
-        const QString abbreviation = QStringLiteral("ed.");
-        const QStringList pieces = strings().parseString(entry, QStringLiteral(","), -1).values();
-        for (const QString& piece : pieces) {
-            if (strings().startsWith(piece, abbreviation) && piece != abbreviation)
-                return true;
-        }
-        return false;
-    });
-}
+bool HasBookEditor(const QString& entry) { return hasBookEditor(entry, MarkerSieve(entry)); }
 
 bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType)
 {
     return trap(context(), kModule, "DistinguishedByTitle", {{"entry", entry}, {"title", title}}, [&] {
         const bool hasUnder = strings().removeAfter(entry, QStringLiteral(", under"), true);
-        const bool quoted =
-            containsAny(entry, {CommonConstants::leftQuote(), CommonConstants::rightQuote(), QStringLiteral("\"")});
+        static const QChar leftQuote = CommonConstants::leftQuote().front();
+        static const QChar rightQuote = CommonConstants::rightQuote().front();
+        const bool quoted = containsMark(entry, {leftQuote, rightQuote, QLatin1Char('"')});
         if (quoted) {
             const QString inMarker = QStringLiteral(",\" in ");
             if (hasUnder) {
@@ -238,7 +264,7 @@ bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType
                 QString after = entry;
                 strings().removeBefore(after, inMarker);
                 strings().removeAfter(after, QStringLiteral("http"), true);
-                entryType = containsAny(after, {QStringLiteral("("), QStringLiteral(")")}) ? kBook : kReferenceWork;
+                entryType = containsMark(after, {QLatin1Char('('), QLatin1Char(')')}) ? kBook : kReferenceWork;
             } else if (title.isEmpty()) {
                 entryType = kWebPage;
             } else {
@@ -258,16 +284,14 @@ bool DistinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
 {
     return trap(context(), kModule, "DistinguishedByPageOrYear", {{"entry", entry}}, [&] {
         cutAtLastWebScheme(entry);
-        bool unusedYear = false;
-        if (LastTokenIsPageNumber(outputTemplates, entry, QStringLiteral(":"), unusedYear)) {
+        if (lastTokenIsPage(outputTemplates, entry, QStringLiteral(":"), nullptr)) {
             entryType = kPeriodical;
             return true;
         }
         bool isPossibleYear = false;
         if (LastTokenIsPageNumber(outputTemplates, entry, QStringLiteral(","), isPossibleYear)) {
-            entryType = containsAny(entry, {QStringLiteral("("), QStringLiteral(")")}) || isPossibleYear
-                            ? kBook
-                            : kReferenceWork;
+            entryType =
+                containsMark(entry, {QLatin1Char('('), QLatin1Char(')')}) || isPossibleYear ? kBook : kReferenceWork;
             return true;
         }
         return false;
@@ -277,16 +301,7 @@ bool DistinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
 bool LastTokenIsPageNumber(const QList<ObjectPtr>& outputTemplates, QString& entry, const QString& separator,
                            bool& isPossibleYear)
 {
-    return trap(context(), kModule, "LastTokenIsPageNumber", {{"entry", entry}, {"separator", separator}}, [&] {
-        entry = strings().superTrim(entry);
-        QString possiblePage = lastOf(strings().parseString(entry, separator, -1));
-        strings().removePostfix2(possiblePage, QStringLiteral("."));
-        const bool answer =
-            partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage")->isPage(possiblePage);
-        isPossibleYear =
-            partTemplate<reference::IYearTemplate>(outputTemplates, kYearTemplate, "isYear")->isYear(possiblePage);
-        return answer;
-    });
+    return lastTokenIsPage(outputTemplates, entry, separator, &isPossibleYear);
 }
 
 bool DistinguishedByPublisher(QString str, const QString& title, qint16& strType)
@@ -298,7 +313,7 @@ bool DistinguishedByPublisher(QString str, const QString& title, qint16& strType
         const qsizetype open = str.lastIndexOf(QLatin1Char('('));
         if (open < 0) {
             strings().removePostfix2(str, QStringLiteral("."));
-            const QString lastSentence = lastOf(strings().parseString(str, QStringLiteral("."), -1));
+            const QString lastSentence = strings().lastPiece(str, QStringLiteral("."));
             const QStringList parts = strings().parseString(lastSentence, QStringLiteral(","), -1).values();
             // A place, a colon, a publisher and one more part: a book, which
             // the caller's starting answer already says.

@@ -177,6 +177,11 @@ public:
     // runFormats, whose entries never change) in a paragraph of a style:
     // defaults, paragraph style, character style and the run's own.
     std::map<std::pair<quint32, QString>, PropertyBag> effectiveRunCache;
+    // The same entries by the run format and the paragraph format (an index
+    // into paraFormats, whose entries never change either), which name the
+    // paragraph's style: a walk over many runs finds each pair's properties
+    // without reading the style's id. Cleared with the map it points into.
+    QHash<quint64, const PropertyBag*> effectiveRunByFormats;
     // The w:style elements by their w:styleId (the first of a repeated id),
     // listed when first asked for after a change of the styles part.
     QHash<QByteArray, pugi::xml_node> styleIdCache;
@@ -186,6 +191,7 @@ public:
         styleIdCache.clear();
         styleIdsCached = false;
         effectiveRunCache.clear();
+        effectiveRunByFormats.clear();
         styleRunCache.clear();
         styleParaCache.clear();
         defaultRunCache.reset();

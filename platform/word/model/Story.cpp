@@ -668,14 +668,7 @@ int Story::findBookmark(const QString& name) const
     return *it;
 }
 
-bool Story::isParagraphEnd(int pos) const
-{
-    const char16_t c = at(pos).unicode();
-    if (c == ch::ParagraphMark || c == ch::CellMark)
-        return true;
-    // A page break runs on inside its paragraph; a section mark ends it.
-    return c == ch::PageBreak && attr(pos).sectionMark;
-}
+bool Story::isParagraphEnd(int pos) const { return endsParagraph(at(pos), attr(pos)); }
 
 int Story::paragraphEnd(int pos) const
 {

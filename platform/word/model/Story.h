@@ -212,6 +212,14 @@ public:
 
     // True for a character that ends a paragraph.
     bool isParagraphEnd(int pos) const;
+    // The same test on a character and its attributes as forEachPiece hands
+    // them: a paragraph or cell mark, or a page break that is a section mark
+    // (a plain page break runs on inside its paragraph).
+    static bool endsParagraph(QChar c, const CharAttr& a)
+    {
+        const char16_t u = c.unicode();
+        return u == ch::ParagraphMark || u == ch::CellMark || (u == ch::PageBreak && a.sectionMark);
+    }
     // The paragraph-ending character at or after pos (the final mark at worst).
     int paragraphEnd(int pos) const;
     // The first character of the paragraph holding pos.

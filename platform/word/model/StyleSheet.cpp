@@ -2,6 +2,8 @@
 
 #include "platform/word/model/Xml.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstring>
 
@@ -57,6 +59,9 @@ const BuiltinStyle kBuiltins[] = {
     {-106, "Normal Table", "Table Normal", "TableNormal", 3},
 };
 
+// More style names than documents hold: the names known start again past it.
+constexpr qsizetype kMaxKnownNames = 4096;
+
 }  // namespace
 
 const BuiltinStyle* StyleSheet::builtin(int number)
@@ -78,10 +83,21 @@ const BuiltinStyle* StyleSheet::builtinByName(const QString& name)
 
 QString StyleSheet::localName(const QString& xmlName)
 {
+    // A walk over paragraphs asks for the name of each one's style: the few
+    // names a document uses are each compared with the built-in list once.
+    thread_local QHash<QString, QString> known;
+    if (const auto it = known.constFind(xmlName); it != known.constEnd())
+        return *it;
+    QString name = xmlName;
     for (const BuiltinStyle& b : kBuiltins)
-        if (xmlName.compare(QLatin1String(b.xmlName), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(b.localName);
-    return xmlName;
+        if (xmlName.compare(QLatin1String(b.xmlName), Qt::CaseInsensitive) == 0) {
+            name = QString::fromLatin1(b.localName);
+            break;
+        }
+    if (known.size() >= kMaxKnownNames)
+        known.clear();
+    known.insert(xmlName, name);
+    return name;
 }
 
 int StyleSheet::typeOf(const pugi::xml_node& style)

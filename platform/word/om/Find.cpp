@@ -7,7 +7,7 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Targets.h"
 
-#include <map>
+#include <QVarLengthArray>
 
 namespace quillo::word {
 
@@ -129,14 +129,33 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
     // The formatting asked for is the same on every character of a stretch
     // that shares its run formatting and its paragraph, so it is worked out
     // once per run formatting and paragraph formatting, and the searches
-    // below step from one such stretch to the next.
-    std::map<std::pair<quint32, quint32>, bool> formatCache;
+    // below step from one such stretch to the next. A search meets few of
+    // them (a paragraph's runs), so they are kept in a short list.
+    struct FormatAnswer {
+        quint32 run;
+        quint32 para;
+        bool ok;
+    };
+    QVarLengthArray<FormatAnswer, 16> formatCache;
+    // The paragraph end of the last position asked for, and that position:
+    // every position from it up to that end has the same one.
+    int endAskedFrom = -1;
+    int endOfAsked = -1;
+    auto paragraphEndOf = [&](int pos) {
+        if (pos < endAskedFrom || pos > endOfAsked) {
+            endAskedFrom = pos;
+            endOfAsked = story.paragraphEnd(pos);
+        }
+        return endOfAsked;
+    };
     auto formatOk = [&](int pos) {
         if (!formatted)
             return true;
-        const std::pair<quint32, quint32> key{story.attr(pos).run, story.attr(story.paragraphEnd(pos)).para};
-        if (auto it = formatCache.find(key); it != formatCache.end())
-            return it->second;
+        const quint32 run = story.attr(pos).run;
+        const quint32 para = story.attr(paragraphEndOf(pos)).para;
+        for (const FormatAnswer& known : formatCache)
+            if (known.run == run && known.para == para)
+                return known.ok;
         const model::PropertyBag& bag = effectiveRun(*doc, story, pos);
         bool ok = true;
         if (italic_ != int(wdUndefined) && bag.onOff("w:i").value_or(false) != (italic_ != 0))
@@ -146,20 +165,29 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
             if (u != (underline_ != 0))
                 ok = false;
         }
-        formatCache.emplace(key, ok);
+        formatCache.append({run, para, ok});
         return ok;
     };
     // One past the stretch that begins at pos: the characters up to limit
     // with pos's run formatting, ending at a paragraph's end (a paragraph's
     // end is a stretch of its own, as is a character under a formatted
-    // search that asks for no formatting).
+    // search that asks for no formatting). The characters are read from
+    // the story's own arrays, not one position at a time.
     auto stretchEnd = [&](int pos, int limit) {
         int k = pos + 1;
-        if (!formatted || story.isParagraphEnd(pos))
+        if (!formatted || story.isParagraphEnd(pos) || k >= limit)
             return k;
         const quint32 run = story.attr(pos).run;
-        while (k < limit && story.attr(k).run == run && !story.isParagraphEnd(k))
-            ++k;
+        story.forEachPiece(k, limit, [&](int at, const QChar* text, const model::CharAttr* attrs, int count) {
+            for (int j = 0; j < count; ++j) {
+                if (attrs[j].run != run || model::Story::endsParagraph(text[j], attrs[j])) {
+                    k = at + j;
+                    return false;
+                }
+            }
+            k = at + count;
+            return true;
+        });
         return k;
     };
 

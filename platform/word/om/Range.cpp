@@ -455,21 +455,28 @@ StylePtr Range::Style()
     std::optional<QString> charStyle;
     bool mixedChar = false;
     const int to = std::min(End(), st.length());
-    // A run's characters share its format: its style is read once per run.
+    // A run's characters share its format: its style is read once per run,
+    // and the characters are read from the story's own arrays.
     std::optional<quint32> lastRun;
-    for (int i = Start(); i < to && !mixedChar; ++i) {
-        if (st.isParagraphEnd(i))
-            continue;
-        const quint32 run = st.attr(i).run;
-        if (lastRun == run)
-            continue;
-        lastRun = run;
-        const QString cs = m.runFormats.at(run).val("w:rStyle").value_or(QString());
-        if (!charStyle)
-            charStyle = cs;
-        else if (*charStyle != cs)
-            mixedChar = true;
-    }
+    st.forEachPiece(std::min(Start(), to), to,
+                    [&](int, const QChar* text, const model::CharAttr* attrs, int count) {
+                        for (int j = 0; j < count; ++j) {
+                            if (model::Story::endsParagraph(text[j], attrs[j]))
+                                continue;
+                            const quint32 run = attrs[j].run;
+                            if (lastRun == run)
+                                continue;
+                            lastRun = run;
+                            const QString cs = m.runFormats.at(run).val("w:rStyle").value_or(QString());
+                            if (!charStyle)
+                                charStyle = cs;
+                            else if (*charStyle != cs) {
+                                mixedChar = true;
+                                return false;
+                            }
+                        }
+                        return true;
+                    });
     if (mixedChar)
         return nullptr;
     if (charStyle && !charStyle->isEmpty())

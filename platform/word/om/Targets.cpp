@@ -168,17 +168,24 @@ const model::PropertyBag& effectiveRun(Document& doc, const model::Story& story,
 {
     model::DocumentModel& m = doc.model();
     const quint32 run = story.attr(pos).run;
-    std::pair<quint32, QString> key{run, paragraphStyleId(doc, story, story.paragraphEnd(pos))};
-    if (auto it = m.effectiveRunCache.find(key); it != m.effectiveRunCache.end())
-        return it->second;
-    model::StyleSheet sheet(m);
-    model::PropertyBag bag = sheet.defaultRunProps();
-    bag.overlay(sheet.runProps(key.second));
-    const model::PropertyBag& direct = m.runFormats.at(run);
-    if (auto cs = direct.val("w:rStyle"))
-        bag.overlay(sheet.runProps(*cs));
-    bag.overlay(direct);
-    return m.effectiveRunCache.emplace(std::move(key), std::move(bag)).first->second;
+    const int mark = story.paragraphEnd(pos);
+    const quint64 formats = (quint64(run) << 32) | story.attr(mark).para;
+    if (const auto known = m.effectiveRunByFormats.constFind(formats); known != m.effectiveRunByFormats.constEnd())
+        return **known;
+    std::pair<quint32, QString> key{run, paragraphStyleId(doc, story, mark)};
+    auto it = m.effectiveRunCache.find(key);
+    if (it == m.effectiveRunCache.end()) {
+        model::StyleSheet sheet(m);
+        model::PropertyBag bag = sheet.defaultRunProps();
+        bag.overlay(sheet.runProps(key.second));
+        const model::PropertyBag& direct = m.runFormats.at(run);
+        if (auto cs = direct.val("w:rStyle"))
+            bag.overlay(sheet.runProps(*cs));
+        bag.overlay(direct);
+        it = m.effectiveRunCache.emplace(std::move(key), std::move(bag)).first;
+    }
+    m.effectiveRunByFormats.insert(formats, &it->second);
+    return it->second;
 }
 
 }  // namespace quillo::word

@@ -381,3 +381,32 @@ TEST_F(WordInteractionTest, FindDecoratedComponentAnswersAnewWhenFormattingOrSty
     EXPECT_EQ(W::FindDecoratedComponent(ctx, first, subTitle), QStringLiteral("Owls."));
     EXPECT_EQ(subTitle, QStringLiteral("Lee."));
 }
+
+TEST_F(WordInteractionTest, FindDecoratedComponentFromAReadingAnswersAsFromTheRange)
+{
+    auto doc = newDocument();
+    doc->Content()->setText(QStringLiteral("Lee. Owls. Press.\rLee. Owls. Press.\rKim. Bats."));
+    doc->Range(5, 10)->Font()->setItalic(1);
+    doc->Range(23, 28)->Font()->setItalic(1);
+    doc->Range(29, 35)->Font()->setItalic(1);
+    word::ParagraphsPtr paragraphs = doc->Paragraphs();
+    // Each paragraph read as a walk reads it, and as its range: one answer.
+    auto bothWays = [&](int i) {
+        const word::Paragraphs::Reading reading = paragraphs->read(i, true);
+        auto range = paragraphs->Item(i)->Range();
+        QString fromRange = QStringLiteral("none");
+        QString fromReading = QStringLiteral("none");
+        const QString a = W::FindDecoratedComponent(ctx, range, fromRange);
+        const QString b = W::FindDecoratedComponent(ctx, range, reading.text, reading.formattingKey, fromReading);
+        EXPECT_EQ(a, b) << i;
+        EXPECT_EQ(fromRange, fromReading) << i;
+        return std::pair{b, fromReading};
+    };
+    EXPECT_EQ(bothWays(1), (std::pair{QStringLiteral("Owls."), QStringLiteral("none")}));
+    EXPECT_EQ(bothWays(2), (std::pair{QStringLiteral("Press."), QStringLiteral("Owls.")}));
+    EXPECT_EQ(bothWays(3), (std::pair{QString(), QStringLiteral("none")}));
+    // The same text formatted anew gives a new reading, and a new answer.
+    doc->Range(5, 10)->Font()->setItalic(0);
+    doc->Range(11, 17)->Font()->setUnderline(1);
+    EXPECT_EQ(bothWays(1), (std::pair{QStringLiteral("Press."), QStringLiteral("none")}));
+}

@@ -71,30 +71,33 @@ TEST_F(BibliographyRange, HeadingWordsAreTrimmedAndCaseBlindButExact)
     EXPECT_TRUE(kept);  // any other text leaves the flag
 }
 
-TEST_F(BibliographyRange, AParagraphOfAHeadingWordOrOfBlanksIsNoEntryHoweverLongItsBlanks)
+TEST_F(BibliographyRange, AParagraphIsAnEntryUnlessBlankOrAHeadingWord)
 {
+    // Read from the range and from a walk's reading of the paragraph; the
+    // Kelvin sign lowers to a plain "k", and a heading word with more text
+    // around it is an entry, however many blanks pad it.
     const QString blanks(30, QLatin1Char(' '));
-    const struct {
-        QString text;
-        bool possible;
-    } cases[] = {
-        {QStringLiteral("Bibliography"), false},
+    const QList<std::pair<QString, bool>> cases{
         {blanks + QStringLiteral("Works Cited\t") + blanks, false},
         {QStringLiteral("\tREFERENCES") + blanks, false},
         {blanks, false},
-        {QStringLiteral("Bibliographyx"), true},
         {QStringLiteral("Adams, Ann. Zebras of the Southern Plains. Chicago: Lakeside Press, 1998."), true},
+        {QStringLiteral("Adams, Ann. Zebras."), true},
+        {QStringLiteral("\tbibliography  "), false},
+        {QStringLiteral("WOR\u212AS CITED"), false},
+        {QStringLiteral("References"), false},
+        {QStringLiteral("References cited"), true},
+        {QStringLiteral("Bibliographyy"), true},
+        {QStringLiteral(" \t "), false},
     };
-    QStringList texts;
-    for (const auto& c : cases)
-        texts << c.text;
-    auto doc = document(texts);
-    for (int i = 0; i < int(std::size(cases)); ++i) {
-        EXPECT_EQ(RI::isPossibleBibliographyEntry(paragraph(doc, i + 1)), cases[i].possible) << i;
-        const word::RangePtr entry = paragraph(doc, i + 1);
-        EXPECT_EQ(RI::isPossibleBibliographyEntry(entry, RI::readEntry(entry)), cases[i].possible) << i;
+    for (const auto& [text, possible] : cases) {
+        auto doc = document({QStringLiteral("Intro"), text});
+        const word::RangePtr entry = paragraph(doc, 2);
+        EXPECT_EQ(RI::isPossibleBibliographyEntry(entry), possible) << text.toStdString();
+        RI::EntryReading reading = RI::readEntry(entry->Text(), QString());
+        EXPECT_EQ(RI::isPossibleBibliographyEntry(entry, reading), possible) << text.toStdString();
+        doc->Close(false);
     }
-    doc->Close(false);
 }
 
 TEST_F(BibliographyRange, TheHeadingWalkStartsAtAMisplacedReferencesBookmark)

@@ -81,6 +81,25 @@ TEST(ParseString, DefaultLimitSplitsEverywhere)
     EXPECT_EQ(zeroBased(kw.parseString("x; y; z", ";")), (QStringList{"x", "y", "z"}));
 }
 
+// The last piece alone is the last of the pieces the whole split gives,
+// over the split's own table and texts where a tokenizer could overlap itself.
+TEST(ParseString, LastPieceIsTheLastOfTheSplit)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"a, b ,c", ","},  {"a,,b", ","},   {",a,", ","},          {"", ","},
+        {"   ", ","},      {" , ", ","},    {",,,", ","},          {"  a b ", ""},
+        {"abc", ":"},      {"aXb", "x"},    {" \ta\t ", ","},      {"Smith, John and Jones, Mary", " and "},
+        {"aaa", "aa"},     {"aaaa", "aa"},  {"Norton, 2001. ", ","}, {"New York: Norton, 2001.", ":"},
+        {"x,  ", ","},     {"  x", ","},    {"", ""},
+    };
+    Main2 kw;
+    for (const auto& [str, tokenizer] : cases) {
+        const QStringList pieces = zeroBased(kw.parseString(str, tokenizer, -1));
+        EXPECT_EQ(kw.lastPiece(str, tokenizer), pieces.isEmpty() ? QString() : pieces.last())
+            << '"' << str.toStdString() << "\" at \"" << tokenizer.toStdString() << '"';
+    }
+}
+
 TEST(HasString, SearchesWithoutRegardToCase)
 {
     struct Case {
