@@ -103,13 +103,15 @@ set(_quillo_pch_gui ${_quillo_pch_core}
 set(_quillo_pch_widgets ${_quillo_pch_gui}
   <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFrame> <QLabel> <QLineEdit>
   <QPushButton> <QRadioButton> <QWidget>)
+# No test uses GoogleTest's mocking library (gmock), which would make the
+# test header a tenth larger and slower to load in every test unit.
 set(_quillo_pch_test ${_quillo_pch_widgets}
-  <gtest/gtest.h> <gmock/gmock.h>)
+  <gtest/gtest.h>)
 # What each header's own target links, which sets its macros.
 set(_quillo_pch_core_links Qt6::Core)
 set(_quillo_pch_gui_links Qt6::Gui)
 set(_quillo_pch_widgets_links Qt6::Widgets)
-set(_quillo_pch_test_links Qt6::Widgets GTest::gtest GTest::gmock)
+set(_quillo_pch_test_links Qt6::Widgets GTest::gtest)
 
 # Collects into ${out} every library that ${target} links, directly or through
 # the libraries it links.

@@ -61,7 +61,7 @@ function(quillo_test name)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
-  target_link_libraries(${name} PRIVATE ${Q_DEPS} QuilloTestSupport GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${Q_DEPS} QuilloTestSupport GTest::gtest)
   _quillo_test_suites(${name})
 endfunction()
 

@@ -211,6 +211,26 @@ ObjectPtr convertTo<ObjectPtr>(const Variant& v)
 
 // ---------------------------------------------------------------------------
 
+Variant::Variant(NullValue) : v_(NullValue{}) {}
+Variant::Variant(qint16 v) : v_(v) {}
+Variant::Variant(qint32 v) : v_(v) {}
+Variant::Variant(float v) : v_(v) {}
+Variant::Variant(double v) : v_(v) {}
+Variant::Variant(Currency v) : v_(v) {}
+Variant::Variant(DateValue v) : v_(v) {}
+Variant::Variant(const QString& v) : v_(v) {}
+Variant::Variant(QString&& v) : v_(std::move(v)) {}
+Variant::Variant(ErrorValue v) : v_(v) {}
+Variant::Variant(bool v) : v_(v) {}
+Variant::Variant(quint8 v) : v_(v) {}
+Variant::Variant(ObjectRef v) : v_(std::move(v)) {}
+Variant::Variant(std::shared_ptr<AnyArray> array) : v_(std::move(array)) {}
+Variant::Variant(const Variant& o) = default;
+Variant::Variant(Variant&& o) noexcept = default;
+Variant& Variant::operator=(const Variant& o) = default;
+Variant& Variant::operator=(Variant&& o) noexcept = default;
+Variant::~Variant() = default;
+
 Variant::Variant(long long v)
 {
     if (v >= INT32_MIN && v <= INT32_MAX)

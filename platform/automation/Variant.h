@@ -370,34 +370,42 @@ public:
 
 class Variant {
 public:
+    // The constructors, copies and destructor are defined in Variant.cpp:
+    // inline, each would generate std::variant's code for all fourteen kinds
+    // in every source that makes or copies a Variant.
     Variant() = default;  // Empty
-    Variant(NullValue) : v_(NullValue{}) {}
-    Variant(qint16 v) : v_(v) {}
-    Variant(qint32 v) : v_(v) {}
+    Variant(NullValue);
+    Variant(qint16 v);
+    Variant(qint32 v);
     // C++'s wider integers (error numbers, sizes) become a Long when they
     // fit, as VB's own values of that kind are, else a Double.
     Variant(long v) : Variant(static_cast<long long>(v)) {}
     Variant(long long v);
-    Variant(float v) : v_(v) {}
-    Variant(double v) : v_(v) {}
-    Variant(Currency v) : v_(v) {}
-    Variant(DateValue v) : v_(v) {}
-    Variant(const QString& v) : v_(v) {}
-    Variant(QString&& v) : v_(std::move(v)) {}
-    Variant(const char* utf8) : v_(QString::fromUtf8(utf8)) {}
-    Variant(QLatin1StringView v) : v_(QString(v)) {}
-    Variant(ErrorValue v) : v_(v) {}
-    Variant(bool v) : v_(v) {}
-    Variant(quint8 v) : v_(v) {}
-    Variant(ObjectRef v) : v_(std::move(v)) {}
+    Variant(float v);
+    Variant(double v);
+    Variant(Currency v);
+    Variant(DateValue v);
+    Variant(const QString& v);
+    Variant(QString&& v);
+    Variant(const char* utf8) : Variant(QString::fromUtf8(utf8)) {}
+    Variant(QLatin1StringView v) : Variant(QString(v)) {}
+    Variant(ErrorValue v);
+    Variant(bool v);
+    Variant(quint8 v);
+    Variant(ObjectRef v);
     template <class O, class = std::enable_if_t<std::is_base_of_v<Object, O>>>
-    Variant(std::shared_ptr<O> object) : v_(ObjectRef{std::move(object), true})
+    Variant(std::shared_ptr<O> object) : Variant(ObjectRef{std::move(object), true})
     {
     }
     template <class T>
-    Variant(Array<T> array) : v_(std::shared_ptr<AnyArray>(std::make_shared<ArrayBox<T>>(std::move(array))))
+    Variant(Array<T> array) : Variant(std::shared_ptr<AnyArray>(std::make_shared<ArrayBox<T>>(std::move(array))))
     {
     }
+    Variant(const Variant& o);
+    Variant(Variant&& o) noexcept;
+    Variant& operator=(const Variant& o);
+    Variant& operator=(Variant&& o) noexcept;
+    ~Variant();
 
     static Variant null() { return Variant(NullValue{}); }
     // An object variable that is not set.
@@ -414,7 +422,11 @@ public:
     bool isNull() const { return std::holds_alternative<NullValue>(v_); }
     bool isArray() const { return std::holds_alternative<std::shared_ptr<AnyArray>>(v_); }
     bool isObject() const { return std::holds_alternative<ObjectRef>(v_); }
-    bool isNothing() const { return isObject() && !std::get<ObjectRef>(v_).object; }
+    bool isNothing() const
+    {
+        auto* ref = std::get_if<ObjectRef>(&v_);
+        return ref && !ref->object;
+    }
     bool isString() const { return std::holds_alternative<QString>(v_); }
     // Integer, Long, Single, Double, Currency or Byte.
     bool isNumber() const;
@@ -425,10 +437,18 @@ public:
     {
         return std::get_if<T>(&v_);
     }
-    ObjectPtr object() const { return isObject() ? std::get<ObjectRef>(v_).object : ObjectPtr(); }
+    ObjectPtr object() const
+    {
+        auto* ref = std::get_if<ObjectRef>(&v_);
+        return ref ? ref->object : ObjectPtr();
+    }
 
     // The array, or null when the value is no array.
-    const AnyArray* array() const { return isArray() ? std::get<std::shared_ptr<AnyArray>>(v_).get() : nullptr; }
+    const AnyArray* array() const
+    {
+        auto* box = std::get_if<std::shared_ptr<AnyArray>>(&v_);
+        return box ? box->get() : nullptr;
+    }
     // The array for writing; a copy shared with other Variants is separated first.
     AnyArray* mutableArray();
     // The typed array when the Variant holds an array of exactly T.
@@ -492,6 +512,9 @@ public:
     QVariant asQVariant() const;
 
 private:
+    // An array of any element type (the templated constructor's target).
+    explicit Variant(std::shared_ptr<AnyArray> array);
+
     using Storage = std::variant<std::monostate, NullValue, qint16, qint32, float, double, Currency, DateValue, QString,
                                  ObjectRef, ErrorValue, bool, quint8, std::shared_ptr<AnyArray>>;
     Storage v_;

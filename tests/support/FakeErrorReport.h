@@ -7,6 +7,9 @@
 //     fake->answers = {rirDoDumpVariable, rirIgnoreLine};
 //     ...
 //     EXPECT_EQ(fake->questions.size(), 2);
+//
+// The members are compiled once, in FakeErrorReport.cpp (part of the test
+// support library; a benchmark that uses the fake compiles that file too).
 #include "common/errortrap/IErrorReport.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
@@ -58,96 +61,32 @@ public:
     int starts = 0;
     QList<bool> switches;  // of the first start
 
-    bool isNewDocument(const QString&) override { return false; }
-    bool SaveDocument(QString&) override { return false; }
-    QString Post(const QString&, const QString&, const QString&, const QString&, const QString&, bool) override
-    {
-        return {};
-    }
+    bool isNewDocument(const QString&) override;
+    bool SaveDocument(QString&) override;
+    QString Post(const QString&, const QString&, const QString&, const QString&, const QString&, bool) override;
     void rirInitializeProtector(bool catchException, bool traceLine, bool traceProc, bool callStack, bool systemInfo,
-                                bool Screenshot) override
-    {
-        calls << QStringLiteral("rirInitializeProtector");
-        if (starts++ == 0)
-            switches = {catchException, traceLine, traceProc, callStack, systemInfo, Screenshot};
-    }
+                                bool Screenshot) override;
     qint16 rirErrorHandler(qint32 ErrNumber, const QString& ErrDescription, const QString& ErrProject,
                            const QString& ErrSource, const QString& ErrProcedure, qint32 ErrLine, qint16 stackCalls,
-                           const QStringList& stack) override
-    {
-        calls << QStringLiteral("rirErrorHandler");
-        askedOn << QThread::currentThread();
-        questions.append({ErrNumber, ErrDescription, ErrProject, ErrSource, ErrProcedure, ErrLine, stackCalls, stack});
-        if (whileAsking)
-            whileAsking();
-        return answers.isEmpty() ? qint16(0) : answers.takeFirst();
-    }
-    void rirReportVariable(const QString& lName, const Variant& lValue, qint32 lTab) override
-    {
-        calls << QStringLiteral("rirReportVariable");
-        variables.append({lName, lValue, lTab});
-        dumpLines << lName + QLatin1Char('|') + QString::number(lTab);
-    }
-    void rirReportObject(const QString& lName, const ObjectPtr& lObject, qint32 lTab) override
-    {
-        calls << QStringLiteral("rirReportObject");
-        objects.append({lName, lObject});
-        dumpLines << QStringLiteral("object ") + lName + QLatin1Char('|') + QString::number(lTab);
-    }
-    QString rirReportParameter(const QString& lName, const Variant& lValue) override
-    {
-        parameters << lName + QStringLiteral(" = ") + vb::CStr(lValue);
-        return reportParameters ? parameters.last() : QString();
-    }
-    QString rirReportParameterByVal(const QString& lName, const Variant& lValue) override
-    {
-        return rirReportParameter(lName, lValue);
-    }
-    void rirReportToFile(const QString& lString) override
-    {
-        calls << QStringLiteral("rirReportToFile");
-        dumpedOn << QThread::currentThread();
-        failIfAsked(QStringLiteral("rirReportToFile"));
-        dumpLines << lString;
-    }
-    void rirOpenDumpFile() override
-    {
-        calls << QStringLiteral("rirOpenDumpFile");
-        failIfAsked(QStringLiteral("rirOpenDumpFile"));
-    }
-    void rirCloseDumpFile() override { calls << QStringLiteral("rirCloseDumpFile"); }
-    void rirExitThread() override { calls << QStringLiteral("rirExitThread"); }
+                           const QStringList& stack) override;
+    void rirReportVariable(const QString& lName, const Variant& lValue, qint32 lTab) override;
+    void rirReportObject(const QString& lName, const ObjectPtr& lObject, qint32 lTab) override;
+    QString rirReportParameter(const QString& lName, const Variant& lValue) override;
+    QString rirReportParameterByVal(const QString& lName, const Variant& lValue) override;
+    void rirReportToFile(const QString& lString) override;
+    void rirOpenDumpFile() override;
+    void rirCloseDumpFile() override;
+    void rirExitThread() override;
 
-    void failIfAsked(const QString& member)
-    {
-        if (failOnce == member) {
-            failOnce.clear();
-            throw Error(52, QStringLiteral("Bad file name or number"));
-        }
-    }
+    // Fails with error 52 when `member` is the one named in failOnce (once).
+    void failIfAsked(const QString& member);
 
     // Registers one fake under the error-report ProgID for the life of the
     // installation; every creation hands out that same fake and is counted.
     class Installation {
     public:
-        Installation() : fake_(std::make_shared<FakeErrorReport>()), created_(std::make_shared<int>(0))
-        {
-            auto fake = fake_;
-            auto created = created_;
-            ObjectFactory::instance().registerClass(QString::fromLatin1(kErrorReportProgId), {}, [fake, created] {
-                ++*created;
-                return fake;
-            });
-        }
-        ~Installation()
-        {
-            ObjectFactory::instance().unregisterClass(QString::fromLatin1(kErrorReportProgId));
-            // A dump of the layer's own variables reports the fake itself:
-            // what it recorded must not keep it alive.
-            fake_->objects.clear();
-            fake_->variables.clear();
-            fake_->whileAsking = nullptr;
-        }
+        Installation();
+        ~Installation();
         Installation(const Installation&) = delete;
         Installation& operator=(const Installation&) = delete;
 

@@ -10,8 +10,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace quillo;
-using namespace quillo::blend;
+// Inside the library's namespace, so that its names need no qualification
+// and this file's own names stay apart from the other files of its program.
+namespace quillo::blend {
 
 namespace {
 
@@ -427,3 +428,5 @@ TEST(BlendFactory, CreatesByProgIdAndClassId)
     ASSERT_TRUE(b);
     EXPECT_NE(a, b);
 }
+
+}  // namespace quillo::blend

@@ -15,8 +15,10 @@
 
 #include <functional>
 
-using quillo::ObjectPtr;
-using quillo::defer::Main2;
+// Inside the library's namespace, so that its names need no qualification
+// and this file's own names stay apart from the other files of its program.
+namespace quillo::defer {
+
 using quillo::test::FakeErrorReport;
 
 namespace {
@@ -224,3 +226,5 @@ TEST(QuilloDefer, RegistersByProgIdAndClassId)
     EXPECT_TRUE(factory.createAs<Main2>("QuilloDefer.Main2"));
     EXPECT_TRUE(factory.createAs<Main2>("{80a6bf50-daB6-4EA4-A964-3C66BD8CCE51}"));
 }
+
+}  // namespace quillo::defer

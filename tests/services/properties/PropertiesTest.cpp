@@ -11,8 +11,10 @@
 #include <functional>
 #include <vector>
 
-using namespace quillo;
-using namespace quillo::properties;
+// Inside the library's namespace, so that its names need no qualification
+// and this file's own names stay apart from the other files of its program.
+namespace quillo::properties {
+
 using quillo::registry::Hive;
 using quillo::registry::RegistryStore;
 using quillo::registry::Value;
@@ -372,3 +374,5 @@ TEST(PropertiesFactory, CreatesByProgId)
     EXPECT_TRUE(factory.createAs<IMain2>(QStringLiteral("Properties.Main2")));
     EXPECT_TRUE(factory.createAs<IMain2>(QStringLiteral("{F28337B2-6547-485B-AAEE-D8D7298261A2}")));
 }
+
+}  // namespace quillo::properties

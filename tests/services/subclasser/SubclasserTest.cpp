@@ -16,9 +16,9 @@
 
 #include <vector>
 
-using namespace quillo;
-using namespace quillo::subclasser;
-namespace forms = quillo::forms;
+// Inside the library's namespace, so that its names need no qualification
+// and this file's own names stay apart from the other files of its program.
+namespace quillo::subclasser {
 
 namespace {
 
@@ -265,3 +265,5 @@ TEST(Subclasser, AFailingHandlerGoesToTheErrorLayerAndTheMessageGoesOn)
     ASSERT_EQ(fake->questions.size(), 1);
     EXPECT_EQ(fake->questions[0].procedure, QStringLiteral("mHook_BeforeMessage"));
 }
+
+}  // namespace quillo::subclasser

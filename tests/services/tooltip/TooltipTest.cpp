@@ -20,9 +20,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace quillo;
-using namespace quillo::tooltip;
-namespace forms = quillo::forms;
+// Inside the library's namespace, so that its names need no qualification
+// and this file's own names stay apart from the other files of its program.
+namespace quillo::tooltip {
+
 
 namespace {
 
@@ -379,3 +380,5 @@ TEST(TooltipFactory, CreatesByProgId)
     registerTooltip(factory);
     EXPECT_TRUE(factory.createAs<IMain2>(QStringLiteral("Tooltip.Main2")));
 }
+
+}  // namespace quillo::tooltip

@@ -16,8 +16,9 @@
 
 #include <functional>
 
-using namespace quillo;
-using namespace quillo::toolbar::download;
+// Inside the library's namespace, so that its names need no qualification
+// and this file's own names stay apart from the other files of its program.
+namespace quillo::toolbar::download {
 
 namespace {
 
@@ -308,3 +309,5 @@ TEST(PackageCheck, SingleByteChangesFailClearlyAndNeverCrash)
     EXPECT_LT(passed, 500);
     EXPECT_TRUE(errors->questions.isEmpty());
 }
+
+}  // namespace quillo::toolbar::download

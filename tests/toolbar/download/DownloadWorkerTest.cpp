@@ -24,8 +24,10 @@
 #include <optional>
 #include <thread>
 
-using namespace quillo;
-using namespace quillo::toolbar::download;
+// Inside the library's namespace, so that its names need no qualification
+// and this file's own names stay apart from the other files of its program.
+namespace quillo::toolbar::download {
+
 using quillo::test::FakeResponse;
 
 namespace {
@@ -371,3 +373,5 @@ TEST_F(DownloadWorkerTest, TheVerifiedBytesAreInstalledAndReadersSeeOnePackageWh
     EXPECT_GT(reads.load(), 0);
     EXPECT_EQ(torn.load(), 0);
 }
+
+}  // namespace quillo::toolbar::download

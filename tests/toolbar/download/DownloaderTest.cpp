@@ -19,8 +19,9 @@
 #include <functional>
 #include <mutex>
 
-using namespace quillo;
-using namespace quillo::toolbar::download;
+// Inside the library's namespace, so that its names need no qualification
+// and this file's own names stay apart from the other files of its program.
+namespace quillo::toolbar::download {
 
 namespace {
 
@@ -275,3 +276,5 @@ TEST_F(DownloaderTest, CheckFailuresGoToTheErrorHandlerUnderTheLibraryAndClass)
     EXPECT_FALSE(download->isRunning());
     rirResetProtector(toolbar::download::context());
 }
+
+}  // namespace quillo::toolbar::download

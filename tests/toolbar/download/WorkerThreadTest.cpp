@@ -16,8 +16,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace quillo;
-using namespace quillo::toolbar::download;
+// Inside the library's namespace, so that its names need no qualification
+// and this file's own names stay apart from the other files of its program.
+namespace quillo::toolbar::download {
 
 namespace {
 
@@ -127,3 +128,5 @@ TEST_F(WorkerThreadTest, CancelsReachOnlyTheirCallAndEndTheWaitsWithinAMoment)
     QCoreApplication::processEvents();
     EXPECT_EQ(second.ends, QStringList{QStringLiteral("cancelled CheckForNewAdvertisements")});
 }
+
+}  // namespace quillo::toolbar::download
