@@ -27,13 +27,11 @@ const QString kVolumeEditorTag = QStringLiteral(" (Vol. Ed.)");
 
 kwstring::Main2& listStrings() { return kwstring::instanceFor(context()); }
 
-// The parser asks for many separators a text does not hold: those are
-// answered without splitting.
+// The parser cuts many short texts, most of them at separators they do not
+// hold: the pieces are read as a list, without an array in between.
 QStringList splitPieces(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
-    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(str, tokenizer, maxMinTimes))
-        return *pieces;
-    return listStrings().parseString(str, tokenizer, maxMinTimes).values();
+    return kwstring::pieces(str, tokenizer, maxMinTimes);
 }
 
 bool isBlankChar(QChar c) { return c.unicode() < 33; }

@@ -30,9 +30,7 @@ kwstring::Main2& nameParserStrings() { return kwstring::instanceFor(context()); 
 
 QStringList split(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1)
 {
-    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(str, tokenizer, maxMinTimes))
-        return *pieces;
-    return nameParserStrings().parseString(str, tokenizer, maxMinTimes).values();
+    return kwstring::pieces(str, tokenizer, maxMinTimes);
 }
 
 // No lower-case letters: "AM", "A.M.", "KALE".

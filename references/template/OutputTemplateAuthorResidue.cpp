@@ -31,9 +31,7 @@ kwstring::Main2& residueStrings() { return kwstring::instanceFor(context()); }
 
 QStringList splitInTwo(const QString& str, const QString& tokenizer)
 {
-    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(str, tokenizer, 2))
-        return *pieces;
-    return residueStrings().parseString(str, tokenizer, 2).values();
+    return kwstring::pieces(str, tokenizer, 2);
 }
 
 bool isBlank(QChar c) { return c.unicode() < 33; }

@@ -163,6 +163,11 @@ private:
 std::optional<QStringList> piecesWithoutTokenizer(const QString& str, const QString& tokenizer,
                                                   qint16 maxMinTimes = -1);
 
+// The pieces parseString(str, tokenizer, maxMinTimes) holds, as a list and
+// without the frame: for the parsers that cut many short texts and read the
+// pieces as a list.
+QStringList pieces(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1);
+
 // The position steps of the word wrap, over the wrapped text (1-based
 // `index`, `length` the text's length). Positions outside the text are
 // never read. Exposed for testing.
