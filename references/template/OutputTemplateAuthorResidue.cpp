@@ -58,21 +58,39 @@ QString rightTrimmed(const QString& str)
 // character gives true, so that a false answer is certain.
 bool mayHoldRoleWord(const QString& str)
 {
+    // One pass: each place is tested for a non-ASCII character and for the
+    // start of a run, which answers as testing the whole text for either.
     static constexpr std::string_view kRuns[] = {"ed", "comp", "trans"};
     const qsizetype n = str.size();
     const QChar* text = str.constData();
-    for (qsizetype i = 0; i < n; ++i)
-        if (text[i].unicode() >= 0x80)
-            return true;
     auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-    for (const std::string_view run : kRuns) {
-        const qsizetype m = qsizetype(run.size());
-        for (qsizetype i = 0; i + m <= n; ++i) {
-            qsizetype k = 0;
-            while (k < m && lower(text[i + k].unicode()) == char16_t(run[size_t(k)]))
-                ++k;
-            if (k == m)
+    auto runAt = [&](qsizetype i, std::string_view run) {
+        if (i + qsizetype(run.size()) > n)
+            return false;
+        for (size_t k = 1; k < run.size(); ++k)
+            if (lower(text[i + qsizetype(k)].unicode()) != char16_t(run[k]))
+                return false;
+        return true;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return true;
+        switch (lower(c)) {
+        case u'e':
+            if (runAt(i, kRuns[0]))
                 return true;
+            break;
+        case u'c':
+            if (runAt(i, kRuns[1]))
+                return true;
+            break;
+        case u't':
+            if (runAt(i, kRuns[2]))
+                return true;
+            break;
+        default:
+            break;
         }
     }
     return false;
