@@ -140,7 +140,7 @@ QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 {
     return trap(context(), kModule, "parseAndRemoveElipses", {{"str", str}}, this, [&]() -> QString {
         // Without the ellipsis the second piece is empty: nothing to split.
-        const QStringList words = str.contains(kEllipsis) ? splitInTwo(str, kEllipsis) : QStringList();
+        const QStringList words = kwstring::holdsText(str, kEllipsis) ? splitInTwo(str, kEllipsis) : QStringList();
         if (words.value(1).isEmpty()) {
             mMoreThanSevenAuthors = false;
             return QString();
@@ -161,7 +161,7 @@ QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 QString OutputTemplateAuthor::parseAndRemoveResidueNoDate(QString& str)
 {
     return trap(context(), kModule, "parseAndRemoveResidueNoDate", {{"str", str}}, this, [&]() -> QString {
-        const qsizetype at = str.indexOf(kResidueNoDate);
+        const qsizetype at = kwstring::indexOfText(str, kResidueNoDate);
         if (at < 0)
             return QString();
         if (at == 0) {
@@ -200,7 +200,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueQuote(QString& str)
         if (str.isEmpty())
             return QString();
         const QString mark = CommonConstants::leftQuote();
-        const qsizetype at = str.indexOf(mark);
+        const qsizetype at = kwstring::indexOfText(str, mark);
         if (at < 0)
             return QString();
         QString residue = str.mid(at);
@@ -244,7 +244,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
         // Bate"): its surname follows, not the residue.
         if (CommonTestingFunctions::endsInInitialOfLaterName(before.toString()))
             return QString();
-        if (after.contains(kResidueComma))
+        if (kwstring::holdsText(after, kResidueComma))
             return QString();
         if (!after.trimmed().contains(kResidueSpace))
             return QString();
@@ -277,7 +277,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         qint32 index = qint32(firstPeriod) + 1;
         // The period of the first "et al." does not move during the walk:
         // found once, so that a long list of initials is walked in linear time.
-        const qsizetype etAlAt = str.indexOf(kResidueEtAl);
+        const qsizetype etAlAt = kwstring::indexOfText(str, kResidueEtAl);
         const qint32 etAlEnd = etAlAt < 0 ? -1 : qint32(etAlAt + kResidueEtAl.size());
         qint32 lastIndex = 0;
         qint32 lastSuffixIndex = 0;
@@ -457,7 +457,7 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
                     strIn += QStringLiteral(".)");
                 return true;
             }
-            if (str.contains(role.withPeriod)) {
+            if (kwstring::holdsText(str, role.withPeriod)) {
                 if (bracketLeftOpen)
                     strIn += QStringLiteral(")");
                 return true;
@@ -530,7 +530,7 @@ bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
 bool OutputTemplateAuthor::isAtEtAlIndex(const QString& str, qint32 targetIndex)
 {
     return trap(context(), kModule, "isAtEtAlIndex", {{"str", str}, {"targetIndex", targetIndex}}, this, [&]() -> bool {
-        const qsizetype at = str.indexOf(kResidueEtAl);
+        const qsizetype at = kwstring::indexOfText(str, kResidueEtAl);
         return at >= 0 && at + kResidueEtAl.size() == targetIndex;
     });
 }

@@ -112,7 +112,7 @@ bool Main2::hasString(const QString& entry, const QString& findStr)
 
 std::optional<QStringList> piecesWithoutTokenizer(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
-    if (tokenizer.isEmpty() || str.contains(tokenizer))
+    if (tokenizer.isEmpty() || holdsText(str, tokenizer))
         return std::nullopt;
     // One piece, the text trimmed of its spaces (or as it stands when
     // nothing else is left); the two parts of a split in two, the second
