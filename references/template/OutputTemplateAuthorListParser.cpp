@@ -27,13 +27,11 @@ const QString kVolumeEditorTag = QStringLiteral(" (Vol. Ed.)");
 
 kwstring::Main2& listStrings() { return kwstring::instanceFor(context()); }
 
-// The parser asks for many separators a text does not hold: those are
-// answered without splitting.
+// The parser cuts many short texts, most of them at separators they do not
+// hold: the pieces are read as a list, without an array in between.
 QStringList splitPieces(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
-    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(str, tokenizer, maxMinTimes))
-        return *pieces;
-    return listStrings().parseString(str, tokenizer, maxMinTimes).values();
+    return kwstring::pieces(str, tokenizer, maxMinTimes);
 }
 
 bool isBlankChar(QChar c) { return c.unicode() < 33; }
@@ -44,7 +42,7 @@ bool isBlankChar(QChar c) { return c.unicode() < 33; }
 // still ends the list before it.
 bool hasSeriesAndVolumeMarks(const QString& str)
 {
-    const qsizetype series = str.indexOf(kSeriesEditorTag);
+    const qsizetype series = kwstring::indexOfText(str, kSeriesEditorTag);
     return series >= 0 && str.indexOf(QLatin1Char('(')) == series + 1 && str.indexOf(kVolumeEditorTag, series) > series;
 }
 
@@ -140,7 +138,7 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
 
         // "Jones K, Lee M, for the Heart Study Group": the group attribution
         // becomes the final name.
-        const qsizetype forAt = str.indexOf(QStringLiteral(", for "));
+        const qsizetype forAt = kwstring::indexOfText(str, QStringLiteral(", for "));
         if (forAt >= 0)
             str.insert(forAt + 1, QStringLiteral(" and"));
 
@@ -214,13 +212,13 @@ bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
             }
             // Once inside: "Jane Doe, comp. and trans.", "Smith (Ed.) Jones".
             // A text without the tag is one piece: nothing to split.
-            if (!str.contains(tag))
+            if (!kwstring::holdsText(str, tag))
                 continue;
             const QStringList pieces = splitPieces(str, tag, -1);
             if (pieces.size() != 2)
                 continue;
             bool everyOccurrenceAlone = true;
-            for (qsizetype at = str.indexOf(tag); at >= 0; at = str.indexOf(tag, at + 1))
+            for (qsizetype at = kwstring::indexOfText(str, tag); at >= 0; at = kwstring::indexOfText(str, tag, at + 1))
                 everyOccurrenceAlone = everyOccurrenceAlone && standsAlone(str, at);
             if (!everyOccurrenceAlone)
                 continue;
@@ -240,8 +238,8 @@ bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
 bool OutputTemplateAuthor::parseSeparateSeriesAndVolumeEditors(QString& str)
 {
     return trap(context(), kModule, "parseSeparateSeriesAndVolumeEditors", {{"str", str}}, this, [&] {
-        const bool series = str.contains(kSeriesEditorTag);
-        const bool volume = str.contains(kVolumeEditorTag);
+        const bool series = kwstring::holdsText(str, kSeriesEditorTag);
+        const bool volume = kwstring::holdsText(str, kVolumeEditorTag);
         if (series)
             str.remove(kSeriesEditorTag);
         if (!volume)
@@ -258,9 +256,9 @@ bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
 {
     return trap(context(), kModule, "removeWithResidue", {{"str", str}, {"tag", tag}}, this, [&] {
         // Most texts hold no tag at all: no blank and tag to put together.
-        if (!str.contains(tag))
+        if (!kwstring::holdsText(str, tag))
             return false;
-        const qsizetype at = str.indexOf(kSpace + tag);
+        const qsizetype at = kwstring::indexOfText(str, kSpace + tag);
         if (at < 0)
             return false;
         const QString after = str.mid(at + 1 + tag.size());
@@ -335,7 +333,7 @@ QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
             return QString();
         for (const QString& separator : {QStringLiteral(" and "), QStringLiteral(" & ")}) {
             // A text without the separator splits into itself and nothing.
-            if (!str.contains(separator))
+            if (!kwstring::holdsText(str, separator))
                 continue;
             const QStringList words = splitPieces(str, separator, 2);
             if (!words.value(1).isEmpty()) {
@@ -357,7 +355,7 @@ bool OutputTemplateAuthor::handleAMAException(const QString& str)
 {
     return trap(context(), kModule, "handleAMAException", {{"str", str}}, this, [&] {
         // One word alone leaves no second word to be the initials.
-        if (!str.contains(kSpace))
+        if (!kwstring::holdsText(str, kSpace))
             return false;
         const QStringList lastWords = splitPieces(str, kSpace, 2);
         if (isInitial(lastWords.value(0)))
@@ -412,7 +410,7 @@ bool OutputTemplateAuthor::parseAndRemoveShortenedAnd(QString& str, QString& aut
         // "and " is found anywhere, also at the end of a word ("Ferdinand").
         qsizetype index = str.indexOf(QLatin1Char('&'));
         if (index < 0)
-            index = str.indexOf(QStringLiteral("and "));
+            index = kwstring::indexOfText(str, QStringLiteral("and "));
         if (index < 0)
             return false;
         auto takeAll = [&] {

@@ -30,9 +30,7 @@ kwstring::Main2& nameParserStrings() { return kwstring::instanceFor(context()); 
 
 QStringList split(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1)
 {
-    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(str, tokenizer, maxMinTimes))
-        return *pieces;
-    return nameParserStrings().parseString(str, tokenizer, maxMinTimes).values();
+    return kwstring::pieces(str, tokenizer, maxMinTimes);
 }
 
 // No lower-case letters: "AM", "A.M.", "KALE".
@@ -141,7 +139,7 @@ bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& 
     if (text.isEmpty())
         return false;
     QStringList words = split(text, kListSeparator);
-    if (words.size() == 1 || text.contains(kAnd)) {
+    if (words.size() == 1 || kwstring::holdsText(text, kAnd)) {
         parseAuthor(text, index);
         return false;
     }
@@ -269,7 +267,7 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
                 words = spaced;
         }
         if (words.size() == 2 && !words[1].isEmpty()) {
-            if (words[1].contains(kAnd)) {
+            if (kwstring::holdsText(words[1], kAnd)) {
                 storeGroupName(str, Index);
                 return;
             }
@@ -307,7 +305,7 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
             // or before the last word after an initial.
             const QString& secondLastWord = words[count - 2];
             qsizetype firstNameUbound = -1;
-            if (!str.contains(kOf)) {
+            if (!kwstring::holdsText(str, kOf)) {
                 if (isPartialLastName(secondLastWord))
                     firstNameUbound = count - 3;
                 else if (isInitial(secondLastWord) || isInitial(words[0]))

@@ -31,9 +31,7 @@ kwstring::Main2& residueStrings() { return kwstring::instanceFor(context()); }
 
 QStringList splitInTwo(const QString& str, const QString& tokenizer)
 {
-    if (std::optional<QStringList> pieces = kwstring::piecesWithoutTokenizer(str, tokenizer, 2))
-        return *pieces;
-    return residueStrings().parseString(str, tokenizer, 2).values();
+    return kwstring::pieces(str, tokenizer, 2);
 }
 
 bool isBlank(QChar c) { return c.unicode() < 33; }
@@ -60,21 +58,39 @@ QString rightTrimmed(const QString& str)
 // character gives true, so that a false answer is certain.
 bool mayHoldRoleWord(const QString& str)
 {
+    // One pass: each place is tested for a non-ASCII character and for the
+    // start of a run, which answers as testing the whole text for either.
     static constexpr std::string_view kRuns[] = {"ed", "comp", "trans"};
     const qsizetype n = str.size();
     const QChar* text = str.constData();
-    for (qsizetype i = 0; i < n; ++i)
-        if (text[i].unicode() >= 0x80)
-            return true;
     auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-    for (const std::string_view run : kRuns) {
-        const qsizetype m = qsizetype(run.size());
-        for (qsizetype i = 0; i + m <= n; ++i) {
-            qsizetype k = 0;
-            while (k < m && lower(text[i + k].unicode()) == char16_t(run[size_t(k)]))
-                ++k;
-            if (k == m)
+    auto runAt = [&](qsizetype i, std::string_view run) {
+        if (i + qsizetype(run.size()) > n)
+            return false;
+        for (size_t k = 1; k < run.size(); ++k)
+            if (lower(text[i + qsizetype(k)].unicode()) != char16_t(run[k]))
+                return false;
+        return true;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return true;
+        switch (lower(c)) {
+        case u'e':
+            if (runAt(i, kRuns[0]))
                 return true;
+            break;
+        case u'c':
+            if (runAt(i, kRuns[1]))
+                return true;
+            break;
+        case u't':
+            if (runAt(i, kRuns[2]))
+                return true;
+            break;
+        default:
+            break;
         }
     }
     return false;
@@ -124,7 +140,7 @@ QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 {
     return trap(context(), kModule, "parseAndRemoveElipses", {{"str", str}}, this, [&]() -> QString {
         // Without the ellipsis the second piece is empty: nothing to split.
-        const QStringList words = str.contains(kEllipsis) ? splitInTwo(str, kEllipsis) : QStringList();
+        const QStringList words = kwstring::holdsText(str, kEllipsis) ? splitInTwo(str, kEllipsis) : QStringList();
         if (words.value(1).isEmpty()) {
             mMoreThanSevenAuthors = false;
             return QString();
@@ -145,7 +161,7 @@ QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 QString OutputTemplateAuthor::parseAndRemoveResidueNoDate(QString& str)
 {
     return trap(context(), kModule, "parseAndRemoveResidueNoDate", {{"str", str}}, this, [&]() -> QString {
-        const qsizetype at = str.indexOf(kResidueNoDate);
+        const qsizetype at = kwstring::indexOfText(str, kResidueNoDate);
         if (at < 0)
             return QString();
         if (at == 0) {
@@ -184,7 +200,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueQuote(QString& str)
         if (str.isEmpty())
             return QString();
         const QString mark = CommonConstants::leftQuote();
-        const qsizetype at = str.indexOf(mark);
+        const qsizetype at = kwstring::indexOfText(str, mark);
         if (at < 0)
             return QString();
         QString residue = str.mid(at);
@@ -228,7 +244,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
         // Bate"): its surname follows, not the residue.
         if (CommonTestingFunctions::endsInInitialOfLaterName(before.toString()))
             return QString();
-        if (after.contains(kResidueComma))
+        if (kwstring::holdsText(after, kResidueComma))
             return QString();
         if (!after.trimmed().contains(kResidueSpace))
             return QString();
@@ -261,7 +277,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         qint32 index = qint32(firstPeriod) + 1;
         // The period of the first "et al." does not move during the walk:
         // found once, so that a long list of initials is walked in linear time.
-        const qsizetype etAlAt = str.indexOf(kResidueEtAl);
+        const qsizetype etAlAt = kwstring::indexOfText(str, kResidueEtAl);
         const qint32 etAlEnd = etAlAt < 0 ? -1 : qint32(etAlAt + kResidueEtAl.size());
         qint32 lastIndex = 0;
         qint32 lastSuffixIndex = 0;
@@ -441,7 +457,7 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
                     strIn += QStringLiteral(".)");
                 return true;
             }
-            if (str.contains(role.withPeriod)) {
+            if (kwstring::holdsText(str, role.withPeriod)) {
                 if (bracketLeftOpen)
                     strIn += QStringLiteral(")");
                 return true;
@@ -514,7 +530,7 @@ bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
 bool OutputTemplateAuthor::isAtEtAlIndex(const QString& str, qint32 targetIndex)
 {
     return trap(context(), kModule, "isAtEtAlIndex", {{"str", str}, {"targetIndex", targetIndex}}, this, [&]() -> bool {
-        const qsizetype at = str.indexOf(kResidueEtAl);
+        const qsizetype at = kwstring::indexOfText(str, kResidueEtAl);
         return at >= 0 && at + kResidueEtAl.size() == targetIndex;
     });
 }

@@ -112,7 +112,7 @@ bool Main2::hasString(const QString& entry, const QString& findStr)
 
 std::optional<QStringList> piecesWithoutTokenizer(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
-    if (tokenizer.isEmpty() || str.contains(tokenizer))
+    if (tokenizer.isEmpty() || holdsText(str, tokenizer))
         return std::nullopt;
     // One piece, the text trimmed of its spaces (or as it stands when
     // nothing else is left); the two parts of a split in two, the second
@@ -130,46 +130,49 @@ std::optional<QStringList> piecesWithoutTokenizer(const QString& str, const QStr
     return pieces;
 }
 
+QStringList pieces(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
+{
+    if (std::optional<QStringList> whole = piecesWithoutTokenizer(str, tokenizer, maxMinTimes))
+        return std::move(*whole);
+    QStringList retVal;
+    if (tokenizer.isEmpty()) {
+        retVal = {str};  // untrimmed
+    } else if (!str.isEmpty() || maxMinTimes < 1) {
+        // All pieces (callers pass -1 for that), or at most `maxMinTimes`; a
+        // limited split of an empty text has no pieces.
+        PieceViews views;
+        splitViews(str, tokenizer, maxMinTimes < 1 ? -1 : maxMinTimes, views);
+        // Keep the trimmed non-empty pieces in order; when none is left, keep
+        // the first piece as it was split.
+        retVal.reserve(views.size());
+        for (QStringView piece : views) {
+            const QStringView value = trimmedOfSpaces(piece);
+            if (!value.isEmpty())
+                retVal.append(value.toString());
+        }
+        if (retVal.isEmpty())
+            retVal.append(views.first().toString());
+    }
+
+    if (maxMinTimes == 2) {
+        if (retVal.size() != 2) {
+            retVal.resize(2);
+            if (fastEquals(str, tokenizer, StartsWith)) {
+                retVal[1] = retVal[0];
+                retVal[0] = QString();
+            }
+        }
+    } else if (str.isEmpty()) {
+        retVal = {QString()};
+    }
+    return retVal;
+}
+
 TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint16 maxMinTimes)
 {
     return quillo::trap(context(), kMain2Module, "parseString",
                         {{"str", str}, {"tokenizer", tokenizer}, {"maxMinTimes", maxMinTimes}}, this,
-                        [&]() -> TextArray {
-                            if (std::optional<QStringList> pieces = piecesWithoutTokenizer(str, tokenizer, maxMinTimes))
-                                return TextArray::fromList(std::move(*pieces));
-                            QList<QString> retVal;
-                            if (tokenizer.isEmpty()) {
-                                retVal = {str};  // untrimmed
-                            } else if (!str.isEmpty() || maxMinTimes < 1) {
-                                // All pieces (callers pass -1 for that), or at most
-                                // `maxMinTimes`; a limited split of an empty text has no pieces.
-                                PieceViews pieces;
-                                splitViews(str, tokenizer, maxMinTimes < 1 ? -1 : maxMinTimes, pieces);
-                                // Keep the trimmed non-empty pieces in order; when none is left,
-                                // keep the first piece as it was split.
-                                retVal.reserve(pieces.size());
-                                for (QStringView piece : pieces) {
-                                    const QStringView value = trimmedOfSpaces(piece);
-                                    if (!value.isEmpty())
-                                        retVal.append(value.toString());
-                                }
-                                if (retVal.isEmpty())
-                                    retVal.append(pieces.first().toString());
-                            }
-
-                            if (maxMinTimes == 2) {
-                                if (retVal.size() != 2) {
-                                    retVal.resize(2);
-                                    if (fastEquals(str, tokenizer, StartsWith)) {
-                                        retVal[1] = retVal[0];
-                                        retVal[0] = QString();
-                                    }
-                                }
-                            } else if (str.isEmpty()) {
-                                retVal = {QString()};
-                            }
-                            return TextArray::fromList(std::move(retVal));
-                        });
+                        [&]() -> TextArray { return TextArray::fromList(pieces(str, tokenizer, maxMinTimes)); });
 }
 
 QString Main2::lastPiece(const QString& str, const QString& tokenizer)

@@ -163,6 +163,37 @@ private:
 std::optional<QStringList> piecesWithoutTokenizer(const QString& str, const QString& tokenizer,
                                                   qint16 maxMinTimes = -1);
 
+// The pieces parseString(str, tokenizer, maxMinTimes) holds, as a list and
+// without the frame: for the parsers that cut many short texts and read the
+// pieces as a list.
+QStringList pieces(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1);
+
+// Where `needle` first occurs in `str` from `from`, as QStringView::indexOf
+// answers: a short text is searched in place, which costs a fraction of the
+// general search's set-up; any other case is handed to it.
+inline qsizetype indexOfText(QStringView str, QStringView needle, qsizetype from = 0)
+{
+    constexpr qsizetype kShortText = 64;
+    const qsizetype n = str.size();
+    const qsizetype m = needle.size();
+    if (from < 0 || m == 0 || n > kShortText)
+        return str.indexOf(needle, from);
+    const QChar* text = str.data();
+    const QChar* wanted = needle.data();
+    for (qsizetype i = from; i + m <= n; ++i) {
+        if (text[i] != wanted[0])
+            continue;
+        qsizetype k = 1;
+        while (k < m && text[i + k] == wanted[k])
+            ++k;
+        if (k == m)
+            return i;
+    }
+    return -1;
+}
+
+inline bool holdsText(QStringView str, QStringView needle) { return indexOfText(str, needle) >= 0; }
+
 // The position steps of the word wrap, over the wrapped text (1-based
 // `index`, `length` the text's length). Positions outside the text are
 // never read. Exposed for testing.

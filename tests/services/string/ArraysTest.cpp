@@ -75,6 +75,31 @@ TEST(ParseString, PiecesOfATextWithoutItsTokenizer)
             << '"' << c.str.toStdString() << "\" at \"" << c.tokenizer.toStdString() << "\" limit " << c.maxMinTimes;
 }
 
+// The in-place search of short texts answers as the general search, at the
+// ends of the text, past it, with a first letter that repeats, and for texts
+// too long to be searched in place.
+TEST(ParseString, ShortTextSearchAnswersAsTheGeneralSearch)
+{
+    const QString longText = QString(70, QLatin1Char('a')) + QStringLiteral("ab");
+    struct Case {
+        QString str, needle;
+        qsizetype from, expected;
+    };
+    const Case cases[] = {
+        {"abcabc", "bc", 0, 1}, {"abcabc", "bc", 2, 4},  {"abcabc", "bc", 5, -1}, {"abcabc", "bc", 7, -1},
+        {"aab", "ab", 0, 1},    {"xyz", "yz", 0, 1},     {"abc", "abcd", 0, -1},  {"", "a", 0, -1},
+        {"abc", "", 0, 0},      {"abc", "", 3, 3},       {"abc", "c", -1, 2},     {"Ed.", "ed", 0, -1},
+        {longText, "ab", 0, 70}, {longText, "ba", 0, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(indexOfText(c.str, c.needle, c.from), c.expected)
+            << '"' << c.str.toStdString() << "\" for \"" << c.needle.toStdString() << "\" from " << c.from;
+        EXPECT_EQ(indexOfText(c.str, c.needle, c.from), QStringView(c.str).indexOf(c.needle, c.from));
+    }
+    EXPECT_TRUE(holdsText(QStringLiteral("Lee and Roe"), QStringLiteral(" and ")));
+    EXPECT_FALSE(holdsText(QStringLiteral("Lee andRoe"), QStringLiteral(" and ")));
+}
+
 TEST(ParseString, DefaultLimitSplitsEverywhere)
 {
     Main2 kw;
