@@ -129,8 +129,8 @@ TEST(FastInstr, MarksWithoutCaseAreFoldedToOnlyFromThemselves)
     // where a plain search does (callers rely on it to search them plainly).
     for (const char16_t mark : {u'"', u'(', u')', u'\u201C', u'\u201D'}) {
         EXPECT_EQ(FastInstr::upperCase(mark), mark);
-        for (char32_t u = 0; u <= 0xFFFF; ++u)
-            if (u != mark && FastInstr::upperCase(char16_t(u)) == mark)
+        for (unsigned u = 0; u <= 0xFFFF; ++u)
+            if (char16_t(u) != mark && FastInstr::upperCase(char16_t(u)) == mark)
                 ADD_FAILURE() << "unit " << unsigned(u) << " folds to mark " << unsigned(mark);
     }
 }
