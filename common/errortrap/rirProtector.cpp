@@ -650,6 +650,20 @@ namespace {
 // An entry of the call stack that named a procedure by its full text.
 Q_NEVER_INLINE void forgetFullName(StackEntry& e) { e.fullName = QString(); }
 
+// Whether the usual entry applies (the call stack on, no parameter trace, room
+// left); if so, writes it: the next entry of the call stack.
+inline bool pushUsualEntry(ProtectorState& st, const Module& module, const char* procedure)
+{
+    if (!st.rirTraceProc || st.rirTraceParameters || st.mStackCalls >= kCallStackSize)
+        return false;
+    StackEntry& e = st.mStack[st.mStackCalls++];
+    e.module = &module;
+    e.procedure = procedure;
+    if (!e.fullName.isNull())
+        forgetFullName(e);
+    return true;
+}
+
 // The entry trace of a traced frame other than the usual one (the layer not
 // started yet, parameters traced, the call stack full): whether it traced.
 Q_NEVER_INLINE bool enterTraced(LibraryContext& ctx, ProtectorState& st, const Module& module, const char* procedure,
@@ -657,14 +671,8 @@ Q_NEVER_INLINE bool enterTraced(LibraryContext& ctx, ProtectorState& st, const M
 {
     if (!st.started)
         rirInitializeProtector(ctx);
-    if (st.rirTraceProc && !st.rirTraceParameters && st.mStackCalls < kCallStackSize) {
-        StackEntry& e = st.mStack[st.mStackCalls++];
-        e.module = &module;
-        e.procedure = procedure;
-        if (!e.fullName.isNull())
-            forgetFullName(e);
+    if (pushUsualEntry(st, module, procedure))
         return true;
-    }
     if (!st.rirTraceProc)
         return false;
     QString text;
@@ -683,16 +691,8 @@ void Frame::enter(std::initializer_list<Var> params)
 {
     if (kind_ != Kind::Traced)
         return;
-    if (st_.started && st_.rirTraceProc && !st_.rirTraceParameters && st_.mStackCalls < kCallStackSize) {
-        StackEntry& e = st_.mStack[st_.mStackCalls++];
-        e.module = &module_;
-        e.procedure = procedure_;
-        if (!e.fullName.isNull())
-            forgetFullName(e);
-        traced_ = true;
-        return;
-    }
-    traced_ = enterTraced(ctx_, st_, module_, procedure_, params);
+    traced_ = (st_.started && pushUsualEntry(st_, module_, procedure_)) ||
+              enterTraced(ctx_, st_, module_, procedure_, params);
 }
 
 Frame::~Frame()
