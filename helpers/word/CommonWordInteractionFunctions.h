@@ -87,6 +87,11 @@ QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRan
 // only when none is kept for them.
 QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, const QString& text,
                                const QString& formattingKey, QString& subTitle);
+// The same answer read through Word's Find (formatting-only searches over
+// the range), with nothing kept. FindDecoratedComponent reads the range's
+// characters and run formats in one walk instead, and answers through these
+// searches only where the walk cannot stand for them.
+QString SearchDecoratedComponent(const word::RangePtr& theRange, QString& subTitle);
 
 // Shows an OK message box that Word's window cannot cover: a maximized Word
 // hides while it shows, a normal one moves to the left edge -10000 and back,
