@@ -15,7 +15,6 @@
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/TextInfo.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -184,19 +183,6 @@ struct DecoratedParts {
     bool hasSubTitle = false;
 };
 
-// More ranges than a paper's notes and entries: past it the kept answers
-// start again.
-constexpr qsizetype kMaxKeptDecoratedParts = 50000;
-
-// The answers kept under each range's formatting key and text: a range
-// written alike gives the same answer, and any change of its text, its
-// formatting or the styles gives another key.
-QHash<QString, DecoratedParts>& keptDecoratedParts()
-{
-    thread_local QHash<QString, DecoratedParts> kept;
-    return kept;
-}
-
 // The trimmed texts of the first decorated stretch and of the one after it
 // (its subtitle then the first), as the searches read them: a stretch that
 // shows no text (all field code, say) counts as not found.
@@ -289,45 +275,19 @@ QString resultOf(const DecoratedParts& parts, QString& subTitle)
     return parts.result;
 }
 
-// The parts of a range keyed by its formatting key and text; a range
-// without a formatting key is read each time, and so is an insertion point,
-// whose answer is that of the text after it.
-DecoratedParts decoratedPartsOf(const word::RangePtr& theRange, const QString& text, const QString& formattingKey)
-{
-    if (formattingKey.isEmpty() || theRange->Start() >= theRange->End())
-        return walkedParts(theRange);
-    QString key;
-    key.reserve(formattingKey.size() + 1 + text.size());
-    key += formattingKey;
-    key += QChar(0);
-    key += text;
-    QHash<QString, DecoratedParts>& kept = keptDecoratedParts();
-    if (const auto found = kept.constFind(key); found != kept.constEnd())
-        return *found;
-    DecoratedParts parts = walkedParts(theRange);
-    if (kept.size() >= kMaxKeptDecoratedParts)
-        kept.clear();
-    kept.insert(key, parts);
-    return parts;
-}
-
 }  // namespace
 
 QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, QString& subTitle)
 {
     if (!theRange)
         throw Error::objectNotSet();
-    const QString formattingKey = theRange->formattingKey();
-    const QString text = formattingKey.isEmpty() ? QString() : theRange->Text();
-    return resultOf(decoratedPartsOf(theRange, text, formattingKey), subTitle);
+    return resultOf(walkedParts(theRange), subTitle);
 }
 
-QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, const QString& text,
-                               const QString& formattingKey, QString& subTitle)
+QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, const QString& /*text*/,
+                               const QString& /*formattingKey*/, QString& subTitle)
 {
-    if (!theRange)
-        throw Error::objectNotSet();
-    return resultOf(decoratedPartsOf(theRange, text, formattingKey), subTitle);
+    return FindDecoratedComponent(ctx, theRange, subTitle);
 }
 
 QString SearchDecoratedComponent(const word::RangePtr& theRange, QString& subTitle)

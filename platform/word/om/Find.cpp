@@ -74,6 +74,7 @@ std::optional<DecoratedStretches> decoratedStretches(Document& doc, const model:
 {
     if (start < 0 || start >= end || end > story.length())
         return std::nullopt;
+    model::DocumentModel& m = doc.model();
     DecoratedStretches found;
     FormattedStretch* const lists[2] = {found.italic, found.underlined};
     int count[2] = {0, 0};
@@ -116,8 +117,15 @@ std::optional<DecoratedStretches> decoratedStretches(Document& doc, const model:
                     break;
                 }
             if (!k) {
-                const model::PropertyBag& bag = effectiveRun(doc, story, pos);
-                known.append({run, para, {hasItalic(bag), hasUnderline(bag)}});
+                // The document keeps both answers by the two formats.
+                const quint64 formats = (quint64(run) << 32) | para;
+                auto bits = m.decorationByFormats.constFind(formats);
+                if (bits == m.decorationByFormats.constEnd()) {
+                    const model::PropertyBag& bag = effectiveRun(doc, story, pos);
+                    bits = m.decorationByFormats.insert(
+                        formats, quint8((hasItalic(bag) ? 1 : 0) | (hasUnderline(bag) ? 2 : 0)));
+                }
+                known.append({run, para, {(*bits & 1) != 0, (*bits & 2) != 0}});
                 k = &known.back();
             }
             for (int f = 0; f < 2; ++f) {
