@@ -577,9 +577,11 @@ InserterFootnoteEndnote::NoteReading InserterFootnoteEndnote::readNote(qint16 in
             // As the range's start moved past the separator would read.
             note.start += int(note.text.size() - noPrefix.size());
             note.end = std::max(note.end, note.start);
-            note.text = notes->textOf(note.start, note.end);
         }
-        note.formatting = notes->formattingKeyOf(note.start, note.end);
+        // The text and formatting key from the start the reading settled on.
+        word::KeptReadings::Reading reading = notes->readingOf(note.start, note.end);
+        note.text = std::move(reading.text);
+        note.formatting = std::move(reading.formattingKey);
         note.formatted = true;
         // A note holding special characters has no formatting key: it is
         // read each time.
