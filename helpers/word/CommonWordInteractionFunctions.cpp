@@ -8,13 +8,13 @@
 #include "platform/word/WordError.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/model/Edit.h"
 #include "platform/word/om/Find.h"
 #include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/TextInfo.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -183,28 +183,41 @@ struct DecoratedParts {
     bool hasSubTitle = false;
 };
 
-// More ranges than a paper's notes and entries: past it the kept answers
-// start again.
-constexpr qsizetype kMaxKeptDecoratedParts = 50000;
-
-// The answers kept under each range's formatting key and text: a range
-// written alike gives the same answer, and any change of its text, its
-// formatting or the styles gives another key.
-QHash<QString, DecoratedParts>& keptDecoratedParts()
+// The trimmed texts of the first decorated stretch and of the one after it
+// (its subtitle then the first), as the searches read them: a stretch that
+// shows no text (all field code, say) counts as not found.
+template <class TextOf>
+DecoratedParts partsOf(const word::FormattedStretch (&italic)[2], const word::FormattedStretch (&underlined)[2],
+                       TextOf&& textOf)
 {
-    thread_local QHash<QString, DecoratedParts> kept;
-    return kept;
+    DecoratedParts parts;
+    const word::FormattedStretch* kind = italic;
+    QString first = kind[0].found() ? textOf(kind[0]) : QString();
+    if (first.isEmpty()) {
+        kind = underlined;
+        first = kind[0].found() ? textOf(kind[0]) : QString();
+    }
+    if (first.isEmpty())
+        return parts;
+    parts.result = first.trimmed();
+    if (kind[1].found()) {
+        if (const QString second = textOf(kind[1]); !second.isEmpty()) {
+            parts.subTitle = parts.result;
+            parts.hasSubTitle = true;
+            parts.result = second.trimmed();
+        }
+    }
+    return parts;
 }
 
-DecoratedParts searchDecoratedParts(const word::RangePtr& theRange)
+// The parts of a range as Word's Find finds them: a formatting-only search
+// for each kind over the range, then one over the rest of the range after
+// what it found.
+DecoratedParts searchedParts(const word::RangePtr& theRange)
 {
-    // One search for a formatting over a part of the range: the found run
-    // and its text, or no run. Both searches use the same criterion.
-    struct Found {
-        word::RangePtr run;
-        QString text;
-    };
-    auto search = [](const word::RangePtr& where, bool italic) -> Found {
+    // One search for a formatting over a part of the range: where the found
+    // stretch lies, or nothing. Both searches use the same criterion.
+    auto search = [](const word::RangePtr& where, bool italic) -> word::FormattedStretch {
         const word::FindPtr find = where->Find();
         find->ClearFormatting();
         find->setText(QString());
@@ -217,55 +230,42 @@ DecoratedParts searchDecoratedParts(const word::RangePtr& theRange)
             find->setUnderline(1);
         if (!find->Execute())
             return {};
-        QString text = where->Text();
-        if (text.isEmpty())
-            return {};
-        return {where, std::move(text)};
+        return {where->Start(), where->End()};
     };
-
-    DecoratedParts parts;
-    bool italic = true;
-    Found first = search(theRange->Duplicate(), italic);
-    if (!first.run) {
-        italic = false;
-        first = search(theRange->Duplicate(), italic);
-    }
-    if (!first.run)
-        return parts;
-
-    parts.result = first.text.trimmed();
-    // The rest of the range after the first run, searched with the same criterion.
-    if (first.run->End() < theRange->End()) {
-        word::RangePtr rest = theRange->Duplicate();
-        rest->SetRange(first.run->End(), theRange->End());
-        if (const Found second = search(rest, italic); second.run) {
-            parts.subTitle = parts.result;
-            parts.hasSubTitle = true;
-            parts.result = second.text.trimmed();
+    auto searchKind = [&](bool italic, word::FormattedStretch (&out)[2]) {
+        out[0] = search(theRange->Duplicate(), italic);
+        if (out[0].found() && out[0].end < theRange->End()) {
+            word::RangePtr rest = theRange->Duplicate();
+            rest->SetRange(out[0].end, theRange->End());
+            out[1] = search(rest, italic);
         }
-    }
-    return parts;
+    };
+    word::FormattedStretch italic[2];
+    word::FormattedStretch underlined[2];
+    searchKind(true, italic);
+    searchKind(false, underlined);
+    const word::RangePtr reader = theRange->Duplicate();
+    return partsOf(italic, underlined, [&](const word::FormattedStretch& s) {
+        reader->SetRange(s.start, s.end);
+        return reader->Text();
+    });
 }
 
-// The parts of a range keyed by its formatting key and text; a range
-// without a formatting key is searched each time.
-DecoratedParts decoratedPartsOf(const word::RangePtr& theRange, const QString& text, const QString& formattingKey)
+// The same parts found in one walk over the range's characters (see
+// word::decoratedStretches). Where the walk cannot stand for the searches
+// (an empty range, which a search reads on to the story's end), the
+// searches themselves answer.
+DecoratedParts walkedParts(const word::RangePtr& theRange)
 {
-    if (formattingKey.isEmpty())
-        return searchDecoratedParts(theRange);
-    QString key;
-    key.reserve(formattingKey.size() + 1 + text.size());
-    key += formattingKey;
-    key += QChar(0);
-    key += text;
-    QHash<QString, DecoratedParts>& kept = keptDecoratedParts();
-    if (const auto found = kept.constFind(key); found != kept.constEnd())
-        return *found;
-    DecoratedParts parts = searchDecoratedParts(theRange);
-    if (kept.size() >= kMaxKeptDecoratedParts)
-        kept.clear();
-    kept.insert(key, parts);
-    return parts;
+    theRange->ensureOpen();
+    const word::model::Story& story = theRange->story();
+    const std::optional<word::DecoratedStretches> walked =
+        word::decoratedStretches(*theRange->Document(), story, theRange->Start(), theRange->End());
+    if (!walked)
+        return searchedParts(theRange);
+    return partsOf(walked->italic, walked->underlined, [&](const word::FormattedStretch& s) {
+        return word::model::visibleText(story, s.start, s.end);
+    });
 }
 
 QString resultOf(const DecoratedParts& parts, QString& subTitle)
@@ -281,17 +281,20 @@ QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& th
 {
     if (!theRange)
         throw Error::objectNotSet();
-    const QString formattingKey = theRange->formattingKey();
-    const QString text = formattingKey.isEmpty() ? QString() : theRange->Text();
-    return resultOf(decoratedPartsOf(theRange, text, formattingKey), subTitle);
+    return resultOf(walkedParts(theRange), subTitle);
 }
 
-QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, const QString& text,
-                               const QString& formattingKey, QString& subTitle)
+QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, const QString& /*text*/,
+                               const QString& /*formattingKey*/, QString& subTitle)
+{
+    return FindDecoratedComponent(ctx, theRange, subTitle);
+}
+
+QString SearchDecoratedComponent(const word::RangePtr& theRange, QString& subTitle)
 {
     if (!theRange)
         throw Error::objectNotSet();
-    return resultOf(decoratedPartsOf(theRange, text, formattingKey), subTitle);
+    return resultOf(searchedParts(theRange), subTitle);
 }
 
 void GuaranteedVisibleMsgBox(LibraryContext& ctx, const QString& prompt, const QString& title)

@@ -75,18 +75,24 @@ bool OkToInsertTextBlock(LibraryContext& ctx, const QString& Text, bool canInser
 // inside the right margin, measured from the left margin.
 float GetRightMarginInPoints(const word::PageSetupPtr& PageSetup);
 
-// The italic (else underlined) text of a range, trimmed: searches a duplicate
-// of `theRange` (which does not move); when a second run of the same
+// The italic (else underlined) text of a range, trimmed, as Word's Find
+// finds it there (`theRange` does not move); when a second run of the same
 // formatting follows within the range, `subTitle` receives the first run,
 // trimmed, and the result is the second. Empty, with `subTitle` untouched,
 // when nothing is found.
 QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, QString& subTitle);
 // The same for a caller that has read the range's text and formatting key
 // already (Range::Text and Range::formattingKey, or a walk's reading of the
-// same characters): they key the answers kept, and the range is searched
-// only when none is kept for them.
+// same characters). The answer is read from the range's own characters in
+// one walk, which costs less than keeping it under that reading would, so
+// the reading does not change it.
 QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, const QString& text,
                                const QString& formattingKey, QString& subTitle);
+// The same answer read through Word's Find (formatting-only searches over
+// the range), with nothing kept. FindDecoratedComponent reads the range's
+// characters and run formats in one walk instead, and answers through these
+// searches only where the walk cannot stand for them.
+QString SearchDecoratedComponent(const word::RangePtr& theRange, QString& subTitle);
 
 // Shows an OK message box that Word's window cannot cover: a maximized Word
 // hides while it shows, a normal one moves to the left edge -10000 and back,

@@ -32,6 +32,10 @@ const QString kIbid = QStringLiteral("Ibid.");
 // More notes than a paper holds: kept answers past it start again.
 constexpr qsizetype kMaxKeptAnswers = 50000;
 
+// The characters of a note read first to find where its separator ends:
+// its reference mark, a blank and the start of its text.
+constexpr qint64 kNoteHead = 16;
+
 // The controller's current model, or a given one.
 class ControllerNoteModel : public INoteModel {
 public:
@@ -571,15 +575,30 @@ InserterFootnoteEndnote::NoteReading InserterFootnoteEndnote::readNote(qint16 in
             return note;
         }
         ++mSameEntry.notesRead;
-        note.text = notes->textOf(start, end);
-        const QString noPrefix = footnoteStrings().removePrefix(note.text, QStringLiteral("."));
-        if (noPrefix.size() < note.text.size()) {
-            // As the range's start moved past the separator would read.
-            note.start += int(note.text.size() - noPrefix.size());
-            note.end = std::max(note.end, note.start);
-            note.text = notes->textOf(note.start, note.end);
+        // The separator goes as the string library removes a prefix from
+        // the note's text: its first character and the blanks after it. The
+        // text a stretch shows up to a position does not hang on what
+        // follows it, so only the note's head is read for this, a longer
+        // one while all of it would go.
+        qsizetype skipped = 0;
+        for (qint64 head = kNoteHead;; head *= 4) {
+            const int to = int(std::min<qint64>(end, start + head));
+            const QString text = notes->textOf(start, to);
+            const QString noPrefix = footnoteStrings().removePrefix(text, QStringLiteral("."));
+            if (!noPrefix.isEmpty() || to >= end) {
+                skipped = text.size() - noPrefix.size();
+                break;
+            }
         }
-        note.formatting = notes->formattingKeyOf(note.start, note.end);
+        if (skipped > 0) {
+            // As the range's start moved past the separator would read.
+            note.start += int(skipped);
+            note.end = std::max(note.end, note.start);
+        }
+        // The text and formatting key from the start the reading settled on.
+        word::KeptReadings::Reading reading = notes->readingOf(note.start, note.end);
+        note.text = std::move(reading.text);
+        note.formatting = std::move(reading.formattingKey);
         note.formatted = true;
         // A note holding special characters has no formatting key: it is
         // read each time.

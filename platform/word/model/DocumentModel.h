@@ -182,6 +182,10 @@ public:
     // paragraph's style: a walk over many runs finds each pair's properties
     // without reading the style's id. Cleared with the map it points into.
     QHash<quint64, const PropertyBag*> effectiveRunByFormats;
+    // Whether those properties are italic (bit 0) and underlined (bit 1), by
+    // the same two formats, for the searches for decorated text. Cleared
+    // with them.
+    QHash<quint64, quint8> decorationByFormats;
     // The w:style elements by their w:styleId (the first of a repeated id),
     // listed when first asked for after a change of the styles part.
     QHash<QByteArray, pugi::xml_node> styleIdCache;
@@ -192,6 +196,7 @@ public:
         styleIdsCached = false;
         effectiveRunCache.clear();
         effectiveRunByFormats.clear();
+        decorationByFormats.clear();
         styleRunCache.clear();
         styleParaCache.clear();
         defaultRunCache.reset();

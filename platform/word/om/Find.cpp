@@ -63,6 +63,92 @@ bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') 
 
 }  // namespace
 
+bool hasItalic(const model::PropertyBag& effective) { return effective.onOff("w:i").value_or(false); }
+
+bool hasUnderline(const model::PropertyBag& effective)
+{
+    return effective.val("w:u").value_or(QStringLiteral("none")) != QLatin1String("none");
+}
+
+std::optional<DecoratedStretches> decoratedStretches(Document& doc, const model::Story& story, int start, int end)
+{
+    if (start < 0 || start >= end || end > story.length())
+        return std::nullopt;
+    model::DocumentModel& m = doc.model();
+    DecoratedStretches found;
+    FormattedStretch* const lists[2] = {found.italic, found.underlined};
+    int count[2] = {0, 0};
+    int open[2] = {-1, -1};
+    // Closes the open stretch of kind k before pos.
+    auto close = [&](int k, int pos) {
+        if (open[k] < 0)
+            return;
+        lists[k][count[k]++] = {open[k], pos};
+        open[k] = -1;
+    };
+    // Both formattings of the run and paragraph formats met so far: a
+    // range meets few of them (an entry's or a note's runs).
+    struct Known {
+        quint32 run;
+        quint32 para;
+        bool has[2];
+    };
+    QVarLengthArray<Known, 16> known;
+    int mark = -1;
+    quint32 para = 0;
+    story.forEachPiece(start, end, [&](int at, const QChar* text, const model::CharAttr* attrs, int n) {
+        for (int j = 0; j < n;) {
+            const int pos = at + j;
+            if (model::Story::endsParagraph(text[j], attrs[j])) {
+                close(0, pos);
+                close(1, pos);
+                ++j;
+                continue;
+            }
+            if (pos > mark) {
+                mark = story.paragraphEnd(pos);
+                para = story.attr(mark).para;
+            }
+            const quint32 run = attrs[j].run;
+            const Known* k = nullptr;
+            for (const Known& kn : known)
+                if (kn.run == run && kn.para == para) {
+                    k = &kn;
+                    break;
+                }
+            if (!k) {
+                // The document keeps both answers by the two formats.
+                const quint64 formats = (quint64(run) << 32) | para;
+                auto bits = m.decorationByFormats.constFind(formats);
+                if (bits == m.decorationByFormats.constEnd()) {
+                    const model::PropertyBag& bag = effectiveRun(doc, story, pos);
+                    bits = m.decorationByFormats.insert(
+                        formats, quint8((hasItalic(bag) ? 1 : 0) | (hasUnderline(bag) ? 2 : 0)));
+                }
+                known.append({run, para, {(*bits & 1) != 0, (*bits & 2) != 0}});
+                k = &known.back();
+            }
+            for (int f = 0; f < 2; ++f) {
+                if (!k->has[f])
+                    close(f, pos);
+                else if (open[f] < 0 && count[f] < 2)
+                    open[f] = pos;
+            }
+            // The characters after it with the same run format up to the
+            // paragraph's end answer alike.
+            int e = j + 1;
+            const int stop = std::min(n, mark - at);
+            while (e < stop && attrs[e].run == run)
+                ++e;
+            j = e;
+        }
+        return count[0] < 2 || count[1] < 2;
+    });
+    close(0, end);
+    close(1, end);
+    return found;
+}
+
 void Find::ClearFormatting()
 {
     format_ = false;
@@ -158,13 +244,10 @@ bool Find::Execute(const QString& findText, std::optional<bool> matchCase, std::
                 return known.ok;
         const model::PropertyBag& bag = effectiveRun(*doc, story, pos);
         bool ok = true;
-        if (italic_ != int(wdUndefined) && bag.onOff("w:i").value_or(false) != (italic_ != 0))
+        if (italic_ != int(wdUndefined) && hasItalic(bag) != (italic_ != 0))
             ok = false;
-        if (ok && underline_ != int(wdUndefined)) {
-            const bool u = bag.val("w:u").value_or(QStringLiteral("none")) != QLatin1String("none");
-            if (u != (underline_ != 0))
-                ok = false;
-        }
+        if (ok && underline_ != int(wdUndefined) && hasUnderline(bag) != (underline_ != 0))
+            ok = false;
         formatCache.append({run, para, ok});
         return ok;
     };

@@ -12,6 +12,39 @@
 
 namespace quillo::word {
 
+namespace model {
+class PropertyBag;
+}
+
+// The formattings a formatting-only Find asks for, tested on a character's
+// effective run properties: italic is w:i on, underlined any w:u but "none".
+bool hasItalic(const model::PropertyBag& effective);
+bool hasUnderline(const model::PropertyBag& effective);
+
+// One stretch a formatting-only search finds: [start, end) of the story;
+// start < 0 when none was found.
+struct FormattedStretch {
+    int start = -1;
+    int end = -1;
+    bool found() const { return start >= 0; }
+};
+// What formatting-only searches for italic and for underlined text over
+// [start, end) of a story find, each one after the other: the first stretch,
+// then the first one after it in the rest of the range. A stretch is the
+// characters from one that has the formatting up to the first that has not
+// or that ends a paragraph (a paragraph end is never found); field marks
+// and codes count as any character. All four are worked out in one walk
+// over the story's characters and run formats, with one look at the
+// effective formatting per run and paragraph format met.
+struct DecoratedStretches {
+    FormattedStretch italic[2];
+    FormattedStretch underlined[2];
+};
+// Nothing when the walk cannot stand for the searches: an empty range (a
+// search from an insertion point runs on to the story's end) or one that
+// reaches past the story.
+std::optional<DecoratedStretches> decoratedStretches(Document& doc, const model::Story& story, int start, int end);
+
 class Replacement : public Object {
 public:
     QString Text() const { return text_; }

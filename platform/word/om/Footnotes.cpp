@@ -160,6 +160,12 @@ QString Footnotes::formattingKeyOf(int start, int end) const
     return word::formattingKeyOf(doc_->model(), doc_->model().notes(endnote_).story, start, end);
 }
 
+KeptReadings::Reading Footnotes::readingOf(int start, int end) const
+{
+    doc_->ensureOpen();
+    return word::readingOf(doc_->model(), doc_->model().notes(endnote_).story, start, end);
+}
+
 RangePtr Footnotes::rangeOf(int start, int end) const
 {
     doc_->ensureOpen();

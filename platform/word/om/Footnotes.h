@@ -41,6 +41,8 @@ public:
     std::pair<int, int> textSpan(int index) const;
     QString textOf(int start, int end) const;
     QString formattingKeyOf(int start, int end) const;
+    // Both at once (word::readingOf), skipping nothing.
+    KeptReadings::Reading readingOf(int start, int end) const;
     RangePtr rangeOf(int start, int end) const;
     const KeptReadings::Reading* kept(KeptReadings& readings, int start, int end) const;
     void keep(KeptReadings& readings, int start, int end, KeptReadings::Reading reading) const;

@@ -89,9 +89,13 @@ Paragraphs::Reading Paragraphs::read(int index, bool withFormatting) const
     Reading r;
     r.start = start;
     r.end = end;
-    r.text = model::visibleText(*story_, start, end);
-    if (withFormatting)
-        r.formattingKey = formattingKeyOf(doc_->model(), *story_, start, end);
+    if (!withFormatting) {
+        r.text = model::visibleText(*story_, start, end);
+        return r;
+    }
+    KeptReadings::Reading both = readingOf(doc_->model(), *story_, start, end);
+    r.text = std::move(both.text);
+    r.formattingKey = std::move(both.formattingKey);
     return r;
 }
 

@@ -597,6 +597,23 @@ QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, i
     return QString(reinterpret_cast<const QChar*>(key.constData()), key.size());
 }
 
+KeptReadings::Reading readingOf(const model::DocumentModel& m, const model::Story& st, int start, int end)
+{
+    KeptReadings::Reading r;
+    r.formattingKey = formattingKeyOf(m, st, start, end);
+    // The key read every character of [start, end) only when both lie in
+    // the story; a cell mark, shown after a paragraph mark, would be a
+    // table's and so leave no key, but the copy is checked all the same.
+    if (!r.formattingKey.isEmpty() && 0 <= start && start <= end && end <= st.length()) {
+        r.text.reserve(end - start);
+        st.appendText(start, end, r.text);
+        if (!r.text.contains(QChar(model::ch::CellMark)))
+            return r;
+    }
+    r.text = model::visibleText(st, start, end);
+    return r;
+}
+
 void Range::setStyle(const StylePtr& style)
 {
     ensureOpen();

@@ -2,6 +2,7 @@
 // The things Font and ParagraphFormat work on: the characters or paragraphs
 // of a range, or a style.
 #include "platform/word/om/Formatting.h"
+#include "platform/word/om/KeptReadings.h"
 #include "platform/word/model/DocumentModel.h"
 
 namespace quillo::word {
@@ -9,6 +10,11 @@ namespace quillo::word {
 // Range::formattingKey of the characters [start, end) of story, for readers
 // that walk a story's paragraphs without making a Range for each.
 QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, int start, int end);
+// Range::Text and Range::formattingKey of the same characters, read
+// together: a stretch with a formatting key holds no field, object or table
+// character, so its characters as they stand are its text, copied without
+// a second look; only a stretch without a key is read for the text it shows.
+KeptReadings::Reading readingOf(const model::DocumentModel& m, const model::Story& st, int start, int end);
 
 class RangeRunTarget : public FormatTarget {
 public:

@@ -5,6 +5,7 @@
 #include "platform/word/WordError.h"
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/InlineShapes.h"
 #include "platform/word/om/Paragraphs.h"
@@ -409,4 +410,95 @@ TEST_F(WordInteractionTest, FindDecoratedComponentFromAReadingAnswersAsFromTheRa
     doc->Range(5, 10)->Font()->setItalic(0);
     doc->Range(11, 17)->Font()->setUnderline(1);
     EXPECT_EQ(bothWays(1), (std::pair{QStringLiteral("Press."), QStringLiteral("none")}));
+}
+
+// Papers whose decorated parts sit where a walk over the runs could go
+// wrong: every range of each, empty ones included, answers through the walk
+// as through Word's Find.
+TEST_F(WordInteractionTest, FindDecoratedComponentAnswersAsTheFormattedSearches)
+{
+    struct Paper {
+        const char* what;
+        QString text;
+        std::function<void(const word::DocumentPtr&)> format;
+    };
+    auto italic = [](const word::DocumentPtr& doc, int start, int end, int v = 1) {
+        doc->Range(start, end)->Font()->setItalic(v);
+    };
+    auto underline = [](const word::DocumentPtr& doc, int start, int end, int v = 1) {
+        doc->Range(start, end)->Font()->setUnderline(v);
+    };
+    const Paper papers[] = {
+        {"two italic parts", QStringLiteral("Smith. Main Title. Second Part. Press."),
+         [&](const word::DocumentPtr& d) {
+             italic(d, 6, 17);
+             italic(d, 19, 31);
+             d->Range(10, 14)->Font()->setBold(1);  // another run inside the part
+         }},
+        {"italic through a paragraph end", QStringLiteral("Lee. Owls.\rBats. Moths.\rEnd."),
+         [&](const word::DocumentPtr& d) { italic(d, 5, 16); }},
+        {"italic by paragraph style, a word set back", QStringLiteral("Body.\rQuoted line here.\rMore."),
+         [&](const word::DocumentPtr& d) {
+             word::StylePtr quote = d->Styles()->Add(QStringLiteral("Quote Block"));
+             quote->Font()->setItalic(1);
+             d->Paragraphs()->Item(2)->Range()->setStyle(QStringLiteral("Quote Block"));
+             italic(d, 13, 17, 0);
+         }},
+        {"italic by character style, then underlined", QStringLiteral("Ann. Owls. Press. Town."),
+         [&](const word::DocumentPtr& d) {
+             word::StylePtr shown = d->Styles()->Add(QStringLiteral("Shown"), 2);
+             shown->Font()->setItalic(1);
+             d->Range(5, 10)->setStyle(shown);
+             underline(d, 11, 17);
+         }},
+        {"underline kinds and an explicit none", QStringLiteral("One two three four five."),
+         [&](const word::DocumentPtr& d) {
+             underline(d, 0, 3, word::wdUnderlineSingle);
+             underline(d, 4, 7, word::wdUnderlineDouble);
+             underline(d, 7, 13, word::wdUnderlineWords);
+             underline(d, 9, 10, word::wdUnderlineNone);
+             underline(d, 14, 18, word::wdUnderlineWavy);
+         }},
+        {"a field inside an italic part", QStringLiteral("Kim. A Long Title. Press."),
+         [&](const word::DocumentPtr& d) {
+             italic(d, 5, 18);
+             d->Fields()->Add(d->Range(11, 11), word::wdFieldSequence, QStringLiteral("A"), false);
+         }},
+        {"only a field's code italic, underline after it", QStringLiteral("Kim. Title. Press."),
+         [&](const word::DocumentPtr& d) {
+             word::FieldPtr field =
+                 d->Fields()->Add(d->Range(5, 5), word::wdFieldSequence, QStringLiteral("A"), false);
+             d->Range(field->Code()->Start(), field->Code()->End())->Font()->setItalic(1);
+             underline(d, field->end() + 1, field->end() + 8);
+         }},
+        {"hidden text in an italic part", QStringLiteral("Roe. Hidden Title. Press."),
+         [&](const word::DocumentPtr& d) {
+             italic(d, 5, 18);
+             d->Range(5, 12)->Font()->setHidden(1);
+         }},
+        {"italic blanks and an italic mark alone", QStringLiteral("Lee.   Owls.\rCd. Ef."),
+         [&](const word::DocumentPtr& d) {
+             italic(d, 4, 7);
+             italic(d, 12, 13);
+             italic(d, 17, 19);
+         }},
+        {"nothing decorated", QStringLiteral("Plain text only.\rAnd more."), [](const word::DocumentPtr&) {}},
+    };
+    for (const Paper& p : papers) {
+        auto doc = newDocument();
+        doc->Content()->setText(p.text);
+        p.format(doc);
+        const int length = doc->Content()->End();
+        for (int start = 0; start <= length; ++start)
+            for (int end = start; end <= length; ++end) {
+                QString walked = QStringLiteral("none");
+                QString searched = QStringLiteral("none");
+                auto range = doc->Range(start, end);
+                EXPECT_EQ(W::FindDecoratedComponent(ctx, range, walked), W::SearchDecoratedComponent(range, searched))
+                    << p.what << " " << start << ".." << end;
+                EXPECT_EQ(walked, searched) << p.what << " " << start << ".." << end;
+                EXPECT_EQ(range->Start(), start);
+                EXPECT_EQ(range->End(), end);
+            }
+    }
 }

@@ -7,10 +7,12 @@
 #include "platform/word/model/DocumentModel.h"
 #include "platform/word/model/Story.h"
 #include "platform/word/om/Bookmarks.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/KeptReadings.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
+#include "platform/word/om/Targets.h"
 #include "platform/word/om/TextInfo.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +317,35 @@ TEST(IndexedAccess, NoteReferencesFollowDeletionsWithNotesAddedBetween)
     doc->Undo();
     expectIndexesMatchText(*doc, "the walk undone");
     EXPECT_EQ(doc->Content()->textWithFieldCodes(), before);
+}
+
+// Reading a stretch's text and formatting key together gives what its range
+// gives for each, for every stretch of a story holding a field, a note
+// reference, a table and formatted runs (the stretches with a key copy
+// their characters, the others show their text as the range does).
+TEST(IndexedAccess, ATextReadWithItsFormattingKeyIsTheRangesText)
+{
+    auto [app, doc] = test::newDocument();
+    doc->Content()->setText(QStringLiteral("Lee. Owls of the north.\rKim. Bats.\rCell\rEnd."));
+    doc->Range(5, 9)->Font()->setItalic(1);
+    doc->Fields()->Add(doc->Range(30, 30), wdFieldSequence, QStringLiteral("A"), false);
+    doc->Footnotes()->Add(doc->Range(3, 3), QString(), QStringLiteral("Note."));
+    const int cell = doc->Paragraphs()->Item(3)->Range()->Start();
+    doc->Tables()->Add(doc->Range(cell, cell), 1, 2);
+    model::Story& story = doc->model().main();
+    const int length = story.length();
+    int keyed = 0, shown = 0;
+    for (int start = 0; start <= length; ++start)
+        for (int end = start; end <= length; ++end) {
+            const RangePtr r = doc->Range(start, end);
+            const KeptReadings::Reading read = readingOf(doc->model(), story, start, end);
+            EXPECT_EQ(read.text, r->Text()) << start << ".." << end;
+            EXPECT_EQ(read.formattingKey, r->formattingKey()) << start << ".." << end;
+            ++(read.formattingKey.isEmpty() ? shown : keyed);
+        }
+    // Both kinds of stretch were read.
+    EXPECT_GT(keyed, 0);
+    EXPECT_GT(shown, 0);
 }
 
 // A walk that reads each paragraph without its objects sees what the
