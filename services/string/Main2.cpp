@@ -157,7 +157,7 @@ QStringList pieces(const QString& str, const QString& tokenizer, qint16 maxMinTi
     if (maxMinTimes == 2) {
         if (retVal.size() != 2) {
             retVal.resize(2);
-            if (fastEquals(str, tokenizer, StartsWith)) {
+            if (comparesEqual(str, tokenizer, StartsWith)) {
                 retVal[1] = retVal[0];
                 retVal[0] = QString();
             }
@@ -477,17 +477,10 @@ bool Main2::isStandAloneWord(const QString& str, qint16 index, qint16 length)
                         });
 }
 
-bool Main2::startsWith(const QString& str, const QString& prefix)
-{
-    return quillo::trap(context(), kMain2Module, "startsWith", {{"str", str}, {"prefix", prefix}}, this,
-                        [&]() -> bool { return fastEquals(str, prefix, StartsWith); });
-}
+// The two tests compare in place and cannot fail: no frame.
+bool Main2::startsWith(const QString& str, const QString& prefix) { return comparesEqual(str, prefix, StartsWith); }
 
-bool Main2::endsWith(const QString& str, const QString& postFix)
-{
-    return quillo::trap(context(), kMain2Module, "endsWith", {{"str", str}, {"postFix", postFix}}, this,
-                        [&]() -> bool { return fastEquals(str, postFix, EndsWith); });
-}
+bool Main2::endsWith(const QString& str, const QString& postFix) { return comparesEqual(str, postFix, EndsWith); }
 
 // ---------------------------------------------------------------- cutting
 
@@ -508,10 +501,12 @@ QString Main2::removePrefix(const QString& str, const QString& prefix)
 
 bool Main2::removePrefix2(QString& str, const QString& prefix)
 {
+    // Most texts lack the prefix: that test cannot fail, so only the cut
+    // runs under the frame.
+    if (!comparesEqual(str, prefix, StartsWith))
+        return false;
     return quillo::trap(context(), kMain2Module, "removePrefix2", {{"str", str}, {"prefix", prefix}}, this,
                         [&]() -> bool {
-                            if (!fastEquals(str, prefix, StartsWith))
-                                return false;
                             const CharView view(str);
                             qsizetype i = prefix.size() + 1;
                             while (i <= view.length() && view.blankAt(i))
@@ -541,10 +536,11 @@ QString Main2::removePostfix(const QString& str, const QString& postFix)
 
 bool Main2::removePostfix2(QString& str, const QString& postFix)
 {
+    // As removePrefix2: the test outside the frame, the cut under it.
+    if (!comparesEqual(str, postFix, EndsWith))
+        return false;
     return quillo::trap(context(), kMain2Module, "removePostfix2", {{"str", str}, {"postFix", postFix}}, this,
                         [&]() -> bool {
-                            if (!fastEquals(str, postFix, EndsWith))
-                                return false;
                             const qsizetype length = str.size();
                             const qsizetype length2 = postFix.size();
                             if (length2 >= length)  // `str` is `postFix` itself: nothing is cut
