@@ -339,15 +339,10 @@ QString OutputTemplateAuthor::generateTag(const QString& templ, bool isPlural)
                 });
 }
 
-qint32 OutputTemplateAuthor::Min(qint32 a, qint32 b)
-{
-    return trap(context(), kModule, "Min", {{"a", a}, {"b", b}}, this, [&] { return b < a ? b : a; });
-}
+// The two comparisons cannot fail: no frame.
+qint32 OutputTemplateAuthor::Min(qint32 a, qint32 b) { return b < a ? b : a; }
 
-qint32 OutputTemplateAuthor::max(qint32 a, qint32 b)
-{
-    return trap(context(), kModule, "max", {{"a", a}, {"b", b}}, this, [&] { return b > a ? b : a; });
-}
+qint32 OutputTemplateAuthor::max(qint32 a, qint32 b) { return b > a ? b : a; }
 
 // ---- State ----
 

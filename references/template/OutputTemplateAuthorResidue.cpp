@@ -26,6 +26,7 @@ const QString kEllipsis = QStringLiteral(", . . . ");
 const QString kResidueNoDate = QStringLiteral("n.d.");
 const QString kInPress = QStringLiteral("in press");
 const QString kResidueEtAl = QStringLiteral("et al.");
+const QString kResidueSpaceEtAl = QStringLiteral(" et al.");
 
 kwstring::Main2& residueStrings() { return kwstring::instanceFor(context()); }
 
@@ -326,13 +327,16 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         }
         QString residue = leftTrimmed(originalStr.mid(spaceAt - 1));
         str = rightTrimmed(str.left(spaceAt));
-        // A bracket inside the author text goes to the front of the residue.
-        const QStringList words = splitInTwo(str, QStringLiteral("("));
-        if (!words.value(1).isEmpty()) {
-            str = words.value(0);
-            residue = QLatin1Char('(') + words.value(1) + kResidueSpace + residue;
+        // A bracket inside the author text goes to the front of the residue
+        // (a text without one splits into itself and nothing).
+        if (str.contains(QLatin1Char('('))) {
+            const QStringList words = splitInTwo(str, QStringLiteral("("));
+            if (!words.value(1).isEmpty()) {
+                str = words.value(0);
+                residue = QLatin1Char('(') + words.value(1) + kResidueSpace + residue;
+            }
         }
-        if (!s.endsWith(str, QStringLiteral(" ") + kResidueEtAl) && !endsWithAnInitial(str))
+        if (!s.endsWith(str, kResidueSpaceEtAl) && !endsWithAnInitial(str))
             s.removePostfix2(str, kPeriod);
         return residue;
     });
@@ -494,6 +498,21 @@ bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
         }
         if (beforeLast.isNull())
             return false;
+        // An ASCII word without a bracket is read in place: lower-casing it
+        // folds its capitals and nothing else.
+        if (std::all_of(beforeLast.begin(), beforeLast.end(), [](QChar c) { return c.unicode() < 0x80; }) &&
+            !beforeLast.contains(QLatin1Char('('))) {
+            QStringView w = beforeLast;
+            if (w.endsWith(QLatin1Char('.')))
+                w.chop(1);
+            if (!w.isEmpty() && w.front() >= QLatin1Char('0') && w.front() <= QLatin1Char('9'))
+                return true;
+            for (const QLatin1StringView editionWord :
+                 {QLatin1StringView("new"), QLatin1StringView("enl"), QLatin1StringView("rev"), QLatin1StringView("in")})
+                if (w.compare(editionWord, Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        }
         QString word = beforeLast.toString();
         if (word.contains(QLatin1Char('(')))
             s.removeBefore(word, QStringLiteral("("));
@@ -547,6 +566,19 @@ bool OutputTemplateAuthor::isAtInitialOrPostfixIndex(const QString& str, qint32 
         const qint32 previousPeriod = qint32(text.left(Index - 1).lastIndexOf(QLatin1Char('.'))) + 1;
         if (previousPeriod > 0 && Index - previousPeriod <= 2)
             return true;
+        // The two characters before the one before the period: Index is at
+        // least 3 here (a shorter word returned above), so both exist. Of
+        // the characters lower-casing can give "-", "d", "r", "s" or "t" from
+        // are those themselves and the capitals, so two ASCII characters are
+        // compared in place.
+        const char16_t a = str.at(Index - 3).unicode();
+        const char16_t b = str.at(Index - 2).unicode();
+        if (a < 0x80 && b < 0x80) {
+            auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+            const char16_t la = lower(a);
+            const char16_t lb = lower(b);
+            return la == u'-' || (la == u'd' && lb == u'r') || (la == u's' && lb == u't');
+        }
         const QString postFix = str.mid(Index - 3, 2).toLower();
         return postFix.startsWith(QLatin1Char('-')) || postFix == QStringLiteral("dr") ||
                postFix == QStringLiteral("st");
