@@ -575,21 +575,22 @@ void cutFrom(QString& str, qsizetype index)
 
 bool Main2::removeAfter(QString& str, const QString& testStr, bool fromBack)
 {
+    // The search reads the text in place and cannot fail: a text without the
+    // marker is left before the frame, which covers the cut.
+    if (str.isEmpty())
+        return false;
+    qsizetype index;
+    if (fromBack) {
+        // The last occurrence; an empty marker is found at the very end, so
+        // only the trailing blanks are cut.
+        index = testStr.isEmpty() ? str.size() + 1 : str.lastIndexOf(testStr, Qt::CaseSensitive) + 1;
+    } else {
+        index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
+    }
+    if (index == 0)
+        return false;
     return quillo::trap(context(), kMain2Module, "removeAfter",
                         {{"str", str}, {"testStr", testStr}, {"fromBack", fromBack}}, this, [&]() -> bool {
-                            if (str.isEmpty())
-                                return false;
-                            qsizetype index;
-                            if (fromBack) {
-                                // The last occurrence; an empty marker is found at the very end, so
-                                // only the trailing blanks are cut.
-                                index = testStr.isEmpty() ? str.size() + 1
-                                                          : str.lastIndexOf(testStr, Qt::CaseSensitive) + 1;
-                            } else {
-                                index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
-                            }
-                            if (index == 0)
-                                return false;
                             cutFrom(str, index);
                             return true;
                         });
@@ -603,13 +604,14 @@ bool Main2::removeAfterForwards(QString& str, const QString& testStr)
 
 quillo::Variant Main2::removeBefore(QString& str, const QString& testStr)
 {
+    // As removeAfter: the search before the frame, the cut under it.
+    if (str.isEmpty())
+        return quillo::Variant();
+    const qsizetype index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
+    if (index == 0)
+        return quillo::Variant();
     return quillo::trap(context(), kMain2Module, "removeBefore", {{"str", str}, {"testStr", testStr}}, this,
                         [&]() -> quillo::Variant {
-                            if (str.isEmpty())
-                                return quillo::Variant();
-                            const qsizetype index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
-                            if (index == 0)
-                                return quillo::Variant();
                             const CharView view(str);
                             qsizetype i = index + testStr.size();
                             while (i <= view.length() && view.blankAt(i))
@@ -657,8 +659,31 @@ QString Main2::removeDelimiters(const QString& str, qint16 command)
                         });
 }
 
+namespace {
+
+// Whether trimSpaces leaves str as it is: no blank at either end, no control
+// character and no two spaces in a row.
+bool trimmedOfSpacesAlready(const QString& str)
+{
+    const qsizetype length = str.size();
+    const char16_t* s = units(str);
+    if (length == 0 || isBlank(s[0]) || isBlank(s[length - 1]))
+        return length == 0;
+    for (qsizetype k = 0; k < length; ++k) {
+        if (s[k] <= 31 || (s[k] == u' ' && s[k + 1] == u' '))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QString Main2::trimSpaces(const QString& str)
 {
+    // Most texts are trimmed already: given back without a copy, which
+    // cannot fail, so without a frame.
+    if (trimmedOfSpacesAlready(str))
+        return str;
     return quillo::trap(context(), kMain2Module, "trimSpaces", {{"str", str}}, this, [&]() -> QString {
         const qsizetype length = str.size();
         if (length == 0)
@@ -694,6 +719,10 @@ QString Main2::trimSpaces(const QString& str)
 
 QString Main2::superTrim(const QString& str)
 {
+    // A text without a blank at either end comes back as it is, which
+    // cannot fail: no frame for it.
+    if (str.isEmpty() || (!isBlank(units(str)[0]) && !isBlank(units(str)[str.size() - 1])))
+        return str;
     return quillo::trap(context(), kMain2Module, "superTrim", {{"str", str}}, this, [&]() -> QString {
         const qsizetype length = str.size();
         if (length == 0)
