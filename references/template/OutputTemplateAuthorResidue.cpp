@@ -108,7 +108,7 @@ bool startsWithADigit(const QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidue(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidue", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidue", {{"str", str}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
         QString result = parseAndRemoveElipses(str);
@@ -139,7 +139,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidue(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveElipses", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveElipses", {{"str", str}}, this, [&]() -> QString {
         // Without the ellipsis the second piece is empty: nothing to split.
         const QStringList words = kwstring::holdsText(str, kEllipsis) ? splitInTwo(str, kEllipsis) : QStringList();
         if (words.value(1).isEmpty()) {
@@ -161,7 +161,7 @@ QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueNoDate(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueNoDate", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueNoDate", {{"str", str}}, this, [&]() -> QString {
         const qsizetype at = kwstring::indexOfText(str, kResidueNoDate);
         if (at < 0)
             return QString();
@@ -179,7 +179,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueNoDate(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueBracket(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueBracket", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueBracket", {{"str", str}}, this, [&]() -> QString {
         const qsizetype at = str.indexOf(QLatin1Char('('));
         if (at < 0)
             return QString();
@@ -197,7 +197,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueBracket(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueQuote(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueQuote", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueQuote", {{"str", str}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
         const QString mark = CommonConstants::leftQuote();
@@ -212,7 +212,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueQuote(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueEditor(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueEditor", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueEditor", {{"str", str}}, this, [&]() -> QString {
         QString result = processEditor(str, kPeriod);
         if (result == kNoRoleWord)
             result = processEditor(str, kResidueComma);
@@ -222,7 +222,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueEditor(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueSinglePeriod", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueSinglePeriod", {{"str", str}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
         // The text cut at its only period into what comes before and after.
@@ -257,7 +257,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueByInitials", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueByInitials", {{"str", str}}, this, [&]() -> QString {
         kwstring::Main2& s = residueStrings();
         const QString originalStr = str;
         // The periods are looked for before the last "<" and the last ":".
@@ -344,7 +344,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueByNumeral", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueByNumeral", {{"str", str}}, this, [&]() -> QString {
         // No piece of a text without a digit starts with one.
         if (std::none_of(str.cbegin(), str.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return QString();
@@ -369,7 +369,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
 
 QString OutputTemplateAuthor::processEditor(QString& str, const QString& separator)
 {
-    return trap(context(), kModule, "processEditor", {{"str", str}, {"separator", separator}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "processEditor", {{"str", str}, {"separator", separator}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
         // No piece of a text without a role word's letters is one.
@@ -412,7 +412,7 @@ QString OutputTemplateAuthor::processEditor(QString& str, const QString& separat
 
 void OutputTemplateAuthor::editionMisinterpretedAsEditor(QString& author, QString& residue)
 {
-    Frame f(context(), kModule, "editionMisinterpretedAsEditor", {{"author", author}, {"residue", residue}}, this);
+    Frame f(ctx(), kModule, "editionMisinterpretedAsEditor", {{"author", author}, {"residue", residue}}, this);
     f.run([&] {
         const QStringList words = splitInTwo(author, kPeriod);
         if (!isEdition(words.value(1), QStringLiteral("ed")))
@@ -426,7 +426,7 @@ void OutputTemplateAuthor::editionMisinterpretedAsEditor(QString& author, QStrin
 
 bool OutputTemplateAuthor::isEditor(QString& strIn)
 {
-    return trap(context(), kModule, "isEditor", {{"strIn", strIn}}, this, [&]() -> bool {
+    return trap(ctx(), kModule, "isEditor", {{"strIn", strIn}}, this, [&]() -> bool {
         // Every role word holds "ed", "comp" or "trans": a text without
         // any of them, in any case, is none (most pieces of a name list).
         if (!mayHoldRoleWord(strIn))
@@ -485,7 +485,7 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
 
 bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
 {
-    return trap(context(), kModule, "isEdition", {{"str", str}, {"suffix", suffix}}, this, [&]() -> bool {
+    return trap(ctx(), kModule, "isEdition", {{"str", str}, {"suffix", suffix}}, this, [&]() -> bool {
         if (suffix != QStringLiteral("ed"))
             return false;
         kwstring::Main2& s = residueStrings();
@@ -527,7 +527,7 @@ bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
 
 bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
 {
-    return trap(context(), kModule, "isAtSuffixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
+    return trap(ctx(), kModule, "isAtSuffixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
         if (Index <= 3)
             return false;
         // Three characters only when Index is one past the end. Lower-casing
@@ -548,7 +548,7 @@ bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
 
 bool OutputTemplateAuthor::isAtEtAlIndex(const QString& str, qint32 targetIndex)
 {
-    return trap(context(), kModule, "isAtEtAlIndex", {{"str", str}, {"targetIndex", targetIndex}}, this, [&]() -> bool {
+    return trap(ctx(), kModule, "isAtEtAlIndex", {{"str", str}, {"targetIndex", targetIndex}}, this, [&]() -> bool {
         const qsizetype at = kwstring::indexOfText(str, kResidueEtAl);
         return at >= 0 && at + kResidueEtAl.size() == targetIndex;
     });
@@ -556,7 +556,7 @@ bool OutputTemplateAuthor::isAtEtAlIndex(const QString& str, qint32 targetIndex)
 
 bool OutputTemplateAuthor::isAtInitialOrPostfixIndex(const QString& str, qint32 Index)
 {
-    return trap(context(), kModule, "isAtInitialOrPostfixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
+    return trap(ctx(), kModule, "isAtInitialOrPostfixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
         // One character between the last space and the period: "J.".
         const QStringView text(str);
         const qint32 startOfWordIndex = qint32(text.left(Index).lastIndexOf(QLatin1Char(' '))) + 1;
