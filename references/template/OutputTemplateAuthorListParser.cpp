@@ -341,7 +341,19 @@ QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
                 return words.value(1);
             }
         }
-        // The AMA form: "Smith J, Jones K, Lee M".
+        // The AMA form: "Smith J, Jones K, Lee M". Its last name is the last
+        // piece cut at commas; a text without a comma, or whose last piece
+        // is one word, has none, and is not cut.
+        const qsizetype lastComma = str.lastIndexOf(QLatin1Char(','));
+        if (lastComma < 0)
+            return QString();
+        QStringView lastPiece = QStringView(str).sliced(lastComma + 1);
+        while (lastPiece.startsWith(QLatin1Char(' ')))
+            lastPiece = lastPiece.sliced(1);
+        while (lastPiece.endsWith(QLatin1Char(' ')))
+            lastPiece.chop(1);
+        if (!lastPiece.isEmpty() && !lastPiece.contains(QLatin1Char(' ')))
+            return QString();
         const QStringList pieces = splitPieces(str, kComma, -1);
         if (pieces.size() < 2 || !handleAMAException(pieces.last()))
             return QString();
