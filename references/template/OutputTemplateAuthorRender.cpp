@@ -120,12 +120,18 @@ QString OutputTemplateAuthor::toStringAuthor(qint16 Index, bool Reverse, bool us
                     const QString first = toStringAuthorFirst(record);
                     QString name;
                     if (Reverse) {
-                        if (record.last.isEmpty())
+                        if (record.last.isEmpty()) {
                             name = first;
-                        else if (!first.isEmpty() && useFirst)
-                            name = record.last + (mReversedAuthorUsesComma ? QStringLiteral(", ") : kRenderSpace) + first;
-                        else
+                        } else if (!first.isEmpty() && useFirst) {
+                            // Written into one allocation.
+                            const QString joint = mReversedAuthorUsesComma ? QStringLiteral(", ") : kRenderSpace;
+                            name.reserve(record.last.size() + joint.size() + first.size());
+                            name += record.last;
+                            name += joint;
+                            name += first;
+                        } else {
                             name = record.last;
+                        }
                     } else if (useFirst) {
                         name = renderStrings().superTrim(first + kRenderSpace + record.last);
                     } else {

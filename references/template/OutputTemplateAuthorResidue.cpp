@@ -97,6 +97,15 @@ bool mayHoldRoleWord(const QString& str)
     return false;
 }
 
+// Whether str lower-cased ends with "vol.": an ASCII text is compared in
+// place, folding its capitals as lower-casing does.
+bool endsWithVolume(const QString& str)
+{
+    if (std::all_of(str.cbegin(), str.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return str.size() >= 4 && QStringView(str).last(4).compare(QLatin1StringView("vol."), Qt::CaseInsensitive) == 0;
+    return str.toLower().endsWith(QStringLiteral("vol."));
+}
+
 bool startsWithADigit(const QString& str)
 {
     return !str.isEmpty() && str.at(0) >= QLatin1Char('0') && str.at(0) <= QLatin1Char('9');
@@ -302,7 +311,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
                 // lets the walk go on.
                 const qint32 startOfWord = qint32(QStringView(str).left(index - 1).lastIndexOf(QLatin1Char(' '))) + 1;
                 QString word = str.mid(startOfWord, index - startOfWord);
-                if (!isEditor(word) && !word.toLower().endsWith(QStringLiteral("vol."))) {
+                if (!isEditor(word) && !endsWithVolume(word)) {
                     lastIndex = index;
                     residueFound = true;
                     break;
