@@ -24,8 +24,8 @@ const Module& kModule = kKwRefControllerModule;
 // recognition reaches it; error 91 when none is installed under the name.
 std::shared_ptr<IStyleRecognition> recognition(const QString& displayName)
 {
-    auto style =
-        std::dynamic_pointer_cast<IStyleRecognition>(CommonPropertyFunctions::formatter(context(), displayName));
+    // Asked for every entry of the bibliography walk: the cast keeps its answer per class.
+    auto style = castObject<IStyleRecognition>(CommonPropertyFunctions::formatter(context(), displayName));
     if (!style)
         throw Error::objectNotSet(QStringLiteral("KwRefController"));
     return style;

@@ -157,7 +157,8 @@ QString KwRefFormatterSettings::formatStr(qint16 whichType, QString& str, bool i
     if (whichType < 0 || whichType >= mOutputTemplates.size() || !mOutputTemplates[whichType])
         return result;
     f.run([&] {
-        auto part = std::dynamic_pointer_cast<IPartTemplate>(mOutputTemplates[whichType]);
+        // Made for every entry of the bibliography walk: the cast keeps its answer per class.
+        auto part = castObject<IPartTemplate>(mOutputTemplates[whichType]);
         if (!part)
             throw Error::notSupported(QStringLiteral("Parse"), QStringLiteral("KwRefFormatterSettings"));
         part->Parse(str, previousStr);

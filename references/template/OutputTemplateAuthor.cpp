@@ -58,7 +58,7 @@ QStringList nameRow(int i, bool shortened, const AuthorSeparators& s)
 
 }  // namespace
 
-OutputTemplateAuthor::OutputTemplateAuthor() = default;
+OutputTemplateAuthor::OutputTemplateAuthor() : mContext(&context()) {}
 OutputTemplateAuthor::~OutputTemplateAuthor() = default;
 
 OutputTemplate& OutputTemplateAuthor::outputTemplate()
@@ -77,7 +77,7 @@ const OutputTemplate& OutputTemplateAuthor::outputTemplate() const
 
 void OutputTemplateAuthor::Initialize(IFormattedStringPtr formattedStr)
 {
-    Frame f(context(), kModule, "Initialize", {}, this);
+    Frame f(ctx(), kModule, "Initialize", {}, this);
     f.run([&] {
         // The role-word lists are constants of the class. The year template
         // is used for its year test only: never initialised.
@@ -90,7 +90,7 @@ void OutputTemplateAuthor::Initialize(IFormattedStringPtr formattedStr)
 
 void OutputTemplateAuthor::Reset(const reference::AuthorTemplateOptions& o)
 {
-    Frame f(context(), kModule, "Reset",
+    Frame f(ctx(), kModule, "Reset",
             {{"editorTags", o.editorTags},
              {"andSeparator", o.andSeparator},
              {"etAlSeparator", o.etAlSeparator},
@@ -98,7 +98,7 @@ void OutputTemplateAuthor::Reset(const reference::AuthorTemplateOptions& o)
             this);
     // One step: a failure (bad editor tags) leaves what was set before it.
     f.run([&] {
-        kwstring::Main2& strings = kwstring::instanceFor(context());
+        kwstring::Main2& strings = kwstring::instanceFor(ctx());
         mSupportAnonAndPseudoAuthors = o.supportAnonAndPseudoAuthors;
 
         mEditorTagsSingular.fill(QString());
@@ -159,7 +159,7 @@ void OutputTemplateAuthor::Reset(const reference::AuthorTemplateOptions& o)
 
 void OutputTemplateAuthor::CloneForEditorsNotReversed(const ObjectPtr& target, bool twoEditorsIsOnlyCaseHaveNoComma)
 {
-    Frame f(context(), kModule, "CloneForEditorsNotReversed",
+    Frame f(ctx(), kModule, "CloneForEditorsNotReversed",
             {{"twoEditorsIsOnlyCaseHaveNoComma", twoEditorsIsOnlyCaseHaveNoComma}}, this);
     f.run([&] {
         if (!target)
@@ -194,7 +194,7 @@ void OutputTemplateAuthor::CloneForEditorsNotReversed(const ObjectPtr& target, b
 
 QString OutputTemplateAuthor::getEditorTags()
 {
-    return trap(context(), kModule, "getEditorTags", {}, this, [&] {
+    return trap(ctx(), kModule, "getEditorTags", {}, this, [&] {
         return mEditorTagsSingular[AnthologyCompiler] + QLatin1Char(',') + mEditorTagsSingular[AnthologyEditor] +
                QLatin1Char(',') + mEditorTagsSingular[reference::AnthologyTranslator];
     });
@@ -204,77 +204,76 @@ QString OutputTemplateAuthor::getEditorTags()
 
 bool OutputTemplateAuthor::supportsSeparateSeriesVolumeEditor() const
 {
-    return trap(context(), kModule, "supportsSeparateSeriesVolumeEditor", {}, this,
+    return trap(ctx(), kModule, "supportsSeparateSeriesVolumeEditor", {}, this,
                 [&] { return mSupportsSeparateSeriesVolumeEditor; });
 }
 
 void OutputTemplateAuthor::setSupportsSeparateSeriesVolumeEditor(bool value)
 {
-    trap(context(), kModule, "supportsSeparateSeriesVolumeEditor", {{"value", value}}, this,
+    trap(ctx(), kModule, "supportsSeparateSeriesVolumeEditor", {{"value", value}}, this,
          [&] { mSupportsSeparateSeriesVolumeEditor = value; });
 }
 
 QString OutputTemplateAuthor::Pseudoname() const
 {
-    return trap(context(), kModule, "Pseudoname", {}, this, [&] { return mPseudoname; });
+    return trap(ctx(), kModule, "Pseudoname", {}, this, [&] { return mPseudoname; });
 }
 
 void OutputTemplateAuthor::setPseudoname(const QString& value)
 {
-    trap(context(), kModule, "Pseudoname", {{"value", value}}, this, [&] { mPseudoname = value; });
+    trap(ctx(), kModule, "Pseudoname", {{"value", value}}, this, [&] { mPseudoname = value; });
 }
 
 qint16 OutputTemplateAuthor::AuthorType() const
 {
-    return trap(context(), kModule, "AuthorType", {}, this, [&] { return mAuthorType; });
+    return trap(ctx(), kModule, "AuthorType", {}, this, [&] { return mAuthorType; });
 }
 
 void OutputTemplateAuthor::setAuthorType(qint16 value)
 {
-    trap(context(), kModule, "AuthorType", {{"value", value}}, this, [&] { mAuthorType = value; });
+    trap(ctx(), kModule, "AuthorType", {{"value", value}}, this, [&] { mAuthorType = value; });
 }
 
 bool OutputTemplateAuthor::LastNameFirstForAuthor1() const
 {
-    return trap(context(), kModule, "LastNameFirstForAuthor1", {}, this, [&] { return mLastNameFirstForAuthor1; });
+    return trap(ctx(), kModule, "LastNameFirstForAuthor1", {}, this, [&] { return mLastNameFirstForAuthor1; });
 }
 
 void OutputTemplateAuthor::setLastNameFirstForAuthor1(bool value)
 {
-    trap(context(), kModule, "LastNameFirstForAuthor1", {{"value", value}}, this,
+    trap(ctx(), kModule, "LastNameFirstForAuthor1", {{"value", value}}, this,
          [&] { mLastNameFirstForAuthor1 = value; });
 }
 
 bool OutputTemplateAuthor::ReverseFirstOnFootnote() const
 {
-    return trap(context(), kModule, "ReverseFirstOnFootnote", {}, this, [&] { return mReverseFirstOnFootnote; });
+    return trap(ctx(), kModule, "ReverseFirstOnFootnote", {}, this, [&] { return mReverseFirstOnFootnote; });
 }
 
 void OutputTemplateAuthor::setReverseFirstOnFootnote(bool value)
 {
-    trap(context(), kModule, "ReverseFirstOnFootnote", {{"value", value}}, this,
-         [&] { mReverseFirstOnFootnote = value; });
+    trap(ctx(), kModule, "ReverseFirstOnFootnote", {{"value", value}}, this, [&] { mReverseFirstOnFootnote = value; });
 }
 
 bool OutputTemplateAuthor::MoreThanSevenAuthors() const
 {
-    return trap(context(), kModule, "MoreThanSevenAuthors", {}, this, [&] { return mMoreThanSevenAuthors; });
+    return trap(ctx(), kModule, "MoreThanSevenAuthors", {}, this, [&] { return mMoreThanSevenAuthors; });
 }
 
 void OutputTemplateAuthor::setMoreThanSevenAuthors(bool value)
 {
-    trap(context(), kModule, "MoreThanSevenAuthors", {{"value", value}}, this, [&] { mMoreThanSevenAuthors = value; });
+    trap(ctx(), kModule, "MoreThanSevenAuthors", {{"value", value}}, this, [&] { mMoreThanSevenAuthors = value; });
 }
 
 bool OutputTemplateAuthor::HasSeparateSeriesVolumeEditor() const
 {
-    return trap(context(), kModule, "HasSeparateSeriesVolumeEditor", {}, this,
+    return trap(ctx(), kModule, "HasSeparateSeriesVolumeEditor", {}, this,
                 [&] { return mHasSeparateSeriesVolumeEditor; });
 }
 
 void OutputTemplateAuthor::setHasSeparateSeriesVolumeEditor(bool value)
 {
-    trap(context(), kModule, "HasSeparateSeriesVolumeEditor", {{"value", value}}, this, [&] {
+    trap(ctx(), kModule, "HasSeparateSeriesVolumeEditor", {{"value", value}}, this, [&] {
         mHasSeparateSeriesVolumeEditor = value;
         if (value)
             mAnthologies[AnthologyEditor] = true;
@@ -285,17 +284,22 @@ void OutputTemplateAuthor::setHasSeparateSeriesVolumeEditor(bool value)
 
 QList<bool> OutputTemplateAuthor::checkingArray(bool shortenedVersion)
 {
-    return trap(context(), kModule, "checkingArray", {{"shortenedVersion", shortenedVersion}}, this, [&] {
+    // The two lists are made once and handed out shared: nothing here can
+    // fail, so no frame.
+    auto make = [](bool shortened) {
         QList<bool> flags(kMaxItem + 1, false);
         for (int i = 0; i <= kFinalNameItem; ++i)
-            flags[i] = shortenedVersion;
+            flags[i] = shortened;
         return flags;
-    });
+    };
+    static const QList<bool> kPlain = make(false);
+    static const QList<bool> kShortened = make(true);
+    return shortenedVersion ? kShortened : kPlain;
 }
 
 void OutputTemplateAuthor::ClearAuthors()
 {
-    trap(context(), kModule, "ClearAuthors", {}, this, [&] {
+    trap(ctx(), kModule, "ClearAuthors", {}, this, [&] {
         // The slots are emptied in place once they exist.
         if (!mAuthors.hasStorage() || mAuthors.uBound() != kMaxAuthorIndex)
             mAuthors.reDim(0, kMaxAuthorIndex);
@@ -307,12 +311,12 @@ void OutputTemplateAuthor::ClearAuthors()
 
 bool OutputTemplateAuthor::isEmptyArrayAuthor(const AuthorArray& testArray)
 {
-    return trap(context(), kModule, "isEmptyArrayAuthor", {}, this, [&] { return !testArray.hasStorage(); });
+    return trap(ctx(), kModule, "isEmptyArrayAuthor", {}, this, [&] { return !testArray.hasStorage(); });
 }
 
 void OutputTemplateAuthor::setResidue(const QString& value)
 {
-    trap(context(), kModule, "residue", {{"value", value}}, this, [&] {
+    trap(ctx(), kModule, "residue", {{"value", value}}, this, [&] {
         if (mResidue.isEmpty())
             mResidue = value;
     });
@@ -320,34 +324,28 @@ void OutputTemplateAuthor::setResidue(const QString& value)
 
 void OutputTemplateAuthor::Add(qint16 Index, bool isChecking, const QStringList& separators)
 {
-    Frame f(context(), kModule, "Add", {{"Index", Index}, {"isChecking", isChecking}}, this);
+    Frame f(ctx(), kModule, "Add", {{"Index", Index}, {"isChecking", isChecking}}, this);
     f.run([&] { outputTemplate().Add(Index, false, isChecking, separators); });
 }
 
 QString OutputTemplateAuthor::generateTag(const QString& templ, bool isPlural)
 {
-    return trap(context(), kModule, "generateTag", {{"template", templ}, {"isPlural", isPlural}}, this,
-                [&]() -> QString {
-                    if (!isPlural)
-                        return templ;
-                    const qsizetype period = templ.indexOf(QLatin1Char('.'));
-                    if (period < 0)
-                        throw Error(5, QStringLiteral("The role tag \"%1\" has no period.").arg(templ), kSource);
-                    if (period == 0 || templ.at(period - 1) == QLatin1Char('s'))
-                        return templ;
-                    return templ.left(period) + QLatin1Char('s') + templ.mid(period);
-                });
+    return trap(ctx(), kModule, "generateTag", {{"template", templ}, {"isPlural", isPlural}}, this, [&]() -> QString {
+        if (!isPlural)
+            return templ;
+        const qsizetype period = templ.indexOf(QLatin1Char('.'));
+        if (period < 0)
+            throw Error(5, QStringLiteral("The role tag \"%1\" has no period.").arg(templ), kSource);
+        if (period == 0 || templ.at(period - 1) == QLatin1Char('s'))
+            return templ;
+        return templ.left(period) + QLatin1Char('s') + templ.mid(period);
+    });
 }
 
-qint32 OutputTemplateAuthor::Min(qint32 a, qint32 b)
-{
-    return trap(context(), kModule, "Min", {{"a", a}, {"b", b}}, this, [&] { return b < a ? b : a; });
-}
+// The two comparisons cannot fail: no frame.
+qint32 OutputTemplateAuthor::Min(qint32 a, qint32 b) { return b < a ? b : a; }
 
-qint32 OutputTemplateAuthor::max(qint32 a, qint32 b)
-{
-    return trap(context(), kModule, "max", {{"a", a}, {"b", b}}, this, [&] { return b > a ? b : a; });
-}
+qint32 OutputTemplateAuthor::max(qint32 a, qint32 b) { return b > a ? b : a; }
 
 // ---- State ----
 

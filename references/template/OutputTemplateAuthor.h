@@ -398,6 +398,11 @@ public:
     void dumpModuleVariables(DumpVariables& d) const override;
 
 private:
+    // The template library's context, looked up once for the object: the
+    // parser and the rendering enter dozens of frames a parse.
+    LibraryContext& ctx() const { return *mContext; }
+    LibraryContext* mContext;
+
     AuthorRecord& slot(qint16 index);
     // One cut of parseAndRemoveAuthor: stores the first name of text at
     // index and puts what follows it into theRest; false when the whole

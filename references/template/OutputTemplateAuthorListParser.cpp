@@ -104,7 +104,7 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr) { Par
 
 void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool residueAlreadyRemoved)
 {
-    Frame f(context(), kModule, "Parse",
+    Frame f(ctx(), kModule, "Parse",
             {{"str", str}, {"previousStr", previousStr}, {"residueAlreadyRemoved", residueAlreadyRemoved}}, this);
     f.run([&] {
         kwstring::Main2& s = listStrings();
@@ -165,7 +165,7 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
 
 bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
 {
-    return trap(context(), kModule, "isOneAuthorWithAnAndInIt", {}, this, [&] {
+    return trap(ctx(), kModule, "isOneAuthorWithAnAndInIt", {}, this, [&] {
         return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty();
     });
 }
@@ -174,7 +174,7 @@ bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
 
 void OutputTemplateAuthor::parseAndRemoveAnthology(QString& str)
 {
-    Frame f(context(), kModule, "parseAndRemoveAnthology", {{"str", str}}, this);
+    Frame f(ctx(), kModule, "parseAndRemoveAnthology", {{"str", str}}, this);
     f.run([&] {
         if (parseSeparateSeriesAndVolumeEditors(str)) {
             mAnthologies[AnthologyEditor] = true;
@@ -189,7 +189,7 @@ void OutputTemplateAuthor::parseAndRemoveAnthology(QString& str)
 
 bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
 {
-    return trap(context(), kModule, "parseAnthologyTag", {{"str", str}, {"anthology", anthology}}, this, [&] {
+    return trap(ctx(), kModule, "parseAnthologyTag", {{"str", str}, {"anthology", anthology}}, this, [&] {
         kwstring::Main2& s = listStrings();
         const QStringList& tags = anthology == AnthologyCompiler ? mCompStrings
                                   : anthology == AnthologyEditor ? mEditorStrings
@@ -237,7 +237,7 @@ bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
 
 bool OutputTemplateAuthor::parseSeparateSeriesAndVolumeEditors(QString& str)
 {
-    return trap(context(), kModule, "parseSeparateSeriesAndVolumeEditors", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "parseSeparateSeriesAndVolumeEditors", {{"str", str}}, this, [&] {
         const bool series = kwstring::holdsText(str, kSeriesEditorTag);
         const bool volume = kwstring::holdsText(str, kVolumeEditorTag);
         if (series)
@@ -254,7 +254,7 @@ bool OutputTemplateAuthor::parseSeparateSeriesAndVolumeEditors(QString& str)
 
 bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
 {
-    return trap(context(), kModule, "removeWithResidue", {{"str", str}, {"tag", tag}}, this, [&] {
+    return trap(ctx(), kModule, "removeWithResidue", {{"str", str}, {"tag", tag}}, this, [&] {
         // Most texts hold no tag at all: no blank and tag to put together.
         if (!kwstring::holdsText(str, tag))
             return false;
@@ -270,7 +270,7 @@ bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
 
 bool OutputTemplateAuthor::parseAndRemoveEtAl(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveEtAl", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "parseAndRemoveEtAl", {{"str", str}}, this, [&] {
         if (!removeWithResidue(str, kEtAlTag)) {
             mParsedAnEtAl = false;
             return false;
@@ -305,7 +305,7 @@ bool OutputTemplateAuthor::parseAndRemoveEtAl(QString& str)
 
 void OutputTemplateAuthor::insertAndForFinalAuthor(QString& str)
 {
-    Frame f(context(), kModule, "insertAndForFinalAuthor", {{"str", str}}, this);
+    Frame f(ctx(), kModule, "insertAndForFinalAuthor", {{"str", str}}, this);
     f.run([&] {
         const QString separator = QStringLiteral(", ");
         const qsizetype last = str.lastIndexOf(separator);
@@ -328,7 +328,7 @@ void OutputTemplateAuthor::insertAndForFinalAuthor(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveAndSeparator", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveAndSeparator", {{"str", str}}, this, [&]() -> QString {
         if (str.isEmpty() || str.contains(QLatin1Char('(')))
             return QString();
         for (const QString& separator : {QStringLiteral(" and "), QStringLiteral(" & ")}) {
@@ -341,7 +341,19 @@ QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
                 return words.value(1);
             }
         }
-        // The AMA form: "Smith J, Jones K, Lee M".
+        // The AMA form: "Smith J, Jones K, Lee M". Its last name is the last
+        // piece cut at commas; a text without a comma, or whose last piece
+        // is one word, has none, and is not cut.
+        const qsizetype lastComma = str.lastIndexOf(QLatin1Char(','));
+        if (lastComma < 0)
+            return QString();
+        QStringView lastPiece = QStringView(str).sliced(lastComma + 1);
+        while (lastPiece.startsWith(QLatin1Char(' ')))
+            lastPiece = lastPiece.sliced(1);
+        while (lastPiece.endsWith(QLatin1Char(' ')))
+            lastPiece.chop(1);
+        if (!lastPiece.isEmpty() && !lastPiece.contains(QLatin1Char(' ')))
+            return QString();
         const QStringList pieces = splitPieces(str, kComma, -1);
         if (pieces.size() < 2 || !handleAMAException(pieces.last()))
             return QString();
@@ -353,7 +365,7 @@ QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
 
 bool OutputTemplateAuthor::handleAMAException(const QString& str)
 {
-    return trap(context(), kModule, "handleAMAException", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "handleAMAException", {{"str", str}}, this, [&] {
         // One word alone leaves no second word to be the initials.
         if (!kwstring::holdsText(str, kSpace))
             return false;
@@ -370,7 +382,7 @@ bool OutputTemplateAuthor::handleAMAException(const QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveShortenedReference(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveShortenedReference", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveShortenedReference", {{"str", str}}, this, [&]() -> QString {
         kwstring::Main2& s = listStrings();
         QString result;
         if (parseAndRemoveShortenedEtAl(str, result))
@@ -392,7 +404,7 @@ QString OutputTemplateAuthor::parseAndRemoveShortenedReference(QString& str)
 
 bool OutputTemplateAuthor::parseAndRemoveShortenedEtAl(QString& str, QString& authorStr)
 {
-    return trap(context(), kModule, "parseAndRemoveShortenedEtAl", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "parseAndRemoveShortenedEtAl", {{"str", str}}, this, [&] {
         const QStringList words = splitPieces(str, kEtAlTag, 2);
         if (words.value(1).isEmpty())
             return false;
@@ -406,7 +418,7 @@ bool OutputTemplateAuthor::parseAndRemoveShortenedEtAl(QString& str, QString& au
 
 bool OutputTemplateAuthor::parseAndRemoveShortenedAnd(QString& str, QString& authorStr)
 {
-    return trap(context(), kModule, "parseAndRemoveShortenedAnd", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "parseAndRemoveShortenedAnd", {{"str", str}}, this, [&] {
         // "and " is found anywhere, also at the end of a word ("Ferdinand").
         qsizetype index = str.indexOf(QLatin1Char('&'));
         if (index < 0)

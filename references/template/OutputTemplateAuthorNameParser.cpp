@@ -109,7 +109,7 @@ bool isCorporateWord(const QString& word)
 
 void OutputTemplateAuthor::parseAndRemoveAuthor(QString& str, qint16 Index, bool treatTheRestAsResidue)
 {
-    Frame f(context(), kModule, "parseAndRemoveAuthor",
+    Frame f(ctx(), kModule, "parseAndRemoveAuthor",
             {{"str", str}, {"Index", Index}, {"treatTheRestAsResidue", treatTheRestAsResidue}}, this);
     f.run([&] {
         QString theRest;
@@ -146,7 +146,11 @@ bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& 
     qsizetype numElements = 1;
     if (isLastName(words[0]) || isSurnameBeforeGivenName(words[0], words[1])) {
         if (words.size() == 2) {
-            QString name = words[0] + kListSeparator + words[1];
+            // The two elements joined again are the text itself when the
+            // split trimmed nothing and dropped no empty element.
+            QString name = words[0].size() + kListSeparator.size() + words[1].size() == text.size()
+                               ? text
+                               : words[0] + kListSeparator + words[1];
             parseAuthor(name, index);
             return false;
         }
@@ -228,7 +232,7 @@ void OutputTemplateAuthor::splitThreeWordPersonalNames()
 
 void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
 {
-    Frame f(context(), kModule, "parseAuthor", {{"str", str}, {"Index", Index}}, this);
+    Frame f(ctx(), kModule, "parseAuthor", {{"str", str}, {"Index", Index}}, this);
     f.run([&] {
         if (str.isEmpty() || Index > kMaxAuthorIndex)
             return;
@@ -338,7 +342,7 @@ void OutputTemplateAuthor::storeGroupName(const QString& str, qint16 Index)
 
 void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorIndex)
 {
-    Frame f(context(), kModule, "parseAndRemovePostfix", {{"str", str}, {"authorIndex", authorIndex}}, this);
+    Frame f(ctx(), kModule, "parseAndRemovePostfix", {{"str", str}, {"authorIndex", authorIndex}}, this);
     f.run([&] {
         AuthorRecord& record = slot(authorIndex);
         kwstring::Main2& s = nameParserStrings();
@@ -360,16 +364,21 @@ void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorInde
             }
         }
         const qsizetype start = lastWordStart(str);
-        const QString suffix = trimmedOfSpaces(QStringView(str).mid(start));
+        const QStringView lastWord = QStringView(str).mid(start);
         // A Roman numeral is a suffix only when written in capitals after a
         // surname: "Henry Ford II", "Ford, Henry II", but not the surname of
-        // "Wei Li", "J. S. Mill" or "John Stuart Mill".
-        if (suffix.size() >= 2 && isRomanNumeral(suffix) && hasNoLowerCase(suffix) &&
-            surnameBeforeNumeral(str.left(start))) {
-            record.postFix = suffix;
-            str = trimmedEndOfSpaces(QStringView(str).left(start)).toString();
-            s.removePostfix2(str, kNameComma);
-            return;
+        // "Wei Li", "J. S. Mill" or "John Stuart Mill". A last word with a
+        // lower-case ASCII letter is none, which the tests below answer
+        // without copying it.
+        if (std::none_of(lastWord.begin(), lastWord.end(), [](QChar c) { return c >= u'a' && c <= u'z'; })) {
+            const QString suffix = trimmedOfSpaces(lastWord);
+            if (suffix.size() >= 2 && isRomanNumeral(suffix) && hasNoLowerCase(suffix) &&
+                surnameBeforeNumeral(str.left(start))) {
+                record.postFix = suffix;
+                str = trimmedEndOfSpaces(QStringView(str).left(start)).toString();
+                s.removePostfix2(str, kNameComma);
+                return;
+            }
         }
         record.postFix.clear();
     });
@@ -402,7 +411,7 @@ qsizetype OutputTemplateAuthor::lastWordStart(const QString& str)
 
 void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringList& words)
 {
-    Frame f(context(), kModule, "parseAndRecoverFirstName", {{"Index", Index}, {"words", words}}, this);
+    Frame f(ctx(), kModule, "parseAndRecoverFirstName", {{"Index", Index}, {"words", words}}, this);
     f.run([&] {
         if (words.size() < 2)
             throw Error::subscriptOutOfRange(QStringLiteral("OutputTemplateAuthor"));
@@ -427,7 +436,7 @@ void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringL
 
 bool OutputTemplateAuthor::isLastName(const QString& str)
 {
-    return trap(context(), kModule, "isLastName", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "isLastName", {{"str", str}}, this, [&] {
         // The words between blanks (a text of blanks alone is one word).
         qsizetype count = 0;
         QStringView first;
@@ -443,7 +452,7 @@ bool OutputTemplateAuthor::isLastName(const QString& str)
 
 bool OutputTemplateAuthor::isPostFix(const QString& str)
 {
-    return trap(context(), kModule, "isPostFix", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "isPostFix", {{"str", str}}, this, [&] {
         static const QStringList kSuffixes{QStringLiteral("Jr"), QStringLiteral("Jr."), QStringLiteral("Sr"),
                                            QStringLiteral("Sr.")};
         return kSuffixes.contains(str) || isRomanNumeral(trimmedOfSpaces(QStringView(str).mid(lastWordStart(str))));
@@ -452,7 +461,7 @@ bool OutputTemplateAuthor::isPostFix(const QString& str)
 
 bool OutputTemplateAuthor::isPartialLastName(const QString& str)
 {
-    return trap(context(), kModule, "isPartialLastName", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "isPartialLastName", {{"str", str}}, this, [&] {
         if (!partialLastNames) {
             auto particles = std::make_unique<Dictionary>();
             for (const char* particle : {"van", "von", "de", "du", "di", "le"})
@@ -465,7 +474,7 @@ bool OutputTemplateAuthor::isPartialLastName(const QString& str)
 
 bool OutputTemplateAuthor::isInstitutionWord(const QString& str)
 {
-    return trap(context(), kModule, "isInstitutionWord", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "isInstitutionWord", {{"str", str}}, this, [&] {
         static const QStringList kWords{QStringLiteral("group"), QStringLiteral("foundation"),
                                         QStringLiteral("association")};
         return kWords.contains(str.toLower());
@@ -474,7 +483,7 @@ bool OutputTemplateAuthor::isInstitutionWord(const QString& str)
 
 bool OutputTemplateAuthor::isGroupAuthor(const QString& str)
 {
-    return trap(context(), kModule, "isGroupAuthor", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "isGroupAuthor", {{"str", str}}, this, [&] {
         if (str.isEmpty())
             return false;
         const QStringList words = split(str, kNameSpace);
@@ -484,7 +493,7 @@ bool OutputTemplateAuthor::isGroupAuthor(const QString& str)
 
 bool OutputTemplateAuthor::endsWithAnInitial(const QString& str)
 {
-    return trap(context(), kModule, "endsWithAnInitial", {{"str", str}}, this, [&] {
+    return trap(ctx(), kModule, "endsWithAnInitial", {{"str", str}}, this, [&] {
         // The last word of the text cut at blanks (split drops the empty
         // pieces): the last run without a blank, or nothing.
         const QStringView text = trimmedEndOfSpaces(str);
@@ -497,7 +506,7 @@ bool OutputTemplateAuthor::endsWithAnInitial(const QString& str)
 
 QString OutputTemplateAuthor::createString(qint16 Lower, qint16 Upper, const QStringList& words)
 {
-    return trap(context(), kModule, "createString", {{"Lower", Lower}, {"Upper", Upper}, {"words", words}}, this,
+    return trap(ctx(), kModule, "createString", {{"Lower", Lower}, {"Upper", Upper}, {"words", words}}, this,
                 [&]() -> QString {
                     if (Lower < 0 || Upper >= words.size())
                         throw Error::subscriptOutOfRange(QStringLiteral("OutputTemplateAuthor"));

@@ -7,6 +7,8 @@
 #include "references/template/OutputTemplateAuthor.h"
 #include "services/string/KwString.h"
 
+#include <algorithm>
+
 namespace quillo::template_ {
 
 using reference::AnthologyCompiler;
@@ -74,11 +76,18 @@ private:
 
 QString OutputTemplateAuthor::toStringAuthorFirst(const AuthorRecord& str)
 {
-    return trap(context(), kModule, "toStringAuthorFirst", {{"str.first", str.first}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "toStringAuthorFirst", {{"str.first", str.first}}, this, [&]() -> QString {
         if (str.first.isEmpty())
             return QString();
         // Typed initials ("JA", "J. A.") have no lower-case letter and stay.
-        if (str.first == str.first.toUpper() || !mInitialsOnly)
+        // Without the initials option the name stays anyway, and a name
+        // with a lower-case ASCII letter is no such initials: neither needs
+        // the upper-cased copy.
+        if (!mInitialsOnly)
+            return str.first;
+        const bool asciiLowerCase =
+            std::any_of(str.first.cbegin(), str.first.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+        if (!asciiLowerCase && str.first == str.first.toUpper())
             return str.first;
         QStringList initials;
         for (const QString& word : renderStrings().parseString(str.first, kRenderSpace))
@@ -91,7 +100,7 @@ QString OutputTemplateAuthor::toStringAuthorFirst(const AuthorRecord& str)
 
 QString OutputTemplateAuthor::addPostFix(const QString& author, const QString& postFix, bool forceUseSpace)
 {
-    return trap(context(), kModule, "addPostFix",
+    return trap(ctx(), kModule, "addPostFix",
                 {{"author", author}, {"postFix", postFix}, {"forceUseSpace", forceUseSpace}}, this, [&] {
                     const QString joint = (forceUseSpace || !mReversedAuthorUsesComma) ? kRenderSpace : QStringLiteral(", ");
                     QString suffix = postFix;
@@ -105,18 +114,24 @@ QString OutputTemplateAuthor::addPostFix(const QString& author, const QString& p
 
 QString OutputTemplateAuthor::toStringAuthor(qint16 Index, bool Reverse, bool useFirst)
 {
-    return trap(context(), kModule, "toStringAuthor", {{"Index", Index}, {"Reverse", Reverse}, {"useFirst", useFirst}},
+    return trap(ctx(), kModule, "toStringAuthor", {{"Index", Index}, {"Reverse", Reverse}, {"useFirst", useFirst}},
                 this, [&] {
                     const AuthorRecord& record = slot(Index);
                     const QString first = toStringAuthorFirst(record);
                     QString name;
                     if (Reverse) {
-                        if (record.last.isEmpty())
+                        if (record.last.isEmpty()) {
                             name = first;
-                        else if (!first.isEmpty() && useFirst)
-                            name = record.last + (mReversedAuthorUsesComma ? QStringLiteral(", ") : kRenderSpace) + first;
-                        else
+                        } else if (!first.isEmpty() && useFirst) {
+                            // Written into one allocation.
+                            const QString joint = mReversedAuthorUsesComma ? QStringLiteral(", ") : kRenderSpace;
+                            name.reserve(record.last.size() + joint.size() + first.size());
+                            name += record.last;
+                            name += joint;
+                            name += first;
+                        } else {
                             name = record.last;
+                        }
                     } else if (useFirst) {
                         name = renderStrings().superTrim(first + kRenderSpace + record.last);
                     } else {
@@ -130,7 +145,7 @@ QString OutputTemplateAuthor::toStringAuthor(qint16 Index, bool Reverse, bool us
 
 QString OutputTemplateAuthor::surroundWithBrackets(const QString& str, bool addQuestionMark)
 {
-    return trap(context(), kModule, "surroundWithBrackets", {{"str", str}, {"addQuestionMark", addQuestionMark}}, this,
+    return trap(ctx(), kModule, "surroundWithBrackets", {{"str", str}, {"addQuestionMark", addQuestionMark}}, this,
                 [&]() -> QString {
                     if (str.isEmpty())
                         return QString();
@@ -142,7 +157,7 @@ QString OutputTemplateAuthor::surroundWithBrackets(const QString& str, bool addQ
 QString OutputTemplateAuthor::toStringFirstAuthor(bool isFootnote, bool shortenedVersion,
                                                   bool overrideHasSeparateSeriesVolumeEditor)
 {
-    return trap(context(), kModule, "toStringFirstAuthor",
+    return trap(ctx(), kModule, "toStringFirstAuthor",
                 {{"isFootnote", isFootnote},
                  {"shortenedVersion", shortenedVersion},
                  {"overrideHasSeparateSeriesVolumeEditor", overrideHasSeparateSeriesVolumeEditor}},
@@ -169,7 +184,7 @@ QString OutputTemplateAuthor::toStringFirstAuthor(bool isFootnote, bool shortene
 
 QString OutputTemplateAuthor::Editor()
 {
-    return trap(context(), kModule, "Editor", {}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "Editor", {}, this, [&]() -> QString {
         if (mHasSeparateSeriesVolumeEditor)
             return kVolumeEditor;
         QStringList tags;
@@ -192,7 +207,7 @@ QString OutputTemplateAuthor::Editor()
 
 void OutputTemplateAuthor::HandleForceAndBetweenGroupAuthors(QString& str)
 {
-    trap(context(), kModule, "HandleForceAndBetweenGroupAuthors", {{"str", str}}, this, [&] {
+    trap(ctx(), kModule, "HandleForceAndBetweenGroupAuthors", {{"str", str}}, this, [&] {
         // The rendered text decides: "Jones M" is a person, "Jones" a group.
         if (mForceAndBetweenGroupAuthors && mNumAuthors == 2 && !renderStrings().startsWith(str, QStringLiteral("for ")) &&
             isGroupAuthor(str))
@@ -203,7 +218,7 @@ void OutputTemplateAuthor::HandleForceAndBetweenGroupAuthors(QString& str)
 void OutputTemplateAuthor::ToArray(QStringList& items, bool isFootnote, bool shortenedVersion,
                                    bool overrideHasSeparateSeriesVolumeEditor)
 {
-    Frame f(context(), kModule, "ToArray",
+    Frame f(ctx(), kModule, "ToArray",
             {{"isFootnote", isFootnote},
              {"shortenedVersion", shortenedVersion},
              {"overrideHasSeparateSeriesVolumeEditor", overrideHasSeparateSeriesVolumeEditor}},
@@ -219,7 +234,7 @@ bool OutputTemplateAuthor::ToFormattedStringImpl(bool isFootnote, QStringList& i
                                                  QList<IFormattedStringPtr>& formattedItems, bool shortenedVersion)
 {
     Q_UNUSED(formattedItems);
-    Frame f(context(), kModule, "ToFormattedStringImpl",
+    Frame f(ctx(), kModule, "ToFormattedStringImpl",
             {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
     f.run([&] {
         const qint16 n = mNumAuthors;
@@ -254,7 +269,7 @@ bool OutputTemplateAuthor::ToFormattedStringImpl(bool isFootnote, QStringList& i
 
 StringArray OutputTemplateAuthor::authors()
 {
-    return trap(context(), kModule, "authors", {}, this, [&] {
+    return trap(ctx(), kModule, "authors", {}, this, [&] {
         // No names: an array never dimensioned, which isEmptyArrayString
         // recognises.
         if (mNumAuthors <= 0)
@@ -267,7 +282,7 @@ StringArray OutputTemplateAuthor::authors()
 
 void OutputTemplateAuthor::setAuthors(const StringArray& values)
 {
-    Frame f(context(), kModule, "authors", {}, this);
+    Frame f(ctx(), kModule, "authors", {}, this);
     f.run([&] {
         ClearAuthors();
         mNumAuthors = 0;
@@ -288,13 +303,13 @@ void OutputTemplateAuthor::setAuthors(const StringArray& values)
 
 bool OutputTemplateAuthor::Anthologies(qint16 Index)
 {
-    return trap(context(), kModule, "Anthologies", {{"Index", Index}}, this,
+    return trap(ctx(), kModule, "Anthologies", {{"Index", Index}}, this,
                 [&] { return anthology(AnthologyEnum(Index)); });
 }
 
 void OutputTemplateAuthor::setAnthologies(qint16 Index, bool value)
 {
-    trap(context(), kModule, "Anthologies", {{"Index", Index}, {"value", value}}, this, [&] {
+    trap(ctx(), kModule, "Anthologies", {{"Index", Index}, {"value", value}}, this, [&] {
         if (Index < AnthologyCompiler || Index > AnthologyTranslator)
             throw Error::subscriptOutOfRange(kRenderSource);
         mAnthologies[size_t(Index)] = value;
@@ -305,8 +320,8 @@ void OutputTemplateAuthor::setAnthologies(qint16 Index, bool value)
 
 void OutputTemplateAuthor::ToFormattedString(IFormattedString& formattedStr, bool isFootnote, bool shortenedVersion)
 {
-    Frame f(context(), kModule, "ToFormattedString",
-            {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}}, this);
+    Frame f(ctx(), kModule, "ToFormattedString", {{"isFootnote", isFootnote}, {"shortenedVersion", shortenedVersion}},
+            this);
     f.run([&] {
         outputTemplate().ToFormattedString(formattedStr, *this, shortenedVersion, isFootnote,
                                            checkingArray(shortenedVersion));
@@ -320,7 +335,7 @@ QString OutputTemplateAuthor::toString(bool isFootnote, bool shortenedVersion)
 
 QString OutputTemplateAuthor::toString(bool isFootnote, bool shortenedVersion, bool isMinimal, bool isCitation)
 {
-    Frame f(context(), kModule, "toString",
+    Frame f(ctx(), kModule, "toString",
             {{"isFootnote", isFootnote},
              {"shortenedVersion", shortenedVersion},
              {"isMinimal", isMinimal},
@@ -347,7 +362,7 @@ QString OutputTemplateAuthor::toString(bool isFootnote, bool shortenedVersion, b
 
 void OutputTemplateAuthor::toCitationFormat(QString& form1, QString& form2)
 {
-    Frame f(context(), kModule, "toCitationFormat", {}, this);
+    Frame f(ctx(), kModule, "toCitationFormat", {}, this);
     f.run([&] {
         form1 = toString(false, true, false, false);
         form2 = form1;
@@ -357,7 +372,7 @@ void OutputTemplateAuthor::toCitationFormat(QString& form1, QString& form2)
 
 QString OutputTemplateAuthor::toMergedString(const QString& str)
 {
-    Frame f(context(), kModule, "toMergedString", {{"str", str}}, this);
+    Frame f(ctx(), kModule, "toMergedString", {{"str", str}}, this);
     QString result = str;
     f.run([&] {
         if (!mAuthors.hasStorage())
@@ -387,7 +402,7 @@ QString OutputTemplateAuthor::toMergedString(const QString& str)
 
 QString OutputTemplateAuthor::toKeywordList()
 {
-    return trap(context(), kModule, "toKeywordList", {}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "toKeywordList", {}, this, [&]() -> QString {
         QStringList words;
         words.reserve(2 * qMax<qint16>(mNumAuthors, 0));
         for (qint16 i = 0; i < mNumAuthors; ++i) {
@@ -424,7 +439,7 @@ QString OutputTemplateAuthor::toKeywordList()
 
 bool OutputTemplateAuthor::isSameAuthor(const QString& str1, const QString& str2)
 {
-    return trap(context(), kModule, "isSameAuthor", {{"str1", str1}, {"str2", str2}}, this, [&] {
+    return trap(ctx(), kModule, "isSameAuthor", {{"str1", str1}, {"str2", str2}}, this, [&] {
         if (str1.size() == str2.size())
             return str1 == str2;
         const QString& shorter = str1.size() < str2.size() ? str1 : str2;

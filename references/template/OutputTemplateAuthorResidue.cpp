@@ -26,6 +26,7 @@ const QString kEllipsis = QStringLiteral(", . . . ");
 const QString kResidueNoDate = QStringLiteral("n.d.");
 const QString kInPress = QStringLiteral("in press");
 const QString kResidueEtAl = QStringLiteral("et al.");
+const QString kResidueSpaceEtAl = QStringLiteral(" et al.");
 
 kwstring::Main2& residueStrings() { return kwstring::instanceFor(context()); }
 
@@ -96,6 +97,15 @@ bool mayHoldRoleWord(const QString& str)
     return false;
 }
 
+// Whether str lower-cased ends with "vol.": an ASCII text is compared in
+// place, folding its capitals as lower-casing does.
+bool endsWithVolume(const QString& str)
+{
+    if (std::all_of(str.cbegin(), str.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return str.size() >= 4 && QStringView(str).last(4).compare(QLatin1StringView("vol."), Qt::CaseInsensitive) == 0;
+    return str.toLower().endsWith(QStringLiteral("vol."));
+}
+
 bool startsWithADigit(const QString& str)
 {
     return !str.isEmpty() && str.at(0) >= QLatin1Char('0') && str.at(0) <= QLatin1Char('9');
@@ -107,7 +117,7 @@ bool startsWithADigit(const QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidue(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidue", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidue", {{"str", str}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
         QString result = parseAndRemoveElipses(str);
@@ -138,7 +148,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidue(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveElipses", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveElipses", {{"str", str}}, this, [&]() -> QString {
         // Without the ellipsis the second piece is empty: nothing to split.
         const QStringList words = kwstring::holdsText(str, kEllipsis) ? splitInTwo(str, kEllipsis) : QStringList();
         if (words.value(1).isEmpty()) {
@@ -160,7 +170,7 @@ QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueNoDate(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueNoDate", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueNoDate", {{"str", str}}, this, [&]() -> QString {
         const qsizetype at = kwstring::indexOfText(str, kResidueNoDate);
         if (at < 0)
             return QString();
@@ -178,7 +188,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueNoDate(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueBracket(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueBracket", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueBracket", {{"str", str}}, this, [&]() -> QString {
         const qsizetype at = str.indexOf(QLatin1Char('('));
         if (at < 0)
             return QString();
@@ -196,7 +206,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueBracket(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueQuote(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueQuote", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueQuote", {{"str", str}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
         const QString mark = CommonConstants::leftQuote();
@@ -211,7 +221,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueQuote(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueEditor(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueEditor", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueEditor", {{"str", str}}, this, [&]() -> QString {
         QString result = processEditor(str, kPeriod);
         if (result == kNoRoleWord)
             result = processEditor(str, kResidueComma);
@@ -221,7 +231,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueEditor(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueSinglePeriod", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueSinglePeriod", {{"str", str}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
         // The text cut at its only period into what comes before and after.
@@ -256,7 +266,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueByInitials", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueByInitials", {{"str", str}}, this, [&]() -> QString {
         kwstring::Main2& s = residueStrings();
         const QString originalStr = str;
         // The periods are looked for before the last "<" and the last ":".
@@ -301,7 +311,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
                 // lets the walk go on.
                 const qint32 startOfWord = qint32(QStringView(str).left(index - 1).lastIndexOf(QLatin1Char(' '))) + 1;
                 QString word = str.mid(startOfWord, index - startOfWord);
-                if (!isEditor(word) && !word.toLower().endsWith(QStringLiteral("vol."))) {
+                if (!isEditor(word) && !endsWithVolume(word)) {
                     lastIndex = index;
                     residueFound = true;
                     break;
@@ -326,13 +336,16 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
         }
         QString residue = leftTrimmed(originalStr.mid(spaceAt - 1));
         str = rightTrimmed(str.left(spaceAt));
-        // A bracket inside the author text goes to the front of the residue.
-        const QStringList words = splitInTwo(str, QStringLiteral("("));
-        if (!words.value(1).isEmpty()) {
-            str = words.value(0);
-            residue = QLatin1Char('(') + words.value(1) + kResidueSpace + residue;
+        // A bracket inside the author text goes to the front of the residue
+        // (a text without one splits into itself and nothing).
+        if (str.contains(QLatin1Char('('))) {
+            const QStringList words = splitInTwo(str, QStringLiteral("("));
+            if (!words.value(1).isEmpty()) {
+                str = words.value(0);
+                residue = QLatin1Char('(') + words.value(1) + kResidueSpace + residue;
+            }
         }
-        if (!s.endsWith(str, QStringLiteral(" ") + kResidueEtAl) && !endsWithAnInitial(str))
+        if (!s.endsWith(str, kResidueSpaceEtAl) && !endsWithAnInitial(str))
             s.removePostfix2(str, kPeriod);
         return residue;
     });
@@ -340,7 +353,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
 {
-    return trap(context(), kModule, "parseAndRemoveResidueByNumeral", {{"str", str}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "parseAndRemoveResidueByNumeral", {{"str", str}}, this, [&]() -> QString {
         // No piece of a text without a digit starts with one.
         if (std::none_of(str.cbegin(), str.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return QString();
@@ -365,7 +378,7 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
 
 QString OutputTemplateAuthor::processEditor(QString& str, const QString& separator)
 {
-    return trap(context(), kModule, "processEditor", {{"str", str}, {"separator", separator}}, this, [&]() -> QString {
+    return trap(ctx(), kModule, "processEditor", {{"str", str}, {"separator", separator}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
         // No piece of a text without a role word's letters is one.
@@ -408,7 +421,7 @@ QString OutputTemplateAuthor::processEditor(QString& str, const QString& separat
 
 void OutputTemplateAuthor::editionMisinterpretedAsEditor(QString& author, QString& residue)
 {
-    Frame f(context(), kModule, "editionMisinterpretedAsEditor", {{"author", author}, {"residue", residue}}, this);
+    Frame f(ctx(), kModule, "editionMisinterpretedAsEditor", {{"author", author}, {"residue", residue}}, this);
     f.run([&] {
         const QStringList words = splitInTwo(author, kPeriod);
         if (!isEdition(words.value(1), QStringLiteral("ed")))
@@ -422,7 +435,7 @@ void OutputTemplateAuthor::editionMisinterpretedAsEditor(QString& author, QStrin
 
 bool OutputTemplateAuthor::isEditor(QString& strIn)
 {
-    return trap(context(), kModule, "isEditor", {{"strIn", strIn}}, this, [&]() -> bool {
+    return trap(ctx(), kModule, "isEditor", {{"strIn", strIn}}, this, [&]() -> bool {
         // Every role word holds "ed", "comp" or "trans": a text without
         // any of them, in any case, is none (most pieces of a name list).
         if (!mayHoldRoleWord(strIn))
@@ -481,7 +494,7 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
 
 bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
 {
-    return trap(context(), kModule, "isEdition", {{"str", str}, {"suffix", suffix}}, this, [&]() -> bool {
+    return trap(ctx(), kModule, "isEdition", {{"str", str}, {"suffix", suffix}}, this, [&]() -> bool {
         if (suffix != QStringLiteral("ed"))
             return false;
         kwstring::Main2& s = residueStrings();
@@ -494,6 +507,21 @@ bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
         }
         if (beforeLast.isNull())
             return false;
+        // An ASCII word without a bracket is read in place: lower-casing it
+        // folds its capitals and nothing else.
+        if (std::all_of(beforeLast.begin(), beforeLast.end(), [](QChar c) { return c.unicode() < 0x80; }) &&
+            !beforeLast.contains(QLatin1Char('('))) {
+            QStringView w = beforeLast;
+            if (w.endsWith(QLatin1Char('.')))
+                w.chop(1);
+            if (!w.isEmpty() && w.front() >= QLatin1Char('0') && w.front() <= QLatin1Char('9'))
+                return true;
+            for (const QLatin1StringView editionWord :
+                 {QLatin1StringView("new"), QLatin1StringView("enl"), QLatin1StringView("rev"), QLatin1StringView("in")})
+                if (w.compare(editionWord, Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        }
         QString word = beforeLast.toString();
         if (word.contains(QLatin1Char('(')))
             s.removeBefore(word, QStringLiteral("("));
@@ -508,7 +536,7 @@ bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
 
 bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
 {
-    return trap(context(), kModule, "isAtSuffixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
+    return trap(ctx(), kModule, "isAtSuffixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
         if (Index <= 3)
             return false;
         // Three characters only when Index is one past the end. Lower-casing
@@ -529,7 +557,7 @@ bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
 
 bool OutputTemplateAuthor::isAtEtAlIndex(const QString& str, qint32 targetIndex)
 {
-    return trap(context(), kModule, "isAtEtAlIndex", {{"str", str}, {"targetIndex", targetIndex}}, this, [&]() -> bool {
+    return trap(ctx(), kModule, "isAtEtAlIndex", {{"str", str}, {"targetIndex", targetIndex}}, this, [&]() -> bool {
         const qsizetype at = kwstring::indexOfText(str, kResidueEtAl);
         return at >= 0 && at + kResidueEtAl.size() == targetIndex;
     });
@@ -537,7 +565,7 @@ bool OutputTemplateAuthor::isAtEtAlIndex(const QString& str, qint32 targetIndex)
 
 bool OutputTemplateAuthor::isAtInitialOrPostfixIndex(const QString& str, qint32 Index)
 {
-    return trap(context(), kModule, "isAtInitialOrPostfixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
+    return trap(ctx(), kModule, "isAtInitialOrPostfixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
         // One character between the last space and the period: "J.".
         const QStringView text(str);
         const qint32 startOfWordIndex = qint32(text.left(Index).lastIndexOf(QLatin1Char(' '))) + 1;
@@ -547,6 +575,19 @@ bool OutputTemplateAuthor::isAtInitialOrPostfixIndex(const QString& str, qint32 
         const qint32 previousPeriod = qint32(text.left(Index - 1).lastIndexOf(QLatin1Char('.'))) + 1;
         if (previousPeriod > 0 && Index - previousPeriod <= 2)
             return true;
+        // The two characters before the one before the period: Index is at
+        // least 3 here (a shorter word returned above), so both exist. Of
+        // the characters lower-casing can give "-", "d", "r", "s" or "t" from
+        // are those themselves and the capitals, so two ASCII characters are
+        // compared in place.
+        const char16_t a = str.at(Index - 3).unicode();
+        const char16_t b = str.at(Index - 2).unicode();
+        if (a < 0x80 && b < 0x80) {
+            auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+            const char16_t la = lower(a);
+            const char16_t lb = lower(b);
+            return la == u'-' || (la == u'd' && lb == u'r') || (la == u's' && lb == u't');
+        }
         const QString postFix = str.mid(Index - 3, 2).toLower();
         return postFix.startsWith(QLatin1Char('-')) || postFix == QStringLiteral("dr") ||
                postFix == QStringLiteral("st");

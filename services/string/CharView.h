@@ -60,4 +60,23 @@ enum FastEqualsCommand : int { EqualsWhole = 0, StartsWith = 1, EndsWith = 2 };
 // answers false.
 bool fastEquals(const QString& fullString1, const QString& fullString2, int command);
 
+// The comparison of fastEquals alone: it reads both texts in place and
+// cannot fail, so the prefix and suffix tests of the string functions make
+// it without a frame of its own.
+inline bool comparesEqual(const QString& fullString1, const QString& fullString2, int command)
+{
+    const qsizetype length1 = fullString1.size();
+    const qsizetype length2 = fullString2.size();
+    switch (command) {
+    case EqualsWhole:
+        return length1 == length2 && (length1 == 0 || fullString1 == fullString2);
+    case StartsWith:
+        return length1 >= length2 && (length2 == 0 || QStringView(fullString1).first(length2) == fullString2);
+    case EndsWith:
+        return length1 >= length2 && (length2 == 0 || QStringView(fullString1).last(length2) == fullString2);
+    default:
+        return false;
+    }
+}
+
 }  // namespace kwstring

@@ -157,7 +157,7 @@ QStringList pieces(const QString& str, const QString& tokenizer, qint16 maxMinTi
     if (maxMinTimes == 2) {
         if (retVal.size() != 2) {
             retVal.resize(2);
-            if (fastEquals(str, tokenizer, StartsWith)) {
+            if (comparesEqual(str, tokenizer, StartsWith)) {
                 retVal[1] = retVal[0];
                 retVal[0] = QString();
             }
@@ -477,17 +477,10 @@ bool Main2::isStandAloneWord(const QString& str, qint16 index, qint16 length)
                         });
 }
 
-bool Main2::startsWith(const QString& str, const QString& prefix)
-{
-    return quillo::trap(context(), kMain2Module, "startsWith", {{"str", str}, {"prefix", prefix}}, this,
-                        [&]() -> bool { return fastEquals(str, prefix, StartsWith); });
-}
+// The two tests compare in place and cannot fail: no frame.
+bool Main2::startsWith(const QString& str, const QString& prefix) { return comparesEqual(str, prefix, StartsWith); }
 
-bool Main2::endsWith(const QString& str, const QString& postFix)
-{
-    return quillo::trap(context(), kMain2Module, "endsWith", {{"str", str}, {"postFix", postFix}}, this,
-                        [&]() -> bool { return fastEquals(str, postFix, EndsWith); });
-}
+bool Main2::endsWith(const QString& str, const QString& postFix) { return comparesEqual(str, postFix, EndsWith); }
 
 // ---------------------------------------------------------------- cutting
 
@@ -508,10 +501,12 @@ QString Main2::removePrefix(const QString& str, const QString& prefix)
 
 bool Main2::removePrefix2(QString& str, const QString& prefix)
 {
+    // Most texts lack the prefix: that test cannot fail, so only the cut
+    // runs under the frame.
+    if (!comparesEqual(str, prefix, StartsWith))
+        return false;
     return quillo::trap(context(), kMain2Module, "removePrefix2", {{"str", str}, {"prefix", prefix}}, this,
                         [&]() -> bool {
-                            if (!fastEquals(str, prefix, StartsWith))
-                                return false;
                             const CharView view(str);
                             qsizetype i = prefix.size() + 1;
                             while (i <= view.length() && view.blankAt(i))
@@ -541,10 +536,11 @@ QString Main2::removePostfix(const QString& str, const QString& postFix)
 
 bool Main2::removePostfix2(QString& str, const QString& postFix)
 {
+    // As removePrefix2: the test outside the frame, the cut under it.
+    if (!comparesEqual(str, postFix, EndsWith))
+        return false;
     return quillo::trap(context(), kMain2Module, "removePostfix2", {{"str", str}, {"postFix", postFix}}, this,
                         [&]() -> bool {
-                            if (!fastEquals(str, postFix, EndsWith))
-                                return false;
                             const qsizetype length = str.size();
                             const qsizetype length2 = postFix.size();
                             if (length2 >= length)  // `str` is `postFix` itself: nothing is cut
@@ -579,21 +575,22 @@ void cutFrom(QString& str, qsizetype index)
 
 bool Main2::removeAfter(QString& str, const QString& testStr, bool fromBack)
 {
+    // The search reads the text in place and cannot fail: a text without the
+    // marker is left before the frame, which covers the cut.
+    if (str.isEmpty())
+        return false;
+    qsizetype index;
+    if (fromBack) {
+        // The last occurrence; an empty marker is found at the very end, so
+        // only the trailing blanks are cut.
+        index = testStr.isEmpty() ? str.size() + 1 : str.lastIndexOf(testStr, Qt::CaseSensitive) + 1;
+    } else {
+        index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
+    }
+    if (index == 0)
+        return false;
     return quillo::trap(context(), kMain2Module, "removeAfter",
                         {{"str", str}, {"testStr", testStr}, {"fromBack", fromBack}}, this, [&]() -> bool {
-                            if (str.isEmpty())
-                                return false;
-                            qsizetype index;
-                            if (fromBack) {
-                                // The last occurrence; an empty marker is found at the very end, so
-                                // only the trailing blanks are cut.
-                                index = testStr.isEmpty() ? str.size() + 1
-                                                          : str.lastIndexOf(testStr, Qt::CaseSensitive) + 1;
-                            } else {
-                                index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
-                            }
-                            if (index == 0)
-                                return false;
                             cutFrom(str, index);
                             return true;
                         });
@@ -607,13 +604,14 @@ bool Main2::removeAfterForwards(QString& str, const QString& testStr)
 
 quillo::Variant Main2::removeBefore(QString& str, const QString& testStr)
 {
+    // As removeAfter: the search before the frame, the cut under it.
+    if (str.isEmpty())
+        return quillo::Variant();
+    const qsizetype index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
+    if (index == 0)
+        return quillo::Variant();
     return quillo::trap(context(), kMain2Module, "removeBefore", {{"str", str}, {"testStr", testStr}}, this,
                         [&]() -> quillo::Variant {
-                            if (str.isEmpty())
-                                return quillo::Variant();
-                            const qsizetype index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
-                            if (index == 0)
-                                return quillo::Variant();
                             const CharView view(str);
                             qsizetype i = index + testStr.size();
                             while (i <= view.length() && view.blankAt(i))
@@ -661,8 +659,31 @@ QString Main2::removeDelimiters(const QString& str, qint16 command)
                         });
 }
 
+namespace {
+
+// Whether trimSpaces leaves str as it is: no blank at either end, no control
+// character and no two spaces in a row.
+bool trimmedOfSpacesAlready(const QString& str)
+{
+    const qsizetype length = str.size();
+    const char16_t* s = units(str);
+    if (length == 0 || isBlank(s[0]) || isBlank(s[length - 1]))
+        return length == 0;
+    for (qsizetype k = 0; k < length; ++k) {
+        if (s[k] <= 31 || (s[k] == u' ' && s[k + 1] == u' '))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QString Main2::trimSpaces(const QString& str)
 {
+    // Most texts are trimmed already: given back without a copy, which
+    // cannot fail, so without a frame.
+    if (trimmedOfSpacesAlready(str))
+        return str;
     return quillo::trap(context(), kMain2Module, "trimSpaces", {{"str", str}}, this, [&]() -> QString {
         const qsizetype length = str.size();
         if (length == 0)
@@ -698,6 +719,10 @@ QString Main2::trimSpaces(const QString& str)
 
 QString Main2::superTrim(const QString& str)
 {
+    // A text without a blank at either end comes back as it is, which
+    // cannot fail: no frame for it.
+    if (str.isEmpty() || (!isBlank(units(str)[0]) && !isBlank(units(str)[str.size() - 1])))
+        return str;
     return quillo::trap(context(), kMain2Module, "superTrim", {{"str", str}}, this, [&]() -> QString {
         const qsizetype length = str.size();
         if (length == 0)

@@ -113,7 +113,8 @@ std::shared_ptr<T> partTemplate(const QList<ObjectPtr>& outputTemplates, qint16 
     const ObjectPtr& object = outputTemplates.at(index);
     if (!object)
         throw Error::objectNotSet(QString::fromLatin1(kLibraryName));
-    auto typed = std::dynamic_pointer_cast<T>(object);
+    // Made for every entry of the bibliography walk: the cast keeps its answer per class.
+    auto typed = castObject<T>(object);
     if (!typed)
         throw Error::notSupported(QString::fromLatin1(member), QString::fromLatin1(kLibraryName));
     return typed;
