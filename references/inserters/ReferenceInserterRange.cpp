@@ -301,7 +301,14 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
         auto judged = [&] {
             if (isEmptyOrHeadingWord(reading.text))
                 return false;
-            return !StyleIsHeading1(entry->Style());
+            const word::StylePtr style = entry->Style();
+            if (!v.mSortKeys.held || !style)
+                return !StyleIsHeading1(style);
+            // A walk meets a handful of styles: each is named once.
+            auto heading = v.mSortKeys.heldHeading1.constFind(style->styleId());
+            if (heading == v.mSortKeys.heldHeading1.constEnd())
+                heading = v.mSortKeys.heldHeading1.insert(style->styleId(), StyleIsHeading1(style));
+            return !*heading;
         };
         if (!reading.formatted)
             return judged();
