@@ -254,7 +254,7 @@ bool GreaterThan(qint32 compareCommand);
 bool Equals(qint32 compareCommand);
 bool LessThanOrEqual(const QString& findStr, const QString& compare);
 // The text comparison of the keys: case ignored, the user's locale; <0, 0, >0.
-int compareText(const QString& a, const QString& b);
+int compareText(QStringView a, QStringView b);
 
 }  // namespace ReferenceInserter
 }  // namespace quillo::reference

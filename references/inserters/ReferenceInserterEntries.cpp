@@ -140,7 +140,7 @@ void keyByDecoration(const word::RangePtr& entry, EntryReading& r)
 
 }  // namespace
 
-int compareText(const QString& a, const QString& b)
+int compareText(QStringView a, QStringView b)
 {
     static QCollator collator = [] {
         QCollator c{QLocale()};
@@ -522,7 +522,7 @@ bool partIsTheTitle(const QString& authorPart, const QString& title)
         QStringView part(authorPart);
         while (part.endsWith(QLatin1Char('.')) || part.endsWith(QLatin1Char(',')) || part.endsWith(QLatin1Char(' ')))
             part.chop(1);
-        return compareText(part.toString(), title) == 0;
+        return compareText(part, title) == 0;
     });
 }
 
