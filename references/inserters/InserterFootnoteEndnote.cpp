@@ -681,15 +681,14 @@ bool InserterFootnoteEndnote::citesCurrentEntry(NoteReading& note)
         // formatting key, its italic or underlined parts stand in the key.
         QString subTitle;
         QString decorated;
-        const QChar separator(0);
         const QString formatting = note.formatted ? note.formatting : rangeOf(note)->formattingKey();
         const bool found = formatting.isEmpty();
-        QString key;
+        ReadingKey key;
         if (found) {
             decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), rangeOf(note), subTitle);
-            key = note.text % separator % QLatin1Char('d') % decorated % separator % subTitle;
+            key = ReadingKey::decorated(note.text, decorated, subTitle);
         } else {
-            key = note.text % separator % QLatin1Char('f') % formatting;
+            key = ReadingKey::formatted(note.text, formatting);
         }
         auto kept = mSameEntry.byNote.find(key);
         if (kept != mSameEntry.byNote.end() && kept->answeredIn == mSameEntry.scopeGeneration)

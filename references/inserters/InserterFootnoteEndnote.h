@@ -21,6 +21,7 @@
 #include "platform/word/om/KeptReadings.h"
 #include "platform/word/om/Word.h"
 #include "references/inserters/IReferenceImplementor.h"
+#include "references/inserters/ReadingKey.h"
 #include "references/interfaces/IFormattedString.h"
 
 #include <QHash>
@@ -187,7 +188,7 @@ private:
         // was given in, so a new entry asks the model again but the note is
         // not searched for its decorated parts again.
         quint64 scopeGeneration = 0;
-        QHash<QString, NoteFacts> byNote;
+        QHash<ReadingKey, NoteFacts> byNote;
         // Counts the notes added to byNote and its clearings: an iterator
         // into it holds while the count stays.
         quint64 byNoteChanges = 0;

@@ -27,6 +27,7 @@
 #include "platform/word/om/Word.h"
 #include "references/interfaces/IFormattedString.h"
 #include "references/inserters/IReferenceImplementor.h"
+#include "references/inserters/ReadingKey.h"
 
 #include <QHash>
 #include <QString>
@@ -121,7 +122,7 @@ struct Variables : public ModuleVariables {
         // those seen: a kept title holds in the generation it was read in.
         QString titleScope;
         quint64 titleGeneration = 0;
-        QHash<QString, EntryFacts> byEntry;
+        QHash<ReadingKey, EntryFacts> byEntry;
         // The name of Heading 1 the kept answers of `possible` were given
         // under: another name drops them.
         QString possibleUnder;
@@ -130,6 +131,9 @@ struct Variables : public ModuleVariables {
         // (SortKeyScopeHold): worked out once per walk, not once per entry.
         QString heldScope;
         bool held = false;
+        // While a walk holds the scope: whether each paragraph style met is
+        // Heading 1, by style id (nothing in a walk renames a style).
+        QHash<QString, bool> heldHeading1;
         // The held scope with the inserter's kind, for the inserter it was
         // made for (null until a walk first needs it).
         QString heldWhole;
@@ -184,7 +188,7 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry);
 // questions below: its text and the key under which its facts are kept.
 struct EntryReading {
     QString text;
-    QString key;             // empty: nothing is kept
+    ReadingKey key;          // empty: nothing is kept
     bool formatted = false;  // the key holds the engine's formatting key
     QString formatting;      // that formatting key, when formatted
     bool scoped = false;     // the source gives a scope: keys are kept
@@ -250,7 +254,7 @@ bool GreaterThan(qint32 compareCommand);
 bool Equals(qint32 compareCommand);
 bool LessThanOrEqual(const QString& findStr, const QString& compare);
 // The text comparison of the keys: case ignored, the user's locale; <0, 0, >0.
-int compareText(const QString& a, const QString& b);
+int compareText(QStringView a, QStringView b);
 
 }  // namespace ReferenceInserter
 }  // namespace quillo::reference

@@ -69,6 +69,7 @@ SortKeyScopeHold::~SortKeyScopeHold()
     Variables& v = variables();
     v.mSortKeys.held = false;
     v.mSortKeys.heldScope.clear();
+    v.mSortKeys.heldHeading1.clear();
     v.mSortKeys.heldWhole = QString();
     v.mSortKeys.heldFor = nullptr;
 }
@@ -119,7 +120,7 @@ EntryReading readEntry(QString text, const QString& formatting)
     // the keys (not for the style, which they do not tell): they are
     // searched only when the keys are asked for (keyByDecoration).
     if (!formatting.isEmpty()) {
-        r.key = r.text % QChar(0) % QLatin1Char('f') % formatting;
+        r.key = ReadingKey::formatted(r.text, formatting);
         r.formatted = true;
         r.formatting = formatting;
     }
@@ -134,13 +135,12 @@ void keyByDecoration(const word::RangePtr& entry, EntryReading& r)
         return;
     r.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(context(), entry, r.subTitle);
     r.found = true;
-    const QChar separator(0);
-    r.key = r.text % separator % QLatin1Char('d') % r.decorated % separator % r.subTitle;
+    r.key = ReadingKey::decorated(r.text, r.decorated, r.subTitle);
 }
 
 }  // namespace
 
-int compareText(const QString& a, const QString& b)
+int compareText(QStringView a, QStringView b)
 {
     static QCollator collator = [] {
         QCollator c{QLocale()};
@@ -522,7 +522,7 @@ bool partIsTheTitle(const QString& authorPart, const QString& title)
         QStringView part(authorPart);
         while (part.endsWith(QLatin1Char('.')) || part.endsWith(QLatin1Char(',')) || part.endsWith(QLatin1Char(' ')))
             part.chop(1);
-        return compareText(part.toString(), title) == 0;
+        return compareText(part, title) == 0;
     });
 }
 

@@ -11,6 +11,7 @@
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/inserters/ReferenceInserterInternal.h"
+#include "services/string/CharView.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 
@@ -47,15 +48,23 @@ bool isHeadingWord(const QString& lower)
 // The longest of the heading words above ("bibliography").
 constexpr qsizetype kLongestHeadingWord = 12;
 
-// Whether a paragraph's text, trimmed, is empty or a heading word in any
-// case. Lower case never makes a text shorter, so a longer text (every
-// entry) is none of them without being lowered.
+// Whether a paragraph's text, trimmed as the string library's superTrim
+// trims (its blanks at both ends), is empty or a heading word in any case.
+// Lower case never makes a text shorter, so a longer text (every entry) is
+// none of them without being lowered. The ends are found in place: an entry
+// is not copied, nor the string library asked, to learn that it is long.
 bool isEmptyOrHeadingWord(const QString& text)
 {
-    const QString trimmed = kwstring::instanceFor(context()).superTrim(text);
-    if (trimmed.isEmpty())
+    const QStringView view(text);
+    qsizetype from = 0;
+    qsizetype to = view.size();
+    while (from < to && kwstring::isBlank(view[from].unicode()))
+        ++from;
+    while (to > from && kwstring::isBlank(view[to - 1].unicode()))
+        --to;
+    if (from == to)
         return true;
-    return trimmed.size() <= kLongestHeadingWord && isHeadingWord(trimmed.toLower());
+    return to - from <= kLongestHeadingWord && isHeadingWord(view.sliced(from, to - from).toString().toLower());
 }
 
 QString heading1Name() { return activeDocument()->Styles()->builtin(kHeading1)->NameLocal(); }
@@ -301,7 +310,14 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
         auto judged = [&] {
             if (isEmptyOrHeadingWord(reading.text))
                 return false;
-            return !StyleIsHeading1(entry->Style());
+            const word::StylePtr style = entry->Style();
+            if (!v.mSortKeys.held || !style)
+                return !StyleIsHeading1(style);
+            // A walk meets a handful of styles: each is named once.
+            auto heading = v.mSortKeys.heldHeading1.constFind(style->styleId());
+            if (heading == v.mSortKeys.heldHeading1.constEnd())
+                heading = v.mSortKeys.heldHeading1.insert(style->styleId(), StyleIsHeading1(style));
+            return !*heading;
         };
         if (!reading.formatted)
             return judged();

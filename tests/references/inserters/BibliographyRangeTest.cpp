@@ -89,6 +89,8 @@ TEST_F(BibliographyRange, AParagraphIsAnEntryUnlessBlankOrAHeadingWord)
         {QStringLiteral("References cited"), true},
         {QStringLiteral("Bibliographyy"), true},
         {QStringLiteral(" \t "), false},
+        // A no-break space is no blank.
+        {QStringLiteral("\u00A0References"), true},
     };
     for (const auto& [text, possible] : cases) {
         auto doc = document({QStringLiteral("Intro"), text});

@@ -391,6 +391,30 @@ TEST_F(SortedEntries, WhetherAParagraphCanBeAnEntryFollowsItsTextStyleAndTheHead
     v.name.clear();
 }
 
+// A walk over the entries asks each paragraph style once whether it is
+// Heading 1: every paragraph answers as it does read on its own.
+TEST_F(SortedEntries, AWalkAnswersForEachParagraphAsTheParagraphAlone)
+{
+    auto doc = document({QStringLiteral("Adams. Zebras."), QStringLiteral("Chapter One"), QStringLiteral("Baker. Apes."),
+                         QStringLiteral("Carter. Lions."), QStringLiteral("Chapter Two"), QStringLiteral("Dale. Owls."),
+                         QStringLiteral("Works Cited")});
+    heading1(doc, 2);
+    paragraph(doc, 4)->setStyle(-3);  // Heading 2 can hold an entry
+    heading1(doc, 5);
+    const std::vector<bool> expected = {true, false, true, true, false, true, false};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "read first" : "read again");
+        const RI::SortKeyScopeHold hold;
+        for (int i = 1; i <= int(expected.size()); ++i) {
+            SCOPED_TRACE(i);
+            word::RangePtr entry = paragraph(doc, i);
+            EXPECT_EQ(RI::isPossibleBibliographyEntry(entry, RI::readEntry(entry)), expected[size_t(i - 1)]);
+            EXPECT_EQ(RI::isPossibleBibliographyEntry(paragraph(doc, i)), expected[size_t(i - 1)]);
+        }
+    }
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST_F(SortedEntries, KeysOfAnEntryAndTheirComparisons)
 {
     auto doc = document({QStringLiteral("The Baker, Bob (1999b). A Tale. Press.")});
