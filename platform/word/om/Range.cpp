@@ -460,16 +460,20 @@ StylePtr Range::Style()
     bool mixedChar = false;
     const int to = std::min(End(), st.length());
     // A run's characters share its format: its style is read once per run,
-    // and the characters are read from the story's own arrays.
-    std::optional<quint32> lastRun;
+    // and the characters are read from the story's own arrays. A character
+    // of the run last read is passed over before it is tested for ending a
+    // paragraph: whether skipped or read, it would change nothing.
+    bool anyRun = false;
+    quint32 lastRun = 0;
     st.forEachPiece(std::min(Start(), to), to,
                     [&](int, const QChar* text, const model::CharAttr* attrs, int count) {
                         for (int j = 0; j < count; ++j) {
+                            const quint32 run = attrs[j].run;
+                            if (anyRun && lastRun == run)
+                                continue;
                             if (model::Story::endsParagraph(text[j], attrs[j]))
                                 continue;
-                            const quint32 run = attrs[j].run;
-                            if (lastRun == run)
-                                continue;
+                            anyRun = true;
                             lastRun = run;
                             const QString cs = m.runFormats.at(run).val("w:rStyle").value_or(QString());
                             if (!charStyle)
@@ -486,8 +490,9 @@ StylePtr Range::Style()
     if (charStyle && !charStyle->isEmpty())
         return std::make_shared<word::Style>(doc_, *charStyle);
     std::optional<QString> paraStyle;
-    for (int mark : paragraphMarks(st, Start(), End())) {
-        const QString ps = paragraphStyleId(*doc_, st, mark);
+    const ParagraphSpan span = paragraphSpan(st, Start(), End());
+    for (int k = span.first; k < span.first + span.count; ++k) {
+        const QString ps = paragraphStyleId(*doc_, st, paragraphMarkAt(st, k));
         if (paraStyle && *paraStyle != ps)
             return nullptr;
         paraStyle = ps;
