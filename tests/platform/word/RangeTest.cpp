@@ -2,6 +2,8 @@
 // each edit, live ranges and bookmarks across edits.
 #include "tests/platform/word/WordTestSupport.h"
 
+#include "platform/word/om/References.h"
+
 #include <gtest/gtest.h>
 
 using namespace quillo;
