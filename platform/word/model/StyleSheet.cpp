@@ -116,7 +116,16 @@ pugi::xml_node StyleSheet::root() { return doc_.stylesXml().document_element(); 
 
 pugi::xml_node StyleSheet::byId(const QString& id)
 {
-    const QByteArray utf8 = id.toUtf8();
+    // Ids are short and nearly always ASCII: such an id is looked up as a
+    // copy on the stack rather than as a new UTF-8 array.
+    char ascii[64];
+    bool plain = id.size() <= qsizetype(sizeof ascii);
+    for (qsizetype i = 0; plain && i < id.size(); ++i) {
+        const char16_t c = id.at(i).unicode();
+        plain = c < 0x80;
+        ascii[i] = char(c);
+    }
+    const QByteArray utf8 = plain ? QByteArray::fromRawData(ascii, id.size()) : id.toUtf8();
     // A walk over paragraphs asks for a style by id for each of them: the
     // ids are listed once per change of the styles part. A style listed
     // there still carries its id; an id not listed is looked for in the

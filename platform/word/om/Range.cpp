@@ -23,6 +23,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillo::word {
 
 namespace ch = model::ch;
@@ -456,16 +460,20 @@ StylePtr Range::Style()
     bool mixedChar = false;
     const int to = std::min(End(), st.length());
     // A run's characters share its format: its style is read once per run,
-    // and the characters are read from the story's own arrays.
-    std::optional<quint32> lastRun;
+    // and the characters are read from the story's own arrays. A character
+    // of the run last read is passed over before it is tested for ending a
+    // paragraph: whether skipped or read, it would change nothing.
+    bool anyRun = false;
+    quint32 lastRun = 0;
     st.forEachPiece(std::min(Start(), to), to,
                     [&](int, const QChar* text, const model::CharAttr* attrs, int count) {
                         for (int j = 0; j < count; ++j) {
+                            const quint32 run = attrs[j].run;
+                            if (anyRun && lastRun == run)
+                                continue;
                             if (model::Story::endsParagraph(text[j], attrs[j]))
                                 continue;
-                            const quint32 run = attrs[j].run;
-                            if (lastRun == run)
-                                continue;
+                            anyRun = true;
                             lastRun = run;
                             const QString cs = m.runFormats.at(run).val("w:rStyle").value_or(QString());
                             if (!charStyle)
@@ -482,8 +490,9 @@ StylePtr Range::Style()
     if (charStyle && !charStyle->isEmpty())
         return std::make_shared<word::Style>(doc_, *charStyle);
     std::optional<QString> paraStyle;
-    for (int mark : paragraphMarks(st, Start(), End())) {
-        const QString ps = paragraphStyleId(*doc_, st, mark);
+    const ParagraphSpan span = paragraphSpan(st, Start(), End());
+    for (int k = span.first; k < span.first + span.count; ++k) {
+        const QString ps = paragraphStyleId(*doc_, st, paragraphMarkAt(st, k));
         if (paraStyle && *paraStyle != ps)
             return nullptr;
         paraStyle = ps;
@@ -496,6 +505,54 @@ QString Range::formattingKey() const
     ensureOpen();
     return formattingKeyOf(doc_->model(), *story_, Start(), End());
 }
+
+namespace {
+
+// The index of the first character in [from, stop) of a piece of a story
+// whose attributes are not `like`'s or that is a field mark (stop when there
+// is none). The attributes are compared as their 16 bytes; with SSE2 eight
+// characters are tested at a time and the scalar loop finds the one among
+// them that stopped the block.
+int charactersAlikeEnd(const QChar* text, const model::CharAttr* attrs, int from, int stop, const model::CharAttr& like)
+{
+    static_assert(ch::FieldSeparator == ch::FieldBegin + 1 && ch::FieldEnd == ch::FieldBegin + 2);
+    static_assert(sizeof(model::CharAttr) == 16 && sizeof(QChar) == 2);
+    int k = from;
+#if defined(__SSE2__)
+    const __m128i want = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&like));
+    const __m128i fieldBegin = _mm_set1_epi16(short(ch::FieldBegin));
+    const __m128i two = _mm_set1_epi16(2);
+    const __m128i zero = _mm_setzero_si128();
+    const auto* a = reinterpret_cast<const __m128i*>(attrs);
+    for (; k + 8 <= stop; k += 8) {
+        // A field mark c has c - 19 <= 2, unsigned: less 2 with saturation
+        // it gives 0.
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k));
+        const __m128i marks = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(chars, fieldBegin), two), zero);
+        // The bits by which the eight characters' attributes differ from
+        // like's, all together: none when all eight are alike.
+        const auto differ = [&](int i) { return _mm_xor_si128(_mm_loadu_si128(a + k + i), want); };
+        const __m128i apart =
+            _mm_or_si128(_mm_or_si128(_mm_or_si128(differ(0), differ(1)), _mm_or_si128(differ(2), differ(3))),
+                         _mm_or_si128(_mm_or_si128(differ(4), differ(5)), _mm_or_si128(differ(6), differ(7))));
+        if (_mm_movemask_epi8(marks) != 0 || _mm_movemask_epi8(_mm_cmpeq_epi8(apart, zero)) != 0xffff)
+            break;
+    }
+#endif
+    quint64 like0, like1;
+    std::memcpy(&like0, &like, 8);
+    std::memcpy(&like1, reinterpret_cast<const char*>(&like) + 8, 8);
+    for (; k < stop; ++k) {
+        quint64 a0, a1;
+        std::memcpy(&a0, attrs + k, 8);
+        std::memcpy(&a1, reinterpret_cast<const char*>(attrs + k) + 8, 8);
+        if (((a0 ^ like0) | (a1 ^ like1)) != 0 || unsigned(text[k].unicode() - ch::FieldBegin) <= 2u)
+            break;
+    }
+    return k;
+}
+
+}  // namespace
 
 QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, int start, int end)
 {
@@ -532,26 +589,13 @@ QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, i
         int markHere = mark;
         model::CharAttr last = previous;
         bool ok = true;
-        static_assert(ch::FieldSeparator == ch::FieldBegin + 1 && ch::FieldEnd == ch::FieldBegin + 2);
         for (int j = 0; j < count; ++j) {
             // Most characters carry what the one before them carries (which
             // passed the tests below): only the paragraph and the field
             // marks are left to look at. The characters alike up to the
             // paragraph's mark are counted in one tight scan.
             if (stretchHere > 0) {
-                const int stop = std::min(count, markHere - at + 1);
-                quint64 last0, last1;
-                std::memcpy(&last0, &last, 8);
-                std::memcpy(&last1, reinterpret_cast<const char*>(&last) + 8, 8);
-                int k = j;
-                while (k < stop) {
-                    quint64 a0, a1;
-                    std::memcpy(&a0, attrs + k, 8);
-                    std::memcpy(&a1, reinterpret_cast<const char*>(attrs + k) + 8, 8);
-                    if (((a0 ^ last0) | (a1 ^ last1)) != 0 || unsigned(text[k].unicode() - ch::FieldBegin) <= 2u)
-                        break;
-                    ++k;
-                }
+                const int k = charactersAlikeEnd(text, attrs, j, std::min(count, markHere - at + 1), last);
                 stretchHere += k - j;
                 j = k;
                 if (j == count)

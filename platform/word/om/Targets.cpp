@@ -14,9 +14,8 @@ std::vector<int> paragraphMarks(const model::Story& story, int start, int end)
 {
     std::vector<int> marks;
     const ParagraphSpan span = paragraphSpan(story, start, end);
-    const model::PositionList& ends = story.paragraphEnds();
     for (int k = span.first; k < span.first + span.count; ++k)
-        marks.push_back(k < int(ends.size()) ? ends[size_t(k)] : story.length() - 1);
+        marks.push_back(paragraphMarkAt(story, k));
     return marks;
 }
 

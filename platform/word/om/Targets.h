@@ -71,6 +71,13 @@ struct ParagraphSpan {
     int count = 0;
 };
 ParagraphSpan paragraphSpan(const model::Story& story, int start, int end);
+// The mark of the paragraph at place k of story.paragraphEnds() (one past
+// the list: the story's last character).
+inline int paragraphMarkAt(const model::Story& story, int k)
+{
+    const model::PositionList& ends = story.paragraphEnds();
+    return k < int(ends.size()) ? ends[size_t(k)] : story.length() - 1;
+}
 // Records a change of the paragraph formatting of these marks in story.
 void touchMarks(model::Story& story, const std::vector<int>& marks);
 // The paragraph style id of the paragraph ending at mark.

@@ -2,6 +2,8 @@
 // each edit, live ranges and bookmarks across edits.
 #include "tests/platform/word/WordTestSupport.h"
 
+#include "platform/word/om/References.h"
+
 #include <gtest/gtest.h>
 
 using namespace quillo;
@@ -286,6 +288,89 @@ TEST(Range, FormattingKeyIsSharedOnlyByRangesFormattedAlike)
     // A range holding a note mark keeps nothing.
     f.doc->Footnotes()->Add(f.doc->Range(2, 2), QString(), QStringLiteral("A note."));
     EXPECT_EQ(paragraph(1)->formattingKey(), QString());
+}
+
+namespace {
+
+// A formatting key as its rule says, read character by character: the
+// document's serial, the styles' edit count and the story's type, then per
+// stretch of characters with one run format and hyperlink within one
+// paragraph its run format, hyperlink, paragraph format and length; every
+// number as 16-bit halves ended by 0xffff. A note mark, a table, a section
+// mark or a field mark leaves no key.
+QString keyCharacterByCharacter(const model::DocumentModel& m, const model::Story& st, int start, int end)
+{
+    QString key;
+    auto put = [&key](quint64 n) {
+        do {
+            key.append(QChar(char16_t(n & 0xffff)));
+            n >>= 16;
+        } while (n != 0);
+        key.append(QChar(char16_t(0xffff)));
+    };
+    put(m.serial.value);
+    put(m.styleEdits);
+    put(quint64(st.type()));
+    const int from = std::min(start, st.length());
+    const int to = std::min(end, st.length());
+    int stretch = 0;
+    for (int i = from; i < to; ++i) {
+        const model::CharAttr a = st.attr(i);
+        const char16_t c = st.at(i).unicode();
+        if (a.obj != 0 || a.inTable || a.sectionMark || c == 19 || c == 20 || c == 21)
+            return QString();
+        const int mark = st.paragraphEnd(i);
+        if (stretch > 0 && a.run == st.attr(i - 1).run && a.link == st.attr(i - 1).link &&
+            mark == st.paragraphEnd(i - 1)) {
+            ++stretch;
+            continue;
+        }
+        if (stretch > 0)
+            put(quint64(stretch));
+        put(a.run);
+        put(a.link);
+        put(st.attr(mark).para);
+        stretch = 1;
+    }
+    if (stretch > 0)
+        put(quint64(stretch));
+    return key;
+}
+
+}  // namespace
+
+// The key of every range of a story with long stretches alike (longer than
+// a block of characters tested at once), formats changing at every offset
+// within such a block, a field, a note mark, a hyperlink, paragraphs of
+// another format and the gap a removal leaves is the key its rule gives.
+TEST(Range, FormattingKeyFollowsItsRuleOverEveryRange)
+{
+    Fixture f;
+    const QString line = QStringLiteral("Abcdefghijklmnopqrstuvwxyz0123456789 long stretch alike.");
+    f.doc->Content()->setText(line + QLatin1Char('\r') + line + QLatin1Char('\r') + line);
+    const int second = int(line.size()) + 1;
+    for (int k = 0; k < 8; ++k)
+        f.doc->Range(second + 3 * k + k % 3, second + 3 * k + k % 3 + 1 + k % 2)->Font()->setItalic(1);
+    f.doc->Range(4, 30)->Font()->setBold(1);
+    f.doc->Range(31, 32)->Font()->setBold(1);
+    f.doc->Hyperlinks()->Add(f.doc->Range(40, 47), QStringLiteral("https://example.org/"));
+    f.doc->Paragraphs()->Item(3)->Range()->setStyle(QStringLiteral("Heading 1"));
+    f.doc->Fields()->Add(f.doc->Range(2 * second + 20, 2 * second + 20), wdFieldSequence, QStringLiteral("A"), false);
+    f.doc->Footnotes()->Add(f.doc->Range(2 * second + 45, 2 * second + 45), QString(), QStringLiteral("A note."));
+    f.doc->Range(second + 40, second + 43)->Delete();
+    const model::Story& story = f.doc->model().main();
+    const int length = story.length();
+    int keyed = 0, none = 0;
+    for (int start = 0; start <= length; ++start)
+        for (int end = start; end <= length; ++end) {
+            const RangePtr r = f.doc->Range(start, end);
+            const QString key = r->formattingKey();
+            EXPECT_EQ(key, keyCharacterByCharacter(f.doc->model(), story, r->Start(), r->End()))
+                << start << ".." << end;
+            ++(key.isEmpty() ? none : keyed);
+        }
+    EXPECT_GT(keyed, 0);
+    EXPECT_GT(none, 0);
 }
 
 // The story keeps a gap where text was last removed: a range across it reads
