@@ -154,6 +154,29 @@ QString Footnotes::textOf(int start, int end) const
     return model::visibleText(story, std::clamp(start, 0, to), to);
 }
 
+int Footnotes::plainCharacters(int start, int end, std::span<QChar> out) const
+{
+    doc_->ensureOpen();
+    const model::Story& story = doc_->model().notes(endnote_).story;
+    const int to = std::clamp(end, 0, story.length());
+    const int from = std::clamp(start, 0, to);
+    const int n = int(std::min<size_t>(size_t(to - from), out.size()));
+    // visibleText hides the fields that begin in what it reads and puts a
+    // paragraph mark before each cell mark: with neither, it gives the
+    // characters as they stand.
+    const model::FieldList& fields = story.fields();
+    const size_t k = fields.lowerBound(from);
+    if (k < fields.size() && fields[k].begin < from + n)
+        return -1;
+    for (int i = 0; i < n; ++i) {
+        const QChar c = story.at(from + i);
+        if (c == QChar(ch::CellMark))
+            return -1;
+        out[size_t(i)] = c;
+    }
+    return n;
+}
+
 QString Footnotes::formattingKeyOf(int start, int end) const
 {
     doc_->ensureOpen();
