@@ -636,8 +636,8 @@ word::RangePtr InserterFootnoteEndnote::rangeOf(NoteReading& note)
 
 bool InserterFootnoteEndnote::isIbid(const QString& str)
 {
-    return trap(context(), kModule, "isIbid", {{"str", str}}, this,
-                [&] { return footnoteStrings().startsWith(str, kIbid); });
+    // A prefix test cannot fail: it runs without a frame of its own.
+    return footnoteStrings().startsWith(str, kIbid);
 }
 
 InserterFootnoteEndnote::SameEntryScopeHold::SameEntryScopeHold(InserterFootnoteEndnote& inserter) : inserter_(inserter)
