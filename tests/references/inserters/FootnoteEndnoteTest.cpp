@@ -28,8 +28,30 @@ struct FootnoteScenario {
 
 std::vector<FootnoteScenario> scenarioRows();
 
+// The stand-in model, keeping its answers, that records what each question
+// about a note told it: "text|found|subtitle".
+struct RecordingNoteModel : NoteStandInModel {
+    QStringList heard;
+    using NoteStandInModel::rangeIsSameEntry;
+    bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
+                          const QString& foundSubTitle) override
+    {
+        heard << rangeText + QLatin1Char('|') + found + QLatin1Char('|') + foundSubTitle;
+        return NoteStandInModel::rangeIsSameEntry(theRange);
+    }
+};
+
 class FootnoteEndnote : public NoteInserterFixture {
 protected:
+    std::shared_ptr<RecordingNoteModel> useRecordingModel()
+    {
+        auto recording = std::make_shared<RecordingNoteModel>();
+        recording->keepsAnswers = true;
+        noteModel = recording;
+        reference::InserterFootnoteEndnote::setNoteModel(noteModel);
+        return recording;
+    }
+
     // Each row of the scenario table on a document of its own.
     void checkScenarios()
     {
@@ -213,20 +235,7 @@ TEST_F(FootnoteEndnote, AWalkReadsAgainOnlyTheNotesThatChanged)
 // whichever work is cited; a change of the note's formatting finds them again.
 TEST_F(FootnoteEndnote, ANoteKeepsItsItalicPartsFromOneCitedWorkToTheNext)
 {
-    struct Recording : NoteStandInModel {
-        QStringList heard;
-        using NoteStandInModel::rangeIsSameEntry;
-        bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
-                              const QString& foundSubTitle) override
-        {
-            heard << rangeText + QLatin1Char('|') + found + QLatin1Char('|') + foundSubTitle;
-            return NoteStandInModel::rangeIsSameEntry(theRange);
-        }
-    };
-    auto recording = std::make_shared<Recording>();
-    recording->keepsAnswers = true;
-    noteModel = recording;
-    reference::InserterFootnoteEndnote::setNoteModel(noteModel);
+    auto recording = useRecordingModel();
     auto doc = documentWithNotes({QStringLiteral("Work A, 10.")});
     inserter = std::make_shared<reference::InserterFootnoteEndnote>();
     auto note = [&] {
@@ -336,20 +345,7 @@ TEST_F(FootnoteEndnote, AWalkReadsEachNotePastItsSeparatorAsTheStringLibraryCuts
 // the next, and after changes to some of the notes.
 TEST_F(FootnoteEndnote, AWalksKeptAnswersAreThoseOfTheNotesReadAfresh)
 {
-    struct Recording : NoteStandInModel {
-        QStringList heard;
-        using NoteStandInModel::rangeIsSameEntry;
-        bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
-                              const QString& foundSubTitle) override
-        {
-            heard << rangeText + QLatin1Char('|') + found + QLatin1Char('|') + foundSubTitle;
-            return NoteStandInModel::rangeIsSameEntry(theRange);
-        }
-    };
-    auto recording = std::make_shared<Recording>();
-    recording->keepsAnswers = true;
-    noteModel = recording;
-    reference::InserterFootnoteEndnote::setNoteModel(noteModel);
+    auto recording = useRecordingModel();
     QStringList texts;
     for (int i = 0; i < 24; ++i)
         texts << (i % 6 == 5 ? QStringLiteral("Ibid.")
