@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillo::word::model {
 
 namespace {
@@ -233,8 +237,30 @@ void StoryIndex::build(const QString& text, const std::vector<CharAttr>& attrs)
     for (auto& l : lists_)
         l.clear();
     const int n = int(text.size());
-    for (int i = 0; i < n; ++i)
+    const auto add = [&](int i) {
         classify(text.at(i).unicode(), attrs[size_t(i)], [&](Kind k) { lists_[k].push_back(i); });
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    // Only a character below 32 or one flagged as a section mark belongs to
+    // a list: eight characters with neither are passed in one step (their
+    // code units masked to the bits from 32 up, and their flags or-ed).
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    const __m128i fromThirtyTwo = _mm_set1_epi16(static_cast<short>(0xFFE0));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        bool special = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, fromThirtyTwo), zero)) != 0;
+        for (int k = 0; k < 8; ++k)
+            special |= attrs[size_t(i + k)].sectionMark;
+        if (!special)
+            continue;
+        for (int k = 0; k < 8; ++k)
+            add(i + k);
+    }
+#endif
+    for (; i < n; ++i)
+        add(i);
     built_ = true;
 }
 
