@@ -16,6 +16,7 @@
 #include "references/controller/KwRefController.h"
 #include "references/inserters/ReferenceInserter.h"
 #include "references/model/KwRefModel.h"
+#include "services/string/CharView.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 
@@ -122,6 +123,34 @@ qint16 noteIndex(qint32 i)
     if (i > 32767 || i < -32768)
         throw Error::overflow(QStringLiteral("InserterFootnoteEndnote"));
     return qint16(i);
+}
+
+// How many characters of the note text [start, end) its separator takes:
+// those removePrefix(text, ".") of the string library cuts, the first one
+// and the blanks after it. The text a stretch shows up to a position does
+// not hang on what follows it, so only the note's head is read for this, a
+// longer one while all of it would go; where the head's characters are
+// those the note shows, they are looked at in place.
+int noteSeparatorLength(const word::Footnotes& notes, int start, int end)
+{
+    QChar head[kNoteHead];
+    const int n = notes.plainCharacters(start, end, head);
+    if (n == 0)
+        return 0;
+    if (n > 0) {
+        int i = 1;
+        while (i < n && kwstring::isBlank(head[i].unicode()))
+            ++i;
+        if (i < n)
+            return i;
+    }
+    for (qint64 length = kNoteHead;; length *= 4) {
+        const int to = int(std::min<qint64>(end, start + length));
+        const QString text = notes.textOf(start, to);
+        const QString noPrefix = footnoteStrings().removePrefix(text, QStringLiteral("."));
+        if (!noPrefix.isEmpty() || to >= end)
+            return int(text.size() - noPrefix.size());
+    }
 }
 
 IFormattedStringPtr newFormattedString()
@@ -559,8 +588,8 @@ InserterFootnoteEndnote::NoteReading InserterFootnoteEndnote::readNote(qint16 in
     // Any failure ends the procedure quietly with what it has.
     try {
         word::FootnotesPtr notes = documentNotes();
-        if (index > notes->Count())
-            return note;
+        // A note past the last one fails here, as any other index that
+        // names no note.
         const auto [start, end] = notes->textSpan(index);
         note.exists = true;
         note.notes = notes;
@@ -572,27 +601,14 @@ InserterFootnoteEndnote::NoteReading InserterFootnoteEndnote::readNote(qint16 in
             note.text = kept->text;
             note.formatting = kept->formattingKey;
             note.formatted = true;
+            note.facts = std::static_pointer_cast<NoteFacts>(kept->facts);
             return note;
         }
         ++mSameEntry.notesRead;
-        // The separator goes as the string library removes a prefix from
-        // the note's text: its first character and the blanks after it. The
-        // text a stretch shows up to a position does not hang on what
-        // follows it, so only the note's head is read for this, a longer
-        // one while all of it would go.
-        qsizetype skipped = 0;
-        for (qint64 head = kNoteHead;; head *= 4) {
-            const int to = int(std::min<qint64>(end, start + head));
-            const QString text = notes->textOf(start, to);
-            const QString noPrefix = footnoteStrings().removePrefix(text, QStringLiteral("."));
-            if (!noPrefix.isEmpty() || to >= end) {
-                skipped = text.size() - noPrefix.size();
-                break;
-            }
-        }
+        const int skipped = noteSeparatorLength(*notes, start, end);
         if (skipped > 0) {
             // As the range's start moved past the separator would read.
-            note.start += int(skipped);
+            note.start += skipped;
             note.end = std::max(note.end, note.start);
         }
         // The text and formatting key from the start the reading settled on.
@@ -601,9 +617,11 @@ InserterFootnoteEndnote::NoteReading InserterFootnoteEndnote::readNote(qint16 in
         note.formatting = std::move(reading.formattingKey);
         note.formatted = true;
         // A note holding special characters has no formatting key: it is
-        // read each time.
-        if (!note.formatting.isEmpty())
-            notes->keep(mSameEntry.readings, start, end, {note.text, note.formatting, note.start - start});
+        // read each time. A kept one keeps what the walk works out of it.
+        if (!note.formatting.isEmpty()) {
+            note.facts = std::make_shared<NoteFacts>();
+            notes->keep(mSameEntry.readings, start, end, {note.text, note.formatting, note.start - start, note.facts});
+        }
     } catch (const std::exception&) {
     }
     return note;
@@ -618,8 +636,8 @@ word::RangePtr InserterFootnoteEndnote::rangeOf(NoteReading& note)
 
 bool InserterFootnoteEndnote::isIbid(const QString& str)
 {
-    return trap(context(), kModule, "isIbid", {{"str", str}}, this,
-                [&] { return footnoteStrings().startsWith(str, kIbid); });
+    // A prefix test cannot fail: it runs without a frame of its own.
+    return footnoteStrings().startsWith(str, kIbid);
 }
 
 InserterFootnoteEndnote::SameEntryScopeHold::SameEntryScopeHold(InserterFootnoteEndnote& inserter) : inserter_(inserter)
@@ -677,6 +695,29 @@ bool InserterFootnoteEndnote::citesCurrentEntry(NoteReading& note)
             mSameEntry.scope = scope;
             ++mSameEntry.scopeGeneration;
         }
+        // A note the walk kept a reading of keeps its facts with it: they
+        // hold while no change touches the note, with no key to build.
+        if (note.facts) {
+            NoteFacts& facts = *note.facts;
+            if (facts.searched && facts.answeredIn == mSameEntry.scopeGeneration)
+                return facts.answer;
+            ++mSameEntry.reads;
+            if (!facts.searched) {
+                facts.decorated = CommonWordInteractionFunctions::FindDecoratedComponent(
+                    context(), rangeOf(note), note.text, note.formatting, facts.subTitle);
+                facts.searched = true;
+            }
+            // The facts are the note's own: the model rendering notes while
+            // it answers leaves them where they are.
+            const std::shared_ptr<NoteFacts> held = note.facts;
+            const quint64 generation = mSameEntry.scopeGeneration;
+            const QString decorated = facts.decorated;
+            const QString subTitle = facts.subTitle;
+            const bool answer = model().rangeIsSameEntry(rangeOf(note), note.text, decorated, subTitle);
+            facts.answeredIn = generation;
+            facts.answer = answer;
+            return answer;
+        }
         // The note's text and formatting key it; where the engine gives no
         // formatting key, its italic or underlined parts stand in the key.
         QString subTitle;
@@ -701,7 +742,7 @@ bool InserterFootnoteEndnote::citesCurrentEntry(NoteReading& note)
                                                                                    formatting, subTitle);
             if (mSameEntry.byNote.size() >= kMaxKeptAnswers)
                 mSameEntry.byNote.clear();
-            kept = mSameEntry.byNote.insert(key, NoteFacts{decorated, subTitle});
+            kept = mSameEntry.byNote.insert(key, NoteFacts{true, decorated, subTitle});
             ++mSameEntry.byNoteChanges;
         }
         // The model may render notes while it answers: where that added to

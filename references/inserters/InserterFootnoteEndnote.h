@@ -129,6 +129,17 @@ public:
     // The same note as a walk reads it: where that range is, its text and
     // formatting key (kept in mNoteReadings while nothing touches the note),
     // with the range made only when something asks for it (rangeOf).
+    // What is kept of a note under its text and formatting, or with the
+    // reading a walk kept of it: its italic or underlined parts (they depend
+    // on nothing else), and the model's last answer with the scope it was
+    // given in.
+    struct NoteFacts {
+        bool searched = false;  // decorated and subTitle are the note's
+        QString decorated;
+        QString subTitle;
+        quint64 answeredIn = 0;  // a scopeGeneration; 0: never answered
+        bool answer = false;
+    };
     struct NoteReading {
         bool exists = false;
         word::FootnotesPtr notes;
@@ -138,6 +149,10 @@ public:
         QString formatting;
         bool formatted = false;  // formatting is the range's formatting key
         word::RangePtr range;    // null until rangeOf makes it
+        // Kept with the walk's reading of the note while no change touches
+        // it; null where nothing is kept of it (citesCurrentEntry then keeps
+        // its facts under its text and formatting).
+        std::shared_ptr<NoteFacts> facts;
     };
     NoteReading readNote(qint16 index);
     static word::RangePtr rangeOf(NoteReading& note);
@@ -173,15 +188,6 @@ private:
     word::FootnotesPtr documentNotes();
     word::FootnotesPtr selectionNotes();
 
-    // What is kept of a note under its text and formatting: its italic or
-    // underlined parts (they depend on nothing else), and the model's last
-    // answer with the scope it was given in.
-    struct NoteFacts {
-        QString decorated;
-        QString subTitle;
-        quint64 answeredIn = 0;  // a scopeGeneration; 0: never answered
-        bool answer = false;
-    };
     struct SameEntryCache {
         QString scope;
         // Counts the scopes seen: an answer holds only in the generation it

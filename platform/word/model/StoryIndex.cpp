@@ -3,6 +3,11 @@
 #include "platform/word/model/Story.h"
 
 #include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quillo::word::model {
 
@@ -233,8 +238,32 @@ void StoryIndex::build(const QString& text, const std::vector<CharAttr>& attrs)
     for (auto& l : lists_)
         l.clear();
     const int n = int(text.size());
-    for (int i = 0; i < n; ++i)
+    const auto add = [&](int i) {
         classify(text.at(i).unicode(), attrs[size_t(i)], [&](Kind k) { lists_[k].push_back(i); });
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    // Only a character below 32 or one flagged as a section mark belongs to
+    // a list: of eight characters at a time (their code units masked to the
+    // bits from 32 up, two bits of the mask a character, and their flags)
+    // only those are looked at.
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    const __m128i fromThirtyTwo = _mm_set1_epi16(static_cast<short>(0xFFE0));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        unsigned special = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, fromThirtyTwo), zero)));
+        for (int k = 0; k < 8; ++k)
+            special |= unsigned(attrs[size_t(i + k)].sectionMark) << (2 * k);
+        while (special != 0) {
+            const int k = std::countr_zero(special) / 2;
+            add(i + k);
+            special &= ~(3u << (2 * k));
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        add(i);
     built_ = true;
 }
 

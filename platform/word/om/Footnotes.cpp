@@ -118,9 +118,14 @@ std::span<const int> Footnotes::references() const
     doc_->ensureOpen();
     // The document keeps its note references in order until the main text
     // changes: counting or walking the notes by index is a binary search.
+    // The document's own collection covers every reference: its ends are
+    // those of the list, with no search.
     const std::vector<int>& refs = doc_->model().noteReferences(endnote_).values();
-    const auto first = std::lower_bound(refs.begin(), refs.end(), span_->start);
-    const auto last = std::lower_bound(first, refs.end(), span_->end);
+    const auto first = refs.empty() || span_->start <= refs.front()
+                           ? refs.begin()
+                           : std::lower_bound(refs.begin(), refs.end(), span_->start);
+    const auto last = first == refs.end() || refs.back() < span_->end ? refs.end()
+                                                                       : std::lower_bound(first, refs.end(), span_->end);
     return {first, last};
 }
 
@@ -143,7 +148,10 @@ std::pair<int, int> Footnotes::textSpan(int index) const
     const int ref = refs[size_t(index - 1)];
     if (ref >= m.main().length() || !isReference(m, m.main(), ref, endnote_))
         throw wordError(wdErrObjectDeleted, QStringLiteral("Object has been deleted."), QStringLiteral("Footnote"));
-    return noteTextSpan(m, endnote_, model::noteIndexOfReference(m, ref));
+    // The reference's place in the document's list of its kind is the
+    // note's index (noteIndexOfReference): the span lies in that list.
+    const int k = int(&refs[size_t(index - 1)] - m.noteReferences(endnote_).values().data());
+    return noteTextSpan(m, endnote_, k);
 }
 
 QString Footnotes::textOf(int start, int end) const
@@ -152,6 +160,29 @@ QString Footnotes::textOf(int start, int end) const
     const model::Story& story = doc_->model().notes(endnote_).story;
     const int to = std::clamp(end, 0, story.length());
     return model::visibleText(story, std::clamp(start, 0, to), to);
+}
+
+int Footnotes::plainCharacters(int start, int end, std::span<QChar> out) const
+{
+    doc_->ensureOpen();
+    const model::Story& story = doc_->model().notes(endnote_).story;
+    const int to = std::clamp(end, 0, story.length());
+    const int from = std::clamp(start, 0, to);
+    const int n = int(std::min<size_t>(size_t(to - from), out.size()));
+    // visibleText hides the fields that begin in what it reads and puts a
+    // paragraph mark before each cell mark: with neither, it gives the
+    // characters as they stand.
+    const model::FieldList& fields = story.fields();
+    const size_t k = fields.lowerBound(from);
+    if (k < fields.size() && fields[k].begin < from + n)
+        return -1;
+    for (int i = 0; i < n; ++i) {
+        const QChar c = story.at(from + i);
+        if (c == QChar(ch::CellMark))
+            return -1;
+        out[size_t(i)] = c;
+    }
+    return n;
 }
 
 QString Footnotes::formattingKeyOf(int start, int end) const

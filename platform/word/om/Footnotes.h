@@ -43,6 +43,13 @@ public:
     QString formattingKeyOf(int start, int end) const;
     // Both at once (word::readingOf), skipping nothing.
     KeptReadings::Reading readingOf(int start, int end) const;
+    // The characters of [start, end) as the story holds them, into out (as
+    // many as it has room for), where they are what textOf gives for that
+    // stretch: no field begins among them and none is a cell mark. How many
+    // were given; -1 where textOf reads otherwise (the caller reads it).
+    //     QChar head[16];
+    //     const int n = notes->plainCharacters(start, end, head);
+    int plainCharacters(int start, int end, std::span<QChar> out) const;
     RangePtr rangeOf(int start, int end) const;
     const KeptReadings::Reading* kept(KeptReadings& readings, int start, int end) const;
     void keep(KeptReadings& readings, int start, int end, KeptReadings::Reading reading) const;

@@ -53,10 +53,19 @@ void KeptReadings::follow(Document& doc, const model::Story& story)
     at_ = story.editCount();
 }
 
-size_t KeptReadings::placeOf(int start)
+size_t KeptReadings::placeOf(int start) const
 {
-    if (next_ < kept_.size() && kept_[next_].start == start)
-        return next_;
+    // A walk asks next for the stretch after the last one it found or kept
+    // (a walk over the paragraphs), or for the one before it (a walk back
+    // over the notes): its place is where the last look-up ended or one of
+    // the two before, taken without a search where its neighbours bound it.
+    const auto bounds = [&](size_t i) {
+        return i <= kept_.size() && (i == kept_.size() || kept_[i].start >= start) &&
+               (i == 0 || kept_[i - 1].start < start);
+    };
+    for (size_t back = 0; back <= 2 && back <= next_; ++back)
+        if (bounds(next_ - back))
+            return next_ - back;
     return size_t(
         std::lower_bound(kept_.begin(), kept_.end(), start, [](const Kept& k, int at) { return k.start < at; }) -
         kept_.begin());

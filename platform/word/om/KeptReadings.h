@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <deque>
+#include <memory>
 
 namespace quillo::word {
 
@@ -32,6 +33,10 @@ public:
         // Characters at the stretch's start that the reader left out of
         // what it read (a note's separator, say).
         int skipped = 0;
+        // What the reader worked out of the stretch besides its text (of a
+        // type only the reader knows), given back with the reading: it holds
+        // as long as the reading does.
+        std::shared_ptr<void> facts{};
     };
     // The reading kept of [start, end) of story when it still holds, else null.
     const Reading* find(Document& doc, const model::Story& story, int start, int end);
@@ -62,8 +67,9 @@ private:
     // what it holds.
     std::deque<Kept> kept_;
     size_t next_ = 0;         // where the last look-up ended: a walk asks for the next one
-    // The place of the stretch beginning at start, or where it would go.
-    size_t placeOf(int start);
+    // The place of the stretch beginning at start, or where it would go: the
+    // first kept stretch that does not begin before start.
+    size_t placeOf(int start) const;
 };
 
 }  // namespace quillo::word

@@ -516,3 +516,45 @@ TEST(IndexedAccess, KeptNoteReadingsGiveBackOnlyWhatNoChangeTouched)
         expectReadsMatchNotes(e.name, e.reads);
     }
 }
+
+// A story's index read from its whole text at once lists what it lists when
+// the same characters come one at a time, over texts where the characters a
+// list takes (every code unit below 32, a page break flagged as a section
+// mark, a flag on an ordinary character) stand at each place of a block of
+// eight, among code units of 32 and up, 0xFFE0 and up included.
+TEST(IndexedAccess, AStoryIndexReadAtOnceListsWhatItListsCharacterByCharacter)
+{
+    const char16_t special[] = {ch::NoteReference, ch::CellMark, ch::PageBreak, ch::ParagraphMark, 19, 20, 21, 1, 31};
+    const char16_t plain[] = {u'a', u' ', 0x00E9, 0x8000, 0xFFE0, 0xFFFF};
+    const auto check = [](const QString& text, const std::vector<model::CharAttr>& attrs) {
+        model::StoryIndex atOnce;
+        atOnce.build(text, attrs);
+        model::StoryIndex oneByOne;
+        oneByOne.build(QString(), {});
+        for (int i = 0; i < int(text.size()); ++i)
+            oneByOne.appended(i, text.at(i), attrs[size_t(i)]);
+        for (int k = 0; k < model::StoryIndex::KindCount; ++k) {
+            const auto kind = model::StoryIndex::Kind(k);
+            EXPECT_EQ(atOnce.positions(kind).values(), oneByOne.positions(kind).values()) << k;
+        }
+    };
+    for (int length : {0, 7, 8, 9, 16, 23, 40}) {
+        SCOPED_TRACE(length);
+        for (int at = 0; at < length; ++at) {
+            SCOPED_TRACE(at);
+            for (size_t p = 0; p < std::size(plain); ++p) {
+                QString text(length, QChar(plain[p]));
+                std::vector<model::CharAttr> attrs(static_cast<size_t>(length));
+                for (char16_t c : special) {
+                    text[at] = QChar(c);
+                    attrs[size_t(at)].sectionMark = c == ch::PageBreak;
+                    check(text, attrs);
+                }
+                // A flag alone, on an ordinary character.
+                text[at] = QChar(plain[p]);
+                attrs[size_t(at)].sectionMark = true;
+                check(text, attrs);
+            }
+        }
+    }
+}

@@ -3,7 +3,13 @@
 // numbering written at each insertion, the full-size numeral, and the cursor.
 #include "tests/references/inserters/NoteInserterSupport.h"
 
+#include "helpers/word/CommonWordInteractionFunctions.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Fields.h"
 #include "platform/word/om/Formatting.h"
+#include "references/Library.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
 
 #include <functional>
 
@@ -22,8 +28,30 @@ struct FootnoteScenario {
 
 std::vector<FootnoteScenario> scenarioRows();
 
+// The stand-in model, keeping its answers, that records what each question
+// about a note told it: "text|found|subtitle".
+struct RecordingNoteModel : NoteStandInModel {
+    QStringList heard;
+    using NoteStandInModel::rangeIsSameEntry;
+    bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
+                          const QString& foundSubTitle) override
+    {
+        heard << rangeText + QLatin1Char('|') + found + QLatin1Char('|') + foundSubTitle;
+        return NoteStandInModel::rangeIsSameEntry(theRange);
+    }
+};
+
 class FootnoteEndnote : public NoteInserterFixture {
 protected:
+    std::shared_ptr<RecordingNoteModel> useRecordingModel()
+    {
+        auto recording = std::make_shared<RecordingNoteModel>();
+        recording->keepsAnswers = true;
+        noteModel = recording;
+        reference::InserterFootnoteEndnote::setNoteModel(noteModel);
+        return recording;
+    }
+
     // Each row of the scenario table on a document of its own.
     void checkScenarios()
     {
@@ -207,20 +235,7 @@ TEST_F(FootnoteEndnote, AWalkReadsAgainOnlyTheNotesThatChanged)
 // whichever work is cited; a change of the note's formatting finds them again.
 TEST_F(FootnoteEndnote, ANoteKeepsItsItalicPartsFromOneCitedWorkToTheNext)
 {
-    struct Recording : NoteStandInModel {
-        QStringList heard;
-        using NoteStandInModel::rangeIsSameEntry;
-        bool rangeIsSameEntry(const word::RangePtr& theRange, const QString& rangeText, const QString& found,
-                              const QString& foundSubTitle) override
-        {
-            heard << rangeText + QLatin1Char('|') + found + QLatin1Char('|') + foundSubTitle;
-            return NoteStandInModel::rangeIsSameEntry(theRange);
-        }
-    };
-    auto recording = std::make_shared<Recording>();
-    recording->keepsAnswers = true;
-    noteModel = recording;
-    reference::InserterFootnoteEndnote::setNoteModel(noteModel);
+    auto recording = useRecordingModel();
     auto doc = documentWithNotes({QStringLiteral("Work A, 10.")});
     inserter = std::make_shared<reference::InserterFootnoteEndnote>();
     auto note = [&] {
@@ -253,6 +268,134 @@ TEST_F(FootnoteEndnote, ANoteKeepsItsItalicPartsFromOneCitedWorkToTheNext)
         recording->heard.clear();
         EXPECT_EQ(inserter->citesCurrentEntry(note()), step.cites);
         EXPECT_EQ(recording->heard.join(QLatin1Char(',')), QString::fromLatin1(step.heard));
+    }
+    EXPECT_EQ(footnoteErrorsOf(*errors), QString());
+}
+
+// A walk reads each note from past its separator, as the string library
+// cuts it from the note's whole text ("." as the prefix: the first character
+// and the blanks after it), whatever the note's first characters are: plain,
+// formatted, blanks longer than the head the walk looks at first, special
+// characters, a field at or just after the separator, nothing at all.
+TEST_F(FootnoteEndnote, AWalkReadsEachNotePastItsSeparatorAsTheStringLibraryCutsIt)
+{
+    const QString blanks20(20, QLatin1Char(' '));
+    const QStringList texts = {
+        QStringLiteral("Work A, 10."),
+        QStringLiteral("Ibid."),
+        QString(),
+        QStringLiteral(" "),
+        QStringLiteral("\tWork B, 3."),
+        blanks20 + QStringLiteral("Work C, 4."),
+        QString(40, QLatin1Char(' ')),
+        QStringLiteral("\u00A0Work D, 5."),
+        QStringLiteral("\u00E9tude, 7."),
+        QStringLiteral("Work E, 6."),
+        QStringLiteral("Work F, 8."),
+        QStringLiteral("Work G, 9."),
+        QStringLiteral("  Work H, 11."),
+    };
+    auto doc = documentWithNotes(texts);
+    word::FootnotesPtr notes = doc->Footnotes();
+    auto noteRange = [&](int i) { return notes->Item(i)->Range(); };
+    // Formatting at the start, a field where the text begins and one in
+    // place of the separator, and a field after many blanks.
+    {
+        word::RangePtr r = noteRange(10);
+        r->SetRange(r->Start(), r->Start() + 5);
+        r->Font()->setItalic(1);
+    }
+    {
+        word::RangePtr r = noteRange(11);
+        r->SetRange(r->Start() + 1, r->Start() + 1);
+        doc->Fields()->Add(r, word::wdFieldPage);
+    }
+    {
+        word::RangePtr r = noteRange(12);
+        r->SetRange(r->Start(), r->Start());
+        doc->Fields()->Add(r, word::wdFieldPage);
+    }
+    {
+        word::RangePtr r = noteRange(6);
+        r->SetRange(r->Start() + 21, r->Start() + 21);
+        doc->Fields()->Add(r, word::wdFieldPage);
+    }
+    kwstring::Main2& strings = kwstring::instanceFor(reference::context());
+    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    for (int i = 1; i <= notes->Count(); ++i) {
+        SCOPED_TRACE(i);
+        const word::RangePtr whole = noteRange(i);
+        const QString text = whole->Text();
+        const int skipped = int(text.size() - strings.removePrefix(text, QStringLiteral(".")).size());
+        word::RangePtr expected = whole->Duplicate();
+        expected->SetRange(whole->Start() + skipped, std::max(whole->End(), whole->Start() + skipped));
+        reference::InserterFootnoteEndnote::NoteReading note = inserter->readNote(qint16(i));
+        ASSERT_TRUE(note.exists);
+        const word::RangePtr made = reference::InserterFootnoteEndnote::rangeOf(note);
+        EXPECT_EQ(std::make_pair(made->Start(), made->End()), std::make_pair(expected->Start(), expected->End()));
+        EXPECT_EQ(note.text, expected->Text());
+        EXPECT_EQ(note.formatting, expected->formattingKey());
+    }
+    EXPECT_EQ(footnoteErrorsOf(*errors), QString());
+}
+
+// What a walk keeps with each note's reading (its italic parts, the model's
+// answer for the work cited) gives what the note's range gives when read
+// afresh, over notes plain, italic in part, Ibid. and empty, for one work and
+// the next, and after changes to some of the notes.
+TEST_F(FootnoteEndnote, AWalksKeptAnswersAreThoseOfTheNotesReadAfresh)
+{
+    auto recording = useRecordingModel();
+    QStringList texts;
+    for (int i = 0; i < 24; ++i)
+        texts << (i % 6 == 5 ? QStringLiteral("Ibid.")
+                  : i % 6 == 4 ? QString()
+                               : QStringLiteral("Work %1, %2.").arg(QChar(u'A' + i % 3)).arg(i));
+    auto doc = documentWithNotes(texts);
+    word::FootnotesPtr notes = doc->Footnotes();
+    auto italic = [&](int i, int from, int to) {
+        word::RangePtr r = notes->Item(i)->Range();
+        r->SetRange(r->Start() + from, r->Start() + to);
+        r->Font()->setItalic(1);
+    };
+    for (int i = 1; i <= int(texts.size()); i += 4)
+        italic(i, 1, 7);
+    for (int i = 2; i <= int(texts.size()); i += 7)
+        italic(i, 9, 11);
+    inserter = std::make_shared<reference::InserterFootnoteEndnote>();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        QString work;
+    };
+    const std::vector<Step> steps = {
+        {"work A, first walk", [] {}, QStringLiteral("A")},
+        {"work A again", [] {}, QStringLiteral("A")},
+        {"work B", [] {}, QStringLiteral("B")},
+        {"a note made italic", [&] { italic(3, 1, 4); }, QStringLiteral("B")},
+        {"a note's text changed", [&] { notes->Item(7)->Range()->setText(QStringLiteral(" Work B, 70.")); },
+         QStringLiteral("B")},
+        {"work A after the changes", [] {}, QStringLiteral("A")},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        cite(step.work);
+        for (int i = notes->Count(); i >= 1; --i) {
+            SCOPED_TRACE(i);
+            recording->heard.clear();
+            reference::InserterFootnoteEndnote::NoteReading note = inserter->readNote(qint16(i));
+            ASSERT_TRUE(note.exists);
+            const bool cites = inserter->citesCurrentEntry(note);
+            const word::RangePtr fresh = reference::InserterFootnoteEndnote::rangeOf(note);
+            EXPECT_EQ(cites, noteWorkOf(fresh->Text()) == step.work);
+            for (const QString& heard : recording->heard) {
+                QString subTitle;
+                const QString found =
+                    CommonWordInteractionFunctions::FindDecoratedComponent(reference::context(), fresh, subTitle);
+                EXPECT_EQ(heard, note.text + QLatin1Char('|') + found + QLatin1Char('|') + subTitle);
+            }
+        }
     }
     EXPECT_EQ(footnoteErrorsOf(*errors), QString());
 }
