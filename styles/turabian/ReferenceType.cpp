@@ -4,9 +4,12 @@
 #include "helpers/word/CommonConstants.h"
 #include "references/interfaces/IPageTemplate.h"
 #include "references/interfaces/IYearTemplate.h"
+#include "services/string/FastInstr.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/turabian/Library.h"
+
+#include <QVarLengthArray>
 
 namespace quillo::turabian::FormatterImplementation {
 
@@ -28,59 +31,101 @@ kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
 // The containment test: anywhere, in any case, also inside words.
 bool contains(const QString& text, const QString& marker) { return strings().hasString(text, marker); }
 
-// The containment test folds each unit to its upper-case form. The pairs
-// of neighbouring folded units a text holds, hashed into a set of bits,
-// tell at once that most markers are not in it: a marker with a pair the
-// text lacks is not there in any case, and only the others are searched.
-class MarkerSieve {
-public:
-    explicit MarkerSieve(const QString& text)
+// The containment test compares each unit in its upper-case form: Qt's
+// simple mapping of the single unit, with four fixed entries (the search's
+// own table, which FastInstr::upperCase reads). An ASCII unit is folded here.
+char16_t foldedUnit(char16_t u)
+{
+    if (u < 128)
+        return char16_t(u - u'a') < 26 ? char16_t(u - 32) : u;
+    return kwstring::FastInstr::upperCase(u);
+}
+
+constexpr unsigned kPairBits = 1024;
+unsigned pairBit(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) & (kPairBits - 1); }
+
+// A marker of the kind test folded once, with the pair bits of its
+// neighbouring folded units.
+struct FoldedMarker {
+    explicit FoldedMarker(const QString& marker)
     {
+        for (const QChar c : marker)
+            units.append(foldedUnit(c.unicode()));
+        for (qsizetype i = 1; i < units.size(); ++i)
+            pairs.append(quint16(pairBit(units[i - 1], units[i])));
+    }
+    QVarLengthArray<char16_t, 40> units;
+    QVarLengthArray<quint16, 40> pairs;
+};
+
+QList<FoldedMarker> foldedMarkers(std::initializer_list<QString> markers)
+{
+    QList<FoldedMarker> folded;
+    for (const QString& marker : markers)
+        folded.append(FoldedMarker(marker));
+    return folded;
+}
+
+// The entry as the marker tests read it. The pairs of neighbouring folded
+// units it holds, hashed into a set of bits, tell at once that most markers
+// are not in it: a marker with a pair the entry lacks is not there in any
+// case, and only the others are searched, as the containment test searches
+// (first unit, then the rest, each folded). Nothing here can fail.
+class EntryReading {
+public:
+    explicit EntryReading(const QString& entry) : text_(entry)
+    {
+        const char16_t* units = reinterpret_cast<const char16_t*>(entry.utf16());
+        const qsizetype size = entry.size();
+        if (size == 0)
+            return;
         // Each unit is folded once, for the pair it ends and the one it begins.
-        const QChar* units = text.constData();
-        char16_t previous = text.isEmpty() ? char16_t(0) : fold(units[0]);
-        for (qsizetype i = 1; i < text.size(); ++i) {
-            const char16_t folded = fold(units[i]);
-            add(pairOfFolded(previous, folded));
+        char16_t previous = foldedUnit(units[0]);
+        for (qsizetype i = 1; i < size; ++i) {
+            const char16_t folded = foldedUnit(units[i]);
+            const unsigned bit = pairBit(previous, folded);
+            bits_[bit / 64] |= quint64(1) << (bit % 64);
             previous = folded;
         }
     }
-    bool mayContain(const QString& marker) const
+    const QString& text() const { return text_; }
+    bool mayContain(const FoldedMarker& marker) const
     {
-        const QChar* units = marker.constData();
-        for (qsizetype i = 1; i < marker.size(); ++i)
-            if (!has(pairOf(units[i - 1], units[i])))
+        for (const quint16 bit : marker.pairs)
+            if (!(bits_[bit / 64] & (quint64(1) << (bit % 64))))
                 return false;
         return true;
     }
+    // hasString(entry, marker) for a non-empty marker.
+    bool contains(const FoldedMarker& marker) const
+    {
+        if (!mayContain(marker))
+            return false;
+        const char16_t* units = reinterpret_cast<const char16_t*>(text_.utf16());
+        const qsizetype length = marker.units.size();
+        const char16_t first = marker.units[0];
+        for (qsizetype p = 0; p + length <= text_.size(); ++p) {
+            if (foldedUnit(units[p]) != first)
+                continue;
+            qsizetype j = 1;
+            while (j < length && foldedUnit(units[p + j]) == marker.units[j])
+                ++j;
+            if (j == length)
+                return true;
+        }
+        return false;
+    }
+    bool containsAny(const QList<FoldedMarker>& markers) const
+    {
+        for (const FoldedMarker& marker : markers)
+            if (contains(marker))
+                return true;
+        return false;
+    }
 
 private:
-    static char16_t fold(QChar c)
-    {
-        const char16_t u = c.unicode();
-        if (u < 128)
-            return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
-        // The search's own table maps these four as well.
-        switch (u) {
-        case 353:
-            return 352;
-        case 339:
-            return 338;
-        case 382:
-            return 381;
-        case 255:
-            return 376;
-        default:
-            return char16_t(QChar::toUpper(char32_t(u)));
-        }
-    }
-    static unsigned pairOfFolded(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) & (kBits - 1); }
-    static unsigned pairOf(QChar a, QChar b) { return pairOfFolded(fold(a), fold(b)); }
-    void add(unsigned bit) { bits_[bit / 64] |= quint64(1) << (bit % 64); }
-    bool has(unsigned bit) const { return bits_[bit / 64] & (quint64(1) << (bit % 64)); }
-
-    static constexpr unsigned kBits = 1024;
-    quint64 bits_[kBits / 64] = {};
+    const QString& text_;
+    quint64 bits_[kPairBits / 64] = {};
 };
 
 // A mark that has no case (a quotation mark, a parenthesis) is found by
@@ -91,15 +136,6 @@ bool containsMark(const QString& text, std::initializer_list<QChar> marks)
     for (const QChar mark : marks)
         if (text.contains(mark))
             return true;
-    return false;
-}
-
-bool containsAny(const QString& text, const MarkerSieve& textUnits, const QStringList& markers)
-{
-    for (const QString& marker : markers) {
-        if (textUnits.mayContain(marker) && contains(text, marker))
-            return true;
-    }
     return false;
 }
 
@@ -122,27 +158,147 @@ std::shared_ptr<T> partTemplate(const QList<ObjectPtr>& outputTemplates, qint16 
 
 bool isBlank(QChar c) { return c.unicode() < 33; }
 
-// HasBookEditor over the entry's own sieve, made once for every group's
-// markers.
-bool hasBookEditor(const QString& entry, const MarkerSieve& entryUnits)
+// The pieces of parseString(text, ","): trimmed of spaces, the empty ones
+// left out.
+QStringView spaceTrimmed(QStringView s)
 {
-    static const QStringList editorMarkers = {QStringLiteral("trans."),          QStringLiteral("Translated by "),
-                                              QStringLiteral("Translated and "), QStringLiteral("comp."),
-                                              QStringLiteral("Compiled by"),     QStringLiteral("Edited by")};
-    return trap(context(), kModule, "HasBookEditor", {{"entry", entry}}, [&] {
-        if (containsAny(entry, entryUnits, editorMarkers))
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b] == u' ')
+        ++b;
+    while (e > b && s[e - 1] == u' ')
+        --e;
+    return s.sliced(b, e - b);
+}
+
+// Whether a comma piece of `entry` begins with "ed." exactly and goes on
+// (parseString's pieces, read in place).
+bool hasEditorPiece(QStringView entry)
+{
+    const QStringView abbreviation = u"ed.";
+    for (qsizetype from = 0;;) {
+        const qsizetype comma = entry.indexOf(u',', from);
+        const QStringView piece = spaceTrimmed(entry.sliced(from, (comma < 0 ? entry.size() : comma) - from));
+        if (piece.size() > abbreviation.size() && piece.startsWith(abbreviation))
             return true;
-        const QString abbreviation = QStringLiteral("ed.");
-        // A piece begins with the abbreviation exactly, so the entry holds it.
-        if (!entry.contains(abbreviation))
+        if (comma < 0)
             return false;
-        const QStringList pieces = strings().parseString(entry, QStringLiteral(","), -1).values();
-        for (const QString& piece : pieces) {
-            if (strings().startsWith(piece, abbreviation) && piece != abbreviation)
-                return true;
+        from = comma + 1;
+    }
+}
+
+// HasBookEditor over the entry's own reading, made once for every group's
+// markers.
+bool hasBookEditor(const EntryReading& entry)
+{
+    static const QList<FoldedMarker> editorMarkers =
+        foldedMarkers({QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
+                       QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")});
+    // A piece that begins with the abbreviation holds its pairs.
+    static const FoldedMarker abbreviation(QStringLiteral("ed."));
+    return entry.containsAny(editorMarkers) || (entry.mayContain(abbreviation) && hasEditorPiece(entry.text()));
+}
+
+// The marker groups of ReferenceTypeHasDistinguisingFeature over one reading.
+bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
+{
+    // The groups in the order they are tested; the group without markers is
+    // the editor test.
+    struct MarkerGroup {
+        QList<FoldedMarker> markers;
+        qint16 kind;
+    };
+    static const QList<MarkerGroup> groups = {
+        {foldedMarkers({QStringLiteral("s.v."), QStringLiteral("s.vv.")}), kReferenceWork},
+        {foldedMarkers({QStringLiteral("site now discontinued")}), kWebPage},
+        {foldedMarkers({QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "),
+                        QStringLiteral(".\" In "), QStringLiteral("N.p."), QStringLiteral("n.d."),
+                        QStringLiteral("vol."), QStringLiteral("vols."), QStringLiteral("book on-line"),
+                        QStringLiteral("page citations are to the reprint edition")}),
+         kBook},
+        {foldedMarkers({QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"),
+                        QStringLiteral("newspaper on-line"), QStringLiteral("o.s."), QStringLiteral("n.s."),
+                        QStringLiteral("ser."), QStringLiteral("suppl."), QStringLiteral("sec. "),
+                        QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")}),
+         kPeriodical},
+        {{}, kBook},
+        {foldedMarkers({QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}), kEmail},
+    };
+    for (const MarkerGroup& group : groups) {
+        const bool found = group.markers.isEmpty() ? hasBookEditor(entry) : entry.containsAny(group.markers);
+        if (found) {
+            theModelType = group.kind;
+            return true;
         }
-        return false;
-    });
+    }
+    return false;
+}
+
+const QChar kLeftQuote(0x201C);
+const QChar kRightQuote(0x201D);
+
+// Whether DistinguishedByTitle can decide: only an entry with ", under" or
+// a quotation mark lets it.
+bool mayBeDistinguishedByTitle(const EntryReading& entry)
+{
+    static const FoldedMarker under(QStringLiteral(", under"));
+    return containsMark(entry.text(), {kLeftQuote, kRightQuote, QLatin1Char('"')}) ||
+           (entry.mayContain(under) && entry.text().contains(QStringLiteral(", under")));
+}
+
+// Whether cutAtLastWebScheme can find a scheme: both end in "p:" or "s:",
+// in any case ("ſ" folds to "S").
+bool mayHoldWebScheme(const EntryReading& entry)
+{
+    static const FoldedMarker plain(QStringLiteral("p:"));
+    static const FoldedMarker secure(QStringLiteral("s:"));
+    return entry.mayContain(plain) || entry.mayContain(secure);
+}
+
+// The last piece of parseString(text, separator), read in place: the last
+// piece between separators that is not empty once trimmed of spaces, else
+// the first piece as it stands.
+QStringView lastPieceOf(QStringView text, QChar separator)
+{
+    qsizetype end = text.size();
+    for (;;) {
+        const qsizetype at = end > 0 ? text.lastIndexOf(separator, end - 1) : -1;
+        const QStringView piece = spaceTrimmed(text.sliced(at + 1, end - at - 1));
+        if (!piece.isEmpty())
+            return piece;
+        if (at < 0)
+            break;
+        end = at;
+    }
+    const qsizetype first = text.indexOf(separator);
+    return first < 0 ? text : text.first(first);
+}
+
+// removePostfix2(text, "."): a final period goes with the blanks before it,
+// unless the text is the period alone.
+QStringView withoutFinalPeriod(QStringView text)
+{
+    if (text.size() < 2 || text.back() != u'.')
+        return text;
+    qsizetype end = text.size() - 1;
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    return text.first(end);
+}
+
+// superTrim's answer, in place: `entry` changes only when it has blanks at
+// either end.
+void trimBlanks(QString& entry)
+{
+    qsizetype b = 0;
+    qsizetype e = entry.size();
+    while (b < e && isBlank(entry[b]))
+        ++b;
+    while (e > b && isBlank(entry[e - 1]))
+        --e;
+    if (b == 0 && e == entry.size())
+        return;
+    entry = b == e ? QString() : entry.sliced(b, e - b);
 }
 
 // LastTokenIsPageNumber; the year test runs only for a caller that reads
@@ -151,15 +307,46 @@ bool lastTokenIsPage(const QList<ObjectPtr>& outputTemplates, QString& entry, co
                      bool* isPossibleYear)
 {
     return trap(context(), kModule, "LastTokenIsPageNumber", {{"entry", entry}, {"separator", separator}}, [&] {
-        entry = strings().superTrim(entry);
-        QString possiblePage = strings().lastPiece(entry, separator);
-        strings().removePostfix2(possiblePage, QStringLiteral("."));
+        QString possiblePage;
+        if (separator.size() == 1) {
+            // The trim, the last piece and its final period read the entry in
+            // place; only the piece asked about is copied.
+            trimBlanks(entry);
+            possiblePage = entry.isEmpty() ? QString() : withoutFinalPeriod(lastPieceOf(entry, separator[0])).toString();
+        } else {
+            entry = strings().superTrim(entry);
+            possiblePage = strings().lastPiece(entry, separator);
+            strings().removePostfix2(possiblePage, QStringLiteral("."));
+        }
         const bool answer =
             partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage")->isPage(possiblePage);
         if (isPossibleYear)
             *isPossibleYear = partTemplate<reference::IYearTemplate>(outputTemplates, kYearTemplate, "isYear")
                                   ->isYear(possiblePage);
         return answer;
+    });
+}
+
+// DistinguishedByPageOrYear, told whether the entry may hold a web scheme.
+bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString entry, bool mayHoldScheme,
+                               qint16& entryType)
+{
+    static const QString colon = QStringLiteral(":");
+    static const QString comma = QStringLiteral(",");
+    return trap(context(), kModule, "DistinguishedByPageOrYear", {{"entry", entry}}, [&] {
+        if (mayHoldScheme)
+            cutAtLastWebScheme(entry);
+        if (lastTokenIsPage(outputTemplates, entry, colon, nullptr)) {
+            entryType = kPeriodical;
+            return true;
+        }
+        bool isPossibleYear = false;
+        if (lastTokenIsPage(outputTemplates, entry, comma, &isPossibleYear)) {
+            entryType =
+                containsMark(entry, {QLatin1Char('('), QLatin1Char(')')}) || isPossibleYear ? kBook : kReferenceWork;
+            return true;
+        }
+        return false;
     });
 }
 
@@ -193,18 +380,24 @@ bool cutAtLastWebScheme(QString& text)
 qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates)
 {
     return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
+        // One reading of the entry serves every marker test of the chain.
+        const EntryReading reading(entry);
         qint16 answer = kBook;
-        if (ReferenceTypeHasDistinguisingFeature(entry, answer))
+        if (hasDistinguishingFeature(reading, answer))
             return answer;
-        if (DistinguishedByTitle(entry, title, answer))
+        if (mayBeDistinguishedByTitle(reading) && DistinguishedByTitle(entry, title, answer))
             return answer;
-        if (DistinguishedByPageOrYear(outputTemplates, entry, answer))
+        if (distinguishedByPageOrYear(outputTemplates, entry, mayHoldWebScheme(reading), answer))
             return answer;
         if (DistinguishedByPublisher(entry, title, answer))
             return answer;
-        if (contains(entry, QStringLiteral("ed.")) || contains(entry, QStringLiteral("by ")))
+        static const FoldedMarker edited(QStringLiteral("ed."));
+        static const FoldedMarker by(QStringLiteral("by "));
+        static const FoldedMarker number(QStringLiteral("no. "));
+        static const FoldedMarker commaSpace(QStringLiteral(", "));
+        if (reading.contains(edited) || reading.contains(by))
             return kReferenceWork;
-        if (contains(entry, QStringLiteral("no. ")) || contains(entry, QStringLiteral(", ")))
+        if (reading.contains(number) || reading.contains(commaSpace))
             return kPeriodical;
         return -1;
     });
@@ -212,49 +405,17 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
 
 bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModelType)
 {
-    // The groups in the order they are tested; the group without markers is
-    // the editor test.
-    struct MarkerGroup {
-        QStringList markers;
-        qint16 kind;
-    };
-    static const QList<MarkerGroup> groups = {
-        {{QStringLiteral("s.v."), QStringLiteral("s.vv.")}, kReferenceWork},
-        {{QStringLiteral("site now discontinued")}, kWebPage},
-        {{QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "), QStringLiteral(".\" In "),
-          QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
-          QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
-         kBook},
-        {{QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
-          QStringLiteral("o.s."), QStringLiteral("n.s."), QStringLiteral("ser."), QStringLiteral("suppl."),
-          QStringLiteral("sec. "), QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")},
-         kPeriodical},
-        {{}, kBook},
-        {{QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}, kEmail},
-    };
-    return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
-        const MarkerSieve entryUnits(entry);
-        for (const MarkerGroup& group : groups) {
-            const bool found = group.markers.isEmpty() ? hasBookEditor(entry, entryUnits)
-                                                       : containsAny(entry, entryUnits, group.markers);
-            if (found) {
-                theModelType = group.kind;
-                return true;
-            }
-        }
-        return false;
-    });
+    // The marker tests read the entry in place and cannot fail: no frame.
+    return hasDistinguishingFeature(EntryReading(entry), theModelType);
 }
 
-bool HasBookEditor(const QString& entry) { return hasBookEditor(entry, MarkerSieve(entry)); }
+bool HasBookEditor(const QString& entry) { return hasBookEditor(EntryReading(entry)); }
 
 bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType)
 {
     return trap(context(), kModule, "DistinguishedByTitle", {{"entry", entry}, {"title", title}}, [&] {
         const bool hasUnder = strings().removeAfter(entry, QStringLiteral(", under"), true);
-        static const QChar leftQuote = CommonConstants::leftQuote().front();
-        static const QChar rightQuote = CommonConstants::rightQuote().front();
-        const bool quoted = containsMark(entry, {leftQuote, rightQuote, QLatin1Char('"')});
+        const bool quoted = containsMark(entry, {kLeftQuote, kRightQuote, QLatin1Char('"')});
         if (quoted) {
             const QString inMarker = QStringLiteral(",\" in ");
             if (hasUnder) {
@@ -283,20 +444,7 @@ bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType
 
 bool DistinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString entry, qint16& entryType)
 {
-    return trap(context(), kModule, "DistinguishedByPageOrYear", {{"entry", entry}}, [&] {
-        cutAtLastWebScheme(entry);
-        if (lastTokenIsPage(outputTemplates, entry, QStringLiteral(":"), nullptr)) {
-            entryType = kPeriodical;
-            return true;
-        }
-        bool isPossibleYear = false;
-        if (LastTokenIsPageNumber(outputTemplates, entry, QStringLiteral(","), isPossibleYear)) {
-            entryType =
-                containsMark(entry, {QLatin1Char('('), QLatin1Char(')')}) || isPossibleYear ? kBook : kReferenceWork;
-            return true;
-        }
-        return false;
-    });
+    return distinguishedByPageOrYear(outputTemplates, std::move(entry), true, entryType);
 }
 
 bool LastTokenIsPageNumber(const QList<ObjectPtr>& outputTemplates, QString& entry, const QString& separator,
