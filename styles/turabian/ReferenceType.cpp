@@ -11,6 +11,8 @@
 
 #include <QVarLengthArray>
 
+#include <array>
+
 namespace quillo::turabian::FormatterImplementation {
 
 namespace {
@@ -34,12 +36,14 @@ bool contains(const QString& text, const QString& marker) { return strings().has
 // The containment test compares each unit in its upper-case form: Qt's
 // simple mapping of the single unit, with four fixed entries (the search's
 // own table, which FastInstr::upperCase reads). An ASCII unit is folded here.
-char16_t foldedUnit(char16_t u)
-{
-    if (u < 128)
-        return char16_t(u - u'a') < 26 ? char16_t(u - 32) : u;
-    return kwstring::FastInstr::upperCase(u);
-}
+constexpr std::array<char16_t, 128> kAsciiFolded = [] {
+    std::array<char16_t, 128> folded{};
+    for (char16_t u = 0; u < 128; ++u)
+        folded[u] = u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+    return folded;
+}();
+
+char16_t foldedUnit(char16_t u) { return u < 128 ? kAsciiFolded[u] : kwstring::FastInstr::upperCase(u); }
 
 constexpr unsigned kPairBits = 1024;
 unsigned pairBit(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) & (kPairBits - 1); }
@@ -67,7 +71,7 @@ QList<FoldedMarker> foldedMarkers(std::initializer_list<QString> markers)
 }
 
 // The entry as the marker tests read it. The pairs of neighbouring folded
-// units it holds, hashed into a set of bits, tell at once that most markers
+// units it holds, hashed into a set of flags, tell at once that most markers
 // are not in it: a marker with a pair the entry lacks is not there in any
 // case, and only the others are searched, as the containment test searches
 // (first unit, then the rest, each folded). Nothing here can fail.
@@ -83,8 +87,7 @@ public:
         char16_t previous = foldedUnit(units[0]);
         for (qsizetype i = 1; i < size; ++i) {
             const char16_t folded = foldedUnit(units[i]);
-            const unsigned bit = pairBit(previous, folded);
-            bits_[bit / 64] |= quint64(1) << (bit % 64);
+            pairs_[pairBit(previous, folded)] = true;
             previous = folded;
         }
     }
@@ -92,7 +95,7 @@ public:
     bool mayContain(const FoldedMarker& marker) const
     {
         for (const quint16 bit : marker.pairs)
-            if (!(bits_[bit / 64] & (quint64(1) << (bit % 64))))
+            if (!pairs_[bit])
                 return false;
         return true;
     }
@@ -125,7 +128,8 @@ public:
 
 private:
     const QString& text_;
-    quint64 bits_[kPairBits / 64] = {};
+    // One flag a pair: a store to set, a load to test.
+    bool pairs_[kPairBits] = {};
 };
 
 // A mark that has no case (a quotation mark, a parenthesis) is found by
@@ -286,6 +290,21 @@ QStringView withoutFinalPeriod(QStringView text)
     return text.first(end);
 }
 
+// `text` written into `buffer`, which is overwritten in place while it is
+// its own and large enough: the texts the page and year tests ask about are
+// made for every entry, and a buffer that someone still shares is left to
+// them and replaced.
+const QString& written(QString& buffer, QStringView text)
+{
+    if (buffer.isDetached() && buffer.capacity() >= text.size()) {
+        buffer.resize(text.size());
+        std::copy(text.begin(), text.end(), buffer.data());
+    } else {
+        buffer = text.toString();
+    }
+    return buffer;
+}
+
 // superTrim's answer, in place: `entry` changes only when it has blanks at
 // either end.
 void trimBlanks(QString& entry)
@@ -298,31 +317,56 @@ void trimBlanks(QString& entry)
         --e;
     if (b == 0 && e == entry.size())
         return;
-    entry = b == e ? QString() : entry.sliced(b, e - b);
+    if (b == e) {
+        entry = QString();
+        return;
+    }
+    thread_local QString trimmed;
+    entry = written(trimmed, QStringView(entry).sliced(b, e - b));
 }
+
+// The page and year templates of one page-or-year test, each looked up when
+// first asked for: a failed look-up raises where it is asked, every time.
+struct PartTemplates {
+    const QList<ObjectPtr>& outputTemplates;
+    std::shared_ptr<reference::IPageTemplate> page;
+    std::shared_ptr<reference::IYearTemplate> year;
+
+    reference::IPageTemplate& pageTemplate()
+    {
+        if (!page)
+            page = partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage");
+        return *page;
+    }
+    reference::IYearTemplate& yearTemplate()
+    {
+        if (!year)
+            year = partTemplate<reference::IYearTemplate>(outputTemplates, kYearTemplate, "isYear");
+        return *year;
+    }
+};
 
 // LastTokenIsPageNumber; the year test runs only for a caller that reads
 // its answer (`isPossibleYear` not null).
-bool lastTokenIsPage(const QList<ObjectPtr>& outputTemplates, QString& entry, const QString& separator,
-                     bool* isPossibleYear)
+bool lastTokenIsPage(PartTemplates& templates, QString& entry, const QString& separator, bool* isPossibleYear)
 {
     return trap(context(), kModule, "LastTokenIsPageNumber", {{"entry", entry}, {"separator", separator}}, [&] {
         QString possiblePage;
         if (separator.size() == 1) {
             // The trim, the last piece and its final period read the entry in
-            // place; only the piece asked about is copied.
+            // place; the piece asked about is written into a buffer of its own.
             trimBlanks(entry);
-            possiblePage = entry.isEmpty() ? QString() : withoutFinalPeriod(lastPieceOf(entry, separator[0])).toString();
+            thread_local QString piece;
+            if (!entry.isEmpty())
+                possiblePage = written(piece, withoutFinalPeriod(lastPieceOf(entry, separator[0])));
         } else {
             entry = strings().superTrim(entry);
             possiblePage = strings().lastPiece(entry, separator);
             strings().removePostfix2(possiblePage, QStringLiteral("."));
         }
-        const bool answer =
-            partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage")->isPage(possiblePage);
+        const bool answer = templates.pageTemplate().isPage(possiblePage);
         if (isPossibleYear)
-            *isPossibleYear = partTemplate<reference::IYearTemplate>(outputTemplates, kYearTemplate, "isYear")
-                                  ->isYear(possiblePage);
+            *isPossibleYear = templates.yearTemplate().isYear(possiblePage);
         return answer;
     });
 }
@@ -336,12 +380,13 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
     return trap(context(), kModule, "DistinguishedByPageOrYear", {{"entry", entry}}, [&] {
         if (mayHoldScheme)
             cutAtLastWebScheme(entry);
-        if (lastTokenIsPage(outputTemplates, entry, colon, nullptr)) {
+        PartTemplates templates{outputTemplates, {}, {}};
+        if (lastTokenIsPage(templates, entry, colon, nullptr)) {
             entryType = kPeriodical;
             return true;
         }
         bool isPossibleYear = false;
-        if (lastTokenIsPage(outputTemplates, entry, comma, &isPossibleYear)) {
+        if (lastTokenIsPage(templates, entry, comma, &isPossibleYear)) {
             entryType =
                 containsMark(entry, {QLatin1Char('('), QLatin1Char(')')}) || isPossibleYear ? kBook : kReferenceWork;
             return true;
@@ -351,6 +396,11 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
 }
 
 }  // namespace
+
+bool holdsMarker(const QString& entry, const QString& marker)
+{
+    return EntryReading(entry).contains(FoldedMarker(marker));
+}
 
 bool cutAtLastWebScheme(QString& text)
 {
@@ -450,7 +500,8 @@ bool DistinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
 bool LastTokenIsPageNumber(const QList<ObjectPtr>& outputTemplates, QString& entry, const QString& separator,
                            bool& isPossibleYear)
 {
-    return lastTokenIsPage(outputTemplates, entry, separator, &isPossibleYear);
+    PartTemplates templates{outputTemplates, {}, {}};
+    return lastTokenIsPage(templates, entry, separator, &isPossibleYear);
 }
 
 bool DistinguishedByPublisher(QString str, const QString& title, qint16& strType)

@@ -42,6 +42,11 @@ bool LastTokenIsPageNumber(const QList<ObjectPtr>& outputTemplates, QString& ent
 // parentheses.
 bool DistinguishedByPublisher(QString str, const QString& title, qint16& strType);
 
+// Whether `entry` holds the non-empty `marker` in any case, as the marker
+// tests read an entry: the string functions' containment test
+// (kwstring::Main2::hasString) without its frame. Exposed for testing.
+bool holdsMarker(const QString& entry, const QString& marker);
+
 // Cuts `text` at the last web scheme ("http:" or "https:", in any case) with
 // the blanks before it; answers whether one was found.
 bool cutAtLastWebScheme(QString& text);
