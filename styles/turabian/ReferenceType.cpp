@@ -45,91 +45,181 @@ constexpr std::array<char16_t, 128> kAsciiFolded = [] {
 
 char16_t foldedUnit(char16_t u) { return u < 128 ? kAsciiFolded[u] : kwstring::FastInstr::upperCase(u); }
 
-constexpr unsigned kPairBits = 1024;
-unsigned pairBit(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) & (kPairBits - 1); }
-
-// A marker of the kind test folded once, with the pair bits of its
-// neighbouring folded units.
-struct FoldedMarker {
-    explicit FoldedMarker(const QString& marker)
-    {
-        for (const QChar c : marker)
-            units.append(foldedUnit(c.unicode()));
-        for (qsizetype i = 1; i < units.size(); ++i)
-            pairs.append(quint16(pairBit(units[i - 1], units[i])));
-    }
-    QVarLengthArray<char16_t, 40> units;
-    QVarLengthArray<quint16, 40> pairs;
-};
-
-QList<FoldedMarker> foldedMarkers(std::initializer_list<QString> markers)
-{
-    QList<FoldedMarker> folded;
-    for (const QString& marker : markers)
-        folded.append(FoldedMarker(marker));
-    return folded;
-}
-
-// The entry as the marker tests read it. The pairs of neighbouring folded
-// units it holds, hashed into a set of flags, tell at once that most markers
-// are not in it: a marker with a pair the entry lacks is not there in any
-// case, and only the others are searched, as the containment test searches
-// (first unit, then the rest, each folded). Nothing here can fail.
-class EntryReading {
+// Finds every marker of a fixed list in one pass over a text, as the
+// containment test finds each (a unit matches where the two fold alike):
+// an automaton over the markers' folded units, whose states are the longest
+// marker beginnings that end the text read so far, each with the sets of
+// the markers that end there. Built once; reading a text cannot fail.
+class MarkerAutomaton {
 public:
-    explicit EntryReading(const QString& entry) : text_(entry)
+    struct Marker {
+        QString text;
+        quint32 sets;
+    };
+    explicit MarkerAutomaton(const QList<Marker>& markers)
     {
-        const char16_t* units = reinterpret_cast<const char16_t*>(entry.utf16());
-        const qsizetype size = entry.size();
-        if (size == 0)
-            return;
-        // Each unit is folded once, for the pair it ends and the one it begins.
-        char16_t previous = foldedUnit(units[0]);
-        for (qsizetype i = 1; i < size; ++i) {
-            const char16_t folded = foldedUnit(units[i]);
-            pairs_[pairBit(previous, folded)] = true;
-            previous = folded;
+        // Every unit the markers hold is a class of its own; class 0 is any
+        // other unit, which no marker goes on with.
+        QList<char16_t> units;
+        for (const Marker& marker : markers)
+            for (const QChar c : marker.text)
+                if (!units.contains(foldedUnit(c.unicode())))
+                    units.append(foldedUnit(c.unicode()));
+        classes_ = units.size() + 1;
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            if (units[i] < 128)
+                asciiClass_[units[i]] = quint8(i + 1);
+            else
+                otherClasses_.append({units[i], quint8(i + 1)});
+        }
+        for (char16_t u = 0; u < 128; ++u)
+            unfoldedAsciiClass_[u] = asciiClass_[kAsciiFolded[u]];
+        // The markers' beginnings as a tree, state 0 the empty one.
+        std::vector<std::vector<qint32>> children(1, std::vector<qint32>(size_t(classes_), -1));
+        std::vector<quint32> ends(1, 0);
+        for (const Marker& marker : markers) {
+            qint32 state = 0;
+            for (const QChar c : marker.text) {
+                const size_t k = size_t(classOf(foldedUnit(c.unicode())));
+                if (children[size_t(state)][k] < 0) {
+                    children[size_t(state)][k] = qint32(children.size());
+                    children.emplace_back(size_t(classes_), -1);
+                    ends.push_back(0);
+                }
+                state = children[size_t(state)][k];
+            }
+            ends[size_t(state)] |= marker.sets;
+        }
+        // Breadth first: a state's fallback (its longest proper ending that
+        // is a beginning too) is known before the state, and so are the
+        // markers that end with it.
+        const size_t states = children.size();
+        next_.assign(states * size_t(classes_), 0);
+        sets_.assign(states * size_t(classes_), 0);
+        std::vector<qint32> fallback(states, 0);
+        std::vector<qint32> queue;
+        for (size_t k = 0; k < size_t(classes_); ++k) {
+            const qint32 child = children[0][k];
+            if (child > 0) {
+                queue.push_back(child);
+                next_[k] = quint32(child * classes_);
+            }
+        }
+        sets_[0] = ends[0];
+        for (size_t at = 0; at < queue.size(); ++at) {
+            const qint32 state = queue[at];
+            ends[size_t(state)] |= ends[size_t(fallback[size_t(state)])];
+            sets_[size_t(state * classes_)] = ends[size_t(state)];
+            for (size_t k = 0; k < size_t(classes_); ++k) {
+                const qint32 child = children[size_t(state)][k];
+                const quint32 viaFallback = next_[size_t(fallback[size_t(state)] * classes_) + k];
+                if (child > 0) {
+                    fallback[size_t(child)] = qint32(viaFallback) / classes_;
+                    queue.push_back(child);
+                    next_[size_t(state * classes_) + k] = quint32(child * classes_);
+                } else {
+                    next_[size_t(state * classes_) + k] = viaFallback;
+                }
+            }
         }
     }
-    const QString& text() const { return text_; }
-    bool mayContain(const FoldedMarker& marker) const
+
+    // The union of the sets of the markers `text` holds.
+    quint32 setsIn(const QString& text) const
     {
-        for (const quint16 bit : marker.pairs)
-            if (!pairs_[bit])
-                return false;
-        return true;
-    }
-    // hasString(entry, marker) for a non-empty marker.
-    bool contains(const FoldedMarker& marker) const
-    {
-        if (!mayContain(marker))
-            return false;
-        const char16_t* units = reinterpret_cast<const char16_t*>(text_.utf16());
-        const qsizetype length = marker.units.size();
-        const char16_t first = marker.units[0];
-        for (qsizetype p = 0; p + length <= text_.size(); ++p) {
-            if (foldedUnit(units[p]) != first)
-                continue;
-            qsizetype j = 1;
-            while (j < length && foldedUnit(units[p + j]) == marker.units[j])
-                ++j;
-            if (j == length)
-                return true;
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+        const char16_t* const end = units + text.size();
+        // A state is kept as the first of its row of next states.
+        quint32 state = 0;
+        quint32 found = 0;
+        for (; units != end; ++units) {
+            const char16_t u = *units;
+            state = next_[state + (u < 128 ? unfoldedAsciiClass_[u] : otherClassOf(u))];
+            found |= sets_[state];
         }
-        return false;
-    }
-    bool containsAny(const QList<FoldedMarker>& markers) const
-    {
-        for (const FoldedMarker& marker : markers)
-            if (contains(marker))
-                return true;
-        return false;
+        return found;
     }
 
 private:
+    qint32 classOf(char16_t folded) const
+    {
+        if (folded < 128)
+            return asciiClass_[folded];
+        for (const auto& [unit, k] : otherClasses_)
+            if (unit == folded)
+                return k;
+        return 0;
+    }
+    qint32 otherClassOf(char16_t u) const { return classOf(kwstring::FastInstr::upperCase(u)); }
+
+    qint32 classes_ = 1;
+    std::array<quint8, 128> asciiClass_{};          // by folded unit
+    std::array<quint8, 128> unfoldedAsciiClass_{};  // by the unit as written
+    QList<std::pair<char16_t, quint8>> otherClasses_;
+    std::vector<quint32> next_;
+    std::vector<quint32> sets_;
+};
+
+// The sets of markers the kind test asks about.
+enum MarkerSet : quint32 {
+    kReferenceWorkMarkers = 1u << 0,
+    kWebPageMarkers = 1u << 1,
+    kBookMarkers = 1u << 2,
+    kPeriodicalMarkers = 1u << 3,
+    kEditorMarkers = 1u << 4,
+    kEmailMarkers = 1u << 5,
+    kEditedMarker = 1u << 6,      // "ed.", also the editor piece's beginning
+    kByMarker = 1u << 7,          // "by "
+    kNumberMarker = 1u << 8,      // "no. "
+    kCommaSpaceMarker = 1u << 9,  // ", "
+    kUnderMarker = 1u << 10,      // ", under" in any case; the title test cuts it exactly
+    kSchemeEndMarker = 1u << 11,  // "p:" or "s:" in any case, which both web schemes end with
+};
+
+const MarkerAutomaton& kindMarkers()
+{
+    static const MarkerAutomaton automaton([] {
+        QList<MarkerAutomaton::Marker> markers;
+        auto add = [&](std::initializer_list<QString> texts, quint32 set) {
+            for (const QString& text : texts)
+                markers.append({text, set});
+        };
+        add({QStringLiteral("s.v."), QStringLiteral("s.vv.")}, kReferenceWorkMarkers);
+        add({QStringLiteral("site now discontinued")}, kWebPageMarkers);
+        add({QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "), QStringLiteral(".\" In "),
+             QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
+             QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
+            kBookMarkers);
+        add({QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
+             QStringLiteral("o.s."), QStringLiteral("n.s."), QStringLiteral("ser."), QStringLiteral("suppl."),
+             QStringLiteral("sec. "), QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")},
+            kPeriodicalMarkers);
+        add({QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
+             QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")},
+            kEditorMarkers);
+        add({QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}, kEmailMarkers);
+        add({QStringLiteral("ed.")}, kEditedMarker);
+        add({QStringLiteral("by ")}, kByMarker);
+        add({QStringLiteral("no. ")}, kNumberMarker);
+        add({QStringLiteral(", ")}, kCommaSpaceMarker);
+        add({QStringLiteral(", under")}, kUnderMarker);
+        add({QStringLiteral("p:"), QStringLiteral("s:")}, kSchemeEndMarker);
+        return markers;
+    }());
+    return automaton;
+}
+
+// The entry as the marker tests read it: which sets of markers it holds,
+// found in one pass.
+class EntryReading {
+public:
+    explicit EntryReading(const QString& entry) : text_(entry), sets_(kindMarkers().setsIn(entry)) {}
+    const QString& text() const { return text_; }
+    bool holds(quint32 sets) const { return sets_ & sets; }
+
+private:
     const QString& text_;
-    // One flag a pair: a store to set, a load to test.
-    bool pairs_[kPairBits] = {};
+    quint32 sets_;
 };
 
 // A mark that has no case (a quotation mark, a parenthesis) is found by
@@ -191,47 +281,25 @@ bool hasEditorPiece(QStringView entry)
     }
 }
 
-// HasBookEditor over the entry's own reading, made once for every group's
-// markers.
+// HasBookEditor over the entry's own reading.
 bool hasBookEditor(const EntryReading& entry)
 {
-    static const QList<FoldedMarker> editorMarkers =
-        foldedMarkers({QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
-                       QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")});
-    // A piece that begins with the abbreviation holds its pairs.
-    static const FoldedMarker abbreviation(QStringLiteral("ed."));
-    return entry.containsAny(editorMarkers) || (entry.mayContain(abbreviation) && hasEditorPiece(entry.text()));
+    // A piece that begins with the abbreviation holds it.
+    return entry.holds(kEditorMarkers) || (entry.holds(kEditedMarker) && hasEditorPiece(entry.text()));
 }
 
 // The marker groups of ReferenceTypeHasDistinguisingFeature over one reading.
 bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
 {
-    // The groups in the order they are tested; the group without markers is
-    // the editor test.
-    struct MarkerGroup {
-        QList<FoldedMarker> markers;
-        qint16 kind;
+    // The groups in the order they are tested; the editor test comes fifth.
+    static const std::pair<quint32, qint16> groups[] = {
+        {kReferenceWorkMarkers, kReferenceWork}, {kWebPageMarkers, kWebPage}, {kBookMarkers, kBook},
+        {kPeriodicalMarkers, kPeriodical},       {0, kBook},                  {kEmailMarkers, kEmail},
     };
-    static const QList<MarkerGroup> groups = {
-        {foldedMarkers({QStringLiteral("s.v."), QStringLiteral("s.vv.")}), kReferenceWork},
-        {foldedMarkers({QStringLiteral("site now discontinued")}), kWebPage},
-        {foldedMarkers({QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "),
-                        QStringLiteral(".\" In "), QStringLiteral("N.p."), QStringLiteral("n.d."),
-                        QStringLiteral("vol."), QStringLiteral("vols."), QStringLiteral("book on-line"),
-                        QStringLiteral("page citations are to the reprint edition")}),
-         kBook},
-        {foldedMarkers({QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"),
-                        QStringLiteral("newspaper on-line"), QStringLiteral("o.s."), QStringLiteral("n.s."),
-                        QStringLiteral("ser."), QStringLiteral("suppl."), QStringLiteral("sec. "),
-                        QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")}),
-         kPeriodical},
-        {{}, kBook},
-        {foldedMarkers({QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}), kEmail},
-    };
-    for (const MarkerGroup& group : groups) {
-        const bool found = group.markers.isEmpty() ? hasBookEditor(entry) : entry.containsAny(group.markers);
+    for (const auto& [markers, kind] : groups) {
+        const bool found = markers == 0 ? hasBookEditor(entry) : entry.holds(markers);
         if (found) {
-            theModelType = group.kind;
+            theModelType = kind;
             return true;
         }
     }
@@ -245,19 +313,13 @@ const QChar kRightQuote(0x201D);
 // a quotation mark lets it.
 bool mayBeDistinguishedByTitle(const EntryReading& entry)
 {
-    static const FoldedMarker under(QStringLiteral(", under"));
     return containsMark(entry.text(), {kLeftQuote, kRightQuote, QLatin1Char('"')}) ||
-           (entry.mayContain(under) && entry.text().contains(QStringLiteral(", under")));
+           (entry.holds(kUnderMarker) && entry.text().contains(QStringLiteral(", under")));
 }
 
 // Whether cutAtLastWebScheme can find a scheme: both end in "p:" or "s:",
 // in any case ("ſ" folds to "S").
-bool mayHoldWebScheme(const EntryReading& entry)
-{
-    static const FoldedMarker plain(QStringLiteral("p:"));
-    static const FoldedMarker secure(QStringLiteral("s:"));
-    return entry.mayContain(plain) || entry.mayContain(secure);
-}
+bool mayHoldWebScheme(const EntryReading& entry) { return entry.holds(kSchemeEndMarker); }
 
 // The last piece of parseString(text, separator), read in place: the last
 // piece between separators that is not empty once trimmed of spaces, else
@@ -397,9 +459,12 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
 
 }  // namespace
 
-bool holdsMarker(const QString& entry, const QString& marker)
+quint32 markersIn(const QString& entry, const QStringList& markers)
 {
-    return EntryReading(entry).contains(FoldedMarker(marker));
+    QList<MarkerAutomaton::Marker> sets;
+    for (qsizetype i = 0; i < markers.size() && i < 32; ++i)
+        sets.append({markers[i], 1u << i});
+    return MarkerAutomaton(sets).setsIn(entry);
 }
 
 bool cutAtLastWebScheme(QString& text)
@@ -441,13 +506,9 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             return answer;
         if (DistinguishedByPublisher(entry, title, answer))
             return answer;
-        static const FoldedMarker edited(QStringLiteral("ed."));
-        static const FoldedMarker by(QStringLiteral("by "));
-        static const FoldedMarker number(QStringLiteral("no. "));
-        static const FoldedMarker commaSpace(QStringLiteral(", "));
-        if (reading.contains(edited) || reading.contains(by))
+        if (reading.holds(kEditedMarker | kByMarker))
             return kReferenceWork;
-        if (reading.contains(number) || reading.contains(commaSpace))
+        if (reading.holds(kNumberMarker | kCommaSpaceMarker))
             return kPeriodical;
         return -1;
     });

@@ -256,34 +256,37 @@ TEST(TurabianReferenceType, MarkersAreFoundAsTheContainmentTestFindsThem)
     std::mt19937 random(7);
     auto pick = [&](qsizetype n) { return qsizetype(random() % quint32(n)); };
     int compared = 0;
-    int found = 0;
+    int holding = 0;
     int differing = 0;
     for (int round = 0; round < 4000; ++round) {
         QString text;
         const qsizetype length = pick(24);
         for (qsizetype i = 0; i < length; ++i)
             text += alphabet[pick(alphabet.size())];
-        // A piece of the text in other capitals, a fixed marker and a text of its own.
+        // A piece of the text in other capitals and a text of its own, with the fixed markers.
         QString piece = text.mid(pick(text.size() + 1), 1 + pick(5));
         for (QChar& c : piece)
             c = random() % 2 ? c.toUpper() : c.toLower();
         QString own;
         for (qsizetype i = 0, n = 1 + pick(3); i < n; ++i)
             own += alphabet[pick(alphabet.size())];
-        for (const QString& marker : {piece, markers[pick(markers.size())], own}) {
-            if (marker.isEmpty())
-                continue;
-            const bool expected = kwstring::instance().hasString(text, marker);
-            if (holdsMarker(text, marker) != expected && ++differing <= 3)
-                ADD_FAILURE() << text.toStdString() << " / " << marker.toStdString();
+        // Found together, as the kind test finds its markers, each as the string functions find it alone.
+        QStringList asked = {piece, own};
+        asked += markers;
+        asked.removeAll(QString());
+        const quint32 found = markersIn(text, asked);
+        for (qsizetype i = 0; i < asked.size(); ++i) {
+            const bool expected = kwstring::instance().hasString(text, asked[i]);
+            if (bool(found & (1u << i)) != expected && ++differing <= 3)
+                ADD_FAILURE() << text.toStdString() << " / " << asked[i].toStdString();
             ++compared;
-            found += expected;
+            holding += expected;
         }
     }
     EXPECT_EQ(differing, 0) << "of " << compared;
     // Both answers were asked often.
-    EXPECT_GT(found, compared / 4);
-    EXPECT_LT(found, compared * 3 / 4);
+    EXPECT_GT(holding, 3000);
+    EXPECT_GT(compared - holding, 3000);
 }
 
 // The chain's steps taken one after another through their own entry points,
