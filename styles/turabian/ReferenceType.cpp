@@ -359,7 +359,9 @@ QStringView withoutFinalPeriod(QStringView text)
 const QString& written(QString& buffer, QStringView text)
 {
     if (buffer.isDetached() && buffer.capacity() >= text.size()) {
-        buffer.resize(text.size());
+        // Texts of one size follow each other (the years of a bibliography).
+        if (buffer.size() != text.size())
+            buffer.resize(text.size());
         std::copy(text.begin(), text.end(), buffer.data());
     } else {
         buffer = text.toString();
@@ -389,21 +391,22 @@ void trimBlanks(QString& entry)
 
 // The page and year templates of one page-or-year test, each looked up when
 // first asked for: a failed look-up raises where it is asked, every time.
+// The caller's list holds them for the whole test.
 struct PartTemplates {
     const QList<ObjectPtr>& outputTemplates;
-    std::shared_ptr<reference::IPageTemplate> page;
-    std::shared_ptr<reference::IYearTemplate> year;
+    reference::IPageTemplate* page = nullptr;
+    reference::IYearTemplate* year = nullptr;
 
     reference::IPageTemplate& pageTemplate()
     {
         if (!page)
-            page = partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage");
+            page = partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage").get();
         return *page;
     }
     reference::IYearTemplate& yearTemplate()
     {
         if (!year)
-            year = partTemplate<reference::IYearTemplate>(outputTemplates, kYearTemplate, "isYear");
+            year = partTemplate<reference::IYearTemplate>(outputTemplates, kYearTemplate, "isYear").get();
         return *year;
     }
 };
@@ -413,22 +416,28 @@ struct PartTemplates {
 bool lastTokenIsPage(PartTemplates& templates, QString& entry, const QString& separator, bool* isPossibleYear)
 {
     return trap(context(), kModule, "LastTokenIsPageNumber", {{"entry", entry}, {"separator", separator}}, [&] {
-        QString possiblePage;
+        static const QString none;
+        QString cut;
+        const QString* possiblePage = &none;
         if (separator.size() == 1) {
             // The trim, the last piece and its final period read the entry in
-            // place; the piece asked about is written into a buffer of its own.
+            // place; the piece asked about is written into a buffer of its own,
+            // one for each separator of the walk.
             trimBlanks(entry);
-            thread_local QString piece;
+            thread_local QString afterColon;
+            thread_local QString afterOther;
             if (!entry.isEmpty())
-                possiblePage = written(piece, withoutFinalPeriod(lastPieceOf(entry, separator[0])));
+                possiblePage = &written(separator[0] == u':' ? afterColon : afterOther,
+                                        withoutFinalPeriod(lastPieceOf(entry, separator[0])));
         } else {
             entry = strings().superTrim(entry);
-            possiblePage = strings().lastPiece(entry, separator);
-            strings().removePostfix2(possiblePage, QStringLiteral("."));
+            cut = strings().lastPiece(entry, separator);
+            strings().removePostfix2(cut, QStringLiteral("."));
+            possiblePage = &cut;
         }
-        const bool answer = templates.pageTemplate().isPage(possiblePage);
+        const bool answer = templates.pageTemplate().isPage(*possiblePage);
         if (isPossibleYear)
-            *isPossibleYear = templates.yearTemplate().isYear(possiblePage);
+            *isPossibleYear = templates.yearTemplate().isYear(*possiblePage);
         return answer;
     });
 }
@@ -442,7 +451,7 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
     return trap(context(), kModule, "DistinguishedByPageOrYear", {{"entry", entry}}, [&] {
         if (mayHoldScheme)
             cutAtLastWebScheme(entry);
-        PartTemplates templates{outputTemplates, {}, {}};
+        PartTemplates templates{outputTemplates};
         if (lastTokenIsPage(templates, entry, colon, nullptr)) {
             entryType = kPeriodical;
             return true;
@@ -561,7 +570,7 @@ bool DistinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
 bool LastTokenIsPageNumber(const QList<ObjectPtr>& outputTemplates, QString& entry, const QString& separator,
                            bool& isPossibleYear)
 {
-    PartTemplates templates{outputTemplates, {}, {}};
+    PartTemplates templates{outputTemplates};
     return lastTokenIsPage(templates, entry, separator, &isPossibleYear);
 }
 
