@@ -129,13 +129,16 @@ public:
     {
         const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
         const char16_t* const end = units + text.size();
+        const quint8* const ascii = unfoldedAsciiClass_.data();
+        const quint32* const next = next_.data();
+        const quint32* const sets = sets_.data();
         // A state is kept as the first of its row of next states.
         quint32 state = 0;
         quint32 found = 0;
         for (; units != end; ++units) {
             const char16_t u = *units;
-            state = next_[state + (u < 128 ? unfoldedAsciiClass_[u] : otherClassOf(u))];
-            found |= sets_[state];
+            state = next[state + (u < 128 ? ascii[u] : otherClassOf(u))];
+            found |= sets[state];
         }
         return found;
     }
@@ -328,7 +331,9 @@ QStringView lastPieceOf(QStringView text, QChar separator)
 {
     qsizetype end = text.size();
     for (;;) {
-        const qsizetype at = end > 0 ? text.lastIndexOf(separator, end - 1) : -1;
+        qsizetype at = end - 1;
+        while (at >= 0 && text[at] != separator)
+            --at;
         const QStringView piece = spaceTrimmed(text.sliced(at + 1, end - at - 1));
         if (!piece.isEmpty())
             return piece;
@@ -373,11 +378,13 @@ const QString& written(QString& buffer, QStringView text)
 // either end.
 void trimBlanks(QString& entry)
 {
+    // Read through a view: the text's own subscript would make it unshared.
+    const QStringView text(entry);
     qsizetype b = 0;
-    qsizetype e = entry.size();
-    while (b < e && isBlank(entry[b]))
+    qsizetype e = text.size();
+    while (b < e && isBlank(text[b]))
         ++b;
-    while (e > b && isBlank(entry[e - 1]))
+    while (e > b && isBlank(text[e - 1]))
         --e;
     if (b == 0 && e == entry.size())
         return;
@@ -386,7 +393,7 @@ void trimBlanks(QString& entry)
         return;
     }
     thread_local QString trimmed;
-    entry = written(trimmed, QStringView(entry).sliced(b, e - b));
+    entry = written(trimmed, text.sliced(b, e - b));
 }
 
 // The page and year templates of one page-or-year test, each looked up when
