@@ -4,9 +4,14 @@
 #include "helpers/word/CommonConstants.h"
 #include "references/interfaces/IPageTemplate.h"
 #include "references/interfaces/IYearTemplate.h"
+#include "services/string/FastInstr.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/turabian/Library.h"
+
+#include <QVarLengthArray>
+
+#include <array>
 
 namespace quillo::turabian::FormatterImplementation {
 
@@ -28,59 +33,196 @@ kwstring::Main2& strings() { return kwstring::instanceFor(context()); }
 // The containment test: anywhere, in any case, also inside words.
 bool contains(const QString& text, const QString& marker) { return strings().hasString(text, marker); }
 
-// The containment test folds each unit to its upper-case form. The pairs
-// of neighbouring folded units a text holds, hashed into a set of bits,
-// tell at once that most markers are not in it: a marker with a pair the
-// text lacks is not there in any case, and only the others are searched.
-class MarkerSieve {
+// The containment test compares each unit in its upper-case form: Qt's
+// simple mapping of the single unit, with four fixed entries (the search's
+// own table, which FastInstr::upperCase reads). An ASCII unit is folded here.
+constexpr std::array<char16_t, 128> kAsciiFolded = [] {
+    std::array<char16_t, 128> folded{};
+    for (char16_t u = 0; u < 128; ++u)
+        folded[u] = u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+    return folded;
+}();
+
+char16_t foldedUnit(char16_t u) { return u < 128 ? kAsciiFolded[u] : kwstring::FastInstr::upperCase(u); }
+
+// Finds every marker of a fixed list in one pass over a text, as the
+// containment test finds each (a unit matches where the two fold alike):
+// an automaton over the markers' folded units, whose states are the longest
+// marker beginnings that end the text read so far, each with the sets of
+// the markers that end there. Built once; reading a text cannot fail.
+class MarkerAutomaton {
 public:
-    explicit MarkerSieve(const QString& text)
+    struct Marker {
+        QString text;
+        quint32 sets;
+    };
+    explicit MarkerAutomaton(const QList<Marker>& markers)
     {
-        // Each unit is folded once, for the pair it ends and the one it begins.
-        const QChar* units = text.constData();
-        char16_t previous = text.isEmpty() ? char16_t(0) : fold(units[0]);
-        for (qsizetype i = 1; i < text.size(); ++i) {
-            const char16_t folded = fold(units[i]);
-            add(pairOfFolded(previous, folded));
-            previous = folded;
+        // Every unit the markers hold is a class of its own; class 0 is any
+        // other unit, which no marker goes on with.
+        QList<char16_t> units;
+        for (const Marker& marker : markers)
+            for (const QChar c : marker.text)
+                if (!units.contains(foldedUnit(c.unicode())))
+                    units.append(foldedUnit(c.unicode()));
+        classes_ = units.size() + 1;
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            if (units[i] < 128)
+                asciiClass_[units[i]] = quint8(i + 1);
+            else
+                otherClasses_.append({units[i], quint8(i + 1)});
+        }
+        for (char16_t u = 0; u < 128; ++u)
+            unfoldedAsciiClass_[u] = asciiClass_[kAsciiFolded[u]];
+        // The markers' beginnings as a tree, state 0 the empty one.
+        std::vector<std::vector<qint32>> children(1, std::vector<qint32>(size_t(classes_), -1));
+        std::vector<quint32> ends(1, 0);
+        for (const Marker& marker : markers) {
+            qint32 state = 0;
+            for (const QChar c : marker.text) {
+                const size_t k = size_t(classOf(foldedUnit(c.unicode())));
+                if (children[size_t(state)][k] < 0) {
+                    children[size_t(state)][k] = qint32(children.size());
+                    children.emplace_back(size_t(classes_), -1);
+                    ends.push_back(0);
+                }
+                state = children[size_t(state)][k];
+            }
+            ends[size_t(state)] |= marker.sets;
+        }
+        // Breadth first: a state's fallback (its longest proper ending that
+        // is a beginning too) is known before the state, and so are the
+        // markers that end with it.
+        const size_t states = children.size();
+        next_.assign(states * size_t(classes_), 0);
+        sets_.assign(states * size_t(classes_), 0);
+        std::vector<qint32> fallback(states, 0);
+        std::vector<qint32> queue;
+        for (size_t k = 0; k < size_t(classes_); ++k) {
+            const qint32 child = children[0][k];
+            if (child > 0) {
+                queue.push_back(child);
+                next_[k] = quint32(child * classes_);
+            }
+        }
+        sets_[0] = ends[0];
+        for (size_t at = 0; at < queue.size(); ++at) {
+            const qint32 state = queue[at];
+            ends[size_t(state)] |= ends[size_t(fallback[size_t(state)])];
+            sets_[size_t(state * classes_)] = ends[size_t(state)];
+            for (size_t k = 0; k < size_t(classes_); ++k) {
+                const qint32 child = children[size_t(state)][k];
+                const quint32 viaFallback = next_[size_t(fallback[size_t(state)] * classes_) + k];
+                if (child > 0) {
+                    fallback[size_t(child)] = qint32(viaFallback) / classes_;
+                    queue.push_back(child);
+                    next_[size_t(state * classes_) + k] = quint32(child * classes_);
+                } else {
+                    next_[size_t(state * classes_) + k] = viaFallback;
+                }
+            }
         }
     }
-    bool mayContain(const QString& marker) const
+
+    // The union of the sets of the markers `text` holds.
+    quint32 setsIn(const QString& text) const
     {
-        const QChar* units = marker.constData();
-        for (qsizetype i = 1; i < marker.size(); ++i)
-            if (!has(pairOf(units[i - 1], units[i])))
-                return false;
-        return true;
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+        const char16_t* const end = units + text.size();
+        const quint8* const ascii = unfoldedAsciiClass_.data();
+        const quint32* const next = next_.data();
+        const quint32* const sets = sets_.data();
+        // A state is kept as the first of its row of next states.
+        quint32 state = 0;
+        quint32 found = 0;
+        for (; units != end; ++units) {
+            const char16_t u = *units;
+            state = next[state + (u < 128 ? ascii[u] : otherClassOf(u))];
+            found |= sets[state];
+        }
+        return found;
     }
 
 private:
-    static char16_t fold(QChar c)
+    qint32 classOf(char16_t folded) const
     {
-        const char16_t u = c.unicode();
-        if (u < 128)
-            return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
-        // The search's own table maps these four as well.
-        switch (u) {
-        case 353:
-            return 352;
-        case 339:
-            return 338;
-        case 382:
-            return 381;
-        case 255:
-            return 376;
-        default:
-            return char16_t(QChar::toUpper(char32_t(u)));
-        }
+        if (folded < 128)
+            return asciiClass_[folded];
+        for (const auto& [unit, k] : otherClasses_)
+            if (unit == folded)
+                return k;
+        return 0;
     }
-    static unsigned pairOfFolded(char16_t a, char16_t b) { return (unsigned(a) * 31u + unsigned(b)) & (kBits - 1); }
-    static unsigned pairOf(QChar a, QChar b) { return pairOfFolded(fold(a), fold(b)); }
-    void add(unsigned bit) { bits_[bit / 64] |= quint64(1) << (bit % 64); }
-    bool has(unsigned bit) const { return bits_[bit / 64] & (quint64(1) << (bit % 64)); }
+    qint32 otherClassOf(char16_t u) const { return classOf(kwstring::FastInstr::upperCase(u)); }
 
-    static constexpr unsigned kBits = 1024;
-    quint64 bits_[kBits / 64] = {};
+    qint32 classes_ = 1;
+    std::array<quint8, 128> asciiClass_{};          // by folded unit
+    std::array<quint8, 128> unfoldedAsciiClass_{};  // by the unit as written
+    QList<std::pair<char16_t, quint8>> otherClasses_;
+    std::vector<quint32> next_;
+    std::vector<quint32> sets_;
+};
+
+// The sets of markers the kind test asks about.
+enum MarkerSet : quint32 {
+    kReferenceWorkMarkers = 1u << 0,
+    kWebPageMarkers = 1u << 1,
+    kBookMarkers = 1u << 2,
+    kPeriodicalMarkers = 1u << 3,
+    kEditorMarkers = 1u << 4,
+    kEmailMarkers = 1u << 5,
+    kEditedMarker = 1u << 6,      // "ed.", also the editor piece's beginning
+    kByMarker = 1u << 7,          // "by "
+    kNumberMarker = 1u << 8,      // "no. "
+    kCommaSpaceMarker = 1u << 9,  // ", "
+    kUnderMarker = 1u << 10,      // ", under" in any case; the title test cuts it exactly
+    kSchemeEndMarker = 1u << 11,  // "p:" or "s:" in any case, which both web schemes end with
+};
+
+const MarkerAutomaton& kindMarkers()
+{
+    static const MarkerAutomaton automaton([] {
+        QList<MarkerAutomaton::Marker> markers;
+        auto add = [&](std::initializer_list<QString> texts, quint32 set) {
+            for (const QString& text : texts)
+                markers.append({text, set});
+        };
+        add({QStringLiteral("s.v."), QStringLiteral("s.vv.")}, kReferenceWorkMarkers);
+        add({QStringLiteral("site now discontinued")}, kWebPageMarkers);
+        add({QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "), QStringLiteral(".\" In "),
+             QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
+             QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
+            kBookMarkers);
+        add({QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
+             QStringLiteral("o.s."), QStringLiteral("n.s."), QStringLiteral("ser."), QStringLiteral("suppl."),
+             QStringLiteral("sec. "), QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")},
+            kPeriodicalMarkers);
+        add({QStringLiteral("trans."), QStringLiteral("Translated by "), QStringLiteral("Translated and "),
+             QStringLiteral("comp."), QStringLiteral("Compiled by"), QStringLiteral("Edited by")},
+            kEditorMarkers);
+        add({QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}, kEmailMarkers);
+        add({QStringLiteral("ed.")}, kEditedMarker);
+        add({QStringLiteral("by ")}, kByMarker);
+        add({QStringLiteral("no. ")}, kNumberMarker);
+        add({QStringLiteral(", ")}, kCommaSpaceMarker);
+        add({QStringLiteral(", under")}, kUnderMarker);
+        add({QStringLiteral("p:"), QStringLiteral("s:")}, kSchemeEndMarker);
+        return markers;
+    }());
+    return automaton;
+}
+
+// The entry as the marker tests read it: which sets of markers it holds,
+// found in one pass.
+class EntryReading {
+public:
+    explicit EntryReading(const QString& entry) : text_(entry), sets_(kindMarkers().setsIn(entry)) {}
+    const QString& text() const { return text_; }
+    bool holds(quint32 sets) const { return sets_ & sets; }
+
+private:
+    const QString& text_;
+    quint32 sets_;
 };
 
 // A mark that has no case (a quotation mark, a parenthesis) is found by
@@ -91,15 +233,6 @@ bool containsMark(const QString& text, std::initializer_list<QChar> marks)
     for (const QChar mark : marks)
         if (text.contains(mark))
             return true;
-    return false;
-}
-
-bool containsAny(const QString& text, const MarkerSieve& textUnits, const QStringList& markers)
-{
-    for (const QString& marker : markers) {
-        if (textUnits.mayContain(marker) && contains(text, marker))
-            return true;
-    }
     return false;
 }
 
@@ -122,48 +255,233 @@ std::shared_ptr<T> partTemplate(const QList<ObjectPtr>& outputTemplates, qint16 
 
 bool isBlank(QChar c) { return c.unicode() < 33; }
 
-// HasBookEditor over the entry's own sieve, made once for every group's
-// markers.
-bool hasBookEditor(const QString& entry, const MarkerSieve& entryUnits)
+// The pieces of parseString(text, ","): trimmed of spaces, the empty ones
+// left out.
+QStringView spaceTrimmed(QStringView s)
 {
-    static const QStringList editorMarkers = {QStringLiteral("trans."),          QStringLiteral("Translated by "),
-                                              QStringLiteral("Translated and "), QStringLiteral("comp."),
-                                              QStringLiteral("Compiled by"),     QStringLiteral("Edited by")};
-    return trap(context(), kModule, "HasBookEditor", {{"entry", entry}}, [&] {
-        if (containsAny(entry, entryUnits, editorMarkers))
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b] == u' ')
+        ++b;
+    while (e > b && s[e - 1] == u' ')
+        --e;
+    return s.sliced(b, e - b);
+}
+
+// Whether a comma piece of `entry` begins with "ed." exactly and goes on
+// (parseString's pieces, read in place).
+bool hasEditorPiece(QStringView entry)
+{
+    const QStringView abbreviation = u"ed.";
+    for (qsizetype from = 0;;) {
+        const qsizetype comma = entry.indexOf(u',', from);
+        const QStringView piece = spaceTrimmed(entry.sliced(from, (comma < 0 ? entry.size() : comma) - from));
+        if (piece.size() > abbreviation.size() && piece.startsWith(abbreviation))
             return true;
-        const QString abbreviation = QStringLiteral("ed.");
-        // A piece begins with the abbreviation exactly, so the entry holds it.
-        if (!entry.contains(abbreviation))
+        if (comma < 0)
             return false;
-        const QStringList pieces = strings().parseString(entry, QStringLiteral(","), -1).values();
-        for (const QString& piece : pieces) {
-            if (strings().startsWith(piece, abbreviation) && piece != abbreviation)
-                return true;
+        from = comma + 1;
+    }
+}
+
+// HasBookEditor over the entry's own reading.
+bool hasBookEditor(const EntryReading& entry)
+{
+    // A piece that begins with the abbreviation holds it.
+    return entry.holds(kEditorMarkers) || (entry.holds(kEditedMarker) && hasEditorPiece(entry.text()));
+}
+
+// The marker groups of ReferenceTypeHasDistinguisingFeature over one reading.
+bool hasDistinguishingFeature(const EntryReading& entry, qint16& theModelType)
+{
+    // The groups in the order they are tested; the editor test comes fifth.
+    static const std::pair<quint32, qint16> groups[] = {
+        {kReferenceWorkMarkers, kReferenceWork}, {kWebPageMarkers, kWebPage}, {kBookMarkers, kBook},
+        {kPeriodicalMarkers, kPeriodical},       {0, kBook},                  {kEmailMarkers, kEmail},
+    };
+    for (const auto& [markers, kind] : groups) {
+        const bool found = markers == 0 ? hasBookEditor(entry) : entry.holds(markers);
+        if (found) {
+            theModelType = kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+const QChar kLeftQuote(0x201C);
+const QChar kRightQuote(0x201D);
+
+// Whether DistinguishedByTitle can decide: only an entry with ", under" or
+// a quotation mark lets it.
+bool mayBeDistinguishedByTitle(const EntryReading& entry)
+{
+    return containsMark(entry.text(), {kLeftQuote, kRightQuote, QLatin1Char('"')}) ||
+           (entry.holds(kUnderMarker) && entry.text().contains(QStringLiteral(", under")));
+}
+
+// Whether cutAtLastWebScheme can find a scheme: both end in "p:" or "s:",
+// in any case ("ſ" folds to "S").
+bool mayHoldWebScheme(const EntryReading& entry) { return entry.holds(kSchemeEndMarker); }
+
+// The last piece of parseString(text, separator), read in place: the last
+// piece between separators that is not empty once trimmed of spaces, else
+// the first piece as it stands.
+QStringView lastPieceOf(QStringView text, QChar separator)
+{
+    qsizetype end = text.size();
+    for (;;) {
+        qsizetype at = end - 1;
+        while (at >= 0 && text[at] != separator)
+            --at;
+        const QStringView piece = spaceTrimmed(text.sliced(at + 1, end - at - 1));
+        if (!piece.isEmpty())
+            return piece;
+        if (at < 0)
+            break;
+        end = at;
+    }
+    const qsizetype first = text.indexOf(separator);
+    return first < 0 ? text : text.first(first);
+}
+
+// removePostfix2(text, "."): a final period goes with the blanks before it,
+// unless the text is the period alone.
+QStringView withoutFinalPeriod(QStringView text)
+{
+    if (text.size() < 2 || text.back() != u'.')
+        return text;
+    qsizetype end = text.size() - 1;
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    return text.first(end);
+}
+
+// `text` written into `buffer`, which is overwritten in place while it is
+// its own and large enough: the texts the page and year tests ask about are
+// made for every entry, and a buffer that someone still shares is left to
+// them and replaced.
+const QString& written(QString& buffer, QStringView text)
+{
+    if (buffer.isDetached() && buffer.capacity() >= text.size()) {
+        // Texts of one size follow each other (the years of a bibliography).
+        if (buffer.size() != text.size())
+            buffer.resize(text.size());
+        std::copy(text.begin(), text.end(), buffer.data());
+    } else {
+        buffer = text.toString();
+    }
+    return buffer;
+}
+
+// superTrim's answer, in place: `entry` changes only when it has blanks at
+// either end.
+void trimBlanks(QString& entry)
+{
+    // Read through a view: the text's own subscript would make it unshared.
+    const QStringView text(entry);
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    if (b == 0 && e == entry.size())
+        return;
+    if (b == e) {
+        entry = QString();
+        return;
+    }
+    thread_local QString trimmed;
+    entry = written(trimmed, text.sliced(b, e - b));
+}
+
+// The page and year templates of one page-or-year test, each looked up when
+// first asked for: a failed look-up raises where it is asked, every time.
+// The caller's list holds them for the whole test.
+struct PartTemplates {
+    const QList<ObjectPtr>& outputTemplates;
+    reference::IPageTemplate* page = nullptr;
+    reference::IYearTemplate* year = nullptr;
+
+    reference::IPageTemplate& pageTemplate()
+    {
+        if (!page)
+            page = partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage").get();
+        return *page;
+    }
+    reference::IYearTemplate& yearTemplate()
+    {
+        if (!year)
+            year = partTemplate<reference::IYearTemplate>(outputTemplates, kYearTemplate, "isYear").get();
+        return *year;
+    }
+};
+
+// LastTokenIsPageNumber; the year test runs only for a caller that reads
+// its answer (`isPossibleYear` not null).
+bool lastTokenIsPage(PartTemplates& templates, QString& entry, const QString& separator, bool* isPossibleYear)
+{
+    return trap(context(), kModule, "LastTokenIsPageNumber", {{"entry", entry}, {"separator", separator}}, [&] {
+        static const QString none;
+        QString cut;
+        const QString* possiblePage = &none;
+        if (separator.size() == 1) {
+            // The trim, the last piece and its final period read the entry in
+            // place; the piece asked about is written into a buffer of its own,
+            // one for each separator of the walk.
+            trimBlanks(entry);
+            thread_local QString afterColon;
+            thread_local QString afterOther;
+            if (!entry.isEmpty())
+                possiblePage = &written(separator[0] == u':' ? afterColon : afterOther,
+                                        withoutFinalPeriod(lastPieceOf(entry, separator[0])));
+        } else {
+            entry = strings().superTrim(entry);
+            cut = strings().lastPiece(entry, separator);
+            strings().removePostfix2(cut, QStringLiteral("."));
+            possiblePage = &cut;
+        }
+        const bool answer = templates.pageTemplate().isPage(*possiblePage);
+        if (isPossibleYear)
+            *isPossibleYear = templates.yearTemplate().isYear(*possiblePage);
+        return answer;
+    });
+}
+
+// DistinguishedByPageOrYear, told whether the entry may hold a web scheme.
+bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString entry, bool mayHoldScheme,
+                               qint16& entryType)
+{
+    static const QString colon = QStringLiteral(":");
+    static const QString comma = QStringLiteral(",");
+    return trap(context(), kModule, "DistinguishedByPageOrYear", {{"entry", entry}}, [&] {
+        if (mayHoldScheme)
+            cutAtLastWebScheme(entry);
+        PartTemplates templates{outputTemplates};
+        if (lastTokenIsPage(templates, entry, colon, nullptr)) {
+            entryType = kPeriodical;
+            return true;
+        }
+        bool isPossibleYear = false;
+        if (lastTokenIsPage(templates, entry, comma, &isPossibleYear)) {
+            entryType =
+                containsMark(entry, {QLatin1Char('('), QLatin1Char(')')}) || isPossibleYear ? kBook : kReferenceWork;
+            return true;
         }
         return false;
     });
 }
 
-// LastTokenIsPageNumber; the year test runs only for a caller that reads
-// its answer (`isPossibleYear` not null).
-bool lastTokenIsPage(const QList<ObjectPtr>& outputTemplates, QString& entry, const QString& separator,
-                     bool* isPossibleYear)
-{
-    return trap(context(), kModule, "LastTokenIsPageNumber", {{"entry", entry}, {"separator", separator}}, [&] {
-        entry = strings().superTrim(entry);
-        QString possiblePage = strings().lastPiece(entry, separator);
-        strings().removePostfix2(possiblePage, QStringLiteral("."));
-        const bool answer =
-            partTemplate<reference::IPageTemplate>(outputTemplates, kPageTemplate, "isPage")->isPage(possiblePage);
-        if (isPossibleYear)
-            *isPossibleYear = partTemplate<reference::IYearTemplate>(outputTemplates, kYearTemplate, "isYear")
-                                  ->isYear(possiblePage);
-        return answer;
-    });
-}
-
 }  // namespace
+
+quint32 markersIn(const QString& entry, const QStringList& markers)
+{
+    QList<MarkerAutomaton::Marker> sets;
+    for (qsizetype i = 0; i < markers.size() && i < 32; ++i)
+        sets.append({markers[i], 1u << i});
+    return MarkerAutomaton(sets).setsIn(entry);
+}
 
 bool cutAtLastWebScheme(QString& text)
 {
@@ -193,18 +511,20 @@ bool cutAtLastWebScheme(QString& text)
 qint16 GetReferenceType(const QString& entry, const QString& title, const QList<ObjectPtr>& outputTemplates)
 {
     return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
+        // One reading of the entry serves every marker test of the chain.
+        const EntryReading reading(entry);
         qint16 answer = kBook;
-        if (ReferenceTypeHasDistinguisingFeature(entry, answer))
+        if (hasDistinguishingFeature(reading, answer))
             return answer;
-        if (DistinguishedByTitle(entry, title, answer))
+        if (mayBeDistinguishedByTitle(reading) && DistinguishedByTitle(entry, title, answer))
             return answer;
-        if (DistinguishedByPageOrYear(outputTemplates, entry, answer))
+        if (distinguishedByPageOrYear(outputTemplates, entry, mayHoldWebScheme(reading), answer))
             return answer;
         if (DistinguishedByPublisher(entry, title, answer))
             return answer;
-        if (contains(entry, QStringLiteral("ed.")) || contains(entry, QStringLiteral("by ")))
+        if (reading.holds(kEditedMarker | kByMarker))
             return kReferenceWork;
-        if (contains(entry, QStringLiteral("no. ")) || contains(entry, QStringLiteral(", ")))
+        if (reading.holds(kNumberMarker | kCommaSpaceMarker))
             return kPeriodical;
         return -1;
     });
@@ -212,49 +532,17 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
 
 bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModelType)
 {
-    // The groups in the order they are tested; the group without markers is
-    // the editor test.
-    struct MarkerGroup {
-        QStringList markers;
-        qint16 kind;
-    };
-    static const QList<MarkerGroup> groups = {
-        {{QStringLiteral("s.v."), QStringLiteral("s.vv.")}, kReferenceWork},
-        {{QStringLiteral("site now discontinued")}, kWebPage},
-        {{QStringLiteral(".") + CommonConstants::rightQuote() + QStringLiteral(" In "), QStringLiteral(".\" In "),
-          QStringLiteral("N.p."), QStringLiteral("n.d."), QStringLiteral("vol."), QStringLiteral("vols."),
-          QStringLiteral("book on-line"), QStringLiteral("page citations are to the reprint edition")},
-         kBook},
-        {{QStringLiteral("journal on-line"), QStringLiteral("magazine on-line"), QStringLiteral("newspaper on-line"),
-          QStringLiteral("o.s."), QStringLiteral("n.s."), QStringLiteral("ser."), QStringLiteral("suppl."),
-          QStringLiteral("sec. "), QStringLiteral("Editorial"), QStringLiteral("edition"), QStringLiteral("Obituary")},
-         kPeriodical},
-        {{}, kBook},
-        {{QStringLiteral("e-mail to"), QStringLiteral("e-mail message to")}, kEmail},
-    };
-    return trap(context(), kModule, "ReferenceTypeHasDistinguisingFeature", {{"entry", entry}}, [&] {
-        const MarkerSieve entryUnits(entry);
-        for (const MarkerGroup& group : groups) {
-            const bool found = group.markers.isEmpty() ? hasBookEditor(entry, entryUnits)
-                                                       : containsAny(entry, entryUnits, group.markers);
-            if (found) {
-                theModelType = group.kind;
-                return true;
-            }
-        }
-        return false;
-    });
+    // The marker tests read the entry in place and cannot fail: no frame.
+    return hasDistinguishingFeature(EntryReading(entry), theModelType);
 }
 
-bool HasBookEditor(const QString& entry) { return hasBookEditor(entry, MarkerSieve(entry)); }
+bool HasBookEditor(const QString& entry) { return hasBookEditor(EntryReading(entry)); }
 
 bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType)
 {
     return trap(context(), kModule, "DistinguishedByTitle", {{"entry", entry}, {"title", title}}, [&] {
         const bool hasUnder = strings().removeAfter(entry, QStringLiteral(", under"), true);
-        static const QChar leftQuote = CommonConstants::leftQuote().front();
-        static const QChar rightQuote = CommonConstants::rightQuote().front();
-        const bool quoted = containsMark(entry, {leftQuote, rightQuote, QLatin1Char('"')});
+        const bool quoted = containsMark(entry, {kLeftQuote, kRightQuote, QLatin1Char('"')});
         if (quoted) {
             const QString inMarker = QStringLiteral(",\" in ");
             if (hasUnder) {
@@ -283,26 +571,14 @@ bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType
 
 bool DistinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString entry, qint16& entryType)
 {
-    return trap(context(), kModule, "DistinguishedByPageOrYear", {{"entry", entry}}, [&] {
-        cutAtLastWebScheme(entry);
-        if (lastTokenIsPage(outputTemplates, entry, QStringLiteral(":"), nullptr)) {
-            entryType = kPeriodical;
-            return true;
-        }
-        bool isPossibleYear = false;
-        if (LastTokenIsPageNumber(outputTemplates, entry, QStringLiteral(","), isPossibleYear)) {
-            entryType =
-                containsMark(entry, {QLatin1Char('('), QLatin1Char(')')}) || isPossibleYear ? kBook : kReferenceWork;
-            return true;
-        }
-        return false;
-    });
+    return distinguishedByPageOrYear(outputTemplates, std::move(entry), true, entryType);
 }
 
 bool LastTokenIsPageNumber(const QList<ObjectPtr>& outputTemplates, QString& entry, const QString& separator,
                            bool& isPossibleYear)
 {
-    return lastTokenIsPage(outputTemplates, entry, separator, &isPossibleYear);
+    PartTemplates templates{outputTemplates};
+    return lastTokenIsPage(templates, entry, separator, &isPossibleYear);
 }
 
 bool DistinguishedByPublisher(QString str, const QString& title, qint16& strType)

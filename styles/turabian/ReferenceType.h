@@ -19,6 +19,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quillo::turabian::FormatterImplementation {
 
@@ -41,6 +42,12 @@ bool LastTokenIsPageNumber(const QList<ObjectPtr>& outputTemplates, QString& ent
 // The publication part after the title: a place and publisher, or a date in
 // parentheses.
 bool DistinguishedByPublisher(QString str, const QString& title, qint16& strType);
+
+// Which of the first 32 non-empty `markers` `entry` holds in any case (bit i
+// for markers[i]), found in one pass as the marker tests read an entry; each
+// answers as the string functions' containment test (kwstring::Main2::
+// hasString). Exposed for testing.
+quint32 markersIn(const QString& entry, const QStringList& markers);
 
 // Cuts `text` at the last web scheme ("http:" or "https:", in any case) with
 // the blanks before it; answers whether one was found.

@@ -2,12 +2,17 @@
 // their order, the quotation-mark step, the final page or year, the
 // publisher part and the weak clues, against the controller's own page and
 // year templates.
+#include "services/string/KwString.h"
 #include "styles/turabian/Main2.h"
 #include "styles/turabian/ReferenceType.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/TestController.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace quillo;
 using namespace quillo::turabian::FormatterImplementation;
@@ -202,4 +207,128 @@ TEST(TurabianReferenceType, TheStyleEntryClassAnswersWithTheRecognition)
         1);
     EXPECT_EQ(style->GetReferenceType(QStringLiteral("Harbor Times"), title, controllerTemplates()), -1);
     EXPECT_EQ(title, QStringLiteral("Maps of the World"));
+}
+
+TEST(TurabianReferenceType, TheLastPieceIsCutAsTheStringFunctionsCutIt)
+{
+    const QList<ObjectPtr> templates = controllerTemplates();
+    const struct {
+        QString entry;
+        QString separator;
+        bool page;
+        bool year;
+        QString trimmed;
+    } cases[] = {
+        // The final period goes with the blanks before it.
+        {QStringLiteral("Doe, Maps, 45 \t."), QStringLiteral(","), true, false, QStringLiteral("Doe, Maps, 45 \t.")},
+        // Down to the piece's first unit: nothing is left, which is a page.
+        {QStringLiteral("Doe,\t."), QStringLiteral(","), true, false, QStringLiteral("Doe,\t.")},
+        // Pieces that are empty once trimmed of spaces do not count.
+        {QStringLiteral("Doe, Maps, 1999,  ,"), QStringLiteral(","), true, true, QStringLiteral("Doe, Maps, 1999,  ,")},
+        // No piece is left: the first one as it stands, here empty, which is a page.
+        {QStringLiteral(" , , \r"), QStringLiteral(","), true, false, QStringLiteral(", ,")},
+        {QStringLiteral("."), QStringLiteral(","), false, false, QStringLiteral(".")},
+        {QStringLiteral("Harbor Review 12:  45.\r\n"), QStringLiteral(":"), true, false,
+         QStringLiteral("Harbor Review 12:  45.")},
+        // Another separator takes the string functions' own way.
+        {QStringLiteral("Doe; 45"), QStringLiteral("; "), true, false, QStringLiteral("Doe; 45")},
+    };
+    for (const auto& c : cases) {
+        QString entry = c.entry;
+        bool isYear = !c.year;
+        EXPECT_EQ(LastTokenIsPageNumber(templates, entry, c.separator, isYear), c.page) << c.entry.toStdString();
+        EXPECT_EQ(isYear, c.year) << c.entry.toStdString();
+        EXPECT_EQ(entry, c.trimmed) << c.entry.toStdString();
+    }
+}
+
+// Texts over an alphabet of units that fold alike or not at all: ASCII
+// letters in both cases, "ſ" and "ı" (upper-cased to S and I), the four
+// units the search's table maps apart from Qt, other letters and marks.
+TEST(TurabianReferenceType, MarkersAreFoundAsTheContainmentTestFindsThem)
+{
+    const QString alphabet = QStringLiteral("aAsSvVeEdDiI.,: \"") + QChar(0x17F) + QChar(0x131) + QChar(0xFF) +
+                             QChar(0x178) + QChar(0x161) + QChar(0x160) + QChar(0x153) + QChar(0xE9) + QChar(0xC9) +
+                             QChar(0xDF) + QChar(0x201D);
+    const QStringList markers = {QStringLiteral("s.v."),   QStringLiteral("vol."), QStringLiteral("ed."),
+                                 QStringLiteral("edition"), QStringLiteral("p:"),  QStringLiteral(", under"),
+                                 QStringLiteral("sec. "),   QStringLiteral(".") + QChar(0x201D) + QStringLiteral(" In ")};
+    std::mt19937 random(7);
+    auto pick = [&](qsizetype n) { return qsizetype(random() % quint32(n)); };
+    int compared = 0;
+    int holding = 0;
+    int differing = 0;
+    for (int round = 0; round < 4000; ++round) {
+        QString text;
+        const qsizetype length = pick(24);
+        for (qsizetype i = 0; i < length; ++i)
+            text += alphabet[pick(alphabet.size())];
+        // A piece of the text in other capitals and a text of its own, with the fixed markers.
+        QString piece = text.mid(pick(text.size() + 1), 1 + pick(5));
+        for (QChar& c : piece)
+            c = random() % 2 ? c.toUpper() : c.toLower();
+        QString own;
+        for (qsizetype i = 0, n = 1 + pick(3); i < n; ++i)
+            own += alphabet[pick(alphabet.size())];
+        // Found together, as the kind test finds its markers, each as the string functions find it alone.
+        QStringList asked = {piece, own};
+        asked += markers;
+        asked.removeAll(QString());
+        const quint32 found = markersIn(text, asked);
+        for (qsizetype i = 0; i < asked.size(); ++i) {
+            const bool expected = kwstring::instance().hasString(text, asked[i]);
+            if (bool(found & (1u << i)) != expected && ++differing <= 3)
+                ADD_FAILURE() << text.toStdString() << " / " << asked[i].toStdString();
+            ++compared;
+            holding += expected;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of " << compared;
+    // Both answers were asked often.
+    EXPECT_GT(holding, 3000);
+    EXPECT_GT(compared - holding, 3000);
+}
+
+// The chain's steps taken one after another through their own entry points,
+// against the chain, which reads the entry once and leaves out a step that
+// cannot decide: entries made of the pieces each step reads.
+TEST(TurabianReferenceType, TheChainAnswersAsItsStepsInTurn)
+{
+    const QStringList pieces = {QStringLiteral("Doe, "), QStringLiteral("Maps"), QStringLiteral(", under Pier"),
+                                kLQ, kRQ, QStringLiteral("\""), QStringLiteral(",\" in "),
+                                QStringLiteral(" (Boston: Harbor Press, 1999)"), QStringLiteral(": 45"),
+                                QStringLiteral(", 45"), QStringLiteral(", 1999"), QStringLiteral(". "),
+                                QStringLiteral(", https://x.org/a"), QStringLiteral(", http") + QChar(0x17F) +
+                                QStringLiteral("://y.org"), QStringLiteral(" HTTP:"), QStringLiteral("s:"),
+                                QStringLiteral("ed. Jane"), QStringLiteral("by "), QStringLiteral("no. 3"),
+                                QStringLiteral("s.v. Pier"), QStringLiteral("trans. Doe"), QStringLiteral("e-mail to Jane"), QStringLiteral("\t"),
+                                QStringLiteral("."), QStringLiteral("Chicago: Lakeside Press, 1998.")};
+    const QList<ObjectPtr> templates = controllerTemplates();
+    auto& strings = kwstring::instance();
+    auto stepByStep = [&](const QString& entry, const QString& title) -> qint16 {
+        qint16 answer = 0;
+        if (ReferenceTypeHasDistinguisingFeature(entry, answer) || DistinguishedByTitle(entry, title, answer) ||
+            DistinguishedByPageOrYear(templates, entry, answer) || DistinguishedByPublisher(entry, title, answer))
+            return answer;
+        if (strings.hasString(entry, QStringLiteral("ed.")) || strings.hasString(entry, QStringLiteral("by ")))
+            return 2;
+        if (strings.hasString(entry, QStringLiteral("no. ")) || strings.hasString(entry, QStringLiteral(", ")))
+            return 1;
+        return -1;
+    };
+    std::mt19937 random(11);
+    QSet<qint16> kinds;
+    int differing = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QString entry;
+        for (int i = 0, n = 1 + int(random() % 6); i < n; ++i)
+            entry += pieces[qsizetype(random() % quint32(pieces.size()))];
+        const QString title = random() % 2 ? QStringLiteral("Maps") : QString();
+        const qint16 expected = stepByStep(entry, title);
+        if (GetReferenceType(entry, title, templates) != expected && ++differing <= 3)
+            ADD_FAILURE() << entry.toStdString();
+        kinds.insert(expected);
+    }
+    EXPECT_EQ(differing, 0) << "of 3000";
+    EXPECT_EQ(kinds.size(), 6);  // every kind and "none"
 }
