@@ -255,14 +255,25 @@ DecoratedParts searchedParts(const word::RangePtr& theRange)
 // word::decoratedStretches). Where the walk cannot stand for the searches
 // (an empty range, which a search reads on to the story's end), the
 // searches themselves answer.
-DecoratedParts walkedParts(const word::RangePtr& theRange)
+//
+// A caller's reading of the range with a formatting key holds the range's
+// characters as they stand (the key is given only to text without fields,
+// objects or tables, which is what the range shows): a stretch's text is
+// cut from it instead of read from the story again.
+DecoratedParts walkedParts(const word::RangePtr& theRange, const QString* readText = nullptr)
 {
     theRange->ensureOpen();
     const word::model::Story& story = theRange->story();
+    const int start = theRange->Start();
     const std::optional<word::DecoratedStretches> walked =
-        word::decoratedStretches(*theRange->Document(), story, theRange->Start(), theRange->End());
+        word::decoratedStretches(*theRange->Document(), story, start, theRange->End());
     if (!walked)
         return searchedParts(theRange);
+    if (readText && readText->size() == theRange->End() - start) {
+        return partsOf(walked->italic, walked->underlined, [&](const word::FormattedStretch& s) {
+            return readText->mid(s.start - start, s.end - s.start);
+        });
+    }
     return partsOf(walked->italic, walked->underlined, [&](const word::FormattedStretch& s) {
         return word::model::visibleText(story, s.start, s.end);
     });
@@ -284,10 +295,12 @@ QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& th
     return resultOf(walkedParts(theRange), subTitle);
 }
 
-QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, const QString& /*text*/,
-                               const QString& /*formattingKey*/, QString& subTitle)
+QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, const QString& text,
+                               const QString& formattingKey, QString& subTitle)
 {
-    return FindDecoratedComponent(ctx, theRange, subTitle);
+    if (!theRange)
+        throw Error::objectNotSet();
+    return resultOf(walkedParts(theRange, formattingKey.isEmpty() ? nullptr : &text), subTitle);
 }
 
 QString SearchDecoratedComponent(const word::RangePtr& theRange, QString& subTitle)

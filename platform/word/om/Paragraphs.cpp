@@ -83,6 +83,12 @@ ParagraphPtr Paragraphs::Item(int index) const
     return std::make_shared<Paragraph>(doc_, story_, start, end);
 }
 
+RangePtr Paragraphs::rangeOf(const Reading& reading) const
+{
+    doc_->ensureOpen();
+    return std::make_shared<word::Range>(doc_, story_, reading.start, reading.end);
+}
+
 Paragraphs::Reading Paragraphs::read(int index, bool withFormatting) const
 {
     const auto [start, end] = itemSpan(index);

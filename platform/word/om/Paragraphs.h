@@ -50,6 +50,10 @@ public:
     // when its formatting key is read, which is kept with it, and is not
     // empty).
     Reading read(int index, bool withFormatting, KeptReadings& kept) const;
+    // The range of the paragraph a reading read (Item(index)->Range()),
+    // made without the paragraph's own object while nothing has changed
+    // the story since the reading.
+    RangePtr rangeOf(const Reading& reading) const;
     ParagraphPtr First() const { return Item(1); }
     ParagraphPtr Last() const { return Item(Count()); }
 
