@@ -459,31 +459,53 @@ StylePtr Range::Style()
     std::optional<QString> charStyle;
     bool mixedChar = false;
     const int to = std::min(End(), st.length());
-    // A run's characters share its format: its style is read once per run,
-    // and the characters are read from the story's own arrays. A character
-    // of the run last read is passed over before it is tested for ending a
-    // paragraph: whether skipped or read, it would change nothing.
+    // A run's characters share its format: its style is read once per run
+    // format, and the characters are read from the story's own arrays. A
+    // character of the run last read is passed over before it is tested for
+    // ending a paragraph: whether skipped or read, it would change nothing.
+    // The run formats read so far are remembered (a paragraph's runs often
+    // come back to the same format, plain after italic): one read again
+    // would give the same style, so it is not read again.
     bool anyRun = false;
     quint32 lastRun = 0;
+    QVarLengthArray<quint32, 8> readRuns;
     st.forEachPiece(std::min(Start(), to), to,
                     [&](int, const QChar* text, const model::CharAttr* attrs, int count) {
+                        // The walk's state in locals, kept in registers
+                        // through the characters of one run.
+                        bool any = anyRun;
+                        quint32 last = lastRun;
+                        bool ok = true;
                         for (int j = 0; j < count; ++j) {
+                            if (any) {
+                                while (j + 4 <= count && attrs[j].run == last && attrs[j + 1].run == last &&
+                                       attrs[j + 2].run == last && attrs[j + 3].run == last)
+                                    j += 4;
+                                while (j < count && attrs[j].run == last)
+                                    ++j;
+                                if (j == count)
+                                    break;
+                            }
                             const quint32 run = attrs[j].run;
-                            if (anyRun && lastRun == run)
-                                continue;
                             if (model::Story::endsParagraph(text[j], attrs[j]))
                                 continue;
-                            anyRun = true;
-                            lastRun = run;
+                            any = true;
+                            last = run;
+                            if (std::find(readRuns.cbegin(), readRuns.cend(), run) != readRuns.cend())
+                                continue;
+                            readRuns.append(run);
                             const QString cs = m.runFormats.at(run).val("w:rStyle").value_or(QString());
                             if (!charStyle)
                                 charStyle = cs;
                             else if (*charStyle != cs) {
                                 mixedChar = true;
-                                return false;
+                                ok = false;
+                                break;
                             }
                         }
-                        return true;
+                        anyRun = any;
+                        lastRun = last;
+                        return ok;
                     });
     if (mixedChar)
         return nullptr;
