@@ -183,6 +183,11 @@ struct DecoratedParts {
     bool hasSubTitle = false;
 };
 
+// A stretch's text trimmed, made once: from a text of its own, or from a
+// view of a text read before.
+QString trimmedText(QString text) { return std::move(text).trimmed(); }
+QString trimmedText(QStringView text) { return text.trimmed().toString(); }
+
 // The trimmed texts of the first decorated stretch and of the one after it
 // (its subtitle then the first), as the searches read them: a stretch that
 // shows no text (all field code, say) counts as not found.
@@ -190,21 +195,22 @@ template <class TextOf>
 DecoratedParts partsOf(const word::FormattedStretch (&italic)[2], const word::FormattedStretch (&underlined)[2],
                        TextOf&& textOf)
 {
+    using Text = decltype(textOf(italic[0]));
     DecoratedParts parts;
     const word::FormattedStretch* kind = italic;
-    QString first = kind[0].found() ? textOf(kind[0]) : QString();
+    Text first = kind[0].found() ? textOf(kind[0]) : Text();
     if (first.isEmpty()) {
         kind = underlined;
-        first = kind[0].found() ? textOf(kind[0]) : QString();
+        first = kind[0].found() ? textOf(kind[0]) : Text();
     }
     if (first.isEmpty())
         return parts;
-    parts.result = first.trimmed();
+    parts.result = trimmedText(std::move(first));
     if (kind[1].found()) {
-        if (const QString second = textOf(kind[1]); !second.isEmpty()) {
+        if (Text second = textOf(kind[1]); !second.isEmpty()) {
             parts.subTitle = parts.result;
             parts.hasSubTitle = true;
-            parts.result = second.trimmed();
+            parts.result = trimmedText(std::move(second));
         }
     }
     return parts;
@@ -271,7 +277,7 @@ DecoratedParts walkedParts(const word::RangePtr& theRange, const QString* readTe
         return searchedParts(theRange);
     if (readText && readText->size() == theRange->End() - start) {
         return partsOf(walked->italic, walked->underlined, [&](const word::FormattedStretch& s) {
-            return readText->mid(s.start - start, s.end - s.start);
+            return QStringView(*readText).sliced(s.start - start, s.end - s.start);
         });
     }
     return partsOf(walked->italic, walked->underlined, [&](const word::FormattedStretch& s) {

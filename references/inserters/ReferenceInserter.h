@@ -134,6 +134,11 @@ struct Variables : public ModuleVariables {
         // While a walk holds the scope: whether each paragraph style met is
         // Heading 1, by style id (nothing in a walk renames a style).
         QHash<QString, bool> heldHeading1;
+        // The style met last in such a walk and its answer (a null id: none).
+        struct LastStyle {
+            QString id;
+            bool heading1 = false;
+        } heldLastStyle;
         // The held scope with the inserter's kind, for the inserter it was
         // made for (null until a walk first needs it).
         QString heldWhole;

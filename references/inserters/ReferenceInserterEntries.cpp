@@ -107,6 +107,7 @@ SortKeyScopeHold::~SortKeyScopeHold()
     v.mSortKeys.held = false;
     v.mSortKeys.heldScope.clear();
     v.mSortKeys.heldHeading1.clear();
+    v.mSortKeys.heldLastStyle = {};
     v.mSortKeys.heldWhole = QString();
     v.mSortKeys.heldFor = nullptr;
 }

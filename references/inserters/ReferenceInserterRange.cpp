@@ -310,13 +310,23 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
         auto judged = [&] {
             if (isEmptyOrHeadingWord(reading.text))
                 return false;
-            const word::StylePtr style = entry->Style();
-            if (!v.mSortKeys.held || !style)
-                return !StyleIsHeading1(style);
-            // A walk meets a handful of styles: each is named once.
-            auto heading = v.mSortKeys.heldHeading1.constFind(style->styleId());
+            if (!v.mSortKeys.held)
+                return !StyleIsHeading1(entry->Style());
+            // A walk meets a handful of styles: each is named once, and its
+            // object is made only then. Paragraphs of one format hand over
+            // the same shared id, so the style met last is known by it
+            // without a look-up.
+            const std::optional<QString> id = entry->styleId();
+            if (!id)
+                return true;
+            auto& last = v.mSortKeys.heldLastStyle;
+            if (id->constData() == last.id.constData() && id->size() == last.id.size() && !last.id.isNull())
+                return !last.heading1;
+            auto heading = v.mSortKeys.heldHeading1.constFind(*id);
             if (heading == v.mSortKeys.heldHeading1.constEnd())
-                heading = v.mSortKeys.heldHeading1.insert(style->styleId(), StyleIsHeading1(style));
+                heading = v.mSortKeys.heldHeading1.insert(
+                    *id, StyleIsHeading1(std::make_shared<word::Style>(entry->Document(), *id)));
+            last = {*id, *heading};
             return !*heading;
         };
         if (!reading.formatted)

@@ -451,6 +451,12 @@ ParagraphFormatPtr Range::ParagraphFormat()
 
 StylePtr Range::Style()
 {
+    const std::optional<QString> id = styleId();
+    return id ? std::make_shared<word::Style>(doc_, *id) : nullptr;
+}
+
+std::optional<QString> Range::styleId()
+{
     ensureOpen();
     model::DocumentModel& m = doc_->model();
     const model::Story& st = *story_;
@@ -508,18 +514,18 @@ StylePtr Range::Style()
                         return ok;
                     });
     if (mixedChar)
-        return nullptr;
+        return std::nullopt;
     if (charStyle && !charStyle->isEmpty())
-        return std::make_shared<word::Style>(doc_, *charStyle);
+        return charStyle;
     std::optional<QString> paraStyle;
     const ParagraphSpan span = paragraphSpan(st, Start(), End());
     for (int k = span.first; k < span.first + span.count; ++k) {
         const QString ps = paragraphStyleId(*doc_, st, paragraphMarkAt(st, k));
         if (paraStyle && *paraStyle != ps)
-            return nullptr;
+            return std::nullopt;
         paraStyle = ps;
     }
-    return paraStyle ? std::make_shared<word::Style>(doc_, *paraStyle) : nullptr;
+    return paraStyle;
 }
 
 QString Range::formattingKey() const
