@@ -613,7 +613,7 @@ void RemoveArticleFromTitle(QString& title)
 {
     // A cut that cannot fail: no frame.
     if (const qsizetype cut = articleLength(title, false))
-        title = title.mid(cut);
+        title.remove(0, cut);
 }
 
 bool LessThan(qint32 compareCommand, const word::RangePtr& theRange)

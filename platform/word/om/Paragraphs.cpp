@@ -92,6 +92,11 @@ RangePtr Paragraphs::rangeOf(const Reading& reading) const
 Paragraphs::Reading Paragraphs::read(int index, bool withFormatting) const
 {
     const auto [start, end] = itemSpan(index);
+    return readSpan(start, end, withFormatting);
+}
+
+Paragraphs::Reading Paragraphs::readSpan(int start, int end, bool withFormatting) const
+{
     Reading r;
     r.start = start;
     r.end = end;
@@ -111,8 +116,8 @@ Paragraphs::Reading Paragraphs::read(int index, bool withFormatting, KeptReading
     if (const KeptReadings::Reading* k = kept.find(*doc_, *story_, start, end))
         return {start, end, k->text, withFormatting ? k->formattingKey : QString()};
     if (!withFormatting)
-        return read(index, false);
-    Reading r = read(index, true);
+        return readSpan(start, end, false);
+    Reading r = readSpan(start, end, true);
     // A paragraph holding special characters (fields, notes, objects) has
     // no formatting key, and what it shows may hang on more than its own
     // characters: it is read each time.

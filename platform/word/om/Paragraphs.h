@@ -60,6 +60,8 @@ public:
 private:
     // The ends of paragraph index (error 5941 outside 1 to Count()).
     std::pair<int, int> itemSpan(int index) const;
+    // read() of the paragraph at [start, end), its ends found already.
+    Reading readSpan(int start, int end, bool withFormatting) const;
     // The index of the first paragraph in the story's paragraph ends and
     // the count, worked out again only after an edit of the story or a move
     // of the range: a walk by index searches the ends once.
