@@ -208,8 +208,6 @@ EntryReading readEntry(QString text, const QString& formatting);
 // can be an entry and, if so, its keys) holds as kept, else null: the walk
 // then needs no range of it.
 const Variables::EntryFacts* keptFacts(const EntryReading& reading);
-// Makes room in the kept facts for a walk over that many more paragraphs.
-void reserveKeptFacts(qsizetype entries);
 bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading& reading);
 void SetRangeToEndOfBibliography(word::RangePtr& theRange);
 void AddCRToEndOfTheDocument(word::RangePtr& theRange);

@@ -313,16 +313,6 @@ void RemoveAuthor(const QString& authorPhrase)
     });
 }
 
-void reserveKeptFacts(qsizetype entries)
-{
-    // Room made once for a walk's entries: the first walk over a long
-    // bibliography does not grow the table step by step.
-    QHash<ReadingKey, Variables::EntryFacts>& kept = variables().mSortKeys.byEntry;
-    const qsizetype wanted = std::min(kept.size() + entries, kMaxKeptSortKeys);
-    if (wanted > kept.capacity())
-        kept.reserve(wanted);
-}
-
 const Variables::EntryFacts* keptFacts(const EntryReading& reading)
 {
     Variables& v = variables();
@@ -344,7 +334,6 @@ void FindAuthorEntry()
         const SortKeyScopeHold scope;
         word::ParagraphsPtr paragraphs = v.mWorkingRange->Paragraphs();
         const int count = paragraphs->Count();
-        reserveKeptFacts(count);
         for (int i = 1; i <= count; ++i) {
             // An entry whose answers are kept is read without its objects;
             // the range is made only where something must be worked out.
@@ -383,7 +372,6 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
                     if (total > 32767)
                         throw Error::overflow(QStringLiteral("ReferenceInserter.FindInsertionPoint"));
                     const qint16 paragraphCount = qint16(total);
-                    reserveKeptFacts(total);
                     bool isFirstEntry = paragraphCount > 0;
                     word::RangePtr stoppedAt;
                     for (qint16 i = 1; i <= paragraphCount && !stoppedAt; ++i) {
@@ -613,7 +601,7 @@ void RemoveArticleFromTitle(QString& title)
 {
     // A cut that cannot fail: no frame.
     if (const qsizetype cut = articleLength(title, false))
-        title.remove(0, cut);
+        title = title.mid(cut);
 }
 
 bool LessThan(qint32 compareCommand, const word::RangePtr& theRange)
