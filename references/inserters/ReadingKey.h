@@ -41,6 +41,10 @@ public:
                a.second_ == b.second_;
     }
     friend size_t qHash(const ReadingKey& key, size_t seed = 0) noexcept { return key.hash_ ^ seed; }
+    // The same hash for the standard containers.
+    struct Hash {
+        size_t operator()(const ReadingKey& key) const noexcept { return key.hash_; }
+    };
 
 private:
     ReadingKey(char kind, const QString& text, const QString& first, const QString& second)

@@ -35,6 +35,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace quillo::reference {
 
@@ -122,7 +123,9 @@ struct Variables : public ModuleVariables {
         // those seen: a kept title holds in the generation it was read in.
         QString titleScope;
         quint64 titleGeneration = 0;
-        QHash<ReadingKey, EntryFacts> byEntry;
+        // Nodes of their own: a long bibliography's first walk adds an entry
+        // at a time without moving those added before.
+        std::unordered_map<ReadingKey, EntryFacts, ReadingKey::Hash> byEntry;
         // The name of Heading 1 the kept answers of `possible` were given
         // under: another name drops them.
         QString possibleUnder;

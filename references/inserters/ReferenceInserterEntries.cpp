@@ -318,12 +318,13 @@ const Variables::EntryFacts* keptFacts(const EntryReading& reading)
     Variables& v = variables();
     if (!reading.formatted || !reading.scoped || v.name.isEmpty() || v.mSortKeys.possibleUnder != v.name)
         return nullptr;
-    const auto facts = v.mSortKeys.byEntry.constFind(reading.key);
-    if (facts == v.mSortKeys.byEntry.constEnd() || facts->possible < 0)
+    const auto found = v.mSortKeys.byEntry.find(reading.key);
+    if (found == v.mSortKeys.byEntry.end())
         return nullptr;
-    if (facts->possible == 1 && facts->keysIn != v.mSortKeys.scopeGeneration)
+    const Variables::EntryFacts& facts = found->second;
+    if (facts.possible < 0 || (facts.possible == 1 && facts.keysIn != v.mSortKeys.scopeGeneration))
         return nullptr;
-    return &*facts;
+    return &facts;
 }
 
 void FindAuthorEntry()
@@ -464,8 +465,9 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
         const bool kept = reading.scoped && !reading.key.isEmpty();
         bool titleKept = false;
         if (kept) {
-            const auto facts = v.mSortKeys.byEntry.constFind(reading.key);
-            if (facts != v.mSortKeys.byEntry.constEnd()) {
+            const auto found = v.mSortKeys.byEntry.find(reading.key);
+            if (found != v.mSortKeys.byEntry.end()) {
+                const Variables::EntryFacts* facts = &found->second;
                 if (facts->keysIn == v.mSortKeys.scopeGeneration) {
                     v.mComparisonWords = facts->keys;
                     return keyAt(v.mComparisonWords, compareCommand);
@@ -510,12 +512,13 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
         else
             v.mComparisonWords[0] = formatAuthorPart(part);
         if (kept) {
-            auto facts = v.mSortKeys.byEntry.find(reading.key);
-            if (facts == v.mSortKeys.byEntry.end()) {
-                if (v.mSortKeys.byEntry.size() >= kMaxKeptSortKeys)
+            auto found = v.mSortKeys.byEntry.find(reading.key);
+            if (found == v.mSortKeys.byEntry.end()) {
+                if (qsizetype(v.mSortKeys.byEntry.size()) >= kMaxKeptSortKeys)
                     v.mSortKeys.byEntry.clear();
-                facts = v.mSortKeys.byEntry.insert(reading.key, Variables::EntryFacts{});
+                found = v.mSortKeys.byEntry.emplace(reading.key, Variables::EntryFacts{}).first;
             }
+            Variables::EntryFacts* facts = &found->second;
             facts->keys = v.mComparisonWords;
             facts->keysIn = generation;
             facts->title = v.mComparisonWords[2];

@@ -334,20 +334,20 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
         if (v.name.isEmpty())
             v.name = heading1Name();
         if (v.mSortKeys.possibleUnder != v.name) {
-            for (Variables::EntryFacts& kept : v.mSortKeys.byEntry)
-                kept.possible = -1;
+            for (auto& kept : v.mSortKeys.byEntry)
+                kept.second.possible = -1;
             v.mSortKeys.possibleUnder = v.name;
         }
-        auto facts = v.mSortKeys.byEntry.find(reading.key);
-        if (facts != v.mSortKeys.byEntry.end() && facts->possible >= 0)
-            return facts->possible == 1;
+        auto found = v.mSortKeys.byEntry.find(reading.key);
+        if (found != v.mSortKeys.byEntry.end() && found->second.possible >= 0)
+            return found->second.possible == 1;
         const bool possible = judged();
-        if (facts == v.mSortKeys.byEntry.end()) {
-            if (v.mSortKeys.byEntry.size() >= kMaxKeptEntryFacts)
+        if (found == v.mSortKeys.byEntry.end()) {
+            if (qsizetype(v.mSortKeys.byEntry.size()) >= kMaxKeptEntryFacts)
                 v.mSortKeys.byEntry.clear();
-            facts = v.mSortKeys.byEntry.insert(reading.key, Variables::EntryFacts{});
+            found = v.mSortKeys.byEntry.emplace(reading.key, Variables::EntryFacts{}).first;
         }
-        facts->possible = possible ? 1 : 0;
+        found->second.possible = possible ? 1 : 0;
         return possible;
     });
 }
