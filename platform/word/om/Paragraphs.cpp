@@ -104,7 +104,8 @@ Paragraphs::Reading Paragraphs::readSpan(int start, int end, bool withFormatting
         r.text = model::visibleText(*story_, start, end);
         return r;
     }
-    KeptReadings::Reading both = readingOf(doc_->model(), *story_, start, end);
+    // A paragraph's mark is its last character.
+    KeptReadings::Reading both = readingOf(doc_->model(), *story_, start, end, end - 1);
     r.text = std::move(both.text);
     r.formattingKey = std::move(both.formattingKey);
     return r;

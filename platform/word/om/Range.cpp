@@ -582,7 +582,11 @@ int charactersAlikeEnd(const QChar* text, const model::CharAttr* attrs, int from
 
 }  // namespace
 
-QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, int start, int end)
+namespace {
+
+// formattingKeyOf, with the paragraph mark at or after start when the caller
+// knows it (else -1).
+QString formattingKeyFrom(const model::DocumentModel& m, const model::Story& st, int start, int end, int firstMark)
 {
     const int from = std::min(start, st.length());
     const int to = std::min(end, st.length());
@@ -605,7 +609,7 @@ QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, i
     put(m.styleEdits);
     put(quint64(st.type()));
     const int last = st.length() - 1;
-    int mark = from <= last ? st.paragraphEnd(from) : last;
+    int mark = from > last ? last : (firstMark >= 0 ? firstMark : st.paragraphEnd(from));
     quint32 para = mark >= 0 ? st.attr(mark).para : 0;
     int stretch = 0;
     model::CharAttr previous;
@@ -669,10 +673,23 @@ QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, i
     return QString(reinterpret_cast<const QChar*>(key.constData()), key.size());
 }
 
+}  // namespace
+
+QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, int start, int end)
+{
+    return formattingKeyFrom(m, st, start, end, -1);
+}
+
 KeptReadings::Reading readingOf(const model::DocumentModel& m, const model::Story& st, int start, int end)
 {
+    return readingOf(m, st, start, end, -1);
+}
+
+KeptReadings::Reading readingOf(const model::DocumentModel& m, const model::Story& st, int start, int end,
+                                int firstMark)
+{
     KeptReadings::Reading r;
-    r.formattingKey = formattingKeyOf(m, st, start, end);
+    r.formattingKey = formattingKeyFrom(m, st, start, end, firstMark);
     // The key read every character of [start, end) only when both lie in
     // the story; a cell mark, shown after a paragraph mark, would be a
     // table's and so leave no key, but the copy is checked all the same.
