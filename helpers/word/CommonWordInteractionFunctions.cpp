@@ -183,6 +183,11 @@ struct DecoratedParts {
     bool hasSubTitle = false;
 };
 
+// A stretch's text trimmed, made once: from a text of its own, or from a
+// view of a text read before.
+QString trimmedText(QString text) { return std::move(text).trimmed(); }
+QString trimmedText(QStringView text) { return text.trimmed().toString(); }
+
 // The trimmed texts of the first decorated stretch and of the one after it
 // (its subtitle then the first), as the searches read them: a stretch that
 // shows no text (all field code, say) counts as not found.
@@ -190,21 +195,22 @@ template <class TextOf>
 DecoratedParts partsOf(const word::FormattedStretch (&italic)[2], const word::FormattedStretch (&underlined)[2],
                        TextOf&& textOf)
 {
+    using Text = decltype(textOf(italic[0]));
     DecoratedParts parts;
     const word::FormattedStretch* kind = italic;
-    QString first = kind[0].found() ? textOf(kind[0]) : QString();
+    Text first = kind[0].found() ? textOf(kind[0]) : Text();
     if (first.isEmpty()) {
         kind = underlined;
-        first = kind[0].found() ? textOf(kind[0]) : QString();
+        first = kind[0].found() ? textOf(kind[0]) : Text();
     }
     if (first.isEmpty())
         return parts;
-    parts.result = first.trimmed();
+    parts.result = trimmedText(std::move(first));
     if (kind[1].found()) {
-        if (const QString second = textOf(kind[1]); !second.isEmpty()) {
+        if (Text second = textOf(kind[1]); !second.isEmpty()) {
             parts.subTitle = parts.result;
             parts.hasSubTitle = true;
-            parts.result = second.trimmed();
+            parts.result = trimmedText(std::move(second));
         }
     }
     return parts;
@@ -255,14 +261,25 @@ DecoratedParts searchedParts(const word::RangePtr& theRange)
 // word::decoratedStretches). Where the walk cannot stand for the searches
 // (an empty range, which a search reads on to the story's end), the
 // searches themselves answer.
-DecoratedParts walkedParts(const word::RangePtr& theRange)
+//
+// A caller's reading of the range with a formatting key holds the range's
+// characters as they stand (the key is given only to text without fields,
+// objects or tables, which is what the range shows): a stretch's text is
+// cut from it instead of read from the story again.
+DecoratedParts walkedParts(const word::RangePtr& theRange, const QString* readText = nullptr)
 {
     theRange->ensureOpen();
     const word::model::Story& story = theRange->story();
+    const int start = theRange->Start();
     const std::optional<word::DecoratedStretches> walked =
-        word::decoratedStretches(*theRange->Document(), story, theRange->Start(), theRange->End());
+        word::decoratedStretches(*theRange->Document(), story, start, theRange->End());
     if (!walked)
         return searchedParts(theRange);
+    if (readText && readText->size() == theRange->End() - start) {
+        return partsOf(walked->italic, walked->underlined, [&](const word::FormattedStretch& s) {
+            return QStringView(*readText).sliced(s.start - start, s.end - s.start);
+        });
+    }
     return partsOf(walked->italic, walked->underlined, [&](const word::FormattedStretch& s) {
         return word::model::visibleText(story, s.start, s.end);
     });
@@ -284,10 +301,12 @@ QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& th
     return resultOf(walkedParts(theRange), subTitle);
 }
 
-QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, const QString& /*text*/,
-                               const QString& /*formattingKey*/, QString& subTitle)
+QString FindDecoratedComponent(LibraryContext& /*ctx*/, const word::RangePtr& theRange, const QString& text,
+                               const QString& formattingKey, QString& subTitle)
 {
-    return FindDecoratedComponent(ctx, theRange, subTitle);
+    if (!theRange)
+        throw Error::objectNotSet();
+    return resultOf(walkedParts(theRange, formattingKey.isEmpty() ? nullptr : &text), subTitle);
 }
 
 QString SearchDecoratedComponent(const word::RangePtr& theRange, QString& subTitle)

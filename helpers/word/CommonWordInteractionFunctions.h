@@ -83,9 +83,10 @@ float GetRightMarginInPoints(const word::PageSetupPtr& PageSetup);
 QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, QString& subTitle);
 // The same for a caller that has read the range's text and formatting key
 // already (Range::Text and Range::formattingKey, or a walk's reading of the
-// same characters). The answer is read from the range's own characters in
+// same characters). The answer is read from the range's run formats in
 // one walk, which costs less than keeping it under that reading would, so
-// the reading does not change it.
+// the reading does not change it; with a formatting key, the text found is
+// cut from `text` instead of read from the story again.
 QString FindDecoratedComponent(LibraryContext& ctx, const word::RangePtr& theRange, const QString& text,
                                const QString& formattingKey, QString& subTitle);
 // The same answer read through Word's Find (formatting-only searches over

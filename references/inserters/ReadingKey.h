@@ -12,6 +12,10 @@
 // Two keys are equal when their kind and every part are equal.
 #include <QHash>
 #include <QString>
+#include <QStringView>
+
+#include <cstring>
+#include <initializer_list>
 
 namespace quillo::reference {
 
@@ -37,12 +41,50 @@ public:
                a.second_ == b.second_;
     }
     friend size_t qHash(const ReadingKey& key, size_t seed = 0) noexcept { return key.hash_ ^ seed; }
+    // The same hash for the standard containers.
+    struct Hash {
+        size_t operator()(const ReadingKey& key) const noexcept { return key.hash_; }
+    };
 
 private:
     ReadingKey(char kind, const QString& text, const QString& first, const QString& second)
-        : text_(text), first_(first), second_(second), kind_(kind),
-          hash_(qHashMulti(size_t(kind), text, first, second))
+        : text_(text), first_(first), second_(second), kind_(kind), hash_(hashOf(kind, {text, first, second}))
     {
+    }
+
+    // The parts' code units taken eight bytes at a time, multiplied in and
+    // folded, each part's length first (the same characters cut elsewhere
+    // hash apart), then mixed once more so that the low bits a table picks
+    // its bucket by hang on every part. A key needs spread, not a keyed
+    // hash: its equality reads every character, and the text is a paper's.
+    static size_t hashOf(char kind, std::initializer_list<QStringView> parts)
+    {
+        constexpr quint64 kOdd = 0x9E3779B97F4A7C15ull;
+        quint64 h = quint64(quint8(kind)) * kOdd;
+        auto add = [&h](quint64 word) {
+            h = (h ^ word) * kOdd;
+            h ^= h >> 29;
+        };
+        for (const QStringView part : parts) {
+            const char16_t* units = part.utf16();
+            qsizetype left = part.size();
+            add(quint64(left));
+            for (; left >= 4; left -= 4, units += 4) {
+                quint64 word;
+                std::memcpy(&word, units, sizeof word);
+                add(word);
+            }
+            quint64 word = 0;
+            if (left > 0)
+                std::memcpy(&word, units, size_t(left) * sizeof(char16_t));
+            add(word);
+        }
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ull;
+        h ^= h >> 33;
+        return size_t(h);
     }
 
     QString text_;

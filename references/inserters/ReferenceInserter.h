@@ -35,6 +35,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace quillo::reference {
 
@@ -122,7 +123,9 @@ struct Variables : public ModuleVariables {
         // those seen: a kept title holds in the generation it was read in.
         QString titleScope;
         quint64 titleGeneration = 0;
-        QHash<ReadingKey, EntryFacts> byEntry;
+        // Nodes of their own: a long bibliography's first walk adds an entry
+        // at a time without moving those added before.
+        std::unordered_map<ReadingKey, EntryFacts, ReadingKey::Hash> byEntry;
         // The name of Heading 1 the kept answers of `possible` were given
         // under: another name drops them.
         QString possibleUnder;
@@ -134,6 +137,11 @@ struct Variables : public ModuleVariables {
         // While a walk holds the scope: whether each paragraph style met is
         // Heading 1, by style id (nothing in a walk renames a style).
         QHash<QString, bool> heldHeading1;
+        // The style met last in such a walk and its answer (a null id: none).
+        struct LastStyle {
+            QString id;
+            bool heading1 = false;
+        } heldLastStyle;
         // The held scope with the inserter's kind, for the inserter it was
         // made for (null until a walk first needs it).
         QString heldWhole;

@@ -9,8 +9,7 @@
 #include "references/FormattedString.h"
 #include "references/Library.h"
 #include "references/inserters/ReferenceInserterInternal.h"
-#include "services/string/KwString.h"
-#include "services/string/Main2.h"
+#include "services/string/CharView.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -39,16 +38,54 @@ bool findLiteral(const word::RangePtr& range, const QString& text)
     return find->Execute(literal(text), false, false);
 }
 
-// Cuts a trailing `postFix` (and the blanks before it) when str ends with it
-// and is longer than it.
-void removeTrailing(QString& str, const QString& postFix)
-{
-    if (str.size() > postFix.size() && str.endsWith(postFix))
-        kwstring::instanceFor(context()).removePostfix2(str, postFix);
-}
-
 // More entries than a bibliography holds: a cache past it starts again.
 constexpr qsizetype kMaxKeptSortKeys = 50000;
+
+// Where the last occurrence of a (not empty) marker begins in text, or -1:
+// searched from the back, where an entry's title or year lies.
+qsizetype lastOccurrence(QStringView text, QStringView marker)
+{
+    const qsizetype n = marker.size();
+    const char16_t first = marker.front().unicode();
+    for (qsizetype at = text.size() - n; at >= 0; --at) {
+        if (text[at].unicode() == first && text.sliced(at, n) == marker)
+            return at;
+    }
+    return -1;
+}
+
+// The length of text kept when it is cut at `at`: up to there, without the
+// blanks (the string library's: code units of 32 or less) before it.
+qsizetype withoutBlanksBefore(QStringView text, qsizetype at)
+{
+    while (at > 0 && kwstring::isBlank(text[at - 1].unicode()))
+        --at;
+    return at;
+}
+
+// How much an article at the start of a title takes with the blanks after
+// it ("A ", "The " or "And ", matched in case, then every character below
+// 33): 0 when the title begins with none. `blankAfter` reads the title as if
+// one space followed it.
+qsizetype articleLength(QStringView title, bool blankAfter)
+{
+    const qsizetype length = title.size() + (blankAfter ? 1 : 0);
+    auto at = [&](qsizetype i) { return i < title.size() ? title[i].unicode() : u' '; };
+    for (const QLatin1StringView article :
+         {QLatin1StringView("A "), QLatin1StringView("The "), QLatin1StringView("And ")}) {
+        if (article.size() > length)
+            continue;
+        qsizetype i = 0;
+        while (i < article.size() && at(i) == char16_t(article[i].unicode()))
+            ++i;
+        if (i < article.size())
+            continue;
+        while (i < length && at(i) < 33)
+            ++i;
+        return i;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -70,6 +107,7 @@ SortKeyScopeHold::~SortKeyScopeHold()
     v.mSortKeys.held = false;
     v.mSortKeys.heldScope.clear();
     v.mSortKeys.heldHeading1.clear();
+    v.mSortKeys.heldLastStyle = {};
     v.mSortKeys.heldWhole = QString();
     v.mSortKeys.heldFor = nullptr;
 }
@@ -280,12 +318,13 @@ const Variables::EntryFacts* keptFacts(const EntryReading& reading)
     Variables& v = variables();
     if (!reading.formatted || !reading.scoped || v.name.isEmpty() || v.mSortKeys.possibleUnder != v.name)
         return nullptr;
-    const auto facts = v.mSortKeys.byEntry.constFind(reading.key);
-    if (facts == v.mSortKeys.byEntry.constEnd() || facts->possible < 0)
+    const auto found = v.mSortKeys.byEntry.find(reading.key);
+    if (found == v.mSortKeys.byEntry.end())
         return nullptr;
-    if (facts->possible == 1 && facts->keysIn != v.mSortKeys.scopeGeneration)
+    const Variables::EntryFacts& facts = found->second;
+    if (facts.possible < 0 || (facts.possible == 1 && facts.keysIn != v.mSortKeys.scopeGeneration))
         return nullptr;
-    return &*facts;
+    return &facts;
 }
 
 void FindAuthorEntry()
@@ -309,13 +348,13 @@ void FindAuthorEntry()
                 v.mComparisonWords = facts->keys;
                 authorEntry = keyAt(v.mComparisonWords, 0);
             } else {
-                paragraphRange = paragraphs->Item(i)->Range();
+                paragraphRange = paragraphs->rangeOf(paragraph);
                 if (!isPossibleBibliographyEntry(paragraphRange, reading))
                     continue;
                 authorEntry = ComparisonWord(0, paragraphRange, reading);
             }
             if (!IsElidedAuthor(authorEntry) && LessThanOrEqual(findStr, authorEntry)) {
-                v.mWorkingRange = paragraphRange ? paragraphRange : paragraphs->Item(i)->Range();
+                v.mWorkingRange = paragraphRange ? paragraphRange : paragraphs->rangeOf(paragraph);
                 return;
             }
         }
@@ -343,7 +382,7 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
                         word::RangePtr made;
                         auto entry = [&] {
                             if (!made)
-                                made = paragraphs->Item(i)->Range();
+                                made = paragraphs->rangeOf(paragraph);
                             return made;
                         };
                         if (const Variables::EntryFacts* facts = keptFacts(reading)) {
@@ -398,14 +437,13 @@ bool FindInsertionPoint(word::RangePtr& workingRange, qint32& firstKey, qint32& 
 
 bool IsElidedAuthor(const QString& authorStr)
 {
-    Variables& v = variables();
-    return trap(context(), kInserterModule, "IsElidedAuthor", {{"authorStr", authorStr}}, &v, [&] {
-        if (authorStr.size() == v.mSameAuthorStr.size())
-            return authorStr == v.mSameAuthorStr;
-        if (authorStr.size() == v.mSameAuthorStr.size() + 1)
-            return authorStr == v.mSameAuthorStr + QLatin1Char('.');
-        return false;
-    });
+    // A comparison in place that cannot fail: no frame.
+    const QString& same = variables().mSameAuthorStr;
+    if (authorStr.size() == same.size())
+        return authorStr == same;
+    if (authorStr.size() == same.size() + 1)
+        return authorStr.endsWith(QLatin1Char('.')) && QStringView(authorStr).chopped(1) == same;
+    return false;
 }
 
 QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange)
@@ -427,8 +465,9 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
         const bool kept = reading.scoped && !reading.key.isEmpty();
         bool titleKept = false;
         if (kept) {
-            const auto facts = v.mSortKeys.byEntry.constFind(reading.key);
-            if (facts != v.mSortKeys.byEntry.constEnd()) {
+            const auto found = v.mSortKeys.byEntry.find(reading.key);
+            if (found != v.mSortKeys.byEntry.end()) {
+                const Variables::EntryFacts* facts = &found->second;
                 if (facts->keysIn == v.mSortKeys.scopeGeneration) {
                     v.mComparisonWords = facts->keys;
                     return keyAt(v.mComparisonWords, compareCommand);
@@ -473,12 +512,13 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
         else
             v.mComparisonWords[0] = formatAuthorPart(part);
         if (kept) {
-            auto facts = v.mSortKeys.byEntry.find(reading.key);
-            if (facts == v.mSortKeys.byEntry.end()) {
-                if (v.mSortKeys.byEntry.size() >= kMaxKeptSortKeys)
+            auto found = v.mSortKeys.byEntry.find(reading.key);
+            if (found == v.mSortKeys.byEntry.end()) {
+                if (qsizetype(v.mSortKeys.byEntry.size()) >= kMaxKeptSortKeys)
                     v.mSortKeys.byEntry.clear();
-                facts = v.mSortKeys.byEntry.insert(reading.key, Variables::EntryFacts{});
+                found = v.mSortKeys.byEntry.emplace(reading.key, Variables::EntryFacts{}).first;
             }
+            Variables::EntryFacts* facts = &found->second;
             facts->keys = v.mComparisonWords;
             facts->keysIn = generation;
             facts->title = v.mComparisonWords[2];
@@ -495,35 +535,45 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
 
 QString authorPartOf(QString str, const QString& tokenizer)
 {
-    Variables& v = variables();
-    return trap(context(), kInserterModule, "authorPartOf", {{"str", str}, {"tokenizer", tokenizer}}, &v, [&] {
-        kwstring::Main2& strings = kwstring::instanceFor(context());
-        strings.removeAfter(str, tokenizer, true);
-        removeTrailing(str, QString(QChar(0x201C)));
-        removeTrailing(str, QStringLiteral("\""));
-        removeTrailing(str, QStringLiteral("("));
-        str += QLatin1Char(' ');
-        RemoveArticleFromTitle(str);
-        while (str.endsWith(QLatin1Char(' ')))
-            str.chop(1);
+    // The cuts read the text in place and make the part once: nothing here
+    // can fail, so it runs without a frame of its own.
+    QStringView part(str);
+    if (!part.isEmpty()) {
+        // The string library's removeAfter from the back: the last
+        // occurrence of the tokenizer (an empty one at the very end), what
+        // follows it and the blanks before it.
+        const qsizetype at = tokenizer.isEmpty() ? part.size() : lastOccurrence(part, tokenizer);
+        if (at >= 0)
+            part = part.first(withoutBlanksBefore(part, at));
+    }
+    // Its removePostfix2 for each closing mark: the mark and the blanks
+    // before it, on a text longer than the mark.
+    for (const char16_t mark : {char16_t(0x201C), u'"', u'('}) {
+        if (part.size() > 1 && part.back().unicode() == mark)
+            part = part.first(withoutBlanksBefore(part, part.size() - 1));
+    }
+    // An article is cut as RemoveArticleFromTitle cuts it from the part with
+    // a blank after it, and the trailing blanks go.
+    part = part.sliced(std::min(articleLength(part, true), part.size()));
+    while (part.endsWith(QLatin1Char(' ')))
+        part.chop(1);
+    if (part.size() == str.size())
         return str;
-    });
+    return part.toString();
 }
 
 bool partIsTheTitle(const QString& authorPart, const QString& title)
 {
-    Variables& v = variables();
-    return trap(context(), kInserterModule, "partIsTheTitle", {{"authorPart", authorPart}, {"title", title}}, &v, [&] {
-        if (title.isEmpty())
-            return false;
-        if (authorPart.isEmpty())
-            return true;
-        // Before a year: the title and the full stop that closes it.
-        QStringView part(authorPart);
-        while (part.endsWith(QLatin1Char('.')) || part.endsWith(QLatin1Char(',')) || part.endsWith(QLatin1Char(' ')))
-            part.chop(1);
-        return compareText(part, title) == 0;
-    });
+    // A comparison that cannot fail: no frame.
+    if (title.isEmpty())
+        return false;
+    if (authorPart.isEmpty())
+        return true;
+    // Before a year: the title and the full stop that closes it.
+    QStringView part(authorPart);
+    while (part.endsWith(QLatin1Char('.')) || part.endsWith(QLatin1Char(',')) || part.endsWith(QLatin1Char(' ')))
+        part.chop(1);
+    return compareText(part, title) == 0;
 }
 
 bool entryHasNoAuthor(const QString& text, const QString& tokenizer, const QString& title)
@@ -552,19 +602,9 @@ QString getAuthorStr(QString str, const QString& tokenizer)
 
 void RemoveArticleFromTitle(QString& title)
 {
-    Variables& v = variables();
-    trap(context(), kInserterModule, "RemoveArticleFromTitle", {{"title", title}}, &v, [&] {
-        for (const QLatin1StringView a :
-             {QLatin1StringView("A "), QLatin1StringView("The "), QLatin1StringView("And ")}) {
-            if (title.startsWith(a)) {
-                qsizetype i = a.size();
-                while (i < title.size() && title.at(i).unicode() < 33)
-                    ++i;
-                title = title.mid(i);
-                return;
-            }
-        }
-    });
+    // A cut that cannot fail: no frame.
+    if (const qsizetype cut = articleLength(title, false))
+        title = title.mid(cut);
 }
 
 bool LessThan(qint32 compareCommand, const word::RangePtr& theRange)
@@ -595,9 +635,8 @@ bool Equals(qint32 compareCommand)
 
 bool LessThanOrEqual(const QString& findStr, const QString& compare)
 {
-    Variables& v = variables();
-    return trap(context(), kInserterModule, "LessThanOrEqual", {{"findStr", findStr}, {"compare", compare}}, &v,
-                [&] { return compareText(findStr, compare) <= 0; });
+    // A comparison that cannot fail: no frame.
+    return compareText(findStr, compare) <= 0;
 }
 
 }  // namespace quillo::reference::ReferenceInserter

@@ -310,13 +310,23 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
         auto judged = [&] {
             if (isEmptyOrHeadingWord(reading.text))
                 return false;
-            const word::StylePtr style = entry->Style();
-            if (!v.mSortKeys.held || !style)
-                return !StyleIsHeading1(style);
-            // A walk meets a handful of styles: each is named once.
-            auto heading = v.mSortKeys.heldHeading1.constFind(style->styleId());
+            if (!v.mSortKeys.held)
+                return !StyleIsHeading1(entry->Style());
+            // A walk meets a handful of styles: each is named once, and its
+            // object is made only then. Paragraphs of one format hand over
+            // the same shared id, so the style met last is known by it
+            // without a look-up.
+            const std::optional<QString> id = entry->styleId();
+            if (!id)
+                return true;
+            auto& last = v.mSortKeys.heldLastStyle;
+            if (id->constData() == last.id.constData() && id->size() == last.id.size() && !last.id.isNull())
+                return !last.heading1;
+            auto heading = v.mSortKeys.heldHeading1.constFind(*id);
             if (heading == v.mSortKeys.heldHeading1.constEnd())
-                heading = v.mSortKeys.heldHeading1.insert(style->styleId(), StyleIsHeading1(style));
+                heading = v.mSortKeys.heldHeading1.insert(
+                    *id, StyleIsHeading1(std::make_shared<word::Style>(entry->Document(), *id)));
+            last = {*id, *heading};
             return !*heading;
         };
         if (!reading.formatted)
@@ -324,20 +334,20 @@ bool isPossibleBibliographyEntry(const word::RangePtr& entry, const EntryReading
         if (v.name.isEmpty())
             v.name = heading1Name();
         if (v.mSortKeys.possibleUnder != v.name) {
-            for (Variables::EntryFacts& kept : v.mSortKeys.byEntry)
-                kept.possible = -1;
+            for (auto& kept : v.mSortKeys.byEntry)
+                kept.second.possible = -1;
             v.mSortKeys.possibleUnder = v.name;
         }
-        auto facts = v.mSortKeys.byEntry.find(reading.key);
-        if (facts != v.mSortKeys.byEntry.end() && facts->possible >= 0)
-            return facts->possible == 1;
+        auto found = v.mSortKeys.byEntry.find(reading.key);
+        if (found != v.mSortKeys.byEntry.end() && found->second.possible >= 0)
+            return found->second.possible == 1;
         const bool possible = judged();
-        if (facts == v.mSortKeys.byEntry.end()) {
-            if (v.mSortKeys.byEntry.size() >= kMaxKeptEntryFacts)
+        if (found == v.mSortKeys.byEntry.end()) {
+            if (qsizetype(v.mSortKeys.byEntry.size()) >= kMaxKeptEntryFacts)
                 v.mSortKeys.byEntry.clear();
-            facts = v.mSortKeys.byEntry.insert(reading.key, Variables::EntryFacts{});
+            found = v.mSortKeys.byEntry.emplace(reading.key, Variables::EntryFacts{}).first;
         }
-        facts->possible = possible ? 1 : 0;
+        found->second.possible = possible ? 1 : 0;
         return possible;
     });
 }

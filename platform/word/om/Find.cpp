@@ -135,9 +135,12 @@ std::optional<DecoratedStretches> decoratedStretches(Document& doc, const model:
                     open[f] = pos;
             }
             // The characters after it with the same run format up to the
-            // paragraph's end answer alike.
+            // paragraph's end answer alike: passed over four at a time.
             int e = j + 1;
             const int stop = std::min(n, mark - at);
+            while (e + 4 <= stop && attrs[e].run == run && attrs[e + 1].run == run && attrs[e + 2].run == run &&
+                   attrs[e + 3].run == run)
+                e += 4;
             while (e < stop && attrs[e].run == run)
                 ++e;
             j = e;

@@ -83,9 +83,20 @@ ParagraphPtr Paragraphs::Item(int index) const
     return std::make_shared<Paragraph>(doc_, story_, start, end);
 }
 
+RangePtr Paragraphs::rangeOf(const Reading& reading) const
+{
+    doc_->ensureOpen();
+    return std::make_shared<word::Range>(doc_, story_, reading.start, reading.end);
+}
+
 Paragraphs::Reading Paragraphs::read(int index, bool withFormatting) const
 {
     const auto [start, end] = itemSpan(index);
+    return readSpan(start, end, withFormatting);
+}
+
+Paragraphs::Reading Paragraphs::readSpan(int start, int end, bool withFormatting) const
+{
     Reading r;
     r.start = start;
     r.end = end;
@@ -93,7 +104,8 @@ Paragraphs::Reading Paragraphs::read(int index, bool withFormatting) const
         r.text = model::visibleText(*story_, start, end);
         return r;
     }
-    KeptReadings::Reading both = readingOf(doc_->model(), *story_, start, end);
+    // A paragraph's mark is its last character.
+    KeptReadings::Reading both = readingOf(doc_->model(), *story_, start, end, end - 1);
     r.text = std::move(both.text);
     r.formattingKey = std::move(both.formattingKey);
     return r;
@@ -105,8 +117,8 @@ Paragraphs::Reading Paragraphs::read(int index, bool withFormatting, KeptReading
     if (const KeptReadings::Reading* k = kept.find(*doc_, *story_, start, end))
         return {start, end, k->text, withFormatting ? k->formattingKey : QString()};
     if (!withFormatting)
-        return read(index, false);
-    Reading r = read(index, true);
+        return readSpan(start, end, false);
+    Reading r = readSpan(start, end, true);
     // A paragraph holding special characters (fields, notes, objects) has
     // no formatting key, and what it shows may hang on more than its own
     // characters: it is read each time.

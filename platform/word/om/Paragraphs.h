@@ -50,12 +50,18 @@ public:
     // when its formatting key is read, which is kept with it, and is not
     // empty).
     Reading read(int index, bool withFormatting, KeptReadings& kept) const;
+    // The range of the paragraph a reading read (Item(index)->Range()),
+    // made without the paragraph's own object while nothing has changed
+    // the story since the reading.
+    RangePtr rangeOf(const Reading& reading) const;
     ParagraphPtr First() const { return Item(1); }
     ParagraphPtr Last() const { return Item(Count()); }
 
 private:
     // The ends of paragraph index (error 5941 outside 1 to Count()).
     std::pair<int, int> itemSpan(int index) const;
+    // read() of the paragraph at [start, end), its ends found already.
+    Reading readSpan(int start, int end, bool withFormatting) const;
     // The index of the first paragraph in the story's paragraph ends and
     // the count, worked out again only after an edit of the story or a move
     // of the range: a walk by index searches the ends once.

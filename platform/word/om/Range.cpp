@@ -451,6 +451,12 @@ ParagraphFormatPtr Range::ParagraphFormat()
 
 StylePtr Range::Style()
 {
+    const std::optional<QString> id = styleId();
+    return id ? std::make_shared<word::Style>(doc_, *id) : nullptr;
+}
+
+std::optional<QString> Range::styleId()
+{
     ensureOpen();
     model::DocumentModel& m = doc_->model();
     const model::Story& st = *story_;
@@ -459,45 +465,67 @@ StylePtr Range::Style()
     std::optional<QString> charStyle;
     bool mixedChar = false;
     const int to = std::min(End(), st.length());
-    // A run's characters share its format: its style is read once per run,
-    // and the characters are read from the story's own arrays. A character
-    // of the run last read is passed over before it is tested for ending a
-    // paragraph: whether skipped or read, it would change nothing.
+    // A run's characters share its format: its style is read once per run
+    // format, and the characters are read from the story's own arrays. A
+    // character of the run last read is passed over before it is tested for
+    // ending a paragraph: whether skipped or read, it would change nothing.
+    // The run formats read so far are remembered (a paragraph's runs often
+    // come back to the same format, plain after italic): one read again
+    // would give the same style, so it is not read again.
     bool anyRun = false;
     quint32 lastRun = 0;
+    QVarLengthArray<quint32, 8> readRuns;
     st.forEachPiece(std::min(Start(), to), to,
                     [&](int, const QChar* text, const model::CharAttr* attrs, int count) {
+                        // The walk's state in locals, kept in registers
+                        // through the characters of one run.
+                        bool any = anyRun;
+                        quint32 last = lastRun;
+                        bool ok = true;
                         for (int j = 0; j < count; ++j) {
+                            if (any) {
+                                while (j + 4 <= count && attrs[j].run == last && attrs[j + 1].run == last &&
+                                       attrs[j + 2].run == last && attrs[j + 3].run == last)
+                                    j += 4;
+                                while (j < count && attrs[j].run == last)
+                                    ++j;
+                                if (j == count)
+                                    break;
+                            }
                             const quint32 run = attrs[j].run;
-                            if (anyRun && lastRun == run)
-                                continue;
                             if (model::Story::endsParagraph(text[j], attrs[j]))
                                 continue;
-                            anyRun = true;
-                            lastRun = run;
+                            any = true;
+                            last = run;
+                            if (std::find(readRuns.cbegin(), readRuns.cend(), run) != readRuns.cend())
+                                continue;
+                            readRuns.append(run);
                             const QString cs = m.runFormats.at(run).val("w:rStyle").value_or(QString());
                             if (!charStyle)
                                 charStyle = cs;
                             else if (*charStyle != cs) {
                                 mixedChar = true;
-                                return false;
+                                ok = false;
+                                break;
                             }
                         }
-                        return true;
+                        anyRun = any;
+                        lastRun = last;
+                        return ok;
                     });
     if (mixedChar)
-        return nullptr;
+        return std::nullopt;
     if (charStyle && !charStyle->isEmpty())
-        return std::make_shared<word::Style>(doc_, *charStyle);
+        return charStyle;
     std::optional<QString> paraStyle;
     const ParagraphSpan span = paragraphSpan(st, Start(), End());
     for (int k = span.first; k < span.first + span.count; ++k) {
         const QString ps = paragraphStyleId(*doc_, st, paragraphMarkAt(st, k));
         if (paraStyle && *paraStyle != ps)
-            return nullptr;
+            return std::nullopt;
         paraStyle = ps;
     }
-    return paraStyle ? std::make_shared<word::Style>(doc_, *paraStyle) : nullptr;
+    return paraStyle;
 }
 
 QString Range::formattingKey() const
@@ -554,7 +582,11 @@ int charactersAlikeEnd(const QChar* text, const model::CharAttr* attrs, int from
 
 }  // namespace
 
-QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, int start, int end)
+namespace {
+
+// formattingKeyOf, with the paragraph mark at or after start when the caller
+// knows it (else -1).
+QString formattingKeyFrom(const model::DocumentModel& m, const model::Story& st, int start, int end, int firstMark)
 {
     const int from = std::min(start, st.length());
     const int to = std::min(end, st.length());
@@ -577,7 +609,7 @@ QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, i
     put(m.styleEdits);
     put(quint64(st.type()));
     const int last = st.length() - 1;
-    int mark = from <= last ? st.paragraphEnd(from) : last;
+    int mark = from > last ? last : (firstMark >= 0 ? firstMark : st.paragraphEnd(from));
     quint32 para = mark >= 0 ? st.attr(mark).para : 0;
     int stretch = 0;
     model::CharAttr previous;
@@ -641,10 +673,23 @@ QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, i
     return QString(reinterpret_cast<const QChar*>(key.constData()), key.size());
 }
 
+}  // namespace
+
+QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, int start, int end)
+{
+    return formattingKeyFrom(m, st, start, end, -1);
+}
+
 KeptReadings::Reading readingOf(const model::DocumentModel& m, const model::Story& st, int start, int end)
 {
+    return readingOf(m, st, start, end, -1);
+}
+
+KeptReadings::Reading readingOf(const model::DocumentModel& m, const model::Story& st, int start, int end,
+                                int firstMark)
+{
     KeptReadings::Reading r;
-    r.formattingKey = formattingKeyOf(m, st, start, end);
+    r.formattingKey = formattingKeyFrom(m, st, start, end, firstMark);
     // The key read every character of [start, end) only when both lie in
     // the story; a cell mark, shown after a paragraph mark, would be a
     // table's and so leave no key, but the copy is checked all the same.

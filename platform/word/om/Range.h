@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace quillo::word {
 
 // The document a range belongs to. A range holds its document alive, except
@@ -89,6 +91,10 @@ public:
     ParagraphFormatPtr ParagraphFormat();
     // The paragraph style of the range; nullptr when its paragraphs differ.
     StylePtr Style();
+    // The id of the style Style() answers, without making its object;
+    // nothing where Style() is nullptr. A walk that asks one question of
+    // each paragraph's style uses it to ask once per style.
+    std::optional<QString> styleId();
     // A text two ranges share only when their characters carry the same
     // formatting as Word works it out (the same document, the same run and
     // paragraph formats over the same lengths, the styles part unchanged),

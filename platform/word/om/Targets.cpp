@@ -29,9 +29,11 @@ ParagraphSpan paragraphSpan(const model::Story& story, int start, int end)
     const int first = std::clamp(start, 0, n - 1);
     const int last = std::max(first, std::min(end, n) - 1);
     const model::PositionList& ends = story.paragraphEnds();
-    const int a = int(ends.lowerBound(first));
-    const int b = int(ends.lowerBound(last, size_t(a)));
-    return {a, b - a + 1};
+    const size_t a = ends.lowerBound(first);
+    // Most ranges lie in one paragraph: its mark, found first, ends the
+    // range too, and the second search is not needed.
+    const size_t b = a < ends.size() && ends[a] >= last ? a : ends.lowerBound(last, a);
+    return {int(a), int(b) - int(a) + 1};
 }
 
 QString paragraphStyleId(Document& doc, const model::Story& story, int mark)

@@ -15,6 +15,10 @@ QString formattingKeyOf(const model::DocumentModel& m, const model::Story& st, i
 // character, so its characters as they stand are its text, copied without
 // a second look; only a stretch without a key is read for the text it shows.
 KeptReadings::Reading readingOf(const model::DocumentModel& m, const model::Story& st, int start, int end);
+// The same for a reader that knows the paragraph mark at or after start
+// (st.paragraphEnd(start)): a walk by paragraph, whose ends it found.
+KeptReadings::Reading readingOf(const model::DocumentModel& m, const model::Story& st, int start, int end,
+                                int firstMark);
 
 class RangeRunTarget : public FormatTarget {
 public:

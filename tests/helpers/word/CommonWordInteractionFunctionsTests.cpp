@@ -497,6 +497,14 @@ TEST_F(WordInteractionTest, FindDecoratedComponentAnswersAsTheFormattedSearches)
                 EXPECT_EQ(W::FindDecoratedComponent(ctx, range, walked), W::SearchDecoratedComponent(range, searched))
                     << p.what << " " << start << ".." << end;
                 EXPECT_EQ(walked, searched) << p.what << " " << start << ".." << end;
+                // The same from the range's text and formatting key, as a
+                // walk over paragraphs hands them over.
+                QString fromReading = QStringLiteral("none");
+                const QString found = W::SearchDecoratedComponent(range, searched);
+                EXPECT_EQ(W::FindDecoratedComponent(ctx, range, range->Text(), range->formattingKey(), fromReading),
+                          found)
+                    << p.what << " " << start << ".." << end << " from a reading";
+                EXPECT_EQ(fromReading, searched) << p.what << " " << start << ".." << end << " from a reading";
                 EXPECT_EQ(range->Start(), start);
                 EXPECT_EQ(range->End(), end);
             }

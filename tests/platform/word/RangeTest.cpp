@@ -401,3 +401,73 @@ TEST(Range, FormattingKeyOfARangeAcrossTheRemovalGapIsTheKeyWithoutIt)
     f.doc->Range(18, 20)->Font()->setBold(1);
     EXPECT_NE(paragraph(2)->formattingKey(), key);
 }
+
+// A range's style read in one walk over its runs agrees with the answer put
+// together from its characters one by one: a character style all over wins,
+// mixed character styles or paragraphs of two styles answer nothing. The
+// paper holds runs that come back to an earlier format (plain, italic,
+// plain), a character style over parts, and paragraphs of two styles.
+TEST(Range, AStyleReadByRunsIsTheStyleOfItsCharactersTakenTogether)
+{
+    Fixture f;
+    f.doc->Content()->setText(QStringLiteral("Baker, Bob. A Tale of Two. Press, 1999.\rHeading here\rAnn, Abbott. Owls."));
+    f.doc->Paragraphs()->Item(2)->setStyle(QStringLiteral("Heading 1"));
+    StylePtr chars = f.doc->Styles()->Add(QStringLiteral("Abbreviation"), wdStyleTypeCharacter);
+    f.doc->Range(12, 26)->Font()->setItalic(1);
+    f.doc->Range(40, 47)->Font()->setItalic(1);
+    f.doc->Range(0, 5)->setStyle(chars);
+    f.doc->Range(18, 20)->setStyle(chars);
+    f.doc->Range(53, 58)->setStyle(chars);
+    f.doc->Range(60, 65)->setStyle(chars);
+    const int length = f.doc->Content()->End();
+    // The long way: the character and paragraph style of each character read
+    // alone.
+    auto together = [&](int start, int end) -> QString {
+        std::optional<QString> charStyle;
+        std::optional<QString> paraStyle;
+        bool mixed = false;
+        const QString text = f.doc->Content()->Text();
+        for (int i = start; i < end; ++i) {
+            if (text.at(i) == QChar(13))
+                continue;
+            const StylePtr one = f.doc->Range(i, i + 1)->Style();
+            if (!one)
+                return QStringLiteral("<character %1 without a style>").arg(i);
+            const bool isChar = one->Type() == wdStyleTypeCharacter;
+            const QString cs = isChar ? one->styleId() : QString();
+            if (charStyle && *charStyle != cs)
+                mixed = true;
+            charStyle = cs;
+        }
+        if (mixed)
+            return QStringLiteral("<none>");
+        if (charStyle && !charStyle->isEmpty())
+            return *charStyle;
+        // A paragraph mark alone answers its paragraph's style.
+        const ParagraphsPtr paragraphs = f.doc->Range(start, end)->Paragraphs();
+        for (int k = 1; k <= paragraphs->Count(); ++k) {
+            const int mark = paragraphs->Item(k)->Range()->End() - 1;
+            const QString ps = f.doc->Range(mark, mark + 1)->Style()->styleId();
+            if (paraStyle && *paraStyle != ps)
+                return QStringLiteral("<none>");
+            paraStyle = ps;
+        }
+        return paraStyle ? *paraStyle : QStringLiteral("<none>");
+    };
+    int cases = 0;
+    int differing = 0;
+    for (int start = 0; start < length; start += 3) {
+        for (int end = start + 1; end <= length; end += 2) {
+            const StylePtr walked = f.doc->Range(start, end)->Style();
+            const QString got = walked ? walked->styleId() : QStringLiteral("<none>");
+            const QString want = together(start, end);
+            ++cases;
+            if (got != want) {
+                ++differing;
+                ADD_FAILURE() << start << "-" << end << ": " << got.toStdString() << ", one by one "
+                              << want.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of " << cases;
+}

@@ -3,6 +3,8 @@
 #include "tests/references/inserters/InserterTestSupport.h"
 
 #include "platform/word/om/Formatting.h"
+#include "services/string/KwString.h"
+#include "services/string/Main2.h"
 
 #include <functional>
 
@@ -461,4 +463,65 @@ TEST_F(SortedEntries, ArticlesAndElidedAuthors)
     EXPECT_TRUE(RI::IsElidedAuthor(kUnderscores + QLatin1Char('.')));
     EXPECT_FALSE(RI::IsElidedAuthor(kUnderscores + QStringLiteral("..")));
     EXPECT_FALSE(RI::IsElidedAuthor(kUnderscores.left(7) + QLatin1Char('-')));
+}
+
+// The author part is cut in place; the string library's cuts, applied one
+// after the other to a copy, are the long way it must agree with: the text
+// after the last tokenizer and the blanks before it, a closing quote, double
+// quote or bracket with the blanks before it, an article with the blanks
+// after it (read with one blank appended), then the trailing spaces.
+TEST_F(SortedEntries, AnAuthorPartIsCutAsTheStringFunctionsCutIt)
+{
+    kwstring::Main2& strings = kwstring::instanceFor(reference::context());
+    auto longWay = [&](QString str, const QString& tokenizer) {
+        strings.removeAfter(str, tokenizer, true);
+        for (const QString& mark : {QString(QChar(0x201C)), QStringLiteral("\""), QStringLiteral("(")}) {
+            if (str.size() > mark.size() && str.endsWith(mark))
+                strings.removePostfix2(str, mark);
+        }
+        str += QLatin1Char(' ');
+        for (const QString& article : {QStringLiteral("A "), QStringLiteral("The "), QStringLiteral("And ")}) {
+            if (str.startsWith(article)) {
+                qsizetype i = article.size();
+                while (i < str.size() && str.at(i).unicode() < 33)
+                    ++i;
+                str = str.mid(i);
+                break;
+            }
+        }
+        while (str.endsWith(QLatin1Char(' ')))
+            str.chop(1);
+        return str;
+    };
+    const QString quote(QChar(0x201C));
+    const QStringList heads = {QString(), QStringLiteral("A "), QStringLiteral("The"), QStringLiteral("And \t "),
+                               QStringLiteral("An "), QStringLiteral("the "), QStringLiteral("A"), QStringLiteral(" ")};
+    const QStringList authors = {QString(), QStringLiteral("Baker, Bob. "), QStringLiteral("Tale Teller"),
+                                 QStringLiteral("\t\r"), QStringLiteral("Ann 1999; ")};
+    const QStringList closers = {QString(), QStringLiteral(" ") + quote, QStringLiteral("\""), QStringLiteral("  ("),
+                                 quote + QStringLiteral("\""), QStringLiteral("(("), QStringLiteral("\t")};
+    const QStringList tails = {QString(), QStringLiteral("Tale. 1999."), QStringLiteral(" Tale"),
+                               QStringLiteral("Tale, Tale. Press, 1999.")};
+    const QStringList tokenizers = {QStringLiteral("Tale"), QStringLiteral("1999"), QStringLiteral(". "), QString(),
+                                    QStringLiteral("Baker, Bob. Tale")};
+    int cases = 0;
+    int differing = 0;
+    for (const QString& head : heads)
+        for (const QString& author : authors)
+            for (const QString& closer : closers)
+                for (const QString& tail : tails)
+                    for (const QString& tokenizer : tokenizers) {
+                        const QString text = head + author + closer + tail;
+                        const QString want = longWay(text, tokenizer);
+                        const QString got = RI::authorPartOf(text, tokenizer);
+                        ++cases;
+                        if (got != want) {
+                            ++differing;
+                            ADD_FAILURE() << "text [" << text.toStdString() << "] tokenizer [" << tokenizer.toStdString()
+                                          << "]: [" << got.toStdString() << "], the long way [" << want.toStdString()
+                                          << "]";
+                        }
+                    }
+    EXPECT_EQ(differing, 0) << "of " << cases;
+    EXPECT_TRUE(errors->questions.isEmpty());
 }
