@@ -299,6 +299,14 @@ QList<bool> OutputTemplateAuthor::checkingArray(bool shortenedVersion)
 
 void OutputTemplateAuthor::ClearAuthors()
 {
+    // Slots that exist are emptied in place, which frees and cannot fail;
+    // only making them runs under the frame.
+    if (mAuthors.hasStorage() && mAuthors.uBound() == kMaxAuthorIndex) {
+        for (AuthorRecord& record : mAuthors)
+            record = AuthorRecord{};
+        mAnthologies.fill(false);
+        return;
+    }
     trap(ctx(), kModule, "ClearAuthors", {}, this, [&] {
         // The slots are emptied in place once they exist.
         if (!mAuthors.hasStorage() || mAuthors.uBound() != kMaxAuthorIndex)

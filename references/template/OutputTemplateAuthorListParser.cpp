@@ -93,7 +93,11 @@ bool namesEndTheirSentence(const QString& typed, const QString& residue)
 {
     if (residue.isEmpty() || !typed.endsWith(residue))
         return true;
-    return trimmedRight(typed.left(typed.size() - residue.size())).endsWith(QLatin1Char('.'));
+    // Read in place: the text before the residue, trimmed of blanks.
+    QStringView before = QStringView(typed).left(typed.size() - residue.size());
+    while (!before.isEmpty() && isBlankChar(before.back()))
+        before.chop(1);
+    return before.endsWith(QLatin1Char('.'));
 }
 
 }  // namespace
@@ -165,6 +169,9 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
 
 bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
 {
+    // Any other count is answered without reading a slot.
+    if (mNumAuthors != 2)
+        return false;
     return trap(ctx(), kModule, "isOneAuthorWithAnAndInIt", {}, this, [&] {
         return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty();
     });
@@ -189,18 +196,19 @@ void OutputTemplateAuthor::parseAndRemoveAnthology(QString& str)
 
 bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
 {
+    // Every tag of a role holds its letters ("omp", "d", "rans"): a text
+    // without them holds none of the role's tags, which the search answers
+    // before the frame.
+    const QStringView letters = anthology == AnthologyCompiler ? QStringView(u"omp")
+                                : anthology == AnthologyEditor ? QStringView(u"d")
+                                                               : QStringView(u"rans");
+    if (!kwstring::holdsText(str, letters))
+        return false;
     return trap(ctx(), kModule, "parseAnthologyTag", {{"str", str}, {"anthology", anthology}}, this, [&] {
         kwstring::Main2& s = listStrings();
         const QStringList& tags = anthology == AnthologyCompiler ? mCompStrings
                                   : anthology == AnthologyEditor ? mEditorStrings
                                                                  : mTranslatorStrings;
-        // Every tag of a role holds its letters ("omp", "d", "rans"): a
-        // text without them holds none of the role's tags.
-        const QLatin1StringView letters = anthology == AnthologyCompiler ? QLatin1StringView("omp")
-                                          : anthology == AnthologyEditor ? QLatin1StringView("d")
-                                                                         : QLatin1StringView("rans");
-        if (!str.contains(letters))
-            return false;
         for (const QString& tag : tags) {
             // At the end: "Smith, John, ed." and "Lee, Ann, trans. and ed.".
             if (endsWithWord(str, tag)) {
@@ -237,9 +245,12 @@ bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
 
 bool OutputTemplateAuthor::parseSeparateSeriesAndVolumeEditors(QString& str)
 {
+    // A text without either mark is left as it is.
+    const bool series = kwstring::holdsText(str, kSeriesEditorTag);
+    const bool volume = kwstring::holdsText(str, kVolumeEditorTag);
+    if (!series && !volume)
+        return false;
     return trap(ctx(), kModule, "parseSeparateSeriesAndVolumeEditors", {{"str", str}}, this, [&] {
-        const bool series = kwstring::holdsText(str, kSeriesEditorTag);
-        const bool volume = kwstring::holdsText(str, kVolumeEditorTag);
         if (series)
             str.remove(kSeriesEditorTag);
         if (!volume)
@@ -254,10 +265,11 @@ bool OutputTemplateAuthor::parseSeparateSeriesAndVolumeEditors(QString& str)
 
 bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
 {
+    // Most texts hold no tag at all: no blank and tag to put together, and
+    // nothing under the frame.
+    if (!kwstring::holdsText(str, tag))
+        return false;
     return trap(ctx(), kModule, "removeWithResidue", {{"str", str}, {"tag", tag}}, this, [&] {
-        // Most texts hold no tag at all: no blank and tag to put together.
-        if (!kwstring::holdsText(str, tag))
-            return false;
         const qsizetype at = kwstring::indexOfText(str, kSpace + tag);
         if (at < 0)
             return false;
@@ -270,6 +282,11 @@ bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
 
 bool OutputTemplateAuthor::parseAndRemoveEtAl(QString& str)
 {
+    // A text without the tag: removeWithResidue would find nothing to cut.
+    if (!kwstring::holdsText(str, kEtAlTag)) {
+        mParsedAnEtAl = false;
+        return false;
+    }
     return trap(ctx(), kModule, "parseAndRemoveEtAl", {{"str", str}}, this, [&] {
         if (!removeWithResidue(str, kEtAlTag)) {
             mParsedAnEtAl = false;
@@ -326,12 +343,49 @@ void OutputTemplateAuthor::insertAndForFinalAuthor(QString& str)
 
 // ---- The final name ----
 
+namespace {
+
+const QString kAndSeparator = QStringLiteral(" and ");
+const QString kAmpersandSeparator = QStringLiteral(" & ");
+
+// The AMA form: "Smith J, Jones K, Lee M". Its last name is the last piece
+// cut at commas; a text without a comma, or whose last piece (trimmed of
+// spaces) is one word, has none.
+bool hasNoAmaFinalName(const QString& str)
+{
+    const qsizetype lastComma = str.lastIndexOf(QLatin1Char(','));
+    if (lastComma < 0)
+        return true;
+    QStringView lastPiece = QStringView(str).sliced(lastComma + 1);
+    while (lastPiece.startsWith(QLatin1Char(' ')))
+        lastPiece = lastPiece.sliced(1);
+    while (lastPiece.endsWith(QLatin1Char(' ')))
+        lastPiece.chop(1);
+    return !lastPiece.isEmpty() && !lastPiece.contains(QLatin1Char(' '));
+}
+
+// Whether the final-name step cuts nothing off str whatever it finds: a
+// bracket stops it, and without either separator the AMA form is the last
+// chance.
+bool finalNameCertainlyAbsent(const QString& str)
+{
+    if (str.isEmpty() || str.contains(QLatin1Char('(')))
+        return true;
+    if (kwstring::holdsText(str, kAndSeparator) || kwstring::holdsText(str, kAmpersandSeparator))
+        return false;
+    return hasNoAmaFinalName(str);
+}
+
+}  // namespace
+
 QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
 {
+    // The tests of finalNameCertainlyAbsent read the text in place and
+    // cannot fail: most author parts are answered before the frame.
+    if (finalNameCertainlyAbsent(str))
+        return QString();
     return trap(ctx(), kModule, "parseAndRemoveAndSeparator", {{"str", str}}, this, [&]() -> QString {
-        if (str.isEmpty() || str.contains(QLatin1Char('(')))
-            return QString();
-        for (const QString& separator : {QStringLiteral(" and "), QStringLiteral(" & ")}) {
+        for (const QString& separator : {kAndSeparator, kAmpersandSeparator}) {
             // A text without the separator splits into itself and nothing.
             if (!kwstring::holdsText(str, separator))
                 continue;
@@ -341,18 +395,7 @@ QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
                 return words.value(1);
             }
         }
-        // The AMA form: "Smith J, Jones K, Lee M". Its last name is the last
-        // piece cut at commas; a text without a comma, or whose last piece
-        // is one word, has none, and is not cut.
-        const qsizetype lastComma = str.lastIndexOf(QLatin1Char(','));
-        if (lastComma < 0)
-            return QString();
-        QStringView lastPiece = QStringView(str).sliced(lastComma + 1);
-        while (lastPiece.startsWith(QLatin1Char(' ')))
-            lastPiece = lastPiece.sliced(1);
-        while (lastPiece.endsWith(QLatin1Char(' ')))
-            lastPiece.chop(1);
-        if (!lastPiece.isEmpty() && !lastPiece.contains(QLatin1Char(' ')))
+        if (hasNoAmaFinalName(str))
             return QString();
         const QStringList pieces = splitPieces(str, kComma, -1);
         if (pieces.size() < 2 || !handleAMAException(pieces.last()))

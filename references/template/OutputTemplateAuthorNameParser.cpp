@@ -498,7 +498,9 @@ bool OutputTemplateAuthor::endsWithAnInitial(const QString& str)
         // pieces): the last run without a blank, or nothing.
         const QStringView text = trimmedEndOfSpaces(str);
         const QStringView word = text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
-        return isInitial(word.size() == str.size() ? str : word.toString());
+        // The word is read where it stands (a text over str's characters,
+        // no copy): isInitial only reads it.
+        return isInitial(word.size() == str.size() ? str : QString::fromRawData(word.data(), word.size()));
     });
 }
 

@@ -406,6 +406,10 @@ bool Main2::mDelimiters(qint32 asciiEquiv)
 
 bool Main2::letterLookup(qint32 asciiEquiv)
 {
+    // A code inside the table, once it is filled, is read without the frame:
+    // that read cannot fail.
+    if (asciiEquiv >= 0 && asciiEquiv <= 255 && letters_.isInitialized)
+        return letters_.flags[asciiEquiv];
     return quillo::trap(context(), kMain2Module, "letterLookup[Get]", {{"asciiEquiv", asciiEquiv}}, this,
                         [&]() -> bool {
                             if (asciiEquiv < 0 || asciiEquiv > 255)
@@ -450,12 +454,12 @@ bool Main2::isLetter(const QString& letter)
 
 bool Main2::endsWithALetter(const QString& str)
 {
-    return quillo::trap(context(), kMain2Module, "endsWithALetter", {{"str", str}}, this, [&]() -> bool {
-        if (str.isEmpty())
-            return false;
-        const char16_t code = str.back().unicode();
-        return code <= 255 && letterLookup(code);
-    });
+    // Reads the last character and looks a code of 255 or below up in the
+    // table, which cannot fail: no frame.
+    if (str.isEmpty())
+        return false;
+    const char16_t code = str.back().unicode();
+    return code <= 255 && letterLookup(code);
 }
 
 bool Main2::isStandAloneWord(const QString& str, qint16 index, qint16 length)
@@ -659,11 +663,7 @@ QString Main2::removeDelimiters(const QString& str, qint16 command)
                         });
 }
 
-namespace {
-
-// Whether trimSpaces leaves str as it is: no blank at either end, no control
-// character and no two spaces in a row.
-bool trimmedOfSpacesAlready(const QString& str)
+bool isTrimmedOfSpaces(const QString& str)
 {
     const qsizetype length = str.size();
     const char16_t* s = units(str);
@@ -676,13 +676,11 @@ bool trimmedOfSpacesAlready(const QString& str)
     return true;
 }
 
-}  // namespace
-
 QString Main2::trimSpaces(const QString& str)
 {
     // Most texts are trimmed already: given back without a copy, which
     // cannot fail, so without a frame.
-    if (trimmedOfSpacesAlready(str))
+    if (isTrimmedOfSpaces(str))
         return str;
     return quillo::trap(context(), kMain2Module, "trimSpaces", {{"str", str}}, this, [&]() -> QString {
         const qsizetype length = str.size();

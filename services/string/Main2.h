@@ -163,6 +163,10 @@ private:
 std::optional<QStringList> piecesWithoutTokenizer(const QString& str, const QString& tokenizer,
                                                   qint16 maxMinTimes = -1);
 
+// Whether Main2::trimSpaces gives str back as it is: no blank at either end,
+// no control character and no two spaces in a row. Read in place.
+bool isTrimmedOfSpaces(const QString& str);
+
 // The pieces parseString(str, tokenizer, maxMinTimes) holds, as a list and
 // without the frame: for the parsers that cut many short texts and read the
 // pieces as a list.
