@@ -8,6 +8,9 @@
 #include "references/template/OutputTemplateAuthor.h"
 #include "services/string/KwString.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillo::template_ {
 
 using CommonTestingFunctions::isInitial;
@@ -24,6 +27,7 @@ const QString kSpace = QStringLiteral(" ");
 const QString kEtAlTag = QStringLiteral("et al.");
 const QString kSeriesEditorTag = QStringLiteral(" (Series Ed.)");
 const QString kVolumeEditorTag = QStringLiteral(" (Vol. Ed.)");
+constexpr qint32 kRoles[] = {AnthologyCompiler, AnthologyEditor, reference::AnthologyTranslator};
 
 kwstring::Main2& listStrings() { return kwstring::instanceFor(context()); }
 
@@ -179,8 +183,30 @@ bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
 
 // ---- Role tags ----
 
+namespace {
+
+// Every tag of a role holds its letters ("omp", "d", "rans").
+QStringView roleLetters(qint32 anthology)
+{
+    return anthology == AnthologyCompiler ? QStringView(u"omp")
+           : anthology == AnthologyEditor ? QStringView(u"d")
+                                          : QStringView(u"rans");
+}
+
+}  // namespace
+
 void OutputTemplateAuthor::parseAndRemoveAnthology(QString& str)
 {
+    // A text without the editors' marks and without any role's letters
+    // holds no tag: the flags are cleared before the frame.
+    const bool mayHoldTag = kwstring::holdsText(str, kSeriesEditorTag) || kwstring::holdsText(str, kVolumeEditorTag) ||
+                            std::any_of(std::begin(kRoles), std::end(kRoles),
+                                        [&](qint32 role) { return kwstring::holdsText(str, roleLetters(role)); });
+    if (!mayHoldTag) {
+        mHasSeparateSeriesVolumeEditor = false;
+        mAnthologies.fill(false);
+        return;
+    }
     Frame f(ctx(), kModule, "parseAndRemoveAnthology", {{"str", str}}, this);
     f.run([&] {
         if (parseSeparateSeriesAndVolumeEditors(str)) {
@@ -196,13 +222,9 @@ void OutputTemplateAuthor::parseAndRemoveAnthology(QString& str)
 
 bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
 {
-    // Every tag of a role holds its letters ("omp", "d", "rans"): a text
-    // without them holds none of the role's tags, which the search answers
-    // before the frame.
-    const QStringView letters = anthology == AnthologyCompiler ? QStringView(u"omp")
-                                : anthology == AnthologyEditor ? QStringView(u"d")
-                                                               : QStringView(u"rans");
-    if (!kwstring::holdsText(str, letters))
+    // A text without the role's letters holds none of its tags, which the
+    // search answers before the frame.
+    if (!kwstring::holdsText(str, roleLetters(anthology)))
         return false;
     return trap(ctx(), kModule, "parseAnthologyTag", {{"str", str}, {"anthology", anthology}}, this, [&] {
         kwstring::Main2& s = listStrings();

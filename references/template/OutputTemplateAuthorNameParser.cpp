@@ -342,6 +342,17 @@ void OutputTemplateAuthor::storeGroupName(const QString& str, qint16 Index)
 
 void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorIndex)
 {
+    // A name whose last word holds a lower-case ASCII letter and that ends
+    // in neither "r" nor "r." has no suffix (see below): the slot's suffix
+    // is cleared before the frame, which emptying it cannot need.
+    const bool slotExists = mAuthors.hasStorage() && authorIndex >= 0 && authorIndex <= kMaxAuthorIndex;
+    if (slotExists && !str.endsWith(QLatin1Char('r')) && !str.endsWith(QLatin1StringView("r."))) {
+        const QStringView lastWord = QStringView(str).mid(lastWordStart(str));
+        if (std::any_of(lastWord.begin(), lastWord.end(), [](QChar c) { return c >= u'a' && c <= u'z'; })) {
+            mAuthors(authorIndex).postFix.clear();
+            return;
+        }
+    }
     Frame f(ctx(), kModule, "parseAndRemovePostfix", {{"str", str}, {"authorIndex", authorIndex}}, this);
     f.run([&] {
         AuthorRecord& record = slot(authorIndex);
@@ -411,6 +422,16 @@ qsizetype OutputTemplateAuthor::lastWordStart(const QString& str)
 
 void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringList& words)
 {
+    // Storing the two words shares their text and cannot fail: without a
+    // previous text, or with a first name that is no abbreviation, nothing
+    // else is done, and nothing under the frame.
+    if (words.size() >= 2 && mAuthors.hasStorage() && Index >= 0 && Index <= kMaxAuthorIndex &&
+        (mPreviousStr.isEmpty() || !words[1].endsWith(QLatin1Char('.')))) {
+        AuthorRecord& record = mAuthors(Index);
+        record.last = words[0];
+        record.first = words[1];
+        return;
+    }
     Frame f(ctx(), kModule, "parseAndRecoverFirstName", {{"Index", Index}, {"words", words}}, this);
     f.run([&] {
         if (words.size() < 2)
@@ -436,18 +457,19 @@ void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringL
 
 bool OutputTemplateAuthor::isLastName(const QString& str)
 {
-    return trap(ctx(), kModule, "isLastName", {{"str", str}}, this, [&] {
-        // The words between blanks (a text of blanks alone is one word).
-        qsizetype count = 0;
-        QStringView first;
-        for (const QStringView word : QStringView(str).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (count++ == 0)
-                first = word;
-            if (count > 2)
-                return false;
-        }
-        return count <= 1 || isPartialLastName(first.toString());
-    });
+    // The words between blanks (a text of blanks alone is one word), counted
+    // in place: only two words need the particle test, under the frame.
+    qsizetype count = 0;
+    QStringView first;
+    for (const QStringView word : QStringView(str).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (count++ == 0)
+            first = word;
+        if (count > 2)
+            return false;
+    }
+    if (count <= 1)
+        return true;
+    return trap(ctx(), kModule, "isLastName", {{"str", str}}, this, [&] { return isPartialLastName(first.toString()); });
 }
 
 bool OutputTemplateAuthor::isPostFix(const QString& str)

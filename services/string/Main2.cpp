@@ -177,6 +177,28 @@ TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint1
 
 QString Main2::lastPiece(const QString& str, const QString& tokenizer)
 {
+    // A tokenizer of one unit cuts the text at each of its occurrences, so
+    // the pieces are read from the back in place, the last non-empty one
+    // being the answer: only its copy runs under the frame. A text whose
+    // pieces are all empty takes the long way.
+    if (tokenizer.size() == 1 && !str.isEmpty()) {
+        const QChar mark = tokenizer.front();
+        const QStringView text(str);
+        qsizetype end = text.size();
+        for (;;) {
+            const qsizetype at = text.left(end).lastIndexOf(mark);
+            const QStringView value = trimmedOfSpaces(text.sliced(at + 1, end - at - 1));
+            if (!value.isEmpty()) {
+                if (value.size() == str.size())
+                    return str;
+                return quillo::trap(context(), kMain2Module, "lastPiece", {{"str", str}, {"tokenizer", tokenizer}}, this,
+                                    [&] { return value.toString(); });
+            }
+            if (at < 0)
+                break;
+            end = at;
+        }
+    }
     return quillo::trap(context(), kMain2Module, "lastPiece", {{"str", str}, {"tokenizer", tokenizer}}, this,
                         [&]() -> QString {
                             // The rules of parseString with every piece asked for.

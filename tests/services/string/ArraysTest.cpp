@@ -125,6 +125,31 @@ TEST(ParseString, LastPieceIsTheLastOfTheSplit)
     }
 }
 
+// A tokenizer of one unit is read from the back; over every short text of
+// letters, blanks and both tokenizers the answer is the whole split's last.
+TEST(ParseString, LastPieceAtOneUnitIsTheLastOfTheSplitForEveryShortText)
+{
+    const QString units = QStringLiteral("a ,;");
+    QStringList texts;
+    QStringList shorter{QString()};
+    for (int length = 1; length <= 6; ++length) {
+        QStringList longer;
+        for (const QString& text : shorter)
+            for (QChar unit : units)
+                longer << text + unit;
+        texts << longer;
+        shorter = longer;
+    }
+    Main2 kw;
+    for (const QString& tokenizer : {QStringLiteral(","), QStringLiteral(" ")}) {
+        for (const QString& str : texts) {
+            const QStringList pieces = zeroBased(kw.parseString(str, tokenizer, -1));
+            EXPECT_EQ(kw.lastPiece(str, tokenizer), pieces.last())
+                << '"' << str.toStdString() << "\" at \"" << tokenizer.toStdString() << '"';
+        }
+    }
+}
+
 TEST(HasString, SearchesWithoutRegardToCase)
 {
     struct Case {
