@@ -4,6 +4,7 @@
 #include "references/template/OutputTemplateYear.h"
 #include "styles/interface/PartTemplates.h"
 #include "tests/support/FakeErrorReport.h"
+#include "tests/support/ShortTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -177,15 +178,7 @@ TEST(OutputTemplateYear, IsYearReadsATrimmedTextAsItsParseDoes)
     const QString units = QStringLiteral("19a-[]? .c\t");
     QStringList texts{QStringLiteral("n.d."), QStringLiteral("date unknown"), QStringLiteral("forthcoming"),
                       QStringLiteral("1990"), QStringLiteral("1990a"), QStringLiteral("[1990]")};
-    QStringList shorter{QString()};
-    for (int length = 1; length <= 4; ++length) {
-        QStringList longer;
-        for (const QString& text : shorter)
-            for (QChar unit : units)
-                longer << text + unit;
-        texts << longer;
-        shorter = longer;
-    }
+    texts << quillo::test::everyShortText(units, 4);
     for (const QString& digits : {QStringLiteral("1990"), QStringLiteral("0199"), QStringLiteral("2001")})
         for (QChar unit : units) {
             texts << digits + unit << unit + digits;

@@ -3,6 +3,7 @@
 #include "platform/automation/VbConvert.h"
 #include "services/string/Main2.h"
 #include "tests/services/string/StringTestSupport.h"
+#include "tests/support/ShortTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -130,16 +131,7 @@ TEST(ParseString, LastPieceIsTheLastOfTheSplit)
 TEST(ParseString, LastPieceAtOneUnitIsTheLastOfTheSplitForEveryShortText)
 {
     const QString units = QStringLiteral("a ,;");
-    QStringList texts;
-    QStringList shorter{QString()};
-    for (int length = 1; length <= 6; ++length) {
-        QStringList longer;
-        for (const QString& text : shorter)
-            for (QChar unit : units)
-                longer << text + unit;
-        texts << longer;
-        shorter = longer;
-    }
+    const QStringList texts = quillo::test::everyShortText(units, 6);
     Main2 kw;
     for (const QString& tokenizer : {QStringLiteral(","), QStringLiteral(" ")}) {
         for (const QString& str : texts) {
