@@ -302,8 +302,12 @@ void OutputTemplateAuthor::ClearAuthors()
     // Slots that exist are emptied in place, which frees and cannot fail;
     // only making them runs under the frame.
     if (mAuthors.hasStorage() && mAuthors.uBound() == kMaxAuthorIndex) {
-        for (AuthorRecord& record : mAuthors)
-            record = AuthorRecord{};
+        // Field by field: a slot that is empty already costs a test each.
+        for (AuthorRecord& record : mAuthors) {
+            record.first.clear();
+            record.last.clear();
+            record.postFix.clear();
+        }
         mAnthologies.fill(false);
         return;
     }

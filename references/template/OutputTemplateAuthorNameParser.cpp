@@ -109,6 +109,10 @@ bool isCorporateWord(const QString& word)
 
 void OutputTemplateAuthor::parseAndRemoveAuthor(QString& str, qint16 Index, bool treatTheRestAsResidue)
 {
+    // An empty list holds no name to cut (the list of the final name is
+    // empty for most texts): nothing under the frame.
+    if (str.isEmpty())
+        return;
     Frame f(ctx(), kModule, "parseAndRemoveAuthor",
             {{"str", str}, {"Index", Index}, {"treatTheRestAsResidue", treatTheRestAsResidue}}, this);
     f.run([&] {
@@ -138,6 +142,35 @@ bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& 
     // An empty text is one empty name, which parseAuthor stores nowhere.
     if (text.isEmpty())
         return false;
+    // The usual names are found without cutting the text into pieces: a
+    // text without the separator is one element, parsed in text itself; a
+    // text of exactly two elements that need no trimming, of which the
+    // first is a last name ("Berg, Anna") or which holds " and ", is one
+    // name, parsed in a copy. Any other text is cut below.
+    const qsizetype at = kwstring::indexOfText(text, kListSeparator);
+    if (at < 0) {
+        parseAuthor(text, index);
+        return false;
+    }
+    if (kwstring::indexOfText(text, kListSeparator, at + kListSeparator.size()) < 0) {
+        const QStringView first = QStringView(text).left(at);
+        const QStringView second = QStringView(text).sliced(at + kListSeparator.size());
+        auto untrimmed = [](QStringView element) {
+            return !element.isEmpty() && element.front() != QLatin1Char(' ') && element.back() != QLatin1Char(' ');
+        };
+        if (untrimmed(first) && untrimmed(second)) {
+            if (kwstring::holdsText(text, kAnd)) {
+                parseAuthor(text, index);
+                return false;
+            }
+            // isLastName only reads the element, where it stands.
+            if (isLastName(QString::fromRawData(first.data(), first.size()))) {
+                QString name = text;
+                parseAuthor(name, index);
+                return false;
+            }
+        }
+    }
     QStringList words = split(text, kListSeparator);
     if (words.size() == 1 || kwstring::holdsText(text, kAnd)) {
         parseAuthor(text, index);

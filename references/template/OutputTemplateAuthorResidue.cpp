@@ -141,6 +141,9 @@ std::optional<bool> editionInPlace(QStringView str)
         w.chop(1);
     if (!w.isEmpty() && w.front() >= QLatin1Char('0') && w.front() <= QLatin1Char('9'))
         return true;
+    // The edition words have two or three letters.
+    if (w.size() < 2 || w.size() > 3)
+        return false;
     for (const QLatin1StringView editionWord :
          {QLatin1StringView("new"), QLatin1StringView("enl"), QLatin1StringView("rev"), QLatin1StringView("in")})
         if (w.compare(editionWord, Qt::CaseInsensitive) == 0)
@@ -407,8 +410,16 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
             str = originalStr;
             return QString();
         }
-        QString residue = leftTrimmed(originalStr.mid(spaceAt - 1));
-        str = rightTrimmed(str.left(spaceAt));
+        // Both cut in place: the residue is copied once, and the names are
+        // the front of str.
+        QStringView rest = QStringView(originalStr).mid(spaceAt - 1);
+        while (!rest.isEmpty() && isBlank(rest.front()))
+            rest = rest.sliced(1);
+        QString residue = rest.toString();
+        qsizetype namesEnd = std::min<qsizetype>(spaceAt, str.size());
+        while (namesEnd > 0 && isBlank(str.at(namesEnd - 1)))
+            --namesEnd;
+        str.truncate(namesEnd);
         // A bracket inside the author text goes to the front of the residue
         // (a text without one splits into itself and nothing).
         if (str.contains(QLatin1Char('('))) {
