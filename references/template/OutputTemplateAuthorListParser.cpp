@@ -28,6 +28,7 @@ const QString kEtAlTag = QStringLiteral("et al.");
 const QString kSeriesEditorTag = QStringLiteral(" (Series Ed.)");
 const QString kVolumeEditorTag = QStringLiteral(" (Vol. Ed.)");
 constexpr qint32 kRoles[] = {AnthologyCompiler, AnthologyEditor, reference::AnthologyTranslator};
+static_assert(u" (Series Ed.)"[10] == u'd' && u" (Vol. Ed.)"[8] == u'd');
 
 kwstring::Main2& listStrings() { return kwstring::instanceFor(context()); }
 
@@ -197,10 +198,10 @@ QStringView roleLetters(qint32 anthology)
 
 void OutputTemplateAuthor::parseAndRemoveAnthology(QString& str)
 {
-    // A text without the editors' marks and without any role's letters
-    // holds no tag: the flags are cleared before the frame.
-    const bool mayHoldTag = kwstring::holdsText(str, kSeriesEditorTag) || kwstring::holdsText(str, kVolumeEditorTag) ||
-                            std::any_of(std::begin(kRoles), std::end(kRoles),
+    // A text without any role's letters holds no tag, and none of the
+    // editors' marks (both hold the editor's "d"): the flags are cleared
+    // before the frame.
+    const bool mayHoldTag = std::any_of(std::begin(kRoles), std::end(kRoles),
                                         [&](qint32 role) { return kwstring::holdsText(str, roleLetters(role)); });
     if (!mayHoldTag) {
         mHasSeparateSeriesVolumeEditor = false;

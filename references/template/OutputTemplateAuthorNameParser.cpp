@@ -296,8 +296,22 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
 
         // Last name first: "Berg, Anna", or "Berg AM" (initials after the name).
         QStringList words;
-        if (str.contains(QLatin1Char(','))) {
-            words = split(str, kNameComma, 2);
+        if (const qsizetype comma = str.indexOf(QLatin1Char(',')); comma >= 0) {
+            // Cut in two at the first comma: both parts trimmed of spaces
+            // and kept when neither is empty (what the split in two gives
+            // then), else the split's rules.
+            const QStringView before = trimmedEndOfSpaces(QStringView(str).left(comma));
+            QStringView after = QStringView(str).sliced(comma + 1);
+            while (after.startsWith(QLatin1Char(' ')))
+                after = after.sliced(1);
+            after = trimmedEndOfSpaces(after);
+            if (!before.isEmpty() && !before.startsWith(QLatin1Char(' ')) && !after.isEmpty()) {
+                words.reserve(2);
+                words.append(before.toString());
+                words.append(after.toString());
+            } else {
+                words = split(str, kNameComma, 2);
+            }
         } else {
             const QStringList spaced = split(str, kNameSpace);
             if (spaced.size() == 2 && hasNoLowerCase(spaced[1]))
