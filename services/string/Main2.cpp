@@ -609,7 +609,7 @@ bool Main2::removeAfter(QString& str, const QString& testStr, bool fromBack)
     if (fromBack) {
         // The last occurrence; an empty marker is found at the very end, so
         // only the trailing blanks are cut.
-        index = testStr.isEmpty() ? str.size() + 1 : str.lastIndexOf(testStr, Qt::CaseSensitive) + 1;
+        index = testStr.isEmpty() ? str.size() + 1 : lastIndexOfText(str, testStr) + 1;
     } else {
         index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
     }

@@ -198,6 +198,30 @@ inline qsizetype indexOfText(QStringView str, QStringView needle, qsizetype from
 
 inline bool holdsText(QStringView str, QStringView needle) { return indexOfText(str, needle) >= 0; }
 
+// Where `needle` last occurs in `str`, as QStringView::lastIndexOf answers
+// from the end: a text of a few hundred units is searched in place from the
+// back, any other case, and an empty needle, by the general search.
+inline qsizetype lastIndexOfText(QStringView str, QStringView needle)
+{
+    constexpr qsizetype kShortText = 256;
+    const qsizetype n = str.size();
+    const qsizetype m = needle.size();
+    if (m == 0 || n > kShortText)
+        return str.lastIndexOf(needle);
+    const QChar* text = str.data();
+    const QChar* wanted = needle.data();
+    for (qsizetype i = n - m; i >= 0; --i) {
+        if (text[i] != wanted[0])
+            continue;
+        qsizetype k = 1;
+        while (k < m && text[i + k] == wanted[k])
+            ++k;
+        if (k == m)
+            return i;
+    }
+    return -1;
+}
+
 // The position steps of the word wrap, over the wrapped text (1-based
 // `index`, `length` the text's length). Positions outside the text are
 // never read. Exposed for testing.
