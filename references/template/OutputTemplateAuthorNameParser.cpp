@@ -516,7 +516,8 @@ bool OutputTemplateAuthor::isLastName(const QString& str)
     }
     if (count <= 1)
         return true;
-    return trap(ctx(), kModule, "isLastName", {{"str", str}}, this, [&] { return isPartialLastName(first.toString()); });
+    return trap(ctx(), kModule, "isLastName", {{"str", str}}, this,
+                [&] { return isPartialLastName(first.toString()); });
 }
 
 bool OutputTemplateAuthor::isPostFix(const QString& str)

@@ -186,7 +186,8 @@ QString OutputTemplateAuthor::toStringFirstAuthor(bool isFootnote, bool shortene
 QString OutputTemplateAuthor::Editor()
 {
     // No role flag: no tag, answered before the frame.
-    if (!mHasSeparateSeriesVolumeEditor && std::none_of(mAnthologies.begin(), mAnthologies.end(), [](bool b) { return b; }))
+    if (!mHasSeparateSeriesVolumeEditor &&
+        std::none_of(mAnthologies.begin(), mAnthologies.end(), [](bool b) { return b; }))
         return QString();
     return trap(ctx(), kModule, "Editor", {}, this, [&]() -> QString {
         if (mHasSeparateSeriesVolumeEditor)

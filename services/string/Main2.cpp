@@ -191,8 +191,8 @@ QString Main2::lastPiece(const QString& str, const QString& tokenizer)
             if (!value.isEmpty()) {
                 if (value.size() == str.size())
                     return str;
-                return quillo::trap(context(), kMain2Module, "lastPiece", {{"str", str}, {"tokenizer", tokenizer}}, this,
-                                    [&] { return value.toString(); });
+                return quillo::trap(context(), kMain2Module, "lastPiece", {{"str", str}, {"tokenizer", tokenizer}},
+                                    this, [&] { return value.toString(); });
             }
             if (at < 0)
                 break;

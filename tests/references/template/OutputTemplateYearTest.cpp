@@ -177,7 +177,7 @@ TEST(OutputTemplateYear, IsYearReadsATrimmedTextAsItsParseDoes)
 {
     const QString units = QStringLiteral("19a-[]? .c\t");
     QStringList texts{QStringLiteral("n.d."), QStringLiteral("date unknown"), QStringLiteral("forthcoming"),
-                      QStringLiteral("1990"), QStringLiteral("1990a"), QStringLiteral("[1990]")};
+                      QStringLiteral("1990"), QStringLiteral("1990a"),        QStringLiteral("[1990]")};
     texts << quillo::test::everyShortText(units, 4);
     for (const QString& digits : {QStringLiteral("1990"), QStringLiteral("0199"), QStringLiteral("2001")})
         for (QChar unit : units) {

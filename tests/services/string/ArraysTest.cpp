@@ -100,15 +100,26 @@ TEST(ParseString, ShortTextSearchAnswersAsTheGeneralSearch)
     // The search from the back, over the same texts and a needle at both
     // ends, overlapping itself, as long as the text and longer.
     const std::pair<QString, QString> backCases[] = {
-        {"abcabc", "bc"}, {"abcabc", "ab"}, {"aaaa", "aa"}, {"abc", "abc"}, {"abc", "abcd"},
-        {"", "a"},        {"abc", ""},      {"", ""},       {"a", "a"},     {"Ed.", "ed"},
-        {longText, "aa"}, {longText, "ab"}, {QString(300, QLatin1Char('a')) + QStringLiteral("ba"), "ab"},
+        {"abcabc", "bc"},
+        {"abcabc", "ab"},
+        {"aaaa", "aa"},
+        {"abc", "abc"},
+        {"abc", "abcd"},
+        {"", "a"},
+        {"abc", ""},
+        {"", ""},
+        {"a", "a"},
+        {"Ed.", "ed"},
+        {longText, "aa"},
+        {longText, "ab"},
+        {QString(300, QLatin1Char('a')) + QStringLiteral("ba"), "ab"},
     };
     for (const auto& [str, needle] : backCases)
         EXPECT_EQ(lastIndexOfText(str, needle), QStringView(str).lastIndexOf(needle))
             << '"' << str.toStdString() << "\" for \"" << needle.toStdString() << '"';
     for (const QString& str : quillo::test::everyShortText(QStringLiteral("ab"), 6))
-        for (const QString& needle : {QStringLiteral("ab"), QStringLiteral("ba"), QStringLiteral("aab"), QStringLiteral("b")})
+        for (const QString& needle :
+             {QStringLiteral("ab"), QStringLiteral("ba"), QStringLiteral("aab"), QStringLiteral("b")})
             EXPECT_EQ(lastIndexOfText(str, needle), QStringView(str).lastIndexOf(needle)) << str.toStdString();
     EXPECT_TRUE(holdsText(QStringLiteral("Lee and Roe"), QStringLiteral(" and ")));
     EXPECT_FALSE(holdsText(QStringLiteral("Lee andRoe"), QStringLiteral(" and ")));
