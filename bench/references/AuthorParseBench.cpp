@@ -5,7 +5,8 @@
 //   splitting the same text at ", " and joining it again;
 // - AuthorPart: the author part of a bibliography entry as the entry walk
 //   reads it for its sort key ("Bergaab, Ann.", "Bergaab, Ann, and Tom
-//   Kale.", "Bergaab, Ann R., ed."),
+//   Kale.", "Bergaab, Ann R., ed.", and "Bergaab, Ann. The", an entry whose
+//   title's article the walk cut off),
 //   parsed and rendered the same way;
 // - AuthorParseLong: a pasted list of names of 1,500, 15,000 and 150,000
 //   characters (the import's paste limit is 15,000) parsed as a typed list,
@@ -88,7 +89,7 @@ void parseAndRender(benchmark::State& state) { parseAndRenderText(state, typedRe
 QString authorPart(int names)
 {
     static const QString kParts[] = {QStringLiteral("Bergaab, Ann."), QStringLiteral("Bergaab, Ann, and Tom Kale."),
-                                     QStringLiteral("Bergaab, Ann R., ed.")};
+                                     QStringLiteral("Bergaab, Ann R., ed."), QStringLiteral("Bergaab, Ann. The")};
     return kParts[names];
 }
 
@@ -116,6 +117,6 @@ void parseLong(benchmark::State& state)
 
 BENCHMARK(splitAndJoin)->Name("AuthorParse/QString_split_join")->Arg(1)->Arg(3)->Arg(7);
 BENCHMARK(parseAndRender)->Name("AuthorParse/Parse_toString_false_false")->Arg(1)->Arg(3)->Arg(7);
-BENCHMARK(parseAuthorPart)->Name("AuthorPart/Parse_toString_false_false")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(parseAuthorPart)->Name("AuthorPart/Parse_toString_false_false")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 BENCHMARK(splitLong)->Name("AuthorParseLong/QString_split")->Arg(1500)->Arg(15000)->Arg(150000);
 BENCHMARK(parseLong)->Name("AuthorParseLong/Parse")->Arg(1500)->Arg(15000)->Arg(150000);

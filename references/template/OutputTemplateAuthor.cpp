@@ -299,6 +299,18 @@ QList<bool> OutputTemplateAuthor::checkingArray(bool shortenedVersion)
 
 void OutputTemplateAuthor::ClearAuthors()
 {
+    // Slots that exist are emptied in place, which frees and cannot fail;
+    // only making them runs under the frame.
+    if (mAuthors.hasStorage() && mAuthors.uBound() == kMaxAuthorIndex) {
+        // Field by field: a slot that is empty already costs a test each.
+        for (AuthorRecord& record : mAuthors) {
+            record.first.clear();
+            record.last.clear();
+            record.postFix.clear();
+        }
+        mAnthologies.fill(false);
+        return;
+    }
     trap(ctx(), kModule, "ClearAuthors", {}, this, [&] {
         // The slots are emptied in place once they exist.
         if (!mAuthors.hasStorage() || mAuthors.uBound() != kMaxAuthorIndex)

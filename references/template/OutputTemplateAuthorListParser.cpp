@@ -8,6 +8,9 @@
 #include "references/template/OutputTemplateAuthor.h"
 #include "services/string/KwString.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillo::template_ {
 
 using CommonTestingFunctions::isInitial;
@@ -24,6 +27,8 @@ const QString kSpace = QStringLiteral(" ");
 const QString kEtAlTag = QStringLiteral("et al.");
 const QString kSeriesEditorTag = QStringLiteral(" (Series Ed.)");
 const QString kVolumeEditorTag = QStringLiteral(" (Vol. Ed.)");
+constexpr qint32 kRoles[] = {AnthologyCompiler, AnthologyEditor, reference::AnthologyTranslator};
+static_assert(u" (Series Ed.)"[10] == u'd' && u" (Vol. Ed.)"[8] == u'd');
 
 kwstring::Main2& listStrings() { return kwstring::instanceFor(context()); }
 
@@ -93,7 +98,11 @@ bool namesEndTheirSentence(const QString& typed, const QString& residue)
 {
     if (residue.isEmpty() || !typed.endsWith(residue))
         return true;
-    return trimmedRight(typed.left(typed.size() - residue.size())).endsWith(QLatin1Char('.'));
+    // Read in place: the text before the residue, trimmed of blanks.
+    QStringView before = QStringView(typed).left(typed.size() - residue.size());
+    while (!before.isEmpty() && isBlankChar(before.back()))
+        before.chop(1);
+    return before.endsWith(QLatin1Char('.'));
 }
 
 }  // namespace
@@ -165,6 +174,9 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
 
 bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
 {
+    // Any other count is answered without reading a slot.
+    if (mNumAuthors != 2)
+        return false;
     return trap(ctx(), kModule, "isOneAuthorWithAnAndInIt", {}, this, [&] {
         return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty();
     });
@@ -172,8 +184,30 @@ bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
 
 // ---- Role tags ----
 
+namespace {
+
+// Every tag of a role holds its letters ("omp", "d", "rans").
+QStringView roleLetters(qint32 anthology)
+{
+    return anthology == AnthologyCompiler ? QStringView(u"omp")
+           : anthology == AnthologyEditor ? QStringView(u"d")
+                                          : QStringView(u"rans");
+}
+
+}  // namespace
+
 void OutputTemplateAuthor::parseAndRemoveAnthology(QString& str)
 {
+    // A text without any role's letters holds no tag, and none of the
+    // editors' marks (both hold the editor's "d"): the flags are cleared
+    // before the frame.
+    const bool mayHoldTag = std::any_of(std::begin(kRoles), std::end(kRoles),
+                                        [&](qint32 role) { return kwstring::holdsText(str, roleLetters(role)); });
+    if (!mayHoldTag) {
+        mHasSeparateSeriesVolumeEditor = false;
+        mAnthologies.fill(false);
+        return;
+    }
     Frame f(ctx(), kModule, "parseAndRemoveAnthology", {{"str", str}}, this);
     f.run([&] {
         if (parseSeparateSeriesAndVolumeEditors(str)) {
@@ -189,18 +223,15 @@ void OutputTemplateAuthor::parseAndRemoveAnthology(QString& str)
 
 bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
 {
+    // A text without the role's letters holds none of its tags, which the
+    // search answers before the frame.
+    if (!kwstring::holdsText(str, roleLetters(anthology)))
+        return false;
     return trap(ctx(), kModule, "parseAnthologyTag", {{"str", str}, {"anthology", anthology}}, this, [&] {
         kwstring::Main2& s = listStrings();
         const QStringList& tags = anthology == AnthologyCompiler ? mCompStrings
                                   : anthology == AnthologyEditor ? mEditorStrings
                                                                  : mTranslatorStrings;
-        // Every tag of a role holds its letters ("omp", "d", "rans"): a
-        // text without them holds none of the role's tags.
-        const QLatin1StringView letters = anthology == AnthologyCompiler ? QLatin1StringView("omp")
-                                          : anthology == AnthologyEditor ? QLatin1StringView("d")
-                                                                         : QLatin1StringView("rans");
-        if (!str.contains(letters))
-            return false;
         for (const QString& tag : tags) {
             // At the end: "Smith, John, ed." and "Lee, Ann, trans. and ed.".
             if (endsWithWord(str, tag)) {
@@ -237,9 +268,12 @@ bool OutputTemplateAuthor::parseAnthologyTag(QString& str, qint32 anthology)
 
 bool OutputTemplateAuthor::parseSeparateSeriesAndVolumeEditors(QString& str)
 {
+    // A text without either mark is left as it is.
+    const bool series = kwstring::holdsText(str, kSeriesEditorTag);
+    const bool volume = kwstring::holdsText(str, kVolumeEditorTag);
+    if (!series && !volume)
+        return false;
     return trap(ctx(), kModule, "parseSeparateSeriesAndVolumeEditors", {{"str", str}}, this, [&] {
-        const bool series = kwstring::holdsText(str, kSeriesEditorTag);
-        const bool volume = kwstring::holdsText(str, kVolumeEditorTag);
         if (series)
             str.remove(kSeriesEditorTag);
         if (!volume)
@@ -254,10 +288,11 @@ bool OutputTemplateAuthor::parseSeparateSeriesAndVolumeEditors(QString& str)
 
 bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
 {
+    // Most texts hold no tag at all: no blank and tag to put together, and
+    // nothing under the frame.
+    if (!kwstring::holdsText(str, tag))
+        return false;
     return trap(ctx(), kModule, "removeWithResidue", {{"str", str}, {"tag", tag}}, this, [&] {
-        // Most texts hold no tag at all: no blank and tag to put together.
-        if (!kwstring::holdsText(str, tag))
-            return false;
         const qsizetype at = kwstring::indexOfText(str, kSpace + tag);
         if (at < 0)
             return false;
@@ -270,6 +305,11 @@ bool OutputTemplateAuthor::removeWithResidue(QString& str, const QString& tag)
 
 bool OutputTemplateAuthor::parseAndRemoveEtAl(QString& str)
 {
+    // A text without the tag: removeWithResidue would find nothing to cut.
+    if (!kwstring::holdsText(str, kEtAlTag)) {
+        mParsedAnEtAl = false;
+        return false;
+    }
     return trap(ctx(), kModule, "parseAndRemoveEtAl", {{"str", str}}, this, [&] {
         if (!removeWithResidue(str, kEtAlTag)) {
             mParsedAnEtAl = false;
@@ -326,12 +366,49 @@ void OutputTemplateAuthor::insertAndForFinalAuthor(QString& str)
 
 // ---- The final name ----
 
+namespace {
+
+const QString kAndSeparator = QStringLiteral(" and ");
+const QString kAmpersandSeparator = QStringLiteral(" & ");
+
+// The AMA form: "Smith J, Jones K, Lee M". Its last name is the last piece
+// cut at commas; a text without a comma, or whose last piece (trimmed of
+// spaces) is one word, has none.
+bool hasNoAmaFinalName(const QString& str)
+{
+    const qsizetype lastComma = str.lastIndexOf(QLatin1Char(','));
+    if (lastComma < 0)
+        return true;
+    QStringView lastPiece = QStringView(str).sliced(lastComma + 1);
+    while (lastPiece.startsWith(QLatin1Char(' ')))
+        lastPiece = lastPiece.sliced(1);
+    while (lastPiece.endsWith(QLatin1Char(' ')))
+        lastPiece.chop(1);
+    return !lastPiece.isEmpty() && !lastPiece.contains(QLatin1Char(' '));
+}
+
+// Whether the final-name step cuts nothing off str whatever it finds: a
+// bracket stops it, and without either separator the AMA form is the last
+// chance.
+bool finalNameCertainlyAbsent(const QString& str)
+{
+    if (str.isEmpty() || str.contains(QLatin1Char('(')))
+        return true;
+    if (kwstring::holdsText(str, kAndSeparator) || kwstring::holdsText(str, kAmpersandSeparator))
+        return false;
+    return hasNoAmaFinalName(str);
+}
+
+}  // namespace
+
 QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
 {
+    // The tests of finalNameCertainlyAbsent read the text in place and
+    // cannot fail: most author parts are answered before the frame.
+    if (finalNameCertainlyAbsent(str))
+        return QString();
     return trap(ctx(), kModule, "parseAndRemoveAndSeparator", {{"str", str}}, this, [&]() -> QString {
-        if (str.isEmpty() || str.contains(QLatin1Char('(')))
-            return QString();
-        for (const QString& separator : {QStringLiteral(" and "), QStringLiteral(" & ")}) {
+        for (const QString& separator : {kAndSeparator, kAmpersandSeparator}) {
             // A text without the separator splits into itself and nothing.
             if (!kwstring::holdsText(str, separator))
                 continue;
@@ -341,18 +418,7 @@ QString OutputTemplateAuthor::parseAndRemoveAndSeparator(QString& str)
                 return words.value(1);
             }
         }
-        // The AMA form: "Smith J, Jones K, Lee M". Its last name is the last
-        // piece cut at commas; a text without a comma, or whose last piece
-        // is one word, has none, and is not cut.
-        const qsizetype lastComma = str.lastIndexOf(QLatin1Char(','));
-        if (lastComma < 0)
-            return QString();
-        QStringView lastPiece = QStringView(str).sliced(lastComma + 1);
-        while (lastPiece.startsWith(QLatin1Char(' ')))
-            lastPiece = lastPiece.sliced(1);
-        while (lastPiece.endsWith(QLatin1Char(' ')))
-            lastPiece.chop(1);
-        if (!lastPiece.isEmpty() && !lastPiece.contains(QLatin1Char(' ')))
+        if (hasNoAmaFinalName(str))
             return QString();
         const QStringList pieces = splitPieces(str, kComma, -1);
         if (pieces.size() < 2 || !handleAMAException(pieces.last()))

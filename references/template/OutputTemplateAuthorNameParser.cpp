@@ -109,6 +109,10 @@ bool isCorporateWord(const QString& word)
 
 void OutputTemplateAuthor::parseAndRemoveAuthor(QString& str, qint16 Index, bool treatTheRestAsResidue)
 {
+    // An empty list holds no name to cut (the list of the final name is
+    // empty for most texts): nothing under the frame.
+    if (str.isEmpty())
+        return;
     Frame f(ctx(), kModule, "parseAndRemoveAuthor",
             {{"str", str}, {"Index", Index}, {"treatTheRestAsResidue", treatTheRestAsResidue}}, this);
     f.run([&] {
@@ -138,6 +142,35 @@ bool OutputTemplateAuthor::cutFirstAuthor(QString& text, qint16 index, QString& 
     // An empty text is one empty name, which parseAuthor stores nowhere.
     if (text.isEmpty())
         return false;
+    // The usual names are found without cutting the text into pieces: a
+    // text without the separator is one element, parsed in text itself; a
+    // text of exactly two elements that need no trimming, of which the
+    // first is a last name ("Berg, Anna") or which holds " and ", is one
+    // name, parsed in a copy. Any other text is cut below.
+    const qsizetype at = kwstring::indexOfText(text, kListSeparator);
+    if (at < 0) {
+        parseAuthor(text, index);
+        return false;
+    }
+    if (kwstring::indexOfText(text, kListSeparator, at + kListSeparator.size()) < 0) {
+        const QStringView first = QStringView(text).left(at);
+        const QStringView second = QStringView(text).sliced(at + kListSeparator.size());
+        auto untrimmed = [](QStringView element) {
+            return !element.isEmpty() && element.front() != QLatin1Char(' ') && element.back() != QLatin1Char(' ');
+        };
+        if (untrimmed(first) && untrimmed(second)) {
+            if (kwstring::holdsText(text, kAnd)) {
+                parseAuthor(text, index);
+                return false;
+            }
+            // isLastName only reads the element, where it stands.
+            if (isLastName(QString::fromRawData(first.data(), first.size()))) {
+                QString name = text;
+                parseAuthor(name, index);
+                return false;
+            }
+        }
+    }
     QStringList words = split(text, kListSeparator);
     if (words.size() == 1 || kwstring::holdsText(text, kAnd)) {
         parseAuthor(text, index);
@@ -263,8 +296,22 @@ void OutputTemplateAuthor::parseAuthor(QString& str, qint16 Index)
 
         // Last name first: "Berg, Anna", or "Berg AM" (initials after the name).
         QStringList words;
-        if (str.contains(QLatin1Char(','))) {
-            words = split(str, kNameComma, 2);
+        if (const qsizetype comma = str.indexOf(QLatin1Char(',')); comma >= 0) {
+            // Cut in two at the first comma: both parts trimmed of spaces
+            // and kept when neither is empty (what the split in two gives
+            // then), else the split's rules.
+            const QStringView before = trimmedEndOfSpaces(QStringView(str).left(comma));
+            QStringView after = QStringView(str).sliced(comma + 1);
+            while (after.startsWith(QLatin1Char(' ')))
+                after = after.sliced(1);
+            after = trimmedEndOfSpaces(after);
+            if (!before.isEmpty() && !before.startsWith(QLatin1Char(' ')) && !after.isEmpty()) {
+                words.reserve(2);
+                words.append(before.toString());
+                words.append(after.toString());
+            } else {
+                words = split(str, kNameComma, 2);
+            }
         } else {
             const QStringList spaced = split(str, kNameSpace);
             if (spaced.size() == 2 && hasNoLowerCase(spaced[1]))
@@ -342,6 +389,17 @@ void OutputTemplateAuthor::storeGroupName(const QString& str, qint16 Index)
 
 void OutputTemplateAuthor::parseAndRemovePostfix(QString& str, qint16 authorIndex)
 {
+    // A name whose last word holds a lower-case ASCII letter and that ends
+    // in neither "r" nor "r." has no suffix (see below): the slot's suffix
+    // is cleared before the frame, which emptying it cannot need.
+    const bool slotExists = mAuthors.hasStorage() && authorIndex >= 0 && authorIndex <= kMaxAuthorIndex;
+    if (slotExists && !str.endsWith(QLatin1Char('r')) && !str.endsWith(QLatin1StringView("r."))) {
+        const QStringView lastWord = QStringView(str).mid(lastWordStart(str));
+        if (std::any_of(lastWord.begin(), lastWord.end(), [](QChar c) { return c >= u'a' && c <= u'z'; })) {
+            mAuthors(authorIndex).postFix.clear();
+            return;
+        }
+    }
     Frame f(ctx(), kModule, "parseAndRemovePostfix", {{"str", str}, {"authorIndex", authorIndex}}, this);
     f.run([&] {
         AuthorRecord& record = slot(authorIndex);
@@ -411,6 +469,16 @@ qsizetype OutputTemplateAuthor::lastWordStart(const QString& str)
 
 void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringList& words)
 {
+    // Storing the two words shares their text and cannot fail: without a
+    // previous text, or with a first name that is no abbreviation, nothing
+    // else is done, and nothing under the frame.
+    if (words.size() >= 2 && mAuthors.hasStorage() && Index >= 0 && Index <= kMaxAuthorIndex &&
+        (mPreviousStr.isEmpty() || !words[1].endsWith(QLatin1Char('.')))) {
+        AuthorRecord& record = mAuthors(Index);
+        record.last = words[0];
+        record.first = words[1];
+        return;
+    }
     Frame f(ctx(), kModule, "parseAndRecoverFirstName", {{"Index", Index}, {"words", words}}, this);
     f.run([&] {
         if (words.size() < 2)
@@ -436,18 +504,20 @@ void OutputTemplateAuthor::parseAndRecoverFirstName(qint16 Index, const QStringL
 
 bool OutputTemplateAuthor::isLastName(const QString& str)
 {
-    return trap(ctx(), kModule, "isLastName", {{"str", str}}, this, [&] {
-        // The words between blanks (a text of blanks alone is one word).
-        qsizetype count = 0;
-        QStringView first;
-        for (const QStringView word : QStringView(str).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (count++ == 0)
-                first = word;
-            if (count > 2)
-                return false;
-        }
-        return count <= 1 || isPartialLastName(first.toString());
-    });
+    // The words between blanks (a text of blanks alone is one word), counted
+    // in place: only two words need the particle test, under the frame.
+    qsizetype count = 0;
+    QStringView first;
+    for (const QStringView word : QStringView(str).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (count++ == 0)
+            first = word;
+        if (count > 2)
+            return false;
+    }
+    if (count <= 1)
+        return true;
+    return trap(ctx(), kModule, "isLastName", {{"str", str}}, this,
+                [&] { return isPartialLastName(first.toString()); });
 }
 
 bool OutputTemplateAuthor::isPostFix(const QString& str)
@@ -498,7 +568,9 @@ bool OutputTemplateAuthor::endsWithAnInitial(const QString& str)
         // pieces): the last run without a blank, or nothing.
         const QStringView text = trimmedEndOfSpaces(str);
         const QStringView word = text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
-        return isInitial(word.size() == str.size() ? str : word.toString());
+        // The word is read where it stands (a text over str's characters,
+        // no copy): isInitial only reads it.
+        return isInitial(word.size() == str.size() ? str : QString::fromRawData(word.data(), word.size()));
     });
 }
 

@@ -76,15 +76,16 @@ private:
 
 QString OutputTemplateAuthor::toStringAuthorFirst(const AuthorRecord& str)
 {
+    // Without the initials option the name stays as stored (a shared copy):
+    // answered before the frame.
+    if (str.first.isEmpty())
+        return QString();
+    if (!mInitialsOnly)
+        return str.first;
     return trap(ctx(), kModule, "toStringAuthorFirst", {{"str.first", str.first}}, this, [&]() -> QString {
-        if (str.first.isEmpty())
-            return QString();
         // Typed initials ("JA", "J. A.") have no lower-case letter and stay.
-        // Without the initials option the name stays anyway, and a name
-        // with a lower-case ASCII letter is no such initials: neither needs
-        // the upper-cased copy.
-        if (!mInitialsOnly)
-            return str.first;
+        // A name with a lower-case ASCII letter is no such initials and
+        // needs no upper-cased copy to tell.
         const bool asciiLowerCase =
             std::any_of(str.first.cbegin(), str.first.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
         if (!asciiLowerCase && str.first == str.first.toUpper())
@@ -184,6 +185,10 @@ QString OutputTemplateAuthor::toStringFirstAuthor(bool isFootnote, bool shortene
 
 QString OutputTemplateAuthor::Editor()
 {
+    // No role flag: no tag, answered before the frame.
+    if (!mHasSeparateSeriesVolumeEditor &&
+        std::none_of(mAnthologies.begin(), mAnthologies.end(), [](bool b) { return b; }))
+        return QString();
     return trap(ctx(), kModule, "Editor", {}, this, [&]() -> QString {
         if (mHasSeparateSeriesVolumeEditor)
             return kVolumeEditor;
@@ -207,6 +212,9 @@ QString OutputTemplateAuthor::Editor()
 
 void OutputTemplateAuthor::HandleForceAndBetweenGroupAuthors(QString& str)
 {
+    // Only two names with the option on are ever changed.
+    if (!mForceAndBetweenGroupAuthors || mNumAuthors != 2)
+        return;
     trap(ctx(), kModule, "HandleForceAndBetweenGroupAuthors", {{"str", str}}, this, [&] {
         // The rendered text decides: "Jones M" is a person, "Jones" a group.
         if (mForceAndBetweenGroupAuthors && mNumAuthors == 2 && !renderStrings().startsWith(str, QStringLiteral("for ")) &&

@@ -9,6 +9,7 @@
 #include "services/string/KwString.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace quillo::template_ {
@@ -27,6 +28,9 @@ const QString kResidueNoDate = QStringLiteral("n.d.");
 const QString kInPress = QStringLiteral("in press");
 const QString kResidueEtAl = QStringLiteral("et al.");
 const QString kResidueSpaceEtAl = QStringLiteral(" et al.");
+// The one character of CommonConstants::leftQuote(), searched for without
+// making that text.
+constexpr char16_t kLeftQuoteMark = 0x201C;
 
 kwstring::Main2& residueStrings() { return kwstring::instanceFor(context()); }
 
@@ -57,13 +61,13 @@ QString rightTrimmed(const QString& str)
 // "comp", "trans") once lower-cased. A text of ASCII characters is searched
 // with ASCII case folding, which is what lower-casing does to it; any other
 // character gives true, so that a false answer is certain.
-bool mayHoldRoleWord(const QString& str)
+bool mayHoldRoleWord(QStringView str)
 {
     // One pass: each place is tested for a non-ASCII character and for the
     // start of a run, which answers as testing the whole text for either.
     static constexpr std::string_view kRuns[] = {"ed", "comp", "trans"};
     const qsizetype n = str.size();
-    const QChar* text = str.constData();
+    const QChar* text = str.data();
     auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
     auto runAt = [&](qsizetype i, std::string_view run) {
         if (i + qsizetype(run.size()) > n)
@@ -99,11 +103,52 @@ bool mayHoldRoleWord(const QString& str)
 
 // Whether str lower-cased ends with "vol.": an ASCII text is compared in
 // place, folding its capitals as lower-casing does.
-bool endsWithVolume(const QString& str)
+bool endsWithVolume(QStringView str)
 {
     if (std::all_of(str.cbegin(), str.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return str.size() >= 4 && QStringView(str).last(4).compare(QLatin1StringView("vol."), Qt::CaseInsensitive) == 0;
-    return str.toLower().endsWith(QStringLiteral("vol."));
+        return str.size() >= 4 && str.last(4).compare(QLatin1StringView("vol."), Qt::CaseInsensitive) == 0;
+    return str.toString().toLower().endsWith(QStringLiteral("vol."));
+}
+
+// isEdition(str, "ed") where the word before the last of str (cut at
+// blanks, the empty pieces left out) is ASCII without a bracket, read in
+// place: lower-casing it folds its capitals and nothing else. No value for
+// any other word, which takes the long way; false when str has fewer than
+// two words.
+std::optional<bool> editionInPlace(QStringView str)
+{
+    // The last two runs without a blank, found from the end: the last two
+    // pieces that cutting at blanks and leaving out the empty ones gives.
+    qsizetype end = str.size();
+    auto previousWord = [&]() -> QStringView {
+        while (end > 0 && str[end - 1] == QLatin1Char(' '))
+            --end;
+        const qsizetype wordEnd = end;
+        while (end > 0 && str[end - 1] != QLatin1Char(' '))
+            --end;
+        return str.sliced(end, wordEnd - end);
+    };
+    if (previousWord().isEmpty())
+        return false;
+    const QStringView beforeLast = previousWord();
+    if (beforeLast.isEmpty())
+        return false;
+    if (!std::all_of(beforeLast.begin(), beforeLast.end(), [](QChar c) { return c.unicode() < 0x80; }) ||
+        beforeLast.contains(QLatin1Char('(')))
+        return std::nullopt;
+    QStringView w = beforeLast;
+    if (w.endsWith(QLatin1Char('.')))
+        w.chop(1);
+    if (!w.isEmpty() && w.front() >= QLatin1Char('0') && w.front() <= QLatin1Char('9'))
+        return true;
+    // The edition words have two or three letters.
+    if (w.size() < 2 || w.size() > 3)
+        return false;
+    for (const QLatin1StringView editionWord :
+         {QLatin1StringView("new"), QLatin1StringView("enl"), QLatin1StringView("rev"), QLatin1StringView("in")})
+        if (w.compare(editionWord, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 bool startsWithADigit(const QString& str)
@@ -148,9 +193,14 @@ QString OutputTemplateAuthor::parseAndRemoveResidue(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 {
+    // Without the ellipsis the second piece is empty and nothing is cut: the
+    // search cannot fail, so a text without one is answered before the frame.
+    if (!kwstring::holdsText(str, kEllipsis)) {
+        mMoreThanSevenAuthors = false;
+        return QString();
+    }
     return trap(ctx(), kModule, "parseAndRemoveElipses", {{"str", str}}, this, [&]() -> QString {
-        // Without the ellipsis the second piece is empty: nothing to split.
-        const QStringList words = kwstring::holdsText(str, kEllipsis) ? splitInTwo(str, kEllipsis) : QStringList();
+        const QStringList words = splitInTwo(str, kEllipsis);
         if (words.value(1).isEmpty()) {
             mMoreThanSevenAuthors = false;
             return QString();
@@ -170,10 +220,12 @@ QString OutputTemplateAuthor::parseAndRemoveElipses(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueNoDate(QString& str)
 {
+    // Each residue step looks for its mark first, outside its frame: the
+    // search cannot fail, and most texts lack most marks.
+    const qsizetype at = kwstring::indexOfText(str, kResidueNoDate);
+    if (at < 0)
+        return QString();
     return trap(ctx(), kModule, "parseAndRemoveResidueNoDate", {{"str", str}}, this, [&]() -> QString {
-        const qsizetype at = kwstring::indexOfText(str, kResidueNoDate);
-        if (at < 0)
-            return QString();
         if (at == 0) {
             QString residue = str;
             str.clear();
@@ -188,10 +240,10 @@ QString OutputTemplateAuthor::parseAndRemoveResidueNoDate(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueBracket(QString& str)
 {
+    const qsizetype at = str.indexOf(QLatin1Char('('));
+    if (at < 0)
+        return QString();
     return trap(ctx(), kModule, "parseAndRemoveResidueBracket", {{"str", str}}, this, [&]() -> QString {
-        const qsizetype at = str.indexOf(QLatin1Char('('));
-        if (at < 0)
-            return QString();
         QString bracketContents = str.mid(at + 1);
         residueStrings().removeAfterForwards(bracketContents, QStringLiteral(")"));
         if (!mYearTemplate)
@@ -206,13 +258,10 @@ QString OutputTemplateAuthor::parseAndRemoveResidueBracket(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueQuote(QString& str)
 {
+    const qsizetype at = str.indexOf(QChar(kLeftQuoteMark));
+    if (at < 0)
+        return QString();
     return trap(ctx(), kModule, "parseAndRemoveResidueQuote", {{"str", str}}, this, [&]() -> QString {
-        if (str.isEmpty())
-            return QString();
-        const QString mark = CommonConstants::leftQuote();
-        const qsizetype at = kwstring::indexOfText(str, mark);
-        if (at < 0)
-            return QString();
         QString residue = str.mid(at);
         str = residueStrings().removeDelimiters(str.left(at), kwstring::postFixOnly);
         return residue;
@@ -221,6 +270,10 @@ QString OutputTemplateAuthor::parseAndRemoveResidueQuote(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueEditor(QString& str)
 {
+    // A text without a role word's letters gives no role piece at either
+    // separator.
+    if (!str.isEmpty() && !mayHoldRoleWord(str))
+        return kNoRoleWord;
     return trap(ctx(), kModule, "parseAndRemoveResidueEditor", {{"str", str}}, this, [&]() -> QString {
         QString result = processEditor(str, kPeriod);
         if (result == kNoRoleWord)
@@ -231,13 +284,20 @@ QString OutputTemplateAuthor::parseAndRemoveResidueEditor(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
 {
+    // The text cut at its only period into what comes before and after: a
+    // text without exactly one is answered before the frame.
+    const qsizetype at = str.indexOf(QLatin1Char('.'));
+    if (at < 0 || str.indexOf(QLatin1Char('.'), at + 1) >= 0)
+        return QString();
+    // The word before the period holds no period (the text has one only):
+    // it is an initial only when of one or two characters.
+    {
+        const QStringView word = QStringView(str).left(at);
+        const qsizetype wordLength = word.size() - (word.lastIndexOf(QLatin1Char(' ')) + 1);
+        if (at > 1 && (wordLength == 0 || wordLength > 2))
+            return QString();
+    }
     return trap(ctx(), kModule, "parseAndRemoveResidueSinglePeriod", {{"str", str}}, this, [&]() -> QString {
-        if (str.isEmpty())
-            return QString();
-        // The text cut at its only period into what comes before and after.
-        const qsizetype at = str.indexOf(QLatin1Char('.'));
-        if (at < 0 || str.indexOf(QLatin1Char('.'), at + 1) >= 0)
-            return QString();
         const QStringView before = QStringView(str).left(at);
         const QStringView after = QStringView(str).mid(at + 1);
         if (before.isEmpty()) {
@@ -266,6 +326,13 @@ QString OutputTemplateAuthor::parseAndRemoveResidueSinglePeriod(QString& str)
 
 QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
 {
+    // The list ends at a blank after a period. The cuts below at "<" and ":"
+    // keep a front part of the text, with the text's first period if any:
+    // a text without a blank after its first period has none after it
+    // either, and ends in its names before the frame.
+    const qsizetype anyPeriod = str.indexOf(QLatin1Char('.'));
+    if (anyPeriod < 0 || str.indexOf(QLatin1Char(' '), anyPeriod) < 0)
+        return QString();
     return trap(ctx(), kModule, "parseAndRemoveResidueByInitials", {{"str", str}}, this, [&]() -> QString {
         kwstring::Main2& s = residueStrings();
         const QString originalStr = str;
@@ -302,7 +369,12 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
             } else if (isAtSuffixIndex(str, index)) {
                 lastSuffixIndex = index;
             } else {
-                if (isEdition(str.mid(lastIndex, index - lastIndex).trimmed(), QStringLiteral("ed"))) {
+                // The text since the last period, and the word that ends at
+                // this one, are read in place; a copy is made only for the
+                // tests that need one.
+                const QStringView sinceLast = QStringView(str).mid(lastIndex, index - lastIndex).trimmed();
+                const std::optional<bool> editionHere = editionInPlace(sinceLast);
+                if (editionHere ? *editionHere : isEdition(sinceLast.toString(), QStringLiteral("ed"))) {
                     lastIndex = index;
                     residueFound = true;
                     break;
@@ -310,8 +382,12 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
                 // The word that ends at this period: a role word or "vol."
                 // lets the walk go on.
                 const qint32 startOfWord = qint32(QStringView(str).left(index - 1).lastIndexOf(QLatin1Char(' '))) + 1;
-                QString word = str.mid(startOfWord, index - startOfWord);
-                if (!isEditor(word) && !endsWithVolume(word)) {
+                const QStringView wordHere = QStringView(str).mid(startOfWord, index - startOfWord);
+                auto isRoleWord = [&] {
+                    QString word = wordHere.toString();
+                    return isEditor(word);
+                };
+                if (!(mayHoldRoleWord(wordHere) && isRoleWord()) && !endsWithVolume(wordHere)) {
                     lastIndex = index;
                     residueFound = true;
                     break;
@@ -334,8 +410,16 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
             str = originalStr;
             return QString();
         }
-        QString residue = leftTrimmed(originalStr.mid(spaceAt - 1));
-        str = rightTrimmed(str.left(spaceAt));
+        // Both cut in place: the residue is copied once, and the names are
+        // the front of str.
+        QStringView rest = QStringView(originalStr).mid(spaceAt - 1);
+        while (!rest.isEmpty() && isBlank(rest.front()))
+            rest = rest.sliced(1);
+        QString residue = rest.toString();
+        qsizetype namesEnd = std::min<qsizetype>(spaceAt, str.size());
+        while (namesEnd > 0 && isBlank(str.at(namesEnd - 1)))
+            --namesEnd;
+        str.truncate(namesEnd);
         // A bracket inside the author text goes to the front of the residue
         // (a text without one splits into itself and nothing).
         if (str.contains(QLatin1Char('('))) {
@@ -378,12 +462,12 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByNumeral(QString& str)
 
 QString OutputTemplateAuthor::processEditor(QString& str, const QString& separator)
 {
+    // No piece of a text without a role word's letters is one.
+    if (!str.isEmpty() && !mayHoldRoleWord(str))
+        return kNoRoleWord;
     return trap(ctx(), kModule, "processEditor", {{"str", str}, {"separator", separator}}, this, [&]() -> QString {
         if (str.isEmpty())
             return QString();
-        // No piece of a text without a role word's letters is one.
-        if (!mayHoldRoleWord(str))
-            return kNoRoleWord;
         QStringList words = str.split(separator);
         // Pieces that a completion ended with the separator itself ("ed"
         // completed to "ed." when cutting at "."): joined without doubling it.
@@ -435,11 +519,11 @@ void OutputTemplateAuthor::editionMisinterpretedAsEditor(QString& author, QStrin
 
 bool OutputTemplateAuthor::isEditor(QString& strIn)
 {
+    // Every role word holds "ed", "comp" or "trans": a text without any of
+    // them, in any case, is none (most pieces of a name list).
+    if (!mayHoldRoleWord(strIn))
+        return false;
     return trap(ctx(), kModule, "isEditor", {{"strIn", strIn}}, this, [&]() -> bool {
-        // Every role word holds "ed", "comp" or "trans": a text without
-        // any of them, in any case, is none (most pieces of a name list).
-        if (!mayHoldRoleWord(strIn))
-            return false;
         kwstring::Main2& s = residueStrings();
         QString str = leftTrimmed(strIn.toLower());
         bool hadOpenBracket = false;
@@ -494,9 +578,13 @@ bool OutputTemplateAuthor::isEditor(QString& strIn)
 
 bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
 {
+    // The tests that read the text in place cannot fail: only the word that
+    // has to be lower-cased as a copy is read under the frame.
+    if (suffix != QStringLiteral("ed"))
+        return false;
+    if (const std::optional<bool> inPlace = editionInPlace(str))
+        return *inPlace;
     return trap(ctx(), kModule, "isEdition", {{"str", str}, {"suffix", suffix}}, this, [&]() -> bool {
-        if (suffix != QStringLiteral("ed"))
-            return false;
         kwstring::Main2& s = residueStrings();
         // The word before the last of the text cut at blanks, the empty
         // pieces left out (as parseString cuts it).
@@ -504,23 +592,6 @@ bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
         for (const QStringView piece : QStringView(str).tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             beforeLast = last;
             last = piece;
-        }
-        if (beforeLast.isNull())
-            return false;
-        // An ASCII word without a bracket is read in place: lower-casing it
-        // folds its capitals and nothing else.
-        if (std::all_of(beforeLast.begin(), beforeLast.end(), [](QChar c) { return c.unicode() < 0x80; }) &&
-            !beforeLast.contains(QLatin1Char('('))) {
-            QStringView w = beforeLast;
-            if (w.endsWith(QLatin1Char('.')))
-                w.chop(1);
-            if (!w.isEmpty() && w.front() >= QLatin1Char('0') && w.front() <= QLatin1Char('9'))
-                return true;
-            for (const QLatin1StringView editionWord :
-                 {QLatin1StringView("new"), QLatin1StringView("enl"), QLatin1StringView("rev"), QLatin1StringView("in")})
-                if (w.compare(editionWord, Qt::CaseInsensitive) == 0)
-                    return true;
-            return false;
         }
         QString word = beforeLast.toString();
         if (word.contains(QLatin1Char('(')))
@@ -534,60 +605,60 @@ bool OutputTemplateAuthor::isEdition(const QString& str, const QString& suffix)
     });
 }
 
+// The two tests below read the text in place and cannot fail: they run
+// without a frame.
 bool OutputTemplateAuthor::isAtSuffixIndex(const QString& str, qint32 Index)
 {
-    return trap(ctx(), kModule, "isAtSuffixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
-        if (Index <= 3)
+    if (Index <= 3)
+        return false;
+    // Three characters only when Index is one past the end. Lower-casing
+    // gives no ASCII "j", "r" or "s" from any other character, so a text
+    // outside ASCII is none of the four.
+    const QStringView possibleSuffix = QStringView(str).mid(Index - 4, 4);
+    char lowered[4] = {};
+    for (qsizetype i = 0; i < possibleSuffix.size(); ++i) {
+        const char16_t c = possibleSuffix[i].unicode();
+        if (c >= 0x80)
             return false;
-        // Three characters only when Index is one past the end. Lower-casing
-        // gives no ASCII "j", "r" or "s" from any other character, so a text
-        // outside ASCII is none of the four.
-        const QStringView possibleSuffix = QStringView(str).mid(Index - 4, 4);
-        char lowered[4] = {};
-        for (qsizetype i = 0; i < possibleSuffix.size(); ++i) {
-            const char16_t c = possibleSuffix[i].unicode();
-            if (c >= 0x80)
-                return false;
-            lowered[i] = char(c >= u'A' && c <= u'Z' ? c + 32 : c);
-        }
-        const std::string_view lower(lowered, size_t(possibleSuffix.size()));
-        return lower == " jr." || lower == " sr." || lower == " jr" || lower == " sr";
-    });
+        lowered[i] = char(c >= u'A' && c <= u'Z' ? c + 32 : c);
+    }
+    const std::string_view lower(lowered, size_t(possibleSuffix.size()));
+    return lower == " jr." || lower == " sr." || lower == " jr" || lower == " sr";
 }
 
 bool OutputTemplateAuthor::isAtEtAlIndex(const QString& str, qint32 targetIndex)
 {
-    return trap(ctx(), kModule, "isAtEtAlIndex", {{"str", str}, {"targetIndex", targetIndex}}, this, [&]() -> bool {
-        const qsizetype at = kwstring::indexOfText(str, kResidueEtAl);
-        return at >= 0 && at + kResidueEtAl.size() == targetIndex;
-    });
+    const qsizetype at = kwstring::indexOfText(str, kResidueEtAl);
+    return at >= 0 && at + kResidueEtAl.size() == targetIndex;
 }
 
 bool OutputTemplateAuthor::isAtInitialOrPostfixIndex(const QString& str, qint32 Index)
 {
+    // The tests read the text in place and cannot fail; only two characters
+    // outside ASCII are lower-cased as a copy, under the frame.
+    // One character between the last space and the period: "J.".
+    const QStringView text(str);
+    const qint32 startOfWordIndex = qint32(text.left(Index).lastIndexOf(QLatin1Char(' '))) + 1;
+    if (Index - startOfWordIndex <= 2)
+        return true;
+    // A run of initials: the "K." of "J.K.".
+    const qint32 previousPeriod = qint32(text.left(Index - 1).lastIndexOf(QLatin1Char('.'))) + 1;
+    if (previousPeriod > 0 && Index - previousPeriod <= 2)
+        return true;
+    // The two characters before the one before the period: Index is at
+    // least 3 here (a shorter word returned above), so both exist. Of the
+    // characters lower-casing can give "-", "d", "r", "s" or "t" from are
+    // those themselves and the capitals, so two ASCII characters are
+    // compared in place.
+    const char16_t a = str.at(Index - 3).unicode();
+    const char16_t b = str.at(Index - 2).unicode();
+    if (a < 0x80 && b < 0x80) {
+        auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        const char16_t la = lower(a);
+        const char16_t lb = lower(b);
+        return la == u'-' || (la == u'd' && lb == u'r') || (la == u's' && lb == u't');
+    }
     return trap(ctx(), kModule, "isAtInitialOrPostfixIndex", {{"str", str}, {"Index", Index}}, this, [&]() -> bool {
-        // One character between the last space and the period: "J.".
-        const QStringView text(str);
-        const qint32 startOfWordIndex = qint32(text.left(Index).lastIndexOf(QLatin1Char(' '))) + 1;
-        if (Index - startOfWordIndex <= 2)
-            return true;
-        // A run of initials: the "K." of "J.K.".
-        const qint32 previousPeriod = qint32(text.left(Index - 1).lastIndexOf(QLatin1Char('.'))) + 1;
-        if (previousPeriod > 0 && Index - previousPeriod <= 2)
-            return true;
-        // The two characters before the one before the period: Index is at
-        // least 3 here (a shorter word returned above), so both exist. Of
-        // the characters lower-casing can give "-", "d", "r", "s" or "t" from
-        // are those themselves and the capitals, so two ASCII characters are
-        // compared in place.
-        const char16_t a = str.at(Index - 3).unicode();
-        const char16_t b = str.at(Index - 2).unicode();
-        if (a < 0x80 && b < 0x80) {
-            auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-            const char16_t la = lower(a);
-            const char16_t lb = lower(b);
-            return la == u'-' || (la == u'd' && lb == u'r') || (la == u's' && lb == u't');
-        }
         const QString postFix = str.mid(Index - 3, 2).toLower();
         return postFix.startsWith(QLatin1Char('-')) || postFix == QStringLiteral("dr") ||
                postFix == QStringLiteral("st");

@@ -6,6 +6,8 @@
 
 #include <QScopeGuard>
 
+#include <optional>
+
 namespace quillo::template_ {
 
 using namespace reference;
@@ -21,7 +23,7 @@ const QString kForthcoming = QStringLiteral("forthcoming");
 // A year written with four digits: 1000 to 9999. Nothing else reads as a
 // year: not 90 or 999 (a date reader would widen them to another year), not
 // 10000, not a date with a month.
-bool isFourDigitYear(const QString& text)
+bool isFourDigitYear(QStringView text)
 {
     if (text.size() != 4 || text.at(0) == u'0')
         return false;
@@ -29,6 +31,25 @@ bool isFourDigitYear(const QString& text)
         if (c < u'0' || c > u'9')
             return false;
     return true;
+}
+
+// What isYear answers for a text that parsing leaves as it is: trimmed
+// already, no date word, no "[" opening it, and no range. Such a text keeps
+// the original-source type and reads as a year when it is four digits, a
+// same-author letter after them allowed. No value for any other text.
+std::optional<bool> plainYear(const QString& possibleYear)
+{
+    if (possibleYear.isEmpty())
+        return false;  // the original-source type, and nothing to read
+    if (possibleYear.startsWith(QLatin1Char('[')) || possibleYear.contains(QLatin1Char('-')) ||
+        possibleYear == kNoDate || possibleYear == kDateUnknown || possibleYear == kForthcoming)
+        return std::nullopt;
+    if (!kwstring::isTrimmedOfSpaces(possibleYear))
+        return std::nullopt;
+    QStringView text(possibleYear);
+    if (kwstring::instanceFor(context()).endsWithALetter(possibleYear))
+        text.chop(1);
+    return isFourDigitYear(text);
 }
 
 }  // namespace
@@ -171,6 +192,10 @@ void OutputTemplateYear::parseAndRemoveYearType(QString& str)
 
 bool OutputTemplateYear::isYear(const QString& possibleYear)
 {
+    // Most texts asked about are read in place: parsing them would change
+    // nothing that the answer depends on, and restore the rest.
+    if (const std::optional<bool> plain = plainYear(possibleYear))
+        return *plain;
     return trap(context(), kModule, "isYear", {{"possibleYear", possibleYear}}, this, [&] {
         auto& ks = kwstring::instanceFor(context());
         QString text = possibleYear;

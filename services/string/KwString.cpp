@@ -39,15 +39,20 @@ Main2& instance()
 Main2& instanceFor(quillo::LibraryContext& callerContext)
 {
     // Callers ask on nearly every text step, mostly from one library in a
-    // row: the last answer of this thread is kept. Context ids are never
-    // reused, so a kept answer never serves another context.
-    thread_local quint64 lastId = 0;
-    thread_local Main2* last = nullptr;
-    if (callerContext.id() != lastId) {
-        last = &callerContext.threadState<CallerSlot>().object;
-        lastId = callerContext.id();
-    }
-    return *last;
+    // row or from two in turn (a parser and the templates it asks): the last
+    // two answers of this thread are kept, the latest first. Context ids are
+    // never reused, so a kept answer never serves another context.
+    thread_local quint64 keptIds[2] = {0, 0};
+    thread_local Main2* kept[2] = {nullptr, nullptr};
+    const quint64 id = callerContext.id();
+    if (id == keptIds[0])
+        return *kept[0];
+    Main2* const found = id == keptIds[1] ? kept[1] : &callerContext.threadState<CallerSlot>().object;
+    keptIds[1] = keptIds[0];
+    kept[1] = kept[0];
+    keptIds[0] = id;
+    kept[0] = found;
+    return *found;
 }
 
 }  // namespace kwstring

@@ -177,6 +177,28 @@ TextArray Main2::parseString(const QString& str, const QString& tokenizer, qint1
 
 QString Main2::lastPiece(const QString& str, const QString& tokenizer)
 {
+    // A tokenizer of one unit cuts the text at each of its occurrences, so
+    // the pieces are read from the back in place, the last non-empty one
+    // being the answer: only its copy runs under the frame. A text whose
+    // pieces are all empty takes the long way.
+    if (tokenizer.size() == 1 && !str.isEmpty()) {
+        const QChar mark = tokenizer.front();
+        const QStringView text(str);
+        qsizetype end = text.size();
+        for (;;) {
+            const qsizetype at = text.left(end).lastIndexOf(mark);
+            const QStringView value = trimmedOfSpaces(text.sliced(at + 1, end - at - 1));
+            if (!value.isEmpty()) {
+                if (value.size() == str.size())
+                    return str;
+                return quillo::trap(context(), kMain2Module, "lastPiece", {{"str", str}, {"tokenizer", tokenizer}},
+                                    this, [&] { return value.toString(); });
+            }
+            if (at < 0)
+                break;
+            end = at;
+        }
+    }
     return quillo::trap(context(), kMain2Module, "lastPiece", {{"str", str}, {"tokenizer", tokenizer}}, this,
                         [&]() -> QString {
                             // The rules of parseString with every piece asked for.
@@ -406,6 +428,10 @@ bool Main2::mDelimiters(qint32 asciiEquiv)
 
 bool Main2::letterLookup(qint32 asciiEquiv)
 {
+    // A code inside the table, once it is filled, is read without the frame:
+    // that read cannot fail.
+    if (asciiEquiv >= 0 && asciiEquiv <= 255 && letters_.isInitialized)
+        return letters_.flags[asciiEquiv];
     return quillo::trap(context(), kMain2Module, "letterLookup[Get]", {{"asciiEquiv", asciiEquiv}}, this,
                         [&]() -> bool {
                             if (asciiEquiv < 0 || asciiEquiv > 255)
@@ -450,12 +476,12 @@ bool Main2::isLetter(const QString& letter)
 
 bool Main2::endsWithALetter(const QString& str)
 {
-    return quillo::trap(context(), kMain2Module, "endsWithALetter", {{"str", str}}, this, [&]() -> bool {
-        if (str.isEmpty())
-            return false;
-        const char16_t code = str.back().unicode();
-        return code <= 255 && letterLookup(code);
-    });
+    // Reads the last character and looks a code of 255 or below up in the
+    // table, which cannot fail: no frame.
+    if (str.isEmpty())
+        return false;
+    const char16_t code = str.back().unicode();
+    return code <= 255 && letterLookup(code);
 }
 
 bool Main2::isStandAloneWord(const QString& str, qint16 index, qint16 length)
@@ -583,7 +609,7 @@ bool Main2::removeAfter(QString& str, const QString& testStr, bool fromBack)
     if (fromBack) {
         // The last occurrence; an empty marker is found at the very end, so
         // only the trailing blanks are cut.
-        index = testStr.isEmpty() ? str.size() + 1 : str.lastIndexOf(testStr, Qt::CaseSensitive) + 1;
+        index = testStr.isEmpty() ? str.size() + 1 : lastIndexOfText(str, testStr) + 1;
     } else {
         index = str.indexOf(testStr, 0, Qt::CaseSensitive) + 1;
     }
@@ -659,11 +685,7 @@ QString Main2::removeDelimiters(const QString& str, qint16 command)
                         });
 }
 
-namespace {
-
-// Whether trimSpaces leaves str as it is: no blank at either end, no control
-// character and no two spaces in a row.
-bool trimmedOfSpacesAlready(const QString& str)
+bool isTrimmedOfSpaces(const QString& str)
 {
     const qsizetype length = str.size();
     const char16_t* s = units(str);
@@ -676,13 +698,11 @@ bool trimmedOfSpacesAlready(const QString& str)
     return true;
 }
 
-}  // namespace
-
 QString Main2::trimSpaces(const QString& str)
 {
     // Most texts are trimmed already: given back without a copy, which
     // cannot fail, so without a frame.
-    if (trimmedOfSpacesAlready(str))
+    if (isTrimmedOfSpaces(str))
         return str;
     return quillo::trap(context(), kMain2Module, "trimSpaces", {{"str", str}}, this, [&]() -> QString {
         const qsizetype length = str.size();

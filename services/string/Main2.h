@@ -163,6 +163,10 @@ private:
 std::optional<QStringList> piecesWithoutTokenizer(const QString& str, const QString& tokenizer,
                                                   qint16 maxMinTimes = -1);
 
+// Whether Main2::trimSpaces gives str back as it is: no blank at either end,
+// no control character and no two spaces in a row. Read in place.
+bool isTrimmedOfSpaces(const QString& str);
+
 // The pieces parseString(str, tokenizer, maxMinTimes) holds, as a list and
 // without the frame: for the parsers that cut many short texts and read the
 // pieces as a list.
@@ -193,6 +197,30 @@ inline qsizetype indexOfText(QStringView str, QStringView needle, qsizetype from
 }
 
 inline bool holdsText(QStringView str, QStringView needle) { return indexOfText(str, needle) >= 0; }
+
+// Where `needle` last occurs in `str`, as QStringView::lastIndexOf answers
+// from the end: a text of a few hundred units is searched in place from the
+// back, any other case, and an empty needle, by the general search.
+inline qsizetype lastIndexOfText(QStringView str, QStringView needle)
+{
+    constexpr qsizetype kShortText = 256;
+    const qsizetype n = str.size();
+    const qsizetype m = needle.size();
+    if (m == 0 || n > kShortText)
+        return str.lastIndexOf(needle);
+    const QChar* text = str.data();
+    const QChar* wanted = needle.data();
+    for (qsizetype i = n - m; i >= 0; --i) {
+        if (text[i] != wanted[0])
+            continue;
+        qsizetype k = 1;
+        while (k < m && text[i + k] == wanted[k])
+            ++k;
+        if (k == m)
+            return i;
+    }
+    return -1;
+}
 
 // The position steps of the word wrap, over the wrapped text (1-based
 // `index`, `length` the text's length). Positions outside the text are

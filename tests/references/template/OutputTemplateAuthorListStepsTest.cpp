@@ -68,6 +68,12 @@ TEST(OutputTemplateAuthorListSteps, ResidueChain)
             // A role word at the end ends the chain: the numeral step never runs.
             {"Smith, John, 23, ed.", "Smith, John, 23, ed.", ""},
             {"Smith, John Q. The Title of the Book", "Smith, John Q", "The Title of the Book"},
+            // The only period after a word of two letters or more: an initial
+            // only in capitals, else the initials step ends the list there.
+            {"Smith, JQ. Title of the Book", "Smith, JQ", "Title of the Book"},
+            {"Smith, Jq. Title of the Book", "Smith, Jq", "Title of the Book"},
+            {"Bergaab, Ann. The", "Bergaab, Ann", "The"},
+            {"Smith, Ann.The", "Smith, Ann.The", ""},
             {"Smith, John Q. Title", "Smith, John Q. Title", ""},
             {"Smith, John Q. Title, Part Two", "Smith, John Q. Title, Part Two", ""},
             {". Title", "Title", ""},

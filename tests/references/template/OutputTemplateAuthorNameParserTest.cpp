@@ -138,9 +138,24 @@ TEST(OutputTemplateAuthorNameParser, EdgeCasesOfLists)
         QStringList names;  // slots from `position` on
         qint16 count;
         const char* residue = "";
+        const char* listAfter = nullptr;  // the list text after the cut, where it matters
     };
     const Case cases[] = {
         {"empty text", "", 0, false, {}, 0},
+        // One element is parsed in the list itself, two are parsed in a copy
+        // whether or not they need trimming.
+        {"one element", "Anna Berg.", 0, false, {"Berg|Anna|"}, 1, "", "Anna Berg"},
+        {"two elements", "Berg, Anna.", 0, false, {"Berg|Anna|"}, 1, "", "Berg, Anna."},
+        {"two padded elements", "Berg ,  Anna.", 0, false, {"Berg|Anna|"}, 1, "", "Berg ,  Anna."},
+        {"two elements, a particle", "van Dam, Paul", 0, false, {"van Dam|Paul|"}, 1, "", "van Dam, Paul"},
+        {"two elements with and: a group",
+         "Berg, Anna and Tom",
+         0,
+         false,
+         {"Berg, Anna and Tom||"},
+         1,
+         "",
+         "Berg, Anna and Tom"},
         {"eight names give seven",
          "Berg, A., Kale, T., Wren, L., Holt, A., Dam, P., Vega, R., Lund, J., Ford, H.",
          0,
@@ -163,6 +178,9 @@ TEST(OutputTemplateAuthorNameParser, EdgeCasesOfLists)
         EXPECT_EQ(names, c.names) << c.what;
         EXPECT_EQ(t->numAuthors(), c.count) << c.what;
         EXPECT_EQ(test::moduleState(*t)["mResidue"], QString::fromUtf8(c.residue)) << c.what;
+        if (c.listAfter) {
+            EXPECT_EQ(list, QString::fromUtf8(c.listAfter)) << c.what;
+        }
     }
 }
 

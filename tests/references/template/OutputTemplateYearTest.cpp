@@ -4,6 +4,7 @@
 #include "references/template/OutputTemplateYear.h"
 #include "styles/interface/PartTemplates.h"
 #include "tests/support/FakeErrorReport.h"
+#include "tests/support/ShortTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,40 @@ TEST(OutputTemplateYear, IsYearAnswersWithoutChangingTheYear)
             EXPECT_EQ(t->Year(), QStringLiteral("1875")) << c.text;
         }
     }
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+// A text that is trimmed already is read in place; the same text after a
+// blank is parsed. Over every short text of digits, letters, markers and
+// blanks both must answer alike and leave the year as it was.
+TEST(OutputTemplateYear, IsYearReadsATrimmedTextAsItsParseDoes)
+{
+    const QString units = QStringLiteral("19a-[]? .c\t");
+    QStringList texts{QStringLiteral("n.d."), QStringLiteral("date unknown"), QStringLiteral("forthcoming"),
+                      QStringLiteral("1990"), QStringLiteral("1990a"),        QStringLiteral("[1990]")};
+    texts << quillo::test::everyShortText(units, 4);
+    for (const QString& digits : {QStringLiteral("1990"), QStringLiteral("0199"), QStringLiteral("2001")})
+        for (QChar unit : units) {
+            texts << digits + unit << unit + digits;
+            for (QChar second : units)
+                texts << digits + unit + second << unit + digits + second;
+        }
+    FakeErrorReport::Installation fake;
+    auto t = yearTemplateWithCirca();
+    t->setYearType(yearGuess);
+    t->setYear(QStringLiteral("1875"));
+    int years = 0;
+    for (const QString& text : texts) {
+        if (!text.isEmpty() && text.front().unicode() <= 32)
+            continue;  // the parsed form of it is tried below
+        const bool inPlace = t->isYear(text);
+        EXPECT_EQ(inPlace, t->isYear(QLatin1Char(' ') + text)) << '"' << text.toStdString() << '"';
+        EXPECT_EQ(t->yearType(), yearGuess);
+        EXPECT_EQ(t->Year(), QStringLiteral("1875"));
+        years += inPlace ? 1 : 0;
+    }
+    // The texts hold years, so a reader that never finds one fails too.
+    EXPECT_GT(years, 20);
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/automation/VbConvert.h"
 #include "services/string/Main2.h"
 #include "tests/services/string/StringTestSupport.h"
+#include "tests/support/ShortTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,30 @@ TEST(ParseString, ShortTextSearchAnswersAsTheGeneralSearch)
             << '"' << c.str.toStdString() << "\" for \"" << c.needle.toStdString() << "\" from " << c.from;
         EXPECT_EQ(indexOfText(c.str, c.needle, c.from), QStringView(c.str).indexOf(c.needle, c.from));
     }
+    // The search from the back, over the same texts and a needle at both
+    // ends, overlapping itself, as long as the text and longer.
+    const std::pair<QString, QString> backCases[] = {
+        {"abcabc", "bc"},
+        {"abcabc", "ab"},
+        {"aaaa", "aa"},
+        {"abc", "abc"},
+        {"abc", "abcd"},
+        {"", "a"},
+        {"abc", ""},
+        {"", ""},
+        {"a", "a"},
+        {"Ed.", "ed"},
+        {longText, "aa"},
+        {longText, "ab"},
+        {QString(300, QLatin1Char('a')) + QStringLiteral("ba"), "ab"},
+    };
+    for (const auto& [str, needle] : backCases)
+        EXPECT_EQ(lastIndexOfText(str, needle), QStringView(str).lastIndexOf(needle))
+            << '"' << str.toStdString() << "\" for \"" << needle.toStdString() << '"';
+    for (const QString& str : quillo::test::everyShortText(QStringLiteral("ab"), 6))
+        for (const QString& needle :
+             {QStringLiteral("ab"), QStringLiteral("ba"), QStringLiteral("aab"), QStringLiteral("b")})
+            EXPECT_EQ(lastIndexOfText(str, needle), QStringView(str).lastIndexOf(needle)) << str.toStdString();
     EXPECT_TRUE(holdsText(QStringLiteral("Lee and Roe"), QStringLiteral(" and ")));
     EXPECT_FALSE(holdsText(QStringLiteral("Lee andRoe"), QStringLiteral(" and ")));
 }
@@ -122,6 +147,22 @@ TEST(ParseString, LastPieceIsTheLastOfTheSplit)
         const QStringList pieces = zeroBased(kw.parseString(str, tokenizer, -1));
         EXPECT_EQ(kw.lastPiece(str, tokenizer), pieces.isEmpty() ? QString() : pieces.last())
             << '"' << str.toStdString() << "\" at \"" << tokenizer.toStdString() << '"';
+    }
+}
+
+// A tokenizer of one unit is read from the back; over every short text of
+// letters, blanks and both tokenizers the answer is the whole split's last.
+TEST(ParseString, LastPieceAtOneUnitIsTheLastOfTheSplitForEveryShortText)
+{
+    const QString units = QStringLiteral("a ,;");
+    const QStringList texts = quillo::test::everyShortText(units, 6);
+    Main2 kw;
+    for (const QString& tokenizer : {QStringLiteral(","), QStringLiteral(" ")}) {
+        for (const QString& str : texts) {
+            const QStringList pieces = zeroBased(kw.parseString(str, tokenizer, -1));
+            EXPECT_EQ(kw.lastPiece(str, tokenizer), pieces.last())
+                << '"' << str.toStdString() << "\" at \"" << tokenizer.toStdString() << '"';
+        }
     }
 }
 

@@ -29,6 +29,16 @@ TEST(KwStringLibrary, OneObjectPerCallingLibraryAndThread)
     Main2* otherThread = nullptr;
     std::thread([&] { otherThread = &instanceFor(paper); }).join();
     EXPECT_NE(otherThread, &a);
+
+    // Libraries asking in turn, two or three of them, each get their own
+    // object whatever asked before.
+    quillo::LibraryContext templates(QStringLiteral("QuilloTemplate"));
+    quillo::LibraryContext* const contexts[] = {&paper, &reference, &templates};
+    Main2* const own[] = {&instanceFor(paper), &instanceFor(reference), &instanceFor(templates)};
+    EXPECT_NE(own[1], own[2]);
+    EXPECT_NE(own[0], own[2]);
+    for (const int k : {0, 1, 0, 1, 2, 1, 2, 0, 2, 2, 1, 0, 0, 2, 1})
+        EXPECT_EQ(&instanceFor(*contexts[k]), own[k]) << k;
 }
 
 TEST(KwStringLibrary, CreatedByClassIdentifierThroughTheFactory)
