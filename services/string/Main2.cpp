@@ -15,18 +15,6 @@ namespace kwstring {
 
 namespace {
 
-// Spaces (U+0020 only) cut from both ends, as the run-time library's Trim.
-QStringView trimmedOfSpaces(QStringView s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b] == u' ')
-        ++b;
-    while (e > b && s[e - 1] == u' ')
-        --e;
-    return s.sliced(b, e - b);
-}
-
 // Characters from 1-based position `from` to the end ("" past the end).
 QString midFrom(const QString& s, qsizetype from) { return from > s.size() ? QString() : s.sliced(from - 1); }
 

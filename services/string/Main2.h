@@ -172,6 +172,29 @@ bool isTrimmedOfSpaces(const QString& str);
 // pieces as a list.
 QStringList pieces(const QString& str, const QString& tokenizer, qint16 maxMinTimes = -1);
 
+// Spaces (U+0020 only) cut from both ends, as the run-time library's Trim.
+inline QStringView trimmedOfSpaces(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b] == u' ')
+        ++b;
+    while (e > b && s[e - 1] == u' ')
+        --e;
+    return s.sliced(b, e - b);
+}
+
+// Whether the m units at `text` are those of `wanted` (m >= 1).
+inline bool unitsMatchAt(const QChar* text, const QChar* wanted, qsizetype m)
+{
+    if (text[0] != wanted[0])
+        return false;
+    qsizetype k = 1;
+    while (k < m && text[k] == wanted[k])
+        ++k;
+    return k == m;
+}
+
 // Where `needle` first occurs in `str` from `from`, as QStringView::indexOf
 // answers: a short text is searched in place, which costs a fraction of the
 // general search's set-up; any other case is handed to it.
@@ -185,12 +208,7 @@ inline qsizetype indexOfText(QStringView str, QStringView needle, qsizetype from
     const QChar* text = str.data();
     const QChar* wanted = needle.data();
     for (qsizetype i = from; i + m <= n; ++i) {
-        if (text[i] != wanted[0])
-            continue;
-        qsizetype k = 1;
-        while (k < m && text[i + k] == wanted[k])
-            ++k;
-        if (k == m)
+        if (unitsMatchAt(text + i, wanted, m))
             return i;
     }
     return -1;
@@ -211,12 +229,7 @@ inline qsizetype lastIndexOfText(QStringView str, QStringView needle)
     const QChar* text = str.data();
     const QChar* wanted = needle.data();
     for (qsizetype i = n - m; i >= 0; --i) {
-        if (text[i] != wanted[0])
-            continue;
-        qsizetype k = 1;
-        while (k < m && text[i + k] == wanted[k])
-            ++k;
-        if (k == m)
+        if (unitsMatchAt(text + i, wanted, m))
             return i;
     }
     return -1;

@@ -255,19 +255,6 @@ std::shared_ptr<T> partTemplate(const QList<ObjectPtr>& outputTemplates, qint16 
 
 bool isBlank(QChar c) { return c.unicode() < 33; }
 
-// The pieces of parseString(text, ","): trimmed of spaces, the empty ones
-// left out.
-QStringView spaceTrimmed(QStringView s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b] == u' ')
-        ++b;
-    while (e > b && s[e - 1] == u' ')
-        --e;
-    return s.sliced(b, e - b);
-}
-
 // Whether a comma piece of `entry` begins with "ed." exactly and goes on
 // (parseString's pieces, read in place).
 bool hasEditorPiece(QStringView entry)
@@ -275,7 +262,8 @@ bool hasEditorPiece(QStringView entry)
     const QStringView abbreviation = u"ed.";
     for (qsizetype from = 0;;) {
         const qsizetype comma = entry.indexOf(u',', from);
-        const QStringView piece = spaceTrimmed(entry.sliced(from, (comma < 0 ? entry.size() : comma) - from));
+        const QStringView piece =
+            kwstring::trimmedOfSpaces(entry.sliced(from, (comma < 0 ? entry.size() : comma) - from));
         if (piece.size() > abbreviation.size() && piece.startsWith(abbreviation))
             return true;
         if (comma < 0)
@@ -334,7 +322,7 @@ QStringView lastPieceOf(QStringView text, QChar separator)
         qsizetype at = end - 1;
         while (at >= 0 && text[at] != separator)
             --at;
-        const QStringView piece = spaceTrimmed(text.sliced(at + 1, end - at - 1));
+        const QStringView piece = kwstring::trimmedOfSpaces(text.sliced(at + 1, end - at - 1));
         if (!piece.isEmpty())
             return piece;
         if (at < 0)
