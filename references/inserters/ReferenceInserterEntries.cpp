@@ -10,6 +10,7 @@
 #include "references/Library.h"
 #include "references/inserters/ReferenceInserterInternal.h"
 #include "services/string/CharView.h"
+#include "services/string/Main2.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -40,19 +41,6 @@ bool findLiteral(const word::RangePtr& range, const QString& text)
 
 // More entries than a bibliography holds: a cache past it starts again.
 constexpr qsizetype kMaxKeptSortKeys = 50000;
-
-// Where the last occurrence of a (not empty) marker begins in text, or -1:
-// searched from the back, where an entry's title or year lies.
-qsizetype lastOccurrence(QStringView text, QStringView marker)
-{
-    const qsizetype n = marker.size();
-    const char16_t first = marker.front().unicode();
-    for (qsizetype at = text.size() - n; at >= 0; --at) {
-        if (text[at].unicode() == first && text.sliced(at, n) == marker)
-            return at;
-    }
-    return -1;
-}
 
 // The length of text kept when it is cut at `at`: up to there, without the
 // blanks (the string library's: code units of 32 or less) before it.
@@ -542,7 +530,7 @@ QString authorPartOf(QString str, const QString& tokenizer)
         // The string library's removeAfter from the back: the last
         // occurrence of the tokenizer (an empty one at the very end), what
         // follows it and the blanks before it.
-        const qsizetype at = tokenizer.isEmpty() ? part.size() : lastOccurrence(part, tokenizer);
+        const qsizetype at = tokenizer.isEmpty() ? part.size() : kwstring::lastIndexOfText(part, tokenizer);
         if (at >= 0)
             part = part.first(withoutBlanksBefore(part, at));
     }
