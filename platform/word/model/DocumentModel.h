@@ -103,7 +103,20 @@ struct Special {
     PropertyBag tableProps{PropKind::Table};
     QByteArray grid;      // the w:tblGrid element as written
     QByteArray extraXml;  // other children kept as written (w:tblPrEx, ...)
+    // On a table's first row: the key of the table's text (tableTextKey) when
+    // its widths were last set, read from the file or fitted to the contents.
+    // An auto-fit table keeps its widths on save while its text keeps this key.
+    size_t fittedText = 0;
 };
+
+// A key of the text of [from, to) of a story, for telling whether a table's
+// text changed since its widths were set: "a\ab\a\a" and "ab\a\a" differ.
+inline size_t tableTextKey(const Story& story, int from, int to)
+{
+    QString text;
+    story.appendText(from, to, text);
+    return size_t(qHash(text, 0x9e37u)) | 1u;  // never 0, which means "not set"
+}
 
 // One note story (footnotes or endnotes) with the part it is kept in.
 struct NoteStory {

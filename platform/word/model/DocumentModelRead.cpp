@@ -576,6 +576,7 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
     auto readTable = [&](const pugi::xml_node& tbl) {
         const int tableBegin = story.length();
         bool first = true;
+        quint32 firstRow = 0;
         QByteArray tableExtra;
         for (pugi::xml_node k = tbl.first_child(); k; k = k.next_sibling()) {
             if (k.type() != pugi::node_element || is(k, "w:tblPr") || is(k, "w:tblGrid") || is(k, "w:tr"))
@@ -644,10 +645,15 @@ void DocumentModel::readStory(const pugi::xml_node& container, Story& story, con
             }
             story.append(QChar(ch::CellMark), CharAttr{});
             story.attr(story.length() - 1).obj = addObject(std::move(row));
+            if (first)
+                firstRow = story.attr(story.length() - 1).obj;
             first = false;
         }
         for (int i = tableBegin; i < story.length(); ++i)
             story.attr(i).inTable = true;
+        // The widths the file gives belong to the text it gives.
+        if (Special* s = object(firstRow))
+            s->fittedText = tableTextKey(story, tableBegin, story.length());
     };
 
     // Paragraphs, tables (nested tables are kept as written) and block

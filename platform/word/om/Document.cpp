@@ -83,8 +83,18 @@ void Document::fitAutoFitTables()
     const auto tables = Tables();
     for (int i = 1; i <= tables->Count(); ++i) {
         const TablePtr t = tables->Item(i);
-        if (t->AllowAutoFit())
-            t->fitToContents();
+        if (!t->AllowAutoFit())
+            continue;
+        // A table keeps the widths it was read or last fitted with until
+        // its text changes: fitting again would move widths Word chose.
+        const TableLayout l = t->layout();
+        model::Special* first = model_->object(l.firstRowObject);
+        const size_t key = model::tableTextKey(*t->story(), l.start, l.end);
+        if (first && first->fittedText == key)
+            continue;
+        t->fitToContents();
+        if ((first = model_->object(l.firstRowObject)))
+            first->fittedText = key;
     }
 }
 

@@ -163,5 +163,27 @@ TEST_F(SimpleTableTest, EachStylesFlagsShapeIt)
     }
 }
 
+// The generator's tables, two and four columns wide, keep the widths their
+// first save gave them through every later open and save.
+TEST_F(SimpleTableTest, TheWidthsOfItsTablesSurviveEveryRoundTrip)
+{
+    for (int columns : {2, 4}) {
+        SCOPED_TRACE(columns);
+        paperDocument();
+        simple(columns);
+        QString from = dir.file(QStringLiteral("table%1.docx").arg(saves));
+        const QStringList widths = tableWidthsOf(from);
+        ASSERT_EQ(widths.size(), 1);
+        EXPECT_TRUE(widths[0].contains(QLatin1String("gridCol"))) << widths[0].toStdString();
+        for (int round = 1; round <= 3; ++round) {
+            const word::DocumentPtr d = word->Documents()->Open(from);
+            from = dir.file(QStringLiteral("round%1-%2.docx").arg(columns).arg(round));
+            d->SaveAs(from);
+            d->Close(word::wdDoNotSaveChanges);
+            EXPECT_EQ(tableWidthsOf(from), widths) << "round " << round;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quillo::test

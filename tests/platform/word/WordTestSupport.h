@@ -16,8 +16,12 @@
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/Styles.h"
 #include "platform/word/om/Variables.h"
+#include "platform/word/model/Xml.h"
+#include "platform/word/package/Package.h"
 
+#include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <ostream>
@@ -51,5 +55,29 @@ struct NewDocument {
 };
 
 inline NewDocument newDocument() { return {}; }
+
+// What decides the widths of each table of a saved .docx's main text, as
+// written: one line per table of its w:tblW, w:tblLayout, w:tblGrid and each
+// cell's w:tcW, so that a round trip can be compared byte for byte.
+inline QStringList tableWidthsOf(const QString& file)
+{
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    const word::Package package = word::Package::fromBytes(f.readAll(), file);
+    pugi::xml_document doc;
+    EXPECT_TRUE(word::xml::parse(doc, package.part(QStringLiteral("word/document.xml"))));
+    QStringList out;
+    for (const pugi::xpath_node& t : doc.select_nodes("//w:body/w:tbl")) {
+        QByteArray line;
+        const pugi::xml_node props = t.node().child("w:tblPr");
+        for (const char* name : {"w:tblW", "w:tblLayout"})
+            line += word::xml::serializeNode(props.child(name));
+        line += word::xml::serializeNode(t.node().child("w:tblGrid"));
+        for (const pugi::xpath_node& w : t.node().select_nodes("w:tr/w:tc/w:tcPr/w:tcW"))
+            line += word::xml::serializeNode(w.node());
+        out << QString::fromUtf8(line);
+    }
+    return out;
+}
 
 }  // namespace quillo::test
