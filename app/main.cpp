@@ -7,8 +7,10 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -45,6 +47,19 @@ int main(int argc, char** argv)
     // Every library registered, the running application announced, crashes
     // of earlier runs offered; answered like every dialog under --answer-dialogs.
     quillo::host::setAnswerDialogsWithDefaults(options.answerDefaults);
+    // A run that ends by itself never waits for a person: a dialog that
+    // would wait ends it at once, saying which.
+    if (options.exitAfter && !options.answerDefaults)
+        quillo::host::setNobodyToAnswer([&runtime](const QString& what) {
+            std::fprintf(stderr,
+                         "quillo: %s waits for an answer, and --exit runs without a person; "
+                         "--answer-dialogs=default answers it.\n",
+                         qPrintable(what));
+            std::fflush(stderr);
+            if (!runtime.path().isEmpty())
+                QDir(runtime.path()).removeRecursively();
+            std::quick_exit(1);
+        });
     quillo::host::startUp(host);
     int status = quillo::host::runProgram(options, host);
     if (status < 0) {

@@ -20,6 +20,7 @@ struct State {
     MessageBoxAnswerer answerer;
     FileDialogAnswerer fileAnswerer;
     bool answerDefaults = false;
+    NobodyToAnswer nobody;
     QStringList log;
 };
 
@@ -108,6 +109,7 @@ int msgBox(const QString& prompt, int buttons, const QString& title)
         logAnswer(QStringLiteral("message box \"%1\": %2").arg(prompt, answerName(answer)));
         return answer;
     }
+    waitsForAnswer(QStringLiteral("the message box \"%1\"").arg(prompt));
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title);
     box.setText(prompt);
@@ -148,6 +150,14 @@ void setMessageBoxAnswerer(MessageBoxAnswerer answerer) { state().answerer = std
 bool answerDialogsWithDefaults() { return state().answerDefaults; }
 void setAnswerDialogsWithDefaults(bool on) { state().answerDefaults = on; }
 
+void setNobodyToAnswer(NobodyToAnswer handler) { state().nobody = std::move(handler); }
+
+void waitsForAnswer(const QString& what)
+{
+    if (state().nobody)
+        state().nobody(what);
+}
+
 void logAnswer(const QString& what)
 {
     state().log.append(what);
@@ -164,6 +174,7 @@ int execDialog(QDialog& dialog, const QString& name)
         dialog.accept();
         return QDialog::Accepted;
     }
+    waitsForAnswer(QStringLiteral("the dialog \"%1\"").arg(name));
     return dialog.exec();
 }
 
@@ -178,6 +189,7 @@ QString chooseSaveFile(QWidget* parent, const QString& title, const QString& pro
             QStringLiteral("dialog \"%1\": %2").arg(title, proposed.isEmpty() ? QStringLiteral("Cancel") : proposed));
         name = proposed;
     } else {
+        waitsForAnswer(QStringLiteral("the dialog \"%1\"").arg(title));
         name = QFileDialog::getSaveFileName(parent, title, proposed, filter);
     }
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())

@@ -59,6 +59,16 @@ void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
 bool answerDialogsWithDefaults();
 void setAnswerDialogsWithDefaults(bool on);
 
+// A run without a person (quillo --exit without --answer-dialogs): what a
+// dialog that would wait for an answer does instead. The handler hears what
+// waits, as in: the message box "Do you want to save the changes?"; the
+// program's handler ends the run there. Without a handler (an empty
+// function) dialogs wait for their answer as usual.
+using NobodyToAnswer = std::function<void(const QString& what)>;
+void setNobodyToAnswer(NobodyToAnswer handler);
+// Tells the handler, when there is one, that `what` is about to wait.
+void waitsForAnswer(const QString& what);
+
 // Writes one automatic answer to the log and keeps it for answerLog().
 void logAnswer(const QString& what);
 QStringList answerLog();

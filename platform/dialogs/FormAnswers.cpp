@@ -54,7 +54,10 @@ public:
             return false;
         form->setProperty(kAnswerStep, int(kNotAnswered));
         form->setProperty(kShowOrder, ++shown_);
-        if (!answerDialogsWithDefaults() || (!form->isModal() && form->windowModality() == Qt::NonModal))
+        const bool modal = form->isModal() || form->windowModality() != Qt::NonModal;
+        if (modal && !answerDialogsWithDefaults())
+            waitsForAnswer(QStringLiteral("the form \"%1\"").arg(form->windowTitle()));
+        if (!answerDialogsWithDefaults() || !modal)
             return false;
         // Answered from the form's own loop, once it runs.
         QPointer<QDialog> f = form;

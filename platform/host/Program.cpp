@@ -91,8 +91,11 @@ QString helpText()
                "                             (repeatable; the macros run in order)\n"
                "  --save-as FILE.docx        save the document under this name\n"
                "  --print-pdf FILE.pdf       print the document to a PDF file\n"
-               "  --exit                     quit after the macros, the save and the print; the exit\n"
-               "                             status is 1 when one of them failed or an error was reported\n"
+               "  --exit                     quit after the macros, the save and the print, asking nothing:\n"
+               "                             a document no --save-as named closes without saving (a new\n"
+               "                             FILE.docx is saved there), and a dialog that would wait for a\n"
+               "                             person ends the run at once unless --answer-dialogs answers it;\n"
+               "                             the exit status is 1 when a step failed or an error was reported\n"
                "  --answer-dialogs=default   answer every dialog and message box with its default button\n"
                "                             (a form without one is closed; each answer is written to the log)\n"
                "  /restartWord=1             start again after a failure\n"
@@ -154,6 +157,8 @@ bool drainEvents(int timeoutMs)
             answerFormFurther(open);
             continue;
         }
+        if (open && !answerDialogsWithDefaults())
+            waitsForAnswer(QStringLiteral("the form \"%1\"").arg(open->windowTitle()));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
@@ -225,7 +230,22 @@ int runProgram(const ProgramOptions& options, HostApplication& host)
         }
     }
     if (options.exitAfter) {
-        if (!host.Quit(word::wdPromptToSaveChanges)) {
+        // Nothing is asked at the end of a run without a person: a new
+        // document whose file the command line named is saved there (it
+        // overwrites nothing); every other document closes without saving,
+        // since the file to keep was named with --save-as.
+        for (const word::DocumentPtr& d : host.Documents()->all()) {
+            const QString named = host.proposedFileName(d);
+            if (d->Saved() || !d->Path().isEmpty() || named.isEmpty() || QFileInfo::exists(named))
+                continue;
+            try {
+                d->SaveAs(named);
+            } catch (const Error& e) {
+                complain(QStringLiteral("save as %1: %2").arg(named, e.description()));
+                status = 1;
+            }
+        }
+        if (!host.Quit(word::wdDoNotSaveChanges)) {
             complain(QStringLiteral("a document refused to close."));
             return 1;
         }

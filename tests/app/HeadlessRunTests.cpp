@@ -5,6 +5,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
@@ -97,4 +98,31 @@ TEST(HeadlessRun, AQuietRunPrintsNothingAndLeavesNoRuntimeFolder)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.standardError, QString());
     EXPECT_EQ(QDir(tmp).entryList({QStringLiteral("quillo-runtime-*")}, QDir::Dirs | QDir::Hidden), QStringList());
+}
+
+// A run under --exit never waits for a person. Started bare, the program
+// opens a new paper with its set-up form: without --answer-dialogs the run
+// ends at once, saying which form waits; with it the form is answered, the
+// paper built, and "Document1", which no --save-as named, closes unsaved.
+TEST(HeadlessRun, UnderExitNoDialogWaitsAndAnUnnamedDocumentClosesUnsaved)
+{
+    TempDir dir;
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun bare = runProgram(QStringLiteral(QUILLO_PROGRAM), dir, {QStringLiteral("--exit")}, 30000);
+    ASSERT_TRUE(bare.finished) << bare.standardError.toStdString();
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(bare.exitCode, 1);
+    EXPECT_TRUE(bare.standardError.contains(QStringLiteral("waits for an answer"))) << bare.standardError.toStdString();
+    EXPECT_TRUE(bare.standardError.contains(QStringLiteral("--answer-dialogs=default")))
+        << bare.standardError.toStdString();
+
+    const ProgramRun answered = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                           {QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")}, 60000);
+    ASSERT_TRUE(answered.finished) << answered.standardError.toStdString();
+    EXPECT_EQ(answered.exitCode, 0) << answered.standardError.toStdString();
+    EXPECT_FALSE(answered.standardError.contains(QStringLiteral("refused to close")))
+        << answered.standardError.toStdString();
+    EXPECT_TRUE(answered.answers().filter(QStringLiteral("Save As")).isEmpty()) << answered.standardError.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.docx")}, QDir::Files).isEmpty());
 }
