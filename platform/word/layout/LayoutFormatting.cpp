@@ -16,14 +16,18 @@ QString DocumentLayout::Impl::paraStyleOf(const Story& st, int mark)
     return model::StyleSheet(doc).defaultParagraphStyleId();
 }
 
-const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& paraStyle)
+const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& paraStyle, const QString& tableStyle)
 {
-    const auto key = std::make_pair(run, paraStyle);
+    const auto key = std::make_tuple(run, paraStyle, tableStyle);
     auto it = charStyles.find(key);
     if (it != charStyles.end())
         return it->second;
     model::StyleSheet sheet(doc);
     PropertyBag bag = sheet.defaultRunProps();
+    // The table's style stands between the document's defaults and the
+    // paragraph's style.
+    if (!tableStyle.isEmpty())
+        bag.overlay(sheet.runProps(tableStyle));
     bag.overlay(sheet.runProps(paraStyle));
     const PropertyBag& direct = doc.runFormats.at(run);
     if (auto cs = direct.val("w:rStyle"))
@@ -93,7 +97,7 @@ void DocumentLayout::Impl::mergeTabs(TabStops& tabs, const PropertyBag& bag)
 
 const ParaProps& DocumentLayout::Impl::paraProps(const Story& st, int mark)
 {
-    const quint32 key = st.attr(mark).para;
+    const auto key = std::make_pair(st.attr(mark).para, inCell ? table.styleId : QString());
     auto it = paraPropsCache.find(key);
     if (it == paraPropsCache.end())
         it = paraPropsCache.emplace(key, computeParaProps(st, mark)).first;
@@ -105,8 +109,15 @@ ParaProps DocumentLayout::Impl::computeParaProps(const Story& st, int mark)
     model::StyleSheet sheet(doc);
     ParaProps p;
     p.styleId = paraStyleOf(st, mark);
+    p.tableStyleId = inCell ? table.styleId : QString();
     const PropertyBag& direct = doc.paraFormats.at(st.attr(mark).para);
+    // The order the format gives: the document's defaults, the table's
+    // style, list levels, the paragraph's style, its own formatting. A table
+    // style's single spacing thus holds in a cell of a style that sets no
+    // spacing, and a paragraph style's own spacing holds over it.
     PropertyBag bag = sheet.defaultParaProps();
+    if (!p.tableStyleId.isEmpty())
+        bag.overlay(sheet.paraProps(p.tableStyleId));
     // A list level's indents stand between the style's and the paragraph's
     // own; under the style's when the style brings the list.
     PropertyBag levelIndent(model::PropKind::Paragraph);
@@ -150,6 +161,9 @@ ParaProps DocumentLayout::Impl::computeParaProps(const Story& st, int mark)
     // Tab stops add up along the style chain; a "clear" removes one.
     TabStops stops;
     mergeTabs(stops, sheet.defaultParaProps());
+    if (!p.tableStyleId.isEmpty())
+        for (const pugi::xml_node& s : sheet.inheritanceChain(p.tableStyleId))
+            mergeTabs(stops, s.child("w:pPr").child("w:tabs"));
     for (const pugi::xml_node& s : sheet.inheritanceChain(p.styleId))
         mergeTabs(stops, s.child("w:pPr").child("w:tabs"));
     mergeTabs(stops, direct);

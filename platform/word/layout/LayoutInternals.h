@@ -22,6 +22,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace quillo::word::layout {
@@ -90,6 +91,7 @@ struct ParaProps {
     Qt::Alignment align = Qt::AlignLeft;
     bool keepNext = false, keepLines = false, widow = false, breakBefore = false, contextual = false;
     QString styleId;
+    QString tableStyleId;  // in a table cell: the table's style (its w:tblStyle, else the default table style)
     std::vector<TabStop> tabs;
 };
 
@@ -239,7 +241,7 @@ struct DocumentLayout::Impl {
     std::vector<std::unique_ptr<Para>> flow;                // main text and endnotes, in order
     std::vector<std::vector<std::unique_ptr<Para>>> notes;  // per footnote
     std::vector<Page> pages;
-    std::map<std::pair<quint32, QString>, CharStyle> charStyles;
+    std::map<std::tuple<quint32, QString, QString>, CharStyle> charStyles;
     double defaultTab = 36;
     bool evenOdd = false;
     ViewOptions view;
@@ -250,7 +252,9 @@ struct DocumentLayout::Impl {
     // ------------------------------------------------------------ formatting
 
     QString paraStyleOf(const Story& st, int mark);
-    const CharStyle& charStyle(quint32 run, const QString& paraStyle);
+    // A run's look in a paragraph of paraStyle, in a table of tableStyle
+    // (empty outside tables).
+    const CharStyle& charStyle(quint32 run, const QString& paraStyle, const QString& tableStyle = QString());
 
     // Tab stops while the style chain adds them up, by position in
     // hundredths of a point: a stop at the same place replaces the one before.
@@ -259,7 +263,8 @@ struct DocumentLayout::Impl {
     static void mergeTabs(TabStops& tabs, const pugi::xml_node& tabsNode);
     static void mergeTabs(TabStops& tabs, const PropertyBag& bag);
 
-    std::map<quint32, ParaProps> paraPropsCache;
+    // By paragraph formatting and the style of the table the paragraph is in.
+    std::map<std::pair<quint32, QString>, ParaProps> paraPropsCache;
 
     const ParaProps& paraProps(const Story& st, int mark);
     ParaProps computeParaProps(const Story& st, int mark);
@@ -275,6 +280,7 @@ struct DocumentLayout::Impl {
     // Tables: the current table's grid and borders, from its first row.
     struct TableState {
         int id = -1;
+        QString styleId;  // w:tblStyle, else the default table style
         std::vector<double> grid;
         double indent = 0;
         std::map<QString, Border> borders;  // top, left, bottom, right, insideH, insideV

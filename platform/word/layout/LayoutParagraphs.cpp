@@ -150,7 +150,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             } else if (e->suffix == 1) {
                 number += QLatin1Char(' ');
             }
-            addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId).format);
+            addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId).format);
             for (int k = 0; k < number.size(); ++k)
                 para.toStory.push_back(para.start);
             text += number;
@@ -161,7 +161,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         auto mark = disp.before.find(i);
         if (mark == disp.before.end())
             return;
-        QTextCharFormat gray = charStyle(st.attr(std::min(i, st.length() - 1)).run, pp.styleId).format;
+        QTextCharFormat gray = charStyle(st.attr(std::min(i, st.length() - 1)).run, pp.styleId, pp.tableStyleId).format;
         gray.setForeground(QColor(0x80, 0x80, 0x80));
         addFormat(int(text.size()), int(mark->second.size()), gray);
         for (qsizetype k = 0; k < mark->second.size(); ++k)
@@ -171,7 +171,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     std::map<int, double> shapeHeights;  // layout index -> height of the shape there
     for (int i = para.start; i < para.end; ++i) {
         addMarks(i);
-        const CharStyle& cs = charStyle(st.attr(i).run, pp.styleId);
+        const CharStyle& cs = charStyle(st.attr(i).run, pp.styleId, pp.tableStyleId);
         QString piece;
         auto sub = disp.subst.find(i);
         if (auto sh = disp.shapes.find(i); sh != disp.shapes.end()) {
@@ -222,7 +222,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     addMarks(para.end);
     para.toStory.push_back(para.end);
 
-    const CharStyle& markStyle = charStyle(st.attr(mark).run, pp.styleId);
+    const CharStyle& markStyle = charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId);
     para.tl = std::make_unique<QTextLayout>(text, markStyle.font, pointDevice());
     para.tl->setFormats(formats);
     QTextOption opt;

@@ -44,10 +44,12 @@ void DocumentLayout::Impl::startTable(const Special& row)
         for (pugi::xml_node c : g.child("w:tblGrid").children("w:gridCol"))
             table.grid.push_back(c.attribute("w:w").as_double() * kTwip);
     table.indent = number(row.tableProps.attr("w:tblInd", "w:w"), 0) * kTwip;
-    // The table style's borders, then the table's own.
-    if (auto styleId = row.tableProps.val("w:tblStyle")) {
-        model::StyleSheet sheet(doc);
-        for (const pugi::xml_node& s : sheet.inheritanceChain(*styleId))
+    // The table's style, else the default table style, under the cells'
+    // paragraphs; its borders, then the table's own.
+    model::StyleSheet sheet(doc);
+    table.styleId = row.tableProps.val("w:tblStyle").value_or(sheet.defaultStyleId("table"));
+    if (!table.styleId.isEmpty()) {
+        for (const pugi::xml_node& s : sheet.inheritanceChain(table.styleId))
             for (pugi::xml_node c : s.child("w:tblPr").child("w:tblBorders").children()) {
                 QString name = QString::fromUtf8(c.name()).mid(2);
                 table.borders[name == QLatin1String("start") ? QStringLiteral("left")

@@ -231,19 +231,22 @@ pugi::xml_node StyleSheet::add(const QString& name, int type)
     return s;
 }
 
+QString StyleSheet::defaultStyleId(const char* type)
+{
+    for (pugi::xml_node s : root().children("w:style"))
+        if (xml::attr(s, "w:type") == QLatin1String(type) &&
+            (xml::attr(s, "w:default") == QLatin1String("1") || xml::attr(s, "w:default") == QLatin1String("true")))
+            return idOf(s);
+    return {};
+}
+
 QString StyleSheet::defaultParagraphStyleId()
 {
     if (doc_.defaultParagraphStyleCache)
         return *doc_.defaultParagraphStyleCache;
-    QString id = QStringLiteral("Normal");
-    for (pugi::xml_node s : root().children("w:style"))
-        if (xml::attr(s, "w:type") == QLatin1String("paragraph") &&
-            (xml::attr(s, "w:default") == QLatin1String("1") || xml::attr(s, "w:default") == QLatin1String("true"))) {
-            id = idOf(s);
-            break;
-        }
-    doc_.defaultParagraphStyleCache = id;
-    return id;
+    const QString id = defaultStyleId("paragraph");
+    doc_.defaultParagraphStyleCache = id.isEmpty() ? QStringLiteral("Normal") : id;
+    return *doc_.defaultParagraphStyleCache;
 }
 
 std::vector<pugi::xml_node> StyleSheet::inheritanceChain(const QString& styleId)

@@ -31,6 +31,10 @@ public:
     pugi::xml_node byBuiltin(int number, bool create = true);
     pugi::xml_node add(const QString& name, int type);
     QString defaultParagraphStyleId();
+    // The style of its type (w:type "paragraph", "table", ...) marked
+    // w:default, which stands for that type where nothing names one; empty
+    // when none is marked.
+    QString defaultStyleId(const char* type);
     std::vector<pugi::xml_node> all();
 
     static QString idOf(const pugi::xml_node& style) { return QString::fromUtf8(style.attribute("w:styleId").value()); }

@@ -72,6 +72,8 @@ struct DocSpec {
     QString body;                // paragraphs; the last section's w:sectPr is added when missing
     std::vector<QString> notes;  // footnote bodies (paragraphs) with ids 1, 2, ...
     std::vector<std::pair<QString, QString>> headerParts;  // (relationship id, w:hdr or w:ftr XML body)
+    QString styles;        // w:style elements added to the blank's styles
+    QString paraDefaults;  // the children of w:pPrDefault/w:pPr
 };
 
 inline QByteArray documentXml(const DocSpec& spec)
@@ -90,6 +92,19 @@ inline std::unique_ptr<word::model::DocumentModel> makeDocument(const DocSpec& s
     const QString main = QStringLiteral("word/document.xml");
     Package pkg = Package::fromBytes(model::DocumentModel::blank()->toBytes(), QStringLiteral("t.docx"));
     pkg.setPart(main, documentXml(spec));
+    if (!spec.styles.isEmpty() || !spec.paraDefaults.isEmpty()) {
+        QByteArray styles = pkg.part(QStringLiteral("word/styles.xml"));
+        styles.replace("</w:styles>", spec.styles.toUtf8() + "</w:styles>");
+        const qsizetype at = styles.indexOf("<w:pPrDefault");
+        const qsizetype end = at < 0 ? -1 : styles.indexOf('>', at);
+        if (!spec.paraDefaults.isEmpty() && end > 0) {
+            const qsizetype close = styles.indexOf("</w:pPrDefault>", end);
+            const bool empty = styles.at(end - 1) == '/';
+            styles.replace(at, (empty ? end + 1 : close + 15) - at,
+                           "<w:pPrDefault><w:pPr>" + spec.paraDefaults.toUtf8() + "</w:pPr></w:pPrDefault>");
+        }
+        pkg.setPart(QStringLiteral("word/styles.xml"), styles);
+    }
     const QByteArray ns = word::model::blank::wordNamespaces;
     if (!spec.notes.empty()) {
         QByteArray xml =

@@ -462,6 +462,53 @@ TEST(LayoutTables, RowsSitSideBySideAndHeadingRowsRepeat)
         layout.renderPage(2, 100.0).save(qEnvironmentVariable("QUILLO_LAYOUT_PNG") + QStringLiteral(".table.png"));
 }
 
+// A cell's paragraphs take the table style's paragraph properties over the
+// document's defaults and under the paragraph's style, as the format orders
+// them (and as LibreOffice lays out this file): a cell of the default style,
+// which sets nothing, and one of a style that sets only its space after are
+// single-spaced without indent, as the table style says; a style's own double
+// spacing and indent hold over the table style's.
+TEST(LayoutTables, CellParagraphsTakeTheTableStyleUnderTheirOwnStyle)
+{
+    QString rows;
+    for (const char* style : {"Normal", "Body", "Own"})
+        rows += QStringLiteral("<w:tr><w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/></w:tcPr>%1%2</w:tc></w:tr>")
+                    .arg(para(QStringLiteral("A%1").arg(QLatin1String(style)),
+                              QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(QLatin1String(style))),
+                         para(QStringLiteral("B%1").arg(QLatin1String(style)),
+                              QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(QLatin1String(style))));
+    DocSpec spec(para(QStringLiteral("Top")) +
+                 QStringLiteral("<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\"/><w:tblW w:w=\"4000\" "
+                                "w:type=\"dxa\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid>%1</w:tbl>")
+                     .arg(rows) +
+                 para(QStringLiteral("After")));
+    spec.paraDefaults = QStringLiteral(
+        "<w:spacing w:after=\"240\" w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/>");
+    spec.styles = QStringLiteral(
+        "<w:style w:type=\"paragraph\" w:styleId=\"Body\"><w:name w:val=\"Body\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:spacing w:after=\"0\"/></w:pPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Own\"><w:name w:val=\"Own\"/><w:basedOn w:val=\"Normal\"/>"
+        "<w:pPr><w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/></w:pPr></w:style>"
+        "<w:style w:type=\"table\" w:styleId=\"TableGrid\"><w:name w:val=\"Table Grid\"/>"
+        "<w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"0\"/></w:pPr>"
+        "</w:style>");
+    auto doc = makeDocument(spec);
+    DocumentLayout layout(*doc);
+    auto at = [&](const char* text) {
+        const auto r = layout.rectsOf(doc->main(), positionOf(*doc, QLatin1String(text)),
+                                      positionOf(*doc, QLatin1String(text)) + 1);
+        EXPECT_EQ(r.size(), 1u) << text;
+        return r.empty() ? QRectF() : r[0].rect;
+    };
+    const double single = at("BNormal").top() - at("ANormal").top();
+    EXPECT_NEAR(single, at("ABody").top() - at("BNormal").top(), 0.01);
+    EXPECT_NEAR(single, at("BBody").top() - at("ABody").top(), 0.01);
+    EXPECT_NEAR(at("BOwn").top() - at("AOwn").top(), 2 * single, 0.01);  // double; no space after, as the table says
+    EXPECT_NEAR(at("ANormal").left(), at("ABody").left(), 0.01);
+    EXPECT_NEAR(at("AOwn").left() - at("ANormal").left(), 36, 0.01);
+    EXPECT_NEAR(at("Top").left(), 72 + 36, 0.01);  // outside the table the defaults hold
+}
+
 // A mixed document (justified and hanging paragraphs, 1.5 line spacing,
 // headings kept with the next paragraph, spacing before and after, Arial and
 // italic runs): every page begins with the text that LibreOffice begins it
