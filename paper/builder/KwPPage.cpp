@@ -473,10 +473,23 @@ void KwPPage::insertPageBreak(bool& hasPreviousPage, bool insertSectionBreak)
 {
     Frame f(context(), kModule, "insertPageBreak", {{"hasPreviousPage", hasPreviousPage}}, this);
     f.run([&] {
-        if (hasPreviousPage)
-            shared::selection()->InsertBreak(insertSectionBreak ? word::wdSectionBreakNextPage : word::wdPageBreak);
-        else
+        if (!hasPreviousPage) {
             hasPreviousPage = true;
+            return;
+        }
+        auto sel = shared::selection();
+        if (insertSectionBreak) {
+            sel->InsertBreak(word::wdSectionBreakNextPage);
+            return;
+        }
+        // A break behind the text of the page before (its closing blank)
+        // ends that text's paragraph: the page's first paragraph (a list
+        // heading) is a paragraph of its own, whose style every word
+        // processor reads, not the rest of a paragraph split by the break.
+        const bool behindText = sel->Start() > sel->Paragraphs()->Item(1)->Range()->Start();
+        sel->InsertBreak(word::wdPageBreak);
+        if (behindText)
+            sel->TypeParagraph();
     });
 }
 

@@ -232,6 +232,18 @@ void DocumentLayout::Impl::paginate()
         prevContextual = p.props.contextual;
         ++i;
         k = 0;
+        // A paragraph that ends in its break keeps its mark on the break's
+        // line: the empty rest after the break takes no room on the next page.
+        if (p.breakAfter && i < flow.size() && flow[i]->story == p.story && flow[i]->start == flow[i]->end &&
+            !flow[i]->firstSegment && flow[i]->start == p.end + 1 && flow[i]->section == section) {
+            Para& rest = *flow[i];
+            page->lines.push_back({&rest, 0, page->body.left(), y - p.lines.back().height});
+            prevAfter = rest.props.after;
+            ++i;
+            if (i < flow.size() && flow[i]->section == section)
+                newPage(section, false);
+            continue;
+        }
         if (p.breakAfter && i < flow.size() && flow[i]->section == section)
             newPage(section, false);
     }

@@ -59,13 +59,15 @@ TEST_F(PageBuild, BoldTextIsBoldAndWhatFollowsIsNot)
     EXPECT_NE(doc->Range(2, 6)->Font()->Bold(), 0);
     EXPECT_EQ(doc->Range(6, 12)->Font()->Bold(), 0);
 
-    // Bold text at the page's end: the closing paragraph is plain.
+    // Bold text at the page's end: the closing paragraph is plain. The page
+    // begins after its break in a paragraph of its own.
     KwPPage q;
     q.addTextBold(QStringLiteral("Last"));
     const int end = doc->Content()->End() - 1;
     q.build(previous, false, params);
-    EXPECT_NE(doc->Range(end + 1, end + 5)->Font()->Bold(), 0) << shown(text()).toStdString();
-    EXPECT_EQ(doc->Range(end + 5, doc->Content()->End())->Font()->Bold(), 0);
+    ASSERT_EQ(text().mid(end, 3), QStringLiteral("\x0c\rL")) << shown(text()).toStdString();
+    EXPECT_NE(doc->Range(end + 2, end + 6)->Font()->Bold(), 0) << shown(text()).toStdString();
+    EXPECT_EQ(doc->Range(end + 6, doc->Content()->End())->Font()->Bold(), 0);
 }
 
 TEST_F(PageBuild, AnEmptyAuthorPropertyLeavesTheWordAuthor)

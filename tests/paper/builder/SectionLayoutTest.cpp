@@ -126,7 +126,7 @@ TEST_F(SectionLayout, PagesPartsAndHints)
     s->build(parts({false, false, true, true, false}), params,
              StringArray::fromList({QString(), QString(), QString(), QStringLiteral("Say more."), QString()}), product);
     const QString t = text();
-    EXPECT_TRUE(t.startsWith(QStringLiteral("two\r \x0c"
+    EXPECT_TRUE(t.startsWith(QStringLiteral("two\r \x0c\r"
                                             "three\rHint from Professor Marlow: Say more.  Make sure you")))
         << shown(t).toStdString();
     EXPECT_TRUE(product.isEmpty());

@@ -80,6 +80,17 @@ TEST(HeadlessStyles, TheUserSettingChoosesTheStyleOfTheNewPaper)
         EXPECT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), c.style);
         const QString references = referencesText(doc);
         EXPECT_TRUE(references.trimmed().startsWith(c.references)) << references.toStdString();
+        // The list's heading is a paragraph of its own in the heading's
+        // style, after the paragraph that ends in the page's break, so that
+        // other word processors read its style as well.
+        const int at = doc->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
+        const word::ParagraphPtr heading = doc->Range(at, at)->Paragraphs()->Item(1);
+        EXPECT_EQ(heading->Range()->Text(), c.references + QStringLiteral("\r"));
+        EXPECT_EQ(heading->Style()->NameLocal(), QStringLiteral("Heading 1"));
+        // Before it a page break and a paragraph mark, or a section break.
+        const QString before = doc->Range(heading->Range()->Start() - 2, heading->Range()->Start())->Text();
+        EXPECT_TRUE(before == QStringLiteral("\f\r") || before.endsWith(QLatin1Char('\f')))
+            << QString(before).replace(QLatin1Char(0x0c), QStringLiteral("<12>")).toStdString();
         if (c.style == kMla) {
             const int last = doc->Sections()->Count();
             const QString header = doc->Sections()->Item(last)->Headers()->Item(1)->Range()->Text();

@@ -204,8 +204,12 @@ TEST_F(ApaBuild, EveryPaperTypeBuildsSavesAndReadsBack)
         auto method = paragraph(again, QStringLiteral("Method"));
         ASSERT_TRUE(method) << shown(all).toStdString();
         EXPECT_EQ(method->Style()->NameLocal(), QStringLiteral("Heading 1"));
-        EXPECT_EQ(method->Range()->Text().contains(QLatin1Char('\f')), postGrad)
-            << shown(method->Range()->Text()).toStdString();
+        // The break ends the paragraph before the heading, which stands in a
+        // paragraph of its own.
+        const int methodStart = method->Range()->Start();
+        EXPECT_EQ(again->Range(methodStart - 2, methodStart)->Text() == QStringLiteral("\f\r"), postGrad)
+            << shown(again->Range(methodStart - 4, methodStart + 6)->Text()).toStdString();
+        EXPECT_FALSE(method->Range()->Text().contains(QLatin1Char('\f')));
         auto references = paragraph(again, QStringLiteral("References"));
         ASSERT_TRUE(references);
         EXPECT_EQ(references->Style()->NameLocal(), QStringLiteral("Heading 1"));

@@ -114,6 +114,22 @@ TEST(LayoutPages, PageBreakStartsANewPageInsideItsParagraph)
     EXPECT_NEAR(r[0].rect.left(), 72.0, 0.01);
 }
 
+// A paragraph that ends in its page break keeps its mark on the break's line,
+// as Word and LibreOffice show it: the next paragraph (a heading) starts the
+// new page at the top of the body, not one empty line lower.
+TEST(LayoutPages, AParagraphEndingInItsBreakLeavesNoEmptyLineOnTheNextPage)
+{
+    auto doc = makeDocument({para(QStringLiteral(" \f")) + para(QStringLiteral("Heading"))});
+    DocumentLayout layout(*doc);
+    EXPECT_EQ(layout.pageCount(), 2);
+    const int heading = positionOf(*doc, QStringLiteral("Heading"));
+    EXPECT_EQ(layout.pageOf(doc->main(), heading), 2);
+    EXPECT_EQ(layout.pageOf(doc->main(), heading - 1), 1);  // the first paragraph's mark
+    const auto r = layout.rectsOf(doc->main(), heading, heading + 7);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_NEAR(r[0].rect.top(), 72.0, 0.01);
+}
+
 TEST(LayoutPages, SectionBreaksNumberingAndPageSize)
 {
     // Section 1: two pages, lower-case roman; section 2: landscape-sized page,
