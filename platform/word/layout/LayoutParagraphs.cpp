@@ -316,10 +316,10 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             box.height = std::max(natural, pp.line * kTwip);
         else
             box.height = natural * pp.line / 240.0;
-        // Extra line spacing goes below the text; an exact height keeps
-        // the text at the bottom of the line.
-        box.baseline =
-            pp.lineRule == QLatin1String("exact") ? box.height - line.descent() : line.leading() + line.ascent();
+        // A multiple of single spacing adds its extra below the text; an
+        // exact or at-least height keeps the text at the bottom of the line
+        // (the extra above it), as Word and LibreOffice lay these files out.
+        box.baseline = pp.lineRule == QLatin1String("auto") ? line.leading() + line.ascent() : box.height - line.descent();
         // A shape on the line stands on the baseline and makes the line taller.
         double shapeHeight = 0;
         for (auto it = shapeHeights.lower_bound(line.textStart());
