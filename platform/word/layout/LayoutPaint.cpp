@@ -66,10 +66,11 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
                                         : leader == QLatin1String("middleDot")  ? QString(QChar(0x00B7))
                                                                                 : QStringLiteral(".");
                     const QFontMetricsF fm(f, pointDevice());
-                    const double step = std::max(1.0, fm.horizontalAdvance(dot) * 1.6);
-                    // Leader dots on a grid, so that the dots of lines above one another align.
-                    for (double x = std::ceil((x1 + 1) / step) * step; x + fm.horizontalAdvance(dot) < x2 - 1;
-                         x += step)
+                    // The leader runs from the text before the tab, without a
+                    // gap, to the text after it, one dot after the other,
+                    // as LibreOffice draws a dot leader.
+                    const double step = std::max(1.0, fm.horizontalAdvance(dot));
+                    for (double x = x1; x + step <= x2 + 0.01; x += step)
                         painter.drawText(QPointF(x, pl.y + b.baseline), dot);
                 }
             }
