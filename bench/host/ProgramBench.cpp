@@ -3,7 +3,7 @@
 // the host: the ratio is what the run adds around the work, chiefly its wait
 // for the program's pending work, which should cost nothing when none is
 // left. The argument is the paper's length in pages (75, 150, 300).
-#include "bench/support/OffscreenApplication.h"
+#include "bench/support/HostBench.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
@@ -12,7 +12,6 @@
 #include "platform/word/om/Range.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,21 +27,7 @@ namespace {
 
 constexpr int kParagraphsPerPage = 5;
 
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    bench::ensureApplication<QApplication>();
-    QApplication::setQuitOnLastWindowClosed(false);
-    // The template says on each run that this build carries no commands.
-    QLoggingCategory::setFilterRules(QStringLiteral("quillo.template.warning=false"));
-}
-
-QString benchDir()
-{
-    static QTemporaryDir dir;
-    return dir.path();
-}
+using bench::benchDir;
 
 // A saved paper of about `pages` pages of plain paragraphs.
 QString paper(int pages)
@@ -50,7 +35,7 @@ QString paper(int pages)
     static std::map<int, QString> made;
     if (auto it = made.find(pages); it != made.end())
         return it->second;
-    ensureApplication();
+    bench::ensureHostApplication();
     QString text;
     for (int p = 0; p < pages * kParagraphsPerPage; ++p)
         text += QStringLiteral("The committee examined the records of the parish with care, and its members agreed "

@@ -116,7 +116,9 @@ TEST(LayoutPages, PageBreakStartsANewPageInsideItsParagraph)
 
 // A paragraph that ends in its page break keeps its mark on the break's line,
 // as Word and LibreOffice show it: the next paragraph (a heading) starts the
-// new page at the top of the body, not one empty line lower.
+// new page at the top of the body, not one empty line lower. The format says
+// only that the text after a page break begins on the next page; an empty
+// rest holds no text, so this reading agrees with its words as well.
 TEST(LayoutPages, AParagraphEndingInItsBreakLeavesNoEmptyLineOnTheNextPage)
 {
     auto doc = makeDocument({para(QStringLiteral(" \f")) + para(QStringLiteral("Heading"))});

@@ -1,0 +1,147 @@
+// The paper through the real engine against LibreOffice on the same file in
+// the same run: open and save, and print to PDF, of a paper of 3, 30 and 300
+// pages (footnotes, a bibliography and a table every five pages). Each
+// benchmark reports LibreOffice's time for the same work on the same file
+// ("LibreOffice_s") and how many times faster ours is ("times_faster"), where
+// soffice is installed; elsewhere the label says it is missing.
+#include "bench/support/HostBench.h"
+#include "bench/word/Paper.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/PagePainter.h"
+#include "platform/word/om/Constants.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Tables.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+using namespace quillo;
+
+namespace {
+
+constexpr int kPagesPerTable = 5;
+constexpr int kParagraphsPerPage = 5;
+
+using bench::benchDir;
+
+host::HostApplication& host()
+{
+    bench::ensureHostApplication();
+    static host::HostApplication& h = [] () -> host::HostApplication& {
+        auto* made = new host::HostApplication;
+        made->setVisible(false);
+        return *made;
+    }();
+    return h;
+}
+
+// The generated paper with a table of four columns and four rows every five pages, saved once per length.
+QString paper(int pages)
+{
+    static std::map<int, QString> made;
+    if (auto it = made.find(pages); it != made.end())
+        return it->second;
+    const QString file = benchDir() + QStringLiteral("/paper%1.docx").arg(pages);
+    QFile out(file);
+    const QByteArray bytes = bench::paper(pages);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    out.close();
+    word::DocumentPtr doc = host().Documents()->Open(file);
+    for (int p = (pages - 1) / kPagesPerTable * kPagesPerTable; p >= 0; p -= kPagesPerTable) {
+        const word::RangePtr at = doc->Paragraphs()->Item(p * kParagraphsPerPage + 1)->Range();
+        const word::TablePtr t = doc->Tables()->Add(doc->Range(at->Start(), at->Start()), 4, 4, 1, 0);
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 4; ++c) {
+                word::RangePtr cell = t->Cell(r, c)->Range();
+                cell->MoveEnd(word::wdCharacter, -1);
+                cell->setText(r == 1 ? QStringLiteral("Group %1").arg(c) : QString::number(r * c * 0.37, 'f', 2));
+            }
+    }
+    doc->Save();
+    doc->Close(word::wdDoNotSaveChanges);
+    return made[pages] = file;
+}
+
+// LibreOffice's time to convert the file to `format` ("docx", "pdf"), once per file and format; 0 without soffice.
+double libreOfficeSeconds(const QString& file, const QString& format)
+{
+    static std::map<std::pair<QString, QString>, double> measured;
+    if (auto it = measured.find({file, format}); it != measured.end())
+        return it->second;
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return 0;
+    static QTemporaryDir profile;
+    const QString outDir = benchDir() + QStringLiteral("/libreoffice");
+    auto run = [&] {
+        QProcess p;
+        p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                          QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), outDir, file});
+        p.waitForFinished(600000);
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    run();  // the profile made and the program read from disk once, before timing
+    QElapsedTimer clock;
+    clock.start();
+    const bool ok = run();
+    return measured[{file, format}] = ok ? double(clock.nsecsElapsed()) / 1e9 : 0;
+}
+
+void compare(benchmark::State& state, const QString& file, const QString& format, double oursSeconds)
+{
+    const double lo = libreOfficeSeconds(file, format);
+    if (lo <= 0) {
+        state.SetLabel("soffice is not installed (or failed): no LibreOffice ratio");
+        return;
+    }
+    state.counters["LibreOffice_s"] = lo;
+    state.counters["times_faster"] = oursSeconds > 0 ? lo / oursSeconds : 0;
+}
+
+void args(benchmark::internal::Benchmark* b) { b->Arg(3)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond); }
+
+// Times `work` on the paper of the benchmark's length, then compares it with
+// LibreOffice's conversion of the same file to `format`.
+template <class Work>
+void timed(benchmark::State& state, const QString& format, Work work)
+{
+    const QString file = paper(int(state.range(0)));
+    QElapsedTimer clock;
+    qint64 spent = 0;
+    for (auto _ : state) {
+        clock.start();
+        word::DocumentPtr doc = host().Documents()->Open(file);
+        work(doc);
+        doc->Close(word::wdDoNotSaveChanges);
+        spent += clock.nsecsElapsed();
+    }
+    compare(state, file, format, double(spent) / 1e9 / double(state.iterations()));
+}
+
+void openSave(benchmark::State& state)
+{
+    timed(state, QStringLiteral("docx"),
+          [](const word::DocumentPtr& doc) { doc->SaveAs(benchDir() + QStringLiteral("/saved.docx")); });
+}
+
+void print(benchmark::State& state)
+{
+    timed(state, QStringLiteral("pdf"),
+          [](const word::DocumentPtr& doc) { host::printToPdf(doc, benchDir() + QStringLiteral("/printed.pdf")); });
+}
+
+}  // namespace
+
+BENCHMARK(openSave)->Name("Paper/OpenSave")->Apply(args);
+BENCHMARK(print)->Name("Paper/Print")->Apply(args);
