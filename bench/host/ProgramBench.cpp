@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
