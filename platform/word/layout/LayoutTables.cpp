@@ -139,6 +139,17 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         double h = 0;
         for (const auto& cp : cell.paras)
             h += paraHeight(*cp);
+        // The rules between rows take their width in the row above them
+        // (a first row's top rule in that row), as LibreOffice lays out
+        // these tables: a cell's own bottom rule, else the table's inside one.
+        auto width = [](const Border& b) { return b.on ? b.width : 0.0; };
+        auto inside = table.borders.find(QStringLiteral("insideH"));
+        const auto ownBottom = own.find(QStringLiteral("bottom"));
+        h += ownBottom != own.end()         ? width(ownBottom->second)
+             : inside != table.borders.end() ? width(inside->second)
+                                             : 0.0;
+        if (row->tableStart)
+            h += width(cell.top);
         rowHeight = std::max(rowHeight, h);
         x += w;
         para->cells.push_back(std::move(cell));

@@ -527,6 +527,36 @@ TEST(LayoutTables, CellParagraphsTakeTheTableStyleUnderTheirOwnStyle)
     EXPECT_NEAR(at("Top").left(), 72 + 36, 0.01);  // outside the table the defaults hold
 }
 
+// A rule under a row takes its width in that row, as LibreOffice lays the
+// file out: rows of 1.5-point rules stand 1.5 points farther apart than rows
+// without, and a quarter-point rule a quarter point.
+TEST(LayoutTables, RulesUnderRowsTakeTheirWidth)
+{
+    auto table = [](int size, const char* tag) {
+        QString rows;
+        for (int i = 0; i < 3; ++i)
+            rows += QStringLiteral("<w:tr><w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/>%1</w:tcPr>%2</w:tc></w:tr>")
+                        .arg(size ? QStringLiteral("<w:tcBorders><w:bottom w:val=\"single\" w:sz=\"%1\"/></w:tcBorders>")
+                                        .arg(size)
+                                  : QString(),
+                             para(QStringLiteral("%1%2").arg(QLatin1String(tag)).arg(i)));
+        return QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"4000\" w:type=\"dxa\"/></w:tblPr><w:tblGrid><w:gridCol "
+                              "w:w=\"4000\"/></w:tblGrid>%1</w:tbl>")
+                   .arg(rows) +
+               para(QStringLiteral("after"));
+    };
+    auto doc = makeDocument({table(0, "N") + table(2, "T") + table(12, "K")});
+    DocumentLayout layout(*doc);
+    auto top = [&](const char* text) {
+        const int at = positionOf(*doc, QLatin1String(text));
+        const auto r = layout.rectsOf(doc->main(), at, at + 1);
+        return r.empty() ? 0.0 : r[0].rect.top();
+    };
+    const double plain = top("N1") - top("N0");
+    EXPECT_NEAR(top("T1") - top("T0"), plain + 0.25, 0.01);
+    EXPECT_NEAR(top("K2") - top("K1"), plain + 1.5, 0.01);
+}
+
 // A mixed document (justified and hanging paragraphs, 1.5 line spacing,
 // headings kept with the next paragraph, spacing before and after, Arial and
 // italic runs): every page begins with the text that LibreOffice begins it
