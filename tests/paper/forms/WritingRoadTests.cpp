@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QTest>
 
 #include <pugixml.hpp>
@@ -195,6 +196,8 @@ TEST_F(TurabianWriting, SentencesTypedAfterNotesAreBodyText)
 
     const QString path = dir.path() + QStringLiteral("/notes.docx");
     doc->SaveAs(path);
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        QFile::copy(path, qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/typed-after-notes.docx"));
     const QStringList runs = noteReferenceRuns(path);
     ASSERT_EQ(runs.size(), 3);
     for (const QString& run : runs)
