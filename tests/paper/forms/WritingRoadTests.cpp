@@ -8,7 +8,6 @@
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
 #include "platform/word/model/Xml.h"
-#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Fields.h"
 #include "platform/word/om/Footnotes.h"
@@ -114,18 +113,6 @@ protected:
         focusDocument();
     }
 
-    // The text between the bibliography's bookmarks ("" without them).
-    QString bibliographyText() const
-    {
-        if (!doc->Bookmarks()->Exists(QStringLiteral("References")) ||
-            !doc->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
-            return QString();
-        return doc
-            ->Range(doc->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start(),
-                    doc->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End())
-            ->Text();
-    }
-
     // The body paragraph holding the first sentence.
     QString bodyText() const
     {
@@ -229,11 +216,11 @@ TEST_F(TurabianWriting, UndoTakesBackTypingThenEachCommandWhole)
     pressKey(Qt::Key_Z, Qt::ControlModifier);  // the typing only
     EXPECT_EQ(doc->Content()->Text(), withNote);
     EXPECT_EQ(doc->Footnotes()->Count(), 1);
-    EXPECT_TRUE(bibliographyText().contains(QStringLiteral("Lindqvist, Ada")));
+    EXPECT_TRUE(bibliographyText(doc).contains(QStringLiteral("Lindqvist, Ada")));
 
     pressKey(Qt::Key_Z, Qt::ControlModifier);  // the note, its entry and what it stored
     EXPECT_EQ(doc->Footnotes()->Count(), 0);
-    EXPECT_FALSE(bibliographyText().contains(QStringLiteral("Lindqvist, Ada")));
+    EXPECT_FALSE(bibliographyText(doc).contains(QStringLiteral("Lindqvist, Ada")));
     EXPECT_TRUE(bodyText().startsWith(kSentences[0])) << bodyText().toStdString();
 
     pressKey(Qt::Key_Z, Qt::ControlModifier);  // the first sentence
@@ -249,7 +236,7 @@ TEST_F(TurabianWriting, UndoTakesBackTypingThenEachCommandWhole)
     EXPECT_EQ(doc->Content()->Text(), withNote);
     EXPECT_EQ(doc->Footnotes()->Count(), 1);
     EXPECT_TRUE(doc->Footnotes()->Item(1)->Range()->Text().contains(QStringLiteral("Slow Rivers of the North")));
-    EXPECT_TRUE(bibliographyText().contains(QStringLiteral("Lindqvist, Ada")));
+    EXPECT_TRUE(bibliographyText(doc).contains(QStringLiteral("Lindqvist, Ada")));
     pressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(bodyText().contains(kSentences[1]));
     EXPECT_EQ(errorsReached(), QStringList());
