@@ -145,6 +145,11 @@ protected:
     TurabianWriting() : WritingRoad(kTurabianStyle) {}
 };
 
+class ApaWriting : public WritingRoad {
+protected:
+    ApaWriting() : WritingRoad(QStringLiteral("APA")) {}
+};
+
 class AmaWriting : public WritingRoad {
 protected:
     AmaWriting() : WritingRoad(QStringLiteral("AMA")) {}
@@ -239,6 +244,31 @@ TEST_F(TurabianWriting, UndoTakesBackTypingThenEachCommandWhole)
     EXPECT_TRUE(bibliographyText(doc).contains(QStringLiteral("Lindqvist, Ada")));
     pressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(bodyText().contains(kSentences[1]));
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// Text typed after an in-text citation follows the citation, in the
+// formatting of the text before it.
+TEST_F(ApaWriting, TextTypedAfterACitationFollowsItAsBodyText)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    selectBodyPrompt();
+    typeKeys(QStringLiteral("Rivers of the north run slow "));
+    const int sentence = doc->selection()->End() - 5;
+    insertBook(QStringLiteral("Lindqvist, Ada"), QStringLiteral("Slow rivers of the north"));
+    const int cited = doc->selection()->End();
+    typeKeys(QStringLiteral(" in spring."));
+    word::RangePtr typed = doc->Range(cited, doc->selection()->End());
+    EXPECT_EQ(typed->Text(), QStringLiteral(" in spring."));
+    const QString citation = doc->Range(sentence, cited)->Text();
+    EXPECT_TRUE(citation.contains(QStringLiteral("Lindqvist"))) << citation.toStdString();
+    EXPECT_TRUE(citation.contains(QStringLiteral("1998"))) << citation.toStdString();
+    for (auto font : {typed->Font(), doc->Range(sentence, sentence + 4)->Font()}) {
+        EXPECT_EQ(font->Superscript(), 0);
+        EXPECT_EQ(font->Italic(), 0);
+    }
+    EXPECT_EQ(typed->Font()->Size(), doc->Range(sentence, sentence + 4)->Font()->Size());
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
