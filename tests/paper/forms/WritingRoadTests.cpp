@@ -247,6 +247,34 @@ TEST_F(TurabianWriting, UndoTakesBackTypingThenEachCommandWhole)
     EXPECT_EQ(errorsReached(), QStringList());
 }
 
+// A new chapter started from the menu between two bursts of typing is one
+// step of its own: Ctrl+Z takes back the typing after it, then the chapter
+// whole, and Ctrl+Y brings the chapter back whole.
+TEST_F(TurabianWriting, ANewChapterIsOneUndoStep)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    selectBodyPrompt();
+    typeKeys(kSentences[0]);
+    const QString typed = doc->Content()->Text();
+    host_->Run(QStringLiteral("StartNewChapter"));
+    host::drainEvents(10000);
+    ASSERT_EQ(boxes, QStringList());
+    const QString chapter = doc->Content()->Text();
+    ASSERT_NE(chapter, typed);
+    focusDocument();
+    typeKeys(kSentences[1]);
+    ASSERT_NE(doc->Content()->Text(), chapter);
+
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), chapter);
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), typed);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), chapter);
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
 // Text typed after an in-text citation follows the citation, in the
 // formatting of the text before it.
 TEST_F(ApaWriting, TextTypedAfterACitationFollowsItAsBodyText)
