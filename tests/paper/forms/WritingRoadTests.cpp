@@ -333,6 +333,8 @@ TEST_F(AmaWriting, TextAfterACitationNumberStaysBodyTextAndUndoKeepsTheList)
     EXPECT_TRUE(two[1].startsWith(QStringLiteral("2. Okafor B."))) << two[1].toStdString();
     EXPECT_EQ(two.size(), one.size() + 1);
     const QString cited = doc->Content()->Text();
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/typed-after-citations.docx"));
 
     // Undo and Redo of the second citation, then of everything typed and
     // cited: the list goes back and forth with the text, numbered as cited.
