@@ -16,6 +16,7 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/References.h"
 #include "platform/word/om/TablesOfContents.h"
+#include "platform/word/om/Undo.h"
 #include "platform/word/om/Selection.h"
 
 #include <QApplication>
@@ -134,6 +135,10 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
         area->setFloatable(false);
         ribbon_ = new host::Ribbon(area);
         ribbon_->setBuiltInAction([this](const QString& idMso) { runBuiltIn(idMso); });
+        ribbon_->setCommandRunner([this](const QString& id, const std::function<void()>& command) {
+            const word::UndoSteps steps(host_->Documents(), id);
+            command();
+        });
         area->addWidget(ribbon_);
         addToolBar(Qt::TopToolBarArea, area);
     }
@@ -404,6 +409,7 @@ void DocumentWindow::loadRibbon(const std::shared_ptr<IRibbonExtensibility>& add
 void DocumentWindow::runBuiltIn(const QString& idMso)
 {
     try {
+        const word::UndoStep step(doc_, idMso);
         if (idMso == QLatin1String("CrossReferenceInsert")) {
             runDialog(wdDialogInsertCrossReference);
         } else if (idMso == QLatin1String("TableOfContentsUpdate")) {
@@ -637,11 +643,20 @@ void DocumentView::changed()
     emit edited();
 }
 
+void DocumentView::beginTyping()
+{
+    if (doc_->model().changeCount() != typedAt_)
+        doc_->checkpoint();
+}
+
+void DocumentView::typed() { typedAt_ = doc_->model().changeCount(); }
+
 void DocumentView::typeText(const QString& text)
 {
     if (!editable() || text.isEmpty())
         return;
     syncFromSelection();
+    beginTyping();
     word::SelectionPtr sel = doc_->selection();
     if (sel->Start() == sel->End() && overtype_ && overtype_() && !text.contains(QLatin1Char('\r'))) {
         // Overtype replaces as many characters as are typed, within the paragraph.
@@ -655,6 +670,7 @@ void DocumentView::typeText(const QString& text)
     if (sel->End() >= storyEnd())
         sel->SetRange(sel->Start(), storyEnd() - 1);
     sel->TypeText(text);
+    typed();
     caret_ = anchor_ = sel->End();
     changed();
 }
@@ -669,7 +685,9 @@ void DocumentView::deleteSelectionOr(int from, int to)
     }
     if (s >= e)
         return;
+    beginTyping();
     doc_->Range(s, e)->Delete();
+    typed();
     sel->SetRange(s, s);
     caret_ = anchor_ = s;
     changed();

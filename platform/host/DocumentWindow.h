@@ -232,6 +232,11 @@ private:
     void syncFromSelection() const;
     void deleteSelectionOr(int from, int to);
     void changed();
+    // Typing after something else changed the document (a command, a form's
+    // insertion, the paper's building) begins an undo step of its own, so
+    // that Undo takes back the typing without what came before it.
+    void beginTyping();
+    void typed();
 
     // Where every page stands at the current arrangement, worked out in one
     // pass over the pages and kept until the pages or the arrangement change,
@@ -265,6 +270,7 @@ private:
     mutable Places places_;
     mutable bool placesValid_ = false;
     quint64 laidOutAt_ = 0;  // the document's change count at the last layout
+    quint64 typedAt_ = 0;    // the document's change count after the last typing
 };
 
 }  // namespace quillo::host

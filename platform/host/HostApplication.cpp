@@ -7,6 +7,7 @@
 #include "platform/registry/VbSettings.h"
 #include "platform/word/WordError.h"
 #include "platform/word/layout/Pagination.h"
+#include "platform/word/om/Undo.h"
 
 #include <QToolBar>
 #include <QApplication>
@@ -97,6 +98,9 @@ Variant HostApplication::Run(const QString& macro)
         const HostApplication* host;
         ~SaveAfter() { host->saveApplicationState(); }
     } save{this};
+    // Each macro (a menu's, a tool bar's, the command line's) is one undo
+    // step of every document it changes, the paper it builds included.
+    const word::UndoSteps steps(Documents(), macro);
     return templateModule_->run(macro);
 }
 

@@ -399,7 +399,11 @@ void Ribbon::clicked(const Control& c, bool checked)
     QList<Variant> args{Variant(std::static_pointer_cast<Object>(std::make_shared<RibbonControl>(c.id, c.tag)))};
     if (c.kind == Control::Toggle)
         args.append(Variant(checked));
-    call(c.callbacks.value(QStringLiteral("onAction")), args);
+    const QString onAction = c.callbacks.value(QStringLiteral("onAction"));
+    if (runner_)
+        runner_(c.id, [&] { call(onAction, args); });
+    else
+        call(onAction, args);
 }
 
 QToolButton* Ribbon::makeButton(const Control& c, bool large)

@@ -156,6 +156,10 @@ public:
     // What the built-in controls do, by their idMso ("UpdateTableOfContents",
     // "CaptionInsert", "CrossReferenceInsert", "FootnoteInsert").
     void setBuiltInAction(std::function<void(const QString& idMso)> action) { builtIn_ = std::move(action); }
+    // Runs each click's command (an add-in's onAction) inside what the
+    // window wraps commands in (one undo step of their own), by control id.
+    using CommandRunner = std::function<void(const QString& id, const std::function<void()>& command)>;
+    void setCommandRunner(CommandRunner runner) { runner_ = std::move(runner); }
 
     // The tabs by label, in order, and the one in front.
     QStringList tabLabels() const;
@@ -192,6 +196,7 @@ private:
     RibbonUIPtr ui_;
     AccessiblePtr root_;
     std::function<void(const QString&)> builtIn_;
+    CommandRunner runner_;
     QHash<QString, QPointer<QToolButton>> buttons_;
     QHash<QString, QPointer<QAction>> menuItems_;
     // The split button that shows a menu's first item, by that item's id.

@@ -9,6 +9,7 @@
 #include "platform/forms/ControlModel.h"
 #include "platform/forms/RichTextBox.h"
 #include "platform/forms/WindowHandles.h"
+#include "platform/word/om/Undo.h"
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
@@ -153,6 +154,10 @@ bool FootnoteForm::insertButton_Click_Impl()
     bool inserted = false;
     Frame f(context(), kModule, "insertButton_Click_Impl", {}, this);
     f.run([&] {
+        // Storing and inserting the reference is one undo step of its own,
+        // together with what opening the form changed when nothing came between.
+        const word::UndoSteps step(CommonWordInteractionFunctions::Documents(context()),
+                                   QStringLiteral("Insert Reference"), QStringLiteral("InsertReference"));
         if (!UpdateButton_Click_impl())
             return;
         const QString outputType = CommonPropertyFunctions::outputType(context());

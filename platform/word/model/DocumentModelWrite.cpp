@@ -395,9 +395,13 @@ struct InlineWriter {
             }
             case ch::NoteReference:
                 if (s && s->kind == Special::NoteReference) {
+                    // A note's reference stands in a run of its own, as Word
+                    // writes it: text in the same run would show as the mark.
+                    closeRun();
                     raw(s->xml, a.run);
                     if (auto it = noteIds.find(a.obj); it != noteIds.end())
                         xml::setAttr(run.last_child(), "w:id", it->second);
+                    closeRun();
                 } else if (s) {
                     raw(s->xml, a.run);
                 }

@@ -40,7 +40,78 @@ QString storyCharacters(const QString& text)
     return out;
 }
 
-CharAttr insertionAttr(const Story& story, int pos)
+namespace {
+
+// Whether a run's look is one that ends with what the program put in: a
+// character style (a note reference's, a numbered citation's) or text raised
+// or lowered.
+bool looksInserted(const DocumentModel& doc, quint32 run)
+{
+    const RunFormat& f = doc.runFormats.at(run);
+    return f.has("w:rStyle") || f.has("w:vertAlign");
+}
+
+// A note reference mark or the end mark of a field: a character the program
+// puts in as an object of its own.
+bool isInsertedObject(const Story& story, int pos)
+{
+    const QChar c = story.at(pos);
+    return (c == QChar(ch::NoteReference) && story.attr(pos).obj != 0) ||
+           (c == QChar(ch::FieldEnd) && story.fieldMarks().lowerBound(pos) < story.fieldMarks().size() &&
+            story.fieldMarks()[story.fieldMarks().lowerBound(pos)] == pos);
+}
+
+// The begin mark of the field whose end mark is at pos (pos when none is).
+int fieldBeginOf(const Story& story, int pos)
+{
+    const FieldList& fields = story.fields();
+    for (size_t k : story.fieldsMeeting(pos, pos + 1))
+        if (fields[k].end == pos)
+            return fields[k].begin;
+    return pos;
+}
+
+// The run's look without what ends with an inserted run.
+quint32 withoutInsertedLook(DocumentModel& doc, quint32 run)
+{
+    RunFormat look = doc.runFormats.at(run);
+    look.remove("w:rStyle");
+    look.remove("w:vertAlign");
+    return doc.runFormats.intern(look);
+}
+
+// Where the run the program put in begins when pos stands right behind one
+// (pos otherwise).
+int insertedRunStart(const DocumentModel& doc, const Story& story, int pos)
+{
+    if (pos <= 0 || pos > story.length())
+        return pos;
+    const int start = story.paragraphStart(pos - 1);
+    if (story.isParagraphEnd(pos - 1))
+        return pos;
+    const quint32 look = story.attr(pos - 1).run;
+    if (!looksInserted(doc, look))
+        return pos;
+    // Back over the characters of that look, a field at a time, as long as
+    // they hold a note mark or a field somewhere.
+    int p = pos;
+    bool inserted = false;
+    while (p > start) {
+        if (isInsertedObject(story, p - 1)) {
+            inserted = true;
+            p = story.at(p - 1) == QChar(ch::FieldEnd) ? fieldBeginOf(story, p - 1) : p - 1;
+        } else if (story.attr(p - 1).run == look) {
+            --p;
+        } else {
+            break;
+        }
+    }
+    return inserted ? p : pos;
+}
+
+}  // namespace
+
+CharAttr insertionAttr(DocumentModel& doc, const Story& story, int pos)
 {
     CharAttr a;
     const int start = story.paragraphStart(pos);
@@ -50,6 +121,19 @@ CharAttr insertionAttr(const Story& story, int pos)
     from = std::clamp(from, 0, story.length() - 1);
     if (from >= 0 && story.length() > 0) {
         a.run = story.attr(from).run;
+        // Behind a note's reference mark, a numbered citation or another run
+        // the program put in, the text takes the formatting of the text before
+        // that run: the mark's superscript and character style end with it.
+        // Where nothing stands before it (a note's own text begins with its
+        // mark), or where the text goes right before such a mark, it takes
+        // the run's formatting without them.
+        if (pos > start) {
+            const int runStart = insertedRunStart(doc, story, pos);
+            if (runStart < pos)
+                a.run = runStart > start ? story.attr(runStart - 1).run : withoutInsertedLook(doc, a.run);
+        } else if (from < story.length() - 1 && isInsertedObject(story, from) && looksInserted(doc, a.run)) {
+            a.run = withoutInsertedLook(doc, a.run);
+        }
         // Inside a hyperlink (same link on both sides) the text joins it.
         if (pos > 0 && pos < story.length() && story.attr(pos - 1).link == story.attr(pos).link)
             a.link = story.attr(pos).link;
@@ -65,7 +149,7 @@ int insertText(DocumentModel& doc, Story& story, int pos, const QString& text)
     if (chars.isEmpty())
         return 0;
     pos = std::clamp(pos, 0, std::max(0, story.length() - 1));
-    CharAttr base = insertionAttr(story, pos);
+    CharAttr base = insertionAttr(doc, story, pos);
     // Text typed right behind a hyperlink stays out of it and does not take
     // its look either: the Hyperlink character style ends with the link.
     if (base.link == 0 && pos > 0 && story.attr(pos - 1).link != 0) {

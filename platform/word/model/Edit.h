@@ -16,8 +16,15 @@ QString storyCharacters(const QString& text);
 int insertText(DocumentModel& doc, Story& story, int pos, const QString& text);
 // Inserts characters whose attributes the caller gives (fields, notes, breaks).
 void insertSpecial(Story& story, int pos, const QString& chars, const std::vector<CharAttr>& attrs);
-// The run formatting text inserted at pos takes.
-CharAttr insertionAttr(const Story& story, int pos);
+// The run formatting text inserted at pos takes: the character's before it
+// (after it at a paragraph's start), except behind a run the program put in
+// (a note reference mark, a field such as a numbered citation, with the text
+// of the same look around them, when that look is a character style or
+// raised or lowered text), where it is the formatting before that run.
+//
+//     "Rivers¹|" (the mark in FootnoteReference)  -> typed text as "Rivers"
+//     "Rivers{REF 3}(p4)|" in the citation style -> typed text as "Rivers"
+CharAttr insertionAttr(DocumentModel& doc, const Story& story, int pos);
 
 // Deletes [from, to) and answers the span actually deleted. A deletion
 // across cells takes each cell's contents as a piece of its own

@@ -44,7 +44,7 @@ struct DocumentModel::State {
     Interner<ParaFormat> paraFormats;
     Interner<Hyperlink> hyperlinks;
     // The XML parts kept as XML, when loaded.
-    std::optional<QByteArray> settings, styles, core, app;
+    std::optional<QByteArray> settings, styles, core, app, numbering;
     Package package;
     quint64 formatEdits = 0;
 };
@@ -76,6 +76,9 @@ std::shared_ptr<const DocumentModel::State> DocumentModel::saveState() const
         s->core = xml::serialize(core_);
     if (appLoaded_)
         s->app = xml::serialize(app_);
+    // The list definitions: a list made after an undo point goes with it.
+    if (numberingLoaded_)
+        s->numbering = xml::serialize(numbering_);
     s->package = package_;
     s->formatEdits = formatEdits;
     return s;
@@ -128,6 +131,8 @@ void DocumentModel::restoreState(const State& s)
     restoreXml(styles_, stylesLoaded_, s.styles);
     restoreXml(core_, coreLoaded_, s.core);
     restoreXml(app_, appLoaded_, s.app);
+    restoreXml(numbering_, numberingLoaded_, s.numbering);
+    numberingCache.reset();
     stylesChanged();
     formatEdits = std::max(formatEdits, s.formatEdits) + 1;
 }

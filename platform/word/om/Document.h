@@ -85,7 +85,7 @@ public:
     bool Undo(int times = 1);
     bool Redo(int times = 1);
     void UndoClear();
-    void StartCustomRecord(const QString& name = {});
+    void StartCustomRecord(const QString& name = {}, const QString& continues = {});
     void EndCustomRecord();
     void checkpoint(const QString& name = {});
     std::shared_ptr<UndoJournal> undoJournal() const { return undo_; }

@@ -411,7 +411,7 @@ FieldPtr Fields::Add(const RangePtr& range, int type, const QString& text, bool 
     auto [from, to] = model::deleteText(m, story, range->Start(), range->End());
     Q_UNUSED(to);
     const int p = std::min(from, story.length() - 1);
-    model::CharAttr base = model::insertionAttr(story, p);
+    model::CharAttr base = model::insertionAttr(m, story, p);
     auto mark = [&](const char* type) {
         model::CharAttr a = base;
         a.obj = m.addObject(

@@ -235,7 +235,7 @@ FootnotePtr Footnotes::Add(const RangePtr& range, const QString& reference, cons
     const int p = std::min(from, main.length() - 1);
 
     // The reference mark in the main text.
-    model::CharAttr refAttr = model::insertionAttr(main, p);
+    model::CharAttr refAttr = model::insertionAttr(m, main, p);
     refAttr.run = withCharStyle(m, refAttr.run, endnote_ ? -43 : -39);
     model::Special ref(model::Special::NoteReference, QByteArray("<") + tag +
                                                           (reference.isEmpty() ? "" : " w:customMarkFollows=\"1\"") +

@@ -242,7 +242,7 @@ InlineShapePtr InlineShapes::AddHorizontalLineStandard(const RangePtr& range)
     doc_->ensureOpen();
     const int at = insertionPoint(range);
     model::DocumentModel& m = doc_->model();
-    model::CharAttr a = model::insertionAttr(*story_, at);
+    model::CharAttr a = model::insertionAttr(m, *story_, at);
     a.obj =
         m.addObject(model::Special(model::Special::InlineObject, shapes::horizontalLine(1024 + int(m.objects.size()))));
     model::insertSpecial(*story_, at, QString(QChar(ch::InlineObject)), {a});
@@ -309,7 +309,7 @@ InlineShapePtr InlineShapes::AddPicture(const QString& fileName, bool linkToFile
         range ? model::deleteText(m, *story_, range->Start(), range->End()) : std::pair{insertionPoint(nullptr), 0};
     Q_UNUSED(to);
     const int at = std::min(from, story_->length() - 1);
-    model::CharAttr a = model::insertionAttr(*story_, at);
+    model::CharAttr a = model::insertionAttr(m, *story_, at);
     a.obj = m.addObject(
         model::Special(model::Special::InlineObject, shapes::picture(id, size, 1024 + int(m.objects.size()),
                                                                      QFileInfo(fileName).fileName(), linked)));

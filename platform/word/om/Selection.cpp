@@ -60,7 +60,7 @@ void Selection::InsertBreak(int type)
     if (type == wdPageBreak || type == wdColumnBreak) {
         auto [from, to] = model::deleteText(m, story, range_->Start(), range_->End());
         Q_UNUSED(to);
-        model::CharAttr a = model::insertionAttr(story, from);
+        model::CharAttr a = model::insertionAttr(m, story, from);
         story.insert(std::min(from, story.length() - 1),
                      QString(QChar(type == wdPageBreak ? ch::PageBreak : ch::ColumnBreak)), a);
         range_->SetRange(from + 1, from + 1);

@@ -1,8 +1,11 @@
 #include "platform/word/om/Undo.h"
 
+#include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace quillo::word {
 
@@ -17,11 +20,12 @@ void UndoJournal::rebase()
 {
     base_ = model_.saveState();
     baseCount_ = model_.changeCount();
+    reopened_ = false;
 }
 
 void UndoJournal::checkpoint(const QString& name)
 {
-    if (model_.changeCount() == baseCount_)
+    if (model_.changeCount() == baseCount_ && !reopened_)
         return;
     undo_.push_back({name.isEmpty() ? QStringLiteral("Edit") : name, base_, nullptr});
     if (undo_.size() > kMaxSteps)
@@ -76,11 +80,16 @@ void UndoJournal::clear()
     rebase();
 }
 
-void UndoJournal::startRecord(const QString& name)
+void UndoJournal::startRecord(const QString& name, const QString& continues)
 {
-    if (depth_++ == 0) {
-        checkpoint(QString());
-        recordName_ = name;
+    if (depth_++ != 0)
+        return;
+    checkpoint(QString());
+    recordName_ = name;
+    if (!continues.isEmpty() && redo_.empty() && !undo_.empty() && undo_.back().name == continues) {
+        base_ = undo_.back().before;
+        undo_.pop_back();
+        reopened_ = true;
     }
 }
 
@@ -118,10 +127,10 @@ void Document::UndoClear()
     undo_->clear();
 }
 
-void Document::StartCustomRecord(const QString& name)
+void Document::StartCustomRecord(const QString& name, const QString& continues)
 {
     ensureOpen();
-    undo_->startRecord(name);
+    undo_->startRecord(name, continues);
 }
 
 void Document::EndCustomRecord()
@@ -135,6 +144,39 @@ void Document::checkpoint(const QString& name)
     ensureOpen();
     if (!undo_->isRecording())
         undo_->checkpoint(name);
+}
+
+UndoStep::UndoStep(DocumentPtr doc, const QString& name, const QString& continues) : doc_(std::move(doc))
+{
+    if (doc_ && doc_->isOpen())
+        doc_->StartCustomRecord(name, continues);
+}
+
+UndoStep::~UndoStep()
+{
+    if (doc_ && doc_->isOpen())
+        doc_->EndCustomRecord();
+}
+
+UndoSteps::UndoSteps(const DocumentsPtr& documents, const QString& name, const QString& continues)
+    : documents_(documents), name_(name)
+{
+    if (!documents_)
+        return;
+    for (const DocumentPtr& doc : documents_->all()) {
+        before_.push_back(doc->id());
+        steps_.push_back(std::make_unique<UndoStep>(doc, name, continues));
+    }
+}
+
+UndoSteps::~UndoSteps()
+{
+    steps_.clear();
+    if (!documents_)
+        return;
+    for (const DocumentPtr& doc : documents_->all())
+        if (doc->isOpen() && std::find(before_.begin(), before_.end(), doc->id()) == before_.end())
+            doc->checkpoint(name_);
 }
 
 }  // namespace quillo::word

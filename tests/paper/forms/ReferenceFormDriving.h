@@ -12,7 +12,9 @@
 #include "platform/forms/RichTextBox.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/Program.h"
+#include "platform/word/om/Bookmarks.h"
 #include "platform/word/om/Document.h"
+#include "platform/word/om/Range.h"
 #include "platform/word/om/Variables.h"
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
@@ -33,6 +35,17 @@
 #include <algorithm>
 
 namespace quillo::test {
+
+// The text between the bibliography's bookmarks ("" without them).
+inline QString bibliographyText(const word::DocumentPtr& d)
+{
+    if (!d->Bookmarks()->Exists(QStringLiteral("References")) ||
+        !d->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
+        return QString();
+    const int from = d->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
+    const int to = d->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
+    return d->Range(from, to)->Text();
+}
 
 // The user's local database file as plain text ("" when there is none).
 inline QString localDatabaseText(const QString& path)

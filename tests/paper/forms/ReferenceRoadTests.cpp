@@ -102,17 +102,6 @@ protected:
     // The paper set up with the start-up dialog's defaults (Turabian).
     void setUpPaper() { setUpPaperWithDefaults(*host_); }
 
-    // The text between the bibliography's bookmarks ("" without them).
-    QString bibliographyText(const word::DocumentPtr& d) const
-    {
-        if (!d->Bookmarks()->Exists(QStringLiteral("References")) ||
-            !d->Bookmarks()->Exists(QStringLiteral("ReferencesEnd")))
-            return QString();
-        const int from = d->Bookmarks()->Item(QStringLiteral("References"))->Range()->Start();
-        const int to = d->Bookmarks()->Item(QStringLiteral("ReferencesEnd"))->Range()->End();
-        return d->Range(from, to)->Text();
-    }
-
     // Saved, closed and opened again; the form lists the references stored.
     QStringList reopenedListTexts(const QString& name)
     {

@@ -84,3 +84,57 @@ TEST(Undo, ACustomRecordUndoesACommandInOneStep)
     EXPECT_EQ(doc->Range(0, 4)->Style()->NameLocal(),
               QStringLiteral("Heading 1"));  // the note mark has a character style
 }
+
+// A command of the program: the typing before it ends its step, the command
+// is one step whatever it calls (a nested command among them), a document
+// it opens takes what it made as its first step, and a form's command joins
+// the step of the command that opened the form when nothing came between.
+TEST(Undo, ACommandIsOneStepOfEveryDocumentItChanges)
+{
+    auto [app, doc] = test::newDocument();
+    doc->Content()->InsertAfter(QStringLiteral("Typed. "));
+    DocumentPtr made;
+    {
+        const UndoSteps command(app->Documents(), QStringLiteral("Build"));
+        doc->Content()->InsertAfter(QStringLiteral("One. "));
+        {
+            const UndoSteps inner(app->Documents(), QStringLiteral("Inner"));
+            doc->Content()->InsertAfter(QStringLiteral("Two. "));
+        }
+        doc->checkpoint();  // inside a command a checkpoint cuts nothing
+        made = app->Documents()->Add();
+        made->Content()->InsertAfter(QStringLiteral("Skeleton"));
+    }
+    EXPECT_EQ(doc->undoJournal()->undoNames(), (QStringList{QStringLiteral("Build"), QStringLiteral("Edit")}));
+    EXPECT_EQ(made->undoJournal()->undoNames(), QStringList{QStringLiteral("Build")});
+    made->Content()->InsertAfter(QStringLiteral(" typed"));
+    EXPECT_TRUE(made->Undo());
+    EXPECT_EQ(made->Content()->Text(), QStringLiteral("Skeleton\r"));
+    EXPECT_TRUE(made->Undo());
+    EXPECT_EQ(made->Content()->Text(), QStringLiteral("\r"));
+    EXPECT_TRUE(made->Redo());
+    EXPECT_EQ(made->Content()->Text(), QStringLiteral("Skeleton\r"));
+
+    // A form opened by one command, its insertion a second one.
+    {
+        const UndoStep open(doc, QStringLiteral("InsertReference"));
+        doc->Variables()->Add(QStringLiteral("Opened"), QStringLiteral("1"));
+    }
+    {
+        const UndoStep insert(doc, QStringLiteral("Insert Reference"), QStringLiteral("InsertReference"));
+        doc->Content()->InsertAfter(QStringLiteral("Cited."));
+    }
+    EXPECT_EQ(doc->undoJournal()->undoNames().first(), QStringLiteral("Insert Reference"));
+    EXPECT_TRUE(doc->Undo());
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Typed. One. Two. \r"));
+    EXPECT_EQ(doc->Variables()->Count(), 0);
+    // With typing between them the two stay apart.
+    EXPECT_TRUE(doc->Redo());
+    doc->Content()->InsertAfter(QStringLiteral(" More."));
+    {
+        const UndoStep insert(doc, QStringLiteral("Insert Reference"), QStringLiteral("Insert Reference"));
+        doc->Content()->InsertAfter(QStringLiteral(" Again."));
+    }
+    EXPECT_TRUE(doc->Undo());
+    EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Typed. One. Two. Cited. More.\r"));
+}

@@ -1,0 +1,106 @@
+// Writing in the document window at the end of a paper: a keystroke (a
+// letter typed and taken back with Backspace, each with the view's refresh)
+// and the Undo and Redo of one note inserted there as one command, on papers
+// of 3, 30 and 300 pages with 10, 100 and 1,000 notes (bench/word/Paper.h).
+// The 3-page paper is the baseline of each group: a keystroke or an undo in
+// the long paper should cost within a few times what it costs in the short
+// one, not in proportion to the pages.
+#include "bench/support/OffscreenApplication.h"
+#include "bench/word/Paper.h"
+#include "platform/host/DocumentWindow.h"
+#include "platform/word/om/Application.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Undo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+using namespace quillo;
+
+namespace {
+
+// A paper opened in a page view, the caret at the end of its text.
+struct OpenPaper {
+    word::DocumentPtr doc;
+    std::unique_ptr<host::DocumentView> view;
+    bool referenceInserted = false;
+};
+
+OpenPaper& openPaper(int pages)
+{
+    static std::map<int, std::unique_ptr<OpenPaper>>& made = bench::keptToTheEnd<std::map<int, std::unique_ptr<OpenPaper>>>();
+    if (auto it = made.find(pages); it != made.end())
+        return *it->second;
+    bench::ensureApplication<QApplication>();
+    static auto application = word::Application::create();
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paper%1.docx").arg(pages));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bench::paper(pages));
+    file.close();
+    auto paper = std::make_unique<OpenPaper>();
+    paper->doc = application->Documents()->Open(path);
+    paper->view = std::make_unique<host::DocumentView>(paper->doc);
+    paper->view->resize(900, 700);
+    paper->view->refresh();
+    paper->view->setCaret(paper->doc->Content()->End() - 1);
+    return *(made[pages] = std::move(paper));
+}
+
+void press(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&widget, &event);
+}
+
+template <int pages>
+void keystroke(benchmark::State& state)
+{
+    OpenPaper& paper = openPaper(pages);
+    for (auto _ : state) {
+        press(*paper.view, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        press(*paper.view, Qt::Key_Backspace);
+    }
+    state.counters["notes"] = paper.doc->Footnotes()->Count();
+}
+
+template <int pages>
+void undoReference(benchmark::State& state)
+{
+    OpenPaper& paper = openPaper(pages);
+    if (!paper.referenceInserted) {
+        // One reference inserted at the caret as one command.
+        paper.referenceInserted = true;
+        const word::UndoStep step(paper.doc, QStringLiteral("Insert Reference"));
+        const int end = paper.doc->Content()->End() - 1;
+        paper.doc->Footnotes()->Add(paper.doc->Range(end, end), QString(),
+                                    QStringLiteral("Lindqvist, Slow Rivers of the North, 12."));
+    }
+    for (auto _ : state) {
+        press(*paper.view, Qt::Key_Z, Qt::ControlModifier);
+        press(*paper.view, Qt::Key_Y, Qt::ControlModifier);
+    }
+    state.counters["notes"] = paper.doc->Footnotes()->Count();
+}
+
+void sizes(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); }
+
+}  // namespace
+
+BENCHMARK_TEMPLATE(keystroke, 3)->Name("Keystroke/Paper3")->Apply(sizes);
+BENCHMARK_TEMPLATE(keystroke, 30)->Name("Keystroke/Paper30")->Apply(sizes);
+BENCHMARK_TEMPLATE(keystroke, 300)->Name("Keystroke/Paper300")->Apply(sizes);
+BENCHMARK_TEMPLATE(undoReference, 3)->Name("Undo/Paper3")->Apply(sizes);
+BENCHMARK_TEMPLATE(undoReference, 30)->Name("Undo/Paper30")->Apply(sizes);
+BENCHMARK_TEMPLATE(undoReference, 300)->Name("Undo/Paper300")->Apply(sizes);

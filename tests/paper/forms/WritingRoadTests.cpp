@@ -1,0 +1,358 @@
+// A paper written in the document window as a student writes it: the paper
+// built through its start-up dialog, sentences typed with the keyboard into
+// the focused window around notes and numbered citations inserted through
+// the reference form, then the text read through the object model and the
+// saved .docx; and Undo and Redo (Ctrl+Z, Ctrl+Y) of the typing, of the
+// inserted references and of the paper's building.
+#include "platform/host/DocumentWindow.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/Program.h"
+#include "platform/word/model/Xml.h"
+#include "platform/word/om/Document.h"
+#include "platform/word/om/Fields.h"
+#include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Formatting.h"
+#include "platform/word/om/Lists.h"
+#include "platform/word/om/Paragraphs.h"
+#include "platform/word/om/Range.h"
+#include "platform/word/om/Selection.h"
+#include "platform/word/package/Package.h"
+#include "tests/paper/forms/ReferenceFormDriving.h"
+#include "tests/paper/forms/StyledProgram.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTest>
+
+#include <pugixml.hpp>
+
+#include <gtest/gtest.h>
+
+namespace quillo::test {
+namespace {
+
+const QString kPrompt = QStringLiteral("Click here and type your paper.");
+
+// The sentences a student types, one after each note.
+const QStringList kSentences{QStringLiteral("Rivers of the north run slow in spring."),
+                             QStringLiteral(" The ice holds them back for weeks."),
+                             QStringLiteral(" Then the floods come all at once."),
+                             QStringLiteral(" Nobody in the valley forgets them.")};
+
+// Key presses as the window gets them: to whatever has the focus.
+void typeKeys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The runs of the saved main text that hold a note's reference, as XML.
+QStringList noteReferenceRuns(const QString& path)
+{
+    const word::Package package = word::Package::open(path);
+    pugi::xml_document xml;
+    const QByteArray bytes = package.part(QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size())));
+    QStringList runs;
+    for (const pugi::xpath_node& n : xml.select_nodes("//w:r[w:footnoteReference or w:endnoteReference]"))
+        runs << QString::fromUtf8(word::xml::serializeNode(n.node()));
+    return runs;
+}
+
+class WritingRoad : public StyledProgram {
+protected:
+    explicit WritingRoad(const QString& style) : StyledProgram(style) {}
+
+    // The window of the paper in front, its page view holding the focus, as
+    // after a person clicks into the document.
+    void focusDocument()
+    {
+        host::DocumentWindow* window = host_->windowOf(doc);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        window->activateWindow();
+        window->view()->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), window->view());
+    }
+
+    // The body's click-to-type prompt (the one that holds `prompt`)
+    // selected, so that typing replaces it.
+    void selectBodyPrompt(const QString& prompt = kPrompt)
+    {
+        word::FieldsPtr fields = doc->Fields();
+        for (int i = 1; i <= fields->Count(); ++i) {
+            word::FieldPtr f = fields->Item(i);
+            if (f->Code()->Text().contains(prompt)) {
+                doc->selection()->SetRange(f->begin(), f->end() + 1);
+                return;
+            }
+        }
+        FAIL() << "no prompt " << prompt.toStdString();
+    }
+
+    // A book entered in the reference form and inserted at the caret.
+    void insertBook(const QString& author, const QString& title)
+    {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        ASSERT_NE(form, nullptr);
+        chooseKind(form, 0);
+        typeField(entryField(form, QStringLiteral("Author,author")), author);
+        typeField(entryField(form, QStringLiteral("Title,title")), title);
+        typeField(entryField(form, QStringLiteral("Place")), QStringLiteral("Chicago"));
+        typeField(entryField(form, QStringLiteral("Publisher,publisher")), QStringLiteral("Lakeside Press"));
+        typeField(entryField(form, QStringLiteral("Year,year")), QStringLiteral("1998"));
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        ASSERT_EQ(errorsReached(), QStringList());
+        ASSERT_EQ(boxes, QStringList());
+        focusDocument();
+    }
+
+    // The body paragraph holding the first sentence.
+    QString bodyText() const
+    {
+        for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+            const QString text = doc->Paragraphs()->Item(i)->Range()->Text();
+            if (text.contains(kSentences.first().left(20)))
+                return text;
+        }
+        return QString();
+    }
+
+    // Each numbered paragraph of the reference list: its number and text.
+    QStringList numberedItems() const
+    {
+        QStringList items;
+        for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+            word::RangePtr r = doc->Paragraphs()->Item(i)->Range();
+            const QString number = r->ListFormat()->ListString();
+            if (!number.isEmpty())
+                items << number + QLatin1Char(' ') + r->Text().trimmed();
+        }
+        return items;
+    }
+
+    TempDir dir;
+};
+
+class TurabianWriting : public WritingRoad {
+protected:
+    TurabianWriting() : WritingRoad(kTurabianStyle) {}
+};
+
+class ApaWriting : public WritingRoad {
+protected:
+    ApaWriting() : WritingRoad(QStringLiteral("APA")) {}
+};
+
+class AmaWriting : public WritingRoad {
+protected:
+    AmaWriting() : WritingRoad(QStringLiteral("AMA")) {}
+};
+
+// Sentences typed after each of three notes are body text: not superscript,
+// not in the note's run, in the model and in the saved .docx.
+TEST_F(TurabianWriting, SentencesTypedAfterNotesAreBodyText)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    selectBodyPrompt();
+    typeKeys(kSentences[0]);
+    insertBook(QStringLiteral("Lindqvist, Ada"), QStringLiteral("Slow Rivers of the North"));
+    typeKeys(kSentences[1]);
+    insertBook(QStringLiteral("Okafor, Ben"), QStringLiteral("Ice on the Water"));
+    typeKeys(kSentences[2]);
+    insertBook(QStringLiteral("Moreau, Claire"), QStringLiteral("The Valley Floods"));
+    typeKeys(kSentences[3]);
+
+    ASSERT_EQ(doc->Footnotes()->Count(), 3);
+    const QString body = bodyText();
+    QString plain = body;
+    plain.remove(QChar(2)).remove(QLatin1Char('\r'));
+    EXPECT_EQ(plain, kSentences.join(QString())) << body.toStdString();
+    // Each sentence after a note: as the text before the note, not the mark.
+    for (int n = 1; n <= 3; ++n) {
+        const int mark = doc->Footnotes()->Item(n)->Reference()->Start();
+        EXPECT_EQ(doc->Range(mark, mark + 1)->Font()->Superscript(), -1) << "mark " << n;
+        word::RangePtr after = doc->Range(mark + 1, mark + 10);
+        EXPECT_EQ(after->Text(), kSentences[n].left(9));
+        EXPECT_EQ(after->Font()->Superscript(), 0) << "after note " << n;
+        EXPECT_EQ(after->Font()->Size(), doc->Range(mark - 5, mark)->Font()->Size());
+        EXPECT_TRUE(doc->Footnotes()->Item(n)->Range()->Text().contains(QStringLiteral("Chicago")));
+    }
+
+    const QString path = dir.path() + QStringLiteral("/notes.docx");
+    doc->SaveAs(path);
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        QFile::copy(path, qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/typed-after-notes.docx"));
+    const QStringList runs = noteReferenceRuns(path);
+    ASSERT_EQ(runs.size(), 3);
+    for (const QString& run : runs)
+        EXPECT_FALSE(run.contains(QLatin1String("<w:t"))) << run.toStdString();
+    // Opened again, the sentences are still text of their own.
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    const int mark = doc->Footnotes()->Item(2)->Reference()->Start();
+    EXPECT_EQ(doc->Range(mark + 1, mark + 10)->Font()->Superscript(), 0);
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// Ctrl+Z takes back the typing first, then the inserted note whole (the note
+// and its bibliography entry), then the building of the paper; Ctrl+Y puts
+// each back whole.
+TEST_F(TurabianWriting, UndoTakesBackTypingThenEachCommandWhole)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    const QString built = doc->Content()->Text();
+    ASSERT_TRUE(built.contains(kPrompt));
+    selectBodyPrompt();
+    typeKeys(kSentences[0]);
+    insertBook(QStringLiteral("Lindqvist, Ada"), QStringLiteral("Slow Rivers of the North"));
+    const QString withNote = doc->Content()->Text();
+    typeKeys(kSentences[1]);
+    ASSERT_TRUE(bodyText().contains(kSentences[1]));
+
+    pressKey(Qt::Key_Z, Qt::ControlModifier);  // the typing only
+    EXPECT_EQ(doc->Content()->Text(), withNote);
+    EXPECT_EQ(doc->Footnotes()->Count(), 1);
+    EXPECT_TRUE(bibliographyText(doc).contains(QStringLiteral("Lindqvist, Ada")));
+
+    pressKey(Qt::Key_Z, Qt::ControlModifier);  // the note, its entry and what it stored
+    EXPECT_EQ(doc->Footnotes()->Count(), 0);
+    EXPECT_FALSE(bibliographyText(doc).contains(QStringLiteral("Lindqvist, Ada")));
+    EXPECT_TRUE(bodyText().startsWith(kSentences[0])) << bodyText().toStdString();
+
+    pressKey(Qt::Key_Z, Qt::ControlModifier);  // the first sentence
+    EXPECT_EQ(doc->Content()->Text(), built);
+
+    pressKey(Qt::Key_Z, Qt::ControlModifier);  // the building of the paper
+    EXPECT_FALSE(doc->Content()->Text().contains(kPrompt));
+
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), built);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), withNote);
+    EXPECT_EQ(doc->Footnotes()->Count(), 1);
+    EXPECT_TRUE(doc->Footnotes()->Item(1)->Range()->Text().contains(QStringLiteral("Slow Rivers of the North")));
+    EXPECT_TRUE(bibliographyText(doc).contains(QStringLiteral("Lindqvist, Ada")));
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(bodyText().contains(kSentences[1]));
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// A new chapter started from the menu between two bursts of typing is one
+// step of its own: Ctrl+Z takes back the typing after it, then the chapter
+// whole, and Ctrl+Y brings the chapter back whole.
+TEST_F(TurabianWriting, ANewChapterIsOneUndoStep)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    selectBodyPrompt();
+    typeKeys(kSentences[0]);
+    const QString typed = doc->Content()->Text();
+    host_->Run(QStringLiteral("StartNewChapter"));
+    host::drainEvents(10000);
+    ASSERT_EQ(boxes, QStringList());
+    const QString chapter = doc->Content()->Text();
+    ASSERT_NE(chapter, typed);
+    focusDocument();
+    typeKeys(kSentences[1]);
+    ASSERT_NE(doc->Content()->Text(), chapter);
+
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), chapter);
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), typed);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), chapter);
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// Text typed after an in-text citation follows the citation, in the
+// formatting of the text before it.
+TEST_F(ApaWriting, TextTypedAfterACitationFollowsItAsBodyText)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    selectBodyPrompt();
+    typeKeys(QStringLiteral("Rivers of the north run slow "));
+    const int sentence = doc->selection()->End() - 5;
+    insertBook(QStringLiteral("Lindqvist, Ada"), QStringLiteral("Slow rivers of the north"));
+    const int cited = doc->selection()->End();
+    typeKeys(QStringLiteral(" in spring."));
+    word::RangePtr typed = doc->Range(cited, doc->selection()->End());
+    EXPECT_EQ(typed->Text(), QStringLiteral(" in spring."));
+    const QString citation = doc->Range(sentence, cited)->Text();
+    EXPECT_TRUE(citation.contains(QStringLiteral("Lindqvist"))) << citation.toStdString();
+    EXPECT_TRUE(citation.contains(QStringLiteral("1998"))) << citation.toStdString();
+    for (auto font : {typed->Font(), doc->Range(sentence, sentence + 4)->Font()}) {
+        EXPECT_EQ(font->Superscript(), 0);
+        EXPECT_EQ(font->Italic(), 0);
+    }
+    EXPECT_EQ(typed->Font()->Size(), doc->Range(sentence, sentence + 4)->Font()->Size());
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// Text typed after an AMA citation's superscript number is body text, also
+// once the space after the number is deleted; undoing and redoing the
+// citations leaves the reference list numbered as the text cites.
+TEST_F(AmaWriting, TextAfterACitationNumberStaysBodyTextAndUndoKeepsTheList)
+{
+    setUpPaperWithDefaults(*host_);
+    focusDocument();
+    selectBodyPrompt(QStringLiteral("Click to add introduction."));
+    typeKeys(kSentences[0]);
+    insertBook(QStringLiteral("Ada Lindqvist"), QStringLiteral("Slow rivers of the north"));
+    typeKeys(QStringLiteral("More"));
+    const int at = doc->selection()->End() - 4;
+    ASSERT_EQ(doc->Range(at, at + 4)->Text(), QStringLiteral("More"));
+    EXPECT_EQ(doc->Range(at, at + 4)->Font()->Superscript(), 0);
+    EXPECT_EQ(doc->Range(at - 1, at)->Text(), QStringLiteral(" "));
+    EXPECT_EQ(doc->Range(at - 2, at - 1)->Font()->Superscript(), -1) << "the number";
+
+    // The space between the number and the word deleted, then typing there.
+    for (int i = 0; i < 4; ++i)
+        pressKey(Qt::Key_Left);
+    pressKey(Qt::Key_Backspace);
+    typeKeys(QStringLiteral("; so"));
+    ASSERT_EQ(doc->Range(at - 1, at + 7)->Text(), QStringLiteral("; soMore"));
+    EXPECT_EQ(doc->Range(at - 1, at + 7)->Font()->Superscript(), 0);
+
+    const QStringList one = numberedItems();
+    insertBook(QStringLiteral("Ben Okafor"), QStringLiteral("Ice on the water"));
+    const QStringList two = numberedItems();
+    ASSERT_GE(two.size(), 2) << two.join(u'|').toStdString();
+    EXPECT_TRUE(two[0].startsWith(QStringLiteral("1. Lindqvist A."))) << two[0].toStdString();
+    EXPECT_TRUE(two[1].startsWith(QStringLiteral("2. Okafor B."))) << two[1].toStdString();
+    EXPECT_EQ(two.size(), one.size() + 1);
+    const QString cited = doc->Content()->Text();
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/typed-after-citations.docx"));
+
+    // Undo and Redo of the second citation, then of everything typed and
+    // cited: the list goes back and forth with the text, numbered as cited.
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(numberedItems(), one);
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(numberedItems(), two);
+    EXPECT_EQ(doc->Content()->Text(), cited);
+    for (int i = 0; i < 4; ++i)
+        pressKey(Qt::Key_Z, Qt::ControlModifier);  // the citation, the typing, the citation, the sentence
+    EXPECT_EQ(doc->Content()->Text().count(QStringLiteral("Lindqvist")), 0);
+    EXPECT_TRUE(doc->Content()->Text().contains(QStringLiteral("Click to add introduction.")));
+    for (int i = 0; i < 4; ++i)
+        pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(numberedItems(), two);
+    EXPECT_EQ(doc->Content()->Text(), cited);
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+}  // namespace
+}  // namespace quillo::test
