@@ -3,6 +3,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/NameList.h"
 #include "styles/ama/OnlinePhrase.h"
 
 #include <utility>
@@ -92,6 +93,7 @@ void BookEntryParser::parseAndRemoveAuthorAndChapter(QString& str)
     trap(context(), kModule, "parseAndRemoveAuthorAndChapter", {{"str", str}}, this, [&] {
         // A text that is only "." keeps it.
         parserStrings().removePostfix2(str, QStringLiteral("."));
+        str = withAmaAuthorList(str);
         record().parseCommon(0, str);
         record().setSubWork(str);
     });
@@ -118,7 +120,7 @@ void BookEntryParser::parseAndRemoveEditor(QString& str)
         }
         if (s.removeAfter(str, QStringLiteral("trans."), true)) {
             s.removePostfix2(str, QStringLiteral(","));
-            record().setTranslator(str);
+            record().setTranslator(amaNamesGivenFirst(str.trimmed()));
             record().setCompilerOrEditor(QString());
             return;
         }
@@ -134,6 +136,7 @@ void BookEntryParser::parseEmbeddedEditorTranslator(QString& str)
         // "Jones K, trans-ed.": the editors translated too.
         const bool translated = s.removeAfter(str, QStringLiteral("trans-"), true);
         s.removePostfix2(str, QStringLiteral(","));
+        str = amaNamesGivenFirst(str.trimmed());
         record().setCompilerOrEditor(str);
         record().setTranslator(translated ? str : QString());
     });

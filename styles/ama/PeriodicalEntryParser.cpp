@@ -3,7 +3,9 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/NameList.h"
 #include "styles/ama/OnlinePhrase.h"
+#include "styles/interface/EntrySentences.h"
 
 #include <QRegularExpression>
 
@@ -76,8 +78,8 @@ QString PeriodicalEntryParser::FindTitleImpl(const QString& str, const QString& 
                             // Authors. Title. Journal. Date;volume...: the third
                             // field from the end before the ";".
                             s.removeAfter(text, QStringLiteral(";"), true);
-                            const QStringList fields = s.parseString(text, QStringLiteral("."), -1).values();
-                            return fields.size() >= 3 ? fields.at(fields.size() - 3) : text;
+                            const QStringList fields = styles::entrySentences(text);
+                            return fields.size() >= 3 ? fields.at(fields.size() - 3).trimmed() : text;
                         }
                         FirstField(text);  // the authors
                         return FirstField(text);
@@ -102,7 +104,7 @@ QString PeriodicalEntryParser::LastField(QString& str)
 {
     return trap(context(), kModule, "LastField", {{"str", str}}, this, [&] {
         articleStrings().removePostfix2(str, QStringLiteral("."));
-        const qsizetype at = str.lastIndexOf(QLatin1Char('.'));
+        const qsizetype at = styles::lastEntryPeriod(str);
         return (at < 0 ? str : str.mid(at + 1)).trimmed();
     });
 }
@@ -124,9 +126,9 @@ QString PeriodicalEntryParser::LastTitleField(QString& str)
 QString PeriodicalEntryParser::FirstField(QString& str)
 {
     return trap(context(), kModule, "FirstField", {{"str", str}}, this, [&] {
-        const StringArray pieces = articleStrings().parseString(str, QStringLiteral("."), 2);
-        const QString first = articlePiece(pieces, 0);
-        str = articlePiece(pieces, 1);
+        const qsizetype at = styles::firstEntryPeriod(str);
+        const QString first = at < 0 ? str : str.left(at);
+        str = at < 0 ? QString() : str.mid(at + 1);
         return first;
     });
 }
@@ -157,7 +159,9 @@ void PeriodicalEntryParser::ParseAndRemoveAuthorAndTitle(QString& str, QString& 
         auto& s = articleStrings();
         record().setTitle(titleStr);
         const StringArray atTitle = s.parseString(str, titleStr, 2);
-        QString authors = articlePiece(atTitle, 0);
+        // The blanks between the authors' period and the title go first:
+        // the period itself is no part of the last name.
+        QString authors = withAmaAuthorList(articleWithoutTrailingSpaces(articlePiece(atTitle, 0)));
         if (!s.endsWith(authors, QStringLiteral("et al.")))
             s.removePostfix2(authors, QStringLiteral("."));
         record().parseCommon(0, authors);

@@ -1,0 +1,91 @@
+#include "styles/ama/NameList.h"
+
+#include "styles/interface/EntrySentences.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <optional>
+
+namespace quillo::ama {
+
+namespace {
+
+// One AMA name: a surname of one or more words, then one to four capital
+// initials ("Lee JS", "van der Berg A", "O'Neil K").
+const QRegularExpression& amaName()
+{
+    static const QRegularExpression re(QStringLiteral("^(\\S.*\\S|\\S) ([A-Z]{1,4})$"));
+    return re;
+}
+
+bool isEtAl(const QString& piece) { return piece == QLatin1String("et al") || piece == QLatin1String("et al."); }
+
+// The names of an AMA list, each as `form` writes its surname (1) and
+// initials (2), and whether "et al." ended it; none when a piece is no AMA name.
+struct AmaNames {
+    QStringList names;
+    bool etAl = false;
+};
+std::optional<AmaNames> amaNames(const QString& text, const QString& form)
+{
+    QStringList pieces = text.split(u',');
+    for (QString& p : pieces)
+        p = p.trimmed();
+    AmaNames out;
+    out.etAl = pieces.size() > 1 && isEtAl(pieces.last());
+    if (out.etAl)
+        pieces.removeLast();
+    for (const QString& p : pieces) {
+        const QRegularExpressionMatch m = amaName().match(p);
+        if (!m.hasMatch())
+            return std::nullopt;
+        out.names << form.arg(m.captured(1), m.captured(2));
+    }
+    if (out.names.isEmpty())
+        return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
+QString amaNamesGivenFirst(const QString& names)
+{
+    const std::optional<AmaNames> found = amaNames(names, QStringLiteral("%2 %1"));
+    if (!found)
+        return names;
+    return found->names.join(QStringLiteral(", ")) + (found->etAl ? QStringLiteral(", et al.") : QString());
+}
+
+QString amaNamesAsList(const QString& names)
+{
+    const std::optional<AmaNames> found = amaNames(names, QStringLiteral("%1, %2"));
+    if (!found)
+        return names;
+    const bool etAl = found->etAl;
+    QStringList listed = found->names;
+    if (etAl)
+        return listed.join(QStringLiteral(", ")) + QStringLiteral(", et al.");
+    if (listed.size() == 1)
+        return listed.first();
+    const QString last = listed.takeLast();
+    return listed.join(QStringLiteral(", ")) + QStringLiteral(", and ") + last;
+}
+
+QString withAmaAuthorList(const QString& entry)
+{
+    // "et al." ends the authors with its own period.
+    qsizetype end = styles::firstEntryPeriod(entry);
+    const qsizetype etAl = entry.indexOf(QStringLiteral("et al."));
+    if (etAl >= 0 && etAl + 5 == end)
+        end = styles::firstEntryPeriod(entry, end + 1);
+    const QString authors = end < 0 ? entry : entry.left(end);
+    const QString listed = amaNamesAsList(authors);
+    if (listed == authors)
+        return entry;
+    // The list's own "et al." carries the period.
+    const QString rest = end < 0 ? QString() : entry.mid(end);
+    return listed.endsWith(u'.') && rest.startsWith(u'.') ? listed + rest.mid(1) : listed + rest;
+}
+
+}  // namespace quillo::ama
