@@ -5,6 +5,7 @@
 #include "styles/ama/Library.h"
 #include "styles/ama/NameList.h"
 #include "styles/ama/OnlinePhrase.h"
+#include "styles/interface/EntrySentences.h"
 
 #include <utility>
 
@@ -83,6 +84,14 @@ void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& 
         const StringArray atIn = s.parseString(before, QStringLiteral("In:"), 2);
         QString authors = pieceOf(atIn, 0);
         QString editors = pieceOf(atIn, 1);
+        // A book led by its editors ("Eid M, Larsen RJ, eds. Title."): no
+        // author, and the editors as a chapter's are read.
+        const QString lead = authors.trimmed();
+        if (editors.isEmpty() && styles::firstEntryPeriod(lead) == lead.size() - 1 && (lead.endsWith(QStringLiteral(", ed.")) || lead.endsWith(QStringLiteral(", eds.")) ||
+                                  lead.endsWith(QStringLiteral(", comp.")) || lead.endsWith(QStringLiteral(", comps.")))) {
+            std::swap(authors, editors);
+            authors.clear();
+        }
         parseAndRemoveAuthorAndChapter(authors);
         parseAndRemoveEditor(editors);
     });
@@ -120,7 +129,7 @@ void BookEntryParser::parseAndRemoveEditor(QString& str)
         }
         if (s.removeAfter(str, QStringLiteral("trans."), true)) {
             s.removePostfix2(str, QStringLiteral(","));
-            record().setTranslator(amaNamesGivenFirst(str.trimmed()));
+            record().setTranslator(amaNamesSurnameFirst(str.trimmed()));
             record().setCompilerOrEditor(QString());
             return;
         }
@@ -136,7 +145,7 @@ void BookEntryParser::parseEmbeddedEditorTranslator(QString& str)
         // "Jones K, trans-ed.": the editors translated too.
         const bool translated = s.removeAfter(str, QStringLiteral("trans-"), true);
         s.removePostfix2(str, QStringLiteral(","));
-        str = amaNamesGivenFirst(str.trimmed());
+        str = amaNamesSurnameFirst(str.trimmed());
         record().setCompilerOrEditor(str);
         record().setTranslator(translated ? str : QString());
     });

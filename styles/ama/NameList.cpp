@@ -12,10 +12,16 @@ namespace quillo::ama {
 namespace {
 
 // One AMA name: a surname of one or more words, then one to four capital
-// initials ("Lee JS", "van der Berg A", "O'Neil K").
+// initials ("Lee JS", "van der Berg A", "O'Neil K"); and the same name with
+// its initials first ("JS Lee").
 const QRegularExpression& amaName()
 {
     static const QRegularExpression re(QStringLiteral("^(\\S.*\\S|\\S) ([A-Z]{1,4})$"));
+    return re;
+}
+const QRegularExpression& initialsFirstName()
+{
+    static const QRegularExpression re(QStringLiteral("^([A-Z]{1,4}) (\\S.*\\S|\\S)$"));
     return re;
 }
 
@@ -27,7 +33,8 @@ struct AmaNames {
     QStringList names;
     bool etAl = false;
 };
-std::optional<AmaNames> amaNames(const QString& text, const QString& form)
+std::optional<AmaNames> amaNames(const QString& text, const QString& form,
+                                 const QRegularExpression& name = amaName())
 {
     QStringList pieces = text.split(u',');
     for (QString& p : pieces)
@@ -37,7 +44,7 @@ std::optional<AmaNames> amaNames(const QString& text, const QString& form)
     if (out.etAl)
         pieces.removeLast();
     for (const QString& p : pieces) {
-        const QRegularExpressionMatch m = amaName().match(p);
+        const QRegularExpressionMatch m = name.match(p);
         if (!m.hasMatch())
             return std::nullopt;
         out.names << form.arg(m.captured(1), m.captured(2));
@@ -49,9 +56,9 @@ std::optional<AmaNames> amaNames(const QString& text, const QString& form)
 
 }  // namespace
 
-QString amaNamesGivenFirst(const QString& names)
+QString amaNamesSurnameFirst(const QString& names)
 {
-    const std::optional<AmaNames> found = amaNames(names, QStringLiteral("%2 %1"));
+    const std::optional<AmaNames> found = amaNames(names, QStringLiteral("%2 %1"), initialsFirstName());
     if (!found)
         return names;
     return found->names.join(QStringLiteral(", ")) + (found->etAl ? QStringLiteral(", et al.") : QString());

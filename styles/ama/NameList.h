@@ -10,7 +10,7 @@
 //     ama::amaNamesAsList("Novoselov KS, Geim AK, Morozov SV, et al.");
 //     // "Novoselov, KS, Geim, AK, Morozov, SV, et al."
 //     ama::amaNamesAsList("World Health Organization");   // as it is
-//     ama::amaNamesGivenFirst("Eid M, Larsen RJ");         // "M Eid, RJ Larsen"
+//     ama::amaNamesSurnameFirst("K Jones, M Lee");          // "Jones K, Lee M"
 #include <QString>
 
 namespace quillo::ama {
@@ -19,10 +19,11 @@ namespace quillo::ama {
 // of AMA names (an organisation, names already with their commas).
 QString amaNamesAsList(const QString& names);
 
-// An AMA list of editors or translators ("Eid M, Larsen RJ") as the record's
-// editor field keeps names, given names first ("M Eid, RJ Larsen"); `names`
-// unchanged when it is not a list of AMA names.
-QString amaNamesGivenFirst(const QString& names);
+// A list of editors or translators as the style writes them, given names'
+// initials first ("K Jones, M Lee"), as the record's editor field keeps
+// them, surname first ("Jones K, Lee M"); `names` unchanged when a name is
+// not written so (full given names, an organisation).
+QString amaNamesSurnameFirst(const QString& names);
 
 // The authors at the head of an entry ("Lee JS, Park D. Title. ...") given
 // as amaNamesAsList writes them, the rest of the entry after them as it is.

@@ -127,8 +127,8 @@ QString PeriodicalEntryParser::FirstField(QString& str)
 {
     return trap(context(), kModule, "FirstField", {{"str", str}}, this, [&] {
         const qsizetype at = styles::firstEntryPeriod(str);
-        const QString first = at < 0 ? str : str.left(at);
-        str = at < 0 ? QString() : str.mid(at + 1);
+        const QString first = (at < 0 ? str : str.left(at)).trimmed();
+        str = at < 0 ? QString() : str.mid(at + 1).trimmed();
         return first;
     });
 }

@@ -12,6 +12,8 @@
 #include "styles/ama/Reference.h"
 #include "styles/ama/WebReference.h"
 
+#include <QRegularExpression>
+
 namespace quillo::ama {
 
 namespace {
@@ -132,7 +134,17 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
             return kBookKind;
 
         // Place and publisher after the title: a ": " that no digit follows.
+        // The online part's "Available at:" is none after a page's date or
+        // a journal's "year;volume" ("March 3, 2020. Available at: http://").
         QString temp = entry;
+        {
+            QString beforeOnline = entry;
+            if (recognitionStrings().removeAfterForwards(beforeOnline, QStringLiteral(" Available at:"))) {
+                static const QRegularExpression dated(QStringLiteral("\\d, *\\d{4}|\\d{4};"));
+                if (dated.match(beforeOnline).hasMatch())
+                    temp = beforeOnline;
+            }
+        }
         recognitionStrings().removeBefore(temp, title);
         const qsizetype index = vb::InStr(temp, QStringLiteral(": "));
         if (index > 0) {

@@ -8,6 +8,7 @@
 #include "styles/apa/Library.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
+#include "styles/interface/EntrySentences.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <optional>
@@ -74,6 +75,16 @@ Halves splitInTwo(const QString& text, const QString& token)
         return {pieces->value(0), pieces->value(1)};
     const QStringList parts = strings().parseString(text, token, 2).values();
     return {parts.value(0), parts.value(1)};
+}
+
+// The text before and after the first period that ends a sentence (no
+// decimal point: "from 1.5 to 5.2 nm"), each trimmed.
+Halves splitAtSentenceEnd(const QString& text)
+{
+    const qsizetype at = styles::firstEntryPeriod(text);
+    if (at < 0)
+        return {text.trimmed(), QString()};
+    return {text.left(at).trimmed(), text.mid(at + 1).trimmed()};
 }
 
 bool startsWithDigit(const QString& text) { return !text.isEmpty() && text.at(0).isDigit() && text.at(0) < u'\x80'; }
@@ -166,12 +177,12 @@ QString Periodical::FindTitleImpl(const QString& str, bool isFootnote, QString& 
             s.removeBefore(rest, QStringLiteral(")"));
             s.removePrefix2(rest, QStringLiteral("."));
         }
-        periodicalentry::Halves title = periodicalentry::splitInTwo(rest, QStringLiteral("."));
+        periodicalentry::Halves title = periodicalentry::splitAtSentenceEnd(rest);
         part = title.before;
         // "Smith vs. Jones": the period of "vs." is no end of the title.
         if (part.endsWith(QLatin1String("vs"))) {
             result = part + QStringLiteral(". ");
-            title = periodicalentry::splitInTwo(title.after, QStringLiteral("."));
+            title = periodicalentry::splitAtSentenceEnd(title.after);
             part = title.before;
         }
     });

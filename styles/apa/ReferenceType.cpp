@@ -103,6 +103,10 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         kwstring::Main2& s = strings();
         QString text = entry;
         s.removeAfter(text, QStringLiteral("doi:"), true);
+        // An address at the end ("... Title. https://www.who.int/...") is no
+        // part of the kind's pattern: its periods end no sentence.
+        for (const char* scheme : {"https://", "http://", "www."})
+            s.removeAfterForwards(text, QString::fromLatin1(scheme));
         s.removePostfix2(text, QStringLiteral("."));
 
         qint16 kind = kApaWebPage;
