@@ -85,9 +85,9 @@ const std::vector<styles::ItemRows>& bookRows()
 const char* const kRoleEndings[] = {"ed.", "eds.", "in-chief", "comp.", "comps."};
 
 // Whether a sentence of an entry (its period cut off) is a list of editors
-// as AMA writes it before a book's title: "Longo DL, ed", "Eid M, Larsen RJ,
-// eds", "Jones K, trans-ed".
-bool endsWithEditorTag(const QString& sentence)
+// or translators as AMA writes it before a book's title: "Longo DL, ed",
+// "Eid M, Larsen RJ, eds", "Jones K, trans-ed", "J Strachey, trans".
+bool endsWithRoleTag(const QString& sentence)
 {
     const qsizetype comma = sentence.lastIndexOf(u',');
     if (comma < 0)
@@ -95,7 +95,7 @@ bool endsWithEditorTag(const QString& sentence)
     QString tag = sentence.mid(comma + 1).trimmed();
     if (tag.startsWith(QStringLiteral("trans-")))
         tag = tag.mid(6);
-    for (const char* t : {"ed", "eds", "comp", "comps"})
+    for (const char* t : {"ed", "eds", "comp", "comps", "trans"})
         if (tag == QLatin1String(t))
             return true;
     return false;
@@ -183,12 +183,16 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                     if (!book.isEmpty()) {
                         const QStringList pieces = styles::entrySentences(book);
                         qsizetype i = 0;
-                        while (i + 1 < pieces.size() && endsWithEditorTag(pieces.at(i)))
+                        while (i + 1 < pieces.size() && endsWithRoleTag(pieces.at(i)))
                             ++i;
                         return pieces.at(i).trimmed();
                     }
+                    // Else the second sentence, past translators written before it.
                     const QStringList pieces = styles::entrySentences(str);
-                    return pieces.size() >= 2 ? pieces.at(1).trimmed() : QString();
+                    qsizetype i = 1;
+                    while (i + 1 < pieces.size() && endsWithRoleTag(pieces.at(i)))
+                        ++i;
+                    return i < pieces.size() ? pieces.at(i).trimmed() : QString();
                 });
 }
 

@@ -7,6 +7,8 @@
 #include "styles/ama/OnlinePhrase.h"
 #include "styles/interface/EntrySentences.h"
 
+#include <QRegularExpression>
+
 #include <utility>
 
 namespace quillo::ama {
@@ -37,13 +39,28 @@ QString withoutTrailingDelimiters(const QString& text)
     return parserStrings().removeDelimiters(text, kwstring::postFixOnly);
 }
 
-// The tags after a series editor's comma.
+// The tags after a series editor's comma, or after the editors' comma of a
+// book they lead.
 bool isSeriesEditorTag(const QString& tag)
 {
     for (const char* t : {"ed.", "eds.", "comp.", "comps."})
         if (tag == QLatin1String(t))
             return true;
     return false;
+}
+
+// The translators of a sentence ending in ", trans" at the head of `text`
+// ("Strachey J, trans. New York, NY: Norton"), surname first, and `text`
+// without that sentence; "" and `text` as it is without one.
+QString takeTranslators(QString& text)
+{
+    const qsizetype end = styles::firstEntryPeriod(text);
+    const QString sentence = (end < 0 ? text : text.left(end)).trimmed();
+    const QString tag = QStringLiteral(", trans");
+    if (!sentence.endsWith(tag) || sentence.size() == tag.size())
+        return QString();
+    text = end < 0 ? QString() : withoutLeadingSpaces(text.mid(end + 1));
+    return amaNamesSurnameFirst(sentence.left(sentence.size() - tag.size()).trimmed());
 }
 
 }  // namespace
@@ -87,13 +104,22 @@ void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& 
         // A book led by its editors ("Eid M, Larsen RJ, eds. Title."): no
         // author, and the editors as a chapter's are read.
         const QString lead = authors.trimmed();
-        if (editors.isEmpty() && styles::firstEntryPeriod(lead) == lead.size() - 1 && (lead.endsWith(QStringLiteral(", ed.")) || lead.endsWith(QStringLiteral(", eds.")) ||
-                                  lead.endsWith(QStringLiteral(", comp.")) || lead.endsWith(QStringLiteral(", comps.")))) {
+        const bool oneSentence = styles::firstEntryPeriod(lead) == lead.size() - 1;
+        if (editors.isEmpty() && oneSentence && lead.contains(u',') &&
+            isSeriesEditorTag(lead.mid(lead.lastIndexOf(u',') + 1).trimmed())) {
             std::swap(authors, editors);
             authors.clear();
         }
+        // The translators of a book, after its title as AMA puts them, or
+        // before it, where the author part ends in them.
+        mLeadingTranslators.clear();
         parseAndRemoveAuthorAndChapter(authors);
         parseAndRemoveEditor(editors);
+        QString translators = takeTranslators(str);
+        if (translators.isEmpty())
+            translators = mLeadingTranslators;
+        if (!translators.isEmpty())
+            record().setTranslator(translators);
     });
 }
 
@@ -102,6 +128,17 @@ void BookEntryParser::parseAndRemoveAuthorAndChapter(QString& str)
     trap(context(), kModule, "parseAndRemoveAuthorAndChapter", {{"str", str}}, this, [&] {
         // A text that is only "." keeps it.
         parserStrings().removePostfix2(str, QStringLiteral("."));
+        // The translators the style writes between the authors and the
+        // title ("Freud S. Strachey J, trans.").
+        const qsizetype last = styles::lastEntryPeriod(str);
+        if (last > 0) {
+            QString tail = str.mid(last + 1);
+            const QString translators = takeTranslators(tail);
+            if (!translators.isEmpty() && tail.isEmpty()) {
+                mLeadingTranslators = translators;
+                str.truncate(last);
+            }
+        }
         str = withAmaAuthorList(str);
         record().parseCommon(0, str);
         record().setSubWork(str);
@@ -157,10 +194,15 @@ void BookEntryParser::parseAndRemoveMultiVol(QString& str)
         auto& s = parserStrings();
         record().setIsMultiVol(true);
         // "Vol 2", "Vols 1-3", "Volume 2", up to the first period.
+        // The period of "Vol." itself ends nothing ("Vol. 3. New York").
         if (s.startsWith(str, QStringLiteral("Vol"))) {
-            const StringArray atPeriod = s.parseString(str, QStringLiteral("."), 2);
-            record().setMultiPartWork(pieceOf(atPeriod, 0));
-            str = pieceOf(atPeriod, 1);
+            static const QRegularExpression volumeLabel(QStringLiteral("^Vol(ume)?s?\\.?"));
+            const qsizetype at = str.indexOf(u'.', qMax(volumeLabel.match(str).capturedEnd(), qsizetype(0)));
+            // "Vol. 3" is kept as "Vol 3" is: the multi-part template reads both.
+            QString volume = (at < 0 ? str : str.left(at)).trimmed();
+            volume.replace(volumeLabel, volumeLabel.match(volume).captured(0).remove(u'.'));
+            record().setMultiPartWork(volume);
+            str = at < 0 ? QString() : withoutLeadingSpaces(str.mid(at + 1));
             return;
         }
         if (mSeriesTitle.isEmpty()) {
