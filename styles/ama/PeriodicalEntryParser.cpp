@@ -179,6 +179,14 @@ void PeriodicalEntryParser::ParseAndRemovePage(QString& str)
         }
         const QString pages = articleStrings().removeDelimiters(articleWithoutLeadingSpaces(str.mid(colon + 1)),
                                                                 kwstring::postFixOnly);
+        // A newspaper's section pages ("A1", "A1, A4", "B3-B4") are its pages too.
+        static const QRegularExpression sectionPages(QStringLiteral("^[A-Z]\\d+(-[A-Z]?\\d+)?(, [A-Z]\\d+)*$"));
+        if (sectionPages.match(pages).hasMatch()) {
+            record().setPageRange(pages);
+            record().setPeriodicalType(QStringLiteral("Newspaper"));
+            str = articleWithoutTrailingSpaces(str.left(colon));
+            return;
+        }
         if (record().isPage(pages)) {
             record().setPageRange(pages);
             str = articleWithoutTrailingSpaces(str.left(colon));
@@ -237,7 +245,12 @@ void PeriodicalEntryParser::parseAndRemoveYear(QString& str)
             str = text.trimmed();
             return;
         }
-        record().setPublishDate(text.mid(end + 1).trimmed());
+        const QString date = text.mid(end + 1).trimmed();
+        record().setPublishDate(date);
+        // A date with more than its year dates a magazine (a newspaper's
+        // section pages have said so already).
+        if (!record().isNewspaper() && !record().isYear(date) && date.contains(u' '))
+            record().setPeriodicalType(QStringLiteral("Magazine"));
         str = text.left(end).trimmed();
     });
 }

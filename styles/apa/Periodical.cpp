@@ -400,7 +400,13 @@ void Periodical::parseAndRemoveVolumeAndNumber(QString& str)
             rec().setNumber(issue);
             return;
         }
-        // "12, 45-67": a volume without an issue.
+        // "12, 45-67": a volume without an issue. A magazine's page range
+        // alone ("The New Yorker, 32-38") is no volume: it stays for the pages.
+        if (!str.contains(u',') && str.contains(u'-')) {
+            rec().setVolume(QString());
+            rec().setNumber(QString());
+            return;
+        }
         words = periodicalentry::splitInTwo(str, QStringLiteral(","));
         rec().setVolume(words.before);
         rec().setNumber(QString());
