@@ -11,6 +11,8 @@
 #include "styles/interface/EntrySentences.h"
 #include "styles/interface/TemplateRows.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 #include <vector>
 
@@ -78,10 +80,15 @@ Halves splitInTwo(const QString& text, const QString& token)
 }
 
 // The text before and after the first period that ends a sentence (no
-// decimal point: "from 1.5 to 5.2 nm"), each trimmed.
+// decimal point: "from 1.5 to 5.2 nm"), each trimmed. A title's own question
+// or exclamation mark ends it too and stays with it ("Working memory? Trends").
 Halves splitAtSentenceEnd(const QString& text)
 {
     const qsizetype at = styles::firstEntryPeriod(text);
+    static const QRegularExpression mark(QStringLiteral("[?!] "));
+    const qsizetype asked = text.indexOf(mark);
+    if (asked >= 0 && (at < 0 || asked < at))
+        return {text.left(asked + 1).trimmed(), text.mid(asked + 1).trimmed()};
     if (at < 0)
         return {text.trimmed(), QString()};
     return {text.left(at).trimmed(), text.mid(at + 1).trimmed()};

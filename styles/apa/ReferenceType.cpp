@@ -105,8 +105,9 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         s.removeAfter(text, QStringLiteral("doi:"), true);
         // An address at the end ("... Title. https://www.who.int/...") is no
         // part of the kind's pattern: its periods end no sentence.
+        bool online = false;
         for (const char* scheme : {"https://", "http://", "www."})
-            s.removeAfterForwards(text, QString::fromLatin1(scheme));
+            online = s.removeAfterForwards(text, QString::fromLatin1(scheme)) || online;
         s.removePostfix2(text, QStringLiteral("."));
 
         qint16 kind = kApaWebPage;
@@ -132,6 +133,9 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         }
         if (after.contains(QLatin1Char('.')))
             return kApaPeriodical;
+        // An undated work found at an address is a page ("(n.d.). Title. https://").
+        if (online && inParentheses == QLatin1String("n.d."))
+            return kApaWebPage;
         if (isYearText(outputTemplates, inParentheses))
             return kApaBook;
         return kApaWebPage;

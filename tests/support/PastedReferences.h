@@ -212,9 +212,14 @@ protected:
                     if (!right && got.kind == row.kind)
                         wrong << QStringLiteral("%1=%2").arg(it.key(), got.fields.value(it.key()));
                 }
+                QStringList all;
+                for (auto it = got.fields.begin(); it != got.fields.end(); ++it)
+                    if (!it.value().isEmpty())
+                        all << it.key() + QLatin1Char('=') + it.value();
                 EXPECT_TRUE(wrong.isEmpty()) << "line " << row.line << " (" << row.label.toStdString() << "), "
                                              << form.form << ": " << form.marked.toStdString() << "\n    got "
-                                             << wrong.join(QStringLiteral(" | ")).toStdString();
+                                             << wrong.join(QStringLiteral(" | ")).toStdString() << "\n    of "
+                                             << all.join(QStringLiteral(" | ")).toStdString();
             }
         }
         EXPECT_TRUE(errors->questions.isEmpty());
