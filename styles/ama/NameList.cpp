@@ -79,13 +79,37 @@ QString amaNamesAsList(const QString& names)
     return listed.join(QStringLiteral(", ")) + QStringLiteral(", and ") + last;
 }
 
-QString withAmaAuthorList(const QString& entry)
+namespace {
+
+// Where the authors at the head of an entry end: their period ("et al."
+// ends them with its own), or -1.
+qsizetype authorsEnd(const QString& entry)
 {
-    // "et al." ends the authors with its own period.
     qsizetype end = styles::firstEntryPeriod(entry);
     const qsizetype etAl = entry.indexOf(QStringLiteral("et al."));
     if (etAl >= 0 && etAl + 5 == end)
         end = styles::firstEntryPeriod(entry, end + 1);
+    return end;
+}
+
+}  // namespace
+
+QString takeAmaAuthorList(QString& entry)
+{
+    const qsizetype end = authorsEnd(entry);
+    if (end < 0)
+        return QString();
+    const QString authors = entry.left(end);
+    const QString listed = amaNamesAsList(authors);
+    if (listed == authors)
+        return QString();
+    entry = entry.mid(end + 1).trimmed();
+    return listed;
+}
+
+QString withAmaAuthorList(const QString& entry)
+{
+    const qsizetype end = authorsEnd(entry);
     const QString authors = end < 0 ? entry : entry.left(end);
     const QString listed = amaNamesAsList(authors);
     if (listed == authors)

@@ -29,4 +29,9 @@ QString amaNamesSurnameFirst(const QString& names);
 // as amaNamesAsList writes them, the rest of the entry after them as it is.
 QString withAmaAuthorList(const QString& entry);
 
+// The authors at the head of an entry cut off it when they are AMA names
+// ("Lee J. Title. ..." gives "Lee, J" and leaves "Title. ..."); "" and the
+// entry as it is otherwise.
+QString takeAmaAuthorList(QString& entry);
+
 }  // namespace quillo::ama

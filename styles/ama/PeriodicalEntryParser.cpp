@@ -78,7 +78,7 @@ QString PeriodicalEntryParser::FindTitleImpl(const QString& str, const QString& 
                             // Authors. Title. Journal. Date;volume...: the third
                             // field from the end before the ";".
                             s.removeAfter(text, QStringLiteral(";"), true);
-                            const QStringList fields = styles::entrySentences(text);
+                            const QStringList fields = styles::entryTitleSentences(text);
                             return fields.size() >= 3 ? fields.at(fields.size() - 3).trimmed() : text;
                         }
                         FirstField(text);  // the authors

@@ -133,6 +133,12 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         if (re.Test(entry))
             return kBookKind;
 
+        // A journal's year, volume and pages ("2005;24(2):225-229",
+        // "1974;185:1124-1131"), whatever colon its article title holds.
+        re.Pattern = QStringLiteral("\\d{4};\\s*\\d+(\\([^)]*\\))?:\\s*\\w");
+        if (re.Test(entry))
+            return kPeriodicalKind;
+
         // Place and publisher after the title: a ": " that no digit follows.
         // The online part's "Available at:" is none after a page's date or
         // a journal's "year;volume" ("March 3, 2020. Available at: http://").

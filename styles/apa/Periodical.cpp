@@ -11,8 +11,6 @@
 #include "styles/interface/EntrySentences.h"
 #include "styles/interface/TemplateRows.h"
 
-#include <QRegularExpression>
-
 #include <optional>
 #include <vector>
 
@@ -80,18 +78,14 @@ Halves splitInTwo(const QString& text, const QString& token)
 }
 
 // The text before and after the first period that ends a sentence (no
-// decimal point: "from 1.5 to 5.2 nm"), each trimmed. A title's own question
+// decimal point: "from 1.5 to 5.2 nm"), each trimmed; a title's own question
 // or exclamation mark ends it too and stays with it ("Working memory? Trends").
 Halves splitAtSentenceEnd(const QString& text)
 {
-    const qsizetype at = styles::firstEntryPeriod(text);
-    static const QRegularExpression mark(QStringLiteral("[?!] "));
-    const qsizetype asked = text.indexOf(mark);
-    if (asked >= 0 && (at < 0 || asked < at))
-        return {text.left(asked + 1).trimmed(), text.mid(asked + 1).trimmed()};
-    if (at < 0)
-        return {text.trimmed(), QString()};
-    return {text.left(at).trimmed(), text.mid(at + 1).trimmed()};
+    const QStringList pieces = styles::entryTitleSentences(text);
+    const QString first = pieces.value(0);
+    const qsizetype rest = first.size() + 1;
+    return {first.trimmed(), rest < text.size() ? text.mid(rest).trimmed() : QString()};
 }
 
 bool startsWithDigit(const QString& text) { return !text.isEmpty() && text.at(0).isDigit() && text.at(0) < u'\x80'; }

@@ -1,5 +1,7 @@
 #include "styles/interface/EntrySentences.h"
 
+#include <QRegularExpression>
+
 namespace quillo::styles {
 
 namespace {
@@ -26,6 +28,15 @@ QStringList entrySentences(const QString& text)
         from = at + 1;
     }
     out << text.mid(from);
+    return out;
+}
+
+QStringList entryTitleSentences(const QString& text)
+{
+    static const QRegularExpression mark(QStringLiteral("(?<=[?!]) "));
+    QStringList out;
+    for (const QString& piece : entrySentences(text))
+        out << piece.split(mark);
     return out;
 }
 

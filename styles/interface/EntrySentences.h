@@ -18,6 +18,12 @@ bool isDecimalPoint(const QString& text, qsizetype at);
 // split at "." gives them (empty pieces kept).
 QStringList entrySentences(const QString& text);
 
+// entrySentences, with a title's own question or exclamation mark followed
+// by a blank ending its piece too and kept in it:
+//     entryTitleSentences("Baddeley A. A new component? Trends Cogn Sci. 2000")
+//     // {"Baddeley A", " A new component?", "Trends Cogn Sci", " 2000"}
+QStringList entryTitleSentences(const QString& text);
+
 // The position of the first or the last period that is no decimal point
 // (from `from` on, or before `before`), -1 for none.
 qsizetype firstEntryPeriod(const QString& text, qsizetype from = 0);
