@@ -10,6 +10,8 @@
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
 
+#include <QRegularExpression>
+
 namespace quillo::apa::FormatterImplementation {
 
 namespace {
@@ -188,11 +190,15 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
 bool DistinguishedByPage(QString str, qint16& theModelType)
 {
     return trap(context(), kModule, "DistinguishedByPage", {{"str", str}}, [&] {
-        qsizetype index = str.indexOf(QStringLiteral("pp.")) + 1;
+        // A page mark is a word of its own: the "p." ending "sleep." or
+        // "Comp." is none.
+        static const QRegularExpression pages(QStringLiteral("(?<![A-Za-z])pp\\."));
+        static const QRegularExpression page(QStringLiteral("(?<![A-Za-z])p\\."));
+        qsizetype index = str.indexOf(pages) + 1;
         if (index == 0) {
             // The "p." of "Comp." is no page.
             strings().removeBefore(str, QStringLiteral("Comp."));
-            index = str.indexOf(QStringLiteral("p.")) + 1;
+            index = str.indexOf(page) + 1;
         }
         if (index == 0)
             return false;
