@@ -81,16 +81,9 @@ QString amaNamesAsList(const QString& names)
 
 namespace {
 
-// Where the authors at the head of an entry end: their period ("et al."
-// ends them with its own), or -1.
-qsizetype authorsEnd(const QString& entry)
-{
-    qsizetype end = styles::firstEntryPeriod(entry);
-    const qsizetype etAl = entry.indexOf(QStringLiteral("et al."));
-    if (etAl >= 0 && etAl + 5 == end)
-        end = styles::firstEntryPeriod(entry, end + 1);
-    return end;
-}
+// Where the authors at the head of an entry end: their period (that of
+// "et al." when the list ends in it), or -1.
+qsizetype authorsEnd(const QString& entry) { return styles::firstEntryPeriod(entry); }
 
 }  // namespace
 
