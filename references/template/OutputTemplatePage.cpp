@@ -4,6 +4,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/VbConvert.h"
 #include "references/template/Library.h"
+#include "references/template/TemplateText.h"
 #include "services/string/KwString.h"
 
 #include <QScopeGuard>
@@ -69,10 +70,6 @@ bool removeKindWord(kwstring::Main2& ks, QString& str, const QString& word)
         ++end;
     return ks.removePrefix2(str, str.left(end));
 }
-
-// A range may be typed with a hyphen-minus, an en dash (U+2013) or an em
-// dash (U+2014): 33-45, 33\u201345 and 33\u201445 read alike.
-bool isRangeDash(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014'; }
 
 QString withHyphens(const QString& str)
 {

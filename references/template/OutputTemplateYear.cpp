@@ -2,9 +2,12 @@
 
 #include "platform/automation/Error.h"
 #include "references/template/Library.h"
+#include "references/template/TemplateText.h"
 #include "services/string/KwString.h"
 
 #include <QScopeGuard>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -19,6 +22,8 @@ const Module kModule("OutputTemplateYear");
 const QString kNoDate = QStringLiteral("n.d.");
 const QString kDateUnknown = QStringLiteral("date unknown");
 const QString kForthcoming = QStringLiteral("forthcoming");
+
+bool hasRangeDash(QStringView text) { return std::any_of(text.begin(), text.end(), isRangeDash); }
 
 // A year written with four digits: 1000 to 9999. Nothing else reads as a
 // year: not 90 or 999 (a date reader would widen them to another year), not
@@ -41,7 +46,7 @@ std::optional<bool> plainYear(const QString& possibleYear)
 {
     if (possibleYear.isEmpty())
         return false;  // the original-source type, and nothing to read
-    if (possibleYear.startsWith(QLatin1Char('[')) || possibleYear.contains(QLatin1Char('-')) ||
+    if (possibleYear.startsWith(QLatin1Char('[')) || hasRangeDash(possibleYear) ||
         possibleYear == kNoDate || possibleYear == kDateUnknown || possibleYear == kForthcoming)
         return std::nullopt;
     if (!kwstring::isTrimmedOfSpaces(possibleYear))
@@ -213,8 +218,9 @@ bool OutputTemplateYear::isYear(const QString& possibleYear)
         }
         if (ks.endsWithALetter(text))
             text.chop(1);  // a same-author letter: 1990a
-        if (text.contains(QLatin1Char('-')))
-            ks.removeAfter(text, QStringLiteral("-"));  // a range: 1990-91
+        // A range: 1990-91, 1885–1888; the first year is read.
+        if (const auto dash = std::find_if(text.cbegin(), text.cend(), isRangeDash); dash != text.cend())
+            text.truncate(dash - text.cbegin());
         return isFourDigitYear(text);
     });
 }

@@ -21,6 +21,11 @@ inline QString lowerUnits(const QString& str)
     return out;
 }
 
+// A range of pages or years may be typed with a hyphen-minus, an en dash
+// (U+2013) or an em dash (U+2014): 33-45, 33\u201345 and 33\u201445 read alike,
+// as do 1885-1888 and 1885\u20131888.
+inline bool isRangeDash(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014'; }
+
 inline QString withoutLeadingSpaces(const QString& text)
 {
     qsizetype from = 0;

@@ -11,6 +11,7 @@
 #include "styles/ama/Library.h"
 #include "styles/ama/OnlinePhrase.h"
 #include "styles/ama/References.h"
+#include "styles/interface/EntrySentences.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <vector>
@@ -82,6 +83,23 @@ const std::vector<styles::ItemRows>& bookRows()
 
 // The role endings of an editor list that already names its role.
 const char* const kRoleEndings[] = {"ed.", "eds.", "in-chief", "comp.", "comps."};
+
+// Whether a sentence of an entry (its period cut off) is a list of editors
+// or translators as AMA writes it before a book's title: "Longo DL, ed",
+// "Eid M, Larsen RJ, eds", "Jones K, trans-ed", "J Strachey, trans".
+bool endsWithRoleTag(const QString& sentence)
+{
+    const qsizetype comma = sentence.lastIndexOf(u',');
+    if (comma < 0)
+        return false;
+    QString tag = sentence.mid(comma + 1).trimmed();
+    if (tag.startsWith(QStringLiteral("trans-")))
+        tag = tag.mid(6);
+    for (const char* t : {"ed", "eds", "comp", "comps", "trans"})
+        if (tag == QLatin1String(t))
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -158,15 +176,23 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
                     if (!decoratedStr.isEmpty())
                         return decoratedStr;
                     auto& s = bookStrings();
-                    // A chapter: the book's title runs from "In:" to the next period.
+                    // A chapter: the book's title runs from "In:" to the next
+                    // period, past the editors ("In: Longo DL, ed. Title.").
                     const StringArray inBook = s.parseString(str, QStringLiteral("In:"), 2);
                     const QString book = inBook(inBook.lBound() + 1);
                     if (!book.isEmpty()) {
-                        const StringArray upToPeriod = s.parseString(book, QStringLiteral("."), 2);
-                        return upToPeriod(upToPeriod.lBound()).trimmed();
+                        const QStringList pieces = styles::entrySentences(book);
+                        qsizetype i = 0;
+                        while (i + 1 < pieces.size() && endsWithRoleTag(pieces.at(i)))
+                            ++i;
+                        return pieces.at(i).trimmed();
                     }
-                    const QStringList pieces = s.parseString(str, QStringLiteral("."), -1).values();
-                    return pieces.size() >= 2 ? pieces.at(1) : QString();
+                    // Else the second sentence, past translators written before it.
+                    const QStringList pieces = styles::entrySentences(str);
+                    qsizetype i = 1;
+                    while (i + 1 < pieces.size() && endsWithRoleTag(pieces.at(i)))
+                        ++i;
+                    return i < pieces.size() ? pieces.at(i).trimmed() : QString();
                 });
 }
 

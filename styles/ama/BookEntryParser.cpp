@@ -3,7 +3,11 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/NameList.h"
 #include "styles/ama/OnlinePhrase.h"
+#include "styles/interface/EntrySentences.h"
+
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -35,13 +39,28 @@ QString withoutTrailingDelimiters(const QString& text)
     return parserStrings().removeDelimiters(text, kwstring::postFixOnly);
 }
 
-// The tags after a series editor's comma.
+// The tags after a series editor's comma, or after the editors' comma of a
+// book they lead.
 bool isSeriesEditorTag(const QString& tag)
 {
     for (const char* t : {"ed.", "eds.", "comp.", "comps."})
         if (tag == QLatin1String(t))
             return true;
     return false;
+}
+
+// The translators of a sentence ending in ", trans" at the head of `text`
+// ("Strachey J, trans. New York, NY: Norton"), surname first, and `text`
+// without that sentence; "" and `text` as it is without one.
+QString takeTranslators(QString& text)
+{
+    const qsizetype end = styles::firstEntryPeriod(text);
+    const QString sentence = (end < 0 ? text : text.left(end)).trimmed();
+    const QString tag = QStringLiteral(", trans");
+    if (!sentence.endsWith(tag) || sentence.size() == tag.size())
+        return QString();
+    text = end < 0 ? QString() : withoutLeadingSpaces(text.mid(end + 1));
+    return amaNamesSurnameFirst(sentence.left(sentence.size() - tag.size()).trimmed());
 }
 
 }  // namespace
@@ -82,8 +101,25 @@ void BookEntryParser::parseAndRemoveAuthorEditorAndTitle(QString& str, QString& 
         const StringArray atIn = s.parseString(before, QStringLiteral("In:"), 2);
         QString authors = pieceOf(atIn, 0);
         QString editors = pieceOf(atIn, 1);
+        // A book led by its editors ("Eid M, Larsen RJ, eds. Title."): no
+        // author, and the editors as a chapter's are read.
+        const QString lead = authors.trimmed();
+        const bool oneSentence = styles::firstEntryPeriod(lead) == lead.size() - 1;
+        if (editors.isEmpty() && oneSentence && lead.contains(u',') &&
+            isSeriesEditorTag(lead.mid(lead.lastIndexOf(u',') + 1).trimmed())) {
+            std::swap(authors, editors);
+            authors.clear();
+        }
+        // The translators of a book, after its title as AMA puts them, or
+        // before it, where the author part ends in them.
+        mLeadingTranslators.clear();
         parseAndRemoveAuthorAndChapter(authors);
         parseAndRemoveEditor(editors);
+        QString translators = takeTranslators(str);
+        if (translators.isEmpty())
+            translators = mLeadingTranslators;
+        if (!translators.isEmpty())
+            record().setTranslator(translators);
     });
 }
 
@@ -92,6 +128,18 @@ void BookEntryParser::parseAndRemoveAuthorAndChapter(QString& str)
     trap(context(), kModule, "parseAndRemoveAuthorAndChapter", {{"str", str}}, this, [&] {
         // A text that is only "." keeps it.
         parserStrings().removePostfix2(str, QStringLiteral("."));
+        // The translators the style writes between the authors and the
+        // title ("Freud S. Strachey J, trans.").
+        const qsizetype last = styles::lastEntryPeriod(str);
+        if (last > 0) {
+            QString tail = str.mid(last + 1);
+            const QString translators = takeTranslators(tail);
+            if (!translators.isEmpty() && tail.isEmpty()) {
+                mLeadingTranslators = translators;
+                str.truncate(last);
+            }
+        }
+        str = withAmaAuthorList(str);
         record().parseCommon(0, str);
         record().setSubWork(str);
     });
@@ -118,7 +166,7 @@ void BookEntryParser::parseAndRemoveEditor(QString& str)
         }
         if (s.removeAfter(str, QStringLiteral("trans."), true)) {
             s.removePostfix2(str, QStringLiteral(","));
-            record().setTranslator(str);
+            record().setTranslator(amaNamesSurnameFirst(str.trimmed()));
             record().setCompilerOrEditor(QString());
             return;
         }
@@ -134,6 +182,7 @@ void BookEntryParser::parseEmbeddedEditorTranslator(QString& str)
         // "Jones K, trans-ed.": the editors translated too.
         const bool translated = s.removeAfter(str, QStringLiteral("trans-"), true);
         s.removePostfix2(str, QStringLiteral(","));
+        str = amaNamesSurnameFirst(str.trimmed());
         record().setCompilerOrEditor(str);
         record().setTranslator(translated ? str : QString());
     });
@@ -145,10 +194,15 @@ void BookEntryParser::parseAndRemoveMultiVol(QString& str)
         auto& s = parserStrings();
         record().setIsMultiVol(true);
         // "Vol 2", "Vols 1-3", "Volume 2", up to the first period.
+        // The period of "Vol." itself ends nothing ("Vol. 3. New York").
         if (s.startsWith(str, QStringLiteral("Vol"))) {
-            const StringArray atPeriod = s.parseString(str, QStringLiteral("."), 2);
-            record().setMultiPartWork(pieceOf(atPeriod, 0));
-            str = pieceOf(atPeriod, 1);
+            static const QRegularExpression volumeLabel(QStringLiteral("^Vol(ume)?s?\\.?"));
+            const qsizetype at = str.indexOf(u'.', qMax(volumeLabel.match(str).capturedEnd(), qsizetype(0)));
+            // "Vol. 3" is kept as "Vol 3" is: the multi-part template reads both.
+            QString volume = (at < 0 ? str : str.left(at)).trimmed();
+            volume.replace(volumeLabel, volumeLabel.match(volume).captured(0).remove(u'.'));
+            record().setMultiPartWork(volume);
+            str = at < 0 ? QString() : withoutLeadingSpaces(str.mid(at + 1));
             return;
         }
         if (mSeriesTitle.isEmpty()) {

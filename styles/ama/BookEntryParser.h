@@ -71,6 +71,9 @@ private:
 
     reference::IReferenceRecordPtr super;
     QString mSeriesTitle;
+    // The translators the author part ended in, for the entry's translator
+    // field once the editors are read.
+    QString mLeadingTranslators;
 };
 
 }  // namespace quillo::ama

@@ -35,6 +35,10 @@ void parseAndRemoveWeb(reference::IReferenceRecord& super, QString& str)
 {
     trap(context(), kModule, "parseAndRemoveWeb", {{"str", str}}, [&] {
         QStringList text = CommonTestingFunctions::splitAtWebAddress(str);
+        // A DOI after the pages ("2005;24(2):225-229. doi:10.1037/a0020").
+        const qsizetype doi = str.indexOf(QStringLiteral(" doi:10."));
+        if (text[1].isEmpty() && doi >= 0)
+            text = QStringList{str.left(doi), str.mid(doi + 1)};
         if (text[1].isEmpty()) {
             super.setWebSite(QString());
             super.setAccessDate(QString());

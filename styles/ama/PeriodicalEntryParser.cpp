@@ -3,7 +3,9 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/NameList.h"
 #include "styles/ama/OnlinePhrase.h"
+#include "styles/interface/EntrySentences.h"
 
 #include <QRegularExpression>
 
@@ -76,8 +78,8 @@ QString PeriodicalEntryParser::FindTitleImpl(const QString& str, const QString& 
                             // Authors. Title. Journal. Date;volume...: the third
                             // field from the end before the ";".
                             s.removeAfter(text, QStringLiteral(";"), true);
-                            const QStringList fields = s.parseString(text, QStringLiteral("."), -1).values();
-                            return fields.size() >= 3 ? fields.at(fields.size() - 3) : text;
+                            const QStringList fields = styles::entryTitleSentences(text);
+                            return fields.size() >= 3 ? fields.at(fields.size() - 3).trimmed() : text;
                         }
                         FirstField(text);  // the authors
                         return FirstField(text);
@@ -102,7 +104,7 @@ QString PeriodicalEntryParser::LastField(QString& str)
 {
     return trap(context(), kModule, "LastField", {{"str", str}}, this, [&] {
         articleStrings().removePostfix2(str, QStringLiteral("."));
-        const qsizetype at = str.lastIndexOf(QLatin1Char('.'));
+        const qsizetype at = styles::lastEntryPeriod(str);
         return (at < 0 ? str : str.mid(at + 1)).trimmed();
     });
 }
@@ -124,9 +126,9 @@ QString PeriodicalEntryParser::LastTitleField(QString& str)
 QString PeriodicalEntryParser::FirstField(QString& str)
 {
     return trap(context(), kModule, "FirstField", {{"str", str}}, this, [&] {
-        const StringArray pieces = articleStrings().parseString(str, QStringLiteral("."), 2);
-        const QString first = articlePiece(pieces, 0);
-        str = articlePiece(pieces, 1);
+        const qsizetype at = styles::firstEntryPeriod(str);
+        const QString first = (at < 0 ? str : str.left(at)).trimmed();
+        str = at < 0 ? QString() : str.mid(at + 1).trimmed();
         return first;
     });
 }
@@ -157,7 +159,9 @@ void PeriodicalEntryParser::ParseAndRemoveAuthorAndTitle(QString& str, QString& 
         auto& s = articleStrings();
         record().setTitle(titleStr);
         const StringArray atTitle = s.parseString(str, titleStr, 2);
-        QString authors = articlePiece(atTitle, 0);
+        // The blanks between the authors' period and the title go first:
+        // the period itself is no part of the last name.
+        QString authors = withAmaAuthorList(articleWithoutTrailingSpaces(articlePiece(atTitle, 0)));
         if (!s.endsWith(authors, QStringLiteral("et al.")))
             s.removePostfix2(authors, QStringLiteral("."));
         record().parseCommon(0, authors);
@@ -175,6 +179,14 @@ void PeriodicalEntryParser::ParseAndRemovePage(QString& str)
         }
         const QString pages = articleStrings().removeDelimiters(articleWithoutLeadingSpaces(str.mid(colon + 1)),
                                                                 kwstring::postFixOnly);
+        // A newspaper's section pages ("A1", "A1, A4", "B3-B4") are its pages too.
+        static const QRegularExpression sectionPages(QStringLiteral("^[A-Z]\\d+(-[A-Z]?\\d+)?(, [A-Z]\\d+)*$"));
+        if (sectionPages.match(pages).hasMatch()) {
+            record().setPageRange(pages);
+            record().setPeriodicalType(QStringLiteral("Newspaper"));
+            str = articleWithoutTrailingSpaces(str.left(colon));
+            return;
+        }
         if (record().isPage(pages)) {
             record().setPageRange(pages);
             str = articleWithoutTrailingSpaces(str.left(colon));
@@ -233,7 +245,12 @@ void PeriodicalEntryParser::parseAndRemoveYear(QString& str)
             str = text.trimmed();
             return;
         }
-        record().setPublishDate(text.mid(end + 1).trimmed());
+        const QString date = text.mid(end + 1).trimmed();
+        record().setPublishDate(date);
+        // A date with more than its year dates a magazine (a newspaper's
+        // section pages have said so already).
+        if (!record().isNewspaper() && !record().isYear(date) && date.contains(u' '))
+            record().setPeriodicalType(QStringLiteral("Magazine"));
         str = text.left(end).trimmed();
     });
 }

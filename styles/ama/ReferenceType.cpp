@@ -12,6 +12,8 @@
 #include "styles/ama/Reference.h"
 #include "styles/ama/WebReference.h"
 
+#include <QRegularExpression>
+
 namespace quillo::ama {
 
 namespace {
@@ -131,8 +133,24 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         if (re.Test(entry))
             return kBookKind;
 
+        // A journal's year, volume and pages ("2005;24(2):225-229",
+        // "1974;185:1124-1131"), whatever colon its article title holds.
+        re.Pattern = QStringLiteral("\\d{4};\\s*\\d+(\\([^)]*\\))?:\\s*\\w");
+        if (re.Test(entry))
+            return kPeriodicalKind;
+
         // Place and publisher after the title: a ": " that no digit follows.
+        // The online part's "Available at:" is none after a page's date or
+        // a journal's "year;volume" ("March 3, 2020. Available at: http://").
         QString temp = entry;
+        {
+            QString beforeOnline = entry;
+            if (recognitionStrings().removeAfterForwards(beforeOnline, QStringLiteral(" Available at:"))) {
+                static const QRegularExpression dated(QStringLiteral("\\d, *\\d{4}|\\d{4};"));
+                if (dated.match(beforeOnline).hasMatch())
+                    temp = beforeOnline;
+            }
+        }
         recognitionStrings().removeBefore(temp, title);
         const qsizetype index = vb::InStr(temp, QStringLiteral(": "));
         if (index > 0) {

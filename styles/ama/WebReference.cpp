@@ -9,6 +9,7 @@
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
 #include "styles/ama/Library.h"
+#include "styles/ama/NameList.h"
 #include "styles/ama/OnlinePhrase.h"
 #include "styles/ama/References.h"
 #include "styles/interface/TemplateRows.h"
@@ -174,7 +175,12 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}},
             this);
     f.run([&] { FormatterImplementation::parseAndRemoveWeb(super(), str); });
-    f.run([&] { super().parseCommon(0, str); });
+    f.run([&] {
+        // AMA names are read on their own: the shared reading would run
+        // on into the title ("Lee J. How sleep shapes memory").
+        QString authors = takeAmaAuthorList(str);
+        super().parseCommon(0, authors.isEmpty() ? str : authors);
+    });
     f.run([&] { webStrings().removePostfix2(str, QStringLiteral(".")); });
     f.run([&] { parseAndRemoveArticleDate(str); });
     f.run([&] { super().setTitle(str); });

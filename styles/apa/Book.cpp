@@ -9,6 +9,7 @@
 #include "styles/apa/Library.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
+#include "styles/interface/EntrySentences.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <vector>
@@ -340,18 +341,30 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             }
             // An edition statement in parentheses, else a volume, revision
             // or page statement, ends the title.
-            if (temp.contains(QStringLiteral("ed."))) {
-                s.removeAfter(temp, QStringLiteral("ed."));
+            // (Only "ed." as a word of its own: "Wicked" holds none.)
+            if (temp.contains(QStringLiteral(" ed."))) {
+                s.removeAfter(temp, QStringLiteral(" ed."));
                 s.removeAfter(temp, QStringLiteral("("));
             } else {
                 for (const char* mark : {"(Rev.", "(Vols.", "(Vol.", "(p.", "(pp."})
                     s.removeAfter(temp, QString::fromLatin1(mark));
             }
+            // The translators in parentheses after the title.
+            if (temp.contains(QStringLiteral("Trans.)"))) {
+                s.removeAfter(temp, QStringLiteral("Trans.)"));
+                s.removeAfter(temp, QStringLiteral("("));
+            }
             s.removePostfix2(temp, QStringLiteral("."));
             // The author and year, then a year after an editor as author.
             s.removeBefore(temp, QStringLiteral(")."));
-            s.removeBefore(temp, QStringLiteral(")."));
-            decoratedStr = temp;
+            if (temp.trimmed().startsWith(QLatin1Char('(')))
+                s.removeBefore(temp, QStringLiteral(")."));
+            // The place and publisher after the title's period, as the
+            // style writes them ("Title. New York, NY: Norton").
+            const qsizetype end = styles::lastEntryPeriod(temp);
+            if (end >= 0 && temp.indexOf(QLatin1Char(':'), end) > end)
+                temp.truncate(end);
+            decoratedStr = temp.trimmed();
         } else {
             // A bracketed description right after the title belongs to it.
             const kwstring::TextArray parts = s.parseString(temp, decoratedStr, 2);

@@ -8,6 +8,7 @@
 #include "styles/apa/Library.h"
 #include "styles/apa/References.h"
 #include "styles/apa/Retrieval.h"
+#include "styles/interface/EntrySentences.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <optional>
@@ -74,6 +75,17 @@ Halves splitInTwo(const QString& text, const QString& token)
         return {pieces->value(0), pieces->value(1)};
     const QStringList parts = strings().parseString(text, token, 2).values();
     return {parts.value(0), parts.value(1)};
+}
+
+// The text before and after the first period that ends a sentence (no
+// decimal point: "from 1.5 to 5.2 nm"), each trimmed; a title's own question
+// or exclamation mark ends it too and stays with it ("Working memory? Trends").
+Halves splitAtSentenceEnd(const QString& text)
+{
+    const QStringList pieces = styles::entryTitleSentences(text);
+    const QString first = pieces.value(0);
+    const qsizetype rest = first.size() + 1;
+    return {first.trimmed(), rest < text.size() ? text.mid(rest).trimmed() : QString()};
 }
 
 bool startsWithDigit(const QString& text) { return !text.isEmpty() && text.at(0).isDigit() && text.at(0) < u'\x80'; }
@@ -166,12 +178,12 @@ QString Periodical::FindTitleImpl(const QString& str, bool isFootnote, QString& 
             s.removeBefore(rest, QStringLiteral(")"));
             s.removePrefix2(rest, QStringLiteral("."));
         }
-        periodicalentry::Halves title = periodicalentry::splitInTwo(rest, QStringLiteral("."));
+        periodicalentry::Halves title = periodicalentry::splitAtSentenceEnd(rest);
         part = title.before;
         // "Smith vs. Jones": the period of "vs." is no end of the title.
         if (part.endsWith(QLatin1String("vs"))) {
             result = part + QStringLiteral(". ");
-            title = periodicalentry::splitInTwo(title.after, QStringLiteral("."));
+            title = periodicalentry::splitAtSentenceEnd(title.after);
             part = title.before;
         }
     });
@@ -389,7 +401,13 @@ void Periodical::parseAndRemoveVolumeAndNumber(QString& str)
             rec().setNumber(issue);
             return;
         }
-        // "12, 45-67": a volume without an issue.
+        // "12, 45-67": a volume without an issue. A magazine's page range
+        // alone ("The New Yorker, 32-38") is no volume: it stays for the pages.
+        if (!str.contains(u',') && str.contains(u'-')) {
+            rec().setVolume(QString());
+            rec().setNumber(QString());
+            return;
+        }
         words = periodicalentry::splitInTwo(str, QStringLiteral(","));
         rec().setVolume(words.before);
         rec().setNumber(QString());

@@ -10,6 +10,8 @@
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
 
+#include <QRegularExpression>
+
 namespace quillo::apa::FormatterImplementation {
 
 namespace {
@@ -103,6 +105,11 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         kwstring::Main2& s = strings();
         QString text = entry;
         s.removeAfter(text, QStringLiteral("doi:"), true);
+        // An address at the end ("... Title. https://www.who.int/...") is no
+        // part of the kind's pattern: its periods end no sentence.
+        bool online = false;
+        for (const char* scheme : {"https://", "http://", "www."})
+            online = s.removeAfterForwards(text, QString::fromLatin1(scheme)) || online;
         s.removePostfix2(text, QStringLiteral("."));
 
         qint16 kind = kApaWebPage;
@@ -128,6 +135,9 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
         }
         if (after.contains(QLatin1Char('.')))
             return kApaPeriodical;
+        // An undated work found at an address is a page ("(n.d.). Title. https://").
+        if (online && inParentheses == QLatin1String("n.d."))
+            return kApaWebPage;
         if (isYearText(outputTemplates, inParentheses))
             return kApaBook;
         return kApaWebPage;
@@ -180,11 +190,15 @@ bool ReferenceTypeHasDistinguisingFeature(const QString& entry, qint16& theModel
 bool DistinguishedByPage(QString str, qint16& theModelType)
 {
     return trap(context(), kModule, "DistinguishedByPage", {{"str", str}}, [&] {
-        qsizetype index = str.indexOf(QStringLiteral("pp.")) + 1;
+        // A page mark is a word of its own: the "p." ending "sleep." or
+        // "Comp." is none.
+        static const QRegularExpression pages(QStringLiteral("(?<![A-Za-z])pp\\."));
+        static const QRegularExpression page(QStringLiteral("(?<![A-Za-z])p\\."));
+        qsizetype index = str.indexOf(pages) + 1;
         if (index == 0) {
             // The "p." of "Comp." is no page.
             strings().removeBefore(str, QStringLiteral("Comp."));
-            index = str.indexOf(QStringLiteral("p.")) + 1;
+            index = str.indexOf(page) + 1;
         }
         if (index == 0)
             return false;

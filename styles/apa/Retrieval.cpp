@@ -58,6 +58,8 @@ void parseAndRemoveWeb(QString& str, QString& website, QString& accessDate)
             std::tie(before, after) = splitAtFirst(str, QStringLiteral("Retrieved"));
         if (after.isEmpty()) {
             website = parseAndRemoveDOI(str);
+            if (website.isEmpty())
+                website = parseAndRemoveAddress(str);
             accessDate = QString();
             return;
         }
@@ -68,6 +70,27 @@ void parseAndRemoveWeb(QString& str, QString& website, QString& accessDate)
         s.removePrefix2(site, kHttp);
         s.removePostfix2(site, QStringLiteral("."));
         website = site;
+    });
+}
+
+QString parseAndRemoveAddress(QString& str)
+{
+    return trap(context(), kModule, "parseAndRemoveAddress", {{"str", str}}, [&] {
+        qsizetype at = -1;
+        for (const char* scheme : {"https://", "http://", "www."}) {
+            const qsizetype found = str.indexOf(QString::fromLatin1(scheme));
+            if (found >= 0 && (at < 0 || found < at))
+                at = found;
+        }
+        // Only an address that stands alone after a part's end.
+        if (at < 0 || (at > 0 && !str.at(at - 1).isSpace()))
+            return QString();
+        QString address = str.mid(at).trimmed();
+        kwstring::Main2& s = strings();
+        s.removePostfix2(address, QStringLiteral("."));
+        s.removePrefix2(address, kHttp);
+        str = s.removeDelimiters(str.left(at), kwstring::postFixOnly);
+        return address;
     });
 }
 

@@ -26,8 +26,16 @@ QString getWebString(const reference::IReferenceRecordPtr& super);
 // and all after it from str: the date before "from" (a final "," removed)
 // goes to accessDate, the site after it to website without a leading
 // "http://" or a final ".". Without a statement, a DOI: website the DOI
-// (parseAndRemoveDOI), accessDate empty. Both are always assigned.
+// (parseAndRemoveDOI), else a bare address (parseAndRemoveAddress),
+// accessDate empty. Both are always assigned.
 void parseAndRemoveWeb(QString& str, QString& website, QString& accessDate);
+
+// Cuts a bare address ("https://doi.org/10.1037/a0020", "http://x.org/y",
+// "www.x.org") and all after it from str, as the style puts a DOI or an
+// address after an article's pages or a page's title without "Retrieved
+// from", and answers it without a final "." (and without a leading
+// "http://", as the record keeps a site); "" and str as it is without one.
+QString parseAndRemoveAddress(QString& str);
 
 // Cuts "doi:" (lower case only) and all after it from str and answers what
 // followed; without one, "" and str trimmed.

@@ -8,6 +8,7 @@
 #include "services/string/Main2.h"
 #include "styles/apa/Library.h"
 #include "styles/apa/References.h"
+#include "styles/apa/Retrieval.h"
 #include "styles/interface/TemplateRows.h"
 
 #include <vector>
@@ -220,6 +221,17 @@ void WebReference::parseAndRemoveWebPhrase(QString& str)
 {
     trap(context(), kModule, "parseAndRemoveWebPhrase", {{"str", str}}, this, [&] {
         kwstring::Main2& s = strings();
+        // An address after the title without "Retrieved from" (in any case:
+        // a statement in another case stays in the title, as it is).
+        if (!str.contains(QStringLiteral("retrieved"), Qt::CaseInsensitive)) {
+            const QString address = FormatterImplementation::parseAndRemoveAddress(str);
+            if (!address.isEmpty()) {
+                rec().setAccessDate(QString());
+                rec().setWebOwner(QString());
+                rec().setWebSite(address);
+                return;
+            }
+        }
         const WebHalves retrieved = webSplit(str, QStringLiteral("Retrieved"));
         str = retrieved.before;
         WebHalves from = webSplit(retrieved.after, QStringLiteral("from"));

@@ -96,7 +96,8 @@ TEST_F(AmaPeriodicalReading, TheWorkedEntryStepByStep)
         EXPECT_EQ(text, QString::fromLatin1(s.left));
         EXPECT_EQ(record->log, s.written);
     }
-    EXPECT_EQ(record->authorTexts, QStringList{QStringLiteral("Author AA, Writer B")});
+    // The AMA names reach the author parser as the record's list.
+    EXPECT_EQ(record->authorTexts, QStringList{QStringLiteral("Author, AA, and Writer, B")});
 
     // The whole parse writes the same and leaves the journal name; the
     // journal flags are the entry pane's.
@@ -212,36 +213,36 @@ TEST_F(AmaPeriodicalReading, EntriesThatLackOrBendAPart)
     } cases[] = {
         {"no title found", "Author AA. Title. J Abbrev. 2005;115:1-5.", "", "", "1-5", "False", "", "115", "2005",
          "Author AA. Title. J Abbrev"},
-        {"no colon", "Author AA. Title. J Abbrev. 2005;115", "Title", "Author AA", "", "False", "", "115", "2005",
+        {"no colon", "Author AA. Title. J Abbrev. 2005;115", "Title", "Author, AA", "", "False", "", "115", "2005",
          "J Abbrev"},
-        {"a rejected page", "Author AA. Title. J Abbrev. 2005;115:e12 online", "Title", "Author AA", "", "False", "",
+        {"a rejected page", "Author AA. Title. J Abbrev. 2005;115:e12 online", "Title", "Author, AA", "", "False", "",
          "115:e12 online", "2005", "J Abbrev"},
-        {"a numbered supplement", "Author AA. Title. J Abbrev. 2005;115(4)(suppl 2):1-5.", "Title", "Author AA",
+        {"a numbered supplement", "Author AA. Title. J Abbrev. 2005;115(4)(suppl 2):1-5.", "Title", "Author, AA",
          "1-5", "True", "4", "115", "2005", "J Abbrev"},
-        {"a capital S is an issue", "Author AA. Title. J Abbrev. 2005;115(4)(Suppl 2):1-5.", "Title", "Author AA",
+        {"a capital S is an issue", "Author AA. Title. J Abbrev. 2005;115(4)(Suppl 2):1-5.", "Title", "Author, AA",
          "1-5", "False", "Suppl 2", "115(4)", "2005", "J Abbrev"},
-        {"two supplement groups", "Author AA. Title. J Abbrev. 2005;115(suppl)(suppl):1-5.", "Title", "Author AA",
+        {"two supplement groups", "Author AA. Title. J Abbrev. 2005;115(suppl)(suppl):1-5.", "Title", "Author, AA",
          "1-5", "False", "suppl", "115(suppl)", "2005", "J Abbrev"},
-        {"an issue not at the end", "Author AA. Title. J Abbrev. 2005;115(4) x:1-5.", "Title", "Author AA", "1-5",
+        {"an issue not at the end", "Author AA. Title. J Abbrev. 2005;115(4) x:1-5.", "Title", "Author, AA", "1-5",
          "False", "", "115(4) x", "2005", "J Abbrev"},
-        {"no semicolon", "Author AA. Title. J Abbrev. 2005:1-5.", "Title", "Author AA", "1-5", "False", "", "",
+        {"no semicolon", "Author AA. Title. J Abbrev. 2005:1-5.", "Title", "Author, AA", "1-5", "False", "", "",
          "2005", "J Abbrev"},
-        {"no period after the journal", "Author AA. Title. J Abbrev 2005;115:1-5.", "Title", "Author AA", "1-5",
+        {"no period after the journal", "Author AA. Title. J Abbrev 2005;115:1-5.", "Title", "Author, AA", "1-5",
          "False", "", "115", "", "J Abbrev 2005"},
         {"authors ending in et al.", "Author AA, Writer B, et al. Title. J Abbrev. 2005;115:1-5.", "Title",
-         "Author AA, Writer B, et al.", "1-5", "False", "", "115", "2005", "J Abbrev"},
+         "Author, AA, Writer, B, et al.", "1-5", "False", "", "115", "2005", "J Abbrev"},
         // A journal abbreviated with periods keeps them all.
-        {"a journal name with periods", "Author AA. Title. N. Engl. J. Med. 2005;352:1-5.", "Title", "Author AA",
+        {"a journal name with periods", "Author AA. Title. N. Engl. J. Med. 2005;352:1-5.", "Title", "Author, AA",
          "1-5", "False", "", "352", "2005", "N. Engl. J. Med"},
-        {"a magazine's date", "Author AA. Title. Sci. Am. 2005, May 3:1-5.", "Title", "Author AA", "1-5", "False",
+        {"a magazine's date", "Author AA. Title. Sci. Am. 2005, May 3:1-5.", "Title", "Author, AA", "1-5", "False",
          "", "", "2005, May 3", "Sci. Am"},
-        {"no year after any period", "Author AA. Title. Lancet. Spring issue;1:1-5.", "Title", "Author AA", "1-5",
+        {"no year after any period", "Author AA. Title. Lancet. Spring issue;1:1-5.", "Title", "Author, AA", "1-5",
          "False", "", "1", "Spring issue", "Lancet"},
         // Where the entry was taken from.
         {"Taken from at the end", "Author AA. Title. J Abbrev. 2005;115:1-5. Taken from MEDLINE", "Title",
-         "Author AA", "1-5", "False", "", "115", "2005", "J Abbrev"},
+         "Author, AA", "1-5", "False", "", "115", "2005", "J Abbrev"},
         {"taken from: before the journal", "Author AA. Title. taken from: J Abbrev. 2005;115:1-5.", "Title",
-         "Author AA", "1-5", "False", "", "115", "2005", "J Abbrev"},
+         "Author, AA", "1-5", "False", "", "115", "2005", "J Abbrev"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,7 +280,7 @@ TEST_F(AmaPeriodicalReading, EntriesThatLackOrBendAPart)
     QString title = QStringLiteral("Title");
     p.ParseAndRemoveAuthorAndTitle(text, title);
     EXPECT_EQ(text, QString());
-    EXPECT_EQ(record->authorTexts.last(), QStringLiteral("Author AA"));
+    EXPECT_EQ(record->authorTexts.last(), QStringLiteral("Author, AA"));
 }
 
 TEST_F(AmaPeriodicalReading, NoEntryIsANoteAndNoNoteGivesAPage)

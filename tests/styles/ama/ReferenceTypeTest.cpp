@@ -157,6 +157,13 @@ TEST_F(AmaRecognition, TheKindOfATypedEntry)
         {"Smith J. Title. Chicago, IL: Press; 2004.", "Title", 0},
         {"Smith J. Title. Available at: http://S.", "Title", 0},
         {"Smith J. Title. Site. Available at: http://S. Accessed May 5, 2008.", "Title", 0},
+        // The style's own web page and journal article with their online parts.
+        {"World Health Organization. Situation report 43. March 3, 2020. Available at: https://www.who.int/r.pdf. "
+         "Accessed May 1, 2020.",
+         "", 3},
+        {"Kulik JA. Volunteer support. Health Psychol. 2005;24(2):225-229. Available at: http://doi.org/10.1037/x.",
+         "", 1},
+        {"Lee JS, Park D. Sleep. N Engl J Med. 2012;367(1):40-49. doi:10.1056/NEJMoa1109071", "", 1},
         // A digit after ": " is a page: no publisher, a periodical by its year.
         {"Smith J. Title. Journal. 2004;1: 5-9.", "Title", 1},
         // Step 4: the publisher and the year.

@@ -207,17 +207,17 @@ TEST_F(AmaWebReference, TheDateStepAndTheEntryReader)
 
     const struct {
         const char* entry;
-        const char* author;
+        const char* author;  // what reaches the author parser: AMA names as the record's list
         const char* title;
         const char* date;
         const char* site;
         const char* accessed;
     } entries[] = {
-        {"Smith J. Site Title. May 5, 2008. Available at: http://S/b. Accessed May 6, 2008.", "Smith J",
+        {"Smith J. Site Title. May 5, 2008. Available at: http://S/b. Accessed May 6, 2008.", "Smith, J",
          "Site Title", " May 5, 2008", "S/b", "May 6, 2008"},
-        {"Smith J. Site Title. May 5, 2008. Available at: https://x.org.", "Smith J", "Site Title", " May 5, 2008",
+        {"Smith J. Site Title. May 5, 2008. Available at: https://x.org.", "Smith, J", "Site Title", " May 5, 2008",
          "https://x.org", ""},
-        {"Smith J. Site Title. May 5, 2008.", "Smith J", "Site Title", " May 5, 2008", "", ""},
+        {"Smith J. Site Title. May 5, 2008.", "Smith, J", "Site Title", " May 5, 2008", "", ""},
     };
     for (const auto& e : entries) {
         SCOPED_TRACE(e.entry);

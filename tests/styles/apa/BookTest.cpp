@@ -284,8 +284,12 @@ TEST_F(ApaBook, TheTitleOfATypedEntry)
     };
     const Case cases[] = {
         {"Smith, J. (2005). A history of sleep (2nd ed.). New York: Norton.", "", "A history of sleep"},
-        // No parenthesised group to cut at: place and publisher stay.
-        {"Smith, J. (2005). A history of sleep. New York: Norton.", "", "A history of sleep. New York: Norton"},
+        // No parenthesised group to cut at: place and publisher follow the title's period.
+        {"Smith, J. (2005). A history of sleep. New York: Norton.", "", "A history of sleep"},
+        {"Smith, J. (2005). Sleep: A history. New York: Norton.", "", "Sleep: A history"},
+        {"Freud, S. (1961). Civilization and its discontents (J. Strachey, Trans.). New York: Norton.", "",
+         "Civilization and its discontents"},
+        {"Smith, J. (2005). Wicked. New York: Norton.", "", "Wicked"},
         {"Smith, J. (2005). Sleep in Rome. In A. Doe (Ed.), A history of sleep (pp. 10-20). New York: Norton.", "",
          "A history of sleep"},
         {"Doe, A. (Ed.). (2005). A history of sleep (Vol. 2). New York: Norton.", "", "A history of sleep"},

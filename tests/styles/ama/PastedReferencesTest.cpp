@@ -1,0 +1,22 @@
+// AMA's own reference-list entries of real works, pasted back as plain text
+// and as HTML, as typed and as the style writes them: the kind and every
+// field come back (the table is tests/styles/ama/PastedReferences.txt).
+#include "styles/ama/Main2.h"
+#include "tests/support/PastedReferences.h"
+
+using namespace quillo;
+
+namespace {
+
+class AmaPastedReferences : public test::PastedStyleFixture<ama::Main2> {};
+
+}  // namespace
+
+TEST_F(AmaPastedReferences, EveryRowReadsBackIntoItsFields)
+{
+    const QList<test::PastedRow> rows = test::readPastedTable(QStringLiteral(QUILLO_AMA_PASTED_TABLE));
+    ASSERT_GE(rows.size(), 6);
+    QMap<QString, test::FieldScore> scores;
+    checkRows(rows, scores);
+    test::printFieldScores("AMA", scores);
+}
