@@ -653,10 +653,10 @@ TEST_F(SearchDialog, EnterInTheTermBoxDoesNotPressAdd)
     ASSERT_TRUE(f->AddButton->isEnabled());
     stub->calls.clear();
     f->SearchBox->setFocus();
-    QTest::keyClick(f->SearchBox->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(stub->calls.contains(QStringLiteral("AddReferenceToMyRevizeRodeziro")));
     f->ReferenceListView->setFocus();
-    QTest::keyClick(f->ReferenceListView, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(stub->calls.contains(QStringLiteral("AddReferenceToMyRevizeRodeziro")));
 }
 
