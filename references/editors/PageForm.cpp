@@ -1,6 +1,7 @@
 #include "references/editors/PageForm.h"
 
 #include "helpers/ui/CommonUIFunctions.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
@@ -51,6 +52,8 @@ PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"))
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
         forms::setGeometryTwips(l, left, top, width, 195);
+        // The forms' font can draw a caption wider than its design box.
+        forms::fitCaption(l);
         return l;
     };
     pageLabel_ = label(QStringLiteral("PageLabel"), QStringLiteral("Locator"), 120, 180, 660);
@@ -71,6 +74,7 @@ PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"))
         o->setObjectName(QStringLiteral("OptionButton(%1)").arg(i));
         forms::setTag(o, QStringLiteral("PublisherOption"));
         forms::setGeometryTwips(o, kOptions[i].left, kOptions[i].top, kOptions[i].width, 360);
+        forms::fitCaption(o);
         optionButton_.add(i, o);
     }
     optionButton_(reference::PAGE_NORMAL)->setChecked(true);

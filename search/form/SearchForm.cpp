@@ -166,6 +166,7 @@ void SearchForm::buildControls()
 
     helpLink = makeLabel(this, QStringLiteral("helpLink"), QStringLiteral("help"), 5240, 172, 300, 195);
     forms::makeHyperlink(helpLink);
+    forms::fitCaption(helpLink);
 
     // The Hunt and stop pictures act as buttons: labels showing a face.
     SearchButton = makeLabel(this, QStringLiteral("SearchButton"), QString(), 2955, 105, 900, 315);
