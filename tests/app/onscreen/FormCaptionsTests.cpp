@@ -1,10 +1,11 @@
 // Every form of the program as X11 shows it, in each of the four styles: the
 // start-up dialog and its configuration dialog, the reference form with each
 // kind of reference and the field editor of each of its fields, the search
-// dialog, the table chooser, the shared-database options and the error
-// report. Each is opened as a person opens it and each caption must show
+// dialog, the table chooser, the local database's options, the paper's
+// submission and the error report. Each is opened as a person opens it and each caption must show
 // whole at its font (CaptionCheck.h); with QUILLO_GRAB_DIR set, each form's
 // first showing is saved there to be looked at.
+#include "errors/ErrorHandlerForm.h"
 #include "platform/forms/ControlModel.h"
 #include "search/Library.h"
 #include "search/form/SearchForm.h"
@@ -137,6 +138,16 @@ TEST_P(FormCaptions, EveryFormShowsEveryCaptionWhole)
         }
     }
 
+    // The local database's options, from the form's link.
+    if (auto* link = form->findChild<QLabel*>(QStringLiteral("RevizeRodeziroOptions")); link && link->isVisible()) {
+        QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+        QTest::qWait(50);
+        if (QDialog* options = visibleDialog(QStringLiteral("Advanced Options for My RevizeRodeziro"))) {
+            look(options, QStringLiteral("database-options"));
+            options->reject();
+        }
+    }
+
     // The search dialog beside the form.
     host_->Run(QStringLiteral("QuilloHunt"));
     QCoreApplication::processEvents();
@@ -149,6 +160,21 @@ TEST_P(FormCaptions, EveryFormShowsEveryCaptionWhole)
     // The table chooser.
     lookAtModal(QStringLiteral("InsertTable"), QStringLiteral("Please choose a table to insert"),
                 QStringLiteral("table-chooser"));
+
+    // The paper's submission and, at last, the error report.
+    lookAtModal(QStringLiteral("SubmitPaperForEditing"), QStringLiteral("Submit Paper for Grading or Editing"),
+                QStringLiteral("submit"));
+    {
+        errors::ErrorHandlerForm report;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            seen = QApplication::activeModalWidget() == &report;
+            look(&report, QStringLiteral("error-report"));
+            report.reject();
+        });
+        report.ShowErrorDialog(0, QStringLiteral("Error 5\nDescription: Invalid procedure call"), false);
+        EXPECT_TRUE(seen);
+    }
 
     EXPECT_GT(looked, 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
