@@ -48,25 +48,35 @@ protected:
         ++looked;
     }
 
-    // Runs `command`, which shows the modal dialog titled `title`; looks at
-    // it, then closes it with Escape pressed where the keyboard is.
-    void lookAtModal(const QString& command, const QString& title, const QString& name)
+    // Runs `open`, which shows the dialog titled `title` (modal or not),
+    // looks at the dialog once it shows and closes it again.
+    void lookAtDialog(const std::function<void()>& open, const QString& title, const QString& name)
     {
         bool seen = false;
+        bool finished = false;  // no look is pending any more
         std::function<void(int)> inspect = [&](int tries) {
             QDialog* d = visibleDialog(title);
-            if (!d || QApplication::activeModalWidget() != d) {
+            if (!d || (d->isModal() && QApplication::activeModalWidget() != d)) {
                 if (tries > 0)
                     QTimer::singleShot(20, [&, tries] { inspect(tries - 1); });
+                else
+                    finished = true;
                 return;
             }
             seen = true;
+            finished = true;
             look(d, name);
             d->reject();
         };
         QTimer::singleShot(0, [&] { inspect(200); });
-        host_->Run(command);
+        open();
+        while (!finished)
+            QTest::qWait(20);
         EXPECT_TRUE(seen) << title.toStdString();
+    }
+    void lookAtModal(const QString& command, const QString& title, const QString& name)
+    {
+        lookAtDialog([&] { host_->Run(command); }, title, name);
     }
 
     QStringList faults;
@@ -80,24 +90,8 @@ TEST_P(FormCaptions, EveryFormShowsEveryCaptionWhole)
     QCoreApplication::processEvents();
     QDialog* startup = shownDialogTitled(QStringLiteral("Start your QuilloPaper"));
     look(startup, QStringLiteral("startup"));
-    {
-        bool seen = false;
-        std::function<void(int)> inspect = [&](int tries) {
-            QDialog* d = visibleDialog(QStringLiteral("Configure QuilloPaper"));
-            if (!d) {
-                if (tries > 0)
-                    QTimer::singleShot(20, [&, tries] { inspect(tries - 1); });
-                return;
-            }
-            seen = true;
-            look(d, QStringLiteral("configure"));
-            d->reject();
-        };
-        QTimer::singleShot(0, [&] { inspect(200); });
-        press(buttonCaptioned(startup, QStringLiteral("Configure...")));
-        QTest::qWait(50);
-        EXPECT_TRUE(seen);
-    }
+    lookAtDialog([&] { press(buttonCaptioned(startup, QStringLiteral("Configure..."))); },
+                 QStringLiteral("Configure QuilloPaper"), QStringLiteral("configure"));
     press(buttonCaptioned(startup, QStringLiteral("OK")));
     host::drainEvents(10000);
 
