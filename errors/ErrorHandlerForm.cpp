@@ -56,6 +56,9 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int l, int t, int w, int
     label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setGeometryTwips(label, l, t, w, h);
+    // The form's font can draw a one-line caption wider than its design box.
+    if (!wrap)
+        forms::fitCaption(label);
     return label;
 }
 

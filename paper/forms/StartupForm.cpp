@@ -68,6 +68,20 @@ void placeRule(QFrame* line, int x1, int x2, int y)
     line->setGeometry(x1 / kTwipsPerPixel, y / kTwipsPerPixel - 1, (x2 - x1) / kTwipsPerPixel, 2);
 }
 
+// Where a step heading's etched rule may start: 2 points (40 twips) right of
+// its caption.
+int ruleStartAfter(const QLabel* label) { return label->x() + label->width() + forms::twipsToPixels(40); }
+
+// A heading's rule at its design place, starting no sooner than its caption
+// allows: the forms' font can draw the caption past the rule's design start.
+void placeRuleAfter(QFrame* line, const QLabel* label, const int (&rule)[3])
+{
+    placeRule(line, rule[0], rule[1], rule[2]);
+    const int left = std::max(line->x(), ruleStartAfter(label));
+    const int right = line->x() + line->width();
+    line->setGeometry(left, line->y(), std::max(0, right - left), line->height());
+}
+
 // An etched rule (grey over white) from x1 to x2 at y, in twips.
 QFrame* etchedRule(QWidget* parent, int x1, int x2, int y)
 {
@@ -113,6 +127,7 @@ void StartupForm::buildControls()
     mAddLabel->adjustSize();
     etchedRule(this, -15, 75, 100);
     mAddLine = etchedRule(this, kAddRule[0], kAddRule[1], kAddRule[2]);
+    placeRuleAfter(mAddLine, mAddLabel, kAddRule);
 
     auto* label3 = new QLabel(QStringLiteral("Format Style"), this);
     label3->setGeometry(twipsRect(120, 345, 615, 195));
@@ -181,6 +196,7 @@ void StartupForm::buildControls()
     mSectionsLabel->adjustSize();
     etchedRule(this, -15, 75, 2145);
     mSectionsLine = etchedRule(this, kSectionsRule[0], kSectionsRule[1], kSectionsRule[2]);
+    placeRuleAfter(mSectionsLine, mSectionsLabel, kSectionsRule);
     buildSectionControls();
 
     buildTitlePageControls();
@@ -255,12 +271,12 @@ void StartupForm::designStepHeadings()
     if (mAddLabel->text() != QLatin1String(kAddCaption)) {
         mAddLabel->setText(QString::fromLatin1(kAddCaption));
         mAddLabel->adjustSize();
-        placeRule(mAddLine, kAddRule[0], kAddRule[1], kAddRule[2]);
+        placeRuleAfter(mAddLine, mAddLabel, kAddRule);
     }
     if (mSectionsLabel->text() != QLatin1String(kSectionsCaption)) {
         mSectionsLabel->setText(QString::fromLatin1(kSectionsCaption));
         mSectionsLabel->adjustSize();
-        placeRule(mSectionsLine, kSectionsRule[0], kSectionsRule[1], kSectionsRule[2]);
+        placeRuleAfter(mSectionsLine, mSectionsLabel, kSectionsRule);
     }
 }
 
@@ -272,9 +288,9 @@ void StartupForm::InitializeLabel(const QString& text, QLabel* label, QFrame* li
             return;
         label->setText(text);
         label->adjustSize();
-        // The etched rule starts 2 points (40 twips) right of the caption; its
-        // other end stays where it is.
-        const int left = label->x() + label->width() + forms::twipsToPixels(40);
+        // The etched rule starts right of the caption; its other end stays
+        // where it is.
+        const int left = ruleStartAfter(label);
         const int right = line->x() + line->width();
         line->setGeometry(left, line->y(), std::max(0, right - left), line->height());
     });

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quillo::forms {
 
 namespace {
@@ -72,8 +74,17 @@ void setCaption(QLabel* label, const QString& caption)
         label->resize(label->sizeHint());
 }
 
+void keepBelowParentTop(QWidget* control)
+{
+    if (control->y() >= 0 || !control->parentWidget())
+        return;
+    const int bottom = control->geometry().bottom();
+    control->setGeometry(control->x(), 0, control->width(), std::max(0, bottom + 1));
+}
+
 void fitCaption(QWidget* control)
 {
+    keepBelowParentTop(control);
     const int needed = control->sizeHint().width();
     if (needed <= control->width())
         return;
@@ -88,6 +99,26 @@ void fitCaption(QWidget* control)
     if (const QWidget* parent = control->parentWidget(); parent && r.right() >= parent->width())
         r.moveLeft(qMax(0, parent->width() - r.width()));
     control->setGeometry(r);
+}
+
+void keepInRow(const QList<QLabel*>& row)
+{
+    const QLabel* before = nullptr;
+    for (QLabel* label : row) {
+        if (!label)
+            continue;
+        fitCaption(label);
+        if (before) {
+            const QString previous = before->text();
+            const QString next = label->text();
+            const bool touching = !previous.endsWith(QLatin1Char(' ')) && !next.isEmpty() && next.at(0).isLetterOrNumber();
+            const int end = before->x() + before->fontMetrics().horizontalAdvance(previous) +
+                            (touching ? label->fontMetrics().horizontalAdvance(QLatin1Char(' ')) : 0);
+            if (label->x() < end)
+                label->move(end, label->y());
+        }
+        before = label;
+    }
 }
 
 }  // namespace quillo::forms

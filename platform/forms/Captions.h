@@ -4,6 +4,7 @@
 // Qt's buttons never wrap, so captions are set through here. A label, check
 // box or option whose caption the forms' font draws wider than its designed
 // box can be widened to it (fitCaption), so that no caption is cut.
+#include <QList>
 #include <QString>
 
 class QAbstractButton;
@@ -36,7 +37,19 @@ void setCaption(QLabel* label, const QString& caption);
 // which can be wider than the designed face where Tahoma is not installed)
 // makes it wider than the designed box: it grows to the right, a
 // right-aligned label to the left; one that would then pass its parent's
-// right edge moves left, no further than the parent's left edge.
+// right edge moves left, no further than the parent's left edge; one above
+// its parent's top edge moves down to it (keepBelowParentTop).
 void fitCaption(QWidget* control);
+
+// A control whose design top lies above its parent's top edge, where the
+// parent cuts its caption, moves down to that edge, keeping its bottom edge.
+void keepBelowParentTop(QWidget* control);
+
+// A row of labels that read as one sentence ("Enter the", "unique", ",",
+// "searchable", ...), left to right: each is fitted to its caption, and one
+// that would begin before the caption before it has ended moves right to
+// where it ends, plus a blank where two words would otherwise touch ("normal
+// word" and "in a sentence"; none before ",", none after "as a ").
+void keepInRow(const QList<QLabel*>& row);
 
 }  // namespace quillo::forms

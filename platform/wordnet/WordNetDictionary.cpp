@@ -147,11 +147,21 @@ void addAntonyms(SynsetPtr synset, QStringList& antonyms)
     }
 }
 
-WordNetDictionary::Sense senseOf(SynsetPtr synset, int pos)
+// The words of a lookup that no sense offers as their own replacement: the
+// looked-up word and the base form WordNet found it under, in small letters.
+using LookedUp = QStringList;
+
+void addSynonym(QStringList& synonyms, const QString& word, const LookedUp& lookedUp)
+{
+    if (!lookedUp.contains(word.toLower()))
+        addOnce(synonyms, word);
+}
+
+WordNetDictionary::Sense senseOf(SynsetPtr synset, int pos, const LookedUp& lookedUp)
 {
     WordNetDictionary::Sense sense;
     for (int w = 0; w < synset->wcount; ++w)
-        addOnce(sense.synonyms, readable(synset->words[w]));
+        addSynonym(sense.synonyms, readable(synset->words[w]), lookedUp);
     const bool satellite = synset->pos && synset->pos[0] == 's';
     if (pos == ADJ) {
         for (int p = 0; p < synset->ptrcount; ++p) {
@@ -161,7 +171,7 @@ WordNetDictionary::Sense senseOf(SynsetPtr synset, int pos)
             if (!similar)
                 continue;
             for (int w = 0; w < similar->wcount; ++w)
-                addOnce(sense.synonyms, readable(similar->words[w]));
+                addSynonym(sense.synonyms, readable(similar->words[w]), lookedUp);
             // A satellite's antonyms are those of its head synset.
             if (satellite)
                 addAntonyms(similar, sense.antonyms);
@@ -175,7 +185,9 @@ WordNetDictionary::Sense senseOf(SynsetPtr synset, int pos)
 }
 
 // The senses of one WordNet part of speech, in WordNet's order: of the word
-// itself, else of its first base form that WordNet knows.
+// itself, else of its first base form that WordNet knows. A sense that
+// offers nothing but the word itself (no other word, no antonym) is left
+// out: its menu item would replace the word with itself.
 QList<WordNetDictionary::Sense> sensesIn(const QByteArray& key, int pos)
 {
     QByteArray found = key;
@@ -190,12 +202,18 @@ QList<WordNetDictionary::Sense> sensesIn(const QByteArray& key, int pos)
     QList<WordNetDictionary::Sense> senses;
     if (!index)
         return senses;
+    const auto asWord = [](const QByteArray& k) { return QString::fromUtf8(k).replace(QLatin1Char('_'), QLatin1Char(' ')); };
+    LookedUp lookedUp{asWord(key)};
+    if (found != key)
+        lookedUp.append(asWord(found));
     for (int i = 0; i < index->off_cnt; ++i) {
         SynsetPtr synset = read_synset(pos, long(index->offset[i]), found.data());
         if (!synset)
             continue;
-        senses.append(senseOf(synset, pos));
+        WordNetDictionary::Sense sense = senseOf(synset, pos, lookedUp);
         free_synset(synset);
+        if (!sense.synonyms.isEmpty() || !sense.antonyms.isEmpty())
+            senses.append(sense);
     }
     free_index(index);
     return senses;

@@ -20,9 +20,13 @@
 // WordNet knows ("running" finds "run"); an empty word, one of more than 80
 // code units or one with control characters has no senses. A sense's
 // synonyms are its synset's words, then for adjectives the words of its
-// similar synsets (at most 15); its antonyms those of its words (for a
-// satellite, of its head synset; at most 15); its definition is WordNet's
-// gloss without the parentheses and the quoted examples.
+// similar synsets (at most 15), never the looked-up word or its base form
+// (in any case), so that its first synonym is another word that can stand
+// for it; its antonyms those of its words (for a satellite, of its head
+// synset; at most 15); its definition is WordNet's gloss without the
+// parentheses and the quoted examples. A sense left with neither synonyms
+// nor antonyms is no sense of the lookup: "memory" has no sense that offers
+// "memory" alone.
 //
 // WordNet keeps process-wide state: it starts once, on the thread of the
 // Qt application, and a later Open naming another folder fails.

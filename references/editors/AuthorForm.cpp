@@ -118,6 +118,7 @@ AuthorForm::AuthorForm() : FieldEditorForm(QStringLiteral("AuthorForm"))
         option->setObjectName(QStringLiteral("OptionButton(%1)").arg(i));
         forms::setTag(option, QString::fromLatin1(o.tag));
         forms::setGeometryTwips(option, -20, o.top, o.width, 360);
+        forms::fitCaption(option);
         option->setToolTip(QString::fromLatin1(o.tooltip));
         optionButton_.add(i, option);
     }

@@ -58,6 +58,7 @@ EditorForm::EditorForm() : FieldEditorForm(QStringLiteral("EditorForm"))
         l->setObjectName(QStringLiteral("Label(%1)").arg(i));
         forms::setCaption(l, QString::fromLatin1(row.ordinal) + QLatin1Char(' ') + kLayoutRole);
         forms::setGeometryTwips(l, 105, 210 + kRowHeight * i, 1050, 195);
+        forms::fitCaption(l);
         label_.add(i, l);
         QLineEdit* box = forms::textBox(this);
         box->setObjectName(QStringLiteral("TextBox(%1)").arg(i));
@@ -82,6 +83,10 @@ EditorForm::EditorForm() : FieldEditorForm(QStringLiteral("EditorForm"))
     separateSeriesVolumeEditor_->setText(
         forms::wrapCaption(QStringLiteral("First 2 editors are for Series and Volume respectively"),
                            separateSeriesVolumeEditor_->fontMetrics(), captionRoom));
+    // Its two lines take more than the design height at the forms' font.
+    separateSeriesVolumeEditor_->resize(
+        separateSeriesVolumeEditor_->width(),
+        std::max(separateSeriesVolumeEditor_->height(), separateSeriesVolumeEditor_->sizeHint().height()));
     // A disabled check box gets no mouse moves: the label over it takes them.
     seriesVolumeCheckboxHack_ = addTooltipLabel(
         separateSeriesVolumeEditor_, QStringLiteral("SeriesVolumeCheckboxHack"),
@@ -195,8 +200,10 @@ void EditorForm::SetFormName(const QString& role)
         setWindowTitle(QStringLiteral("Enter ") + role + QStringLiteral(" Information"));
         // With no remembered word there is nothing left to replace.
         if (!mOldText.isEmpty())
-            for (int i = 0; i < NameBoxes::kCount; ++i)
+            for (int i = 0; i < NameBoxes::kCount; ++i) {
                 forms::setCaption(label_(i), forms::caption(label_(i)).replace(mOldText, role, Qt::CaseSensitive));
+                forms::fitCaption(label_(i));
+            }
         mOldText = role;
     });
 }

@@ -1,6 +1,7 @@
 #include "references/editors/KeywordsForm.h"
 
 #include "platform/automation/ObjectFactory.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/Twips.h"
@@ -39,6 +40,8 @@ KeywordsForm::KeywordsForm() : FieldEditorForm(QStringLiteral("KeywordsForm"))
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
         forms::setGeometryTwips(l, left, top, width, 195);
+        // The forms' font can draw a caption wider than its design box.
+        forms::fitCaption(l);
         return l;
     };
     labels_.insert(0, label(QStringLiteral("Label(0)"), QStringLiteral("Enter the"), 120, 100, 735));
@@ -50,6 +53,8 @@ KeywordsForm::KeywordsForm() : FieldEditorForm(QStringLiteral("KeywordsForm"))
     setHighlight(searchableLabel_, false);
     labels_.insert(1,
                    label(QStringLiteral("Label(1)"), QStringLiteral("keywords for this reference."), 2280, 100, 2055));
+    // Widened to their captions, the sentence's pieces follow each other.
+    forms::keepInRow({labels_.value(0), uniqueLabel_, labels_.value(7), searchableLabel_, labels_.value(1)});
     labels_.insert(2, label(QStringLiteral("Label(2)"), QString(), 120, 360, 4335));
     labels_.insert(3, label(QStringLiteral("Label(3)"), QStringLiteral("Keyword"), 120, 720, 615));
 

@@ -1,6 +1,7 @@
 #include "references/editors/PageForm.h"
 
 #include "helpers/ui/CommonUIFunctions.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
@@ -25,6 +26,10 @@ const Module kModule("PageForm");
 
 // The gap between the locator box and "Note", in pixels.
 constexpr int kNoteGapPixels = 8;
+// "Note"'s design box, in twips: the locator box reaches its right edge when
+// the style has no notes, whatever width the caption takes at the font.
+constexpr int kNoteLabelLeft = 2640;
+constexpr int kNoteLabelWidth = 345;
 
 // The options by kind: caption, column left and row top in the frame, width.
 struct LocatorOption {
@@ -51,13 +56,15 @@ PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"))
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
         forms::setGeometryTwips(l, left, top, width, 195);
+        // The forms' font can draw a caption wider than its design box.
+        forms::fitCaption(l);
         return l;
     };
     pageLabel_ = label(QStringLiteral("PageLabel"), QStringLiteral("Locator"), 120, 180, 660);
     page_ = forms::textBox(this);
     page_->setObjectName(QStringLiteral("Page"));
     forms::setGeometryTwips(page_, 840, 120, 1680, 315);
-    noteLabel_ = label(QStringLiteral("NoteLabel"), QStringLiteral("Note"), 2640, 180, 345);
+    noteLabel_ = label(QStringLiteral("NoteLabel"), QStringLiteral("Note"), kNoteLabelLeft, 180, kNoteLabelWidth);
     note_ = forms::textBox(this);
     note_->setObjectName(QStringLiteral("Note"));
     forms::setGeometryTwips(note_, 3120, 120, 480, 315);
@@ -71,6 +78,7 @@ PageForm::PageForm() : FieldEditorForm(QStringLiteral("PageForm"))
         o->setObjectName(QStringLiteral("OptionButton(%1)").arg(i));
         forms::setTag(o, QStringLiteral("PublisherOption"));
         forms::setGeometryTwips(o, kOptions[i].left, kOptions[i].top, kOptions[i].width, 360);
+        forms::fitCaption(o);
         optionButton_.add(i, o);
     }
     optionButton_(reference::PAGE_NORMAL)->setChecked(true);
@@ -138,7 +146,7 @@ void PageForm::toggleEnabledWidgets(reference::IPageTemplate& model)
         noteLabel_->setVisible(notes);
         note_->setVisible(notes);
         const int width = notes ? noteLabel_->x() - locatorLeft - kNoteGapPixels
-                                : noteLabel_->x() + noteLabel_->width() - locatorLeft;
+                                : forms::twipsToPixels(kNoteLabelLeft + kNoteLabelWidth) - locatorLeft;
         page_->resize(width, page_->height());
     });
 }

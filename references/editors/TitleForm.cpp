@@ -108,6 +108,10 @@ TitleForm::TitleForm() : FieldEditorForm(QStringLiteral("TitleForm"))
     indexed(labels_, 3, QStringLiteral("and translation must always be capitalized."), 120, 2640, 3090);
     for (int i = 0; i < 3; ++i)
         forms::setForeColor(highlightLabel_(i), kHighlightRed);
+    // At the forms' font the pieces of a line run wider than designed: each
+    // follows the one before it with the blank between their words.
+    forms::keepInRow({labels_(4), highlightLabel_(0), labels_(5)});
+    forms::keepInRow({highlightLabel_(1), labels_(6), highlightLabel_(2), labels_(7)});
 
     indexed(titleLabel_, 2, QStringLiteral("Step 2) Let QuilloPaper do the rest"), 120, 3000, 4575, 375)
         ->setFont(forms::verdana(9.75, true));

@@ -2,6 +2,7 @@
 
 #include "helpers/ui/CommonFormProcessingFunctions.h"
 #include "helpers/ui/CommonUIFunctions.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/Appearance.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/ControlModel.h"
@@ -34,6 +35,8 @@ YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"))
         auto* l = new QLabel(text, this);
         l->setObjectName(name);
         forms::setGeometryTwips(l, left, top, width, 195);
+        // The forms' font can draw a caption wider than its design box.
+        forms::fitCaption(l);
         return l;
     };
     yearLabel_ = label(QStringLiteral("YearLabel"), QStringLiteral("Year"), 120, 180, 540);
@@ -47,6 +50,7 @@ YearForm::YearForm() : FieldEditorForm(QStringLiteral("YearForm"))
         o->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(index));
         forms::setTag(o, tag);
         forms::setGeometryTwips(o, left, top, width, 360);
+        forms::fitCaption(o);
         return o;
     };
     const QString outer = QStringLiteral("OptionButton");

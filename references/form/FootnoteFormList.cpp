@@ -15,6 +15,7 @@
 #include "references/controller/KwRefController.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
+#include "references/interfaces/OwnDatabase.h"
 #include "references/model/KwRefModel.h"
 #include "services/string/KwString.h"
 #include "services/string/Main2.h"
@@ -35,6 +36,8 @@ const QString kCurrentUnsavedEntry = QStringLiteral("<current unsaved entry>");
 // A display key: the model's name, U+0008, then four values joined by "~~~".
 const QString kNameMark = QString(QChar(0x0008));
 const QString kValueSeparator = QStringLiteral("~~~");
+// The column of a row's location.
+constexpr qsizetype kLocationColumn = 3;
 // VB's key code of the Delete key.
 constexpr qint16 kKeyDelete = 46;
 
@@ -95,6 +98,30 @@ private:
     forms::ListView* list_;
     std::function<void(qint16, qint16)> keyDown_;
 };
+
+// The location a row shows: a reference of this paper is where the paper is
+// now, under the document's current name without its extension (as a new
+// reference records it), whatever name it was recorded under before the
+// paper was saved and opened again ("Document1"). A reference held only in
+// the local database keeps its "My RevizeRodeziro".
+QString shownLocation(const QString& recorded)
+{
+    if (recorded.isEmpty() || recorded == kOwnDatabaseLocation)
+        return recorded;
+    const std::shared_ptr<KwRefController> controller = listController();
+    const word::DocumentPtr document = controller->CurrentDocument();
+    return document ? controller->RemoveFileExtension(document->Name()) : recorded;
+}
+
+// A display key's four values (after the model's name), the location shown
+// as it is now.
+QStringList shownValues(const QString& values)
+{
+    QStringList shown = values.split(kValueSeparator);
+    if (shown.size() > kLocationColumn)
+        shown[kLocationColumn] = shownLocation(shown.at(kLocationColumn));
+    return shown;
+}
 
 }  // namespace
 
@@ -161,7 +188,7 @@ void FootnoteForm::addReferenceListViewItem(const QString& values, bool newItem,
         qint16 index = -1;
         qint16 firstRowHeader = 1;
         const qint16 position =
-            mListViewColumnResizer->addRow(rest.split(kValueSeparator), index, firstRowHeader, inSortedOrder);
+            mListViewColumnResizer->addRow(shownValues(rest), index, firstRowHeader, inSortedOrder);
         if (inSortedOrder)
             ReferenceListView_SimulateClick(position, true);
     });
@@ -178,9 +205,10 @@ bool FootnoteForm::updateSelectedReferenceListViewItem(const QString& key)
         if (!row)
             return;
         QString marked = key;
-        const QStringList pieces = marked.replace(kValueSeparator, kNameMark).split(kNameMark);
+        QStringList pieces = marked.replace(kValueSeparator, kNameMark).split(kNameMark);
         if (pieces.size() < 5)
             throw Error(9, QStringLiteral("Subscript out of range"), QString::fromLatin1(kFormName));
+        pieces[kLocationColumn + 1] = shownLocation(pieces.at(kLocationColumn + 1));
         // Exact comparisons: a change of letter case counts.
         for (int column = 0; column < 4; ++column) {
             if (row->text(column) != pieces.at(column + 1)) {

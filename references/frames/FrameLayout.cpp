@@ -77,6 +77,7 @@ QGroupBox* layoutGroup(QWidget* parent, const char* name, const QString& caption
     group->setObjectName(QString::fromLatin1(name));
     group->setFont(forms::tahoma());
     forms::setGeometryTwips(group, left, top, width, height);
+    forms::keepBelowParentTop(group);
     return group;
 }
 

@@ -1,5 +1,6 @@
 #include "references/frames/Website.h"
 
+#include "platform/forms/Captions.h"
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/Twips.h"
 #include "references/frames/DepWidgetToggler.h"
@@ -89,6 +90,7 @@ Website::Website() : EntryFrame("Website", kWebsiteWidthTwips, kWebsiteHeightTwi
     QLabel* owner = findChild<QLabel*>(QStringLiteral("WebOwnerLabel"));
     owner->setWordWrap(true);
     forms::setGeometryTwips(owner, 4680, -45, 1185, 495);
+    forms::keepBelowParentTop(owner);
 
     QRadioButton* titleOption = layoutOption(group, QStringLiteral("WebTitleOption"),
                                              QStringLiteral("Web author supplied title"), 100, 240, 2160, 360);

@@ -19,7 +19,6 @@
 #include "search/form/SearchFormPictures.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QRegion>
 #include <QPointer>
@@ -34,7 +33,9 @@ namespace {
 const Module kModule("SearchForm");
 
 // The term box takes Enter itself (its release starts a search), so that
-// the dialog's default button, Add, does not store the selected row.
+// the dialog's default button, Add, does not store the selected row. The
+// key comes to the box, which has the focus; it passes the key on to its
+// line edit without that widget's filters.
 class TermBoxEnterFilter : public QObject {
 public:
     using QObject::QObject;
@@ -89,8 +90,6 @@ void SearchForm::buildControls()
     forms::setText(SearchBox, QStringLiteral("SearchBox"));
     auto* enterFilter = new TermBoxEnterFilter(SearchBox);
     SearchBox->installEventFilter(enterFilter);
-    if (SearchBox->lineEdit())
-        SearchBox->lineEdit()->installEventFilter(enterFilter);
 
     struct Box {
         const char* caption;
@@ -167,6 +166,7 @@ void SearchForm::buildControls()
 
     helpLink = makeLabel(this, QStringLiteral("helpLink"), QStringLiteral("help"), 5240, 172, 300, 195);
     forms::makeHyperlink(helpLink);
+    forms::fitCaption(helpLink);
 
     // The Hunt and stop pictures act as buttons: labels showing a face.
     SearchButton = makeLabel(this, QStringLiteral("SearchButton"), QString(), 2955, 105, 900, 315);

@@ -8,7 +8,6 @@
 #include "search/form/SearchForm.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 
 namespace quillo::search::form {
 
@@ -51,9 +50,11 @@ void SearchForm::connectInputHandlers()
     forms::onChange(SearchBox, [this] { SearchBox_Change(); });
     forms::onClick(SearchBox, [this] { SearchBox_Click(); });
     forms::onLostFocus(SearchBox, [this] { SearchBox_LostFocus(); });
-    if (QLineEdit* edit = SearchBox->lineEdit())
-        edit->installEventFilter(new TermBoxKeyUpHook(
-            SearchBox, [this](int key, int shift) { SearchBox_KeyUp(qint16(key), qint16(shift)); }));
+    // The box itself has the keyboard focus (its line edit hands the focus
+    // to it) and passes each key on to the line edit past any filter there,
+    // so the box is where a released key is seen.
+    SearchBox->installEventFilter(
+        new TermBoxKeyUpHook(SearchBox, [this](int key, int shift) { SearchBox_KeyUp(qint16(key), qint16(shift)); }));
 
     for (int i = 0; i < 3; ++i) {
         forms::onClick(SearchCheckBox(i), [this, i] { SearchCheckBox_Click(qint16(i)); });

@@ -46,7 +46,9 @@ TooltipPopup::TooltipPopup()
     : QWidget(nullptr,
               Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The window is shaped to the bubble and its tail (setMask) and paints
+    // every pixel of that shape: a translucent window would show black
+    // where it is left unpainted under a window system without compositing.
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Clicks go through the popup to the window beneath it (it may lie over
     // the next field), and it never takes the keyboard.
@@ -156,7 +158,29 @@ void TooltipPopup::applyMarkup()
     const QSizeF text = document_.size();
     resize(int(std::ceil(text.width())) + 2 * kPadding + 2,
            int(std::ceil(text.height())) + 2 * kPadding + 2 + (tail_ ? kTailHeight : 0));
+    // The shape takes the whole outline with its antialiased border.
+    QPainterPathStroker border;
+    border.setWidth(2);
+    const QPainterPath shape = outline().united(border.createStroke(outline()));
+    setMask(QRegion(shape.toFillPolygon().toPolygon(), Qt::WindingFill) & QRegion(rect()));
     update();
+}
+
+QPainterPath TooltipPopup::outline() const
+{
+    const QRectF body = QRectF(bodyRect()).adjusted(0.5, 0.5, 0.5, 0.5);
+    QPainterPath path;
+    path.addRoundedRect(body, 3, 3);
+    if (tail_) {
+        QPainterPath tail;
+        const qreal base = body.top() + 1;
+        tail.moveTo(kTailLeft - kTailWidth / 2.0, base);
+        tail.lineTo(kTailLeft, 0.5);
+        tail.lineTo(kTailLeft + kTailWidth / 2.0, base);
+        tail.closeSubpath();
+        path = path.united(tail);
+    }
+    return path;
 }
 
 void TooltipPopup::setTail(bool on)
@@ -192,6 +216,11 @@ void TooltipPopup::showAtDefaultPlace() { showAt(forms::cursorPos().x(), forms::
 
 void TooltipPopup::showAt(int x, int y)
 {
+    // One tooltip at a time: the one on screen goes before this one shows.
+    static QPointer<TooltipPopup> onScreen;
+    if (onScreen && onScreen != this && onScreen->isVisible())
+        onScreen->hidePopup();
+    onScreen = this;
     setState(Showing);
     placeAt(QPoint(x, y));
     show();  // a tooltip window stays above the others by itself
@@ -217,19 +246,12 @@ void TooltipPopup::setState(State state)
 void TooltipPopup::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // Every pixel of the shape, also where the antialiased outline leaves
+    // some of it uncovered.
+    p.fillRect(rect(), background_);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(bodyRect()).adjusted(0.5, 0.5, 0.5, 0.5);
-    QPainterPath outline;
-    outline.addRoundedRect(body, 3, 3);
-    if (tail_) {
-        QPainterPath tail;
-        const qreal base = body.top() + 1;
-        tail.moveTo(kTailLeft - kTailWidth / 2.0, base);
-        tail.lineTo(kTailLeft, 0.5);
-        tail.lineTo(kTailLeft + kTailWidth / 2.0, base);
-        tail.closeSubpath();
-        outline = outline.united(tail);
-    }
+    const QPainterPath outline = this->outline();
     if (hasGradient_) {
         QLinearGradient g(body.topLeft(), gradient_ == Qt::Vertical ? body.bottomLeft() : body.topRight());
         g.setColorAt(0, background_);

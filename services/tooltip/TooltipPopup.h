@@ -20,8 +20,11 @@
 // focus. A text wider than about 90 average characters of its font wraps at
 // that width.
 //
+// One popup shows at a time: showing one hides any other on screen.
+//
 // States: 1 showing, 2 shown, 3 hiding, 4 hidden (0 before the first show);
 // every change is reported by stateChanged.
+#include <QPainterPath>
 #include <QPointer>
 #include <QTextDocument>
 #include <QWidget>
@@ -68,6 +71,8 @@ private:
     void setState(State state);
     void placeAt(QPoint anchor);
     QRect bodyRect() const;
+    // The bubble and its tail, the window's shape.
+    QPainterPath outline() const;
 
     QString markup_;
     QTextDocument document_;

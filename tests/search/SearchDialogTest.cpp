@@ -246,8 +246,9 @@ TEST_F(SearchDialog, CreatedHiddenAsDesigned)
     for (const Control& c : controls) {
         EXPECT_EQ(text(c.widget), c.text) << qPrintable(c.widget->objectName());
         const QRect design = forms::twipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height());
-        if (qobject_cast<QCheckBox*>(c.widget)) {
-            // A check box widens to its caption where the font draws it wider.
+        if (qobject_cast<QCheckBox*>(c.widget) || c.widget == f->helpLink) {
+            // A check box or the link widens to its caption where the font
+            // draws it wider.
             EXPECT_EQ(c.widget->geometry().topLeft(), design.topLeft()) << qPrintable(c.widget->objectName());
             EXPECT_EQ(c.widget->height(), design.height()) << qPrintable(c.widget->objectName());
             EXPECT_GE(c.widget->width(), design.width()) << qPrintable(c.widget->objectName());
@@ -653,10 +654,10 @@ TEST_F(SearchDialog, EnterInTheTermBoxDoesNotPressAdd)
     ASSERT_TRUE(f->AddButton->isEnabled());
     stub->calls.clear();
     f->SearchBox->setFocus();
-    QTest::keyClick(f->SearchBox->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(stub->calls.contains(QStringLiteral("AddReferenceToMyRevizeRodeziro")));
     f->ReferenceListView->setFocus();
-    QTest::keyClick(f->ReferenceListView, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(stub->calls.contains(QStringLiteral("AddReferenceToMyRevizeRodeziro")));
 }
 

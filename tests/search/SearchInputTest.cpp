@@ -238,12 +238,19 @@ TEST_F(SearchInput, EnterSearchesOtherKeysDoNotAndLeavingTrimsOnce)
     f->SearchBox_KeyUp(13, 1);  // Shift held: Enter all the same
     EXPECT_EQ(controller->searches(), (QStringList{"search(0)", "search(1)", "search(2)"}));
 
+    // Return and the keypad's Enter, pressed where the window system sends
+    // them: to the widget that has the focus.
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    controller->calls.clear();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     f->SearchBox->setFocus();
-    QTest::keyClick(f->SearchBox->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(controller->calls.filter("search("), (QStringList{"search(0)", "search(1)", "search(2)"}));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        controller->calls.clear();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus == f->SearchBox || f->SearchBox->isAncestorOf(focus));
+        QTest::keyClick(focus, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(controller->calls.filter("search("), (QStringList{"search(0)", "search(1)", "search(2)"})) << key;
+    }
 
     forms::setText(f->SearchBox, QStringLiteral("  tolstoy "));
     controller->calls.clear();

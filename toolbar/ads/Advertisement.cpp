@@ -2,7 +2,6 @@
 
 #include "addin/ProductInfo.h"
 #include "common/runtime/CommonLogger.h"
-#include "helpers/ui/CommonTestingFunctions.h"
 #include "helpers/word/CommonPropertyFunctions.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/ObjectFactory.h"
@@ -266,27 +265,35 @@ void Advertisement::ClickOnAd()
 {
     Frame f(context(), kModule, "ClickOnAd", {}, this);
     f.run([&] {
-        if (!opensInBrowser(mWebsite)) {
+        // A copy: the client writes its "http://" into its argument.
+        QString address = browserAddress(mWebsite);
+        if (address.isEmpty()) {
             Log(context(), QStringLiteral("Advertisement address not opened, it is no web address: ") + mWebsite);
             return;
         }
         auto http = ObjectFactory::instance().require<http::IHttp>(QString::fromLatin1(http::kProgId), kHttpLibrary);
-        // A copy: the client writes its "http://" into its argument.
-        QString address = mWebsite;
         http->Browse(address);
     });
 }
 
-bool Advertisement::opensInBrowser(const QString& address)
+QString Advertisement::browserAddress(const QString& address)
 {
-    if (address.startsWith(QLatin1String("http://")) || address.startsWith(QLatin1String("https://")))
-        return true;
-    if (address.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) || CommonTestingFunctions::hasScheme(address))
-        return false;
-    const bool localPath = address.startsWith(QLatin1String("c:\\")) || address.startsWith(QLatin1String("C:\\")) ||
-                           QDir::isAbsolutePath(address);
-    return !localPath;
+    // "name:rest": a scheme, or a host and its port ("example.org:8080/a").
+    static const QRegularExpression schemed(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(.*)$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression port(QStringLiteral("^[0-9]+([/?#].*)?$"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    if (const QRegularExpressionMatch m = schemed.match(address); m.hasMatch()) {
+        const QString scheme = m.captured(1).toLower();
+        const QString rest = m.captured(2);
+        if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && rest.startsWith(QLatin1String("//")))
+            return scheme + QLatin1Char(':') + rest;
+        return port.match(rest).hasMatch() ? address : QString();
+    }
+    return QDir::isAbsolutePath(address) ? QString() : address;
 }
+
+bool Advertisement::opensInBrowser(const QString& address) { return !browserAddress(address).isEmpty(); }
 
 void Advertisement::dumpModuleVariables(DumpVariables& d) const
 {

@@ -84,11 +84,17 @@ public:
     const QString& filter() const { return mFilter; }
 
     // Whether a click may hand `address` to the browser: an http or https
-    // address, or one without a scheme that is no local path (the browser
-    // call puts "http://" before it). An address of another scheme, a "file:"
-    // address and a local path (absolute, or beginning "c:\") are refused:
-    // the address comes from a package file and a click opens a web page.
+    // address (its scheme in either case, with or without a port), or one
+    // without a scheme that is no local path (the browser call puts "http://"
+    // before it; "example.org:8080/a" is a host and its port). An address of
+    // another scheme ("file:", "ftp://", "javascript:") and a local path
+    // (absolute, or beginning "c:\") are refused: the address comes from a
+    // package file and a click opens a web page.
     static bool opensInBrowser(const QString& address);
+    // The address a click hands to the browser, its scheme in small letters
+    // ("HTTP://a.org:8080/x" gives "http://a.org:8080/x"), or an empty text
+    // when it opens nothing.
+    static QString browserAddress(const QString& address);
 
     void dumpModuleVariables(DumpVariables& d) const override;
 

@@ -167,6 +167,9 @@ void Main2::EventHoverFired()
     // Handled inside the popup's loop: Show returns when the popup closed.
     resumeNext([&] { forms::postMessage(mHwnd, {UM_ATTACH_POPUP_LISTENER, pt.x, pt.y}); });
     resumeNext([&] { mView->Show(pt.x, pt.y); });
+    // However the popup closed (a choice, Escape, a click elsewhere), its
+    // definition goes with it, before anything the choice brings up.
+    resumeNext([&] { mPopupListener_HideDefinition(); });
     Log(context(), QStringLiteral("EventHoverFired finished showing"));
 }
 

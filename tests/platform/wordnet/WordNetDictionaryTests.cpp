@@ -69,7 +69,7 @@ TEST_F(WordNetTest, LargeIsAnAdjectiveWithBigAmongItsSynonymsAndSmallAmongItsAnt
     component->Lookup(QStringLiteral("large"), 2, 0, true, false);
     const QStringList synonyms = related(*component, kSynonyms);
     EXPECT_TRUE(synonyms.contains(QStringLiteral("big"))) << synonyms.join(',').toStdString();
-    EXPECT_TRUE(synonyms.contains(QStringLiteral("large")));
+    EXPECT_FALSE(synonyms.contains(QStringLiteral("large")));  // never its own replacement
     EXPECT_EQ(synonyms.size(), 15);  // its head synset has many more similar ones
     EXPECT_TRUE(related(*component, kAntonyms).contains(QStringLiteral("small")));
     // The gloss without its parentheses and quoted examples.
@@ -90,12 +90,54 @@ TEST_F(WordNetTest, WordsAreFoundByTheirBaseFormAndWithBlanks)
     EXPECT_EQ(countOf(*component, QStringLiteral("running"), 1), countOf(*component, QStringLiteral("run"), 1));
     EXPECT_GE(countOf(*component, QStringLiteral("ice cream"), 0), 1);
     component->Lookup(QStringLiteral("ice cream"), 0, 0, true, false);
-    EXPECT_TRUE(related(*component, kSynonyms).contains(QStringLiteral("ice cream")));
+    EXPECT_TRUE(related(*component, kSynonyms).contains(QStringLiteral("icecream")));
+    EXPECT_FALSE(related(*component, kSynonyms).contains(QStringLiteral("ice cream")));
     EXPECT_EQ(countOf(*component, QStringLiteral("qzxvwrtk"), -1), 0);
     EXPECT_EQ(countOf(*component, QString(81, QLatin1Char('a')), -1), 0);
     EXPECT_EQ(countOf(*component, QStringLiteral("ru\tn"), -1), 0);
     for (qint16 type = 4; type <= 8; ++type)
         EXPECT_EQ(countOf(*component, QStringLiteral("large"), type), 0) << type;
+}
+
+// Every sense of a word offers another word or an antonym, never the word
+// itself (in any case, nor its base form), and its first synonym heads it.
+TEST_F(WordNetTest, NoSenseOffersTheLookedUpWordAsItsOwnReplacement)
+{
+    const struct {
+        const char* word;
+        const char* base;
+    } cases[] = {{"house", "house"}, {"memory", "memory"}, {"Memory", "memory"},  {"houses", "house"},
+                 {"large", "large"}, {"run", "run"},       {"ice cream", "ice cream"}};
+    for (const auto& c : cases) {
+        const QString word = QString::fromUtf8(c.word);
+        QStringList heads;
+        for (qint16 type = 0; type <= 3; ++type) {
+            const qint16 count = countOf(*component, word, type);
+            for (qint16 i = 0; i < count; ++i) {
+                component->Lookup(word, type, i, true, false);
+                const QStringList synonyms = related(*component, kSynonyms);
+                const QStringList antonyms = related(*component, kAntonyms);
+                EXPECT_FALSE(synonyms.isEmpty() && antonyms.isEmpty()) << c.word << " " << type << " " << i;
+                for (const QString& s : synonyms) {
+                    EXPECT_NE(s.toLower(), word.toLower()) << c.word;
+                    EXPECT_NE(s.toLower(), QString::fromUtf8(c.base)) << c.word;
+                }
+                if (!synonyms.isEmpty())
+                    heads.append(synonyms.first() + QString::number(type));
+            }
+        }
+        EXPECT_FALSE(heads.isEmpty()) << c.word;
+    }
+    // "memory" has five noun senses in WordNet, two of them the word alone:
+    // the three left are headed by three different words.
+    ASSERT_EQ(countOf(*component, QStringLiteral("memory"), 0), 3);
+    QStringList heads;
+    for (qint16 i = 0; i < 3; ++i) {
+        component->Lookup(QStringLiteral("memory"), 0, i, true, false);
+        heads.append(related(*component, kSynonyms).value(0));
+    }
+    heads.removeDuplicates();
+    EXPECT_EQ(heads.size(), 3) << heads.join(',').toStdString();
 }
 
 TEST_F(WordNetTest, TheCountOfEveryTypeIsTheSumOverTheTypes)

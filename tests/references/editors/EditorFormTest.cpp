@@ -323,12 +323,19 @@ TEST_F(EditorFormTest, LayoutTagsAndFocusOrder)
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(forms::tag(f->TextBox(i)), QStringLiteral("Editor%1").arg(i + 1));
         EXPECT_EQ(f->TextBox(i)->geometry(), forms::twipsRect(1290, 120 + 480 * i, 3000, 360));
-        EXPECT_EQ(f->Label(i)->geometry(), forms::twipsRect(105, 210 + 480 * i, 1050, 195));
+        // A caption wider than its box at the forms' font widens it.
+        const QRect label = forms::twipsRect(105, 210 + 480 * i, 1050, 195);
+        EXPECT_EQ(f->Label(i)->geometry(),
+                  QRect(label.topLeft(), QSize(std::max(label.width(), f->Label(i)->sizeHint().width()), label.height())));
     }
     EXPECT_EQ(f->TextBox(6)->toolTip(), "The seventh Editor of the work");
     EXPECT_EQ(f->SeparateSeriesVolumeEditor()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
               "First 2 editors are for Series and Volume respectively");
-    EXPECT_EQ(f->SeparateSeriesVolumeEditor()->geometry(), forms::twipsRect(120, 3480, 4095, 375));
+    // Its two lines take the height they need at the forms' font.
+    const QRect box = forms::twipsRect(120, 3480, 4095, 375);
+    EXPECT_EQ(f->SeparateSeriesVolumeEditor()->geometry(),
+              QRect(box.topLeft(),
+                    QSize(box.width(), std::max(box.height(), f->SeparateSeriesVolumeEditor()->sizeHint().height()))));
     EXPECT_EQ(f->SeriesVolumeCheckboxHack()->geometry(), f->SeparateSeriesVolumeEditor()->geometry());
     EXPECT_EQ(f->CommandButton(0)->geometry(), forms::twipsRect(2250, 3960, 960, 360));
     EXPECT_EQ(nextTabStop(f->TextBox(0)), f->TextBox(1));

@@ -247,7 +247,17 @@ TEST(KeywordsForm, LayoutCaptionsAndFocusOrder)
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.control->objectName().toStdString());
-        EXPECT_EQ(p.control->geometry(), forms::twipsRect(p.left, p.top, p.width, p.height));
+        // At the forms' font a label can take more room than designed: it
+        // grows to its caption, and the next piece of its sentence moves on
+        // by as much.
+        const QRect design = forms::twipsRect(p.left, p.top, p.width, p.height);
+        const QRect g = p.control->geometry();
+        EXPECT_EQ(g.top(), design.top());
+        EXPECT_EQ(g.height(), design.height());
+        EXPECT_GE(g.left(), design.left());
+        EXPECT_LE(g.left(), design.left() + 4);
+        EXPECT_GE(g.width(), design.width());
+        EXPECT_LE(g.width(), std::max(design.width(), p.control->sizeHint().width()));
         EXPECT_EQ(text(p.control), p.text);
     }
     EXPECT_TRUE(form->AddKeywordButton()->isDefault());

@@ -160,6 +160,37 @@ TEST_F(FootnoteFormListTest, AKindWithoutStoredReferencesListsOnlyTheSelectedCur
     EXPECT_EQ(reported(), "");
 }
 
+TEST_F(FootnoteFormListTest, AReopenedPapersReferencesAreWhereThePaperIsNow)
+{
+    // Stored while the paper was still "Document1", then saved under a name
+    // of its own, closed and opened again.
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("my paper.docx"));
+    store(0, {"beta", "Doe, Jane", "1999"});
+    rebuild(0);
+    ASSERT_EQ(column(3), controller()->RemoveFileExtension(doc->Name()).toStdString());
+    doc->SaveAs(path);
+    for (int i = word->Documents()->Count(); i >= 1; --i)
+        word->Documents()->Item(i)->Close();
+    doc = word->Documents()->Open(path);
+    controller()->HandleCreateDocument();
+    controller()->HandleDocumentChange();
+    listForm = dynamic_cast<FootnoteForm*>(reference::GlobalVariables::FootnoteForm().get());
+    ASSERT_NE(listForm, nullptr);
+    list = listForm->ReferenceListView();
+
+    rebuild(0);
+    EXPECT_EQ(column(0), "beta");
+    EXPECT_EQ(column(3), "my paper");
+    // A reference kept only in the local database says so.
+    list->setCurrentItem(list->row(2));
+    const QString key = QStringLiteral("Book") + QChar(0x0008) + QStringLiteral("beta~~~Doe, Jane~~~1999~~~");
+    listForm->updateSelectedReferenceListViewItem(key + QStringLiteral("My RevizeRodeziro"));
+    EXPECT_EQ(column(3), "My RevizeRodeziro");
+    listForm->updateSelectedReferenceListViewItem(key + QStringLiteral("Document1"));
+    EXPECT_EQ(column(3), "my paper");
+}
+
 TEST_F(FootnoteFormListTest, EachKindsRebuildTakesTheContainersColumnCaptions)
 {
     const QStringList expected[5] = {{"Title", "Author", "Date", "Location"},

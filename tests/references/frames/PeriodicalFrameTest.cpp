@@ -42,7 +42,7 @@ TEST_F(PeriodicalFrame, NewFrameShowsTheDesign)
     EXPECT_EQ(periodical->getControls().Count(), 32);  // 13 text boxes, 2 check boxes, 3 options, 14 labels
     for (int missing : {12, 13, 15})
         EXPECT_THROW(periodical->TextBox(missing), Error) << missing;
-    EXPECT_EQ(periodical->OptionButton(0)->geometry().topLeft(), QPoint(85, -4));
+    EXPECT_EQ(periodical->OptionButton(0)->geometry().topLeft(), QPoint(85, 0));
     EXPECT_EQ(periodical->TextBox(9)->geometry(), QRect(550, 83, 65, 21));
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(periodical->OptionButton(i)->isChecked());

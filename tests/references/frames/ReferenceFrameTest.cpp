@@ -54,7 +54,7 @@ TEST_F(ReferenceFrame, NewFrameShowsTheDesign)
     for (int missing : {11, 12, 13, 15})
         EXPECT_THROW(work->TextBox(missing), Error) << missing;
     // Controls inside a group are placed relative to it.
-    EXPECT_EQ(work->control("ReferenceEditionFrame")->geometry(), QRect(312, -2, 303, 78));
+    EXPECT_EQ(work->control("ReferenceEditionFrame")->geometry(), QRect(312, 0, 303, 76));
     EXPECT_EQ(work->TextBox(7)->parentWidget(), work->control("ReferenceEditionFrame"));
     EXPECT_EQ(work->TextBox(7)->geometry(), QRect(143, 16, 112, 21));
     EXPECT_EQ(work->UpDown(0)->geometry(), QRect(258, 16, 16, 21));

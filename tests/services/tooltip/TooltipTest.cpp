@@ -369,9 +369,18 @@ TEST_F(ActiveWindow, PopupRendersTheFramedMarkup)
         for (int xx = 0; xx < 30 && !blue; ++xx)
             blue = image.pixelColor(xx, yy) == QColor(30, 110, 200);
     EXPECT_TRUE(blue);
-    // The tail reaches the top edge near its left side; the corner beside it is clear.
+    // The tail reaches the top edge near its left side; the corner beside it
+    // is outside the window's shape, and every pixel inside it is painted.
     EXPECT_GT(image.pixelColor(12, 2).alpha(), 0);
-    EXPECT_EQ(image.pixelColor(image.width() - 2, 1).alpha(), 0);
+    const QRegion shape = shown.popup()->mask();
+    EXPECT_TRUE(shape.contains(QPoint(12, 2)));
+    EXPECT_FALSE(shape.contains(QPoint(image.width() - 2, 1)));
+    int unpainted = 0;
+    for (int yy = 0; yy < image.height(); ++yy)
+        for (int xx = 0; xx < image.width(); ++xx)
+            if (shape.contains(QPoint(xx, yy)) && image.pixelColor(xx, yy).alpha() != 255)
+                ++unpainted;
+    EXPECT_EQ(unpainted, 0);
 }
 
 TEST(TooltipFactory, CreatesByProgId)

@@ -279,9 +279,18 @@ TEST(AdvertisementAddress, OnlyWebAddressesOpen)
         {"c:\\windows\\x.exe", false},
         {"C:\\windows\\x.exe", false},
         {"ftp://example.org/x", false},
-        {"HTTPS://example.org/x", false},
         {"javascript://x", false},
+        {"javascript:alert(1)", false},
+        {"mailto:ann@example.org", false},
         {"news:comp.lang", false},
+        {"http:example.org", false},
+        // Schemes in either case, and ports.
+        {"HTTPS://example.org/x", true},
+        {"Http://example.org:8080/x?emailAddress=a", true},
+        {"https://example.org:8443", true},
+        {"example.org:8080/x", true},
+        {"localhost:8080?emailAddress=a", true},
+        {"FTP://example.org:21/x", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Advertisement::opensInBrowser(QString::fromUtf8(c.address)), c.opens) << c.address;
@@ -334,9 +343,29 @@ TEST_F(AdvertisementClickTest, AClickOpensTheAddressWithTheEncodedEmail)
     EXPECT_TRUE(errors->questions.isEmpty());
 }
 
+TEST_F(AdvertisementClickTest, AClickReadsTheSchemeInEitherCaseAndKeepsThePort)
+{
+    const struct {
+        const char* address;
+        const char* opened;
+    } cases[] = {
+        {"HTTP://Example.org:8080/offer", "http://example.org:8080/offer?emailAddress=ann%40example.org"},
+        {"HttpS://a.org/p#top", "https://a.org/p?emailAddress=ann%40example.org#top"},
+        {"a.org:8080/p", "http://a.org:8080/p?emailAddress=ann%40example.org"},
+    };
+    recording->machine[QStringLiteral("email")] = kEmail;
+    for (const auto& c : cases) {
+        const QList<QUrl> opened = click(QString::fromUtf8(c.address));
+        ASSERT_EQ(opened.size(), 1) << c.address;
+        EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded).toStdString(), c.opened) << c.address;
+    }
+    EXPECT_TRUE(errors->questions.isEmpty());
+}
+
 TEST_F(AdvertisementClickTest, AClickOnALocalFileOrAnotherSchemeOpensNothing)
 {
-    for (const char* address : {"file:///etc/passwd", "/etc/passwd", "ftp://example.org/x", "C:\\x.exe"}) {
+    for (const char* address :
+         {"file:///etc/passwd", "/etc/passwd", "ftp://example.org/x", "C:\\x.exe", "FILE:///etc/passwd"}) {
         EXPECT_TRUE(click(QString::fromUtf8(address)).isEmpty()) << address;
     }
     EXPECT_TRUE(errors->questions.isEmpty());

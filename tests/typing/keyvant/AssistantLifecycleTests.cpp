@@ -286,9 +286,11 @@ TEST_F(WordLookup, TwentyFiveCharactersAreLookedUpAndTwentySixAreNot)
     restOnWithPopup(13, 37, [] {});  // 24 letters and the space
     EXPECT_TRUE(popupRan);
     EXPECT_EQ(dictionary->loadedWords(), QStringList{QStringLiteral("abcdefghijklmnopqrstuvwx")});
+    // The closed popup took its definition with it.
+    EXPECT_EQ(signaller->hides, 1);
     restOn(38, 63);  // 25 letters and the space: nothing, not even a hide of the popup
     EXPECT_EQ(dictionary->loads.size(), 1);
-    EXPECT_EQ(signaller->hides, 0);
+    EXPECT_EQ(signaller->hides, 1);
 }
 
 TEST_F(WordLookup, AWordWithoutEntriesHidesThePopup)

@@ -193,6 +193,35 @@ TEST_F(HoverEndToEnd, ANoteMarkShowsTheNoteAndAPlainWordTheSynonyms)
     EXPECT_TRUE(errorsReached().isEmpty()) << errorsReached().join(QLatin1Char('\n')).toStdString();
 }
 
+// The popup for "house" offers no meaning as "house" itself and no two
+// items that read alike; its definition shows beside it and hides with it
+// when Escape, pressed in the popup that has the keyboard, closes it.
+TEST_F(HoverEndToEnd, ThePopupsItemsDifferAndItsDefinitionHidesWithIt)
+{
+    QStringList captions;
+    bool definitionShown = false;
+    const bool opened = restWithPopup(rectOf(4, 9).center(), [&](QMenu* menu) {
+        for (const QAction* a : menu->actions())
+            if (!a->isSeparator())
+                captions << a->text().section(QLatin1Char(' '), 1);
+        forms::sendMessage(forms::handleOf(menu), {forms::wm::MouseMove, 0, forms::makeLParam(10, 5)});
+        QCoreApplication::processEvents();
+        definitionShown = shownTooltip() != nullptr;
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(definitionShown);
+    EXPECT_FALSE(shownTooltip());
+    ASSERT_GT(captions.size(), 2);
+    EXPECT_FALSE(captions.contains(QStringLiteral("house (noun)"))) << captions.join('|').toStdString();
+    EXPECT_FALSE(captions.contains(QStringLiteral("house (verb)"))) << captions.join('|').toStdString();
+    QStringList distinct = captions;
+    distinct.removeDuplicates();
+    EXPECT_EQ(distinct, captions) << captions.join('|').toStdString();
+    EXPECT_TRUE(errorsReached().isEmpty()) << errorsReached().join(QLatin1Char('\n')).toStdString();
+}
+
 // Switched off and announced: the watching ends at the tooltip's forced
 // hide, and later rests show neither a popup nor a tooltip.
 TEST_F(HoverEndToEnd, SwitchedOffTheHoversStop)
