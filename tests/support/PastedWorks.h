@@ -43,6 +43,10 @@ struct PastedWork {
     QString label;
     QList<std::pair<QString, QString>> fields;  // as typed, in the file's order
     QMap<QString, QString> texts;               // form name ("note", "bibliography") to marked text
+    // What a form gives back where it writes less than was typed ("note.author:
+    // Cotton, Frank Albert, et al." for a note that names only the first of
+    // four), by form and field.
+    QMap<QString, QMap<QString, QString>> written;
 };
 
 inline const QStringList& pastedKindNames()
@@ -88,8 +92,11 @@ inline QList<PastedWork> readPastedWorks(const QString& path)
         }
         const QString name = entry.left(colon);
         const QString value = entry.mid(colon + 2);
+        const qsizetype dot = name.indexOf(QLatin1Char('.'));
         if (isFormName(name))
             works.last().texts.insert(name, value);
+        else if (dot > 0 && isFormName(name.left(dot)))
+            works.last().written[name.left(dot)].insert(name.mid(dot + 1), value);
         else
             works.last().fields.append({name, value});
     }
@@ -138,7 +145,14 @@ inline const QMap<QString, RecordField>& recordFields()
         text("Number", &R::Number, &R::setNumber);
         text("Series", &R::Series, &R::setSeries);
         text("PageRange", &R::PageRange, &R::setPageRange);
-        text("WebSite", &R::WebSite, &R::setWebSite);
+        // The address with its scheme, which the record may keep apart.
+        m.insert(QStringLiteral("WebSite"), {[](R& r) {
+                                                 const QString site = r.WebSite();
+                                                 return site.contains(QLatin1String("://")) || site.isEmpty()
+                                                            ? site
+                                                            : r.Protocol() + site;
+                                             },
+                                             [](R& r, const QString& v) { r.setWebSite(v); }});
         text("AccessDate", &R::AccessDate, &R::setAccessDate);
         text("ReferenceWork", &R::ReferenceWork, &R::setReferenceWork);
         text("EditionReference", &R::EditionReference, &R::setEditionReference);
@@ -168,11 +182,12 @@ inline QString markedText(const reference::FormattedString& s)
     return text;
 }
 
-// The italic runs of a marked text, in order.
-inline QStringList italicRuns(const QString& marked)
+// The italic runs of a marked text, in order; runs that touch are one, as
+// a pasted HTML text has them.
+inline QStringList italicRuns(QString marked)
 {
     QStringList runs;
-    const QStringList pieces = marked.split(QLatin1Char('*'));
+    const QStringList pieces = marked.remove(QStringLiteral("**")).split(QLatin1Char('*'));
     for (qsizetype i = 1; i < pieces.size(); i += 2)
         runs << pieces[i];
     return runs;
@@ -221,9 +236,13 @@ public:
             QStringList texts{rendered.value(it.key())};
             if (it.value() != texts.first())
                 texts << it.value();
+            QMap<QString, QString> formExpected = expected;
+            const QMap<QString, QString> written = work.written.value(it.key());
+            for (auto w = written.begin(); w != written.end(); ++w)
+                formExpected.insert(w.key(), w.value());
             for (const QString& marked : texts)
                 for (const bool html : {false, true})
-                    compare(work, expected, marked, isFootnote, html);
+                    compare(work, formExpected, marked, isFootnote, html);
         }
     }
 
@@ -237,8 +256,13 @@ public:
             for (const auto& [name, value] : work.fields)
                 std::cout << "  " << name.toStdString() << ": " << value.toStdString() << "\n";
             const QMap<QString, QString> texts = render(work, forms);
-            for (const QString& form : forms)
+            for (const QString& form : forms) {
+                const QMap<QString, QString> written = work.written.value(form);
+                for (auto w = written.begin(); w != written.end(); ++w)
+                    std::cout << "  " << (form + QLatin1Char('.') + w.key()).toStdString() << ": "
+                              << w.value().toStdString() << "\n";
                 std::cout << "  " << form.toStdString() << ": " << texts.value(form).toStdString() << "\n";
+            }
         }
     }
 
@@ -300,7 +324,8 @@ private:
         const std::string where = (work.label + (html ? QStringLiteral(" (HTML) ") : QStringLiteral(" (plain) ")) +
                                    text).toStdString();
         count(html, QStringLiteral("(kind)"), kind == qint16(work.kind));
-        EXPECT_EQ(kind, qint16(work.kind)) << where;
+        if (kind != qint16(work.kind))
+            ADD_FAILURE() << "kind " << kind << ", not " << qint16(work.kind) << ", of " << where;
         if (kind < 0 || kind > kEmail)
             return;
         install(ReferenceKind(kind));
@@ -314,7 +339,8 @@ private:
             authorPart.chop(1);
         QString entry = text;
         const bool note = builder->IsFootnoteEntry(authorPart, entry);
-        EXPECT_EQ(note, isFootnote) << where;
+        if (note != isFootnote)
+            ADD_FAILURE() << (isFootnote ? "a note read as an entry: " : "an entry read as a note: ") << where;
         QString found = builder->FindTitleImpl(entry, note, title, subTitle);
         builder->parseEntry(entry, found, note);
         for (auto it = expected.begin(); it != expected.end(); ++it) {
@@ -325,7 +351,9 @@ private:
                 continue;
             const QString got = recordFields().value(it.key()).get(*record);
             count(html, it.key(), got == it.value());
-            EXPECT_EQ(got.toStdString(), it.value().toStdString()) << it.key().toStdString() << " of " << where;
+            if (got != it.value())
+                ADD_FAILURE() << it.key().toStdString() << " \"" << got.toStdString() << "\", not \""
+                              << it.value().toStdString() << "\", from " << where;
         }
     }
     void count(bool html, const QString& field, bool right)
