@@ -10,6 +10,7 @@
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
 #include "styles/mla/ReferenceType.h"
+#include "styles/mla/WordMarks.h"
 
 #include <vector>
 
@@ -348,7 +349,8 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                     if (isFootnote) {
                         s.removeAfter(str, QStringLiteral("("), true);
                         s.removeAfter(str, QStringLiteral(", ed."), true);
-                        if (s.removeAfter(str, QStringLiteral("ed."), true))
+                        // "ed." as a word of its own: "Beloved" holds none.
+                        if (cutAtLastMark(str, QStringLiteral("ed.")))
                             s.removeAfter(str, QStringLiteral(","), true);
                         if (s.removeAfter(str, QStringLiteral("vol"), true))
                             s.removeAfter(str, QStringLiteral(","), true);
@@ -357,7 +359,7 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                     }
                     s.removeAfter(str, QStringLiteral(". Ed."), true);
                     s.removeAfter(str, QStringLiteral(". Trans."), true);
-                    if (s.removeAfter(str, QStringLiteral("ed."), true))
+                    if (cutAtLastMark(str, QStringLiteral("ed.")))
                         s.removeAfter(str, QStringLiteral("."), true);
                     const bool volume = s.removeAfter(str, QStringLiteral("Vol"), true);
                     const bool volumes = s.removeAfter(str, QStringLiteral("vols"), true);
@@ -589,7 +591,9 @@ void Book::parseAndRemoveEdition(QString& str)
     Frame f(context(), kModule, "parseAndRemoveEdition", {{"str", str}}, this);
     f.locals({{"words", words}});
     f.run([&] {
-        words = splitEntryAt(str, QStringLiteral("ed."));
+        const qsizetype mark = firstMarkAt(str, QStringLiteral("ed."));
+        words = mark < 0 ? StringArray::fromList({str, QString()})
+                         : StringArray::fromList({str.left(mark), str.mid(mark + 3)});
         if (!entryPiece(words, 1).isEmpty()) {
             QString edition = entryPiece(words, 0);
             super().setEditionBook(super().parseCommon(7, edition));

@@ -9,6 +9,7 @@
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
 #include "styles/mla/ReferenceType.h"
+#include "styles/mla/WordMarks.h"
 #include "styles/mla/WordTests.h"
 #include "platform/automation/VbConvert.h"
 
@@ -51,33 +52,6 @@ const std::vector<styles::ItemRows>& webPageRows()
         {kPageWebItem, false, QString(), {"<", ">."}},
     };
     return table;
-}
-
-// Cuts the text at the last `marker` that begins it or follows a blank (a
-// mark inside a word, as the "ed." of "Red.", is no mark), with the blanks
-// before it; false when there is none.
-bool cutAtLastMark(QString& str, const QString& marker)
-{
-    for (qsizetype at = str.lastIndexOf(marker); at >= 0; at = at > 0 ? str.lastIndexOf(marker, at - 1) : -1) {
-        if (at == 0 || str.at(at - 1).unicode() < 33) {
-            while (at > 0 && str.at(at - 1).unicode() < 33)
-                --at;
-            str.truncate(at);
-            return true;
-        }
-    }
-    return false;
-}
-
-// The first `marker` that begins the text or follows a blank (the "ed." of
-// "Red." is no marker); -1 when there is none.
-qsizetype firstWebMarkAt(const QString& str, const QString& marker)
-{
-    for (qsizetype at = str.indexOf(marker); at >= 0; at = str.indexOf(marker, at + 1)) {
-        if (at == 0 || str.at(at - 1).unicode() < 33)
-            return at;
-    }
-    return -1;
 }
 
 // Takes the closing medium word off a works-cited text: a period or comma,
@@ -174,10 +148,10 @@ bool WebReference::parseAndRemoveTag(QString& str, const QString& token1, const 
 {
     return trap(context(), kModule, "parseAndRemoveTag", {{"str", str}, {"token1", token1}, {"token2", token2}}, this,
                 [&] {
-                    qsizetype pos = firstWebMarkAt(str, token1);
+                    qsizetype pos = firstMarkAt(str, token1);
                     qsizetype length = token1.size();
                     if (pos < 0) {
-                        pos = firstWebMarkAt(str, token2);
+                        pos = firstMarkAt(str, token2);
                         length = token2.size();
                     }
                     if (pos < 0)

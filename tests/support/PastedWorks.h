@@ -128,9 +128,13 @@ inline const QMap<QString, RecordField>& recordFields()
         text("title", &R::title, &R::setTitle);
         text("SubWork", &R::SubWork, &R::setSubWork);
         flag("isChapter", &R::isChapter, &R::setIsChapter);
-        text("CompilerOrEditor", &R::CompilerOrEditor, &R::setCompilerOrEditor);
+        // Editors and translators as the style writes them: a name stored
+        // either way round reads the same.
+        m.insert(QStringLiteral("CompilerOrEditor"), {[](R& r) { return r.editorStr(true); },
+                                                      [](R& r, const QString& v) { r.setCompilerOrEditor(v); }});
+        m.insert(QStringLiteral("Translator"), {[](R& r) { return r.editorStr(false); },
+                                                [](R& r, const QString& v) { r.setTranslator(v); }});
         text("CompilerOrEditorComboBox", &R::CompilerOrEditorComboBox, &R::setCompilerOrEditorComboBox);
-        text("Translator", &R::Translator, &R::setTranslator);
         text("EditionBook", &R::EditionBook, &R::setEditionBook);
         text("MultiPartWork", &R::MultiPartWork, &R::setMultiPartWork);
         text("MultiPartComboBox", &R::MultiPartComboBox, &R::setMultiPartComboBox);
@@ -147,10 +151,13 @@ inline const QMap<QString, RecordField>& recordFields()
         text("PageRange", &R::PageRange, &R::setPageRange);
         // The address with its scheme, which the record may keep apart.
         m.insert(QStringLiteral("WebSite"), {[](R& r) {
+                                                 // Only a message's record has a scheme slot.
                                                  const QString site = r.WebSite();
-                                                 return site.contains(QLatin1String("://")) || site.isEmpty()
+                                                 const QString scheme = r.Protocol();
+                                                 return site.isEmpty() || site.contains(QLatin1String("://")) ||
+                                                                !scheme.endsWith(QLatin1String("://"))
                                                             ? site
-                                                            : r.Protocol() + site;
+                                                            : scheme + site;
                                              },
                                              [](R& r, const QString& v) { r.setWebSite(v); }});
         text("AccessDate", &R::AccessDate, &R::setAccessDate);

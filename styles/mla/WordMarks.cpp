@@ -1,0 +1,33 @@
+#include "styles/mla/WordMarks.h"
+
+namespace quillo::mla {
+
+namespace {
+
+bool beginsWord(const QString& str, qsizetype at) { return at == 0 || str.at(at - 1).unicode() < 33; }
+
+}  // namespace
+
+bool cutAtLastMark(QString& str, const QString& marker)
+{
+    for (qsizetype at = str.lastIndexOf(marker); at >= 0; at = at > 0 ? str.lastIndexOf(marker, at - 1) : -1) {
+        if (beginsWord(str, at)) {
+            while (at > 0 && str.at(at - 1).unicode() < 33)
+                --at;
+            str.truncate(at);
+            return true;
+        }
+    }
+    return false;
+}
+
+qsizetype firstMarkAt(const QString& str, const QString& marker)
+{
+    for (qsizetype at = str.indexOf(marker); at >= 0; at = str.indexOf(marker, at + 1)) {
+        if (beginsWord(str, at))
+            return at;
+    }
+    return -1;
+}
+
+}  // namespace quillo::mla
