@@ -103,6 +103,22 @@ StringArray splitEntryAt(const QString& text, const QString& marker)
 }
 QString entryPiece(const StringArray& words, int i) { return words(words.lBound() + i); }
 
+// Takes off the names and the ", ed." (", eds.") that lead an anthology's
+// entry; an entry whose "ed." comes after a title or a quotation is left.
+void cutLeadingEditors(QString& str)
+{
+    for (const QString& mark : {QStringLiteral(", ed. "), QStringLiteral(", eds. ")}) {
+        const qsizetype at = str.indexOf(mark);
+        if (at <= 0)
+            continue;
+        const QStringView names = QStringView(str).first(at);
+        if (names.contains(u'"') || names.contains(CommonConstants::leftQuote()) || names.contains(u':'))
+            continue;
+        str.remove(0, at + mark.size());
+        return;
+    }
+}
+
 QString withoutLeadingDelimiters(const QString& text)
 {
     return bookStrings().removeDelimiters(text, kwstring::prefixOnly);
@@ -357,6 +373,9 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                         s.removePostfix2(str, QStringLiteral(","));
                         return str;
                     }
+                    // An anthology led by its editors ("Hale, Dorothy J., ed.
+                    // The Novel."): the title follows their "ed.".
+                    cutLeadingEditors(str);
                     s.removeAfter(str, QStringLiteral(". Ed."), true);
                     s.removeAfter(str, QStringLiteral(". Trans."), true);
                     if (cutAtLastMark(str, QStringLiteral("ed.")))

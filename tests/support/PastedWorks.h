@@ -10,7 +10,7 @@
 // A works file holds one block per work: a line "<kind> | <label>" (kind
 // book, periodical, work, webpage or email), then indented "name: value"
 // lines, one per typed field (ModelWrapper's property names; True/False for
-// the switches), and the texts the style writes for it, italic runs between
+// the switches; "name:" alone for a field that must stay empty), and the texts the style writes for it, italic runs between
 // asterisks ("note: Toni Morrison, *Beloved* (New York: Knopf, 1987)."). The
 // fuzz targets seed from those texts (scripts/fuzz).
 //
@@ -84,14 +84,15 @@ inline QList<PastedWork> readPastedWorks(const QString& path)
             works.append(work);
             continue;
         }
+        // "name: value"; "name:" alone for a field the work leaves empty.
         const QString entry = line.trimmed();
-        const qsizetype colon = entry.indexOf(QLatin1String(": "));
+        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
         if (works.isEmpty() || colon < 0) {
             ADD_FAILURE() << "not a field line: " << line.toStdString();
             continue;
         }
         const QString name = entry.left(colon);
-        const QString value = entry.mid(colon + 2);
+        const QString value = entry.mid(colon + 1).trimmed();
         const qsizetype dot = name.indexOf(QLatin1Char('.'));
         if (isFormName(name))
             works.last().texts.insert(name, value);
