@@ -150,15 +150,13 @@ inline const QMap<QString, RecordField>& recordFields()
         text("Number", &R::Number, &R::setNumber);
         text("Series", &R::Series, &R::setSeries);
         text("PageRange", &R::PageRange, &R::setPageRange);
-        // The address with its scheme, which the record may keep apart.
+        // The address; a style may store it without "http://" and write
+        // the scheme itself.
         m.insert(QStringLiteral("WebSite"), {[](R& r) {
-                                                 // Only a message's record has a scheme slot.
-                                                 const QString site = r.WebSite();
-                                                 const QString scheme = r.Protocol();
-                                                 return site.isEmpty() || site.contains(QLatin1String("://")) ||
-                                                                !scheme.endsWith(QLatin1String("://"))
-                                                            ? site
-                                                            : scheme + site;
+                                                 QString site = r.WebSite();
+                                                 if (site.startsWith(QLatin1String("http://")))
+                                                     site.remove(0, 7);
+                                                 return site;
                                              },
                                              [](R& r, const QString& v) { r.setWebSite(v); }});
         text("AccessDate", &R::AccessDate, &R::setAccessDate);
