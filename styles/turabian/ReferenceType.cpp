@@ -447,6 +447,13 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
     return trap(context(), kModule, "DistinguishedByPageOrYear", {{"entry", entry}}, [&] {
         if (mayHoldScheme)
             cutAtLastWebScheme(entry);
+        // A note citing a page of one volume of a book ("(London: Methuen,
+        // 1909), 3:210."): the colon parts volume and page, no article's pages.
+        static const QRegularExpression volumeAndPage(QStringLiteral(R"(\),\s*\d+:\s*\d+\S*\s*$)"));
+        if (volumeAndPage.match(entry).hasMatch()) {
+            entryType = kBook;
+            return true;
+        }
         PartTemplates templates{outputTemplates};
         if (lastTokenIsPage(templates, entry, colon, nullptr)) {
             entryType = kPeriodical;
