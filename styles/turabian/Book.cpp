@@ -453,15 +453,21 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
     return trap(context(), kModule, "FindTitleImpl", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
         if (!decoratedStr.isEmpty())
             return decoratedStr;
-        // A chapter's bibliography entry: the book's title follows the
-        // chapter's closing quotation mark and " In".
+        // A chapter: the book's title follows the chapter's closing
+        // quotation mark and " In" (a bibliography entry) or ", in" (a
+        // note), up to the next comma or sentence.
         QString rest = str;
         const bool afterStraight = !strings().removeBefore(rest, QStringLiteral("\" In")).isEmpty();
         const bool afterCurly =
             !strings().removeBefore(rest, CommonConstants::rightQuote() + QStringLiteral(" In")).isEmpty();
-        if (afterStraight || afterCurly) {
+        const bool inNote = !afterStraight && !afterCurly && isFootnote &&
+                            (!strings().removeBefore(rest, QStringLiteral(",\" in ")).isEmpty() ||
+                             !strings().removeBefore(rest, QStringLiteral(",") + CommonConstants::rightQuote() +
+                                                               QStringLiteral(" in ")).isEmpty());
+        if (afterStraight || afterCurly || inNote) {
             strings().removeAfter(rest, QStringLiteral(","), false);
-            decoratedStr = rest;
+            strings().removeAfter(rest, QStringLiteral(". "), false);
+            decoratedStr = strings().superTrim(rest);
         } else {
             decoratedStr = super().guessTitle(str, isFootnote);
         }
