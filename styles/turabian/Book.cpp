@@ -447,6 +447,26 @@ bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
     });
 }
 
+namespace {
+
+// A bibliography entry of a book with no author opens with its title, then
+// its editors, compilers or translators ("Reading the News. Edited by
+// Michael Schudson."): that first sentence; empty for any other text.
+QString titleBeforeEditors(const QString& str, bool isFootnote)
+{
+    if (isFootnote)
+        return {};
+    for (const QString& marker :
+         {QStringLiteral(". Edited by "), QStringLiteral(". Compiled by "), QStringLiteral(". Translated by ")}) {
+        const qsizetype at = str.indexOf(marker);
+        if (at > 0 && !str.left(at).contains(QStringLiteral(". ")))
+            return str.left(at);
+    }
+    return {};
+}
+
+}  // namespace
+
 QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
 {
     Q_UNUSED(subTitle);
@@ -468,6 +488,8 @@ QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decora
             strings().removeAfter(rest, QStringLiteral(","), false);
             strings().removeAfter(rest, QStringLiteral(". "), false);
             decoratedStr = strings().superTrim(rest);
+        } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {
+            decoratedStr = title;
         } else {
             decoratedStr = super().guessTitle(str, isFootnote);
         }
