@@ -133,6 +133,7 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
          [&] {
              super().setTitle(QString());
+             str = withoutMonthPeriods(str);
              parseAndRemoveAuthor(str, isFootnote);
              parseAndRemoveVersion(str, isFootnote);
              parseAndRemoveDate(str, isFootnote);
@@ -141,6 +142,8 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
              parseAndRemoveWebAndAccessDate(str, isFootnote);
              webStrings().removePostfix2(str, QStringLiteral("."));
              super().setWebOwner(str);
+             super().setPublishDate(withMonthPeriods(super().PublishDate()));
+             super().setAccessDate(withMonthPeriods(super().AccessDate()));
          });
 }
 
@@ -241,14 +244,19 @@ void WebReference::parseAndRemoveDate(QString& str, bool isFootnote)
             for (QString& part : parts)
                 part = withoutLeadingWebBlanks(part);
         }
+        // The page's date may be a year alone ("2008").
+        auto isPublication = [&](const QString& part) {
+            const QString word = part.trimmed();
+            return isDate(part) || (!word.contains(QLatin1Char(' ')) && super().isYear(word));
+        };
         qsizetype k = 0;
-        while (k < parts.size() && !isDate(parts.at(k)))
+        while (k < parts.size() && !isPublication(parts.at(k)))
             ++k;
         if (k == parts.size()) {
             super().setPublishDate(QString());
             return;
         }
-        super().setPublishDate(parts.at(k));
+        super().setPublishDate(parts.at(k).trimmed());
         QString rest = withoutLeadingWebBlanks(joinWebParts(parts, k + 1, parts.size(), glue));
         if (k > 0) {
             // What stands before the date is the title while no marker gave

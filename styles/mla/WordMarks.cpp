@@ -1,5 +1,7 @@
 #include "styles/mla/WordMarks.h"
 
+#include <QRegularExpression>
+
 namespace quillo::mla {
 
 namespace {
@@ -28,6 +30,24 @@ qsizetype firstMarkAt(const QString& str, const QString& marker)
             return at;
     }
     return -1;
+}
+
+QString withoutMonthPeriods(const QString& str)
+{
+    static const QRegularExpression dated(
+        QStringLiteral(R"((\b\d{1,2} (Jan|Feb|Mar|Apr|Aug|Sept|Sep|Oct|Nov|Dec))\. (?=\d{4}\b))"));
+    if (!str.contains(QLatin1Char('.')))
+        return str;
+    QString text = str;
+    return text.replace(dated, QStringLiteral("\\1 "));
+}
+
+QString withMonthPeriods(const QString& date)
+{
+    static const QRegularExpression dated(
+        QStringLiteral(R"(^(\d{1,2} (Jan|Feb|Mar|Apr|Aug|Sept|Sep|Oct|Nov|Dec)) (\d{4})$)"));
+    QString text = date;
+    return text.replace(dated, QStringLiteral("\\1. \\3"));
 }
 
 }  // namespace quillo::mla

@@ -11,8 +11,10 @@
 // book, periodical, work, webpage or email), then indented "name: value"
 // lines, one per typed field (ModelWrapper's property names; True/False for
 // the switches; "name:" alone for a field that must stay empty), and the texts the style writes for it, italic runs between
-// asterisks ("note: Toni Morrison, *Beloved* (New York: Knopf, 1987)."). The
-// fuzz targets seed from those texts (scripts/fuzz).
+// asterisks ("note: Toni Morrison, *Beloved* (New York: Knopf, 1987)."). A
+// form's "<form>.<field>: value" line says what it gives back where it writes
+// less than was typed; "<form>.known: field, field" lists the fields it does
+// not give back yet. The fuzz targets seed from the texts (scripts/fuzz).
 //
 //     const QList<PastedWork> works = readPastedWorks(QStringLiteral(QUILLO_WORKS_FILE));
 //     PastedTrip trip(style);   // a style's Main2
@@ -28,6 +30,8 @@
 
 #include <QFile>
 #include <QMap>
+#include <QScopeGuard>
+#include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -47,6 +51,10 @@ struct PastedWork {
     // Cotton, Frank Albert, et al." for a note that names only the first of
     // four), by form and field.
     QMap<QString, QMap<QString, QString>> written;
+    // Fields a form does not give back yet, by form ("bibliography.known:
+    // WebOwner, AccessDate"; "(form)" for the note-or-entry answer): counted
+    // as wrong, reported, and a failure once they come back right.
+    QMap<QString, QStringList> known;
 };
 
 inline const QStringList& pastedKindNames()
@@ -96,6 +104,9 @@ inline QList<PastedWork> readPastedWorks(const QString& path)
         const qsizetype dot = name.indexOf(QLatin1Char('.'));
         if (isFormName(name))
             works.last().texts.insert(name, value);
+        else if (dot > 0 && isFormName(name.left(dot)) && name.mid(dot + 1) == QLatin1String("known"))
+            for (const QString& field : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                works.last().known[name.left(dot)] << field.trimmed();
         else if (dot > 0 && isFormName(name.left(dot)))
             works.last().written[name.left(dot)].insert(name.mid(dot + 1), value);
         else
@@ -231,6 +242,14 @@ public:
     // typed field come back.
     void check(const PastedWork& work)
     {
+        knownRight_.clear();
+        knownWrong_.clear();
+        const auto listedStillWrong = qScopeGuard([&] {
+            for (const QString& field : std::as_const(knownRight_))
+                if (!knownWrong_.contains(field))
+                    ADD_FAILURE() << field.toStdString() << " of " << work.label.toStdString()
+                                  << " is listed as known but comes back right in every paste";
+        });
         const QMap<QString, QString> rendered = render(work, work.texts.keys());
         install(work.kind);
         auto original = recordOf(work);
@@ -246,9 +265,10 @@ public:
             const QMap<QString, QString> written = work.written.value(it.key());
             for (auto w = written.begin(); w != written.end(); ++w)
                 formExpected.insert(w.key(), w.value());
+            const QStringList known = work.known.value(it.key());
             for (const QString& marked : texts)
                 for (const bool html : {false, true})
-                    compare(work, formExpected, marked, isFootnote, html);
+                    compare(work, formExpected, known, marked, isFootnote, html);
         }
     }
 
@@ -267,6 +287,9 @@ public:
                 for (auto w = written.begin(); w != written.end(); ++w)
                     std::cout << "  " << (form + QLatin1Char('.') + w.key()).toStdString() << ": "
                               << w.value().toStdString() << "\n";
+                if (work.known.contains(form))
+                    std::cout << "  " << form.toStdString() << ".known: " << work.known.value(form).join(", ").toStdString()
+                              << "\n";
                 std::cout << "  " << form.toStdString() << ": " << texts.value(form).toStdString() << "\n";
             }
         }
@@ -313,8 +336,8 @@ private:
     }
 
     // One paste, read as the drop handler and the reference model read it.
-    void compare(const PastedWork& work, const QMap<QString, QString>& expected, const QString& marked,
-                 bool isFootnote, bool html)
+    void compare(const PastedWork& work, const QMap<QString, QString>& expected, const QStringList& known,
+                 const QString& marked, bool isFootnote, bool html)
     {
         const QString text = unmarked(marked);
         const QStringList runs = html ? italicRuns(marked) : QStringList();
@@ -330,8 +353,8 @@ private:
         const std::string where = (work.label + (html ? QStringLiteral(" (HTML) ") : QStringLiteral(" (plain) ")) +
                                    text).toStdString();
         count(html, QStringLiteral("(kind)"), kind == qint16(work.kind));
-        if (kind != qint16(work.kind))
-            ADD_FAILURE() << "kind " << kind << ", not " << qint16(work.kind) << ", of " << where;
+        judge(known, QStringLiteral("(kind)"), kind == qint16(work.kind),
+              "kind " + std::to_string(kind) + ", not " + std::to_string(qint16(work.kind)) + ", of " + where);
         if (kind < 0 || kind > kEmail)
             return;
         install(ReferenceKind(kind));
@@ -345,8 +368,8 @@ private:
             authorPart.chop(1);
         QString entry = text;
         const bool note = builder->IsFootnoteEntry(authorPart, entry);
-        if (note != isFootnote)
-            ADD_FAILURE() << (isFootnote ? "a note read as an entry: " : "an entry read as a note: ") << where;
+        judge(known, QStringLiteral("(form)"), note == isFootnote,
+              (isFootnote ? "a note read as an entry: " : "an entry read as a note: ") + where);
         QString found = builder->FindTitleImpl(entry, note, title, subTitle);
         builder->parseEntry(entry, found, note);
         for (auto it = expected.begin(); it != expected.end(); ++it) {
@@ -357,9 +380,22 @@ private:
                 continue;
             const QString got = recordFields().value(it.key()).get(*record);
             count(html, it.key(), got == it.value());
-            if (got != it.value())
-                ADD_FAILURE() << it.key().toStdString() << " \"" << got.toStdString() << "\", not \""
-                              << it.value().toStdString() << "\", from " << where;
+            judge(known, it.key(), got == it.value(),
+                  it.key().toStdString() + " \"" + got.toStdString() + "\", not \"" + it.value().toStdString() +
+                      "\", from " + where);
+        }
+    }
+    // A wrong field fails unless the work lists it as known; a known one
+    // that comes back right fails too, so that the list stays true.
+    void judge(const QStringList& known, const QString& field, bool right, const std::string& what)
+    {
+        if (!known.contains(field)) {
+            if (!right)
+                ADD_FAILURE() << what;
+        } else if (right) {
+            knownRight_.insert(field);
+        } else {
+            knownWrong_.insert(field);
         }
     }
     void count(bool html, const QString& field, bool right)
@@ -372,6 +408,8 @@ private:
     std::shared_ptr<styles::Main2> style_;
     std::unique_ptr<InstalledController> installed_;
     std::shared_ptr<reference::IReferenceBuilder> builder_;
+    QSet<QString> knownRight_;
+    QSet<QString> knownWrong_;
     QMap<QString, std::pair<int, int>> plain_;
     QMap<QString, std::pair<int, int>> html_;
 };
