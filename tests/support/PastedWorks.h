@@ -16,15 +16,15 @@
 // less than was typed; "<form>.known: field, field" lists the fields it does
 // not give back yet. The fuzz targets seed from the texts (scripts/fuzz).
 //
-//     const QList<PastedWork> works = readPastedWorks(QStringLiteral(QUILLO_WORKS_FILE));
-//     PastedTrip trip(style);   // a style's Main2
-//     for (const PastedWork& w : works) trip.check(w);
-//     trip.report();            // per-field accuracy, printed
+//     checkPastedWorks(std::make_shared<mla::Main2>(), QStringLiteral(QUILLO_MLA_WORKS), "MLA",
+//                      {QStringLiteral("bibliography")});
 #include "references/FormattedString.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceBuilder.h"
 #include "references/record/ModelWrapper.h"
 #include "styles/interface/Main2.h"
+#include "tests/support/BookRendering.h"
+#include "tests/support/FakeErrorReport.h"
 #include "tests/support/KindRecords.h"
 #include "tests/support/TestController.h"
 
@@ -188,17 +188,6 @@ inline const QMap<QString, RecordField>& recordFields()
     return fields;
 }
 
-// A rendering as plain text with its italic runs between asterisks.
-inline QString markedText(const reference::FormattedString& s)
-{
-    QString text;
-    for (int i = 1; i <= s.count(); ++i) {
-        const auto& phrase = s.slot(i);
-        text += phrase.format == 1 ? QLatin1Char('*') + phrase.Text + QLatin1Char('*') : phrase.Text;
-    }
-    return text;
-}
-
 // The italic runs of a marked text, in order; runs that touch are one, as
 // a pasted HTML text has them.
 inline QStringList italicRuns(QString marked)
@@ -232,7 +221,7 @@ public:
             reference::FormattedString s;
             s.Reset();
             templ->ToFormattedString(s, *builder, *record, false, isFootnote);
-            out.insert(form, markedText(s));
+            out.insert(form, markedPhrases(s));
         }
         return out;
     }
@@ -298,14 +287,12 @@ public:
     // Per field, the share of pastes that gave it back.
     void report(const char* style) const
     {
-        std::cout << style << " pasted as plain text, fields right:\n";
-        for (auto it = plain_.begin(); it != plain_.end(); ++it)
-            std::cout << "  " << it.key().toStdString() << " " << it.value().first << "/" << it.value().second << " ("
-                      << (100 * it.value().first / std::max(1, it.value().second)) << " %)\n";
-        std::cout << style << " pasted as HTML, fields right:\n";
-        for (auto it = html_.begin(); it != html_.end(); ++it)
-            std::cout << "  " << it.key().toStdString() << " " << it.value().first << "/" << it.value().second << " ("
-                      << (100 * it.value().first / std::max(1, it.value().second)) << " %)\n";
+        for (const auto& [paste, tally] : {std::pair{"plain text", &plain_}, std::pair{"HTML", &html_}}) {
+            std::cout << style << " pasted as " << paste << ", fields right:\n";
+            for (auto it = tally->begin(); it != tally->end(); ++it)
+                std::cout << "  " << it.key().toStdString() << " " << it.value().first << "/" << it.value().second
+                          << " (" << (100 * it.value().first / std::max(1, it.value().second)) << " %)\n";
+        }
     }
 
 private:
@@ -413,5 +400,29 @@ private:
     QMap<QString, std::pair<int, int>> plain_;
     QMap<QString, std::pair<int, int>> html_;
 };
+
+// The round trip of one style over its works file: every work checked, the
+// per-field accuracy printed, no failure reaching the error layer.
+// QUILLO_PRINT_WORKS=1 prints the works file with the texts the style
+// renders now in `forms`.
+inline void checkPastedWorks(const std::shared_ptr<styles::Main2>& style, const QString& worksFile,
+                             const char* styleName, const QStringList& forms)
+{
+    FakeErrorReport::Installation errors;
+    const QList<PastedWork> works = readPastedWorks(worksFile);
+    ASSERT_FALSE(works.isEmpty());
+    PastedTrip trip(style);
+    if (qEnvironmentVariableIsSet("QUILLO_PRINT_WORKS"))
+        trip.print(works, forms);
+    for (const PastedWork& work : works) {
+        SCOPED_TRACE(work.label.toStdString());
+        EXPECT_FALSE(work.texts.isEmpty());
+        trip.check(work);
+    }
+    trip.report(styleName);
+    for (const auto& q : errors->questions)
+        ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
+                      << q.procedure.toStdString();
+}
 
 }  // namespace quillo::test

@@ -3,7 +3,6 @@
 // HTML: the style recognises the kind and gives back every typed field.
 #include "TurabianFixture.h"
 
-#include "tests/support/FakeErrorReport.h"
 #include "tests/support/PastedWorks.h"
 
 using namespace quillo;
@@ -11,19 +10,6 @@ using namespace quillo::test;
 
 TEST(TurabianPastedWorks, EveryFormReadsBackIntoTheFieldsItWasWrittenFrom)
 {
-    FakeErrorReport::Installation errors;
-    const QList<PastedWork> works = readPastedWorks(QStringLiteral(QUILLO_TURABIAN_WORKS));
-    ASSERT_FALSE(works.isEmpty());
-    PastedTrip trip(std::make_shared<turabian::Main2>());
-    if (qEnvironmentVariableIsSet("QUILLO_PRINT_WORKS"))
-        trip.print(works, {QStringLiteral("note"), QStringLiteral("bibliography")});
-    for (const PastedWork& work : works) {
-        SCOPED_TRACE(work.label.toStdString());
-        EXPECT_FALSE(work.texts.isEmpty());
-        trip.check(work);
-    }
-    trip.report("Turabian");
-    for (const auto& q : errors->questions)
-        ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
-                      << q.procedure.toStdString();
+    checkPastedWorks(std::make_shared<turabian::Main2>(), QStringLiteral(QUILLO_TURABIAN_WORKS), "Turabian",
+                     {QStringLiteral("note"), QStringLiteral("bibliography")});
 }
