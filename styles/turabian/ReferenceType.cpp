@@ -450,7 +450,8 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
         // A note citing a page of one volume of a book ("(London: Methuen,
         // 1909), 3:210."): the colon parts volume and page, no article's pages.
         static const QRegularExpression volumeAndPage(QStringLiteral(R"(\),\s*\d+:\s*\d+\S*\s*$)"));
-        if (volumeAndPage.match(entry).hasMatch()) {
+        const qsizetype close = entry.lastIndexOf(QLatin1Char(')'));
+        if (close >= 0 && entry.indexOf(QLatin1Char(':'), close) > 0 && volumeAndPage.match(entry).hasMatch()) {
             entryType = kBook;
             return true;
         }
