@@ -674,7 +674,12 @@ QString Periodical::parseAndRemoveMagazineOrNewspaper(QString& inputStr, bool is
                                 strings().removePrefix2(page, kStraightQuote);
                                 strings().removePostfix2(page, kStraightQuote);
                                 strings().removePostfix2(page, QStringLiteral(","));
-                                rec.setPage(page);
+                                // A note cites a page; a bibliography entry gives
+                                // the article's pages.
+                                if (isFootnote)
+                                    rec.setPage(page);
+                                else
+                                    rec.setPageRange(page);
                             }
                         }
                         // The date's pieces and all after them go; a year in the
