@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace quillo::template_ {
 
@@ -236,6 +237,7 @@ void AuthorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
         mOptionBeforePseudoname = option;
         // Box 1 last: its change rule sees the boxes below filled.
         forms::setText(Author1(), firstAuthorText(first, authorType));
+        rememberShownField(parentText);
     });
 }
 
@@ -317,6 +319,12 @@ void AuthorForm::TextBox_LostFocus(int index)
     trap(context(), kModule, "TextBox_LostFocus", {{"Index", index}}, this, [&] {
         QLineEdit* box = textBox_(index);
         const QString boxTag = forms::tag(box);
+        // Leaving a box the user did not touch changes nothing of the field.
+        const bool asShown = isAsShown(box);
+        const auto keep = qScopeGuard([&] {
+            if (asShown)
+                keepAsShown(box);
+        });
         if (boxTag == kFirstAuthorTag) {
             if (!mDefaultOutputTemplate)
                 throw Error::objectNotSet(kModule.name());
@@ -356,7 +364,8 @@ void AuthorForm::CommandButton_Click(int index)
             // After the names: assigning them clears the role flags.
             for (qint16 i = 0; i < reference::MAX_ANTHOLOGY; ++i)
                 t->setAnthologies(i, checkBox_(i)->isChecked());
-            QString parentVal = t->toString(false);
+            // Nothing changed: the field keeps the text it held.
+            QString parentVal = unchangedField().value_or(t->toString(false));
             QString secondaryVal;
             if (Callback* cb = editorCallback())
                 cb->setParentWidgetsValue(parentVal, secondaryVal);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 
 namespace quillo::template_ {
@@ -189,6 +190,7 @@ void EditorForm::ParentWidgetChanged(const ObjectPtr& DefaultOutputTemplate, con
              forms::setText(Editor1(), first);
              names_.fillBelowFirst(editorNames);
              forms::setValue(separateSeriesVolumeEditor_, mDefaultOutputTemplate->HasSeparateSeriesVolumeEditor());
+             rememberShownField(parentText);
          });
 }
 
@@ -231,6 +233,12 @@ void EditorForm::TextBox_LostFocus(int index)
         return;
     trap(context(), kModule, "TextBox_LostFocus", {{"index", index}}, this, [&] {
         QLineEdit* box = textBox_(index);
+        // Leaving a box the user did not touch changes nothing of the field.
+        const bool asShown = isAsShown(box);
+        const auto keep = qScopeGuard([&] {
+            if (asShown)
+                keepAsShown(box);
+        });
         if (forms::tag(box) != kFirstEditorTag) {
             CommonUIFunctions::PreprocessTextField(context(), box);
             return;
@@ -295,7 +303,8 @@ void EditorForm::CommandButton_Click(int index)
             // The template takes the names up to the first empty box.
             t->setAuthors(names_.texts());
             t->setHasSeparateSeriesVolumeEditor(separateSeriesVolumeEditor_->isChecked());
-            QString parentVal = t->toString(false);
+            // Nothing changed: the field keeps the text it held.
+            QString parentVal = unchangedField().value_or(t->toString(false));
             QString secondaryVal;
             if (Callback* cb = editorCallback())
                 cb->setParentWidgetsValue(parentVal, secondaryVal);

@@ -10,7 +10,9 @@
 #include "references/template/Library.h"
 #include "references/editors/Callback.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QLineEdit>
 
 namespace quillo::template_ {
 
@@ -136,6 +138,50 @@ void FieldEditorForm::reportTerminate(qint16 code)
 {
     if (callback_)
         callback_->Terminate(code);
+}
+
+QString FieldEditorForm::stateOf(const QObject* control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return button && button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QHash<const QObject*, QString> FieldEditorForm::controlStates() const
+{
+    QHash<const QObject*, QString> states;
+    for (const QLineEdit* box : findChildren<QLineEdit*>())
+        states.insert(box, stateOf(box));
+    for (const QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->isCheckable())
+            states.insert(button, stateOf(button));
+    return states;
+}
+
+void FieldEditorForm::rememberShownField(const QString& parentText)
+{
+    shownText_ = parentText;
+    shownStates_ = controlStates();
+    shown_ = true;
+}
+
+bool FieldEditorForm::isAsShown(const QObject* box) const
+{
+    return shown_ && shownStates_.value(box) == stateOf(box);
+}
+
+void FieldEditorForm::keepAsShown(const QObject* box)
+{
+    if (shownStates_.contains(box))
+        shownStates_.insert(box, stateOf(box));
+}
+
+std::optional<QString> FieldEditorForm::unchangedField() const
+{
+    if (!shown_ || controlStates() != shownStates_)
+        return std::nullopt;
+    return shownText_;
 }
 
 }  // namespace quillo::template_

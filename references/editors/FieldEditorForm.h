@@ -28,9 +28,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <QHash>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quillo::template_ {
 
@@ -96,7 +98,27 @@ protected:
 
     void hideEvent(QHideEvent* event) override;
 
+    // What the editor showed for the field: the field's text and the state
+    // of every box, option and check box once they were filled. OK with
+    // nothing changed gives the field back the text it held, whatever the
+    // template's reading of it would render.
+    void rememberShownField(const QString& parentText);
+    // Whether `box` still holds what it was shown with; after the form's own
+    // rewrite of such a box (its leaving renders it), keepAsShown counts
+    // the rewritten text as shown.
+    bool isAsShown(const QObject* box) const;
+    void keepAsShown(const QObject* box);
+    // The field's text as shown, when no control changed since then; no
+    // value otherwise.
+    std::optional<QString> unchangedField() const;
+
 private:
+    QHash<const QObject*, QString> controlStates() const;
+    static QString stateOf(const QObject* control);
+    QString shownText_;
+    QHash<const QObject*, QString> shownStates_;
+    bool shown_ = false;
+
     std::shared_ptr<Callback> callback_;
     QString productName_;
 };

@@ -270,8 +270,14 @@ QString ModelWrapper::guessTitle(const QString& str, bool isFootnote)
             const QStringList sentences = pieces(str, QStringLiteral("."));
             qsizetype authorEnd = 0;
             QString authors = sentences.value(0);
-            // An initial in a later name ("and W. Jackson Bate") ends no sentence.
-            while (authorEnd + 2 < sentences.size() && CommonTestingFunctions::endsInInitialOfLaterName(authors)) {
+            // An initial in a later name ("and W. Jackson Bate") ends no
+            // sentence, nor does one that a comma follows ("Ward, Geoffrey
+            // C., and Ken Burns"): no sentence begins with a comma.
+            auto goesOn = [&](qsizetype next) {
+                return CommonTestingFunctions::endsInInitialOfLaterName(authors) ||
+                       sentences[next].trimmed().startsWith(QLatin1Char(','));
+            };
+            while (authorEnd + 2 < sentences.size() && goesOn(authorEnd + 1)) {
                 ++authorEnd;
                 authors += QStringLiteral(". ") + sentences[authorEnd];
             }

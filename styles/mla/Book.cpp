@@ -10,6 +10,7 @@
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
 #include "styles/mla/ReferenceType.h"
+#include "styles/mla/WordMarks.h"
 
 #include <vector>
 
@@ -101,6 +102,22 @@ StringArray splitEntryAt(const QString& text, const QString& marker)
     return words;
 }
 QString entryPiece(const StringArray& words, int i) { return words(words.lBound() + i); }
+
+// Takes off the names and the ", ed." (", eds.") that lead an anthology's
+// entry; an entry whose "ed." comes after a title or a quotation is left.
+void cutLeadingEditors(QString& str)
+{
+    for (const QString& mark : {QStringLiteral(", ed. "), QStringLiteral(", eds. ")}) {
+        const qsizetype at = str.indexOf(mark);
+        if (at <= 0)
+            continue;
+        const QStringView names = QStringView(str).first(at);
+        if (names.contains(u'"') || names.contains(CommonConstants::leftQuote()) || names.contains(u':'))
+            continue;
+        str.remove(0, at + mark.size());
+        return;
+    }
+}
 
 QString withoutLeadingDelimiters(const QString& text)
 {
@@ -348,16 +365,20 @@ QString Book::FindTitleImpl(const QString& strIn, bool isFootnote, QString& deco
                     if (isFootnote) {
                         s.removeAfter(str, QStringLiteral("("), true);
                         s.removeAfter(str, QStringLiteral(", ed."), true);
-                        if (s.removeAfter(str, QStringLiteral("ed."), true))
+                        // "ed." as a word of its own: "Beloved" holds none.
+                        if (cutAtLastMark(str, QStringLiteral("ed.")))
                             s.removeAfter(str, QStringLiteral(","), true);
                         if (s.removeAfter(str, QStringLiteral("vol"), true))
                             s.removeAfter(str, QStringLiteral(","), true);
                         s.removePostfix2(str, QStringLiteral(","));
                         return str;
                     }
+                    // An anthology led by its editors ("Hale, Dorothy J., ed.
+                    // The Novel."): the title follows their "ed.".
+                    cutLeadingEditors(str);
                     s.removeAfter(str, QStringLiteral(". Ed."), true);
                     s.removeAfter(str, QStringLiteral(". Trans."), true);
-                    if (s.removeAfter(str, QStringLiteral("ed."), true))
+                    if (cutAtLastMark(str, QStringLiteral("ed.")))
                         s.removeAfter(str, QStringLiteral("."), true);
                     const bool volume = s.removeAfter(str, QStringLiteral("Vol"), true);
                     const bool volumes = s.removeAfter(str, QStringLiteral("vols"), true);
@@ -589,7 +610,9 @@ void Book::parseAndRemoveEdition(QString& str)
     Frame f(context(), kModule, "parseAndRemoveEdition", {{"str", str}}, this);
     f.locals({{"words", words}});
     f.run([&] {
-        words = splitEntryAt(str, QStringLiteral("ed."));
+        const qsizetype mark = firstMarkAt(str, QStringLiteral("ed."));
+        words = mark < 0 ? StringArray::fromList({str, QString()})
+                         : StringArray::fromList({str.left(mark), str.mid(mark + 3)});
         if (!entryPiece(words, 1).isEmpty()) {
             QString edition = entryPiece(words, 0);
             super().setEditionBook(super().parseCommon(7, edition));

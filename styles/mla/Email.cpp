@@ -11,6 +11,7 @@
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
 #include "styles/mla/ReferenceType.h"
+#include "styles/mla/WordMarks.h"
 
 #include <vector>
 
@@ -167,11 +168,16 @@ void Email::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     Frame f(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this);
     f.locals({{"separator", separator}});
     f.run([&] { separator = isFootnote ? QStringLiteral(",") : QStringLiteral("."); });
+    f.run([&] { str = withoutMonthPeriods(str); });
     f.run([&] { parseAndRemoveSubject(str); });
     f.run([&] { parseAndRemoveReceipientType(str, separator); });
     f.run([&] { parseAndRemovePublishDate(str, separator); });
     f.run([&] { parseAndRemoveTitle(str, separator); });
     f.run([&] { parseAndRemoveAccessDateAndWebsite(str); });
+    f.run([&] {
+        super().setPublishDate(withMonthPeriods(super().PublishDate()));
+        super().setAccessDate(withMonthPeriods(super().AccessDate()));
+    });
     if (isFootnote) {
         f.run([&] { emailStrings().removePostfix2(str, QStringLiteral(".")); });
         f.run([&] { super().setNotes(str); });

@@ -41,6 +41,23 @@ QString periodicalSource() { return QString::fromLatin1(kLibraryName); }
 
 kwstring::Main2& periodicalStrings() { return kwstring::instanceFor(context()); }
 
+// An article title typed between straight double quotes reads as the
+// style's own curly ones: the first straight mark opens it, the next closes
+// it. A text with a curly mark is left as it is.
+QString withArticleQuotes(const QString& entry)
+{
+    if (entry.contains(CommonConstants::leftQuote()) || entry.contains(CommonConstants::rightQuote()))
+        return entry;
+    const qsizetype open = entry.indexOf(QLatin1Char('"'));
+    const qsizetype close = open < 0 ? -1 : entry.indexOf(QLatin1Char('"'), open + 1);
+    if (close < 0)
+        return entry;
+    QString curly = entry;
+    curly.replace(close, 1, CommonConstants::rightQuote());
+    curly.replace(open, 1, CommonConstants::leftQuote());
+    return curly;
+}
+
 // The periodical's template, as data (styles/interface/TemplateRows.h). Each
 // row: opening, then one column for each next item up to the web address,
 // then the closing. No separator before the web item ends in a scheme:
@@ -180,6 +197,7 @@ void Periodical::parseEntry(QString& str, QString& titleStr, bool isFootnote)
         oldType = super().PeriodicalType();
         super().setPeriodicalType(kUnknownType);
         separator = isFootnote ? QStringLiteral(",") : QStringLiteral(".");
+        str = withArticleQuotes(str);
         parseAndRemoveAuthorAndTitle(str);
         parseAndRemoveWebsiteAndNotes(str, isFootnote);
         parseAndRemovePrintMedium(str);
@@ -537,7 +555,7 @@ bool Periodical::IsFootnoteEntry(const QString& author, const QString& entry)
     return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
         if (entry.isEmpty())
             return false;
-        if (entry.contains(QStringLiteral(",") + CommonConstants::rightQuote()))
+        if (withArticleQuotes(entry).contains(QStringLiteral(",") + CommonConstants::rightQuote()))
             return true;
         const qsizetype plus = entry.lastIndexOf(QLatin1Char('+'));
         if (plus > 0 && entry.at(plus - 1).isDigit())
@@ -552,7 +570,7 @@ QString Periodical::FindTitleImpl(const QString& strIn, bool isFootnote, QString
     Q_UNUSED(decoratedStr);
     Q_UNUSED(subTitle);
     return trap(context(), kModule, "FindTitleImpl", {{"str", strIn}}, this, [&] {
-        QString str = strIn;
+        QString str = withArticleQuotes(strIn);
         periodicalStrings().removeBefore(str, CommonConstants::leftQuote());
         periodicalStrings().removeAfter(str, CommonConstants::rightQuote(), true);
         return periodicalStrings().removeDelimiters(str, kwstring::postFixOnly);

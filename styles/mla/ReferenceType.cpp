@@ -14,6 +14,8 @@
 #include "styles/mla/ReferenceWork.h"
 #include "styles/mla/WebReference.h"
 
+#include <QRegularExpression>
+
 namespace quillo::mla {
 
 namespace {
@@ -71,6 +73,66 @@ std::shared_ptr<reference::IPageTemplate> pageTemplate(const QList<ObjectPtr>& o
     return requiredAs<reference::IPageTemplate>(outputTemplates.at(kPageTemplate), "isPage");
 }
 
+// An MLA date at the end of a text ("3 Mar. 2009", "19 July 2010").
+const QRegularExpression& finalDate()
+{
+    static const QRegularExpression date(QStringLiteral(R"((^|\s)\d{1,2}\s+[A-Z][a-z]{2,8}\.?\s+\d{4}$)"));
+    return date;
+}
+
+// Whether an entry closes as the style closes an online entry: the access
+// date and the address in angle brackets ("3 Mar. 2009
+// <http://nsidc.org/glaciers>."), or "Web." and the access date.
+bool closesAsOnline(QStringView entry)
+{
+    QString text = entry.trimmed().toString();
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('>'))) {
+        const qsizetype open = text.lastIndexOf(QStringLiteral(" <"));
+        if (open < 0)
+            return false;
+        text.truncate(open);
+    } else {
+        const qsizetype web = text.lastIndexOf(QStringLiteral(". Web. "));
+        if (web < 0)
+            return false;
+        text = text.mid(web + 7);
+    }
+    return finalDate().match(text).hasMatch();
+}
+
+// Whether the text after an article's quoted title goes on as a
+// periodical's does: its name and a date ("New Yorker 23 June 2014: 30-36"),
+// or its volume and issue with the year in parentheses ("October 28.1
+// (1984)").
+bool carriesPeriodicalPattern(const QString& entry)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"([\x{201D}"]\s+[^\d(),.]*[^\W\d][^\d(),.]*\s(\d{1,2}\s+[A-Z][a-z]{2,8}\.?\s+\d{4}|\d+(\.\d+)?\s*\(\d{4}\)))"));
+    return pattern.match(entry).hasMatch();
+}
+
+// Whether an entry reads as the style writes a web page: it closes as an
+// online entry, and before that holds no book's "Place: Publisher, Year",
+// no journal's parentheses and no marker of a reference work or a message.
+bool readsAsWebPage(const QString& entry)
+{
+    static const QRegularExpression publisher(QStringLiteral(R"(:\s[^.:]+,\s*\d{4})"));
+    static const QStringList otherKinds = {QStringLiteral("Encyclop"), QStringLiteral("Dictionary"),
+                                           QStringLiteral("Atlas"), QStringLiteral("online posting"),
+                                           QStringLiteral("e-mail to")};
+    if (!closesAsOnline(entry))
+        return false;
+    const QString before = entry.left(entry.lastIndexOf(QStringLiteral(" <")));
+    if (before.contains(QLatin1Char('(')) || publisher.match(before).hasMatch())
+        return false;
+    for (const QString& marker : otherKinds)
+        if (kindStrings().hasString(entry, marker))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void InitializeCitationTemplate(const ObjectPtr& theCitationOutputTemplate, bool useAuthor, bool titleIsQuoted)
@@ -97,7 +159,11 @@ bool ReferenceIsInFormatType(const QString& str, qint32 decoratedType, const QLi
     return trap(context(), kModule, "ReferenceIsInFormatType", {{"str", str}, {"decoratedType", decoratedType}}, [&] {
         if (decoratedType == kUnderlined)
             return true;
-        return str.contains(QStringLiteral(". Print.")) || str.contains(QStringLiteral(". Web."));
+        // The medium, the access date and address of an online entry, or a
+        // message's own words.
+        return str.contains(QStringLiteral(". Print.")) || str.contains(QStringLiteral(". Web.")) ||
+               closesAsOnline(str) || str.contains(QStringLiteral(" E-mail to ")) ||
+               str.contains(QStringLiteral(" Online posting."));
     });
 }
 
@@ -107,10 +173,17 @@ qint16 GetReferenceType(const QString& entry, const QString& title, const QList<
 {
     return trap(context(), kModule, "GetReferenceType", {{"entry", entry}, {"title", title}}, [&]() -> qint16 {
         qint16 kind = kBook;
+        // A web page's "Ed." names its editor: the page's own close decides
+        // before the book's markers.
+        if (readsAsWebPage(entry))
+            return kWebPage;
         if (ReferenceTypeHasDistinguisingFeature(entry, kind))
             return kind;
         if (distinguishedByColon(outputTemplates, entry, kind))
             return kind;
+        // An article pasted as plain text, its periodical's name not known.
+        if (title.isEmpty() && carriesPeriodicalPattern(entry))
+            return kPeriodical;
         if (isWebsite(entry))
             return kWebPage;
         if (distinguishedByPeriodAfterTitle(entry, title, kind))

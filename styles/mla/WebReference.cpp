@@ -9,6 +9,7 @@
 #include "styles/interface/TemplateRows.h"
 #include "styles/mla/Library.h"
 #include "styles/mla/ReferenceType.h"
+#include "styles/mla/WordMarks.h"
 #include "styles/mla/WordTests.h"
 #include "platform/automation/VbConvert.h"
 
@@ -51,33 +52,6 @@ const std::vector<styles::ItemRows>& webPageRows()
         {kPageWebItem, false, QString(), {"<", ">."}},
     };
     return table;
-}
-
-// Cuts the text at the last `marker` that begins it or follows a blank (a
-// mark inside a word, as the "ed." of "Red.", is no mark), with the blanks
-// before it; false when there is none.
-bool cutAtLastMark(QString& str, const QString& marker)
-{
-    for (qsizetype at = str.lastIndexOf(marker); at >= 0; at = at > 0 ? str.lastIndexOf(marker, at - 1) : -1) {
-        if (at == 0 || str.at(at - 1).unicode() < 33) {
-            while (at > 0 && str.at(at - 1).unicode() < 33)
-                --at;
-            str.truncate(at);
-            return true;
-        }
-    }
-    return false;
-}
-
-// The first `marker` that begins the text or follows a blank (the "ed." of
-// "Red." is no marker); -1 when there is none.
-qsizetype firstWebMarkAt(const QString& str, const QString& marker)
-{
-    for (qsizetype at = str.indexOf(marker); at >= 0; at = str.indexOf(marker, at + 1)) {
-        if (at == 0 || str.at(at - 1).unicode() < 33)
-            return at;
-    }
-    return -1;
 }
 
 // Takes the closing medium word off a works-cited text: a period or comma,
@@ -159,6 +133,7 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
     trap(context(), kModule, "parseEntry", {{"str", str}, {"titleStr", titleStr}, {"isFootnote", isFootnote}}, this,
          [&] {
              super().setTitle(QString());
+             str = withoutMonthPeriods(str);
              parseAndRemoveAuthor(str, isFootnote);
              parseAndRemoveVersion(str, isFootnote);
              parseAndRemoveDate(str, isFootnote);
@@ -167,6 +142,8 @@ void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
              parseAndRemoveWebAndAccessDate(str, isFootnote);
              webStrings().removePostfix2(str, QStringLiteral("."));
              super().setWebOwner(str);
+             super().setPublishDate(withMonthPeriods(super().PublishDate()));
+             super().setAccessDate(withMonthPeriods(super().AccessDate()));
          });
 }
 
@@ -174,10 +151,10 @@ bool WebReference::parseAndRemoveTag(QString& str, const QString& token1, const 
 {
     return trap(context(), kModule, "parseAndRemoveTag", {{"str", str}, {"token1", token1}, {"token2", token2}}, this,
                 [&] {
-                    qsizetype pos = firstWebMarkAt(str, token1);
+                    qsizetype pos = firstMarkAt(str, token1);
                     qsizetype length = token1.size();
                     if (pos < 0) {
-                        pos = firstWebMarkAt(str, token2);
+                        pos = firstMarkAt(str, token2);
                         length = token2.size();
                     }
                     if (pos < 0)
@@ -267,14 +244,19 @@ void WebReference::parseAndRemoveDate(QString& str, bool isFootnote)
             for (QString& part : parts)
                 part = withoutLeadingWebBlanks(part);
         }
+        // The page's date may be a year alone ("2008").
+        auto isPublication = [&](const QString& part) {
+            const QString word = part.trimmed();
+            return isDate(part) || (!word.contains(QLatin1Char(' ')) && super().isYear(word));
+        };
         qsizetype k = 0;
-        while (k < parts.size() && !isDate(parts.at(k)))
+        while (k < parts.size() && !isPublication(parts.at(k)))
             ++k;
         if (k == parts.size()) {
             super().setPublishDate(QString());
             return;
         }
-        super().setPublishDate(parts.at(k));
+        super().setPublishDate(parts.at(k).trimmed());
         QString rest = withoutLeadingWebBlanks(joinWebParts(parts, k + 1, parts.size(), glue));
         if (k > 0) {
             // What stands before the date is the title while no marker gave

@@ -447,21 +447,49 @@ bool Book::IsFootnoteEntry(const QString& author, const QString& entry)
     });
 }
 
+namespace {
+
+// A bibliography entry of a book with no author opens with its title, then
+// its editors, compilers or translators ("Reading the News. Edited by
+// Michael Schudson."): that first sentence; empty for any other text.
+QString titleBeforeEditors(const QString& str, bool isFootnote)
+{
+    if (isFootnote)
+        return {};
+    for (const QString& marker :
+         {QStringLiteral(". Edited by "), QStringLiteral(". Compiled by "), QStringLiteral(". Translated by ")}) {
+        const qsizetype at = str.indexOf(marker);
+        if (at > 0 && !str.left(at).contains(QStringLiteral(". ")))
+            return str.left(at);
+    }
+    return {};
+}
+
+}  // namespace
+
 QString Book::FindTitleImpl(const QString& str, bool isFootnote, QString& decoratedStr, QString& subTitle)
 {
     Q_UNUSED(subTitle);
     return trap(context(), kModule, "FindTitleImpl", {{"str", str}, {"isFootnote", isFootnote}}, this, [&] {
         if (!decoratedStr.isEmpty())
             return decoratedStr;
-        // A chapter's bibliography entry: the book's title follows the
-        // chapter's closing quotation mark and " In".
+        // A chapter: the book's title follows the chapter's closing
+        // quotation mark and " In" (a bibliography entry) or ", in" (a
+        // note), up to the next comma or sentence.
         QString rest = str;
         const bool afterStraight = !strings().removeBefore(rest, QStringLiteral("\" In")).isEmpty();
         const bool afterCurly =
             !strings().removeBefore(rest, CommonConstants::rightQuote() + QStringLiteral(" In")).isEmpty();
-        if (afterStraight || afterCurly) {
+        const bool inNote = !afterStraight && !afterCurly && isFootnote &&
+                            (!strings().removeBefore(rest, QStringLiteral(",\" in ")).isEmpty() ||
+                             !strings().removeBefore(rest, QStringLiteral(",") + CommonConstants::rightQuote() +
+                                                               QStringLiteral(" in ")).isEmpty());
+        if (afterStraight || afterCurly || inNote) {
             strings().removeAfter(rest, QStringLiteral(","), false);
-            decoratedStr = rest;
+            strings().removeAfter(rest, QStringLiteral(". "), false);
+            decoratedStr = strings().superTrim(rest);
+        } else if (const QString title = titleBeforeEditors(str, isFootnote); !title.isEmpty()) {
+            decoratedStr = title;
         } else {
             decoratedStr = super().guessTitle(str, isFootnote);
         }

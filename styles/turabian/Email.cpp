@@ -247,8 +247,11 @@ void Email::parseAndRemoveFromAndTo(QString& str, const QString& titleStr)
                 break;
             }
         }
+        // The sender as the author template reads a name ("Carol Sanders"
+        // is stored "Sanders, Carol", as the other kinds store theirs).
         const qsizetype comma = before.lastIndexOf(QLatin1Char(','));
-        super().setAuthor(comma > 0 ? before.left(comma) : QString());
+        QString sender = comma > 0 ? before.left(comma) : QString();
+        super().setAuthor(sender.isEmpty() ? QString() : super().parseCommon(0, sender));
         str = rest;
     });
 }

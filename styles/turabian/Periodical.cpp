@@ -561,7 +561,11 @@ QString Periodical::parseAndRemoveWebSite(const QString& str)
         const QStringList notes = pieces(kept[1].text, QStringLiteral(". "), 2);
         rec.setNotes(notes.value(1));
         const QStringList accessed = pieces(notes.value(0), QStringLiteral("(accessed"), 2);
-        rec.setWebSite((kept[1].secure ? QStringLiteral("https://") : QString()) + accessed.value(0));
+        // An address that ends the entry leaves the entry's closing period.
+        QString site = accessed.value(0);
+        if (notes.value(1).isEmpty() && accessed.value(1).isEmpty() && site.endsWith(QLatin1Char('.')))
+            site.chop(1);
+        rec.setWebSite((kept[1].secure ? QStringLiteral("https://") : QString()) + site);
         rec.setAccessDate(pieces(accessed.value(1), QStringLiteral(")"), 2).value(0));
         return before;
     });
@@ -670,7 +674,12 @@ QString Periodical::parseAndRemoveMagazineOrNewspaper(QString& inputStr, bool is
                                 strings().removePrefix2(page, kStraightQuote);
                                 strings().removePostfix2(page, kStraightQuote);
                                 strings().removePostfix2(page, QStringLiteral(","));
-                                rec.setPage(page);
+                                // A note cites a page; a bibliography entry gives
+                                // the article's pages.
+                                if (isFootnote)
+                                    rec.setPage(page);
+                                else
+                                    rec.setPageRange(page);
                             }
                         }
                         // The date's pieces and all after them go; a year in the

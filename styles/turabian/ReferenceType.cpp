@@ -9,6 +9,7 @@
 #include "services/string/Main2.h"
 #include "styles/turabian/Library.h"
 
+#include <QRegularExpression>
 #include <QVarLengthArray>
 
 #include <array>
@@ -446,6 +447,14 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
     return trap(context(), kModule, "DistinguishedByPageOrYear", {{"entry", entry}}, [&] {
         if (mayHoldScheme)
             cutAtLastWebScheme(entry);
+        // A note citing a page of one volume of a book ("(London: Methuen,
+        // 1909), 3:210."): the colon parts volume and page, no article's pages.
+        static const QRegularExpression volumeAndPage(QStringLiteral(R"(\),\s*\d+:\s*\d+\S*\s*$)"));
+        const qsizetype close = entry.lastIndexOf(QLatin1Char(')'));
+        if (close >= 0 && entry.indexOf(QLatin1Char(':'), close) > 0 && volumeAndPage.match(entry).hasMatch()) {
+            entryType = kBook;
+            return true;
+        }
         PartTemplates templates{outputTemplates};
         if (lastTokenIsPage(templates, entry, colon, nullptr)) {
             entryType = kPeriodical;
@@ -459,6 +468,37 @@ bool distinguishedByPageOrYear(const QList<ObjectPtr>& outputTemplates, QString 
         }
         return false;
     });
+}
+
+// Whether the text after a quoted title goes on as a periodical does: a
+// journal's name with its volume, an issue and the date in parentheses
+// ("Library Quarterly 74, no. 3 (Summer 2010): 701-28"), or a magazine's or
+// newspaper's name and its date ("New Yorker, June 23, 2014"). A web page
+// goes on with its owner and its address, or with a bare date.
+bool carriesPeriodicalPattern(QStringView afterTitle)
+{
+    static const QRegularExpression journal(QStringLiteral(R"(^[^\d(),]*[^\W\d][^(),]*?\s\d+(,\s*no\.\s*\d+)?\s*\()"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression dated(
+        QStringLiteral(R"(^[^\d(),]*[^\W\d][^\d(),]*,\s*(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Sept|Oct|Nov|Dec)[a-z]*\.?\s+\d{1,2},\s+\d{4}\b)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QString text = afterTitle.toString();
+    return journal.match(text).hasMatch() || dated.match(text).hasMatch();
+}
+
+// The text after the last closing quotation mark, without the blanks and
+// the punctuation that close the title's part.
+QStringView afterQuotedTitle(QStringView entry)
+{
+    const qsizetype curly = entry.lastIndexOf(kRightQuote);
+    const qsizetype straight = entry.lastIndexOf(u'"');
+    const qsizetype at = std::max(curly, straight);
+    if (at < 0)
+        return {};
+    QStringView rest = entry.sliced(at + 1);
+    while (!rest.isEmpty() && (isBlank(rest.front()) || rest.front() == u',' || rest.front() == u'.'))
+        rest = rest.sliced(1);
+    return rest;
 }
 
 }  // namespace
@@ -543,7 +583,9 @@ bool DistinguishedByTitle(QString entry, const QString& title, qint16& entryType
                 strings().removeAfter(after, QStringLiteral("http"), true);
                 entryType = containsMark(after, {QLatin1Char('('), QLatin1Char(')')}) ? kBook : kReferenceWork;
             } else if (title.isEmpty()) {
-                entryType = kWebPage;
+                // A plain-text paste knows no title: a periodical's own
+                // pattern after the quoted title still tells an article.
+                entryType = carriesPeriodicalPattern(afterQuotedTitle(entry)) ? kPeriodical : kWebPage;
             } else {
                 entryType = kPeriodical;
             }

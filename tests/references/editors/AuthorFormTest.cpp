@@ -240,7 +240,9 @@ TEST_F(AuthorFormTest, FieldTextsLoadIntoTheBoxesOptionsAndChecksAndOkSendsTheTe
         EXPECT_EQ(f->MoreThanSeven()->isChecked(), c.moreTicked);
         EXPECT_EQ(f->MoreThanSeven()->isEnabled(), c.moreEnabled);
         f->CommandButton(0)->click();
-        EXPECT_EQ(sent(), QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(c.sent)})
+        // OK with nothing changed gives the field back its own text.
+        const bool unchanged = c.act.target<decltype(none)>() != nullptr;
+        EXPECT_EQ(sent(), QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(unchanged ? c.parent : c.sent)})
             << sent().join(QLatin1Char('|')).toStdString();
         // The value first, then the end of the editor.
         EXPECT_EQ(h.stub->calls.indexOf(QStringLiteral("ProcessSubformWorkCompleted(0)")),
@@ -377,7 +379,8 @@ TEST_F(AuthorFormTest, ARefeedWithFewerNamesEmptiesTheBoxesAfterThemAndAStaleTru
     EXPECT_TRUE(f->NormalOption()->isChecked());
     h.stub->calls.clear();
     f->CommandButton(0)->click();
-    EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(Twain, Mark, and Jones, Mary,)"});
+    // Nothing changed since the re-feed: the field keeps its text.
+    EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(Twain, Mark, and Mary Jones,)"});
 }
 
 TEST_F(AuthorFormTest, TheCheckFromOutsideThreeNamesOnANewForm)
@@ -455,3 +458,35 @@ TEST_F(AuthorFormTest, TheEditorFieldAfterTheAuthorFieldClosesOneEditorAndOpensT
 }
 
 }  // namespace
+
+// A field the template reads as fewer names than it holds ("Jane Doe, Bob
+// Roe" shows Jane Doe only): OK with nothing changed, even after the focus
+// went through the boxes, gives the field back what it held; a typed change
+// sends the template's rendering.
+TEST_F(AuthorFormTest, OkWithNothingChangedGivesTheFieldBackItsText)
+{
+    const QString held = QStringLiteral("Jane Doe, Bob Roe");
+    for (const bool tabThrough : {false, true}) {
+        SCOPED_TRACE(tabThrough ? "after tabbing through the boxes" : "at once");
+        AuthorForm* f = open(held);
+        ASSERT_NE(f, nullptr);
+        activate(f);
+        f->Author1()->setFocus();
+        if (tabThrough)
+            for (int i = 0; i < 6; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        h.stub->calls.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(" + held + ",)"});
+        closeOpenForm();
+    }
+    AuthorForm* f = open(held);
+    ASSERT_NE(f, nullptr);
+    activate(f);
+    typeInto(f->Author1(), QStringLiteral("Ann Lee"));
+    h.stub->calls.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_FALSE(sent().first().contains(held));
+    closeOpenForm();
+}

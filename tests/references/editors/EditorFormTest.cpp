@@ -130,8 +130,15 @@ TEST_F(EditorFormTest, FieldTextsLoadIntoTheBoxesAndOkSendsTheTemplatesRendering
         EXPECT_EQ(openLabels(f), QString::fromLatin1(c.open));
         EXPECT_EQ(f->SeparateSeriesVolumeEditor()->isEnabled(), c.checkEnabled);
         EXPECT_EQ(f->SeparateSeriesVolumeEditor()->isChecked(), c.checked);
+        // What a changed list would send: the template's rendering.
+        QString parsed = c.parent;
+        auto t = authors();
+        ASSERT_TRUE(t);
+        t->Parse(parsed);
+        EXPECT_EQ(t->toString(false), c.sent);
+        // OK with nothing changed gives the field back its own text.
         f->CommandButton(0)->click();
-        EXPECT_EQ(sent(), QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(c.sent)})
+        EXPECT_EQ(sent(), QStringList{QStringLiteral("SetParentWidgetsValue(%1,)").arg(c.parent)})
             << sent().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(h.stub->calls.indexOf(QStringLiteral("ProcessSubformWorkCompleted(8)")),
                   h.stub->calls.indexOf(sent().value(0)) + 1);
@@ -173,7 +180,7 @@ TEST_F(EditorFormTest, TheRoleWordNamesThePeopleInTheCaptionAndTheLabels)
     // The role word is not sent back.
     h.stub->calls.clear();
     f->CommandButton(0)->click();
-    EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(Lee, Ann,)"});
+    EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(Ann Lee,)"});
 }
 
 TEST_F(EditorFormTest, EmptyingAndTrimmingBoxesClosesTheBoxesBelowAndOnlyNamesAboveAnEmptyBoxAreSent)
@@ -275,7 +282,8 @@ TEST_F(EditorFormTest, ARefeedWithFewerNamesEmptiesTheBoxesAfterThem)
     refeed(QStringLiteral("Ann Lee and Bo Kim"), turabian(), QStringLiteral("Editor"));
     h.stub->calls.clear();
     f->CommandButton(0)->click();
-    EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(Lee, Ann, and Kim, Bo,)"});
+    // Nothing changed since the last re-feed: the field keeps its text.
+    EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(Ann Lee and Bo Kim,)"});
 }
 
 TEST_F(EditorFormTest, CancelAndTheCloseBoxSendOnlyTheEditorsEnd)
@@ -360,3 +368,19 @@ TEST_F(EditorFormTest, TheDumpNamesTheFormsVariables)
 }
 
 }  // namespace
+
+// The editor list the template reads as fewer names than the field holds:
+// OK with nothing changed gives the field back what it held.
+TEST_F(EditorFormTest, OkWithNothingChangedGivesTheFieldBackItsText)
+{
+    const QString held = QStringLiteral("Jane Doe, Bob Roe");
+    EditorForm* f = open(held, turabian(), QStringLiteral("Editor"));
+    ASSERT_NE(f, nullptr);
+    activate(f);
+    f->Editor1()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    h.stub->calls.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(sent(), QStringList{"SetParentWidgetsValue(" + held + ",)"});
+    closeOpenForm();
+}

@@ -61,9 +61,17 @@ TEST_F(MlaRecognition, KindsByMarkersColonDatesAndTitle)
         {"Doe, Jane. \"Lakes.\" Things 4: 45-67. Print.", "Things", 1},
         {"Doe, Jane. A Title: A Study. Print.", "A Title: A Study", 0},
         // A web page by its dates: the last piece and the one two before it.
-        // Its dates alone do not make a web page when the title's sentence
-        // is no date: the address is cut, the pieces are no date pair.
-        {"Doe, Jane. Lakes. 5 May 2004. Lakeside Society, 12 May 2008 <http://lakes.example.org>.", "", -1},
+        // A text that closes as the style closes a web page, its access date
+        // and address, is one whatever its pieces.
+        {"Doe, Jane. Lakes. 5 May 2004. Lakeside Society, 12 May 2008 <http://lakes.example.org>.", "", 3},
+        {"How Glaciers Move. Ed. Tom Ellis. 2008. Snow Center. 3 Mar. 2009 <http://nsidc.org/glaciers>.", "", 3},
+        {"Lakes. Ed. Tom Ellis. Snow Center, 2008. Web. 3 Mar. 2009.", "Lakes", 3},
+        // An online book keeps its place and publisher, an online journal its year.
+        {"Doe, Jane. Lakes. Boston: Harbor, 2004. 3 Mar. 2009 <http://lakes.example.org>.", "", 0},
+        {"Doe, Jane. \"Lakes.\" Things 4.2 (2004): 5-9. 3 Mar. 2009 <http://lakes.example.org>.", "", 1},
+        // A magazine's or journal's article pasted as plain text.
+        {"Lepore, Jill. \u201CThe Disruption Machine.\u201D New Yorker 23 June 2014: 30-36. Print.", "", 1},
+        {"Bhabha, Homi. \"Of Mimicry.\" October 28.1 (1984): 125-33. Print.", "", 1},
         {"Doe, Jane. \"Rivers.\" Things 4: 45-67, 70.", "", 3},  // "vers." inside a word
         {"Rivers, 12 May 2008, Lakeside, 14 June 2009", "", 3},
         {"Rivers, Lakes", "", -1},  // two comma pieces are never a web page
@@ -133,6 +141,14 @@ TEST_F(MlaRecognition, MlaFormAndTheItalicRun)
         {"Doe, Jane. Rivers. Lakeside, 2008. Web. 5 May 2009.", 1, true},
         {"Doe, Jane. A Title. New York: Norton, 2000. print.", 0, false},
         {"Doe, Jane. A Title. New York: Norton, 2000.", 1, false},
+        // Online entries and messages close in MLA's own words.
+        {"How Glaciers Move. Ed. Tom Ellis. 2008. Snow Center. 3 Mar. 2009 <http://nsidc.org/glaciers>.", 0, true},
+        {"Reyes, Maria. \"Re: Thesis.\" E-mail to Daniel Okafor. 14 Oct. 2009.", 0, true},
+        {"Whitfield, Anne. \"Archives.\" Online posting. 2 Feb. 2009. H-Women. 5 Feb. 2009 <http://h-net.org/>.", 0,
+         true},
+        // Other styles' online entries and messages are not MLA's.
+        {"Tom Ellis, \"How Glaciers Move,\" Snow Center, https://nsidc.org (accessed March 3, 2021).", 0, false},
+        {"Carol Sanders, e-mail message to author, May 3, 2009.", 0, false},
         {"anything at all", 2, true},  // an underlined run marks MLA form
         {"", 0, false},
     };

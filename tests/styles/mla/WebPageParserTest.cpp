@@ -198,10 +198,15 @@ TEST_F(MlaWebPageParser, StepsOneByOne)
 
     // The date step empties the date when no part reads as one.
     record->setPublishDate(QStringLiteral("12 Mar 2003"));
-    str = QStringLiteral("Bird Society. 2003");
+    str = QStringLiteral("Bird Society. Lakes");
     page->parseAndRemoveDate(str, false);
     EXPECT_EQ(record->PublishDate(), QString());
-    EXPECT_EQ(str, QStringLiteral("Bird Society. 2003"));
+    EXPECT_EQ(str, QStringLiteral("Bird Society. Lakes"));
+    // A year alone is the page's date, as the style writes one.
+    str = QStringLiteral("2003. Bird Society");
+    page->parseAndRemoveDate(str, false);
+    EXPECT_EQ(record->PublishDate(), QStringLiteral("2003"));
+    EXPECT_EQ(str, QStringLiteral("Bird Society"));
 }
 
 TEST_F(MlaWebPageParser, RenderedEntriesReadBackTheSame)

@@ -75,11 +75,23 @@ TEST_F(BookRecognition, TheBookTitleFollowsAChaptersClosingQuotationMarkAndIn)
         {"Doe, Jane. \"The River.\" In A History.", QString(), QStringLiteral("A History."), false},
         // Both markers are searched, the straight one first.
         {"\"One\" In Two " + rq + " In Three, x", QString(), QStringLiteral("Three"), false},
-        // A note joins them with a lower-case " in": the record guesses.
-        {"Jane Doe, " + lq + "The River," + rq + " in A History", QString(), QStringLiteral("Guessed"), true},
+        // A note joins them with a comma and a lower-case " in"; an entry's
+        // title ends at the sentence after it.
+        {"Doe, Jane. \"The River.\" In A History. Edited by Ann Editor. Boston: Harbor, 1999.", QString(),
+         QStringLiteral("A History"), false},
+        // A text with neither marker: the record guesses.
+        {"Jane Doe, The River (Boston: Harbor, 1999)", QString(), QStringLiteral("Guessed"), true},
         // A known title is the answer.
         {"Doe, Jane. \"The River.\" In A History.", QStringLiteral("Known"), QStringLiteral("Known"), false},
     };
+    // A note's chapter: the title after ", in" up to the next comma.
+    {
+        QString decorated;
+        QString subTitle;
+        EXPECT_EQ(book->FindTitleImpl("Jane Doe, " + lq + "The River," + rq + " in A History, ed. Ann Editor (Boston: "
+                                      "Harbor, 1999), 4.", true, decorated, subTitle),
+                  QStringLiteral("A History"));
+    }
     for (bool isFootnote : {true, false}) {
         for (const auto& c : cases) {
             fakeRecord->guessedFrom.clear();

@@ -107,6 +107,15 @@ TEST(TurabianReferenceType, QuotationMarksAndUnderDecideByTitle)
         {QStringLiteral("Doe, ") + kLQ + QStringLiteral("Maps,") + kRQ + QStringLiteral(" Harbor Site"),
          QStringLiteral("Harbor Site"), 1},
         {QStringLiteral("Doe, Maps, Harbor Site"), QStringLiteral("Harbor Site"), -1},
+        // No title known (a plain-text paste): a periodical's own pattern
+        // after the quoted title still makes an article; anything else
+        // stays a web page.
+        {"Liang, Hui. " + kLQ + "Reading Rooms." + kRQ + " Library Quarterly 74, no. 3 (Summer 2010): 701-28.", {}, 1},
+        {"Hui Liang, " + kLQ + "Reading Rooms," + kRQ + " Library Quarterly 74 (2010): 701.", {}, 1},
+        {"Jill Lepore, " + kLQ + "The Disruption Machine," + kRQ + " New Yorker, June 23, 2014.", {}, 1},
+        {"Barron, James. \"Grief.\" New York Times, Jan. 7, 2015.", {}, 1},
+        {kLQ + "Privacy Policy," + kRQ + " March 11, 2009, Google, http://www.google.com (accessed July 19, 2010).", {}, 3},
+        {"Tom Ellis, " + kLQ + "Glaciers," + kRQ + " Snow Center 2, https://nsidc.org (accessed March 3, 2021).", {}, 3},
     };
     for (const KindCase& c : cases) {
         qint16 kind = 99;
@@ -123,6 +132,9 @@ TEST(TurabianReferenceType, WholeChainAnswersTheLaterSteps)
         {QString(), {}, 1},
         {QStringLiteral("   "), {}, 1},
         {QStringLiteral("Doe, Maps of the World, Harbor Review 12: 45"), {}, 1},
+        // A note citing a page of one volume: the colon parts volume and page.
+        {QStringLiteral("Edward Gibbon, Decline and Fall (London: Methuen, 1909), 3:210."), {}, 0},
+        {QStringLiteral("Doe, Maps of the World (Spring 1999): 45-67."), {}, 1},
         // A web address of either scheme is cut first: the year before it
         // makes a book.
         {QStringLiteral("Doe, Maps of the World, 1999, https://x.org/a"), {}, 0},

@@ -1,0 +1,428 @@
+#pragma once
+// Real works as a student types them into the reference form, read from a
+// style's works file, and the round trip every style must hold on them: each
+// work is rendered in the style's forms (note, bibliography entry), the
+// rendering is pasted back as plain text (no title known) and as HTML (its
+// first italic run known as the title), the style recognises its kind and
+// parses it into a fresh record, and every field the work was typed with
+// comes back.
+//
+// A works file holds one block per work: a line "<kind> | <label>" (kind
+// book, periodical, work, webpage or email), then indented "name: value"
+// lines, one per typed field (ModelWrapper's property names; True/False for
+// the switches; "name:" alone for a field that must stay empty), and the texts the style writes for it, italic runs between
+// asterisks ("note: Toni Morrison, *Beloved* (New York: Knopf, 1987)."). A
+// form's "<form>.<field>: value" line says what it gives back where it writes
+// less than was typed; "<form>.known: field, field" lists the fields it does
+// not give back yet. The fuzz targets seed from the texts (scripts/fuzz).
+//
+//     checkPastedWorks(std::make_shared<mla::Main2>(), QStringLiteral(QUILLO_MLA_WORKS), "MLA",
+//                      {QStringLiteral("bibliography")});
+#include "references/FormattedString.h"
+#include "references/interfaces/IOutputTemplateModel.h"
+#include "references/interfaces/IReferenceBuilder.h"
+#include "references/record/ModelWrapper.h"
+#include "styles/interface/Main2.h"
+#include "tests/support/BookRendering.h"
+#include "tests/support/FakeErrorReport.h"
+#include "tests/support/KindRecords.h"
+#include "tests/support/TestController.h"
+
+#include <QFile>
+#include <QMap>
+#include <QScopeGuard>
+#include <QSet>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace quillo::test {
+
+struct PastedWork {
+    ReferenceKind kind = kBook;
+    QString label;
+    QList<std::pair<QString, QString>> fields;  // as typed, in the file's order
+    QMap<QString, QString> texts;               // form name ("note", "bibliography") to marked text
+    // What a form gives back where it writes less than was typed ("note.author:
+    // Cotton, Frank Albert, et al." for a note that names only the first of
+    // four), by form and field.
+    QMap<QString, QMap<QString, QString>> written;
+    // Fields a form does not give back yet, by form ("bibliography.known:
+    // WebOwner, AccessDate"; "(form)" for the note-or-entry answer): counted
+    // as wrong, reported, and a failure once they come back right.
+    QMap<QString, QStringList> known;
+};
+
+inline const QStringList& pastedKindNames()
+{
+    static const QStringList names{QStringLiteral("book"), QStringLiteral("periodical"), QStringLiteral("work"),
+                                   QStringLiteral("webpage"), QStringLiteral("email")};
+    return names;
+}
+
+// The forms a works file can hold texts of; "note" renders as a note.
+inline bool isFormName(const QString& name)
+{
+    return name == QLatin1String("note") || name == QLatin1String("bibliography");
+}
+
+inline QList<PastedWork> readPastedWorks(const QString& path)
+{
+    QList<PastedWork> works;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return works;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (!line.front().isSpace()) {
+            const qsizetype bar = line.indexOf(QLatin1Char('|'));
+            PastedWork work;
+            const qsizetype kind = pastedKindNames().indexOf(line.left(bar).trimmed());
+            EXPECT_GE(kind, 0) << line.toStdString();
+            work.kind = ReferenceKind(std::max<qsizetype>(kind, 0));
+            work.label = line.mid(bar + 1).trimmed();
+            works.append(work);
+            continue;
+        }
+        // "name: value"; "name:" alone for a field the work leaves empty.
+        const QString entry = line.trimmed();
+        const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+        if (works.isEmpty() || colon < 0) {
+            ADD_FAILURE() << "not a field line: " << line.toStdString();
+            continue;
+        }
+        const QString name = entry.left(colon);
+        const QString value = entry.mid(colon + 1).trimmed();
+        const qsizetype dot = name.indexOf(QLatin1Char('.'));
+        if (isFormName(name))
+            works.last().texts.insert(name, value);
+        else if (dot > 0 && isFormName(name.left(dot)) && name.mid(dot + 1) == QLatin1String("known"))
+            for (const QString& field : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                works.last().known[name.left(dot)] << field.trimmed();
+        else if (dot > 0 && isFormName(name.left(dot)))
+            works.last().written[name.left(dot)].insert(name.mid(dot + 1), value);
+        else
+            works.last().fields.append({name, value});
+    }
+    return works;
+}
+
+// One typed field of a record by its property name: read and written.
+struct RecordField {
+    std::function<QString(reference::ModelWrapper&)> get;
+    std::function<void(reference::ModelWrapper&, const QString&)> set;
+};
+
+inline const QMap<QString, RecordField>& recordFields()
+{
+    using R = reference::ModelWrapper;
+    static const QMap<QString, RecordField> fields = [] {
+        QMap<QString, RecordField> m;
+        // Some views read through the current style and are not const.
+        auto text = [&](const char* name, auto get, auto set) {
+            m.insert(QString::fromLatin1(name), {[get](R& r) { return (r.*get)(); },
+                                                 [set](R& r, const QString& v) { (r.*set)(v); }});
+        };
+        auto flag = [&](const char* name, bool (R::*get)() const, void (R::*set)(bool)) {
+            m.insert(QString::fromLatin1(name),
+                     {[get](R& r) { return (r.*get)() ? QStringLiteral("True") : QStringLiteral("False"); },
+                      [set](R& r, const QString& v) { (r.*set)(v == QLatin1String("True")); }});
+        };
+        text("author", &R::author, &R::setAuthor);
+        text("title", &R::title, &R::setTitle);
+        text("SubWork", &R::SubWork, &R::setSubWork);
+        flag("isChapter", &R::isChapter, &R::setIsChapter);
+        // Editors and translators as the style writes them: a name stored
+        // either way round reads the same.
+        m.insert(QStringLiteral("CompilerOrEditor"), {[](R& r) { return r.editorStr(true); },
+                                                      [](R& r, const QString& v) { r.setCompilerOrEditor(v); }});
+        m.insert(QStringLiteral("Translator"), {[](R& r) { return r.editorStr(false); },
+                                                [](R& r, const QString& v) { r.setTranslator(v); }});
+        text("CompilerOrEditorComboBox", &R::CompilerOrEditorComboBox, &R::setCompilerOrEditorComboBox);
+        text("EditionBook", &R::EditionBook, &R::setEditionBook);
+        text("MultiPartWork", &R::MultiPartWork, &R::setMultiPartWork);
+        text("MultiPartComboBox", &R::MultiPartComboBox, &R::setMultiPartComboBox);
+        text("Volume", &R::Volume, &R::setVolume);
+        text("Place", &R::Place, &R::setPlace);
+        text("Publisher", &R::Publisher, &R::setPublisher);
+        text("PublishDate", &R::PublishDate, &R::setPublishDate);
+        text("Year", &R::Year, &R::setYear);
+        text("Page", &R::Page, &R::setPage);
+        text("Periodical", &R::Periodical, &R::setPeriodical);
+        text("PeriodicalType", &R::PeriodicalType, &R::setPeriodicalType);
+        text("Number", &R::Number, &R::setNumber);
+        text("Series", &R::Series, &R::setSeries);
+        text("PageRange", &R::PageRange, &R::setPageRange);
+        // The address; a style may store it without "http://" and write
+        // the scheme itself.
+        m.insert(QStringLiteral("WebSite"), {[](R& r) {
+                                                 QString site = r.WebSite();
+                                                 if (site.startsWith(QLatin1String("http://")))
+                                                     site.remove(0, 7);
+                                                 return site;
+                                             },
+                                             [](R& r, const QString& v) { r.setWebSite(v); }});
+        text("AccessDate", &R::AccessDate, &R::setAccessDate);
+        text("ReferenceWork", &R::ReferenceWork, &R::setReferenceWork);
+        text("EditionReference", &R::EditionReference, &R::setEditionReference);
+        flag("isEditionType", &R::isEditionType, &R::setIsEditionType);
+        text("ReferenceOwner", &R::ReferenceOwner, &R::setReferenceOwner);
+        text("WebOwner", &R::WebOwner, &R::setWebOwner);
+        text("version", &R::version, &R::setVersion);
+        text("Subject", &R::Subject, &R::setSubject);
+        text("MessageNumber", &R::MessageNumber, &R::setMessageNumber);
+        text("location", &R::location, &R::setLocation);
+        m.insert(QStringLiteral("RecipientType"),
+                 {[](R& r) { return QString::number(r.RecipientType()); },
+                  [](R& r, const QString& v) { r.setRecipientType(qint16(v.toInt())); }});
+        return m;
+    }();
+    return fields;
+}
+
+// The italic runs of a marked text, in order; runs that touch are one, as
+// a pasted HTML text has them.
+inline QStringList italicRuns(QString marked)
+{
+    QStringList runs;
+    const QStringList pieces = marked.remove(QStringLiteral("**")).split(QLatin1Char('*'));
+    for (qsizetype i = 1; i < pieces.size(); i += 2)
+        runs << pieces[i];
+    return runs;
+}
+
+inline QString unmarked(QString marked) { return marked.remove(QLatin1Char('*')); }
+
+// The round trip of one style over works, with the count of right fields per
+// field name over every form and paste.
+class PastedTrip {
+public:
+    explicit PastedTrip(std::shared_ptr<styles::Main2> style) : style_(std::move(style)) {}
+
+    // The work's texts as the style renders it now, by form name.
+    QMap<QString, QString> render(const PastedWork& work, const QStringList& forms)
+    {
+        QMap<QString, QString> out;
+        install(work.kind);
+        auto record = recordOf(work);
+        auto builder = builder_;
+        builder->setDataSource(record);
+        for (const QString& form : forms) {
+            const bool isFootnote = form == QLatin1String("note");
+            auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings()->outputTemplate());
+            reference::FormattedString s;
+            s.Reset();
+            templ->ToFormattedString(s, *builder, *record, false, isFootnote);
+            out.insert(form, markedPhrases(s));
+        }
+        return out;
+    }
+
+    // The work rendered in each form it has a text of, and that text as
+    // stored, each pasted as plain text and as HTML: the kind and every
+    // typed field come back.
+    void check(const PastedWork& work)
+    {
+        knownRight_.clear();
+        knownWrong_.clear();
+        const auto listedStillWrong = qScopeGuard([&] {
+            for (const QString& field : std::as_const(knownRight_))
+                if (!knownWrong_.contains(field))
+                    ADD_FAILURE() << field.toStdString() << " of " << work.label.toStdString()
+                                  << " is listed as known but comes back right in every paste";
+        });
+        const QMap<QString, QString> rendered = render(work, work.texts.keys());
+        install(work.kind);
+        auto original = recordOf(work);
+        QMap<QString, QString> expected;
+        for (const auto& [name, value] : work.fields)
+            expected.insert(name, recordFields().value(name).get(*original));
+        for (auto it = work.texts.begin(); it != work.texts.end(); ++it) {
+            const bool isFootnote = it.key() == QLatin1String("note");
+            QStringList texts{rendered.value(it.key())};
+            if (it.value() != texts.first())
+                texts << it.value();
+            QMap<QString, QString> formExpected = expected;
+            const QMap<QString, QString> written = work.written.value(it.key());
+            for (auto w = written.begin(); w != written.end(); ++w)
+                formExpected.insert(w.key(), w.value());
+            const QStringList known = work.known.value(it.key());
+            for (const QString& marked : texts)
+                for (const bool html : {false, true})
+                    compare(work, formExpected, known, marked, isFootnote, html);
+        }
+    }
+
+    // The works as a works file holds them, each with the texts the style
+    // renders now in `forms`: how a works file is brought up to date after
+    // the style changes what it writes (QUILLO_PRINT_WORKS=1).
+    void print(const QList<PastedWork>& works, const QStringList& forms)
+    {
+        for (const PastedWork& work : works) {
+            std::cout << pastedKindNames().value(work.kind).toStdString() << " | " << work.label.toStdString() << "\n";
+            for (const auto& [name, value] : work.fields)
+                std::cout << "  " << name.toStdString() << ": " << value.toStdString() << "\n";
+            const QMap<QString, QString> texts = render(work, forms);
+            for (const QString& form : forms) {
+                const QMap<QString, QString> written = work.written.value(form);
+                for (auto w = written.begin(); w != written.end(); ++w)
+                    std::cout << "  " << (form + QLatin1Char('.') + w.key()).toStdString() << ": "
+                              << w.value().toStdString() << "\n";
+                if (work.known.contains(form))
+                    std::cout << "  " << form.toStdString() << ".known: " << work.known.value(form).join(", ").toStdString()
+                              << "\n";
+                std::cout << "  " << form.toStdString() << ": " << texts.value(form).toStdString() << "\n";
+            }
+        }
+    }
+
+    // Per field, the share of pastes that gave it back.
+    void report(const char* style) const
+    {
+        for (const auto& [paste, tally] : {std::pair{"plain text", &plain_}, std::pair{"HTML", &html_}}) {
+            std::cout << style << " pasted as " << paste << ", fields right:\n";
+            for (auto it = tally->begin(); it != tally->end(); ++it)
+                std::cout << "  " << it.key().toStdString() << " " << it.value().first << "/" << it.value().second
+                          << " (" << (100 * it.value().first / std::max(1, it.value().second)) << " %)\n";
+        }
+    }
+
+private:
+    // A controller of the kind, its settings configured by the style's
+    // reference object of the kind, as the kind's model has them.
+    void install(ReferenceKind kind)
+    {
+        builder_.reset();
+        installed_.reset();
+        installed_ = std::make_unique<InstalledController>(kind);
+        builder_ =
+            std::dynamic_pointer_cast<reference::IReferenceBuilder>(style_->ReferenceBuilder(qint16(kind), settings()));
+        EXPECT_TRUE(builder_);
+    }
+    std::shared_ptr<reference::KwRefFormatterSettings> settings() const
+    {
+        return installed_->controller->currentModel->settings;
+    }
+    std::shared_ptr<reference::ModelWrapper> recordOf(const PastedWork& work) const
+    {
+        auto record = kindRecord(work.kind);
+        for (const auto& [name, value] : work.fields) {
+            EXPECT_TRUE(recordFields().contains(name)) << name.toStdString();
+            if (recordFields().contains(name))
+                recordFields().value(name).set(*record, value);
+        }
+        return record;
+    }
+
+    // One paste, read as the drop handler and the reference model read it.
+    void compare(const PastedWork& work, const QMap<QString, QString>& expected, const QStringList& known,
+                 const QString& marked, bool isFootnote, bool html)
+    {
+        const QString text = unmarked(marked);
+        const QStringList runs = html ? italicRuns(marked) : QStringList();
+        QString title = runs.value(0);
+        QString subTitle = runs.value(1);
+        if (!subTitle.isEmpty() && !style_->firstItalicizedInBookIsTitle(text))
+            std::swap(title, subTitle);
+        install(work.kind);
+        QString decorated = title;
+        qint16 kind = 0;
+        if (subTitle.isEmpty() || !style_->subTitleImpliesBookType())
+            kind = style_->GetReferenceType(text, decorated, installed_->controller->defaults);
+        const std::string where = (work.label + (html ? QStringLiteral(" (HTML) ") : QStringLiteral(" (plain) ")) +
+                                   text).toStdString();
+        count(html, QStringLiteral("(kind)"), kind == qint16(work.kind));
+        judge(known, QStringLiteral("(kind)"), kind == qint16(work.kind),
+              "kind " + std::to_string(kind) + ", not " + std::to_string(qint16(work.kind)) + ", of " + where);
+        if (kind < 0 || kind > kEmail)
+            return;
+        install(ReferenceKind(kind));
+        auto record = kindRecord(ReferenceKind(kind));
+        auto builder = builder_;
+        builder->setDataSource(record);
+        QString authorPart = text;
+        if (!title.isEmpty())
+            authorPart = authorPart.left(authorPart.lastIndexOf(title));
+        if (authorPart.endsWith(QLatin1Char(',')))
+            authorPart.chop(1);
+        QString entry = text;
+        const bool note = builder->IsFootnoteEntry(authorPart, entry);
+        judge(known, QStringLiteral("(form)"), note == isFootnote,
+              (isFootnote ? "a note read as an entry: " : "an entry read as a note: ") + where);
+        QString found = builder->FindTitleImpl(entry, note, title, subTitle);
+        builder->parseEntry(entry, found, note);
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            // A note cites a page and a bibliography entry an article's
+            // range: a form gives back only the one it writes.
+            if ((it.key() == QLatin1String("Page") || it.key() == QLatin1String("PageRange")) &&
+                !text.contains(it.value()))
+                continue;
+            const QString got = recordFields().value(it.key()).get(*record);
+            count(html, it.key(), got == it.value());
+            judge(known, it.key(), got == it.value(),
+                  it.key().toStdString() + " \"" + got.toStdString() + "\", not \"" + it.value().toStdString() +
+                      "\", from " + where);
+        }
+    }
+    // A wrong field fails unless the work lists it as known; a known one
+    // that comes back right fails too, so that the list stays true.
+    void judge(const QStringList& known, const QString& field, bool right, const std::string& what)
+    {
+        if (!known.contains(field)) {
+            if (!right)
+                ADD_FAILURE() << what;
+        } else if (right) {
+            knownRight_.insert(field);
+        } else {
+            knownWrong_.insert(field);
+        }
+    }
+    void count(bool html, const QString& field, bool right)
+    {
+        auto& tally = (html ? html_ : plain_)[field];
+        tally.first += right ? 1 : 0;
+        tally.second += 1;
+    }
+
+    std::shared_ptr<styles::Main2> style_;
+    std::unique_ptr<InstalledController> installed_;
+    std::shared_ptr<reference::IReferenceBuilder> builder_;
+    QSet<QString> knownRight_;
+    QSet<QString> knownWrong_;
+    QMap<QString, std::pair<int, int>> plain_;
+    QMap<QString, std::pair<int, int>> html_;
+};
+
+// The round trip of one style over its works file: every work checked, the
+// per-field accuracy printed, no failure reaching the error layer.
+// QUILLO_PRINT_WORKS=1 prints the works file with the texts the style
+// renders now in `forms`.
+inline void checkPastedWorks(const std::shared_ptr<styles::Main2>& style, const QString& worksFile,
+                             const char* styleName, const QStringList& forms)
+{
+    FakeErrorReport::Installation errors;
+    const QList<PastedWork> works = readPastedWorks(worksFile);
+    ASSERT_FALSE(works.isEmpty());
+    PastedTrip trip(style);
+    if (qEnvironmentVariableIsSet("QUILLO_PRINT_WORKS"))
+        trip.print(works, forms);
+    for (const PastedWork& work : works) {
+        SCOPED_TRACE(work.label.toStdString());
+        EXPECT_FALSE(work.texts.isEmpty());
+        trip.check(work);
+    }
+    trip.report(styleName);
+    for (const auto& q : errors->questions)
+        ADD_FAILURE() << "error " << q.number << " " << q.description.toStdString() << " in "
+                      << q.procedure.toStdString();
+}
+
+}  // namespace quillo::test
