@@ -54,7 +54,7 @@ std::shared_ptr<tooltip::IMain2> buttonTooltip()
 QString keyFieldName(qint32 kind)
 {
     static const QStringList names = {QStringLiteral("Title"), QStringLiteral("Title"), QStringLiteral("Title"),
-                                      QStringLiteral("web address"), QStringLiteral("sender")};
+                                      QStringLiteral("Website"), QStringLiteral("sender")};
     return kind >= 0 && kind < names.size() ? names.at(kind) : names.at(0);
 }
 

@@ -1,0 +1,120 @@
+// The reference form says why it refuses: whenever Add, Insert and "Insert
+// and Close" are off, its instructions line names the field the entry still
+// lacks, or says that the style has no template for the kind; keys typed
+// while the form has the focus stay in the form and never reach the
+// document. Driven by mouse and key events to the focused widget.
+#include "platform/forms/ControlEvents.h"
+#include "platform/word/om/Range.h"
+#include "references/frames/Book.h"
+#include "references/frames/Main2.h"
+#include "references/frames/Website.h"
+#include "styles/apa/Main2.h"
+#include "tests/references/form/TurabianFormFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quillo;
+using namespace quillo::test;
+
+namespace {
+
+class InsertReason : public TurabianFormFixture {
+public:
+    reference::FootnoteForm& shown()
+    {
+        reference::FootnoteForm& form = realForm();
+        form.ShowForm(false);
+        if (!QTest::qWaitForWindowExposed(&form))
+            throw std::runtime_error("the reference form was not exposed");
+        return form;
+    }
+    template <class Pane>
+    Pane* pane(int kind)
+    {
+        return realForm().frameContainer()->widget()->findChild<Pane*>(frames::Main2::frameName(kind),
+                                                                       Qt::FindDirectChildrenOnly);
+    }
+    // Clicks into a field and types as a person does, to the focus widget.
+    static void typeInto(QWidget* field, const QString& text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    QString instructions() { return realForm().ReferenceInstructionsLabel()->text(); }
+    bool buttonsOn()
+    {
+        reference::FootnoteForm& f = realForm();
+        const bool on = f.InsertButton()->isEnabled();
+        EXPECT_EQ(f.InsertAndCloseButton()->isEnabled(), on);
+        EXPECT_EQ(f.UpdateButton()->isEnabled(), on);
+        return on;
+    }
+};
+
+}  // namespace
+
+TEST_F(InsertReason, TheInstructionsLineNamesTheMissingFieldWhileTheButtonsAreOff)
+{
+    reference::FootnoteForm& form = shown();
+    form.NewButton_ClickImpl(true);
+    ASSERT_EQ(controller()->currentModelType(), 0);
+    EXPECT_FALSE(buttonsOn());
+    EXPECT_EQ(instructions(), QStringLiteral("Enter the Title to add or insert this reference"));
+
+    auto* book = pane<frames::Book>(0);
+    ASSERT_NE(book, nullptr);
+    typeInto(book->TextBox(kBookAuthor), QStringLiteral("Jane Doe"));
+    EXPECT_FALSE(buttonsOn());
+    typeInto(book->TextBox(kBookTitle), QStringLiteral("Rivers of the North"));
+    EXPECT_TRUE(buttonsOn());
+    EXPECT_EQ(instructions(), QString::fromLatin1(reference::FootnoteForm::kInstructionsCaption));
+
+    // A web page is keyed by its address: a title alone is not enough.
+    forms::setListIndex(form.ReferenceTypeComboBox(), 3);
+    ASSERT_EQ(controller()->currentModelType(), 3);
+    auto* web = pane<frames::Website>(3);
+    ASSERT_NE(web, nullptr);
+    typeInto(web->TextBox(1), QStringLiteral("River Stories"));
+    EXPECT_FALSE(buttonsOn());
+    EXPECT_EQ(instructions(), QStringLiteral("Enter the Website to add or insert this reference"));
+    typeInto(web->TextBox(5), QStringLiteral("rivers.example.org"));
+    EXPECT_TRUE(buttonsOn());
+}
+
+TEST_F(InsertReason, AKindTheStyleCannotWriteSaysSo)
+{
+    ObjectFactory::instance().unregisterClass(kStyleProgIds[1]);
+    ObjectFactory::instance().registerClass(kStyleProgIds[1], QString(), [] { return std::make_shared<apa::Main2>(); });
+    CommonPropertyFunctions::setFormatType(reference::context(), QStringLiteral("APA"));
+    reference::FootnoteForm& form = shown();
+    forms::setListIndex(form.ReferenceTypeComboBox(), 2);
+    ASSERT_EQ(controller()->currentModelType(), 2);
+    controller()->currentModel()->currentItem()->setTitle(QStringLiteral("Atlas of Harbors"));
+    form.ToggleInsertButtons();
+    EXPECT_FALSE(buttonsOn());
+    EXPECT_EQ(instructions(),
+              QStringLiteral("The chosen style has no template for this kind of reference: choose another kind"));
+}
+
+TEST_F(InsertReason, KeysTypedInTheFormNeverReachTheDocument)
+{
+    doc->Content()->setText(QStringLiteral("My paper."));
+    const QString before = doc->Content()->Text();
+    reference::FootnoteForm& form = shown();
+    form.NewButton_ClickImpl(true);
+    auto* book = pane<frames::Book>(0);
+    ASSERT_NE(book, nullptr);
+    typeInto(book->TextBox(kBookTitle), QStringLiteral("Rivers of the North. A sentence typed on."));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(doc->Content()->Text(), before);
+    EXPECT_TRUE(book->TextBox(kBookTitle)->text().startsWith(QStringLiteral("Rivers of the North")));
+}
