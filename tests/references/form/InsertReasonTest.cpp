@@ -1,13 +1,17 @@
 // The reference form says why it refuses: whenever Add, Insert and "Insert
 // and Close" are off, its instructions line names the field the entry still
-// lacks, or says that the style has no template for the kind; keys typed
-// while the form has the focus stay in the form and never reach the
-// document. Driven by mouse and key events to the focused widget.
+// lacks, or says that the style has no template for the kind (whose author
+// box then holds a hint no key edits); keys typed while the form has the
+// focus stay in the form and never reach the document. Driven by mouse and
+// key events to the focused widget.
 #include "platform/forms/ControlEvents.h"
 #include "platform/word/om/Range.h"
 #include "references/frames/Book.h"
+#include "references/frames/FrameProxy.h"
 #include "references/frames/Main2.h"
 #include "references/frames/Website.h"
+#include "references/frames/Reference.h"
+#include "styles/ama/Main2.h"
 #include "styles/apa/Main2.h"
 #include "tests/references/form/TurabianFormFixture.h"
 
@@ -117,4 +121,35 @@ TEST_F(InsertReason, KeysTypedInTheFormNeverReachTheDocument)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(doc->Content()->Text(), before);
     EXPECT_TRUE(book->TextBox(kBookTitle)->text().startsWith(QStringLiteral("Rivers of the North")));
+}
+
+// AMA enters a reference work as a book: the author box of the kind shows
+// the hint, greyed, and no key typed into the form changes it.
+TEST_F(InsertReason, TheUnsupportedKindsHintIsNoTextToEdit)
+{
+    ObjectFactory::instance().unregisterClass(kStyleProgIds[0]);
+    ObjectFactory::instance().registerClass(kStyleProgIds[0], QString(), [] { return std::make_shared<ama::Main2>(); });
+    CommonPropertyFunctions::setFormatType(reference::context(), QStringLiteral("AMA"));
+    reference::FootnoteForm& form = shown();
+    forms::setListIndex(form.ReferenceTypeComboBox(), 2);
+    ASSERT_EQ(controller()->currentModelType(), 2);
+    auto* work = pane<frames::Reference>(2);
+    ASSERT_NE(work, nullptr);
+    QLineEdit* author = nullptr;
+    for (QLineEdit* box : work->findChildren<QLineEdit*>())
+        if (box->text().contains(QStringLiteral("template instead")))
+            author = box;
+    ASSERT_NE(author, nullptr);
+    EXPECT_FALSE(author->isEnabled());
+    // A click and keys leave the hint as it is.
+    QTest::mouseClick(author, Qt::LeftButton);
+    if (QApplication::focusWidget())
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Smith"));
+    EXPECT_EQ(author->text(), frames::kUnsupportedReferenceText);
+    // Back to books the author box is free again, and still refused after.
+    forms::setListIndex(form.ReferenceTypeComboBox(), 0);
+    EXPECT_TRUE(pane<frames::Book>(0)->TextBox(kBookAuthor)->isEnabled());
+    forms::setListIndex(form.ReferenceTypeComboBox(), 2);
+    EXPECT_FALSE(author->isEnabled());
+    EXPECT_EQ(author->text(), frames::kUnsupportedReferenceText);
 }
