@@ -121,6 +121,10 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
     };
     EXPECT_TRUE(paper.bibliography().startsWith(QStringLiteral("Works Cited"))) << paper.bibliography().toStdString();
     EXPECT_EQ(worksCited(doc), expected);
+    // The message is cited by its sender: its subject is no cited page.
+    const QString body = doc->Paragraphs()->Item(1)->Range()->Text();
+    EXPECT_TRUE(body.contains(QStringLiteral("(Sender)"))) << body.toStdString();
+    EXPECT_FALSE(body.contains(QStringLiteral("Re: Meeting"))) << body.toStdString();
 
     TempDir dir;
     QString path = dir.file(QStringLiteral("mla-works-cited.docx"));
