@@ -792,6 +792,41 @@ TEST_F(ReferenceRoad, AnAmaChapterAndABookWithADoiAreListedAsAmaWritesThem)
         doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ama-references.docx"));
 }
 
+// A Turabian paper with a book cited at a page and a chapter: the note
+// gives the cited page, the bibliography never a page (the style's rule),
+// and a DOI stays a DOI. With QUILLO_GRAB_DIR set the paper is kept there as
+// turabian-references.docx.
+TEST_F(ReferenceRoad, ATurabianBookCitedAtAPageGivesThePageInItsNoteOnly)
+{
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 0);
+    for (const auto& [tag, text] : QList<std::pair<QString, QString>>{
+             {"Author,author", "James M. McPherson"},
+             {"Title,title", "Ordeal by fire"},
+             {"Place", "New York"},
+             {"Publisher,publisher", "Knopf"},
+             {"Year,year", "1982"},
+             {"Page,page", "112"},
+             {"Online,online", "10.1000/ordeal.1982"}})
+        typeField(entryField(form, tag), text);
+    const QString note = paneText(form, 0);
+    const QString entry = paneText(form, 1);
+    EXPECT_TRUE(note.contains(QStringLiteral("112"))) << note.toStdString();
+    EXPECT_FALSE(entry.contains(QStringLiteral("112"))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("doi:10.1000/ordeal.1982"))) << entry.toStdString();
+    EXPECT_FALSE(entry.contains(QStringLiteral("http://10."))) << entry.toStdString();
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/turabian-references.docx"));
+}
+
 TEST_F(ReferenceRoad, APastedAmaJournalEntryFillsThePeriodicalFields)
 {
     nameStyle(QStringLiteral("AMA"));
