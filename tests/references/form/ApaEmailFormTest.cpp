@@ -3,8 +3,7 @@
 #include "platform/forms/RichTextBox.h"
 #include "references/frames/Email.h"
 #include "references/frames/Main2.h"
-#include "styles/apa/Main2.h"
-#include "tests/references/form/TurabianFormFixture.h"
+#include "tests/references/form/ApaFormFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,26 +14,12 @@
 using namespace quillo;
 using namespace quillo::test;
 
-class ApaEmailForm : public TurabianFormFixture {
+class ApaEmailForm : public ApaFormFixture {
 public:
-    void SetUp() override
-    {
-        TurabianFormFixture::SetUp();
-        ObjectFactory::instance().unregisterClass(kStyleProgIds[1]);
-        ObjectFactory::instance().registerClass(kStyleProgIds[1], QString(),
-                                                [] { return std::make_shared<apa::Main2>(); });
-        CommonPropertyFunctions::setFormatType(reference::context(), QStringLiteral("APA"));
-    }
     frames::Email* pane()
     {
         return realForm().frameContainer()->widget()->findChild<frames::Email*>(frames::Main2::frameName(4),
                                                                                 Qt::FindDirectChildrenOnly);
-    }
-    // Clicks into a field and types as a person does, to the focus widget.
-    static void typeInto(QWidget* field, const QString& text)
-    {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), text);
     }
 };
 
@@ -51,9 +36,9 @@ TEST_F(ApaEmailForm, AMessageWithoutAnArchiveIsCitedInTheTextOnly)
     ASSERT_EQ(controller()->currentModelType(), 4);
     frames::Email* e = pane();
     ASSERT_NE(e, nullptr);
-    typeInto(e->TextBox(0), QStringLiteral("Ann Lee"));
-    typeInto(e->TextBox(2), QStringLiteral("River festivals"));
-    typeInto(e->TextBox(1), QStringLiteral("March 3, 2024"));
+    clickAndType(e->TextBox(0), QStringLiteral("Ann Lee"));
+    clickAndType(e->TextBox(2), QStringLiteral("River festivals"));
+    clickAndType(e->TextBox(1), QStringLiteral("March 3, 2024"));
     // A new entry has "Archived at" ticked, but names no archive.
     ASSERT_TRUE(e->CheckBox(0)->isChecked());
 
@@ -64,7 +49,7 @@ TEST_F(ApaEmailForm, AMessageWithoutAnArchiveIsCitedInTheTextOnly)
     EXPECT_TRUE(form.InsertButton()->isEnabled());
 
     // An archived message with its address is a reference-list entry.
-    typeInto(e->TextBox(4), QStringLiteral("lists.example.org/rivers"));
+    clickAndType(e->TextBox(4), QStringLiteral("lists.example.org/rivers"));
     EXPECT_TRUE(form.RichTextBox()(1)->Text().contains(QStringLiteral("River festivals")))
         << form.RichTextBox()(1)->Text().toStdString();
     EXPECT_TRUE(form.shouldOutput(true));

@@ -42,12 +42,6 @@ public:
         return realForm().frameContainer()->widget()->findChild<Pane*>(frames::Main2::frameName(kind),
                                                                        Qt::FindDirectChildrenOnly);
     }
-    // Clicks into a field and types as a person does, to the focus widget.
-    static void typeInto(QWidget* field, const QString& text)
-    {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
     QString instructions() { return realForm().ReferenceInstructionsLabel()->text(); }
     bool buttonsOn()
     {
@@ -71,9 +65,9 @@ TEST_F(InsertReason, TheInstructionsLineNamesTheMissingFieldWhileTheButtonsAreOf
 
     auto* book = pane<frames::Book>(0);
     ASSERT_NE(book, nullptr);
-    typeInto(book->TextBox(kBookAuthor), QStringLiteral("Jane Doe"));
+    clickAndType(book->TextBox(kBookAuthor), QStringLiteral("Jane Doe"));
     EXPECT_FALSE(buttonsOn());
-    typeInto(book->TextBox(kBookTitle), QStringLiteral("Rivers of the North"));
+    clickAndType(book->TextBox(kBookTitle), QStringLiteral("Rivers of the North"));
     EXPECT_TRUE(buttonsOn());
     EXPECT_EQ(instructions(), QString::fromLatin1(reference::FootnoteForm::kInstructionsCaption));
 
@@ -82,18 +76,16 @@ TEST_F(InsertReason, TheInstructionsLineNamesTheMissingFieldWhileTheButtonsAreOf
     ASSERT_EQ(controller()->currentModelType(), 3);
     auto* web = pane<frames::Website>(3);
     ASSERT_NE(web, nullptr);
-    typeInto(web->TextBox(1), QStringLiteral("River Stories"));
+    clickAndType(web->TextBox(1), QStringLiteral("River Stories"));
     EXPECT_FALSE(buttonsOn());
     EXPECT_EQ(instructions(), QStringLiteral("Enter the Website to add or insert this reference"));
-    typeInto(web->TextBox(5), QStringLiteral("rivers.example.org"));
+    clickAndType(web->TextBox(5), QStringLiteral("rivers.example.org"));
     EXPECT_TRUE(buttonsOn());
 }
 
 TEST_F(InsertReason, AKindTheStyleCannotWriteSaysSo)
 {
-    ObjectFactory::instance().unregisterClass(kStyleProgIds[1]);
-    ObjectFactory::instance().registerClass(kStyleProgIds[1], QString(), [] { return std::make_shared<apa::Main2>(); });
-    CommonPropertyFunctions::setFormatType(reference::context(), QStringLiteral("APA"));
+    useStyle<apa::Main2>(1, QStringLiteral("APA"));
     reference::FootnoteForm& form = shown();
     forms::setListIndex(form.ReferenceTypeComboBox(), 2);
     ASSERT_EQ(controller()->currentModelType(), 2);
@@ -112,7 +104,7 @@ TEST_F(InsertReason, KeysTypedInTheFormNeverReachTheDocument)
     form.NewButton_ClickImpl(true);
     auto* book = pane<frames::Book>(0);
     ASSERT_NE(book, nullptr);
-    typeInto(book->TextBox(kBookTitle), QStringLiteral("Rivers of the North. A sentence typed on."));
+    clickAndType(book->TextBox(kBookTitle), QStringLiteral("Rivers of the North. A sentence typed on."));
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space})
@@ -127,9 +119,7 @@ TEST_F(InsertReason, KeysTypedInTheFormNeverReachTheDocument)
 // the hint, greyed, and no key typed into the form changes it.
 TEST_F(InsertReason, TheUnsupportedKindsHintIsNoTextToEdit)
 {
-    ObjectFactory::instance().unregisterClass(kStyleProgIds[0]);
-    ObjectFactory::instance().registerClass(kStyleProgIds[0], QString(), [] { return std::make_shared<ama::Main2>(); });
-    CommonPropertyFunctions::setFormatType(reference::context(), QStringLiteral("AMA"));
+    useStyle<ama::Main2>(0, QStringLiteral("AMA"));
     reference::FootnoteForm& form = shown();
     forms::setListIndex(form.ReferenceTypeComboBox(), 2);
     ASSERT_EQ(controller()->currentModelType(), 2);
