@@ -1,24 +1,28 @@
 // The reference form says why it refuses: whenever Add, Insert and "Insert
 // and Close" are off, its instructions line names the field the entry still
 // lacks, or says that the style has no template for the kind (whose author
-// box then holds a hint no key edits); keys typed while the form has the
-// focus stay in the form and never reach the document. Driven by mouse and
-// key events to the focused widget.
+// box then holds a hint no key edits); a form a style's rule refuses shows
+// the rule's reason and stays out of the document; keys typed while the form
+// has the focus stay in the form and never reach the document. Driven by
+// mouse and key events to the focused widget.
 #include "platform/forms/ControlEvents.h"
 #include "platform/word/om/Range.h"
 #include "references/frames/Book.h"
 #include "references/frames/FrameProxy.h"
 #include "references/frames/Main2.h"
+#include "references/frames/Periodical.h"
 #include "references/frames/Website.h"
 #include "references/frames/Reference.h"
 #include "styles/ama/Main2.h"
 #include "styles/apa/Main2.h"
+#include "styles/mla/Main2.h"
 #include "tests/references/form/TurabianFormFixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace quillo;
@@ -142,4 +146,44 @@ TEST_F(InsertReason, TheUnsupportedKindsHintIsNoTextToEdit)
     forms::setListIndex(form.ReferenceTypeComboBox(), 2);
     EXPECT_FALSE(author->isEnabled());
     EXPECT_EQ(author->text(), frames::kUnsupportedReferenceText);
+}
+
+// Each style's disable rules as a person meets them: the refused form's pane
+// shows the style's reason and its "Generate this" box is off, so nothing of
+// that form reaches the document.
+TEST_F(InsertReason, EveryRefusedFormShowsItsReasonAndStaysOutOfTheDocument)
+{
+    const QString lq = QString(QChar(0x201C));
+    reference::FootnoteForm& form = shown();
+    // Turabian: a newspaper article is cited in notes only.
+    forms::setListIndex(form.ReferenceTypeComboBox(), 1);
+    auto* periodical = pane<frames::Periodical>(1);
+    ASSERT_NE(periodical, nullptr);
+    QTest::mouseClick(periodical->OptionButton(2), Qt::LeftButton);
+    EXPECT_TRUE(form.RichTextBox()(1)->Text().trimmed().startsWith(lq + QStringLiteral("You generally need not")))
+        << form.RichTextBox()(1)->Text().toStdString();
+    EXPECT_FALSE(form.shouldOutput(true));
+    EXPECT_TRUE(form.shouldOutput(false));
+    // Turabian: an e-mail message is cited in notes only.
+    forms::setListIndex(form.ReferenceTypeComboBox(), 4);
+    EXPECT_TRUE(form.RichTextBox()(1)->Text().trimmed().startsWith(lq + QStringLiteral("Cite conversations")))
+        << form.RichTextBox()(1)->Text().toStdString();
+    EXPECT_FALSE(form.shouldOutput(true));
+}
+
+TEST_F(InsertReason, AnMlaWebPageIsNamedInTheTextAndGetsNoNote)
+{
+    useStyle<mla::Main2>(2, QStringLiteral("MLA"));
+    reference::FootnoteForm& form = shown();
+    forms::setListIndex(form.ReferenceTypeComboBox(), 3);
+    ASSERT_EQ(controller()->currentModelType(), 3);
+    auto* web = pane<frames::Website>(3);
+    ASSERT_NE(web, nullptr);
+    clickAndType(web->TextBox(1), QStringLiteral("River Stories"));
+    clickAndType(web->TextBox(5), QStringLiteral("rivers.example.org"));
+    EXPECT_TRUE(form.RichTextBox()(0)->Text().trimmed().startsWith(QString(QChar(0x201C)) +
+                                                                    QStringLiteral("Insert and underline")))
+        << form.RichTextBox()(0)->Text().toStdString();
+    EXPECT_FALSE(form.shouldOutput(false));
+    EXPECT_TRUE(form.shouldOutput(true));
 }
