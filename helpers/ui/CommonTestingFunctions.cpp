@@ -5,6 +5,7 @@
 #include "services/string/KwString.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace quillo::CommonTestingFunctions {
 
@@ -96,6 +97,20 @@ bool hasScheme(const QString& site)
         ++i;
     }
     return site.mid(i, 3) == QStringLiteral("://");
+}
+
+QString webAddress(const QString& site)
+{
+    static const QString doiLabel = QStringLiteral("doi:");
+    if (site.isEmpty() || hasScheme(site))
+        return site;
+    if (site.startsWith(doiLabel, Qt::CaseInsensitive))
+        return doiLabel + site.mid(doiLabel.size()).trimmed();
+    // "10." and the registrant's digits (dots between them), then "/".
+    static const QRegularExpression doi(QStringLiteral(R"(^10\.\d+(\.\d+)*/\S)"));
+    if (doi.match(site).hasMatch())
+        return doiLabel + site;
+    return QStringLiteral("http://") + site;
 }
 
 QStringList splitAtWebAddress(const QString& text)

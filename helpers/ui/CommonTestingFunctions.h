@@ -47,6 +47,17 @@ bool isCapitalized(const QString& str);
 // "1http://x" and "" have none, so a renderer writes "http://" before them.
 bool hasScheme(const QString& site);
 
+// The address a renderer writes for a stored site: "" for no site; a site
+// with its own scheme as it stands; a DOI as "doi:" and its number, never as
+// a web address (a DOI is "10.", digits, "/" and a suffix, or any text that
+// begins with "doi:" in either case); any other site after "http://".
+//
+//     webAddress("www.a.org")           // "http://www.a.org"
+//     webAddress("https://a.org")       // "https://a.org"
+//     webAddress("10.1353/jsh.2004.0001")  // "doi:10.1353/jsh.2004.0001"
+//     webAddress("DOI:10.1/x")          // "doi:10.1/x"
+QString webAddress(const QString& site);
+
 // Splits `text` in two at its first web address ("http://" or "https://", in
 // any case) as the string library's two-piece split does (both parts
 // trimmed; the second empty when there is no address). The address part

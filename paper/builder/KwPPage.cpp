@@ -358,7 +358,7 @@ void KwPPage::perform(qint16 i, const PageInstruction& instruction, const Object
         break;
     }
     case PageOp::ClickToType:
-        addFieldAtSelection(word::wdFieldEmpty, QStringLiteral("MACROBUTTON  NoMacro ") + param, false);
+        addFieldAtSelection(word::wdFieldEmpty, oneClickCode(param), false);
         break;
     case PageOp::Style:
         sel->setStyle(paperStyle(PaperParams, param));

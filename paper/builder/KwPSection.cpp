@@ -18,7 +18,6 @@ namespace {
 
 const Module kModule("KwPSection");
 const QString kRunningHead = QStringLiteral("Running head: ");
-const QString kOneClickCode = QStringLiteral("MACROBUTTON  NoMacro ");
 
 constexpr int wdFieldPage = 33;
 constexpr int wdFieldEmpty = -1;
@@ -308,7 +307,7 @@ void KwPSection::addPageHeader(const word::HeaderFooterPtr& header, bool addSpac
                 r->setText(QStringLiteral(" "));
                 r->Collapse(wdCollapseStart);
             }
-            r->Fields()->Add(r, wdFieldEmpty, kOneClickCode + caption, false);
+            r->Fields()->Add(r, wdFieldEmpty, oneClickCode(caption), false);
         } else {
             r->setText(addSpace ? caption + QLatin1Char(' ') : caption);
         }

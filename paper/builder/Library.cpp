@@ -28,6 +28,11 @@ LibraryContext& context()
     return ctx;
 }
 
+QString oneClickCode(const QString& caption)
+{
+    return QStringLiteral("MACROBUTTON  NoMacro ") + caption + QLatin1Char(' ');
+}
+
 namespace shared {
 
 void setProperties(const ObjectPtr& properties) { CommonPropertyFunctions::setProperties(context(), properties); }

@@ -26,6 +26,11 @@ inline constexpr const char* kClassId = "{3C5B6305-7239-4965-B97B-8B22BB81275D}"
 
 LibraryContext& context();
 
+// The field code of a one-click prompt showing `caption`, closed by its own
+// blank so that a caption's last blank stays in what the field shows:
+// "MACROBUTTON  NoMacro [Title] ", "MACROBUTTON  NoMacro counting  ".
+QString oneClickCode(const QString& caption);
+
 // The library-wide Word application and properties object, kept by the
 // shared Word-interaction and property modules in this library's context.
 namespace shared {

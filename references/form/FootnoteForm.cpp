@@ -222,7 +222,7 @@ void FootnoteForm::buildControls()
     // The top row: instructions, help, Clear, kind and style.
     mReferenceInstructionsLabel =
         makeLabel(this, QStringLiteral("ReferenceInstructionsLabel"),
-                  QStringLiteral("Enter at least the Title of a new reference"), 180, 60, 3195, 195);
+                  QString::fromLatin1(kInstructionsCaption), 180, 60, 3195, 195);
     mHelpLink = makeLabel(this, QStringLiteral("helpLink"), QStringLiteral("help"), 9030, 60, 330, 195);
     forms::makeHyperlink(mHelpLink);
 

@@ -67,6 +67,9 @@ class FootnoteForm : public forms::PopupForm, public IFootnoteForm, public Modul
 public:
     // The name the library's registry of loaded forms knows it by.
     static constexpr const char* kFormName = "FootnoteForm";
+    // The instructions line while the insert buttons are on; while they are
+    // off it says why, in red (ToggleInsertButtons).
+    static constexpr const char* kInstructionsCaption = "Enter at least the Title of a new reference";
     // The client area, in twips.
     static constexpr int kClientWidth = 9465;
     static constexpr int kClientHeight = 9525;

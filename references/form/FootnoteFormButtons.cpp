@@ -5,6 +5,7 @@
 #include "helpers/ui/CommonUIFunctions.h"
 #include "helpers/ui/ListViewColumnResizer.h"
 #include "helpers/word/CommonPropertyFunctions.h"
+#include "platform/forms/Appearance.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/WindowHandles.h"
 #include "references/Library.h"
@@ -47,6 +48,28 @@ std::shared_ptr<tooltip::IMain2> buttonTooltip()
         throw Error::objectNotSet(QString::fromLatin1(FootnoteForm::kFormName));
     return tip;
 }
+
+// The field that keys an entry of each kind (its record slot 0, 0, 0, 5, 1):
+// without it nothing can be added or inserted.
+QString keyFieldName(qint32 kind)
+{
+    static const QStringList names = {QStringLiteral("Title"), QStringLiteral("Title"), QStringLiteral("Title"),
+                                      QStringLiteral("Website"), QStringLiteral("sender")};
+    return kind >= 0 && kind < names.size() ? names.at(kind) : names.at(0);
+}
+
+// Why Add, Insert and "Insert and Close" are off; "" while they are on.
+QString insertBlockedReason(qint32 kind, bool keyFilled, bool supported)
+{
+    if (!supported)
+        return QStringLiteral("The chosen style has no template for this kind of reference: choose another kind");
+    if (!keyFilled)
+        return QStringLiteral("Enter the %1 to add or insert this reference").arg(keyFieldName(kind));
+    return QString();
+}
+
+constexpr qint32 kReasonColor = forms::rgb(192, 0, 0);
+constexpr qint32 kInstructionsColor = forms::rgb(0, 0, 0);
 
 }  // namespace
 
@@ -92,10 +115,17 @@ void FootnoteForm::ToggleInsertButtons()
     Frame f(context(), kModule, "ToggleInsertButtons", {}, this);
     f.run([&] {
         KwRefModel& model = formModel();
-        const bool enable = model.KeyIsCompletelyInitialized() && model.supported();
+        const bool keyFilled = model.KeyIsCompletelyInitialized();
+        const bool supported = model.supported();
+        const bool enable = keyFilled && supported;
         UpdateButton()->setEnabled(enable);
         InsertButton()->setEnabled(enable && !mInserted);
         InsertAndCloseButton()->setEnabled(enable);
+        // The instructions line says why the buttons are off.
+        const QString reason = insertBlockedReason(formController()->currentModelType(), keyFilled, supported);
+        setAutoSizeCaption(mReferenceInstructionsLabel,
+                           reason.isEmpty() ? QString::fromLatin1(kInstructionsCaption) : reason);
+        forms::setForeColor(mReferenceInstructionsLabel, reason.isEmpty() ? kInstructionsColor : kReasonColor);
     });
 }
 

@@ -245,7 +245,11 @@ void FrameProxy::ToggleFormatDependentWidgets(const QString& outputType)
 {
     Frame f(context(), kModule, "ToggleFormatDependentWidgets", {{"outputType", outputType}}, this);
     f.run([&] { updateIncludeInFootnotesWidget(outputType); }) &&
-        f.run([&] { mDependentWidgetToggler->ToggleFormatDependentWidgets(*mControls); });
+        f.run([&] { mDependentWidgetToggler->ToggleFormatDependentWidgets(*mControls); }) && f.run([&] {
+            // The hint of an unsupported kind is no text to edit.
+            if (mUnsupported && mAuthor)
+                mAuthor->setEnabled(false);
+        });
 }
 
 void FrameProxy::updateIncludeInFootnotesWidget(const QString& outputType)
@@ -353,6 +357,7 @@ void FrameProxy::HandleUnsupportedReferenceType(bool supported)
 {
     Frame f(context(), kModule, "HandleUnsupportedReferenceType", {{"supported", supported}}, this);
     f.run([&] {
+        mUnsupported = !supported;
         if (supported) {
             mAuthor->setEnabled(true);
             if (forms::controlText(mAuthor) == kUnsupportedReferenceText)

@@ -92,6 +92,9 @@ private:
     std::shared_ptr<Dictionary> mKeyToOverallIndex;
     std::unique_ptr<DepWidgetToggler> mDependentWidgetToggler;
     QWidget* mAuthor = nullptr;
+    // The style has no template for the kind: the author field holds the
+    // hint and stays disabled whatever the format rules enable.
+    bool mUnsupported = false;
     QWidget* mIncludeInFootnotesWidget = nullptr;
 };
 

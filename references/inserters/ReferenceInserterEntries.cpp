@@ -490,7 +490,11 @@ QString ComparisonWord(qint32 compareCommand, const word::RangePtr& theRange, En
             RemoveArticleFromTitle(v.mComparisonWords[2]);
         }
         const qint32 following = v.mImplementor->splitterToGetAuthor(text, v.mComparisonWords[1]);
-        const QString tokenizer = keyAt(v.mComparisonWords, following);
+        // Where the entry shows no year to cut at (an MLA year stands inside
+        // the publication facts), the title that follows the author cuts
+        // the author part, so that the key is what the entry shows first.
+        const QString& found = keyAt(v.mComparisonWords, following);
+        const QString tokenizer = found.isEmpty() ? v.mComparisonWords[2] : found;
         // An entry without an author begins with its title, and sorts by
         // it, as a new reference without an author does (Initialize). The
         // text before the tokenizer is cut once for both questions.

@@ -324,9 +324,12 @@ void OutputTemplateCitation::readFromModel(IReferenceRecord* model, bool hasOthe
             mTitleOrYear.clear();
     }
     mVolume = getVolumeString(*model);
-    // A template with an e-mail key serves e-mail records: their page slot
-    // holds the subject, which is no cited page.
-    mPage = isWebsite || !mUseEmailKey.isEmpty() ? QString() : model->PageCitation();
+    // A template with an e-mail key, or of the e-mail kind (its key map
+    // names the subject field), serves e-mail records: their page slot holds
+    // the subject, which is no cited page.
+    const bool servesEmail =
+        !mUseEmailKey.isEmpty() || (mKeyToInternalIndex && mKeyToInternalIndex->Exists(QStringLiteral("EmailSubject")));
+    mPage = isWebsite || servesEmail ? QString() : model->PageCitation();
 }
 
 QString OutputTemplateCitation::getAuthorString(IReferenceRecord& model, bool isMinimal)

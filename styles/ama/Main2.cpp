@@ -11,6 +11,14 @@ namespace quillo::ama {
 
 Main2::Main2() : styles::Main2(ama::context(), std::make_unique<AmaModules>()) {}
 
+ObjectPtr Main2::ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSettings)
+{
+    ObjectPtr built = styles::Main2::ReferenceBuilder(whichType, formatterSettings);
+    if (built)
+        FormatterImplementation::reverseEditorNames(formatterSettings);
+    return built;
+}
+
 // ---- Metadata ----
 
 void AmaModules::InitializeMain(styles::Main2& main) { FormatterImplementation::InitializeMain(main); }

@@ -43,6 +43,8 @@ public:
 class Main2 : public styles::Main2 {
 public:
     Main2();
+    // The style interface's builder, with the editors' names surname first.
+    ObjectPtr ReferenceBuilder(qint16 whichType, const ObjectPtr& formatterSettings) override;
 };
 
 }  // namespace quillo::ama

@@ -21,10 +21,10 @@ QString getWebString(const QString& web, const QString& accessDate)
     return trap(context(), kModule, "getWebString", {{"web", web}, {"accessDate", accessDate}}, [&] {
         if (web.isEmpty())
             return QString();
-        QString result = QStringLiteral("Available at: ");
-        if (!CommonTestingFunctions::hasScheme(web))
-            result += QStringLiteral("http://");
-        result += web + QLatin1Char('.');
+        // A DOI stands alone ("doi:10.1/x."); any other site is available at its address.
+        const QString address = CommonTestingFunctions::webAddress(web);
+        QString result = address.startsWith(QStringLiteral("doi:")) ? address : QStringLiteral("Available at: ") + address;
+        result += QLatin1Char('.');
         if (!accessDate.isEmpty())
             result += QStringLiteral(" Accessed ") + accessDate + QLatin1Char('.');
         return result;

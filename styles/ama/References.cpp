@@ -13,6 +13,10 @@ const Module kModule("FormatterImplementation");
 
 // The note pane of the disable rules.
 constexpr qint16 kNotePane = 0;
+// The part template of the editors' names, and a list length no editor
+// list reaches, so that et al. never cuts it.
+constexpr qint16 kEditorTemplate = 8;
+constexpr qint16 kEditorsNeverCut = 99;
 
 std::shared_ptr<reference::IFormatterSettings> settingsOf(const ObjectPtr& formatterSettings, const char* member)
 {
@@ -152,6 +156,19 @@ void getKwRefMetaData(const ObjectPtr& formatterSettings)
     styles::resetPartTemplates(
         f, [&](qint16 index) { return settingsOf(formatterSettings, "OutputTemplates")->OutputTemplates(index); },
         amaPartTemplates(), {QString::fromLatin1(kLibraryName), styles::OtherKindError::ResetNotSupported});
+}
+
+void reverseEditorNames(const ObjectPtr& formatterSettings)
+{
+    Frame f(context(), kModule, "reverseEditorNames");
+    f.run([&] {
+        auto editors = requiredAs<reference::IOutputTemplateAuthor>(
+            settingsOf(formatterSettings, "OutputTemplates")->OutputTemplates(kEditorTemplate), "Reset");
+        reference::AuthorTemplateOptions options = amaPartTemplates().author;
+        options.numAuthorsToTriggerEtAl = kEditorsNeverCut;
+        options.etAlInReferenceList = false;
+        editors->Reset(options);
+    });
 }
 
 }  // namespace quillo::ama::FormatterImplementation

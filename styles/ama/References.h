@@ -22,4 +22,10 @@ void InitializeFormatterSettings(const ObjectPtr& formatterSettings);
 // the others are left alone. A second call sets the same values again.
 void getKwRefMetaData(const ObjectPtr& formatterSettings);
 
+// Resets the editor template (8) of `formatterSettings` to write every
+// name surname first, as the authors are ("In: Kasper DL, Fauci AS, eds."),
+// never cut short by et al. Runs after the style interface has cloned the
+// author template onto the editor template in its plain-order form.
+void reverseEditorNames(const ObjectPtr& formatterSettings);
+
 }  // namespace quillo::ama::FormatterImplementation

@@ -155,10 +155,8 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
 QString WebReference::getWebString()
 {
     return trap(context(), kModule, "getWebString", {}, this, [&] {
-        const QString site = super().WebSite();
-        if (site.isEmpty() || quillo::CommonTestingFunctions::hasScheme(site))
-            return site;
-        return QStringLiteral("http://") + site;
+        // "http://" before a site without a scheme; a DOI as "doi:".
+        return quillo::CommonTestingFunctions::webAddress(super().WebSite());
     });
 }
 

@@ -182,7 +182,12 @@ bool Book::ToFormattedStringImpl(bool isFootnote, QStringList& items,
             styles::formattedItem(formattedItems, kBookVolumeTitleItem, src).add(multiPart, 1);
     });
     f.run([&] { styles::plainItem(items, kBookVolumeItem, src) = labelled ? QString() : multiPart; });
-    f.run([&] { styles::plainItem(items, kBookPageItem, src) = super().PageCitation(); });
+    // A cited page belongs to the citation and the note; a reference-list
+    // entry gives pages only for a part of the book (a chapter's range).
+    f.run([&] {
+        if (isFootnote || names.hasSubWork)
+            styles::plainItem(items, kBookPageItem, src) = super().PageCitation();
+    });
     f.run([&] { styles::plainItem(items, kBookPublisherItem, src) = getPublisherString(); });
     f.run([&] { super().ReprintFormatted(styles::formattedItem(formattedItems, kBookReprintItem, src)); });
     f.run([&] { styles::plainItem(items, kBookWebItem, src) = FormatterImplementation::getWebString(mSuper); });

@@ -33,8 +33,11 @@ QString emailSource() { return QString::fromLatin1(kLibraryName); }
 
 // A personal communication, or a message the list does not archive, is
 // cited in the text only: the reference-list pane and the citation
-// template test the e-mail pane's two flags.
-const QString kInTextOnlyRule = QStringLiteral("EmailListArchived=False||EmailPersonalCommunicationOption=True");
+// template test the e-mail pane's two flags. A message whose archive names
+// no address (a new entry has "Archived at" ticked) cannot be retrieved
+// either: it too is a personal communication.
+const QString kInTextOnlyRule =
+    QStringLiteral("EmailListArchived=False||EmailPersonalCommunicationOption=True||EmailListOnline=");
 
 // The template, as data: one row per item (before it when it comes first,
 // before each later item, closing), for notes and entries alike.

@@ -184,10 +184,8 @@ QString WebReference::getWebString()
     QString site;
     Frame f(context(), kModule, "getWebString", {}, this);
     resumeNext([&] { site = rec().WebSite(); });
-    // A site stored without a scheme is an "http://" address.
-    if (site.isEmpty() || CommonTestingFunctions::hasScheme(site))
-        return site;
-    return kWebHttp + site;
+    // A site stored without a scheme is an "http://" address; a DOI is none.
+    return CommonTestingFunctions::webAddress(site);
 }
 
 void WebReference::parseEntry(QString& str, QString& titleStr, bool isFootnote)

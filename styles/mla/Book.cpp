@@ -315,11 +315,8 @@ QString Book::getAccessDateString()
 QString Book::getWebString()
 {
     return trap(context(), kModule, "getWebString", {}, this, [&] {
-        const QString site = super().WebSite();
-        // A site stored without a scheme is an "http://" address.
-        if (site.isEmpty() || quillo::CommonTestingFunctions::hasScheme(site))
-            return site;
-        return QStringLiteral("http://") + site;
+        // "http://" before a site without a scheme; a DOI as "doi:".
+        return quillo::CommonTestingFunctions::webAddress(super().WebSite());
     });
 }
 

@@ -392,9 +392,8 @@ QString Book::getWebString()
         QString result = super().WebSite();
         if (result.isEmpty())
             return result;
-        // A site stored without a scheme is an "http://" address.
-        if (!CommonTestingFunctions::hasScheme(result))
-            result = QStringLiteral("http://") + result;
+        // A site stored without a scheme is an "http://" address; a DOI is none.
+        result = CommonTestingFunctions::webAddress(result);
         const QString accessDate = super().AccessDate();
         if (!accessDate.isEmpty())
             result += QStringLiteral(" (accessed ") + accessDate + QLatin1Char(')');

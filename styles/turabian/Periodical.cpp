@@ -343,8 +343,8 @@ QString Periodical::getWebString()
         const QString site = rec.WebSite();
         if (site.isEmpty())
             return QString();
-        // A site stored with its own scheme (a secure one) keeps it.
-        QString result = CommonTestingFunctions::hasScheme(site) ? site : QStringLiteral("http://") + site;
+        // A site stored with its own scheme (a secure one) keeps it; a DOI is no web address.
+        QString result = CommonTestingFunctions::webAddress(site);
         const QString accessed = rec.AccessDate();
         if (!accessed.isEmpty())
             result += QStringLiteral(" (accessed ") + accessed + QStringLiteral(")");

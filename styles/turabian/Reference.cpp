@@ -238,11 +238,8 @@ QString Reference::getTitleString()
 QString Reference::getWebString()
 {
     return trap(context(), kModule, "getWebString", {}, this, [&] {
-        const QString site = super().WebSite();
-        // A site stored without a scheme is an "http://" address.
-        if (site.isEmpty() || CommonTestingFunctions::hasScheme(site))
-            return site;
-        return QStringLiteral("http://") + site;
+        // "http://" before a site without a scheme; a DOI as "doi:".
+        return CommonTestingFunctions::webAddress(super().WebSite());
     });
 }
 

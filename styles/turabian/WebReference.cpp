@@ -125,14 +125,11 @@ bool WebReference::ToFormattedStringImpl(bool isFootnote, QStringList& items,
     return false;
 }
 
-// The stored site, with "http://" before it when it names no scheme; "" for
-// no site.
+// The stored site, with "http://" before it when it names no scheme, a DOI
+// as "doi:"; "" for no site.
 QString WebReference::siteWithScheme()
 {
-    const QString site = super().WebSite();
-    if (site.isEmpty() || CommonTestingFunctions::hasScheme(site))
-        return site;
-    return QStringLiteral("http://") + site;
+    return CommonTestingFunctions::webAddress(super().WebSite());
 }
 
 // "http://S (accessed X)", "http://S (accessed X; site now discontinued)",

@@ -233,7 +233,8 @@ bool Field::update(std::optional<int> sequenceNumber)
                                                    QRegularExpression::DotMatchesEverythingOption);
             const auto m = re.match(code);
             QString prompt = m.hasMatch() ? m.captured(1) : QString();
-            while (prompt.endsWith(QLatin1Char(' ')))
+            // Only the code's closing blank goes: a prompt's own blanks stay.
+            if (prompt.endsWith(QLatin1Char(' ')))
                 prompt.chop(1);
             result = prompt;
             break;

@@ -102,6 +102,30 @@ TEST(WebAddresses, SplitAtTheFirstAddressOfEitherSchemeKeepingOnlyASecureOne)
     }
 }
 
+TEST(WebAddresses, ASiteIsWrittenWithItsSchemeAndADoiNeverAsAWebAddress)
+{
+    const struct {
+        const char* site;
+        const char* written;
+    } cases[] = {
+        {"www.a.org/x", "http://www.a.org/x"},
+        {"https://a.org", "https://a.org"},
+        {"ftp://a.org", "ftp://a.org"},
+        {"10.1353/jsh.2004.0001", "doi:10.1353/jsh.2004.0001"},
+        {"10.1000.10/abc", "doi:10.1000.10/abc"},
+        {"doi:10.1111/j.1365-2869.2004.00001.x", "doi:10.1111/j.1365-2869.2004.00001.x"},
+        {"DOI: 10.1/x", "doi:10.1/x"},
+        // A resolver address is a web address of its own.
+        {"https://doi.org/10.1/x", "https://doi.org/10.1/x"},
+        // Not a DOI: no registrant digits, or nothing after the slash.
+        {"10.x/y", "http://10.x/y"},
+        {"10.1353/", "http://10.1353/"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(webAddress(QString::fromLatin1(c.site)), QString::fromLatin1(c.written)) << c.site;
+}
+
 TEST(MonthsAndSeasons, MonthWordsAndTheirLongNames)
 {
     const ShapeCase months[] = {

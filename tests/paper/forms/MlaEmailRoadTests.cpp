@@ -69,10 +69,10 @@ TEST_F(MlaEmailRoad, TwoMessagesFromDifferentSendersKeepTheirSendersAndAreListed
     ASSERT_EQ(paper.setUp(), QString());
     ASSERT_EQ(doc->Variables()->Item(QStringLiteral("FormatType"))->Value(), QStringLiteral("MLA"));
     const QString a = typeAndCite(paper, {"Sender, Ann", "Re: Meeting", "12 May 2008", "Carl Reader"});
-    // MLA cites a message by its sender and subject.
-    EXPECT_TRUE(a.startsWith(QStringLiteral("(Sender Re: Meeting)"))) << a.toStdString();
+    // MLA cites a message by its sender: the subject is no cited page.
+    EXPECT_TRUE(a.startsWith(QStringLiteral("(Sender)"))) << a.toStdString();
     const QString b = typeAndCite(paper, {"Writer, Bob", "Budget", "3 June 2009", "Eve Reader"});
-    EXPECT_TRUE(b.startsWith(QStringLiteral("(Writer Budget)"))) << b.toStdString();
+    EXPECT_TRUE(b.startsWith(QStringLiteral("(Writer)"))) << b.toStdString();
     EXPECT_EQ(errorsReached(), QStringList());
     EXPECT_EQ(boxes, QStringList());
 

@@ -121,6 +121,10 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
     };
     EXPECT_TRUE(paper.bibliography().startsWith(QStringLiteral("Works Cited"))) << paper.bibliography().toStdString();
     EXPECT_EQ(worksCited(doc), expected);
+    // The message is cited by its sender: its subject is no cited page.
+    const QString body = doc->Paragraphs()->Item(1)->Range()->Text();
+    EXPECT_TRUE(body.contains(QStringLiteral("(Sender)"))) << body.toStdString();
+    EXPECT_FALSE(body.contains(QStringLiteral("Re: Meeting"))) << body.toStdString();
 
     TempDir dir;
     QString path = dir.file(QStringLiteral("mla-works-cited.docx"));
@@ -131,6 +135,54 @@ TEST_F(MlaWorksCitedRoad, FiveKindsAreCitedAndListedInOrderAndKeptWhenThePaperIs
     doc = host_->Documents()->Open(path);
     EXPECT_EQ(worksCited(doc), expected);
     EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// Typed books, pasted articles, a typed web page and a book without an
+// author, inserted in a mixed order: the list stands in the order of what
+// each entry shows first (the author, else the title, without its article).
+TEST_F(MlaWorksCitedRoad, EntriesOfEveryKindStandInTheOrderOfWhatTheyShowWhateverOrderTheyCameIn)
+{
+    ReferencePaper paper(*host_, doc);
+    ASSERT_EQ(paper.setUp(), QString());
+    const auto typedBook = [&](const QString& author, const QString& title) {
+        QList<std::pair<QString, QString>> fields;
+        if (!author.isEmpty())
+            fields << std::pair{QStringLiteral("Author,author"), author};
+        fields << std::pair{QStringLiteral("Title,title"), title} << std::pair{QStringLiteral("Place"), QStringLiteral("New York")}
+               << std::pair{QStringLiteral("Publisher,publisher"), QStringLiteral("Scribner")}
+               << std::pair{QStringLiteral("Year,year"), QStringLiteral("2017")};
+        return typeNew(paper, 0, fields);
+    };
+    const auto pasted = [&](const QString& before, const QString& journal, const QString& after) {
+        paper.pasteFromToolbar(before + journal + after,
+                               "<p>" + before + "<i>" + journal + "</i>" + after + "</p>");
+    };
+
+    ASSERT_EQ(typeNew(paper, 3,
+                      {{QStringLiteral("WebAuthor,author"), QStringLiteral("Ellis, Mary")},
+                       {QStringLiteral("WebTitle,headingTitleKey"), QStringLiteral("Mississippi River Stories")},
+                       {QStringLiteral("WebOnline,onlineKey"), QStringLiteral("www.river.org")}}),
+              QString());
+    ASSERT_EQ(cite(paper), QString());
+    pasted("Jones, Barbara E. " + kLq + "From Waking to Sleeping." + kRq + " ", QStringLiteral("Trends in Neurosciences"),
+           QStringLiteral(" 28.11 (2005): 578-86. Print."));
+    ASSERT_EQ(cite(paper), QString());
+    ASSERT_EQ(typedBook(QString(), QStringLiteral("The Atlas of Rivers")), QString());
+    ASSERT_EQ(cite(paper), QString());
+    ASSERT_EQ(typedBook(QStringLiteral("Walker, Matthew"), QStringLiteral("Why We Sleep")), QString());
+    ASSERT_EQ(cite(paper), QString());
+    pasted("Hobson, J. Allan. " + kLq + "Sleep Is of the Brain." + kRq + " ", QStringLiteral("Nature"),
+           QStringLiteral(" 437.7063 (2005): 1254-56. Web. doi:10.1038/nature04283."));
+    ASSERT_EQ(cite(paper), QString());
+    ASSERT_EQ(typedBook(QStringLiteral("Adams, Ann"), QStringLiteral("Tides")), QString());
+    ASSERT_EQ(cite(paper), QString());
+    EXPECT_EQ(errorsReached(), QStringList());
+
+    QStringList firstWords;
+    for (const QString& e : worksCited(doc))
+        firstWords << e.section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(firstWords, (QStringList{"Adams,", "The", "Hobson,", "Jones,", "Mississippi", "Walker,"}))
+        << worksCited(doc).join(u'\n').toStdString();
 }
 
 }  // namespace

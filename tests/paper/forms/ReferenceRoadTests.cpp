@@ -723,6 +723,99 @@ TEST_F(ReferenceRoad, AnAmaJournalArticleBecomesANumberedReference)
 
 // The worked AMA journal entry pasted from the toolbar with its journal name
 // in italics: the form chooses the periodical kind and fills its fields.
+// AMA's list as it writes it: a chapter's editors surname first and its
+// pages kept, a DOI never an http address. With QUILLO_GRAB_DIR set the paper is kept there as
+// ama-references.docx.
+TEST_F(ReferenceRoad, AnAmaChapterAndABookWithADoiAreListedAsAmaWritesThem)
+{
+    nameStyle(QStringLiteral("AMA"));
+    setUpPaper();
+    const auto typeBook = [&](const QList<std::pair<QString, QString>>& fields) {
+        host_->Run(QStringLiteral("InsertReference"));
+        QCoreApplication::processEvents();
+        QDialog* form = referenceForm();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return QString();
+        chooseKind(form, 0);
+        // "Clear": a new entry, not the one inserted last.
+        auto* clear = form->findChild<QPushButton*>(QStringLiteral("NewButton"));
+        EXPECT_NE(clear, nullptr);
+        if (clear && !clear->isChecked())
+            QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
+        for (const auto& [tag, text] : fields)
+            typeField(entryField(form, tag), text);
+        const QString entry = paneText(form, 1);
+        press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+        host::drainEvents(10000);
+        return entry;
+    };
+    const QString chapter = typeBook({{"Author,author", "Ada Lindqvist"},
+                                      {"SubWork,title", "Fever"},
+                                      {"Title,title", "Principles of internal medicine"},
+                                      {"CompilerOrEditor,editor", "Dennis L. Kasper"},
+                                      {"Place", "New York, NY"},
+                                      {"Publisher,publisher", "McGraw-Hill"},
+                                      {"Year,year", "2015"},
+                                      {"Page,page", "101-109"}});
+    EXPECT_TRUE(chapter.contains(QStringLiteral("In: Kasper DL, ed."))) << chapter.toStdString();
+    EXPECT_TRUE(chapter.contains(QStringLiteral("2015:101-109"))) << chapter.toStdString();
+    const QString whole = typeBook({{"Author,author", "Matthew Walker"},
+                                    {"Title,title", "Why we sleep"},
+                                    {"Place", "New York, NY"},
+                                    {"Publisher,publisher", "Scribner"},
+                                    {"Year,year", "2017"},
+                                    {"Page,page", "112"},
+                                    {"Online,online", "10.1000/sleep.2017"}});
+    EXPECT_TRUE(whole.contains(QStringLiteral("doi:10.1000/sleep.2017"))) << whole.toStdString();
+    EXPECT_FALSE(whole.contains(QStringLiteral("http://10."))) << whole.toStdString();
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    const QString list = bibliographyText(doc);
+    EXPECT_TRUE(list.contains(QStringLiteral("Kasper DL, ed."))) << list.toStdString();
+    // AMA writes a book's cited page after its year ("2017:112"); a later
+    // citation of the same work with other pages moves the pages into the
+    // citations.
+    EXPECT_TRUE(list.contains(QStringLiteral("Scribner; 2017:112. doi:10.1000/sleep.2017."))) << list.toStdString();
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ama-references.docx"));
+}
+
+// A Turabian paper with a book cited at a page and a chapter: the note
+// gives the cited page, the bibliography never a page (the style's rule),
+// and a DOI stays a DOI. With QUILLO_GRAB_DIR set the paper is kept there as
+// turabian-references.docx.
+TEST_F(ReferenceRoad, ATurabianBookCitedAtAPageGivesThePageInItsNoteOnly)
+{
+    setUpPaper();
+    host_->Run(QStringLiteral("InsertReference"));
+    QCoreApplication::processEvents();
+    QDialog* form = referenceForm();
+    ASSERT_NE(form, nullptr);
+    chooseKind(form, 0);
+    for (const auto& [tag, text] : QList<std::pair<QString, QString>>{
+             {"Author,author", "James M. McPherson"},
+             {"Title,title", "Ordeal by fire"},
+             {"Place", "New York"},
+             {"Publisher,publisher", "Knopf"},
+             {"Year,year", "1982"},
+             {"Page,page", "112"},
+             {"Online,online", "10.1000/ordeal.1982"}})
+        typeField(entryField(form, tag), text);
+    const QString note = paneText(form, 0);
+    const QString entry = paneText(form, 1);
+    EXPECT_TRUE(note.contains(QStringLiteral("112"))) << note.toStdString();
+    EXPECT_FALSE(entry.contains(QStringLiteral("112"))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("doi:10.1000/ordeal.1982"))) << entry.toStdString();
+    EXPECT_FALSE(entry.contains(QStringLiteral("http://10."))) << entry.toStdString();
+    press(buttonCaptioned(form, QStringLiteral("Insert and Close")));
+    host::drainEvents(10000);
+    EXPECT_EQ(errorsReached(), QStringList());
+    EXPECT_EQ(boxes, QStringList());
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        doc->SaveAs(qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/turabian-references.docx"));
+}
+
 TEST_F(ReferenceRoad, APastedAmaJournalEntryFillsThePeriodicalFields)
 {
     nameStyle(QStringLiteral("AMA"));

@@ -49,6 +49,11 @@ TEST(Fields, AddComposesCodesAsWordDoesAndComputesResults)
     EXPECT_EQ(mb->Code()->Text(), QStringLiteral(" MACROBUTTON  NoMacro [Click here] "));
     EXPECT_EQ(mb->Type(), wdFieldMacroButton);
     EXPECT_EQ(mb->Result()->Text(), QStringLiteral("[Click here]"));
+    // Only the closing blank is the code's: a prompt's own last blank shows.
+    FieldPtr spaced =
+        fields->Add(f.doc->Range(0, 0), wdFieldEmpty, QStringLiteral("MACROBUTTON  NoMacro counting  "), false);
+    EXPECT_EQ(spaced->Result()->Text(), QStringLiteral("counting "));
+    spaced->Delete();
     // Inserting the MACROBUTTON first renumbers nothing, but the SEQ fields move.
     EXPECT_EQ(seq1->Result()->Text(), QStringLiteral("1"));
 

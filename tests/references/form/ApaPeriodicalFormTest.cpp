@@ -4,8 +4,7 @@
 #include "platform/forms/ControlEvents.h"
 #include "references/frames/Main2.h"
 #include "references/frames/Periodical.h"
-#include "styles/apa/Main2.h"
-#include "tests/references/form/TurabianFormFixture.h"
+#include "tests/references/form/ApaFormFixture.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,17 +12,7 @@
 using namespace quillo;
 using namespace quillo::test;
 
-class ApaPeriodicalForm : public TurabianFormFixture {
-public:
-    void SetUp() override
-    {
-        TurabianFormFixture::SetUp();
-        ObjectFactory::instance().unregisterClass(kStyleProgIds[1]);
-        ObjectFactory::instance().registerClass(kStyleProgIds[1], QString(),
-                                                [] { return std::make_shared<apa::Main2>(); });
-        CommonPropertyFunctions::setFormatType(reference::context(), QStringLiteral("APA"));
-    }
-};
+class ApaPeriodicalForm : public ApaFormFixture {};
 
 TEST_F(ApaPeriodicalForm, VolumeAndIssueForEveryPeriodicalNoSeriesAndApaDateHints)
 {

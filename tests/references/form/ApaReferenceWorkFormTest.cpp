@@ -2,23 +2,12 @@
 // reference-work kind is one APA enters as a book, so both its panes show
 // the reason and its insert buttons stay disabled.
 #include "platform/forms/RichTextBox.h"
-#include "styles/apa/Main2.h"
-#include "tests/references/form/TurabianFormFixture.h"
+#include "tests/references/form/ApaFormFixture.h"
 
 using namespace quillo;
 using namespace quillo::test;
 
-class ApaReferenceWorkForm : public TurabianFormFixture {
-public:
-    void SetUp() override
-    {
-        TurabianFormFixture::SetUp();
-        ObjectFactory::instance().unregisterClass(kStyleProgIds[1]);
-        ObjectFactory::instance().registerClass(kStyleProgIds[1], QString(),
-                                                [] { return std::make_shared<apa::Main2>(); });
-        CommonPropertyFunctions::setFormatType(reference::context(), QStringLiteral("APA"));
-    }
-};
+class ApaReferenceWorkForm : public ApaFormFixture {};
 
 TEST_F(ApaReferenceWorkForm, BothPanesShowTheReasonAndNothingCanBeInserted)
 {

@@ -13,10 +13,12 @@
 #include "styles/turabian/Main2.h"
 #include "tests/references/form/FormFixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMap>
 #include <QMimeData>
+#include <QTest>
 
 #include <functional>
 #include <stdexcept>
@@ -43,6 +45,24 @@ public:
     {
         QGuiApplication::clipboard()->clear();
         FormFixture::TearDown();
+    }
+
+    // The real library of another style in place of its stand-in (index in
+    // kStyleProgIds), made the document's style.
+    template <class StyleEntry>
+    static void useStyle(qsizetype index, const QString& displayName)
+    {
+        ObjectFactory::instance().unregisterClass(kStyleProgIds[index]);
+        ObjectFactory::instance().registerClass(kStyleProgIds[index], QString(),
+                                                [] { return std::make_shared<StyleEntry>(); });
+        CommonPropertyFunctions::setFormatType(reference::context(), displayName);
+    }
+
+    // Clicks into a field and types as a person does, to the focus widget.
+    static void clickAndType(QWidget* field, const QString& text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), text);
     }
 
     // The form the library's globals made.

@@ -358,10 +358,10 @@ TEST_F(AmaBookParser, TypedEntriesRenderBackAsTheyWereTyped)
         {"Smith J, Jones K. Title. New York, NY: McGraw-Hill; 2005.", "",
          "Smith J, Jones K. *Title*. New York, NY: McGraw-Hill; 2005."},
         // Without its italics the title finder would take the editors for
-        // the title ("Jones K, Lee M, eds"). The editor template writes the
-        // editors' names given name first.
+        // the title ("Jones K, Lee M, eds"). The editors' names come back
+        // surname first, as typed.
         {"Smith JA. Chapter. In: Jones K, Lee M, eds. Book Title. Boston, MA: Beacon; 2004:12-30.", "Book Title",
-         "Smith JA. Chapter. In: K Jones, M Lee, eds. *Book Title*. Boston, MA: Beacon; 2004:12-30."},
+         "Smith JA. Chapter. In: Jones K, Lee M, eds. *Book Title*. Boston, MA: Beacon; 2004:12-30."},
         // The multi-part template stores the volume as "Vol. 2".
         {"Smith J. Book Title. Vol 2. 2nd ed. Boston, MA: Beacon; 2004:45. Available at: http://S/b. Accessed May 5, "
          "2008.",

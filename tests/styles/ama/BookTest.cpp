@@ -296,13 +296,15 @@ TEST_F(AmaBook, TheRealRecordInTheReferenceListAndInANote)
     list.Reset();
     EXPECT_EQ(settings()->disablePane(list, false, real.get(), QStringLiteral("numbered reference")), 1);
 
-    // Editors (template 8) with their names not reversed.
+    // Editors (template 8) surname first, as the authors.
+    real->setCompilerOrEditor(QStringLiteral("Dennis L. Kasper and Anthony S. Fauci"));
+    EXPECT_EQ(real->editorStr(true), QStringLiteral("Kasper DL, Fauci AS"));
     real->setCompilerOrEditor(QStringLiteral("Kate Jones"));
-    EXPECT_EQ(real->editorStr(true), QStringLiteral("K Jones"));
+    EXPECT_EQ(real->editorStr(true), QStringLiteral("Jones K"));
     real->setSubWork(QStringLiteral("Chapter"));
     real->setAccessDate(QStringLiteral("May 5, 2008"));
     real->setWebSite(QStringLiteral("S/b"));
     EXPECT_EQ(renderBook(settings(), *book, *real, false),
-              QStringLiteral("Smith J, Jones K. Chapter. In: K Jones, ed. *Title*. New York, NY: McGraw-Hill; "
+              QStringLiteral("Smith J, Jones K. Chapter. In: Jones K, ed. *Title*. New York, NY: McGraw-Hill; "
                              "2005:123-145. Available at: http://S/b. Accessed May 5, 2008."));
 }

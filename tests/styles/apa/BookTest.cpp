@@ -152,13 +152,12 @@ TEST_F(ApaBook, TheBookFormsWithTheirItalicRuns)
              r.editorNames = QStringLiteral("A. Doe");
          },
          "In A. Doe (Ed.). New York: Norton."},
-        {"bare volume with edition and pages",
+        {"bare volume with edition",
          [](ApaBookRecord& r) {
              r.multiPartWork = QStringLiteral("Vol. 3");
              r.edition = QStringLiteral("2nd ed.");
-             r.pageCitation = QStringLiteral("pp. 10-20");
          },
-         "Smith, J. (2005). *A history of sleep* (2nd ed., Vol. 3, pp. 10-20). New York: Norton."},
+         "Smith, J. (2005). *A history of sleep* (2nd ed., Vol. 3). New York: Norton."},
         {"labelled volume", [](ApaBookRecord& r) { r.multiPartWork = QStringLiteral("Vol. 2. The middle ages"); },
          "Smith, J. (2005). *A history of sleep*: *Vol. 2. The middle ages*. New York: Norton."},
         {"reprint",
@@ -182,6 +181,28 @@ TEST_F(ApaBook, TheBookFormsWithTheirItalicRuns)
          [](ApaBookRecord& r) { r.editorNames = r.translatorNames = QStringLiteral("A. Doe & B. Roe"); },
          "Smith, J. (2005). In A. Doe & B. Roe (Eds. & Trans.), *A history of sleep*. New York: Norton."},
     });
+}
+
+// A cited page of a whole book belongs to the note (and the citation),
+// never to its reference-list entry; a chapter's pages stay in both.
+TEST_F(ApaBook, ACitedPageOfAWholeBookStaysOutOfTheReferenceList)
+{
+    startCase([](ApaBookRecord& r) {
+        r.multiPartWork = QStringLiteral("Vol. 3");
+        r.edition = QStringLiteral("2nd ed.");
+        r.pageCitation = QStringLiteral("p. 112");
+    });
+    EXPECT_EQ(entry().toStdString(), "Smith, J. (2005). *A history of sleep* (2nd ed., Vol. 3). New York: Norton.");
+    EXPECT_EQ(note().toStdString(),
+              "Smith, J. (2005). *A history of sleep* (2nd ed., Vol. 3, p. 112). New York: Norton.");
+    EXPECT_EQ(items(false).at(10), QString());
+    EXPECT_EQ(items(true).at(10), QStringLiteral("p. 112"));
+
+    startCase([](ApaBookRecord& r) {
+        r.subWork = QStringLiteral("Sleep in Rome");
+        r.pageCitation = QStringLiteral("pp. 10-20");
+    });
+    EXPECT_EQ(items(false).at(10), QStringLiteral("pp. 10-20"));
 }
 
 TEST_F(ApaBook, BlankRecordsRenderNothing)

@@ -253,14 +253,19 @@ TEST_F(ApaEmail, TypedEntriesIntoTheRecord)
         EXPECT_EQ(record->RecipientType(), c.recipientType);
     }
     // Author and date only: not archived, so the reference list shows the
-    // instruction; a subject with a number counts as archived.
+    // instruction; a subject with a number is a list's message, but one that
+    // names no archive address cannot be found again: in the text only too.
     fresh();
     parse(QStringLiteral("Smith, J. (2005)."));
     EXPECT_EQ(pane(false), (std::pair<qint32, QString>{0, kInTextOnly}));
     fresh();
     parse(QStringLiteral("Smith, J. (2005, May 3). Re: Sleep. [Msg 12]."));
+    EXPECT_EQ(record->RecipientType(), 1);
+    EXPECT_EQ(pane(false), (std::pair<qint32, QString>{0, kInTextOnly}));
+    fresh();
+    parse(QStringLiteral("Smith, J. (2005, May 3). Re: Sleep. [Msg 12]. Message posted to SleepList electronic "
+                         "mailing list, archived at http://lists.example.org"));
     EXPECT_EQ(pane(false).first, 1);
-    EXPECT_EQ(entry(), QStringLiteral("Smith, J. (2005, May 3). Re: Sleep. [Msg 12]."));
 }
 
 TEST_F(ApaEmail, RenderingsReadBackIntoTheSameFields)

@@ -175,6 +175,8 @@ TEST_F(ApaBuild, EveryPaperTypeBuildsSavesAndReadsBack)
         ASSERT_TRUE(title) << shown(all).toStdString();
         EXPECT_EQ(title->Style()->NameLocal(), QStringLiteral("Front Matter"));
         EXPECT_TRUE(all.contains(QStringLiteral("It is currently 30 characters.")));
+        // The two one-click prompts of the hint read as one sentence.
+        EXPECT_TRUE(all.contains(QStringLiteral("counting letters, punctuation"))) << shown(all).toStdString();
         EXPECT_EQ(all.contains(QStringLiteral("Hill College\r")), paperType != 3);
         EXPECT_EQ(all.contains(QStringLiteral("Author Note")), paperType == 3);
         if (paperType == 3) {

@@ -150,7 +150,8 @@ TEST_F(ApaReferenceSettings, SwitchesAndTheOptionsTheTemplatesKeep)
 TEST_F(ApaReferenceSettings, TheCitationTemplateOfEachKindsArguments)
 {
     TestController emailController{kEmail};
-    const QString emailKey = QStringLiteral("EmailListArchived=False||EmailPersonalCommunicationOption=True");
+    const QString emailKey =
+        QStringLiteral("EmailListArchived=False||EmailPersonalCommunicationOption=True||EmailListOnline=");
     const struct {
         const char* kind;
         std::shared_ptr<reference::KwRefFormatterSettings> settings;
