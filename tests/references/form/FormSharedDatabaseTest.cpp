@@ -207,12 +207,16 @@ TEST_F(FormSharedDatabaseTest, SynchronizeInTheOptionsDialogEndsWithTheServicesC
     ASSERT_TRUE(replied(before + 1));
     EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Complete: 1 record updated"));
 
-    // A record of a kind no model knows is stored and reaches no model.
+    // A record of a kind no model knows is refused; the reply's other
+    // records are stored.
     peer.hold(QStringLiteral("4800"), {QStringLiteral("abc"), QStringLiteral("P"), QStringLiteral("kw"), 0});
+    peer.hold(QStringLiteral("4801"), {QStringLiteral("1"), payloadOf(1, QStringLiteral("Kept"), QString()),
+                                       QStringLiteral("kept"), 0});
     dialog->Button(0)->click();
     ASSERT_TRUE(replied(before + 2));
-    EXPECT_EQ(recordOf(QStringLiteral("4800")).value(1), QStringLiteral("abc"));
-    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Complete: 1 record updated"));
+    EXPECT_TRUE(recordOf(QStringLiteral("4800")).isEmpty());
+    EXPECT_EQ(recordOf(QStringLiteral("4801")).value(1), QStringLiteral("1"));
+    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Complete: 2 records updated"));
 
     // A service that turns the user away.
     peer.answerStatus(QStringLiteral("no_email"));

@@ -305,12 +305,11 @@ TEST_F(SynchronizerProgramTest, ChangesLeftAtQuillosExitReachTheServiceThroughTh
                                            "@|Chapter title@|My RevizeRodeziro@|");
     file.write(QStringLiteral("ver 1~~~12^^^0^^^0^^^") + payload + QStringLiteral("^^^mills^^^1^^^"));
     // Quillo's own synchronisation fails: only a request that comes while
-    // the synchroniser holds the database file's lock is answered (it holds
-    // the lock for its whole run; quillo takes it only to read or write the
-    // file). Whether quillo's request got out before its end is a matter of
-    // timing; either way the record can reach the service only through the
-    // synchroniser.
-    const QString lockPath = file.path() + QStringLiteral(".lock");
+    // the synchroniser holds its synchronisation lock is answered (it holds
+    // it for its whole run; quillo never takes it). Whether quillo's request
+    // got out before its end is a matter of timing; either way the record
+    // can reach the service only through the synchroniser.
+    const QString lockPath = file.path() + QLatin1String(reference::kSynchronisationLockSuffix);
     peer.refuseUnless([lockPath] { return lockHolder(lockPath) == QLatin1String(synchronizer::kProgramName); },
                       FakeResponse::withStatus(503));
     const ProgramRun r = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
