@@ -1032,6 +1032,12 @@ void SerializerKwDb::synchroniserEnded()
         rememberReadRecords();
     });
     // The synchronisation that follows the load.
+    f.run([&] {
+        if (mCallbackToSerializerRevizeRodeziro) {
+            QString message = QStringLiteral("Synchronizing with server...");
+            mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(message);
+        }
+    });
     f.run([&] { synchronizeImpl(false); });
 }
 

@@ -95,7 +95,7 @@ public:
     // A load that found another process's synchronisation under way read the
     // file as it stood and waits, without a request of its own, until that
     // synchronisation has ended: then it reads the file again and sends.
-    bool waitsForSynchroniser() const { return mWaitTimer != nullptr; }
+    bool waitsForSynchroniser() const override { return mWaitTimer != nullptr; }
 
     // ---- The record operations
     bool exists(const QString& kwdbKey) override;
