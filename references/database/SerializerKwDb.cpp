@@ -827,6 +827,9 @@ bool SerializerKwDb::synchronizeImpl(bool isClosing)
         StringArray syncValues;
         QList<qint32> sortValues;
         qsizetype j = 0;
+        std::optional<SentValues> waiting;
+        if (isClosing && mWaitTimer)
+            waiting = readValues();
         if (n > 0) {
             syncValues.reDim(0, qint32(n - 1));
             sortValues.resize(n);
@@ -841,9 +844,11 @@ bool SerializerKwDb::synchronizeImpl(bool isClosing)
                 const QString key = words.value(0);
                 const QString value = buildSyncValue(words, sortValue);
                 // Nor does a change that a request of this run still waiting
-                // for its reply carried: the service has it, and the record
-                // stays dirty for the next synchronisation.
-                if (isClosing && sentInPendingRequest(key, value))
+                // for its reply carried, or, while an earlier session's
+                // synchroniser still sends, one as that read it: the service
+                // has it or will, and the record stays dirty in the file for
+                // the next synchronisation.
+                if (isClosing && (sentInPendingRequest(key, value) || (waiting && waiting->value(key) == value)))
                     continue;
                 syncValues(qint32(j)) = value;
                 sortValues[j] = sortValue;
