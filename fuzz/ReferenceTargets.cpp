@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -89,11 +90,13 @@ const std::vector<StyleLibrary>& styleLibraries()
     return styles;
 }
 
-// One style's set-up for a reference kind, new for each input so that no
-// input depends on what an earlier one left: a controller whose current
-// model has formatter settings of the kind, the style's class of the kind
-// made by its entry class (which configures those settings as the reference
-// model has it done), and a new record of the kind.
+// One style's set-up for a reference kind: a controller whose current model
+// has formatter settings of the kind, the style's class of the kind made by
+// its entry class (which configures those settings as the reference model
+// has it done), and a record of the kind. Making one costs more than most
+// inputs' parse (the part templates, the style's configuration), so each is
+// made once and kept (`sessionFor`); each input gets a new record, and
+// every parse the targets run sets its templates afresh from the input.
 struct StyleSession {
     std::shared_ptr<test::TestController> controller;
     std::shared_ptr<reference::KwRefFormatterSettings> settings;
@@ -103,18 +106,26 @@ struct StyleSession {
 
     StyleSession(const std::function<std::shared_ptr<styles::Main2>()>& makeStyle, test::ReferenceKind kind)
         : controller(std::make_shared<test::TestController>(kind)), settings(controller->currentModel->settings),
-          style(makeStyle()), record(test::kindRecord(kind))
+          style(makeStyle()), kind_(kind)
     {
         reference::setController(controller);
         // Null when the style has no class of this kind: it is skipped.
         builder =
             std::dynamic_pointer_cast<reference::IReferenceBuilder>(style->ReferenceBuilder(qint16(kind), settings));
+        reference::setController(nullptr);
+    }
+    StyleSession(const StyleSession&) = delete;
+    StyleSession& operator=(const StyleSession&) = delete;
+
+    // The session made current for one input, with a new record.
+    void begin()
+    {
+        reference::setController(controller);
+        record = test::kindRecord(kind_);
         if (builder)
             builder->setDataSource(record);
     }
-    ~StyleSession() { reference::setController(nullptr); }
-    StyleSession(const StyleSession&) = delete;
-    StyleSession& operator=(const StyleSession&) = delete;
+    static void end() { reference::setController(nullptr); }
 
     // The record rendered by the settings' whole-reference template (or the
     // short-note template).
@@ -129,6 +140,44 @@ struct StyleSession {
         templ->ToFormattedString(out, *builder, *record, shortenedVersion, isFootnote);
         return out.toString();
     }
+
+private:
+    test::ReferenceKind kind_;
+};
+
+// The style an input runs through: one per input, picked by the input's bytes
+// (FNV-1a, the same in every run), so that an input costs one style's parse
+// and renderings and the fuzzer, mutating, reaches every style.
+std::size_t styleFor(const std::uint8_t* data, std::size_t size)
+{
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return hash % styleLibraries().size();
+}
+
+// The kept session of a style (by its place in `styleLibraries`) for a kind,
+// begun for the input it is used for and ended when this goes.
+class SessionUse {
+public:
+    SessionUse(std::size_t style, test::ReferenceKind kind)
+    {
+        // Never destroyed: at exit Qt's own state is gone first.
+        static auto* sessions = new std::map<std::pair<std::size_t, int>, std::unique_ptr<StyleSession>>;
+        std::unique_ptr<StyleSession>& kept = (*sessions)[{style, int(kind)}];
+        if (!kept)
+            kept = std::make_unique<StyleSession>(styleLibraries()[style].make, kind);
+        session_ = kept.get();
+        session_->begin();
+    }
+    ~SessionUse() { StyleSession::end(); }
+    SessionUse(const SessionUse&) = delete;
+    SessionUse& operator=(const SessionUse&) = delete;
+    StyleSession* operator->() const { return session_; }
+    StyleSession& operator*() const { return *session_; }
+
+private:
+    StyleSession* session_;
 };
 
 // A whole entry through one style's class of the kind, as the reference
@@ -138,10 +187,13 @@ bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::Referenc
 {
     const QStringList in = texts(data, size, 2);
     bool parsed = false;
-    for (const StyleLibrary& library : styleLibraries()) {
-        StyleSession s(library.make, kind);
+    {
+        const std::size_t i = styleFor(data, size);
+        const StyleLibrary& library = styleLibraries()[i];
+        SessionUse use(i, kind);
+        StyleSession& s = *use;
         if (!s.builder)
-            continue;
+            return false;
         const QString& entry = in[0];
         const bool isFootnote = s.builder->IsFootnoteEntry(entry.left(entry.indexOf(QLatin1Char(','))), entry);
         QString decorated = in[1];
@@ -166,8 +218,9 @@ bool parsePart(const std::uint8_t* data, std::size_t size, qint16 whichType)
 {
     const QStringList in = texts(data, size, 2);
     bool parsed = false;
-    for (const StyleLibrary& library : styleLibraries()) {
-        StyleSession s(library.make, test::kBook);
+    {
+        SessionUse use(styleFor(data, size), test::kBook);
+        StyleSession& s = *use;
         auto part = std::dynamic_pointer_cast<reference::IPartTemplate>(s.settings->OutputTemplates(whichType));
         if (!part) {
             std::fprintf(stderr, "fuzz: the formatter settings have no part template %d\n", int(whichType));
@@ -308,11 +361,18 @@ public:
     void setText(const QString&) override {}
 };
 
-// The catalogue source as the search form starts it, over a style's templates.
+// The catalogue source as the search form starts it, over a style's
+// templates: made once per style (starting it reads the catalogues' list
+// from the settings, which costs more than an input), then each input sets
+// its own term or reads its own record.
 std::shared_ptr<search::KwLibraryInterface> catalogueSource(const StyleSession& s)
 {
-    auto source = std::make_shared<search::KwLibraryInterface>();
-    source->Initialize(std::make_shared<StyleTemplatesHost>(s.settings), std::make_shared<UnshownLibraryBox>());
+    static auto* sources = new std::map<const StyleSession*, std::shared_ptr<search::KwLibraryInterface>>;
+    std::shared_ptr<search::KwLibraryInterface>& source = (*sources)[&s];
+    if (!source) {
+        source = std::make_shared<search::KwLibraryInterface>();
+        source->Initialize(std::make_shared<StyleTemplatesHost>(s.settings), std::make_shared<UnshownLibraryBox>());
+    }
     return source;
 }
 
@@ -331,8 +391,14 @@ bool recogniseKind(const std::uint8_t* data, std::size_t size)
     // hands them to the styles.
     static test::TestController controller(test::kBook);
     bool recognised = false;
-    for (const StyleLibrary& library : styleLibraries()) {
-        const auto style = library.make();
+    // Each style's entry class, made once (never destroyed, as the sessions).
+    static const auto* entryClasses = [] {
+        auto* made = new std::vector<std::shared_ptr<styles::Main2>>;
+        for (const StyleLibrary& library : styleLibraries())
+            made->push_back(library.make());
+        return made;
+    }();
+    for (const auto& style : *entryClasses) {
         for (const qint16 decoration : {qint16(0), qint16(1), qint16(2)})
             recognised = style->ReferenceIsInFormatType(in[0], decoration, controller.defaults) || recognised;
         QString title = in[1];
@@ -506,8 +572,9 @@ bool readCatalogueValues(const std::uint8_t* data, std::size_t size)
     const QString record =
         QString::fromUtf8(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     bool filled = false;
-    for (const StyleLibrary& library : styleLibraries()) {
-        StyleSession s(library.make, test::kBook);
+    {
+        SessionUse use(styleFor(data, size), test::kBook);
+        StyleSession& s = *use;
         const auto source = catalogueSource(s);
         StringArray values;
         source->getRecordValues(record, values);
@@ -537,18 +604,20 @@ bool buildCatalogueQuery(const std::uint8_t* data, std::size_t size)
         stop("the term box's ISBN is not the typed text's normal form", asIsbn);
     const QString boxText = asIsbn.isEmpty() ? typed : asIsbn;
     // The catalogue's search key, as the controller prepares it.
-    const auto controller = std::make_shared<search::SearchController>();
-    const QString term = controller->generateSearchKey(boxText, 2);
+    // Made once, as the search form's controller lives with the form.
+    static auto* controller = new std::shared_ptr<search::SearchController>(std::make_shared<search::SearchController>());
+    const QString term = (*controller)->generateSearchKey(boxText, 2);
     bool queried = false;
-    for (const StyleLibrary& library : styleLibraries()) {
-        StyleSession s(library.make, test::kBook);
+    {
+        SessionUse use(styleFor(data, size), test::kBook);
+        StyleSession& s = *use;
         const auto source = catalogueSource(s);
         source->setSearchTerms(term, QStringLiteral("Library of Congress"));
         const QString query = search::searchParameterText(*source->searchParameters(), search::kSearchQuery);
         if (term.isEmpty()) {
             if (!query.isEmpty())
                 stop("an empty term gave a query", query);
-            continue;
+            return false;
         }
         // The catalogue reads the query with the toolkit's own parser.
         QStringList terms;
