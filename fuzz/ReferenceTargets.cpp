@@ -148,12 +148,26 @@ private:
 // The style an input runs through: one per input, picked by the input's bytes
 // (FNV-1a, the same in every run), so that an input costs one style's parse
 // and renderings and the fuzzer, mutating, reaches every style.
-std::size_t styleFor(const std::uint8_t* data, std::size_t size)
+std::uint32_t inputHash(const std::uint8_t* data, std::size_t size)
 {
     std::uint32_t hash = 2166136261u;
     for (std::size_t i = 0; i < size; ++i)
         hash = (hash ^ data[i]) * 16777619u;
-    return hash % styleLibraries().size();
+    return hash;
+}
+
+// Runs `read` (given a style's place in `styleLibraries`) for the input's
+// own style, then, only while none has read anything, for the styles after
+// it in turn: an input one style makes nothing of still reaches the style
+// it was written for.
+bool firstStyleThatReads(const std::uint8_t* data, std::size_t size, const std::function<bool(std::size_t)>& read)
+{
+    const std::size_t n = styleLibraries().size();
+    const std::size_t first = inputHash(data, size) % n;
+    for (std::size_t k = 0; k < n; ++k)
+        if (read((first + k) % n))
+            return true;
+    return false;
 }
 
 // The kept session of a style (by its place in `styleLibraries`) for a kind,
@@ -186,9 +200,8 @@ private:
 bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::ReferenceKind kind)
 {
     const QStringList in = texts(data, size, 2);
-    bool parsed = false;
-    {
-        const std::size_t i = styleFor(data, size);
+    const std::uint32_t other = inputHash(data, size) / std::uint32_t(styleLibraries().size());
+    return firstStyleThatReads(data, size, [&](std::size_t i) {
         const StyleLibrary& library = styleLibraries()[i];
         SessionUse use(i, kind);
         StyleSession& s = *use;
@@ -203,13 +216,16 @@ bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::Referenc
         s.builder->extractPageNumberFromFootnote(previousNote);
         QString text = entry;
         s.builder->parseEntry(text, title, isFootnote);
+        // The record rendered as it was read, then in one other form (the
+        // other of note and entry, or a short note), picked by the input as
+        // the style is: rendering costs more than the parse.
         const QString rendered = s.render(isFootnote, false);
-        s.render(!isFootnote, false);
-        if (library.writesShortNotes)
+        if (library.writesShortNotes && other % 2 == 1)
             s.render(true, true);
-        parsed = parsed || !title.isEmpty() || !rendered.isEmpty();
-    }
-    return parsed;
+        else
+            s.render(!isFootnote, false);
+        return !title.isEmpty() || !rendered.isEmpty();
+    });
 }
 
 // One part template (by its field type code) as each style configures it:
@@ -217,9 +233,8 @@ bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::Referenc
 bool parsePart(const std::uint8_t* data, std::size_t size, qint16 whichType)
 {
     const QStringList in = texts(data, size, 2);
-    bool parsed = false;
-    {
-        SessionUse use(styleFor(data, size), test::kBook);
+    return firstStyleThatReads(data, size, [&](std::size_t i) {
+        SessionUse use(i, test::kBook);
         StyleSession& s = *use;
         auto part = std::dynamic_pointer_cast<reference::IPartTemplate>(s.settings->OutputTemplates(whichType));
         if (!part) {
@@ -239,9 +254,8 @@ bool parsePart(const std::uint8_t* data, std::size_t size, qint16 whichType)
         const QStringList empty = renderings();
         QString typed = in[0];
         part->Parse(typed, in[1]);
-        parsed = parsed || renderings() != empty || typed != in[0];
-    }
-    return parsed;
+        return renderings() != empty || typed != in[0];
+    });
 }
 
 // The field type codes of the part templates in the formatter settings.
@@ -571,9 +585,8 @@ bool readCatalogueValues(const std::uint8_t* data, std::size_t size)
 {
     const QString record =
         QString::fromUtf8(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
-    bool filled = false;
-    {
-        SessionUse use(styleFor(data, size), test::kBook);
+    return firstStyleThatReads(data, size, [&](std::size_t i) {
+        SessionUse use(i, test::kBook);
         StyleSession& s = *use;
         const auto source = catalogueSource(s);
         StringArray values;
@@ -583,9 +596,10 @@ bool readCatalogueValues(const std::uint8_t* data, std::size_t size)
             std::abort();
         }
         for (const int slot : kCatalogueSlots)
-            filled = filled || !values(slot).isEmpty();
-    }
-    return filled;
+            if (!values(slot).isEmpty())
+                return true;
+        return false;
+    });
 }
 
 bool buildCatalogueQuery(const std::uint8_t* data, std::size_t size)
@@ -607,9 +621,8 @@ bool buildCatalogueQuery(const std::uint8_t* data, std::size_t size)
     // Made once, as the search form's controller lives with the form.
     static auto* controller = new std::shared_ptr<search::SearchController>(std::make_shared<search::SearchController>());
     const QString term = (*controller)->generateSearchKey(boxText, 2);
-    bool queried = false;
-    {
-        SessionUse use(styleFor(data, size), test::kBook);
+    return firstStyleThatReads(data, size, [&](std::size_t i) {
+        SessionUse use(i, test::kBook);
         StyleSession& s = *use;
         const auto source = catalogueSource(s);
         source->setSearchTerms(term, QStringLiteral("Library of Congress"));
@@ -629,9 +642,8 @@ bool buildCatalogueQuery(const std::uint8_t* data, std::size_t size)
         } else if (terms.last() != term) {
             stop("the catalogue query does not search the whole term as a title", query);
         }
-        queried = true;
-    }
-    return queried;
+        return true;
+    });
 }
 
 }  // namespace quillo::fuzz
