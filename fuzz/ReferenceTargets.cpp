@@ -404,7 +404,6 @@ bool recogniseKind(const std::uint8_t* data, std::size_t size)
     // The controller's default part templates, as the reference library
     // hands them to the styles.
     static test::TestController controller(test::kBook);
-    bool recognised = false;
     // Each style's entry class, made once (never destroyed, as the sessions).
     static const auto* entryClasses = [] {
         auto* made = new std::vector<std::shared_ptr<styles::Main2>>;
@@ -412,14 +411,16 @@ bool recogniseKind(const std::uint8_t* data, std::size_t size)
             made->push_back(library.make());
         return made;
     }();
-    for (const auto& style : *entryClasses) {
+    return firstStyleThatReads(data, size, [&](std::size_t i) {
+        const auto& style = (*entryClasses)[i];
+        bool recognised = false;
         for (const qint16 decoration : {qint16(0), qint16(1), qint16(2)})
             recognised = style->ReferenceIsInFormatType(in[0], decoration, controller.defaults) || recognised;
         QString title = in[1];
         recognised = style->GetReferenceType(in[0], title, controller.defaults) >= 0 || recognised;
         style->firstItalicizedInBookIsTitle(in[0]);
-    }
-    return recognised;
+        return recognised;
+    });
 }
 
 bool parseBook(const std::uint8_t* data, std::size_t size) { return parseEntryOfKind(data, size, test::kBook); }
@@ -530,8 +531,9 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
             return true;
         }();
         (void)answered;
-        const auto controller = std::make_shared<LoadingController>();
-        reference::setController(controller);
+        // Made once: the library's default templates cost more than a load.
+        static auto* controller = new std::shared_ptr<LoadingController>(std::make_shared<LoadingController>());
+        reference::setController(*controller);
         auto model = std::make_shared<reference::KwRefModel>();
         model->Initialize(kind, variables, nullptr, StringArray::fromList(test::frameSettings(referenceKind)),
                           Array<qint16>::fromList(test::referenceFormDisplayIndex(referenceKind)),

@@ -17,11 +17,11 @@
 // error report that aborts on it; the regression test records it instead.
 //
 // Every style library takes part, each from `styleLibraries` in
-// ReferenceTargets.cpp, so a new style adds itself there: the recognition
-// target runs the input through each style; the entry-parser, part-template
-// and catalogue targets through one style an input, picked by the input's
-// bytes (the same in every run), so that an input costs one style's work and
-// the fuzzer's mutations reach every style. Each style's set-up (controller,
+// ReferenceTargets.cpp, so a new style adds itself there: each target runs
+// the input through one style, picked by the input's bytes (the same in every
+// run), and through the styles after it only while none has read anything,
+// so that an input costs about one style's work, the fuzzer's mutations
+// reach every style, and a seed written for one style still reaches it. Each style's set-up (controller,
 // part templates, entry class, catalogue source) is made once and kept; each
 // input gets a new record.
 #include "fuzz/ErrorReport.h"
@@ -36,7 +36,7 @@ namespace quillo::fuzz {
 // list rendered in every form.
 bool parseAuthors(const std::uint8_t* data, std::size_t size);
 
-// Each style's kind recognition of an entry ("entry\0title"): whether the
+// A style's kind recognition of an entry ("entry\0title"): whether the
 // entry is in the style, and which kind it is.
 bool recogniseKind(const std::uint8_t* data, std::size_t size);
 
