@@ -48,17 +48,11 @@ public:
     explicit Session(SharedDatabasePeer& peer)
     {
         const QString folder = dir.file(QStringLiteral("registry"));
-        quillo::registry::RegistryStore::Options options;
-        options.userDirectory = folder;
-        options.machineDirectory = folder;
-        options.writableMachineHive = true;
-        quillo::registry::RegistryStore store(options);
+        quillo::registry::RegistryStore store({folder, folder, false});
         store.setValue(quillo::registry::Hive::CurrentUser, QStringLiteral("SOFTWARE\\QuilloPaper"),
                        QStringLiteral("FormatType"),
                        quillo::registry::Value::fromString(QStringLiteral("Turabian / Chicago Manual of Style")));
-        store.setValue(quillo::registry::Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"),
-                       QStringLiteral("ServiceAddress"),
-                       quillo::registry::Value::fromString(peer.pageAddress().section(QLatin1Char('/'), 0, 2)));
+        quillo::test::setServiceAddress(folder, peer.pageAddress().section(QLatin1Char('/'), 0, 2));
         quillo::test::runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
                                  {QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
                                   QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), paper(),

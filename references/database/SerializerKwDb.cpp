@@ -167,6 +167,10 @@ void SerializerKwDb::Initialize(const QString& httpPrefix,
         mPayload[0] = QStringLiteral("0");
         mState = 0;
         mValues = std::make_shared<Dictionary>();
+        // A load still waiting for an earlier synchroniser waited for the
+        // records dropped here.
+        mWaitTimer.reset();
+        mReadRecords.clear();
     });
 }
 

@@ -217,18 +217,7 @@ protected:
     void makePaper()
     {
         nameStyle(dir, kTurabianStyle);
-        {
-            const QString folder = dir.file(QStringLiteral("registry"));
-            registry::RegistryStore::Options options;
-            options.userDirectory = folder;
-            options.machineDirectory = folder;
-            options.writableMachineHive = true;
-            registry::RegistryStore machine(options);
-            ASSERT_EQ(machine.setValue(registry::Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"),
-                                       QStringLiteral("ServiceAddress"),
-                                       registry::Value::fromString(peer.pageAddress().section(QLatin1Char('/'), 0, 2))),
-                      registry::Status::Ok);
-        }
+        setServiceAddress(dir.file(QStringLiteral("registry")), peer.pageAddress().section(QLatin1Char('/'), 0, 2));
         const ProgramRun made = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
                                            {QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
                                             QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), paper,
@@ -239,9 +228,20 @@ protected:
     // Quillo opening the paper's reference form and ending, as a user does.
     ProgramRun insertReferenceAndEnd()
     {
-        return runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                          {paper, QStringLiteral("--macro"), QStringLiteral("InsertReference"),
-                           QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")});
+        const ProgramRun r = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                        {paper, QStringLiteral("--macro"), QStringLiteral("InsertReference"),
+                                         QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")});
+        quilloEnded = true;
+        return r;
+    }
+    // The paper, its database's changed record, and a service that holds
+    // each answer until quillo has ended: a quillo that waited for the
+    // service, or for a synchroniser's post, would wait out the hold.
+    void prepareChangedPaperAndSilentService()
+    {
+        ASSERT_NO_FATAL_FAILURE(makePaper());
+        writeChangedRecord();
+        peer.holdAnswersUntil([this] { return quilloEnded.load(); }, kSynchroniserRunMs / 2);
     }
     bool synchroniserRuns() const
     {
@@ -267,6 +267,7 @@ protected:
     DatabaseFile file{dir.file(QStringLiteral("data"))};
     SharedDatabasePeer peer;
     QString paper = dir.file(QStringLiteral("paper.docx"));
+    std::atomic<bool> quilloEnded{false};
 };
 
 TEST_F(SynchronizerProgramTest, StartedAsTheLibraryStartsItPostsOnceAndLeavesTheFileClean)
@@ -330,8 +331,7 @@ TEST_F(SynchronizerProgramTest, ItWaitsForTheFilesLockAndTwoCopiesLoseNeitherRep
 // library hands the changed record to the synchroniser, which delivers it.
 TEST_F(SynchronizerProgramTest, ChangesLeftAtQuillosExitReachTheServiceThroughTheSynchroniser)
 {
-    ASSERT_NO_FATAL_FAILURE(makePaper());
-    writeChangedRecord();
+    ASSERT_NO_FATAL_FAILURE(prepareChangedPaperAndSilentService());
     // Quillo's own synchronisation fails: only a request that comes while
     // the synchroniser holds its synchronisation lock is answered (it holds
     // it for its whole run; quillo never takes it). Whether quillo's request
@@ -342,10 +342,7 @@ TEST_F(SynchronizerProgramTest, ChangesLeftAtQuillosExitReachTheServiceThroughTh
                       FakeResponse::withStatus(503));
     // The synchroniser's answer waits until quillo has ended: quillo does
     // not wait for its synchroniser, which finishes the send on its own.
-    std::atomic<bool> quilloEnded{false};
-    peer.holdAnswersUntil([&] { return quilloEnded.load(); }, kSynchroniserRunMs / 2);
     const ProgramRun r = insertReferenceAndEnd();
-    quilloEnded = true;
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 0) << r.standardError.toStdString();
 
@@ -371,12 +368,8 @@ TEST_F(SynchronizerProgramTest, ChangesLeftAtQuillosExitReachTheServiceThroughTh
 // record stays changed in the file for the next session.
 TEST_F(SynchronizerProgramTest, ARequestStillOutAtQuillosEndIsNotSentAgainByTheSynchroniser)
 {
-    ASSERT_NO_FATAL_FAILURE(makePaper());
-    writeChangedRecord();
-    std::atomic<bool> quilloEnded{false};
-    peer.holdAnswersUntil([&] { return quilloEnded.load(); }, kSynchroniserRunMs / 2);
+    ASSERT_NO_FATAL_FAILURE(prepareChangedPaperAndSilentService());
     const ProgramRun r = insertReferenceAndEnd();
-    quilloEnded = true;
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 0) << r.standardError.toStdString();
     // Time for a synchroniser, had one been started, to reach the service.
@@ -392,17 +385,13 @@ TEST_F(SynchronizerProgramTest, ARequestStillOutAtQuillosEndIsNotSentAgainByTheS
 // and quillo sends nothing while it runs.
 TEST_F(SynchronizerProgramTest, TheFormOpensWhileAnEarlierSessionsSynchroniserStillSends)
 {
-    ASSERT_NO_FATAL_FAILURE(makePaper());
-    writeChangedRecord();
-    std::atomic<bool> quilloEnded{false};
-    peer.holdAnswersUntil([&] { return quilloEnded.load(); }, kSynchroniserRunMs / 2);
+    ASSERT_NO_FATAL_FAILURE(prepareChangedPaperAndSilentService());
     ProgramRun earlier;
     std::thread synchroniser([&] { earlier = start(); });
     for (QDeadlineTimer deadline(kSynchroniserRunMs); !synchroniserRuns() && !deadline.hasExpired();)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(synchroniserRuns());
     const ProgramRun r = insertReferenceAndEnd();
-    quilloEnded = true;
     synchroniser.join();
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 0) << r.standardError.toStdString();
