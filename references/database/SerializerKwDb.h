@@ -21,7 +21,17 @@
 // temporary file renamed over the old one. A non-empty file that does not
 // decipher is renamed aside ("database.qdb.unreadable", a number added when
 // that is taken) and the store starts empty; a zero-byte file is an empty
-// store. A store that has not loaded writes nothing and stays dirty.
+// store. When the last read skipped records (a damaged block, a record cut
+// short), the first write that would leave them out copies the file aside
+// under the same names first. A store that has not loaded writes nothing
+// and stays dirty.
+//
+// A reply changes only what its request sent: entries with the store's own
+// epochs ("-2", "0"), and records with a kind outside 0 to 4 or a key that is
+// no number, are refused; a record the user changed since the request went
+// out keeps the change for the next request. The locks beside the file, and
+// how a load waits for an earlier session's synchroniser, are in
+// DatabaseSettings.h.
 //
 // The record operations (add, update, remove, getPayload) mark a changed
 // record dirty ("1") and the store dirty; a record taken in while a document
