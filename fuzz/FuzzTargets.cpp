@@ -53,17 +53,22 @@ bool readDocx(const std::uint8_t* data, std::size_t size)
 bool readRtf(const std::uint8_t* data, std::size_t size)
 {
     // One blank document for all inputs (a new one each time costs more than
-    // the paste): each paste replaces its whole text.
+    // the paste): each paste replaces its whole text. Nothing here ends an
+    // undo step (only the document window does), so the journal holds its
+    // first state alone; clearing it now and then keeps it so should that
+    // change, without a snapshot of the document per input.
     static const word::ApplicationPtr app = word::Application::create();
     static const word::DocumentPtr doc = app->Documents()->Add();
+    static unsigned pastes = 0;
+    constexpr unsigned kPastesPerUndoClear = 1024;
+    if (++pastes % kPastesPerUndoClear == 0)
+        doc->UndoClear();
     try {
         word::RangePtr range = doc->Content();
         word::richtext::insertRtf(*range, QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size)));
     } catch (const Error&) {
-        doc->UndoClear();
         return false;  // not RTF, refused with a reason
     }
-    doc->UndoClear();  // the journal would otherwise keep every paste
     return true;
 }
 

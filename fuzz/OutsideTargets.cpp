@@ -26,6 +26,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -63,10 +64,17 @@ QStringList textsOf(const std::uint8_t* data, std::size_t size, qsizetype count)
 
 // ---- The store -------------------------------------------------------------
 
-// The folder the store's file lives in (XDG_DATA_HOME), for the whole run.
+// The folder the store's file lives in (XDG_DATA_HOME), for the whole run:
+// in memory (/dev/shm) where the machine has it, since every input writes
+// the file and a disk's sync of each write costs more than the input.
 QTemporaryDir& dataHome()
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir = [] {
+        const QFileInfo shm(QStringLiteral("/dev/shm"));
+        if (shm.isDir() && shm.isWritable())
+            return QTemporaryDir(QStringLiteral("/dev/shm/quillo-fuzz-XXXXXX"));
+        return QTemporaryDir();
+    }();
     return dir;
 }
 
@@ -79,7 +87,10 @@ QString databaseFile()
 // unreadable, the lock) goes, so that no input depends on an earlier one.
 void clearDataHome()
 {
-    QDir(dataHome().path() + QStringLiteral("/Vendrake")).removeRecursively();
+    // The folders stay: making them again for each input costs more than it.
+    QDir folder(QFileInfo(databaseFile()).path());
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        folder.remove(name);
 }
 
 // The HTTP client: a post is never answered (the reply comes from the input).

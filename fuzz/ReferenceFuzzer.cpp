@@ -36,6 +36,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
                                   "reference parser");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Patterns are compiled as the parsers make them, often once an input:
+    // compiling each to machine code costs more than matching it.
+    if (qEnvironmentVariableIsEmpty("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
     static QGuiApplication app(*argc, *argv);
     installAbortingErrorReport();
     return 0;

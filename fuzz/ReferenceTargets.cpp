@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -89,11 +90,13 @@ const std::vector<StyleLibrary>& styleLibraries()
     return styles;
 }
 
-// One style's set-up for a reference kind, new for each input so that no
-// input depends on what an earlier one left: a controller whose current
-// model has formatter settings of the kind, the style's class of the kind
-// made by its entry class (which configures those settings as the reference
-// model has it done), and a new record of the kind.
+// One style's set-up for a reference kind: a controller whose current model
+// has formatter settings of the kind, the style's class of the kind made by
+// its entry class (which configures those settings as the reference model
+// has it done), and a record of the kind. Making one costs more than most
+// inputs' parse (the part templates, the style's configuration), so each is
+// made once and kept (`sessionFor`); each input gets a new record, and
+// every parse the targets run sets its templates afresh from the input.
 struct StyleSession {
     std::shared_ptr<test::TestController> controller;
     std::shared_ptr<reference::KwRefFormatterSettings> settings;
@@ -103,18 +106,26 @@ struct StyleSession {
 
     StyleSession(const std::function<std::shared_ptr<styles::Main2>()>& makeStyle, test::ReferenceKind kind)
         : controller(std::make_shared<test::TestController>(kind)), settings(controller->currentModel->settings),
-          style(makeStyle()), record(test::kindRecord(kind))
+          style(makeStyle()), kind_(kind)
     {
         reference::setController(controller);
         // Null when the style has no class of this kind: it is skipped.
         builder =
             std::dynamic_pointer_cast<reference::IReferenceBuilder>(style->ReferenceBuilder(qint16(kind), settings));
+        reference::setController(nullptr);
+    }
+    StyleSession(const StyleSession&) = delete;
+    StyleSession& operator=(const StyleSession&) = delete;
+
+    // The session made current for one input, with a new record.
+    void begin()
+    {
+        reference::setController(controller);
+        record = test::kindRecord(kind_);
         if (builder)
             builder->setDataSource(record);
     }
-    ~StyleSession() { reference::setController(nullptr); }
-    StyleSession(const StyleSession&) = delete;
-    StyleSession& operator=(const StyleSession&) = delete;
+    static void end() { reference::setController(nullptr); }
 
     // The record rendered by the settings' whole-reference template (or the
     // short-note template).
@@ -129,6 +140,58 @@ struct StyleSession {
         templ->ToFormattedString(out, *builder, *record, shortenedVersion, isFootnote);
         return out.toString();
     }
+
+private:
+    test::ReferenceKind kind_;
+};
+
+// The style an input runs through: one per input, picked by the input's bytes
+// (FNV-1a, the same in every run), so that an input costs one style's parse
+// and renderings and the fuzzer, mutating, reaches every style.
+std::uint32_t inputHash(const std::uint8_t* data, std::size_t size)
+{
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return hash;
+}
+
+// Runs `read` (given a style's place in `styleLibraries`) for the input's
+// own style, then, only while none has read anything, for the styles after
+// it in turn: an input one style makes nothing of still reaches the style
+// it was written for.
+bool firstStyleThatReads(const std::uint8_t* data, std::size_t size, const std::function<bool(std::size_t)>& read)
+{
+    const std::size_t n = styleLibraries().size();
+    const std::size_t first = inputHash(data, size) % n;
+    for (std::size_t k = 0; k < n; ++k)
+        if (read((first + k) % n))
+            return true;
+    return false;
+}
+
+// The kept session of a style (by its place in `styleLibraries`) for a kind,
+// begun for the input it is used for and ended when this goes.
+class SessionUse {
+public:
+    SessionUse(std::size_t style, test::ReferenceKind kind)
+    {
+        // Never destroyed: at exit Qt's own state is gone first.
+        static auto* sessions = new std::map<std::pair<std::size_t, int>, std::unique_ptr<StyleSession>>;
+        std::unique_ptr<StyleSession>& kept = (*sessions)[{style, int(kind)}];
+        if (!kept)
+            kept = std::make_unique<StyleSession>(styleLibraries()[style].make, kind);
+        session_ = kept.get();
+        session_->begin();
+    }
+    ~SessionUse() { StyleSession::end(); }
+    SessionUse(const SessionUse&) = delete;
+    SessionUse& operator=(const SessionUse&) = delete;
+    StyleSession* operator->() const { return session_; }
+    StyleSession& operator*() const { return *session_; }
+
+private:
+    StyleSession* session_;
 };
 
 // A whole entry through one style's class of the kind, as the reference
@@ -137,11 +200,13 @@ struct StyleSession {
 bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::ReferenceKind kind)
 {
     const QStringList in = texts(data, size, 2);
-    bool parsed = false;
-    for (const StyleLibrary& library : styleLibraries()) {
-        StyleSession s(library.make, kind);
+    const std::uint32_t other = inputHash(data, size) / std::uint32_t(styleLibraries().size());
+    return firstStyleThatReads(data, size, [&](std::size_t i) {
+        const StyleLibrary& library = styleLibraries()[i];
+        SessionUse use(i, kind);
+        StyleSession& s = *use;
         if (!s.builder)
-            continue;
+            return false;
         const QString& entry = in[0];
         const bool isFootnote = s.builder->IsFootnoteEntry(entry.left(entry.indexOf(QLatin1Char(','))), entry);
         QString decorated = in[1];
@@ -151,13 +216,16 @@ bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::Referenc
         s.builder->extractPageNumberFromFootnote(previousNote);
         QString text = entry;
         s.builder->parseEntry(text, title, isFootnote);
+        // The record rendered as it was read, then in one other form (the
+        // other of note and entry, or a short note), picked by the input as
+        // the style is: rendering costs more than the parse.
         const QString rendered = s.render(isFootnote, false);
-        s.render(!isFootnote, false);
-        if (library.writesShortNotes)
+        if (library.writesShortNotes && other % 2 == 1)
             s.render(true, true);
-        parsed = parsed || !title.isEmpty() || !rendered.isEmpty();
-    }
-    return parsed;
+        else
+            s.render(!isFootnote, false);
+        return !title.isEmpty() || !rendered.isEmpty();
+    });
 }
 
 // One part template (by its field type code) as each style configures it:
@@ -165,9 +233,9 @@ bool parseEntryOfKind(const std::uint8_t* data, std::size_t size, test::Referenc
 bool parsePart(const std::uint8_t* data, std::size_t size, qint16 whichType)
 {
     const QStringList in = texts(data, size, 2);
-    bool parsed = false;
-    for (const StyleLibrary& library : styleLibraries()) {
-        StyleSession s(library.make, test::kBook);
+    return firstStyleThatReads(data, size, [&](std::size_t i) {
+        SessionUse use(i, test::kBook);
+        StyleSession& s = *use;
         auto part = std::dynamic_pointer_cast<reference::IPartTemplate>(s.settings->OutputTemplates(whichType));
         if (!part) {
             std::fprintf(stderr, "fuzz: the formatter settings have no part template %d\n", int(whichType));
@@ -186,9 +254,8 @@ bool parsePart(const std::uint8_t* data, std::size_t size, qint16 whichType)
         const QStringList empty = renderings();
         QString typed = in[0];
         part->Parse(typed, in[1]);
-        parsed = parsed || renderings() != empty || typed != in[0];
-    }
-    return parsed;
+        return renderings() != empty || typed != in[0];
+    });
 }
 
 // The field type codes of the part templates in the formatter settings.
@@ -308,11 +375,18 @@ public:
     void setText(const QString&) override {}
 };
 
-// The catalogue source as the search form starts it, over a style's templates.
+// The catalogue source as the search form starts it, over a style's
+// templates: made once per style (starting it reads the catalogues' list
+// from the settings, which costs more than an input), then each input sets
+// its own term or reads its own record.
 std::shared_ptr<search::KwLibraryInterface> catalogueSource(const StyleSession& s)
 {
-    auto source = std::make_shared<search::KwLibraryInterface>();
-    source->Initialize(std::make_shared<StyleTemplatesHost>(s.settings), std::make_shared<UnshownLibraryBox>());
+    static auto* sources = new std::map<const StyleSession*, std::shared_ptr<search::KwLibraryInterface>>;
+    std::shared_ptr<search::KwLibraryInterface>& source = (*sources)[&s];
+    if (!source) {
+        source = std::make_shared<search::KwLibraryInterface>();
+        source->Initialize(std::make_shared<StyleTemplatesHost>(s.settings), std::make_shared<UnshownLibraryBox>());
+    }
     return source;
 }
 
@@ -330,16 +404,23 @@ bool recogniseKind(const std::uint8_t* data, std::size_t size)
     // The controller's default part templates, as the reference library
     // hands them to the styles.
     static test::TestController controller(test::kBook);
-    bool recognised = false;
-    for (const StyleLibrary& library : styleLibraries()) {
-        const auto style = library.make();
+    // Each style's entry class, made once (never destroyed, as the sessions).
+    static const auto* entryClasses = [] {
+        auto* made = new std::vector<std::shared_ptr<styles::Main2>>;
+        for (const StyleLibrary& library : styleLibraries())
+            made->push_back(library.make());
+        return made;
+    }();
+    return firstStyleThatReads(data, size, [&](std::size_t i) {
+        const auto& style = (*entryClasses)[i];
+        bool recognised = false;
         for (const qint16 decoration : {qint16(0), qint16(1), qint16(2)})
             recognised = style->ReferenceIsInFormatType(in[0], decoration, controller.defaults) || recognised;
         QString title = in[1];
         recognised = style->GetReferenceType(in[0], title, controller.defaults) >= 0 || recognised;
         style->firstItalicizedInBookIsTitle(in[0]);
-    }
-    return recognised;
+        return recognised;
+    });
 }
 
 bool parseBook(const std::uint8_t* data, std::size_t size) { return parseEntryOfKind(data, size, test::kBook); }
@@ -450,8 +531,9 @@ bool loadStoredReference(const std::uint8_t* data, std::size_t size)
             return true;
         }();
         (void)answered;
-        const auto controller = std::make_shared<LoadingController>();
-        reference::setController(controller);
+        // Made once: the library's default templates cost more than a load.
+        static auto* controller = new std::shared_ptr<LoadingController>(std::make_shared<LoadingController>());
+        reference::setController(*controller);
         auto model = std::make_shared<reference::KwRefModel>();
         model->Initialize(kind, variables, nullptr, StringArray::fromList(test::frameSettings(referenceKind)),
                           Array<qint16>::fromList(test::referenceFormDisplayIndex(referenceKind)),
@@ -505,9 +587,9 @@ bool readCatalogueValues(const std::uint8_t* data, std::size_t size)
 {
     const QString record =
         QString::fromUtf8(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
-    bool filled = false;
-    for (const StyleLibrary& library : styleLibraries()) {
-        StyleSession s(library.make, test::kBook);
+    return firstStyleThatReads(data, size, [&](std::size_t i) {
+        SessionUse use(i, test::kBook);
+        StyleSession& s = *use;
         const auto source = catalogueSource(s);
         StringArray values;
         source->getRecordValues(record, values);
@@ -516,9 +598,10 @@ bool readCatalogueValues(const std::uint8_t* data, std::size_t size)
             std::abort();
         }
         for (const int slot : kCatalogueSlots)
-            filled = filled || !values(slot).isEmpty();
-    }
-    return filled;
+            if (!values(slot).isEmpty())
+                return true;
+        return false;
+    });
 }
 
 bool buildCatalogueQuery(const std::uint8_t* data, std::size_t size)
@@ -537,18 +620,19 @@ bool buildCatalogueQuery(const std::uint8_t* data, std::size_t size)
         stop("the term box's ISBN is not the typed text's normal form", asIsbn);
     const QString boxText = asIsbn.isEmpty() ? typed : asIsbn;
     // The catalogue's search key, as the controller prepares it.
-    const auto controller = std::make_shared<search::SearchController>();
-    const QString term = controller->generateSearchKey(boxText, 2);
-    bool queried = false;
-    for (const StyleLibrary& library : styleLibraries()) {
-        StyleSession s(library.make, test::kBook);
+    // Made once, as the search form's controller lives with the form.
+    static auto* controller = new std::shared_ptr<search::SearchController>(std::make_shared<search::SearchController>());
+    const QString term = (*controller)->generateSearchKey(boxText, 2);
+    return firstStyleThatReads(data, size, [&](std::size_t i) {
+        SessionUse use(i, test::kBook);
+        StyleSession& s = *use;
         const auto source = catalogueSource(s);
         source->setSearchTerms(term, QStringLiteral("Library of Congress"));
         const QString query = search::searchParameterText(*source->searchParameters(), search::kSearchQuery);
         if (term.isEmpty()) {
             if (!query.isEmpty())
                 stop("an empty term gave a query", query);
-            continue;
+            return false;
         }
         // The catalogue reads the query with the toolkit's own parser.
         QStringList terms;
@@ -560,9 +644,8 @@ bool buildCatalogueQuery(const std::uint8_t* data, std::size_t size)
         } else if (terms.last() != term) {
             stop("the catalogue query does not search the whole term as a title", query);
         }
-        queried = true;
-    }
-    return queried;
+        return true;
+    });
 }
 
 }  // namespace quillo::fuzz

@@ -16,9 +16,14 @@
 // reaches the error-trapping layer is a fault: the fuzz programs install an
 // error report that aborts on it; the regression test records it instead.
 //
-// Every style library takes part: the recognition, entry-parser and
-// part-template targets run the input through each style in `styleLibraries`
-// in ReferenceTargets.cpp, so a new style adds itself there.
+// Every style library takes part, each from `styleLibraries` in
+// ReferenceTargets.cpp, so a new style adds itself there: each target runs
+// the input through one style, picked by the input's bytes (the same in every
+// run), and through the styles after it only while none has read anything,
+// so that an input costs about one style's work, the fuzzer's mutations
+// reach every style, and a seed written for one style still reaches it. Each style's set-up (controller,
+// part templates, entry class, catalogue source) is made once and kept; each
+// input gets a new record.
 #include "fuzz/ErrorReport.h"
 
 #include <cstddef>
@@ -31,14 +36,15 @@ namespace quillo::fuzz {
 // list rendered in every form.
 bool parseAuthors(const std::uint8_t* data, std::size_t size);
 
-// Each style's kind recognition of an entry ("entry\0title"): whether the
+// A style's kind recognition of an entry ("entry\0title"): whether the
 // entry is in the style, and which kind it is.
 bool recogniseKind(const std::uint8_t* data, std::size_t size);
 
 // Each style's book and periodical classes as the reference model drives
 // them: note or bibliography entry, the title, the previous note's page, the
 // whole entry parsed into a new record of the kind ("entry\0italic title"),
-// and the record rendered back as note, bibliography entry and short note.
+// and the record rendered back in the form it was read and in one other
+// (note, bibliography entry or short note, picked by the input).
 bool parseBook(const std::uint8_t* data, std::size_t size);
 bool parsePeriodical(const std::uint8_t* data, std::size_t size);
 

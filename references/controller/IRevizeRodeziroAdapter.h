@@ -29,6 +29,9 @@ public:
     virtual void synchronize(bool rebuild, bool isClosing) = 0;
     virtual bool hasDeferredRevizeRodeziroUpdates() = 0;
     virtual void RevizeRodeziroExecuteDeferredUpdates() = 0;
+    // The database was read while an earlier session's synchroniser still
+    // sent that session's changes; it is read again once that has ended.
+    virtual bool waitsForSynchroniser() { return false; }
 };
 
 using IRevizeRodeziroAdapterPtr = std::shared_ptr<IRevizeRodeziroAdapter>;

@@ -17,8 +17,20 @@ QString databasePassPhrase(LibraryContext& ctx)
 qint32 databaseLockWaitMs(LibraryContext& ctx)
 {
     const qint32 configured = ctx.state<DatabaseLockConfig>().waitMs;
+    return configured > 0 ? configured : kDatabaseLockWaitMs;
+}
+
+qint32 synchronisationLockWaitMs(LibraryContext& ctx)
+{
+    const qint32 configured = ctx.state<DatabaseLockConfig>().synchroniseMs;
     constexpr qint32 kMarginSeconds = 10;
     return configured > 0 ? configured : (http::HttpComponent::kDefaultTimeLimit + kMarginSeconds) * 1000;
+}
+
+qint32 synchroniserPollMs(LibraryContext& ctx)
+{
+    const qint32 configured = ctx.state<DatabaseLockConfig>().pollMs;
+    return configured > 0 ? configured : kSynchroniserPollMs;
 }
 
 void showDatabaseMessage(LibraryContext& ctx, const QString& text)

@@ -27,16 +27,32 @@ inline constexpr const char* kDatabaseProductFolder = "QuilloPaper/";
 
 QString databasePassPhrase(LibraryContext& ctx);
 
-// The lock file beside the database ("database.qdb.lock") is taken for each
-// load and each write; the synchroniser program holds it for its whole run,
-// which lasts at most one post (the HTTP client's time limit) and a margin.
-// A load that cannot get it in that time reads the file anyway (a write
-// replaces the file by a rename, so no half file is ever seen); a write that
-// cannot get it leaves the store dirty for the next write.
+// Two lock files lie beside the database. "database.qdb.lock" is taken
+// around each read and each write of the file, by both deliverables, and is
+// held only that long: a load that cannot get it within a few seconds reads
+// the file anyway (a write replaces the file by a rename, so no half file is
+// ever seen); a write that cannot get it leaves the store dirty for the next
+// write. "database.qdb.synchronising" is held by the synchroniser program for
+// its whole run (at most one post, the HTTP client's time limit, and a
+// margin): a second copy waits for it, and the reference library, finding it
+// held when it loads, reads the file as it stands and sends its own request
+// only once the synchroniser has ended and the file has been read again.
+inline constexpr const char* kDatabaseLockSuffix = ".lock";
+inline constexpr const char* kSynchronisationLockSuffix = ".synchronising";
 struct DatabaseLockConfig {
-    qint32 waitMs = 0;  // 0: the HTTP client's time limit and ten seconds
+    qint32 waitMs = 0;         // the file's lock; 0: kDatabaseLockWaitMs
+    qint32 synchroniseMs = 0;  // the synchronisation lock; 0: the HTTP client's time limit and ten seconds
+    qint32 pollMs = 0;         // how often a waiting load looks again; 0: kSynchroniserPollMs
 };
+inline constexpr qint32 kDatabaseLockWaitMs = 3000;
+inline constexpr qint32 kSynchroniserPollMs = 250;
 qint32 databaseLockWaitMs(LibraryContext& ctx);
+qint32 synchronisationLockWaitMs(LibraryContext& ctx);
+qint32 synchroniserPollMs(LibraryContext& ctx);
+
+// The status a waiting load reports to the users (the reference form's
+// database link shows it) until the synchroniser has ended.
+inline constexpr const char* kSynchroniserStillRunningText = "last session still synchronizing...";
 
 // How the database shows a message (a modal box with OK unless replaced, e.g.
 // by tests), kept in the holder's context.

@@ -40,6 +40,9 @@ public:
     virtual void RevizeRodeziroExecuteDeferredUpdates() = 0;
     virtual void synchronize(bool rebuild, bool isClosing) = 0;
     virtual void writeToPermanentStorage() = 0;
+    // The load found an earlier session's synchroniser still at work: the
+    // records are the file's as it stood, and the request waits for its end.
+    virtual bool waitsForSynchroniser() const { return false; }
 };
 
 using ISerializerKwDbPtr = std::shared_ptr<ISerializerKwDb>;

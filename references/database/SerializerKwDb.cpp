@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -96,8 +97,8 @@ SynchroniserStarter& synchroniserStarter(LibraryContext& ctx) { return ctx.state
 // second click on Rebuild) cannot change how the first one's reply is read.
 class SyncRequestRelay : public IKwDbCallbackEvents {
 public:
-    SyncRequestRelay(LibraryContext& ctx, SerializerKwDb* store, qint32 state)
-        : stub(std::make_shared<KwDbCallbackStub>(ctx)), store_(store), state_(state)
+    SyncRequestRelay(LibraryContext& ctx, SerializerKwDb* store, qint32 state, SentValues sentValues)
+        : stub(std::make_shared<KwDbCallbackStub>(ctx)), sent(std::move(sentValues)), store_(store), state_(state)
     {
         stub->connect(this);
     }
@@ -112,6 +113,7 @@ public:
         store_ = nullptr;
     }
     const KwDbCallbackStubPtr stub;
+    const SentValues sent;
 
 private:
     SerializerKwDb* store_;
@@ -132,6 +134,7 @@ SerializerKwDb::~SerializerKwDb()
             mCallbackToMe->connect(nullptr);
     });
     f.run([&] { abandonPendingRequests(); });
+    f.run([&] { mWaitTimer.reset(); });
     if (!mHttp)
         return;
     f.run([&] { writeToPermanentStorage(); });
@@ -164,6 +167,10 @@ void SerializerKwDb::Initialize(const QString& httpPrefix,
         mPayload[0] = QStringLiteral("0");
         mState = 0;
         mValues = std::make_shared<Dictionary>();
+        // A load still waiting for an earlier synchroniser waited for the
+        // records dropped here.
+        mWaitTimer.reset();
+        mReadRecords.clear();
     });
 }
 
@@ -174,6 +181,12 @@ void SerializerKwDb::LoadDatabase(bool forceSynchronization, bool forceDirty)
     QString str;
     QStringList syncValues;
     f.run([&] { str = openDatabase(); }) && f.run([&] { parseDatabase(str, syncValues, forceDirty); }) && f.run([&] {
+        // An earlier run's synchroniser is still sending what that run left:
+        // the same changes are not sent twice, and its reply is read first.
+        if (mCallbackToSerializerRevizeRodeziro && synchronisationElsewhere()) {
+            startWaitingForSynchroniser();
+            return;
+        }
         // No record: a list without storage, which posts the prefix alone.
         StringArray values;
         if (!syncValues.isEmpty())
@@ -219,6 +232,7 @@ QString SerializerKwDb::openDatabase()
         if (folder.isEmpty())
             return;  // no folder: the store starts empty and writes nothing
         mFilePath = folder + QLatin1String(kDatabaseFileName);
+        mReadBytes.clear();
         QFile file(mFilePath);
         if (!file.exists())
             return;
@@ -229,6 +243,7 @@ QString SerializerKwDb::openDatabase()
             throw Error(75, QStringLiteral("Path/File access error"), kStoreModule.name());
         const QByteArray bytes = file.readAll();
         file.close();
+        mReadBytes = bytes;
         if (bytes.isEmpty())
             return;  // a zero-byte file is an empty database
         const QByteArray plain = mEncrypter.DecryptData(bytes);
@@ -243,15 +258,39 @@ QString SerializerKwDb::openDatabase()
 
 // A file that does not decipher (damaged, or written under another pass
 // phrase) is kept aside instead of being replaced by the next write.
-void SerializerKwDb::putUnreadableAside(const QString& path)
+QString SerializerKwDb::asideName(const QString& path)
 {
     QString aside = path + QStringLiteral(".unreadable");
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = path + QStringLiteral(".unreadable") + QString::number(n);
+    return aside;
+}
+
+void SerializerKwDb::putUnreadableAside(const QString& path)
+{
+    const QString aside = asideName(path);
     if (QFile::rename(path, aside))
         Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file kept as ") + aside);
     else
         Log(ctx_, QStringLiteral("SerializerKwDb openDatabase: unreadable file could not be moved aside"));
+}
+
+// A file whose last read skipped records is copied aside before a write
+// replaces it without them.
+bool SerializerKwDb::keepCopyAside(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const QString aside = asideName(path);
+    if (!QFile::copy(path, aside)) {
+        Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file could not be copied aside"));
+        return false;
+    }
+    QFile::setPermissions(aside, kOwnerOnlyFile);
+    Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: records the last read could not take in are "
+                             "kept in ") +
+                  aside);
+    return true;
 }
 
 void SerializerKwDb::writeToPermanentStorage()
@@ -279,6 +318,11 @@ void SerializerKwDb::writeToPermanentStorage()
                 Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file is locked, left for later"));
                 return;
             }
+            if (mUnreadElements > 0) {
+                if (!keepCopyAside(mFilePath))
+                    return;
+                mUnreadElements = 0;
+            }
             QFile::remove(mFilePath);  // a failure is ignored
             mIsDirty = false;
             return;
@@ -300,41 +344,73 @@ void SerializerKwDb::writeToPermanentStorage()
             Log(ctx_, QStringLiteral("SerializerKwDb writeToPermanentStorage: the file is locked, left for later"));
             return;
         }
+        if (mUnreadElements > 0) {
+            if (!keepCopyAside(mFilePath))
+                return;
+            mUnreadElements = 0;
+        }
         if (writeFile(bytes))
             mIsDirty = false;
     });
 }
 
-bool SerializerKwDb::holdDatabaseLock()
+QString SerializerKwDb::databaseFile()
 {
-    return trap(ctx_, kStoreModule, "holdDatabaseLock", {}, this, [&] {
-        if (mHeldLock)
+    if (!mFilePath.isEmpty())
+        return mFilePath;
+    const QString folder = databaseFolderPath();
+    return folder.isEmpty() ? QString() : folder + QLatin1String(kDatabaseFileName);
+}
+
+bool SerializerKwDb::holdSynchronisationLock()
+{
+    return trap(ctx_, kStoreModule, "holdSynchronisationLock", {}, this, [&] {
+        if (mSyncLock)
             return true;
         // The file's path is not taken as the store's own yet: a store that
         // has not loaded still writes nothing.
-        QString file = mFilePath;
-        if (file.isEmpty()) {
-            const QString folder = databaseFolderPath();
-            if (folder.isEmpty())
-                return false;
-            file = folder + QLatin1String(kDatabaseFileName);
-        }
-        mHeldLock = lockDatabase(file);
-        if (!mHeldLock)
-            Log(ctx_, QStringLiteral("SerializerKwDb holdDatabaseLock: the file stayed locked"));
-        return bool(mHeldLock);
+        const QString file = databaseFile();
+        if (file.isEmpty())
+            return false;
+        mSyncLock = takeLock(file + QLatin1String(kSynchronisationLockSuffix), synchronisationLockWaitMs(ctx_));
+        if (!mSyncLock)
+            Log(ctx_, QStringLiteral("SerializerKwDb holdSynchronisationLock: another synchronisation went on"));
+        return bool(mSyncLock);
     });
 }
 
-std::shared_ptr<QLockFile> SerializerKwDb::lockDatabase(const QString& file)
+bool SerializerKwDb::synchronisationElsewhere()
+{
+    return trap(ctx_, kStoreModule, "synchronisationElsewhere", {}, this, [&] {
+        if (mSyncLock)
+            return false;
+        const QString file = databaseFile();
+        if (file.isEmpty())
+            return false;
+        QLockFile probe(file + QLatin1String(kSynchronisationLockSuffix));
+        probe.setStaleLockTime(0);
+        if (probe.tryLock(0)) {
+            probe.unlock();
+            return false;
+        }
+        return probe.error() == QLockFile::LockFailedError;
+    });
+}
+
+std::shared_ptr<QLockFile> SerializerKwDb::lockDatabase()
 {
     if (mHeldLock)
         return mHeldLock;
-    auto lock = std::make_shared<QLockFile>((file.isEmpty() ? mFilePath : file) + QStringLiteral(".lock"));
-    // A holder that died leaves a lock that is taken over; a live one may
-    // hold it as long as its post lasts.
+    return takeLock(mFilePath + QLatin1String(kDatabaseLockSuffix), databaseLockWaitMs(ctx_));
+}
+
+std::shared_ptr<QLockFile> SerializerKwDb::takeLock(const QString& lockPath, qint32 waitMs)
+{
+    auto lock = std::make_shared<QLockFile>(lockPath);
+    // A holder that died leaves a lock that is taken over; a live one is
+    // waited for.
     lock->setStaleLockTime(0);
-    const QDeadlineTimer deadline(databaseLockWaitMs(ctx_));
+    const QDeadlineTimer deadline(waitMs);
     constexpr qint32 kPollMs = 50;
     while (!lock->tryLock(0)) {
         if (lock->error() == QLockFile::PermissionError || deadline.hasExpired())
@@ -414,10 +490,13 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
 
     for (qsizetype e = first; e < elements.size() && !f.left(); ++e) {
         // One element's failure skips that element only.
-        f.run([&] {
+        const bool taken = f.run([&] {
             QStringList words = elements.at(e).split(kFieldSeparator);
-            if (words.size() < needed)
+            if (words.size() < needed) {
+                if (!elements.at(e).isEmpty())
+                    ++mUnreadElements;
                 return;
+            }
             QString text = elements.at(e);
             const QString& kwdbKey = words.at(0);
             if (!isDeletedEntry(words)) {
@@ -457,11 +536,24 @@ void SerializerKwDb::parseDatabase(const QString& str, QStringList& syncValues, 
                 sortValues.append(sortValue);
             }
         });
+        if (!taken)
+            ++mUnreadElements;
     }
     f.run([&] {
         if (!values.isEmpty())
             quickSortPayload(sortValues, values, 0, values.size() - 1);
         syncValues = values;
+    });
+    f.run([&] { rememberReadRecords(); });
+}
+
+void SerializerKwDb::rememberReadRecords()
+{
+    mReadRecords.clear();
+    mReadRecords.reserve(mValues->Count());
+    mValues->forEach([&](const Variant& key, const Variant& item) {
+        mReadRecords.insert(key.toString(), item.toString());
+        return true;
     });
 }
 
@@ -739,6 +831,9 @@ bool SerializerKwDb::synchronizeImpl(bool isClosing)
         StringArray syncValues;
         QList<qint32> sortValues;
         qsizetype j = 0;
+        std::optional<SentValues> waiting;
+        if (isClosing && mWaitTimer)
+            waiting = readValues();
         if (n > 0) {
             syncValues.reDim(0, qint32(n - 1));
             sortValues.resize(n);
@@ -750,15 +845,25 @@ bool SerializerKwDb::synchronizeImpl(bool isClosing)
                 if (isClosing && !(isDirtyEntry(words) && isSynchronizable(record)))
                     continue;
                 qint32 sortValue = 0;
+                const QString key = words.value(0);
                 const QString value = buildSyncValue(words, sortValue);
+                // Nor does a change that a request of this run still waiting
+                // for its reply carried, or, while an earlier session's
+                // synchroniser still sends, one as that read it: the service
+                // has it or will, and the record stays dirty in the file for
+                // the next synchronisation.
+                if (isClosing && (sentInPendingRequest(key, value) || (waiting && waiting->value(key) == value)))
+                    continue;
                 syncValues(qint32(j)) = value;
                 sortValues[j] = sortValue;
                 if (!value.isEmpty())
                     ++j;
             }
         }
-        if (j == 0 && isClosing)
+        if (j == 0 && isClosing) {
+            mWaitTimer.reset();
             return false;
+        }
         if (j > 0) {
             QStringList values = syncValues.values().mid(0, j);
             sortValues.resize(j);
@@ -797,7 +902,9 @@ void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool i
         // From here on the file is the synchroniser's: a reply to an earlier
         // request that came in now would change the store and be written
         // over the synchroniser's result, and a request still on its way
-        // would reach the service beside the synchroniser's.
+        // would reach the service beside the synchroniser's. A load still
+        // waiting for an earlier synchroniser sends nothing now.
+        f.run([&] { mWaitTimer.reset(); });
         f.run([&] { abandonPendingRequests(); });
         QString program;
         QString prefix;
@@ -818,14 +925,18 @@ void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool i
     }
     QString str;
     bool nothingToSend = false;
+    SentValues sent;
     f.run([&] {
         str = httpPrefix();
         if (!sortedSyncValues.hasStorage())
             return;
         QStringList values;
-        for (const QString& value : sortedSyncValues)
-            if (isSynchronizable(value))
-                values.append(QString(value).replace(QLatin1Char('&'), QStringLiteral("amp;")));
+        for (const QString& value : sortedSyncValues) {
+            if (!isSynchronizable(value))
+                continue;
+            sent.insert(value.section(kFieldSeparator, 0, 0), value);
+            values.append(QString(value).replace(QLatin1Char('&'), QStringLiteral("amp;")));
+        }
         sortedSyncValues = StringArray::fromList(values);
         if (values.isEmpty()) {
             nothingToSend = true;
@@ -848,7 +959,7 @@ void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool i
             return;  // no client: handled as a failed connection
         std::shared_ptr<SyncRequestRelay> relay;
         if (mCallbackToMe) {
-            relay = std::make_shared<SyncRequestRelay>(ctx_, this, mState);
+            relay = std::make_shared<SyncRequestRelay>(ctx_, this, mState, sent);
             mRequests.push_back(relay);
         }
         retValue = client->post(str, relay ? ObjectPtr(relay->stub) : ObjectPtr());
@@ -857,9 +968,86 @@ void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool i
     });
     f.run([&] { Log(ctx_, QStringLiteral("retValue: ") + retValue); });
     f.run([&] {
-        if (retValue != http::kReplyPending)
-            handleReply(retValue, mState);
+        if (retValue == http::kReplyPending)
+            return;
+        if (mCallbackToMe)
+            handleReply(retValue, mState, &sent);
+        else
+            handleReplyUnderLock(retValue, mState, &sent);
     });
+}
+
+bool SerializerKwDb::sentInPendingRequest(const QString& key, const QString& value) const
+{
+    return std::any_of(mRequests.begin(), mRequests.end(), [&](const std::shared_ptr<SyncRequestRelay>& relay) {
+        const auto at = relay->sent.constFind(key);
+        return at != relay->sent.constEnd() && at.value() == value;
+    });
+}
+
+void SerializerKwDb::startWaitingForSynchroniser()
+{
+    Log(ctx_, QStringLiteral("SerializerKwDb LoadDatabase: an earlier synchronisation is still going on, waiting"));
+    if (mCallbackToSerializerRevizeRodeziro) {
+        QString message = QString::fromLatin1(kSynchroniserStillRunningText);
+        mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(message);
+    }
+    mWaitTimer = std::make_unique<QTimer>();
+    mWaitTimer->setInterval(synchroniserPollMs(ctx_));
+    QObject::connect(mWaitTimer.get(), &QTimer::timeout, mWaitTimer.get(), [this] {
+        if (!synchronisationElsewhere())
+            synchroniserEnded();
+    });
+    mWaitTimer->start();
+}
+
+void SerializerKwDb::synchroniserEnded()
+{
+    // The timer is inside its own signal: it goes once that has returned.
+    if (mWaitTimer) {
+        mWaitTimer->stop();
+        mWaitTimer.release()->deleteLater();
+    }
+    Frame f(ctx_, kStoreModule, "synchroniserEnded", {}, this);
+    const QHash<QString, QString> before = mReadRecords;
+    const SentValues basis = readValues();
+    QString str;
+    QStringList entries;
+    f.run([&] {
+        Log(ctx_, QStringLiteral("SerializerKwDb synchroniserEnded: reading the file again"));
+        str = openDatabase();
+    }) && f.run([&] {
+        // What the synchroniser wrote: the records it made clean or replaced,
+        // and the ones it removed, as the entries of a reply. Records this
+        // run changed meanwhile are protected as waiting to be sent.
+        QStringList elements = str.split(kRecordSeparator);
+        if (elements.isEmpty() || elements.first() != kHeader)
+            elements.clear();
+        QSet<QString> inFile;
+        for (qsizetype e = 1; e < elements.size(); ++e) {
+            const QStringList words = elements.at(e).split(kFieldSeparator);
+            if (words.size() < kVersion1Fields)
+                continue;
+            inFile.insert(words.at(0));
+            if (!isDeletedEntry(words) && words.at(5) == QStringLiteral("0") &&
+                before.value(words.at(0)) != elements.at(e))
+                entries.append(elements.at(e));
+        }
+        for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+            if (!inFile.contains(it.key()))
+                entries.append(it.key() + kFieldSeparator + recordFields(it.value()).at(1));
+        if (!entries.isEmpty())
+            runPass(entries, nullptr, true, false, &basis);
+        rememberReadRecords();
+    });
+    // The synchronisation that follows the load.
+    f.run([&] {
+        if (mCallbackToSerializerRevizeRodeziro) {
+            QString message = QStringLiteral("Synchronizing with server...");
+            mCallbackToSerializerRevizeRodeziro->RevizeRodeziroPostComplete(message);
+        }
+    });
+    f.run([&] { synchronizeImpl(false); });
 }
 
 void SerializerKwDb::getAllRecordsFromServer()
@@ -892,7 +1080,7 @@ void SerializerKwDb::requestAnswered(const SyncRequestRelay* relay, QString& str
         if (r.get() == relay)
             kept = r;
     std::erase(mRequests, kept);
-    handleReply(str, state);
+    handleReply(str, state, kept ? &kept->sent : nullptr);
 }
 
 // ---- The service's reply ---------------------------------------------------
@@ -901,7 +1089,39 @@ void SerializerKwDb::PostComplete(QString& str) { handleReply(str, mState); }
 
 void SerializerKwDb::mCallbackToMe_PostComplete(QString& str) { handleReply(str, mState); }
 
-void SerializerKwDb::handleReply(QString& str, qint32 state)
+void SerializerKwDb::handleReplyUnderLock(QString& str, qint32 state, const SentValues* sent)
+{
+    if (str.isEmpty() || mFilePath.isEmpty()) {
+        handleReply(str, state, sent);
+        return;
+    }
+    Frame f(ctx_, kStoreModule, "handleReplyUnderLock", {}, this);
+    f.run([&] {
+        mHeldLock = lockDatabase();
+        if (!mHeldLock) {
+            // The file stays as it is, its records dirty for the next
+            // synchronisation.
+            Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file stayed locked, the reply is not applied"));
+            return;
+        }
+        QFile file(mFilePath);
+        const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (now != mReadBytes) {
+            // Written since this store read it: the reply is applied to the
+            // file as it is now.
+            Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: the file changed since it was read, read again"));
+            mValues = std::make_shared<Dictionary>();
+            mUnreadElements = 0;
+            mLoadedOldLayout = false;
+            QStringList ignored;
+            parseDatabase(openDatabase(), ignored, false);
+        }
+        handleReply(str, state, sent);
+    });
+    mHeldLock.reset();
+}
+
+void SerializerKwDb::handleReply(QString& str, qint32 state, const SentValues* sent)
 {
     trap(ctx_, kStoreModule, "mCallbackToMe_PostComplete", {{"str", str}}, this, [&] {
         Log(ctx_, QStringLiteral("SerializerKwDb PostComplete: ") + str);
@@ -943,7 +1163,7 @@ void SerializerKwDb::handleReply(QString& str, qint32 state)
                 fail();
                 return;
             }
-            runPass(entriesPart.split(kRecordSeparator), nullptr, false, state == 2);
+            runPass(entriesPart.split(kRecordSeparator), nullptr, false, state == 2, sent);
         }
         if (!mCallbackToSerializerRevizeRodeziro)
             return;
@@ -956,6 +1176,63 @@ void SerializerKwDb::handleReply(QString& str, qint32 state)
         report(postFix);
         postCompleteStep(state);
     });
+}
+
+QString SerializerKwDb::epochRefusal(const QStringList& words)
+{
+    if (words.size() < 3)
+        return {};
+    const QString& epoch = words.at(2);
+    if (epoch.isEmpty() || epoch == kNotSynchronizable || epoch == QStringLiteral("0"))
+        return QStringLiteral("the epoch \"%1\" is the store's own").arg(epoch);
+    return {};
+}
+
+QString SerializerKwDb::recordRefusal(const QStringList& words)
+{
+    static const QStringList kKinds{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                    QStringLiteral("3"), QStringLiteral("4")};
+    if (!kKinds.contains(words.at(1)))
+        return QStringLiteral("the kind \"%1\" is none of 0 to 4").arg(words.at(1));
+    const QString& key = words.at(0);
+    bool number = !key.isEmpty();
+    for (qsizetype i = 0; number && i < key.size(); ++i) {
+        const char16_t c = key.at(i).unicode();
+        number = (c >= u'0' && c <= u'9') || (i == 0 && c == u'-');
+    }
+    if (number)
+        key.toInt(&number, 10);
+    if (!number)
+        return QStringLiteral("the key is no number");
+    return {};
+}
+
+bool SerializerKwDb::waitsToBeSent(const QString& key, const SentValues* sent) const
+{
+    if (!sent)
+        return false;
+    const std::optional<QString> stored = storedRecord(key);
+    if (!stored || stored->isEmpty() || !isSynchronizable(*stored))
+        return false;
+    QStringList words = recordFields(*stored);
+    if (!isDirtyEntry(words))
+        return false;
+    qint32 sortValue = 0;
+    const QString now = buildSyncValue(words, sortValue);
+    const auto at = sent->constFind(key);
+    return at == sent->constEnd() || at.value() != now;
+}
+
+SentValues SerializerKwDb::readValues() const
+{
+    SentValues values;
+    values.reserve(mReadRecords.size());
+    for (auto it = mReadRecords.constBegin(); it != mReadRecords.constEnd(); ++it) {
+        QStringList words = recordFields(it.value());
+        qint32 sortValue = 0;
+        values.insert(it.key(), buildSyncValue(words, sortValue));
+    }
+    return values;
 }
 
 void SerializerKwDb::PostCompleteImpl(const QStringList& entries, bool forceUpdate)
@@ -1002,7 +1279,7 @@ bool samePayload(const QString& stored, const QString& received)
 }  // namespace
 
 void SerializerKwDb::runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept,
-                             bool forceUpdate, bool fullList)
+                             bool forceUpdate, bool fullList, const SentValues* sent)
 {
     Frame f(ctx_, kStoreModule, "PostCompleteImpl", {{"forceUpdate", forceUpdate}}, this);
     qint32 numDeferred = 0;
@@ -1066,6 +1343,18 @@ void SerializerKwDb::runPass(const QStringList& entries, const std::vector<std::
                               .arg(key));
                 continue;
             }
+            if (const QString why = epochRefusal(words); !why.isEmpty()) {
+                Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the entry for \"%1\" is refused, %2")
+                              .arg(key, why));
+                continue;
+            }
+            // A change of the user's that this reply does not answer goes
+            // out with the next request; the reply leaves it as it is.
+            if (words.size() > 2 && waitsToBeSent(key, sent)) {
+                Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: \"%1\" changed since it was sent, kept")
+                              .arg(key));
+                continue;
+            }
             ask(words.at(1));
             if (words.size() == 2) {
                 processDeletedEntry(key, entry, needToDeferUpdate, numDeferred, updatedModel);
@@ -1078,7 +1367,11 @@ void SerializerKwDb::runPass(const QStringList& entries, const std::vector<std::
                     const QStringList storedWords = recordFields(*stored);
                     same = samePayload(storedWords.at(3), words.at(3));
                 }
-                if (same) {
+                const QString why = same ? QString() : recordRefusal(words);
+                if (!why.isEmpty()) {
+                    Log(ctx_, QStringLiteral("SerializerKwDb PostCompleteImpl: the record \"%1\" is refused, %2")
+                                  .arg(key, why));
+                } else if (same) {
                     processUpdatedEpoch(key, words.at(2), updatedModel);
                 } else if (needToDeferUpdate) {
                     deferUpdate(entry, numDeferred);

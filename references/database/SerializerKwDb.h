@@ -21,7 +21,17 @@
 // temporary file renamed over the old one. A non-empty file that does not
 // decipher is renamed aside ("database.qdb.unreadable", a number added when
 // that is taken) and the store starts empty; a zero-byte file is an empty
-// store. A store that has not loaded writes nothing and stays dirty.
+// store. When the last read skipped records (a damaged block, a record cut
+// short), the first write that would leave them out copies the file aside
+// under the same names first. A store that has not loaded writes nothing
+// and stays dirty.
+//
+// A reply changes only what its request sent: entries with the store's own
+// epochs ("-2", "0"), and records with a kind outside 0 to 4 or a key that is
+// no number, are refused; a record the user changed since the request went
+// out keeps the change for the next request. The locks beside the file, and
+// how a load waits for an earlier session's synchroniser, are in
+// DatabaseSettings.h.
 //
 // The record operations (add, update, remove, getPayload) mark a changed
 // record dirty ("1") and the store dirty; a record taken in while a document
@@ -39,7 +49,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
 #include <QLockFile>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -58,6 +70,11 @@ SynchroniserStarter& synchroniserStarter(LibraryContext& ctx);
 
 class SyncRequestRelay;
 
+// What one request sent: each key with its sync value as built (before "&"
+// became "amp;"). A reply answers these states of the records; a record
+// changed since waits for the next request, and the reply leaves it alone.
+using SentValues = QHash<QString, QString>;
+
 class SerializerKwDb : public ISerializerKwDb, public IKwDbCallbackEvents, public ModuleVariables {
 public:
     // The stub's delete and update events stay callable beside the store's
@@ -75,12 +92,20 @@ public:
                     const ObjectPtr& http) override;
     void LoadDatabase(bool forceSynchronization, bool forceDirty) override;
     void writeToPermanentStorage() override;
-    // Takes the database file's lock (waiting, with the message loop, up to
-    // the lock's time limit) and holds it until the store ends, after its
-    // last write: the store's loads and writes then run under it, and every
-    // other reader and writer waits. The synchroniser program holds it for
-    // its whole run. False when another process held it for the whole wait.
-    bool holdDatabaseLock();
+    // Marks a synchronisation under way for other processes (the lock
+    // "database.qdb.synchronising", DatabaseSettings.h), waiting with the
+    // message loop for an earlier synchroniser to end, and holds it until the
+    // store ends. The synchroniser program holds it for its whole run; the
+    // database file's own lock is taken only around each read and write.
+    // False when another process held it for the whole wait.
+    bool holdSynchronisationLock();
+    // Whether another process (an earlier run's synchroniser) holds the
+    // synchronisation lock now.
+    bool synchronisationElsewhere();
+    // A load that found another process's synchronisation under way read the
+    // file as it stood and waits, without a request of its own, until that
+    // synchronisation has ended: then it reads the file again and sends.
+    bool waitsForSynchroniser() const override { return mWaitTimer != nullptr; }
 
     // ---- The record operations
     bool exists(const QString& kwdbKey) override;
@@ -183,16 +208,42 @@ private:
 
     // The store's own stub: the service's reply to a request.
     void PostComplete(QString& str) override;
-    // The reply to a request posted in `state`.
-    void handleReply(QString& str, qint32 state);
+    // The reply to a request posted in `state` that sent `sent` (null: not
+    // known, every dirty record counts as sent).
+    void handleReply(QString& str, qint32 state, const SentValues* sent = nullptr);
+    // The reply's pass in a store without a users' stub (the synchroniser
+    // program): the file is read again under its lock, so that what the
+    // reference library wrote meanwhile is what the reply is applied to,
+    // and the lock is held until the pass has written.
+    void handleReplyUnderLock(QString& str, qint32 state, const SentValues* sent);
     // What the post-complete step does for a reply read in `state`.
     void postCompleteStep(qint32 state);
     // One pass; `kept` holds, for a forced pass over deferred entries, each
     // entry's stored record at the time it was deferred. Only a pass over
     // the reply to the download (`fullList`) treats unnamed records as
     // removed.
+    // `sent` is what the answered request sent: a dirty record whose state
+    // differs from it waits for the next request and is not changed.
     void runPass(const QStringList& entries, const std::vector<std::optional<QString>>* kept, bool forceUpdate,
-                 bool fullList);
+                 bool fullList, const SentValues* sent = nullptr);
+    // Why an entry from outside is refused ("" when it is not): an epoch or
+    // record entry with a reserved epoch ("-2", "0", none); a record entry
+    // that would be stored with a kind outside 0 to 4 or a key that is no
+    // 32-bit decimal number.
+    static QString epochRefusal(const QStringList& words);
+    static QString recordRefusal(const QStringList& words);
+    // Whether a request still waiting for its reply sent this sync value.
+    bool sentInPendingRequest(const QString& key, const QString& value) const;
+    // A dirty record whose present state the answered request did not carry.
+    bool waitsToBeSent(const QString& key, const SentValues* sent) const;
+    // The sync values of the records as the load read them, the basis on
+    // which a reply's protection judges what was sent.
+    SentValues readValues() const;
+    // The waiting load: polls the synchronisation lock, then reads again.
+    void startWaitingForSynchroniser();
+    // Keeps the records as they are now as the ones the last read found.
+    void rememberReadRecords();
+    void synchroniserEnded();
     // The record text under the key, or nothing when none is held.
     std::optional<QString> storedRecord(const QString& key) const;
     friend class SyncRequestRelay;
@@ -200,11 +251,22 @@ private:
     bool writeFile(const QByteArray& bytes);
     // The lock of the database file, taken (the held one while the store
     // holds it); null when another process held it for the whole wait.
-    std::shared_ptr<QLockFile> lockDatabase(const QString& file = QString());
+    std::shared_ptr<QLockFile> lockDatabase();
+    // A lock file taken within `waitMs`, the message loop running; null when
+    // another process held it for the whole wait.
+    std::shared_ptr<QLockFile> takeLock(const QString& lockPath, qint32 waitMs);
+    // The database file's path, also before a load has taken it as the
+    // store's own; "" without a folder.
+    QString databaseFile();
     // Detaches every pending request, so that no reply of theirs reaches
     // the store, and cancels the client's posts.
     void abandonPendingRequests();
     void putUnreadableAside(const QString& path);
+    // Copies the file as it is beside it ("database.qdb.unreadable", a
+    // number added when that is taken); false when no copy could be made.
+    bool keepCopyAside(const QString& path);
+    // The name under which a file is kept aside.
+    static QString asideName(const QString& path);
     QString databaseFolderPath();
 
     LibraryContext& ctx_;
@@ -227,12 +289,26 @@ private:
     CRijndael mEncrypter;
     ObjectPtr mHttp;
 
-    // The lock holdDatabaseLock took; released after the destructor's write.
+    // The database file's lock while a reply's pass holds it from its read
+    // to its write (handleReplyUnderLock).
     std::shared_ptr<QLockFile> mHeldLock;
+    // The synchronisation lock holdSynchronisationLock took; released after
+    // the destructor's write.
+    std::shared_ptr<QLockFile> mSyncLock;
+    // Polls, while the load waits for another process's synchronisation.
+    std::unique_ptr<QTimer> mWaitTimer;
+    // The records as the last read found them, by key, and the file's bytes
+    // then.
+    QHash<QString, QString> mReadRecords;
+    QByteArray mReadBytes;
+    // Non-empty elements the last read could not take in (too few fields, a
+    // failure): the next write keeps a copy of the file first.
+    qsizetype mUnreadElements = 0;
     // The file read was of the oldest layout (no header).
     bool mLoadedOldLayout = false;
 
-    // Each request waiting for its reply, with the state it was posted in.
+    // Each request waiting for its reply, with the state it was posted in
+    // and what it sent.
     std::vector<std::shared_ptr<SyncRequestRelay>> mRequests;
 
     // Not part of the store's state: the values the last load handed on.

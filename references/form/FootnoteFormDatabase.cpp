@@ -9,6 +9,7 @@
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
+#include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
 #include "references/subforms/RevizeRodeziroOptionsForm.h"
 #include "services/http/IHttp.h"
@@ -72,6 +73,8 @@ void FootnoteForm::RevizeRodeziroPostComplete(const QString& statusMessage)
         if (!mListViewColumnResizer)
             throw Error::objectNotSet(QString::fromLatin1(kFormName));
         mListViewColumnResizer->enableRefreshs(true);
+        if (RevizeRodeziroOptions()->text() == QLatin1String(kSynchroniserStillRunningText))
+            initializeKwDbOptions();
         if (!linkController()->formIsLoaded(QStringLiteral("RevizeRodeziroOptionsForm")))
             return;
         RevizeRodeziroOptionsForm* dialog = revizeRodeziroOptionsForm();

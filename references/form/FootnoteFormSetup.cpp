@@ -15,6 +15,7 @@
 #include "references/Library.h"
 #include "references/controller/GlobalVariables.h"
 #include "references/controller/KwRefController.h"
+#include "references/database/DatabaseSettings.h"
 #include "references/form/FootnoteForm.h"
 #include "references/frames/EntryFrames.h"
 #include "references/subforms/PaneControls.h"
@@ -164,7 +165,16 @@ void FootnoteForm::UpdateRevizeRodeziroOptionsCaption(const QString& str)
 void FootnoteForm::initializeKwDbOptions()
 {
     Frame f(context(), kModule, "initializeKwDbOptions", {}, this);
-    f.run([&] { UpdateRevizeRodeziroOptionsCaption(QStringLiteral("options")); });
+    f.run([&] {
+        // While an earlier session's synchroniser still sends, the link says
+        // so; the database is read again once it has ended.
+        const IRevizeRodeziroAdapterPtr& database = GlobalVariables::controller()
+                                                        ? GlobalVariables::controller()->revizeRodeziroSerializer()
+                                                        : IRevizeRodeziroAdapterPtr();
+        UpdateRevizeRodeziroOptionsCaption(database && database->waitsForSynchroniser()
+                                               ? QString::fromLatin1(kSynchroniserStillRunningText)
+                                               : QStringLiteral("options"));
+    });
 }
 
 void FootnoteForm::FrameSettings(qint32 whichType, StringArray& settings, Array<qint16>& ReferenceFormDisplayIndex,

@@ -44,6 +44,7 @@ public:
     void synchronize(bool rebuild, bool isClosing) override;
     bool hasDeferredRevizeRodeziroUpdates() override;
     void RevizeRodeziroExecuteDeferredUpdates() override;
+    bool waitsForSynchroniser() override { return mWorker && mWorker->waitsForSynchroniser(); }
     void writeToPermanentStorage() override;
     bool exists(const QString& kwdbKey) override;
     void update(const QString& kwdbKey, const QString& payload) override;

@@ -82,9 +82,10 @@ int Main(const QStringList& arguments, const Services& services)
     ObjectPtr http;
     f.run([&] { http = ObjectFactory::instance().create(QString::fromLatin1(http::kProgId)); }) &&
         f.run([&] { worker->Initialize(prefix, nullptr, http); }) &&
-        // Another copy of this program, or the reference library, waits
-        // until this run's read, post, reply and write are done.
-        f.run([&] { worker->holdDatabaseLock(); }) && f.run([&] { worker->LoadDatabase(true, false); });
+        // Another copy of this program waits until this run's read, post,
+        // reply and write are done; the reference library reads the file
+        // meanwhile but sends nothing until this run has ended.
+        f.run([&] { worker->holdSynchronisationLock(); }) && f.run([&] { worker->LoadDatabase(true, false); });
     f.run([&] { CloseLog(ctx, -1); });
     // Releasing the store writes the file when the reply changed it, then
     // lets the lock go.

@@ -11,8 +11,9 @@
 // The arguments joined by one blank are the prefix, so that a command typed
 // by hand reads as the library's one argument does. Without a prefix a
 // message says to start the main program instead; a prefix that is no http
-// or https address is posted nowhere. The database file's lock is held from
-// before the load until after the last write.
+// or https address is posted nowhere. The synchronisation lock is held from
+// before the load until after the last write; the database file's own lock
+// only while the file is read and while the reply is applied and written.
 #include "platform/automation/LibraryContext.h"
 #include "platform/automation/ObjectFactory.h"
 

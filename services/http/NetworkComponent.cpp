@@ -6,7 +6,48 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
+
 namespace quillo::http {
+
+namespace {
+
+// A request body that can be read once. When a connection closes before the
+// answer, Qt's network layer sends the request again on a new connection, on
+// the assumption that the service never saw it; a service that took a post
+// and then dropped the connection would act on it twice. A body that cannot
+// be rewound makes that second send fail, and the request ends as a failure.
+class OnceReadBody : public QIODevice {
+public:
+    OnceReadBody(QByteArray data, QObject* parent) : QIODevice(parent), data_(std::move(data))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return data_.size(); }
+    bool seek(qint64 pos) override { return (!read_ || pos == this->pos()) && QIODevice::seek(pos); }
+    bool reset() override { return !read_ && QIODevice::reset(); }
+
+protected:
+    qint64 readData(char* out, qint64 maxSize) override
+    {
+        const qint64 at = pos();
+        const qint64 n = std::min(maxSize, qint64(data_.size()) - at);
+        if (n <= 0)
+            return at >= data_.size() ? -1 : 0;
+        read_ = true;
+        std::memcpy(out, data_.constData() + at, size_t(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    bool read_ = false;
+};
+
+}  // namespace
 
 ComponentFactory networkComponentFactory()
 {
@@ -73,7 +114,17 @@ void NetworkComponent::start(const QByteArray& verb, const QByteArray& body, con
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(timeLimit_ * 1000);
 
-    QNetworkReply* reply = verb == "GET" ? manager_->get(request) : manager_->post(request, body);
+    QNetworkReply* reply = nullptr;
+    if (verb == "GET") {
+        reply = manager_->get(request);
+    } else {
+        // Streamed from the body itself, which Qt then cannot send twice.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* device = new OnceReadBody(body, nullptr);
+        reply = manager_->post(request, device);
+        device->setParent(reply);
+    }
     reply_ = reply;
     QObject::connect(reply, &QNetworkReply::socketStartedConnecting, this, [this, generation] {
         if (generation == generation_ && state_ != httpCompleted)

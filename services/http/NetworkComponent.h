@@ -7,7 +7,9 @@
 // raised are: 4 when the socket starts connecting, 5 and then 7 once the
 // request has been written (a connection exists by then), and 0 when the
 // request ends (answer, failure, time-out or abort). "https" addresses use
-// TLS with Qt's certificate checks.
+// TLS with Qt's certificate checks. A post goes out once: when the service
+// closes the connection without answering, it is not sent again (Qt would
+// otherwise repeat it on a new connection) and ends as a failure.
 #include "services/http/HttpComponent.h"
 
 #include <QNetworkAccessManager>

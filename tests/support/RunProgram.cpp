@@ -49,18 +49,35 @@ quint16 reservedUnreachablePort()
 
 QString unreachableServiceAddress() { return QStringLiteral("http://127.0.0.1:%1/").arg(reservedUnreachablePort()); }
 
-void keepServiceLocal(const QString& registryDirectory)
+namespace {
+
+registry::RegistryStore::Options machineHiveIn(const QString& registryDirectory)
 {
     registry::RegistryStore::Options options;
     options.userDirectory = registryDirectory;
     options.machineDirectory = registryDirectory;
     options.writableMachineHive = true;
-    registry::RegistryStore machine(options);
-    const QString key = QStringLiteral("Software\\QuilloPaper");
-    if (machine.value(registry::Hive::LocalMachine, key, QStringLiteral("ServiceAddress")))
+    return options;
+}
+
+const QString kMachineKey = QStringLiteral("Software\\QuilloPaper");
+
+}  // namespace
+
+void keepServiceLocal(const QString& registryDirectory)
+{
+    registry::RegistryStore machine(machineHiveIn(registryDirectory));
+    if (machine.value(registry::Hive::LocalMachine, kMachineKey, QStringLiteral("ServiceAddress")))
         return;  // the test chose its own
-    machine.setValue(registry::Hive::LocalMachine, key, QStringLiteral("ServiceAddress"),
+    machine.setValue(registry::Hive::LocalMachine, kMachineKey, QStringLiteral("ServiceAddress"),
                      registry::Value::fromString(unreachableServiceAddress()));
+}
+
+void setServiceAddress(const QString& registryDirectory, const QString& address)
+{
+    registry::RegistryStore machine(machineHiveIn(registryDirectory));
+    machine.setValue(registry::Hive::LocalMachine, kMachineKey, QStringLiteral("ServiceAddress"),
+                     registry::Value::fromString(address));
 }
 
 void setWordVersion(const QString& registryDirectory, const QString& version)

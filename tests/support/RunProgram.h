@@ -29,6 +29,9 @@ QString unreachableServiceAddress();
 // Writes that address as the machine setting "ServiceAddress" into the
 // registry folder, unless the folder holds one already.
 void keepServiceLocal(const QString& registryDirectory);
+// Writes `address` (a stand-in service's "http://127.0.0.1:<port>") as the
+// machine setting "ServiceAddress" into the registry folder.
+void setServiceAddress(const QString& registryDirectory, const QString& address);
 
 // Writes Word's version (the user setting Word\Version, "11.0" for Word
 // 2003) into the registry folder, for a run as that Word.

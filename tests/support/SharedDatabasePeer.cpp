@@ -1,5 +1,8 @@
 #include "tests/support/SharedDatabasePeer.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <algorithm>
 #include <array>
 
@@ -132,12 +135,41 @@ void SharedDatabasePeer::refuseUnless(std::function<bool()> accepts, const FakeR
     refusal_ = refusal;
 }
 
+void SharedDatabasePeer::holdAnswersUntil(std::function<bool()> release, int limitMs)
+{
+    const std::lock_guard lock(mutex_);
+    release_ = std::move(release);
+    holdLimitMs_ = limitMs;
+}
+
+bool SharedDatabasePeer::heldToTheLimit() const
+{
+    const std::lock_guard lock(mutex_);
+    return heldToTheLimit_;
+}
+
 FakeResponse SharedDatabasePeer::answer(const FakeRequest& request)
 {
+    std::function<bool()> release;
+    int limitMs = 0;
     {
         const std::lock_guard lock(mutex_);
         if (accepts_ && !accepts_())
             return refusal_;
+        release = release_;
+        limitMs = holdLimitMs_;
+    }
+    if (release) {
+        QDeadlineTimer limit(limitMs);
+        while (!release() && !limit.hasExpired())
+            QThread::msleep(20);
+        if (!release()) {
+            const std::lock_guard lock(mutex_);
+            heldToTheLimit_ = true;
+        }
+    }
+    {
+        const std::lock_guard lock(mutex_);
         if (next_) {
             const FakeResponse once = *next_;
             next_.reset();

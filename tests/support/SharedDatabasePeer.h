@@ -84,6 +84,11 @@ public:
     // `refusal` and changes nothing; `accepts` runs on the service's thread,
     // before a next answer is taken.
     void refuseUnless(std::function<bool()> accepts, const FakeResponse& refusal);
+    // Every request that is not refused waits for its answer until
+    // `release` answers true, at most `limitMs`; the service answers nothing
+    // else meanwhile. `heldToTheLimit` tells whether a wait ran out.
+    void holdAnswersUntil(std::function<bool()> release, int limitMs);
+    bool heldToTheLimit() const;
 
     // Windows-1252 text and its percent-encoded form, both ways.
     static QByteArray toWindows1252(const QString& text);
@@ -105,6 +110,9 @@ private:
     QStringList searches_;
     std::optional<FakeResponse> next_;
     std::function<bool()> accepts_;
+    std::function<bool()> release_;
+    int holdLimitMs_ = 0;
+    bool heldToTheLimit_ = false;
     FakeResponse refusal_;
     FakeService service_;
 };

@@ -421,13 +421,17 @@ TEST_F(ReplyTest, HostileRepliesEndInAStatusAndChangeTheStoreByTheRulesOnly)
     const Case cases[] = {
         {"100,000 empty entries", QStringLiteral("1~~~") + QString(3 * 100000, QLatin1Char('~')), {k12}},
         {"an entry of 10,000 fields", QStringLiteral("1~~~") + manyFields, {k12, "50^^^0^^^4^^^W^^^f0^^^0^^^f2"}},
-        {"a key of 100,000 characters",
-         QStringLiteral("1~~~") + longKey + QStringLiteral("^^^0^^^4^^^P"),
-         {k12, longKey + QStringLiteral("^^^0^^^4^^^P^^^^^^0^^^")}},
-        {"NUL characters",
-         QStringLiteral("1~~~") + nul + QStringLiteral("^^^0^^^4^^^") + nul,
-         {k12, nul + QStringLiteral("^^^0^^^4^^^") + nul + QStringLiteral("^^^^^^0^^^")}},
-        {"a kind that is no number", QStringLiteral("1~~~60^^^abc^^^4^^^P"), {k12, "60^^^abc^^^4^^^P^^^^^^0^^^"}},
+        // Record entries the store refuses, the reply's other entries applied.
+        {"a key of 100,000 characters", QStringLiteral("1~~~") + longKey + QStringLiteral("^^^0^^^4^^^P"), {k12}},
+        {"NUL characters", QStringLiteral("1~~~") + nul + QStringLiteral("^^^0^^^4^^^") + nul, {k12}},
+        {"a kind that is no number", QStringLiteral("1~~~60^^^abc^^^4^^^P"), {k12}},
+        {"a kind the program does not have", QStringLiteral("2~~~60^^^5^^^4^^^P~~~61^^^-1^^^4^^^P"), {k12}},
+        {"a key that is no number", QStringLiteral("2~~~6x^^^0^^^4^^^P~~~ 61^^^0^^^4^^^P"), {k12}},
+        {"the store's own epoch over the user's unsent record",
+         QStringLiteral("1~~~12^^^0^^^-2^^^X^^^Y~~~62^^^0^^^4^^^P"),
+         {k12, "62^^^0^^^4^^^P^^^^^^0^^^"}},
+        {"the epoch of a record the service never had", QStringLiteral("2~~~12^^^3^^^0~~~12^^^3^^^0^^^X^^^Y"), {k12}},
+        {"an empty epoch", QStringLiteral("1~~~12^^^3^^^"), {k12}},
         {"a lone surrogate in the count", QStringLiteral("1") + QChar(0xD800) + QStringLiteral("~~~12^^^3"), {k12}},
     };
     for (const Case& c : cases) {
@@ -442,6 +446,28 @@ TEST_F(ReplyTest, HostileRepliesEndInAStatusAndChangeTheStoreByTheRulesOnly)
         }
     }
     EXPECT_TRUE(fake->questions.isEmpty());
+}
+
+// A reply answers the records as its request sent them: a change the user
+// made since (or a record the request did not carry) waits for the next
+// request, whatever the reply says of it; the rest of the reply applies.
+TEST_F(ReplyTest, AChangeMadeSinceTheRequestWasSentOutlivesItsReply)
+{
+    auto s = storeWith({k12, k13, k14});
+    s->synchronize(false, false);
+    ASSERT_EQ(http->sites.size(), 1);
+    QString keywords = QStringLiteral("k");
+    s->add(QStringLiteral("i12"), QStringLiteral("12"), QStringLiteral("P changed"), 3, keywords, false, false, false);
+    s->add(QStringLiteral("i15"), QStringLiteral("15"), QStringLiteral("N"), 0, keywords, false, false, false);
+    http->reply(0, QStringLiteral("4~~~12^^^3^^^10~~~13^^^0^^^8~~~15^^^0^^^3^^^S^^^ks^^^0^^^~~~14^^^3^^^6^^^C2^^^kc"));
+    EXPECT_EQ(records(*s), QStringList({"12^^^3^^^9^^^P changed^^^k^^^1^^^i12", "13^^^0^^^8^^^B^^^kb^^^0^^^i13",
+                                        "14^^^3^^^6^^^C2^^^kc^^^0^^^", "15^^^0^^^0^^^N^^^k^^^1^^^i15"}));
+
+    // The next request carries both changes.
+    s->synchronize(false, false);
+    ASSERT_EQ(http->sites.size(), 2);
+    EXPECT_TRUE(http->sites[1].contains(QStringLiteral("12^^^3^^^9^^^P changed^^^k")));
+    EXPECT_TRUE(http->sites[1].contains(QStringLiteral("15^^^0^^^0^^^N^^^k")));
 }
 
 TEST_F(ReplyTest, WithoutAUsersStubTheStoreIsChangedAndWrittenAndNothingWaits)

@@ -155,11 +155,20 @@ TEST_F(SyncRequestTest, AtCloseOnlyAChangeTheServiceLacksStartsTheSynchroniser)
 
 TEST_F(SyncRequestTest, AReplyThatComesInAfterTheHandOffLeavesTheFileToTheSynchroniser)
 {
-    // The load's request is still out when the document window closes.
+    // The load's request is still out when the document window closes: the
+    // change it carries is not sent a second time by the synchroniser; the
+    // record stays changed in the file for the next synchronisation.
     auto s = storeWith({"6^^^0^^^0^^^P^^^k^^^1^^^i6"});
     s->synchronize(false, false);
     ASSERT_EQ(http->sites.size(), 1);
     s->setDirty(true);
+    s->synchronize(false, true);
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(http->cancels, 0);
+
+    // A change made after the request went out is handed over.
+    QString keywords = QStringLiteral("k");
+    s->add(QStringLiteral("i6"), QStringLiteral("6"), QStringLiteral("P2"), 0, keywords, false, false, false);
     s->synchronize(false, true);
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(http->cancels, 1);
@@ -173,7 +182,7 @@ TEST_F(SyncRequestTest, AReplyThatComesInAfterTheHandOffLeavesTheFileToTheSynchr
     // end writes nothing over what the synchroniser makes of the file.
     http->reply(0, QStringLiteral("1~~~6^^^0^^^4"));
     EXPECT_TRUE(s->handledReplies().isEmpty());
-    EXPECT_EQ(s->values()->Item(QStringLiteral("6")).toString(), QStringLiteral("6^^^0^^^0^^^P^^^k^^^1^^^i6"));
+    EXPECT_EQ(s->values()->Item(QStringLiteral("6")).toString(), QStringLiteral("6^^^0^^^0^^^P2^^^k^^^1^^^i6"));
     s.reset();
     QFile f(file());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -4,6 +4,7 @@
 #include "platform/registry/RegistryStore.h"
 #include "references/database/CRijndael.h"
 #include "references/database/DatabaseSettings.h"
+#include "tests/references/database/SyncTestSupport.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/TempDir.h"
 
@@ -27,6 +28,13 @@ using reference::SerializerKwDb;
 class RecordingAdapter : public reference::IKwDbCallbackEvents {
 public:
     QStringList added;
+    QStringList statuses;
+    QStringList updated;
+    QStringList deleted;
+    void getHttpPrefix(QString& retValue) override { retValue = kPage; }
+    void RevizeRodeziroPostComplete(QString& message) override { statuses << message; }
+    void updateEntry(QString& key, QString&, QString& payload) override { updated << key + QLatin1Char('=') + payload; }
+    void deleteEntry(QString& key, QString&, QString&) override { deleted << key; }
     void getInternalKeyForPayload(QString&, QString& payload, QString& retValue) override
     {
         retValue = QStringLiteral("key:") + payload;
@@ -456,6 +464,127 @@ TEST_F(StoreTest, RecordTests)
     SerializerKwDb::quickSortPayload(keys, payloads, 0, 3);
     EXPECT_EQ(keys, (QList<qint32>{1, 3, 5, 5}));
     EXPECT_EQ(payloads, (QStringList{"d", "b", "a", "c"}));
+}
+
+}  // namespace
+}  // namespace quillo::test
+
+namespace quillo::test {
+namespace {
+
+// A file whose last read skipped a record (a damaged block inside a file
+// whose framing still holds, a record cut short) is copied aside before the
+// first write that would leave the record out; later writes make no more
+// copies.
+TEST_F(StoreTest, ARecordTheReadCouldNotTakeInIsKeptInACopyBeforeAWriteDropsIt)
+{
+    QString text = QStringLiteral("ver 1");
+    for (int i = 1; i <= 6; ++i)
+        text += QStringLiteral("~~~%1^^^1^^^9^^^Payload of record %1^^^kw^^^0^^^i%1").arg(i);
+    // The block that holds record 3's first separators (the framing's four
+    // length bytes come first).
+    QByteArray damaged = encipher(text);
+    const qsizetype block = (4 + 2 * text.indexOf(QStringLiteral("~~~3^^^"))) / 32 * 32 + 32;
+    for (qsizetype i = block; i < block + 32; ++i)
+        damaged[i] = char(~damaged[i]);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a damaged block", damaged},
+        {"a record cut short", encipher(QStringLiteral("ver 1~~~5^^^1^^^9^^^P5^^^kw^^^0^^^i5~~~6^^^1^^^9"))},
+    };
+    for (const auto& c : cases) {
+        QDir(folder()).removeRecursively();
+        writeRaw(c.bytes);
+        auto store = loaded();
+        ASSERT_GT(store->values()->Count(), 0) << c.what;
+        ASSERT_LT(store->values()->Count(), c.bytes == damaged ? 6 : 2) << c.what;
+        QString keywords = QStringLiteral("new");
+        store->add(QStringLiteral("i40"), QStringLiteral("40"), QStringLiteral("P40"), 0, keywords, false, false,
+                   false);
+        store->writeToPermanentStorage();
+        EXPECT_FALSE(store->isDirty()) << c.what;
+        EXPECT_EQ(readFile(file() + QStringLiteral(".unreadable")), c.bytes) << c.what;
+        EXPECT_TRUE(decipherFile().endsWith(QStringLiteral("40^^^0^^^0^^^P40^^^new^^^1^^^i40"))) << c.what;
+        store->add(QStringLiteral("i41"), QStringLiteral("41"), QStringLiteral("P41"), 0, keywords, false, false,
+                   false);
+        store->writeToPermanentStorage();
+        EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".unreadable2"))) << c.what;
+    }
+
+    // A file read whole gets no copy.
+    QDir(folder()).removeRecursively();
+    writeRaw(encipher(text));
+    auto store = loaded();
+    store->setDirty(true);
+    store->writeToPermanentStorage();
+    EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".unreadable")));
+}
+
+// A load that finds an earlier session's synchroniser still at work reads
+// the file as it stands and sends nothing; once the synchroniser has ended,
+// it reads what that wrote, keeps what the user changed meanwhile, and
+// sends its one request.
+TEST_F(StoreTest, ALoadDuringAnEarlierSynchronisationWaitsForItThenReadsAgainAndSendsOnce)
+{
+    ctx.state<reference::DatabaseLockConfig>().pollMs = 20;
+    writeRaw(encipher(QStringLiteral("ver 1~~~12^^^3^^^9^^^P12^^^k12^^^1^^^i12~~~13^^^3^^^5^^^P13^^^k13^^^0^^^i13~~~"
+                                     "14^^^3^^^5^^^P14^^^k14^^^0^^^i14~~~15^^^3^^^5^^^P15^^^k15^^^0^^^i15")));
+    QLockFile synchroniser(file() + QLatin1String(reference::kSynchronisationLockSuffix));
+    ASSERT_TRUE(synchroniser.tryLock(0));
+    auto http = std::make_shared<RecordingHttp>();
+    auto store = std::make_unique<SerializerKwDb>(ctx);
+    store->Initialize({}, adapterStub, http);
+    store->LoadDatabase(false, false);
+    EXPECT_EQ(records(*store).size(), 4);
+    EXPECT_EQ(adapter.added.size(), 4);
+    EXPECT_TRUE(http->sites.isEmpty());
+    EXPECT_TRUE(store->waitsForSynchroniser());
+    EXPECT_EQ(adapter.statuses, QStringList{QString::fromLatin1(reference::kSynchroniserStillRunningText)});
+
+    // The user changes record 15 meanwhile; the synchroniser's reply made 12
+    // clean, removed 13 and replaced 14, and it wrote the file.
+    QString keywords = QStringLiteral("k15");
+    store->add(QStringLiteral("i15"), QStringLiteral("15"), QStringLiteral("P15 changed"), 3, keywords, false, false,
+               false);
+    waitUntil([] { return false; }, 100);
+    EXPECT_TRUE(http->sites.isEmpty());
+    writeRaw(encipher(QStringLiteral("ver 1~~~12^^^3^^^10^^^P12^^^k12^^^0^^^i12~~~14^^^3^^^6^^^P14b^^^k14^^^0^^^i14~~~"
+                                     "15^^^3^^^6^^^P15b^^^k15^^^0^^^i15")));
+    synchroniser.unlock();
+    ASSERT_TRUE(waitUntil([&] { return !store->waitsForSynchroniser(); }));
+    EXPECT_EQ(records(*store), QStringList({"12^^^3^^^10^^^P12^^^k12^^^0^^^i12", "14^^^3^^^6^^^P14b^^^k14^^^0^^^i14",
+                                            "15^^^3^^^5^^^P15 changed^^^k15^^^1^^^i15"}));
+    EXPECT_EQ(adapter.deleted, QStringList{QStringLiteral("13")});
+    EXPECT_EQ(adapter.updated, QStringList{QStringLiteral("14=P14b")});
+    ASSERT_EQ(http->sites.size(), 1);
+    EXPECT_EQ(http->sites[0], kPrefix + QStringLiteral("12^^^3^^^10~~~14^^^3^^^6~~~15^^^3^^^5^^^P15 changed^^^k15"));
+}
+
+// The synchroniser program's store reads the file again before it applies
+// its reply, under the file's lock: what the reference library wrote while
+// the post was out is kept, a change it made since the request is not
+// overwritten, and the reply reaches the rest.
+TEST_F(StoreTest, ASynchronisersReplyIsAppliedToTheFileAsItIsWhenTheReplyComes)
+{
+    writeRaw(encipher(QStringLiteral("ver 1~~~12^^^3^^^9^^^P12^^^k12^^^1^^^i12~~~13^^^3^^^5^^^P13^^^k13^^^1^^^i13")));
+    auto http = std::make_shared<RecordingHttp>();
+    http->answer = QStringLiteral("2~~~12^^^3^^^10~~~13^^^3^^^6");
+    http->whilePosting = [&] {
+        writeRaw(encipher(QStringLiteral("ver 1~~~12^^^3^^^9^^^P12^^^k12^^^1^^^i12~~~13^^^3^^^5^^^P13 changed^^^k13^^^"
+                                         "1^^^i13~~~20^^^0^^^0^^^P20^^^k20^^^1^^^i20")));
+    };
+    {
+        SerializerKwDb store(ctx);
+        store.Initialize(kPrefix, nullptr, http);
+        ASSERT_TRUE(store.holdSynchronisationLock());
+        store.LoadDatabase(true, false);
+    }
+    ASSERT_EQ(http->sites.size(), 1);
+    EXPECT_EQ(decipherFile(), QStringLiteral("ver 1~~~12^^^3^^^10^^^P12^^^k12^^^0^^^i12~~~13^^^3^^^5^^^P13 changed^^^"
+                                             "k13^^^1^^^i13~~~20^^^0^^^0^^^P20^^^k20^^^1^^^i20"));
+    EXPECT_FALSE(QFileInfo::exists(file() + QLatin1String(reference::kSynchronisationLockSuffix)));
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ public:
     QList<ObjectPtr> callbacks;
     QString answer = http::kReplyPending;
     int cancels = 0;
+    // Runs inside each post, before it answers (another process writing the
+    // file while a synchronous post waits, say).
+    std::function<void()> whilePosting;
     void Browse(QString&) override {}
     QString DownloadFile(QString&) override { return {}; }
     bool ConnectedToInternet() override { return false; }
@@ -34,6 +37,8 @@ public:
     {
         sites << site;
         callbacks << callback;
+        if (whilePosting)
+            whilePosting();
         return answer;
     }
     void CancelPost() override { ++cancels; }

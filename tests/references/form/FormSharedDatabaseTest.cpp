@@ -3,6 +3,7 @@
 // data folder of the test's own, the HTTP client and the stand-in service.
 // What another computer changes reaches the paper's models; changes of the
 // kind on show wait for the form's link.
+#include "references/database/DatabaseSettings.h"
 #include "references/database/SerializerKwDb.h"
 #include "references/interfaces/OwnDatabase.h"
 #include "references/shareddb/SerializerRevizeRodeziro.h"
@@ -12,6 +13,7 @@
 #include "tests/support/SharedDatabasePeer.h"
 #include "tests/support/TempDir.h"
 
+#include <QLockFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -207,12 +209,16 @@ TEST_F(FormSharedDatabaseTest, SynchronizeInTheOptionsDialogEndsWithTheServicesC
     ASSERT_TRUE(replied(before + 1));
     EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Complete: 1 record updated"));
 
-    // A record of a kind no model knows is stored and reaches no model.
+    // A record of a kind no model knows is refused; the reply's other
+    // records are stored.
     peer.hold(QStringLiteral("4800"), {QStringLiteral("abc"), QStringLiteral("P"), QStringLiteral("kw"), 0});
+    peer.hold(QStringLiteral("4801"), {QStringLiteral("1"), payloadOf(1, QStringLiteral("Kept"), QString()),
+                                       QStringLiteral("kept"), 0});
     dialog->Button(0)->click();
     ASSERT_TRUE(replied(before + 2));
-    EXPECT_EQ(recordOf(QStringLiteral("4800")).value(1), QStringLiteral("abc"));
-    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Complete: 1 record updated"));
+    EXPECT_TRUE(recordOf(QStringLiteral("4800")).isEmpty());
+    EXPECT_EQ(recordOf(QStringLiteral("4801")).value(1), QStringLiteral("1"));
+    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Complete: 2 records updated"));
 
     // A service that turns the user away.
     peer.answerStatus(QStringLiteral("no_email"));
@@ -315,6 +321,36 @@ TEST_F(FormSharedDatabaseTest, ARebuildTakesTheServicesListAndKeepsWhatItHasNotY
         EXPECT_NE(notesOf(0, kept), QStringLiteral("<none>")) << r.what;
         EXPECT_NE(notesOf(0, sent), QStringLiteral("<none>")) << r.what;
     }
+    EXPECT_EQ(reportedErrors(), "");
+}
+
+// While an earlier session's synchroniser still sends (it holds the
+// synchronisation lock), the form opens with the database as the file holds
+// it, its link says the synchronisation goes on and nothing is sent; once
+// the synchroniser has ended the database is read again, the link is back
+// and the one request of this session goes out.
+TEST_F(FormSharedDatabaseTest, TheFormOpensAtOnceWhileAnEarlierSynchronisationGoesOn)
+{
+    reference::context().state<reference::DatabaseLockConfig>().pollMs = 20;
+    const QString lockPath = dataFolder.path() + QStringLiteral("/Vendrake/QuilloPaper/database.qdb") +
+                             QLatin1String(reference::kSynchronisationLockSuffix);
+    storeReference(0, QStringLiteral("Paper Mills"));
+    controller()->writeToPermanentStorage();
+    QLockFile synchroniser(lockPath);
+    ASSERT_TRUE(synchroniser.tryLock(0));
+    const qsizetype requests = peer.service().requestCount();
+    const qsizetype before = handled();
+    controller()->ReInitialize();
+    reference::FootnoteForm& f = shownForm();
+    EXPECT_EQ(f.RevizeRodeziroOptions()->text(), QString::fromLatin1(reference::kSynchroniserStillRunningText));
+    QTest::qWait(200);
+    EXPECT_EQ(peer.service().requestCount(), requests);
+
+    synchroniser.unlock();
+    ASSERT_TRUE(replied(before + 1));
+    EXPECT_EQ(f.RevizeRodeziroOptions()->text(), QStringLiteral("options"));
+    EXPECT_EQ(peer.service().requestCount(), requests + 1);
+    EXPECT_TRUE(peer.payloads().last().contains(QStringLiteral("Paper Mills")));
     EXPECT_EQ(reportedErrors(), "");
 }
 

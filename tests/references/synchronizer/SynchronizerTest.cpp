@@ -213,10 +213,61 @@ protected:
         peer.hold(QStringLiteral("40"), {QStringLiteral("0"), QStringLiteral("P40"), QStringLiteral("k40"), 0});
     }
     ProgramRun start() { return runProgram(kProgram, dir, {requestPrefix(peer.pageAddress())}, kSynchroniserRunMs); }
+    // A paper made by quillo, whose service address is the peer's.
+    void makePaper()
+    {
+        nameStyle(dir, kTurabianStyle);
+        setServiceAddress(dir.file(QStringLiteral("registry")), peer.pageAddress().section(QLatin1Char('/'), 0, 2));
+        const ProgramRun made = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                           {QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
+                                            QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), paper,
+                                            QStringLiteral("--exit")});
+        ASSERT_TRUE(made.finished);
+        ASSERT_EQ(made.exitCode, 0) << made.standardError.toStdString();
+    }
+    // Quillo opening the paper's reference form and ending, as a user does.
+    ProgramRun insertReferenceAndEnd()
+    {
+        const ProgramRun r = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                        {paper, QStringLiteral("--macro"), QStringLiteral("InsertReference"),
+                                         QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")});
+        quilloEnded = true;
+        return r;
+    }
+    // The paper, its database's changed record, and a service that holds
+    // each answer until quillo has ended: a quillo that waited for the
+    // service, or for a synchroniser's post, would wait out the hold.
+    void prepareChangedPaperAndSilentService()
+    {
+        ASSERT_NO_FATAL_FAILURE(makePaper());
+        writeChangedRecord();
+        peer.holdAnswersUntil([this] { return quilloEnded.load(); }, kSynchroniserRunMs / 2);
+    }
+    bool synchroniserRuns() const
+    {
+        return lockHolder(file.path() + QLatin1String(reference::kSynchronisationLockSuffix)) ==
+               QLatin1String(synchronizer::kProgramName);
+    }
 
+    // The database's one record, changed and not yet sent.
+    void writeChangedRecord()
+    {
+        file.write(QStringLiteral("ver 1~~~12^^^0^^^0^^^") + kPayload + QStringLiteral("^^^mills^^^1^^^"));
+    }
+    QStringList recordOf(const QString& key) const
+    {
+        return file.text().split(QStringLiteral("~~~")).filter(key + QStringLiteral("^^^")).value(0).split(
+            QStringLiteral("^^^"));
+    }
+
+    inline static const QString kPayload =
+        QStringLiteral("@|Paper Mills@|Doe, Jane@|True@|@|@|@|@|@|@|@|Editor@|@|Multi-vol.@|@|@|@|@|Chapter title@|"
+                       "My RevizeRodeziro@|");
     TempDir dir;
     DatabaseFile file{dir.file(QStringLiteral("data"))};
     SharedDatabasePeer peer;
+    QString paper = dir.file(QStringLiteral("paper.docx"));
+    std::atomic<bool> quilloEnded{false};
 };
 
 TEST_F(SynchronizerProgramTest, StartedAsTheLibraryStartsItPostsOnceAndLeavesTheFileClean)
@@ -280,42 +331,18 @@ TEST_F(SynchronizerProgramTest, ItWaitsForTheFilesLockAndTwoCopiesLoseNeitherRep
 // library hands the changed record to the synchroniser, which delivers it.
 TEST_F(SynchronizerProgramTest, ChangesLeftAtQuillosExitReachTheServiceThroughTheSynchroniser)
 {
-    nameStyle(dir, kTurabianStyle);
-    {
-        const QString folder = dir.file(QStringLiteral("registry"));
-        registry::RegistryStore::Options options;
-        options.userDirectory = folder;
-        options.machineDirectory = folder;
-        options.writableMachineHive = true;
-        registry::RegistryStore machine(options);
-        ASSERT_EQ(machine.setValue(registry::Hive::LocalMachine, QStringLiteral("Software\\QuilloPaper"),
-                                   QStringLiteral("ServiceAddress"),
-                                   registry::Value::fromString(peer.pageAddress().section(QLatin1Char('/'), 0, 2))),
-                  registry::Status::Ok);
-    }
-    const QString paper = dir.file(QStringLiteral("paper.docx"));
-    const ProgramRun made = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                                       {QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper"),
-                                        QStringLiteral("--answer-dialogs=default"), QStringLiteral("--save-as"), paper,
-                                        QStringLiteral("--exit")});
-    ASSERT_TRUE(made.finished);
-    ASSERT_EQ(made.exitCode, 0) << made.standardError.toStdString();
-
-    const QString payload = QStringLiteral("@|Paper Mills@|Doe, Jane@|True@|@|@|@|@|@|@|@|Editor@|@|Multi-vol.@|@|@|@|"
-                                           "@|Chapter title@|My RevizeRodeziro@|");
-    file.write(QStringLiteral("ver 1~~~12^^^0^^^0^^^") + payload + QStringLiteral("^^^mills^^^1^^^"));
+    ASSERT_NO_FATAL_FAILURE(prepareChangedPaperAndSilentService());
     // Quillo's own synchronisation fails: only a request that comes while
-    // the synchroniser holds the database file's lock is answered (it holds
-    // the lock for its whole run; quillo takes it only to read or write the
-    // file). Whether quillo's request got out before its end is a matter of
-    // timing; either way the record can reach the service only through the
-    // synchroniser.
-    const QString lockPath = file.path() + QStringLiteral(".lock");
+    // the synchroniser holds its synchronisation lock is answered (it holds
+    // it for its whole run; quillo never takes it). Whether quillo's request
+    // got out before its end is a matter of timing; either way the record
+    // can reach the service only through the synchroniser.
+    const QString lockPath = file.path() + QLatin1String(reference::kSynchronisationLockSuffix);
     peer.refuseUnless([lockPath] { return lockHolder(lockPath) == QLatin1String(synchronizer::kProgramName); },
                       FakeResponse::withStatus(503));
-    const ProgramRun r = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                                    {paper, QStringLiteral("--macro"), QStringLiteral("InsertReference"),
-                                     QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")});
+    // The synchroniser's answer waits until quillo has ended: quillo does
+    // not wait for its synchroniser, which finishes the send on its own.
+    const ProgramRun r = insertReferenceAndEnd();
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 0) << r.standardError.toStdString();
 
@@ -330,11 +357,48 @@ TEST_F(SynchronizerProgramTest, ChangesLeftAtQuillosExitReachTheServiceThroughTh
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(delivered()) << file.text().toStdString();
     EXPECT_TRUE(released());
+    EXPECT_FALSE(peer.heldToTheLimit()) << "quillo waited for its synchroniser's answer";
     EXPECT_EQ(peer.payloads().size(), 1) << "one answered request, the synchroniser's";
     ASSERT_TRUE(peer.record(QStringLiteral("12")).has_value());
-    const QStringList record =
-        file.text().split(QStringLiteral("~~~")).filter(QStringLiteral("12^^^")).value(0).split(QStringLiteral("^^^"));
-    EXPECT_EQ(record.value(2), QString::number(peer.record(QStringLiteral("12"))->epoch));
+    EXPECT_EQ(recordOf(QStringLiteral("12")).value(2), QString::number(peer.record(QStringLiteral("12"))->epoch));
+}
+
+// Quillo ends right after its form loaded, its request to a silent service
+// still out: the synchroniser does not send the same change again; the
+// record stays changed in the file for the next session.
+TEST_F(SynchronizerProgramTest, ARequestStillOutAtQuillosEndIsNotSentAgainByTheSynchroniser)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareChangedPaperAndSilentService());
+    const ProgramRun r = insertReferenceAndEnd();
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+    // Time for a synchroniser, had one been started, to reach the service.
+    for (QDeadlineTimer deadline(3000); !deadline.hasExpired() && peer.service().requestCount() < 2;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_LE(peer.service().requestCount(), 1);
+    EXPECT_FALSE(synchroniserRuns());
+    EXPECT_EQ(recordOf(QStringLiteral("12")).value(5), QStringLiteral("1"));
+}
+
+// An earlier session's synchroniser still waits for a silent service when
+// quillo opens the reference form: the form opens without waiting for it,
+// and quillo sends nothing while it runs.
+TEST_F(SynchronizerProgramTest, TheFormOpensWhileAnEarlierSessionsSynchroniserStillSends)
+{
+    ASSERT_NO_FATAL_FAILURE(prepareChangedPaperAndSilentService());
+    ProgramRun earlier;
+    std::thread synchroniser([&] { earlier = start(); });
+    for (QDeadlineTimer deadline(kSynchroniserRunMs); !synchroniserRuns() && !deadline.hasExpired();)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(synchroniserRuns());
+    const ProgramRun r = insertReferenceAndEnd();
+    synchroniser.join();
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.standardError.toStdString();
+    ASSERT_TRUE(earlier.finished);
+    EXPECT_FALSE(peer.heldToTheLimit()) << "the form waited for the synchroniser";
+    EXPECT_EQ(peer.payloads().size(), 1) << peer.payloads().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(recordOf(QStringLiteral("12")).value(5), QStringLiteral("0"));
 }
 
 }  // namespace

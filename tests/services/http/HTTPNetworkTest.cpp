@@ -129,6 +129,20 @@ TEST_F(HTTPNetwork, EveryFailureGivesTheEmptyResult)
     EXPECT_EQ(quick.post(refused), QString()) << "connection refused";
 }
 
+// A service that takes a post and closes the connection without an answer
+// may have acted on it: the post is not sent again, neither a form post nor
+// a multipart one, and it ends as a failure.
+TEST_F(HTTPNetwork, APostTheServiceDroppedIsNotSentAgain)
+{
+    service.respond(FakeResponse::drop());
+    Main2 http;
+    EXPECT_EQ(http.post(service.url(QStringLiteral("/sync.php?cmd=sync&payload=12"))), QString());
+    const FormFields fields{{QStringLiteral("user"), QStringLiteral("ann")}};
+    EXPECT_EQ(http.postFields(service.url(QStringLiteral("/report.php")), nullptr, fields, QString()), QString());
+    pumpFor(300);
+    EXPECT_EQ(service.requestCount(), 2);
+}
+
 TEST_F(HTTPNetwork, TimeLimitEndsARequestThatGetsNoAnswer)
 {
     service.respond(FakeResponse::hang());
