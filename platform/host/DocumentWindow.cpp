@@ -9,6 +9,7 @@
 #include "platform/host/PagePainter.h"
 #include "platform/host/Ribbon.h"
 #include "platform/host/TemplateModule.h"
+#include "platform/host/WindowPlacement.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/WordError.h"
 #include "platform/word/om/Footnotes.h"
@@ -171,7 +172,7 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
             fillDocumentMap();
     });
     view_->setFocus();
-    resize(900, 700);
+    resize(kWindowSize);
     refresh();
 }
 
@@ -350,7 +351,7 @@ void DocumentWindow::PrintPreview()
         scroll->setAlignment(Qt::AlignHCenter);
         scroll->setBackgroundRole(QPalette::Dark);
         w->setCentralWidget(scroll);
-        w->resize(900, 700);
+        placeOnScreen(*w, kWindowSize);
         preview_ = w;
     }
     preview_->show();
@@ -381,6 +382,16 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     // keep it open. When it closes, the engine's report closes this window.
     event->ignore();
     host_->closeDocument(doc_);
+}
+
+void DocumentWindow::showEvent(QShowEvent* event)
+{
+    // The first show, once the bars and the ribbon are in: inside the screen.
+    if (!placed_) {
+        placed_ = true;
+        placeOnScreen(*this, kWindowSize);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void DocumentWindow::resizeEvent(QResizeEvent* event)
@@ -597,6 +608,10 @@ void DocumentView::syncFromSelection() const
     if (!doc_->isOpen())
         return;
     word::SelectionPtr sel = doc_->selection();
+    // The view shows and edits the main text: a selection a command left in
+    // another story (the text of a note just inserted) does not move it.
+    if (sel->StoryType() != word::wdMainTextStory)
+        return;
     const int s = sel->Start(), e = sel->End();
     if (std::min(caret_, anchor_) == s && std::max(caret_, anchor_) == e)
         return;
@@ -630,7 +645,14 @@ void DocumentView::setCaret(int position, bool extend)
         anchor_ = caret_;
     if (caret_ != anchor_ || caret_ != waiting_.at)
         waiting_ = WaitingFormat();
-    doc_->selection()->SetRange(std::min(caret_, anchor_), std::max(caret_, anchor_));
+    // A click or a key that moves the caret puts the selection into the main
+    // text, wherever a command left it.
+    word::SelectionPtr sel = doc_->selection();
+    const int s = std::min(caret_, anchor_), e = std::max(caret_, anchor_);
+    if (sel->StoryType() == word::wdMainTextStory)
+        sel->SetRange(s, e);
+    else
+        sel->select(doc_->Range(s, e));
     update();
 }
 
@@ -652,6 +674,12 @@ void DocumentView::typeText(const QString& text)
         return;
     syncFromSelection();
     word::SelectionPtr sel = doc_->selection();
+    if (!inMainText()) {
+        // Typed into the story the selection is in, as into a new note's text.
+        sel->TypeText(text);
+        changed();
+        return;
+    }
     if (sel->Start() == sel->End() && overtype_ && overtype_() && !text.contains(QLatin1Char('\r'))) {
         // Overtype replaces as many characters as are typed, within the paragraph.
         const QString after = doc_->Range(caret_, storyEnd())->Text();
@@ -744,6 +772,28 @@ void DocumentView::applyWaitingFormat(int from, int to)
         font->setItalic(*wait.italic ? kOn : 0);
     if (wait.underline)
         font->setUnderline(*wait.underline ? word::wdUnderlineSingle : word::wdUnderlineNone);
+}
+
+bool DocumentView::inMainText() const { return doc_->selection()->StoryType() == word::wdMainTextStory; }
+
+void DocumentView::deleteOutsideMainText(bool backward)
+{
+    word::SelectionPtr sel = doc_->selection();
+    if (backward) {
+        sel->TypeBackspace();
+    } else if (sel->Start() < sel->End()) {
+        sel->Delete();
+    } else {
+        // The character after the insertion point, but never a mark that
+        // holds the story together (a note's paragraph mark or reference).
+        const int p = sel->Start();
+        word::RangePtr next = sel->Range();
+        next->SetRange(p, p + 1);
+        const QString c = next->Text();
+        if (c.size() == 1 && (c.at(0).unicode() >= 32 || c.at(0) == QLatin1Char('\t')))
+            next->Delete();
+    }
+    changed();
 }
 
 void DocumentView::deleteSelectionOr(int from, int to)
@@ -996,10 +1046,14 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         typeText(QStringLiteral("\t"));
         return;
     case Qt::Key_Backspace:
+        if (!inMainText())
+            return deleteOutsideMainText(true);
         syncFromSelection();
         deleteSelectionOr(ctrl ? previousWordStart(caret_) : caret_ - 1, caret_);
         return;
     case Qt::Key_Delete:
+        if (!inMainText())
+            return deleteOutsideMainText(false);
         syncFromSelection();
         deleteSelectionOr(caret_, ctrl ? nextWordStart(caret_) : caret_ + 1);
         return;

@@ -135,6 +135,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -160,6 +161,7 @@ private:
     host::Ribbon* ribbon_ = nullptr;
     bool closing_ = false;
     bool rebuildPending_ = false;
+    bool placed_ = false;  // placed on the screen at its first show
 };
 
 // The pages of a document: white sheets at the section's page size with the
@@ -237,6 +239,10 @@ private:
     int storyEnd() const;
     void syncFromSelection() const;
     void deleteSelectionOr(int from, int to);
+    // Whether the engine's selection is in the main text; Backspace and
+    // Delete where a command left it in another story (a note's text).
+    bool inMainText() const;
+    void deleteOutsideMainText(bool backward);
     void changed();
 
     // Moves by the text's units (DocumentViewMoves.cpp). Words are runs of
