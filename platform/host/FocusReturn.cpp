@@ -4,46 +4,55 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace quillo::host {
+
+namespace {
+
+// Whether a window of the program that is shown has the focus.
+bool programHasFocus()
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return (focus && focus->isVisible()) || QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
+
+}  // namespace
 
 FocusReturn::FocusReturn(QObject* parent, std::function<DocumentWindow*()> target)
     : QObject(parent), target_(std::move(target))
 {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        // The focus left the program (its window went, or another program
+        // took it): looked at once the window system has settled.
+        if (!now)
+            QTimer::singleShot(0, this, [this] { giveBack(); });
+    });
     qApp->installEventFilter(this);
 }
-
-FocusReturn::~FocusReturn() = default;
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Hide || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    // Only a window that had the focus as it went; a window it belongs to
-    // (a form under a field editor) takes the focus back by itself.
-    const bool hadFocus = widget == QApplication::activeWindow() || widget == QApplication::activePopupWidget();
-    if (!widget->isWindow() || qobject_cast<DocumentWindow*>(widget) || !hadFocus)
+    if (!widget->isWindow() || qobject_cast<DocumentWindow*>(widget))
         return false;
-    QWidget* owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
-    if (owner && !qobject_cast<DocumentWindow*>(owner) && owner->isVisible())
-        return false;
-    // Once the hide is done and the window system has chosen a window.
-    QPointer<QWidget> gone(widget);
-    QTimer::singleShot(0, this, [this, gone] { giveBack(gone); });
+    // A window that had the focus went; the window system may leave the
+    // focus with it, hidden, or with nobody.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!focus || focus == widget->windowHandle())
+        QTimer::singleShot(0, this, [this] { giveBack(); });
     return false;
 }
 
-void FocusReturn::giveBack(const QPointer<QWidget>& gone)
+void FocusReturn::giveBack()
 {
-    if (gone && gone->isVisible())
-        return;  // shown again meanwhile
-    // Another window of the program has the focus or a modal one waits: it stays.
-    QWidget* active = QApplication::activeWindow();
-    if ((active && active->isVisible() && !qobject_cast<DocumentWindow*>(active)) || QApplication::activeModalWidget() ||
-        QApplication::activePopupWidget())
+    // Another window of the program took the focus meanwhile: it keeps it.
+    if (programHasFocus())
         return;
     DocumentWindow* window = target_ ? target_() : nullptr;
     if (!window || !window->isVisible() || !window->view())

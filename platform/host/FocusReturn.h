@@ -1,16 +1,14 @@
 #pragma once
 // Gives the document window its focus back when a window of the program
-// that had the focus goes away (a form closed, a popup dismissed with Esc):
-// without it, the window manager may leave no window of the program active,
-// and typing would reach nothing until the document is clicked.
+// that had the focus goes away (a form closed, a popup dismissed with Esc)
+// and no other window of the program takes it: without it, the window
+// system may leave no window of the program active, and typing would reach
+// nothing until the document is clicked.
 //
-//     FocusReturn::install(qApp, [this] { return ActiveWindow(); });
+//     new FocusReturn(this, [this] { return activeDocumentWindow(); });
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
-
-class QWidget;
 
 namespace quillo::host {
 
@@ -18,16 +16,19 @@ class DocumentWindow;
 
 class FocusReturn : public QObject {
 public:
-    // Watches the application's windows; `target` answers the document
+    // Watches which window has the focus; `target` answers the document
     // window that gets the focus back (nullptr: none).
     FocusReturn(QObject* parent, std::function<DocumentWindow*()> target);
-    ~FocusReturn() override;
 
 protected:
+    // Hears the program's windows hide.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void giveBack(const QPointer<QWidget>& gone);
+    // Activates the document window unless a shown window of the program
+    // has the focus.
+    void giveBack();
+
     std::function<DocumentWindow*()> target_;
 };
 

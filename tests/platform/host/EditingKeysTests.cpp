@@ -11,6 +11,7 @@
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/package/Package.h"
+#include "tests/platform/host/WindowDriving.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -29,18 +30,6 @@ using namespace quillo::host;
 namespace {
 
 const QString kSentence = QStringLiteral("The quick brown fox jumps over the lazy dog near the quiet river bank. ");
-
-// Shows the document's window as a person sees it and answers the widget
-// that has the keyboard focus there.
-QWidget* focusedWidget(HostApplication& host, const word::DocumentPtr& doc)
-{
-    DocumentWindow* window = host.windowOf(doc);
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    QApplication::processEvents();
-    return QApplication::focusWidget();
-}
 
 // The laid-out lines of [start, end) of the main text: page and rectangle.
 QList<QPair<int, QRectF>> linesOf(DocumentView* view, int start, int end)
@@ -96,7 +85,7 @@ TEST(EditingKeys, HomeAndEndGoToTheLineAndCtrlToTheDocument)
     word::DocumentPtr doc = host.Documents()->Add();
     const QString first = kSentence.repeated(6).trimmed();
     doc->Content()->InsertAfter(first + QStringLiteral("\rSecond paragraph."));
-    QWidget* focus = focusedWidget(host, doc);
+    QWidget* focus = test::focusedWidget(host, doc);
     DocumentView* view = host.windowOf(doc)->view();
     ASSERT_EQ(focus, view);
     const auto lines = linesOf(view, 0, int(first.size()));
@@ -148,7 +137,7 @@ TEST(EditingKeys, UpDownKeepTheColumnAndPageKeysGoAScreen)
     word::DocumentPtr doc = host.Documents()->Add();
     const QString first = kSentence.repeated(4).trimmed();
     doc->Content()->InsertAfter(first + QStringLiteral("\rShort.\r") + kSentence.repeated(4).trimmed());
-    QWidget* focus = focusedWidget(host, doc);
+    QWidget* focus = test::focusedWidget(host, doc);
     DocumentView* view = host.windowOf(doc)->view();
     auto lines = linesOf(view, 0, doc->Content()->End());
     ASSERT_GE(lines.size(), 6);
@@ -216,7 +205,7 @@ TEST(EditingKeys, CtrlArrowsAndDeletionsGoByWords)
     HostApplication host;
     word::DocumentPtr doc = host.Documents()->Add();
     doc->Content()->InsertAfter(QStringLiteral("Owls hunt at night, don't they?"));
-    QWidget* focus = focusedWidget(host, doc);
+    QWidget* focus = test::focusedWidget(host, doc);
     DocumentView* view = host.windowOf(doc)->view();
     ASSERT_EQ(focus, view);
     const QList<int> stops{5, 10, 13, 18, 20, 26, 30, 31};
@@ -244,7 +233,7 @@ TEST(EditingKeys, CtrlArrowsAndDeletionsGoByWords)
     word::DocumentPtr fielded = host.Documents()->Add();
     fielded->Content()->InsertAfter(QStringLiteral("Page now."));
     fielded->Fields()->Add(fielded->Range(5, 5), word::wdFieldPage);
-    focus = focusedWidget(host, fielded);
+    focus = test::focusedWidget(host, fielded);
     DocumentView* fieldView = host.windowOf(fielded)->view();
     ASSERT_EQ(focus, fieldView);
     QTest::keyClick(focus, Qt::Key_Right, Qt::ControlModifier);
@@ -262,7 +251,7 @@ TEST(EditingKeys, DoubleClickSelectsAWordAndTripleClickAParagraph)
     HostApplication host;
     word::DocumentPtr doc = host.Documents()->Add();
     doc->Content()->InsertAfter(QStringLiteral("Owls hunt at night.\rThey sleep by day."));
-    QWidget* focus = focusedWidget(host, doc);
+    QWidget* focus = test::focusedWidget(host, doc);
     DocumentView* view = host.windowOf(doc)->view();
     ASSERT_EQ(focus, view);
     int page = 0;
@@ -293,7 +282,7 @@ TEST(EditingKeys, FormatKeysToggleTheSelectionOrWhatIsTypedNext)
     HostApplication host;
     word::DocumentPtr doc = host.Documents()->Add();
     doc->Content()->InsertAfter(QStringLiteral("Owls hunt"));
-    QWidget* focus = focusedWidget(host, doc);
+    QWidget* focus = test::focusedWidget(host, doc);
     DocumentView* view = host.windowOf(doc)->view();
     ASSERT_EQ(focus, view);
     QTest::keyClick(focus, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);  // "Owls "
@@ -353,7 +342,7 @@ TEST(EditingKeys, ClickOnAPromptSelectsItSoTypingReplacesIt)
     doc->Fields()->Add(doc->Range(5, 5), word::wdFieldEmpty,
                        QStringLiteral("MACROBUTTON  NoMacro [Click here and type your paper.]"), false);
     doc->Content()->InsertAfter(QStringLiteral(" Tail."));
-    QWidget* focus = focusedWidget(host, doc);
+    QWidget* focus = test::focusedWidget(host, doc);
     DocumentView* view = host.windowOf(doc)->view();
     ASSERT_EQ(focus, view);
     ASSERT_EQ(doc->Fields()->Count(), 1);
