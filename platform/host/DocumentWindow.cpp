@@ -34,6 +34,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -389,7 +390,9 @@ void DocumentWindow::showEvent(QShowEvent* event)
     // The first show, once the bars and the ribbon are in: inside the screen.
     if (!placed_) {
         placed_ = true;
-        placeOnScreen(*this, kWindowSize);
+        placeOnScreen(*this, size());
+        // The window system's frame and the bars' final width are known once it shows.
+        QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
     }
     QMainWindow::showEvent(event);
 }

@@ -30,4 +30,20 @@ void placeOnScreen(QWidget& window, QSize wanted)
                 room.top() + (room.height() - size.height() - kFrameHeight) / 2);
 }
 
+void keepOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen || window.isMaximized() || window.isFullScreen())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (room.contains(frame))
+        return;
+    const QSize border = frame.size() - window.size();
+    window.resize(window.size().boundedTo(room.size() - border));
+    const QSize outer = window.size() + border;
+    window.move(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+                std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+}
+
 }  // namespace quillo::host
