@@ -173,7 +173,10 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
             fillDocumentMap();
     });
     view_->setFocus();
+    // The program's own first size, not one asked for: the first show fits
+    // it to the screen.
     resize(kWindowSize);
+    setAttribute(Qt::WA_Resized, false);
     refresh();
 }
 
@@ -387,11 +390,11 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
 
 void DocumentWindow::showEvent(QShowEvent* event)
 {
-    // The first show, once the bars and the ribbon are in: inside the screen.
-    if (!placed_) {
+    // The first show, once the bars and the ribbon are in: inside the
+    // screen, unless a size was asked for before.
+    if (!placed_ && !testAttribute(Qt::WA_Resized)) {
         placed_ = true;
-        placeOnScreen(*this, size());
-        // The window system's frame and the bars' final width are known once it shows.
+        placeOnScreen(*this, kWindowSize);
         QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
     }
     QMainWindow::showEvent(event);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -12,6 +13,10 @@
 namespace quillo::host {
 
 namespace {
+
+// How long the window system gets to hand the focus to another window of
+// the program itself (the form a closed field editor stood beside).
+constexpr int kSettleMs = 150;
 
 // Whether a window of the program that is shown has the focus.
 bool programHasFocus()
@@ -25,12 +30,6 @@ bool programHasFocus()
 FocusReturn::FocusReturn(QObject* parent, std::function<DocumentWindow*()> target)
     : QObject(parent), target_(std::move(target))
 {
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-        // The focus left the program (its window went, or another program
-        // took it): looked at once the window system has settled.
-        if (!now)
-            QTimer::singleShot(0, this, [this] { giveBack(); });
-    });
     qApp->installEventFilter(this);
 }
 
@@ -41,18 +40,27 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
     auto* widget = static_cast<QWidget*>(watched);
     if (!widget->isWindow() || qobject_cast<DocumentWindow*>(widget))
         return false;
-    // A window that had the focus went; the window system may leave the
-    // focus with it, hidden, or with nobody.
-    const QWindow* focus = QGuiApplication::focusWindow();
-    if (!focus || focus == widget->windowHandle())
-        QTimer::singleShot(0, this, [this] { giveBack(); });
+    // A window that belongs to another (a field editor beside the reference
+    // form) leaves the focus to that one.
+    const QWidget* owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible() && !qobject_cast<const DocumentWindow*>(owner))
+        return false;
+    // The window that has the focus goes: the window system may leave the
+    // focus with it, hidden, or with nobody. (A window hidden while another
+    // program has the focus leaves that focus alone.)
+    if (widget->windowHandle() && QGuiApplication::focusWindow() == widget->windowHandle()) {
+        const QPointer<QWindow> gone = widget->windowHandle();
+        QTimer::singleShot(kSettleMs, this, [this, gone] { giveBack(gone); });
+    }
     return false;
 }
 
-void FocusReturn::giveBack()
+void FocusReturn::giveBack(const QPointer<QWindow>& gone)
 {
-    // Another window of the program took the focus meanwhile: it keeps it.
-    if (programHasFocus())
+    // Only where the focus stayed with the window that went, or went
+    // nowhere: a window that took it meanwhile keeps it.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if ((focus && focus != gone) || (gone && gone->isVisible()) || programHasFocus())
         return;
     DocumentWindow* window = target_ ? target_() : nullptr;
     if (!window || !window->isVisible() || !window->view())

@@ -7,6 +7,8 @@
 //
 //     new FocusReturn(this, [this] { return activeDocumentWindow(); });
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 #include <functional>
 
@@ -16,8 +18,8 @@ class DocumentWindow;
 
 class FocusReturn : public QObject {
 public:
-    // Watches which window has the focus; `target` answers the document
-    // window that gets the focus back (nullptr: none).
+    // Watches the program's windows; `target` answers the document window
+    // that gets the focus back (nullptr: none).
     FocusReturn(QObject* parent, std::function<DocumentWindow*()> target);
 
 protected:
@@ -25,9 +27,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Activates the document window unless a shown window of the program
-    // has the focus.
-    void giveBack();
+    // Activates the document window when the focus is still with the
+    // window that went, or with none.
+    void giveBack(const QPointer<QWindow>& gone);
 
     std::function<DocumentWindow*()> target_;
 };

@@ -39,11 +39,8 @@ void keepOnScreen(QWidget& window)
     const QRect frame = window.frameGeometry();
     if (room.contains(frame))
         return;
-    const QSize border = frame.size() - window.size();
-    window.resize(window.size().boundedTo(room.size() - border));
-    const QSize outer = window.size() + border;
-    window.move(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
-                std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    window.move(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+                std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
 }
 
 }  // namespace quillo::host

@@ -17,8 +17,9 @@ inline constexpr QSize kWindowSize(900, 700);
 // minimum and at most as the available geometry of its screen allows with
 // a window frame around it, and centres it there.
 void placeOnScreen(QWidget& window, QSize wanted);
-// Once shown, when its frame is known: moves a window whose frame sticks out
-// of the available geometry back inside (shrinking it where it is larger).
+// Once shown, when its frame and its final minimum are known (a ribbon can
+// widen it): moves a window whose frame sticks out of the available
+// geometry back inside, as far as it fits.
 void keepOnScreen(QWidget& window);
 
 }  // namespace quillo::host

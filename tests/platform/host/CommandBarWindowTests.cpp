@@ -44,11 +44,9 @@ protected:
         bar->setVisible(true);
         doc = host->Documents()->Add();
         window = host->windowOf(doc);
+        window->resize(1000, 600);
         window->show();
         window->activateWindow();
-        settle();
-        // Wider than the test screen, where the window opens at most as wide.
-        window->resize(1000, 600);
         settle();
         barWindow = shownBarWindow();
         ASSERT_NE(barWindow, nullptr);

@@ -31,13 +31,10 @@ using namespace quillo::host;
 
 namespace {
 
-// Lets the window system and the program settle after a window went.
-void settle()
+// Waits until the document view has the keyboard focus (at most a second).
+bool viewGetsFocus(DocumentView* view)
 {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(10);
-    }
+    return QTest::qWaitFor([&] { return QApplication::focusWidget() == view; }, 1000);
 }
 
 }  // namespace
@@ -106,9 +103,8 @@ TEST(WindowFocus, FocusComesBackWhenAFormOrPopupCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), box);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    settle();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_TRUE(viewGetsFocus(view));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("big "));
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Owls big hunt.\r"));
 
@@ -132,9 +128,8 @@ TEST(WindowFocus, FocusComesBackWhenAFormOrPopupCloses)
             popup->close();  // never left open, whatever happens
     });
     bar->ShowPopup(100, 100);
-    settle();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_TRUE(viewGetsFocus(view));
     test::clickAt(view, 0);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Grey "));
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Grey Owls big hunt.\r"));
