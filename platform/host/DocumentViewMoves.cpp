@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <limits>
 
 namespace quillo::host {
 
@@ -167,7 +168,7 @@ int DocumentView::lineAway(int pos, int dir, double column, double distance) con
     // The lines around pos in order, over a stretch of text that grows
     // until it holds the line sought (a line may hold long field codes).
     auto top = [&](const QPair<int, QRectF>& line) { return pageOrigin(line.first).y() + line.second.top() * zoom_; };
-    for (int span = 512;; span *= 4) {
+    for (int span = 512;; span = std::min(span, std::numeric_limits<int>::max() / 4) * 4) {
         const int a = dir < 0 ? std::max(0, pos - span) : pos;
         const int b = dir < 0 ? pos + 1 : std::min(storyEnd(), pos + span);
         const bool whole = dir < 0 ? a == 0 : b == storyEnd();

@@ -123,7 +123,7 @@ TEST(WindowFocus, FocusComesBackWhenAFormOrPopupCloses)
         QTest::keyClick(popup, Qt::Key_Escape);
     });
     poll.start(20);
-    QTimer::singleShot(3000, [] {
+    QTimer::singleShot(3000, &poll, [] {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();  // never left open, whatever happens
     });
