@@ -12,9 +12,9 @@
 #include "platform/host/WindowPlacement.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/WordError.h"
+#include "platform/word/om/Constants.h"
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Formatting.h"
-#include "platform/word/om/Constants.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/References.h"
@@ -34,11 +34,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
-
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
