@@ -76,18 +76,15 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, quint64 time)
 
 }  // namespace
 
+using EditingKeys = test::DrivenWindowTest;
+
 // Home and End go to the ends of the laid-out line that shows the caret,
 // Ctrl+Home and Ctrl+End to the document's; Shift extends the selection, so
 // Home, Shift+End and typing replace one line, not the paper.
-TEST(EditingKeys, HomeAndEndGoToTheLineAndCtrlToTheDocument)
+TEST_F(EditingKeys, HomeAndEndGoToTheLineAndCtrlToTheDocument)
 {
-    HostApplication host;
-    word::DocumentPtr doc = host.Documents()->Add();
     const QString first = kSentence.repeated(6).trimmed();
-    doc->Content()->InsertAfter(first + QStringLiteral("\rSecond paragraph."));
-    QWidget* focus = test::focusedWidget(host, doc);
-    DocumentView* view = host.windowOf(doc)->view();
-    ASSERT_EQ(focus, view);
+    open(first + QStringLiteral("\rSecond paragraph."));
     const auto lines = linesOf(view, 0, int(first.size()));
     ASSERT_GE(lines.size(), 4);
 
@@ -131,14 +128,10 @@ TEST(EditingKeys, HomeAndEndGoToTheLineAndCtrlToTheDocument)
 
 // Up and Down go by laid-out lines and keep the caret's column across
 // shorter lines; Page Down and Page Up go a screen and scroll with it.
-TEST(EditingKeys, UpDownKeepTheColumnAndPageKeysGoAScreen)
+TEST_F(EditingKeys, UpDownKeepTheColumnAndPageKeysGoAScreen)
 {
-    HostApplication host;
-    word::DocumentPtr doc = host.Documents()->Add();
     const QString first = kSentence.repeated(4).trimmed();
-    doc->Content()->InsertAfter(first + QStringLiteral("\rShort.\r") + kSentence.repeated(4).trimmed());
-    QWidget* focus = test::focusedWidget(host, doc);
-    DocumentView* view = host.windowOf(doc)->view();
+    open(first + QStringLiteral("\rShort.\r") + kSentence.repeated(4).trimmed());
     auto lines = linesOf(view, 0, doc->Content()->End());
     ASSERT_GE(lines.size(), 6);
     // The last line of the first paragraph, then "Short." and a long line.
@@ -200,14 +193,9 @@ TEST(EditingKeys, UpDownKeepTheColumnAndPageKeysGoAScreen)
 // Ctrl+Left and Ctrl+Right go by words (a word with the blanks after it; a
 // sign and a field are words of their own), Ctrl+Backspace and Ctrl+Delete
 // delete one.
-TEST(EditingKeys, CtrlArrowsAndDeletionsGoByWords)
+TEST_F(EditingKeys, CtrlArrowsAndDeletionsGoByWords)
 {
-    HostApplication host;
-    word::DocumentPtr doc = host.Documents()->Add();
-    doc->Content()->InsertAfter(QStringLiteral("Owls hunt at night, don't they?"));
-    QWidget* focus = test::focusedWidget(host, doc);
-    DocumentView* view = host.windowOf(doc)->view();
-    ASSERT_EQ(focus, view);
+    open(QStringLiteral("Owls hunt at night, don't they?"));
     const QList<int> stops{5, 10, 13, 18, 20, 26, 30, 31};
     for (int stop : stops) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ControlModifier);
@@ -246,14 +234,9 @@ TEST(EditingKeys, CtrlArrowsAndDeletionsGoByWords)
 
 // A double click selects the word under the pointer with its blank, a
 // third click the paragraph with its mark.
-TEST(EditingKeys, DoubleClickSelectsAWordAndTripleClickAParagraph)
+TEST_F(EditingKeys, DoubleClickSelectsAWordAndTripleClickAParagraph)
 {
-    HostApplication host;
-    word::DocumentPtr doc = host.Documents()->Add();
-    doc->Content()->InsertAfter(QStringLiteral("Owls hunt at night.\rThey sleep by day."));
-    QWidget* focus = test::focusedWidget(host, doc);
-    DocumentView* view = host.windowOf(doc)->view();
-    ASSERT_EQ(focus, view);
+    open(QStringLiteral("Owls hunt at night.\rThey sleep by day."));
     int page = 0;
     QRectF at;
     ASSERT_TRUE(view->pages()->caretAt(7, &page, &at));  // inside "hunt"
@@ -277,14 +260,9 @@ TEST(EditingKeys, DoubleClickSelectsAWordAndTripleClickAParagraph)
 
 // Ctrl+B, Ctrl+I and Ctrl+U toggle the selection's formatting, or that of
 // the text typed next; Ctrl+Space takes the character formatting away.
-TEST(EditingKeys, FormatKeysToggleTheSelectionOrWhatIsTypedNext)
+TEST_F(EditingKeys, FormatKeysToggleTheSelectionOrWhatIsTypedNext)
 {
-    HostApplication host;
-    word::DocumentPtr doc = host.Documents()->Add();
-    doc->Content()->InsertAfter(QStringLiteral("Owls hunt"));
-    QWidget* focus = test::focusedWidget(host, doc);
-    DocumentView* view = host.windowOf(doc)->view();
-    ASSERT_EQ(focus, view);
+    open(QStringLiteral("Owls hunt"));
     QTest::keyClick(focus, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);  // "Owls "
     QTest::keyClick(focus, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(doc->Range(0, 5)->Font()->Bold(), -1);
@@ -334,17 +312,12 @@ TEST(EditingKeys, FormatKeysToggleTheSelectionOrWhatIsTypedNext)
 
 // A click on a click-to-type prompt selects the whole field, so that what
 // is typed replaces the prompt, in the window and in the saved file.
-TEST(EditingKeys, ClickOnAPromptSelectsItSoTypingReplacesIt)
+TEST_F(EditingKeys, ClickOnAPromptSelectsItSoTypingReplacesIt)
 {
-    HostApplication host;
-    word::DocumentPtr doc = host.Documents()->Add();
-    doc->Content()->InsertAfter(QStringLiteral("Owls\r"));
+    open(QStringLiteral("Owls\r"));
     doc->Fields()->Add(doc->Range(5, 5), word::wdFieldEmpty,
                        QStringLiteral("MACROBUTTON  NoMacro [Click here and type your paper.]"), false);
     doc->Content()->InsertAfter(QStringLiteral(" Tail."));
-    QWidget* focus = test::focusedWidget(host, doc);
-    DocumentView* view = host.windowOf(doc)->view();
-    ASSERT_EQ(focus, view);
     ASSERT_EQ(doc->Fields()->Count(), 1);
     const int begin = doc->Fields()->Item(1)->Code()->Start() - 1;
     // A click in the middle of "type".

@@ -2,8 +2,8 @@
 // Drives a document window as a person does: the window shown and active,
 // key and mouse events sent to the widget that has the keyboard focus.
 //
-//     QWidget* focus = test::focusedWidget(host, doc);   // the document view
-//     test::clickAt(view, 19);                            // a click on position 19
+//     using EditingKeys = test::DrivenWindowTest;
+//     TEST_F(EditingKeys, Something) { open(QStringLiteral("Owls hunt.")); test::clickAt(view, 5); ... }
 #include "platform/host/DocumentWindow.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
@@ -26,6 +26,25 @@ inline QWidget* focusedWidget(host::HostApplication& host, const word::DocumentP
     QApplication::processEvents();
     return QApplication::focusWidget();
 }
+
+// A test with a document of its own in a shown, active window.
+class DrivenWindowTest : public ::testing::Test {
+protected:
+    // Opens a new document holding `text`; its view must have the focus.
+    void open(const QString& text = {})
+    {
+        doc = host.Documents()->Add();
+        if (!text.isEmpty())
+            doc->Content()->InsertAfter(text);
+        focus = focusedWidget(host, doc);
+        view = host.windowOf(doc)->view();
+        ASSERT_EQ(focus, view);
+    }
+    host::HostApplication host;
+    word::DocumentPtr doc;
+    host::DocumentView* view = nullptr;
+    QWidget* focus = nullptr;
+};
 
 // A click on the character at main-text position pos (its left half), on the focused widget.
 inline void clickAt(host::DocumentView* view, int pos)

@@ -39,18 +39,15 @@ bool viewGetsFocus(DocumentView* view)
 
 }  // namespace
 
+using WindowFocus = test::DrivenWindowTest;
+
 // A note inserted at the insertion point takes the selection into its text,
 // where typing goes on (as in Word); a click in the text then brings the
 // selection back to the main text where it was clicked, so typing lands
 // there and the product's "main text" test passes, in the saved file too.
-TEST(WindowFocus, ClickBringsTheSelectionBackFromANote)
+TEST_F(WindowFocus, ClickBringsTheSelectionBackFromANote)
 {
-    HostApplication host;
-    word::DocumentPtr doc = host.Documents()->Add();
-    doc->Content()->InsertAfter(QStringLiteral("Owls hunt at night. They sleep by day."));
-    QWidget* focus = test::focusedWidget(host, doc);
-    DocumentView* view = host.windowOf(doc)->view();
-    ASSERT_EQ(focus, view);
+    open(QStringLiteral("Owls hunt at night. They sleep by day."));
     test::clickAt(view, 19);
     ASSERT_EQ(view->caret(), 19);
     // A command inserts a note at the selection.
@@ -83,14 +80,9 @@ TEST(WindowFocus, ClickBringsTheSelectionBackFromANote)
 
 // When a form of the program closes, or a popup is dismissed with Esc, the
 // document window has the keyboard focus again and typing reaches it.
-TEST(WindowFocus, FocusComesBackWhenAFormOrPopupCloses)
+TEST_F(WindowFocus, FocusComesBackWhenAFormOrPopupCloses)
 {
-    HostApplication host;
-    word::DocumentPtr doc = host.Documents()->Add();
-    doc->Content()->InsertAfter(QStringLiteral("Owls hunt."));
-    QWidget* focus = test::focusedWidget(host, doc);
-    DocumentView* view = host.windowOf(doc)->view();
-    ASSERT_EQ(focus, view);
+    open(QStringLiteral("Owls hunt."));
     test::clickAt(view, 5);
 
     // A form with a box of its own, closed with Esc.
@@ -138,13 +130,11 @@ TEST(WindowFocus, FocusComesBackWhenAFormOrPopupCloses)
 
 // The document window opens inside the screen's available area, frame and
 // all, even where the screen is smaller than the window would be.
-TEST(WindowFocus, WindowOpensInsideTheScreen)
+TEST_F(WindowFocus, WindowOpensInsideTheScreen)
 {
-    HostApplication host;
-    word::DocumentPtr doc = host.Documents()->Add();
+    open();
     DocumentWindow* window = host.windowOf(doc);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
     const QRect room = window->screen()->availableGeometry();
     EXPECT_TRUE(room.contains(window->frameGeometry())) << room.width() << "x" << room.height() << " holds "
                                                         << window->frameGeometry().width() << "x"
