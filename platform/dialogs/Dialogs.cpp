@@ -4,10 +4,15 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
+#include <algorithm>
 #include <mutex>
 
 Q_LOGGING_CATEGORY(quilloDialogs, "quillo.dialogs")
@@ -28,6 +33,25 @@ State& state()
 {
     static State s;
     return s;
+}
+
+// What a window manager's title bar needs beside the title: the window's
+// icon and its buttons.
+constexpr int kTitleBarExtra = 140;
+
+// Makes a message box wide enough to show its whole title (its text wraps
+// to the width), but no wider than the screen.
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarExtra;
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() - kTitleBarExtra / 2);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 QString answerName(int answer)
@@ -138,6 +162,7 @@ int msgBox(const QString& prompt, int buttons, const QString& title)
         box.setEscapeButton(made[answers.indexOf(vbCancel)].first);
     else if (answers.size() == 1)
         box.setEscapeButton(made.first().first);
+    fitTitle(box);
     box.exec();
     for (const auto& [button, answer] : made)
         if (box.clickedButton() == button)

@@ -9,9 +9,12 @@
 #include "platform/host/PagePainter.h"
 #include "platform/host/Ribbon.h"
 #include "platform/host/TemplateModule.h"
+#include "platform/host/WindowPlacement.h"
 #include "platform/host/WordDialogs.h"
 #include "platform/word/WordError.h"
+#include "platform/word/om/Constants.h"
 #include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Formatting.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/References.h"
@@ -32,16 +35,21 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillo::host {
 
 namespace {
 
 constexpr int kPageGap = 16;
+// An on/off font property that is on, as the object model answers and takes it.
+constexpr int kOn = -1;
 // The built-in template's macro that takes over the window's Save As.
 constexpr const char* kFileSaveAsMacro = "FileSaveAs";
 
@@ -169,7 +177,10 @@ DocumentWindow::DocumentWindow(HostApplication* host, word::DocumentPtr doc)
             fillDocumentMap();
     });
     view_->setFocus();
-    resize(900, 700);
+    // The program's own first size, not one asked for: the first show fits
+    // it to the screen.
+    resize(kWindowSize);
+    setAttribute(Qt::WA_Resized, false);
     refresh();
 }
 
@@ -348,7 +359,7 @@ void DocumentWindow::PrintPreview()
         scroll->setAlignment(Qt::AlignHCenter);
         scroll->setBackgroundRole(QPalette::Dark);
         w->setCentralWidget(scroll);
-        w->resize(900, 700);
+        placeOnScreen(*w, kWindowSize);
         preview_ = w;
     }
     preview_->show();
@@ -379,6 +390,18 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     // keep it open. When it closes, the engine's report closes this window.
     event->ignore();
     host_->closeDocument(doc_);
+}
+
+void DocumentWindow::showEvent(QShowEvent* event)
+{
+    // The first show, once the bars and the ribbon are in: inside the
+    // screen, unless a size was asked for before.
+    if (!placed_ && !testAttribute(Qt::WA_Resized)) {
+        placed_ = true;
+        placeOnScreen(*this, kWindowSize);
+        QTimer::singleShot(0, this, [this] { keepOnScreen(*this); });
+    }
+    QMainWindow::showEvent(event);
 }
 
 void DocumentWindow::resizeEvent(QResizeEvent* event)
@@ -596,6 +619,10 @@ void DocumentView::syncFromSelection() const
     if (!doc_->isOpen())
         return;
     word::SelectionPtr sel = doc_->selection();
+    // The view shows and edits the main text: a selection a command left in
+    // another story (the text of a note just inserted) does not move it.
+    if (sel->StoryType() != word::wdMainTextStory)
+        return;
     const int s = sel->Start(), e = sel->End();
     if (std::min(caret_, anchor_) == s && std::max(caret_, anchor_) == e)
         return;
@@ -627,7 +654,16 @@ void DocumentView::setCaret(int position, bool extend)
     caret_ = std::clamp(position, 0, extend ? storyEnd() : last);
     if (!extend)
         anchor_ = caret_;
-    doc_->selection()->SetRange(std::min(caret_, anchor_), std::max(caret_, anchor_));
+    if (caret_ != anchor_ || caret_ != waiting_.at)
+        waiting_ = WaitingFormat();
+    // A click or a key that moves the caret puts the selection into the main
+    // text, wherever a command left it.
+    word::SelectionPtr sel = doc_->selection();
+    const int s = std::min(caret_, anchor_), e = std::max(caret_, anchor_);
+    if (sel->StoryType() == word::wdMainTextStory)
+        sel->SetRange(s, e);
+    else
+        sel->select(doc_->Range(s, e));
     update();
 }
 
@@ -658,6 +694,13 @@ void DocumentView::typeText(const QString& text)
     syncFromSelection();
     beginTyping();
     word::SelectionPtr sel = doc_->selection();
+    if (!inMainText()) {
+        // Typed into the story the selection is in, as into a new note's text.
+        sel->TypeText(text);
+        typed();
+        changed();
+        return;
+    }
     if (sel->Start() == sel->End() && overtype_ && overtype_() && !text.contains(QLatin1Char('\r'))) {
         // Overtype replaces as many characters as are typed, within the paragraph.
         const QString after = doc_->Range(caret_, storyEnd())->Text();
@@ -669,9 +712,111 @@ void DocumentView::typeText(const QString& text)
     // A selection that takes in the final paragraph mark keeps the mark.
     if (sel->End() >= storyEnd())
         sel->SetRange(sel->Start(), storyEnd() - 1);
+    const int typedAt = sel->Start();
     sel->TypeText(text);
+    applyWaitingFormat(typedAt, sel->End());
     typed();
     caret_ = anchor_ = sel->End();
+    changed();
+}
+
+void DocumentView::toggleFormat(CharToggle which)
+{
+    syncFromSelection();
+    const int s = std::min(caret_, anchor_), e = std::max(caret_, anchor_);
+    if (s == e) {
+        // Nothing selected: the choice waits for the text typed here. What
+        // it toggles is what that text would have.
+        if (waiting_.at != s) {
+            waiting_ = WaitingFormat();
+            waiting_.at = s;
+        }
+        std::optional<bool>& wait = which == CharToggle::Bold     ? waiting_.bold
+                                    : which == CharToggle::Italic ? waiting_.italic
+                                                                  : waiting_.underline;
+        if (!wait) {
+            word::FontPtr font = doc_->selection()->Font();
+            const bool on = !waiting_.plain && (which == CharToggle::Bold     ? font->Bold() == kOn
+                                                : which == CharToggle::Italic ? font->Italic() == kOn
+                                                                              : font->Underline() != 0);
+            wait = on;
+        }
+        *wait = !*wait;
+        return;
+    }
+    // A selection turns on where any of it is off (mixed counts as off).
+    word::FontPtr font = doc_->Range(s, e)->Font();
+    doc_->checkpoint();
+    switch (which) {
+    case CharToggle::Bold:
+        font->setBold(font->Bold() == kOn ? 0 : kOn);
+        break;
+    case CharToggle::Italic:
+        font->setItalic(font->Italic() == kOn ? 0 : kOn);
+        break;
+    case CharToggle::Underline: {
+        const int u = font->Underline();
+        font->setUnderline(u != 0 && u != int(word::wdUndefined) ? word::wdUnderlineNone : word::wdUnderlineSingle);
+        break;
+    }
+    }
+    doc_->checkpoint();
+    changed();
+}
+
+void DocumentView::removeCharacterFormatting()
+{
+    syncFromSelection();
+    const int s = std::min(caret_, anchor_), e = std::max(caret_, anchor_);
+    if (s == e) {
+        waiting_ = WaitingFormat();
+        waiting_.at = s;
+        waiting_.plain = true;
+        return;
+    }
+    doc_->checkpoint();
+    doc_->Range(s, e)->Font()->Reset();
+    doc_->checkpoint();
+    changed();
+}
+
+void DocumentView::applyWaitingFormat(int from, int to)
+{
+    const WaitingFormat wait = std::exchange(waiting_, WaitingFormat());
+    if (wait.at != from || from >= to)
+        return;
+    word::FontPtr font = doc_->Range(from, to)->Font();
+    if (wait.plain)
+        font->Reset();
+    if (wait.bold)
+        font->setBold(*wait.bold ? kOn : 0);
+    if (wait.italic)
+        font->setItalic(*wait.italic ? kOn : 0);
+    if (wait.underline)
+        font->setUnderline(*wait.underline ? word::wdUnderlineSingle : word::wdUnderlineNone);
+}
+
+bool DocumentView::inMainText() const { return doc_->selection()->StoryType() == word::wdMainTextStory; }
+
+void DocumentView::deleteOutsideMainText(bool backward)
+{
+    word::SelectionPtr sel = doc_->selection();
+    beginTyping();
+    if (backward) {
+        sel->TypeBackspace();
+    } else if (sel->Start() < sel->End()) {
+        sel->Delete();
+    } else {
+        // The character after the insertion point, but never a mark that
+        // holds the story together (a note's paragraph mark or reference).
+        const int p = sel->Start();
+        word::RangePtr next = sel->Range();
+        next->SetRange(p, p + 1);
+        const QString c = next->Text();
+        if (c.size() == 1 && (c.at(0).unicode() >= 32 || c.at(0) == QLatin1Char('\t')))
+            next->Delete();
+    }
+    typed();
     changed();
 }
 
@@ -860,6 +1005,9 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
     }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    // Up and Down keep their column while they go on; every other key forgets it.
+    const double goal = goalColumn_;
+    goalColumn_ = std::numeric_limits<double>::quiet_NaN();
     if (event->matches(QKeySequence::Copy))
         return copy();
     if (event->matches(QKeySequence::Cut))
@@ -872,19 +1020,49 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         return undo(true);
     if (event->matches(QKeySequence::SelectAll))
         return selectAll();
+    if (event->matches(QKeySequence::Bold))
+        return toggleFormat(CharToggle::Bold);
+    if (event->matches(QKeySequence::Italic))
+        return toggleFormat(CharToggle::Italic);
+    if (event->matches(QKeySequence::Underline))
+        return toggleFormat(CharToggle::Underline);
+    // Moves the caret (with Shift the selection's moving end) and shows it.
+    auto moveTo = [&](int position) {
+        setCaret(position, shift);
+        showCaret();
+    };
     switch (event->key()) {
     case Qt::Key_Left:
-        setCaret(caret() - 1, shift);
-        return;
+        if (!shift && caret() != anchor())
+            return moveTo(std::min(caret(), anchor()));  // a selection collapses to its start
+        return moveTo(ctrl ? previousWordStart(caret()) : caret() - 1);
     case Qt::Key_Right:
-        setCaret(caret() + 1, shift);
-        return;
+        if (!shift && caret() != anchor())
+            return moveTo(std::max(caret(), anchor()));
+        return moveTo(ctrl ? nextWordStart(caret()) : caret() + 1);
     case Qt::Key_Home:
-        setCaret(0, shift);
-        return;
+        return moveTo(ctrl ? 0 : lineStart(caret()));
     case Qt::Key_End:
-        setCaret(storyEnd(), shift);
+        return moveTo(ctrl ? storyEnd() : lineEnd(caret()));
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int dir = event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp ? -1 : 1;
+        const bool screen = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+        QScrollArea* scroll = scrollArea();
+        const double room = scroll ? scroll->viewport()->height() : height();
+        const double column = std::isnan(goal) ? caretColumn() : goal;
+        int to = lineAway(caret(), dir, column, screen ? std::max(1.0, room - 20) : 0);
+        // Past the first or the last line: the story's start or end.
+        if (to < 0)
+            to = dir < 0 ? 0 : storyEnd() - 1;
+        if (screen && scroll)
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->value() + dir * int(room - 20));
+        moveTo(to);
+        goalColumn_ = column;
         return;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         typeText(QStringLiteral("\r"));
@@ -894,19 +1072,28 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         typeText(QStringLiteral("\t"));
         return;
     case Qt::Key_Backspace:
+        if (!inMainText())
+            return deleteOutsideMainText(true);
         syncFromSelection();
-        deleteSelectionOr(caret_ - 1, caret_);
+        deleteSelectionOr(ctrl ? previousWordStart(caret_) : caret_ - 1, caret_);
         return;
     case Qt::Key_Delete:
+        if (!inMainText())
+            return deleteOutsideMainText(false);
         syncFromSelection();
-        deleteSelectionOr(caret_, caret_ + 1);
+        deleteSelectionOr(caret_, ctrl ? nextWordStart(caret_) : caret_ + 1);
         return;
+    case Qt::Key_Space:
+        if (ctrl)
+            return removeCharacterFormatting();
+        break;
     default:
         break;
     }
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0).isPrint() && !(ctrl || (event->modifiers() & Qt::AltModifier))) {
         typeText(text);
+        showCaret();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -915,11 +1102,52 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
 void DocumentView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    goalColumn_ = std::numeric_limits<double>::quiet_NaN();
     if (event->button() != Qt::LeftButton)
         return;
     const int pos = positionAt(event->position());
-    if (pos >= 0)
-        setCaret(pos, event->modifiers() & Qt::ShiftModifier);
+    if (pos < 0)
+        return;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // A third click soon after a double click, where it was, selects the paragraph.
+    const bool third = doubleClickAt_ != 0 && event->timestamp() - doubleClickAt_ <=
+                                                  quint64(QApplication::doubleClickInterval()) &&
+                       (event->position() - doubleClickPoint_).manhattanLength() <= QApplication::startDragDistance();
+    doubleClickAt_ = 0;
+    if (third && !shift) {
+        const auto [start, end] = paragraphAt(pos);
+        setCaret(start);
+        setCaret(end, true);
+        return;
+    }
+    // A click on a click-to-type prompt selects the whole field: what is
+    // typed then replaces the prompt.
+    if (!shift) {
+        if (const auto prompt = promptAt(pos)) {
+            setCaret(prompt->first);
+            setCaret(prompt->second, true);
+            return;
+        }
+    }
+    setCaret(pos, shift);
+}
+
+void DocumentView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !doc_->isOpen()) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const int pos = positionAt(event->position());
+    if (pos < 0)
+        return;
+    doubleClickAt_ = std::max<quint64>(1, event->timestamp());
+    doubleClickPoint_ = event->position();
+    if (promptAt(pos))
+        return;  // the first click selected the whole prompt
+    const auto [start, end] = wordAt(pos);
+    setCaret(start);
+    setCaret(end, true);
 }
 
 void DocumentView::mouseMoveEvent(QMouseEvent* event)
@@ -930,6 +1158,18 @@ void DocumentView::mouseMoveEvent(QMouseEvent* event)
     const int pos = positionAt(event->position());
     if (pos >= 0)
         setCaret(pos, true);
+}
+
+void DocumentView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();  // the caret shows while the view has the focus
+}
+
+void DocumentView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void DocumentView::wheelEvent(QWheelEvent* event)

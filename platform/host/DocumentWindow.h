@@ -11,7 +11,10 @@
 #include <QScrollArea>
 
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QDockWidget;
@@ -132,6 +135,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -157,6 +161,7 @@ private:
     host::Ribbon* ribbon_ = nullptr;
     bool closing_ = false;
     bool rebuildPending_ = false;
+    bool placed_ = false;  // placed on the screen at its first show
 };
 
 // The pages of a document: white sheets at the section's page size with the
@@ -223,20 +228,60 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool editable() const;
     int storyEnd() const;
     void syncFromSelection() const;
     void deleteSelectionOr(int from, int to);
+    // Whether the engine's selection is in the main text; Backspace and
+    // Delete where a command left it in another story (a note's text).
+    bool inMainText() const;
+    void deleteOutsideMainText(bool backward);
     void changed();
     // Typing after something else changed the document (a command, a form's
     // insertion, the paper's building) begins an undo step of its own, so
     // that Undo takes back the typing without what came before it.
     void beginTyping();
     void typed();
+
+    // Moves by the text's units (DocumentViewMoves.cpp). Words are runs of
+    // letters and digits, or of other signs, each with the blanks after it;
+    // a field counts as one sign, and a paragraph mark stands alone.
+    int nextWordStart(int pos) const;
+    int previousWordStart(int pos) const;
+    // The word (with its blanks) or the paragraph (with its mark) at pos.
+    std::pair<int, int> wordAt(int pos) const;
+    std::pair<int, int> paragraphAt(int pos) const;
+    // The first and the last position of the laid-out line that shows pos
+    // (the last is before the blank where a line wraps).
+    int lineStart(int pos) const;
+    int lineEnd(int pos) const;
+    // The position on another laid-out line at page x `column`: the next
+    // line down (dir 1) or up (-1), or with `distance` the first line at
+    // least that many widget pixels away (the last one when none is); -1
+    // when no line lies that way.
+    int lineAway(int pos, int dir, double column, double distance = 0) const;
+    // The page x of the caret, where Up and Down keep their column.
+    double caretColumn() const;
+    // The span of the click-to-type field (MACROBUTTON) that shows pos, if any.
+    std::optional<std::pair<int, int>> promptAt(int pos) const;
+    // Scrolls the window so that the caret shows; the scroll area around
+    // the view, or nullptr.
+    void showCaret();
+    QScrollArea* scrollArea() const;
+    // Bold, italic and underline toggled, or character formatting removed
+    // (Ctrl+Space), on the selection, or waiting at the insertion point for
+    // the text typed there.
+    enum class CharToggle { Bold, Italic, Underline };
+    void toggleFormat(CharToggle which);
+    void removeCharacterFormatting();
+    void applyWaitingFormat(int from, int to);
 
     // Where every page stands at the current arrangement, worked out in one
     // pass over the pages and kept until the pages or the arrangement change,
@@ -271,6 +316,19 @@ private:
     mutable bool placesValid_ = false;
     quint64 laidOutAt_ = 0;  // the document's change count at the last layout
     quint64 typedAt_ = 0;    // the document's change count after the last typing
+    // Where Up and Down keep their column while they go on (NaN: none).
+    double goalColumn_ = std::numeric_limits<double>::quiet_NaN();
+    // Formatting chosen at the insertion point with nothing selected, for
+    // the text typed there next; it waits while the caret stays at `at`.
+    struct WaitingFormat {
+        int at = -1;
+        bool plain = false;  // Ctrl+Space: the typed text loses its character formatting
+        std::optional<bool> bold, italic, underline;
+    };
+    WaitingFormat waiting_;
+    // A double click's time and place, so that a third click selects the paragraph.
+    quint64 doubleClickAt_ = 0;
+    QPointF doubleClickPoint_;
 };
 
 }  // namespace quillo::host

@@ -3,7 +3,9 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/AppState.h"
 #include "platform/host/DocumentWindow.h"
+#include "platform/host/FocusReturn.h"
 #include "platform/host/Ribbon.h"
+#include "platform/host/WindowPlacement.h"
 #include "platform/registry/VbSettings.h"
 #include "platform/word/WordError.h"
 #include "platform/word/layout/Pagination.h"
@@ -77,6 +79,11 @@ HostApplication::HostApplication(QObject* parent) : QObject(parent), engine_(wor
     dialogs_ = std::make_shared<host::Dialogs>(*this);
     restoreApplicationState();
     g_running = this;
+    // A form or popup of the program that closes gives the focus back to
+    // the active document's window.
+    new FocusReturn(this, [this]() -> DocumentWindow* {
+        return engine_->Documents()->Count() > 0 ? windowOf(engine_->ActiveDocument()) : nullptr;
+    });
     updateEmptyWindow();
 }
 
@@ -442,7 +449,7 @@ void HostApplication::updateEmptyWindow()
             QMetaObject::invokeMethod(
                 w, [this, w] { showCommandBars(*commandBars_, *w, false); }, Qt::QueuedConnection);
         });
-        w->resize(900, 700);
+        placeOnScreen(*w, kWindowSize);
         emptyWindow_ = w;
         loadEmptyWindowRibbon();
     }

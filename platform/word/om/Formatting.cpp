@@ -73,6 +73,11 @@ void Font::setFlag(const char* name, int v)
     });
 }
 
+void Font::Reset()
+{
+    target_->update([](PropertyBag& b) { b = PropertyBag(model::PropKind::Run); });
+}
+
 int Font::Underline()
 {
     auto v = common([](const PropertyBag& b) { return b.val("w:u").value_or(QStringLiteral("none")); });

@@ -54,6 +54,10 @@ public:
     // A Word colour (red + green * 256 + blue * 65536), or wdColorAutomatic.
     long Color();
     void setColor(long color);
+    // Removes the character formatting set on the text itself (w:rPr,
+    // character style included): the text shows its paragraph style's
+    // formatting again.
+    void Reset();
 
 private:
     int flag(const char* name);

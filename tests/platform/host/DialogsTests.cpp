@@ -1,7 +1,12 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/MacrosDialog.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -52,4 +57,29 @@ TEST(MessageBoxTest, AnswererSeesTheRequestAndAutomaticAnswersAreLogged)
     ASSERT_EQ(log.size(), 2);
     EXPECT_TRUE(log[0].contains(QStringLiteral("Really?")) && log[0].contains(QStringLiteral("No")));
     EXPECT_TRUE(log[1].contains(QStringLiteral("Some form")));
+}
+
+// A message box is wide enough for its whole title, which a window manager
+// would otherwise cut ("Put your cursor in the ... n text of the document");
+// its text wraps instead. Return on the focused button answers it.
+TEST(MessageBoxTest, ShowsItsWholeTitle)
+{
+    const QString title = QStringLiteral("Put your cursor in the main text of the document");
+    int width = 0, titleWidth = 0;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        width = box->width();
+        titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box->windowTitle());
+        box->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Return);
+    });
+    EXPECT_EQ(msgBox(QStringLiteral("Not here."), vbOKOnly, title), vbOK);
+    EXPECT_TRUE(seen);
+    EXPECT_GT(width, titleWidth + 100);
 }

@@ -68,11 +68,11 @@ TEST(WindowEditTest, KeyboardAndMouseEditTheDocument)
     QTest::keyClicks(view, QStringLiteral("Next!"));
     QTest::keyClick(view, Qt::Key_Backspace);
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Hello world\rNext\r"));
-    QTest::keyClick(view, Qt::Key_Home);
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Delete);
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("ello world\rNext\r"));
     // The final paragraph mark cannot be deleted.
-    QTest::keyClick(view, Qt::Key_End);
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Delete);
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("ello world\rNext\r"));
 

@@ -1,0 +1,59 @@
+#pragma once
+// Drives a document window as a person does: the window shown and active,
+// key and mouse events sent to the widget that has the keyboard focus.
+//
+//     using EditingKeys = test::DrivenWindowTest;
+//     TEST_F(EditingKeys, Something) { open(QStringLiteral("Owls hunt.")); test::clickAt(view, 5); ... }
+#include "platform/host/DocumentWindow.h"
+#include "platform/host/HostApplication.h"
+#include "platform/host/PagePainter.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quillo::test {
+
+// Shows the document's window, makes it active and answers the widget that
+// has the keyboard focus there.
+inline QWidget* focusedWidget(host::HostApplication& host, const word::DocumentPtr& doc)
+{
+    host::DocumentWindow* window = host.windowOf(doc);
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+}
+
+// A test with a document of its own in a shown, active window.
+class DrivenWindowTest : public ::testing::Test {
+protected:
+    // Opens a new document holding `text`; its view must have the focus.
+    void open(const QString& text = {})
+    {
+        doc = host.Documents()->Add();
+        if (!text.isEmpty())
+            doc->Content()->InsertAfter(text);
+        focus = focusedWidget(host, doc);
+        view = host.windowOf(doc)->view();
+        ASSERT_EQ(focus, view);
+    }
+    host::HostApplication host;
+    word::DocumentPtr doc;
+    host::DocumentView* view = nullptr;
+    QWidget* focus = nullptr;
+};
+
+// A click on the character at main-text position pos (its left half), on the focused widget.
+inline void clickAt(host::DocumentView* view, int pos)
+{
+    int page = 0;
+    QRectF at;
+    ASSERT_TRUE(view->pages()->caretAt(pos, &page, &at));
+    QTest::mouseClick(QApplication::focusWidget(), Qt::LeftButton, {},
+                      (view->pageOrigin(page) + (at.center() + QPointF(1, 0)) * view->zoom()).toPoint());
+}
+
+}  // namespace quillo::test
