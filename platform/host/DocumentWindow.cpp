@@ -1,4 +1,6 @@
 #include "platform/host/DocumentWindow.h"
+#include <QAction>
+#include <QKeySequence>
 #include <QShortcut>
 #include <QPushButton>
 
@@ -52,6 +54,17 @@ constexpr int kPageGap = 16;
 constexpr int kOn = -1;
 // The built-in template's macro that takes over the window's Save As.
 constexpr const char* kFileSaveAsMacro = "FileSaveAs";
+
+// Redo's keys: the platform's own (Ctrl+Shift+Z on X11) and Ctrl+Y, which a
+// word processor's users press wherever they are.
+QList<QKeySequence> redoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    if (!keys.contains(ctrlY))
+        keys.append(ctrlY);
+    return keys;
+}
 
 }  // namespace
 
@@ -496,7 +509,8 @@ void DocumentWindow::buildMenus()
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { view_->undo(false); });
-    edit->addAction(tr("&Redo"), QKeySequence::Redo, this, [this] { view_->undo(true); });
+    QAction* redo = edit->addAction(tr("&Redo"), this, [this] { view_->undo(true); });
+    redo->setShortcuts(redoKeys());
     edit->addSeparator();
     edit->addAction(tr("Cu&t"), QKeySequence::Cut, this, [this] { view_->cut(); });
     edit->addAction(tr("&Copy"), QKeySequence::Copy, this, [this] { view_->copy(); });
@@ -1016,7 +1030,7 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
         return paste();
     if (event->matches(QKeySequence::Undo))
         return undo(false);
-    if (event->matches(QKeySequence::Redo))
+    if (redoKeys().contains(QKeySequence(event->keyCombination())))
         return undo(true);
     if (event->matches(QKeySequence::SelectAll))
         return selectAll();
