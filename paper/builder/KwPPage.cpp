@@ -9,6 +9,7 @@
 #include "platform/word/om/DocumentProperty.h"
 #include "platform/word/om/Fields.h"
 #include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Lists.h"
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/References.h"
 #include "platform/word/om/Sections.h"
@@ -192,6 +193,7 @@ void KwPPage::addTOC(qint16 whichType) { addInstruction(PageOp::Contents, QStrin
 void KwPPage::addTabStop() { addInstruction(PageOp::RightTab, QString(), -1); }
 void KwPPage::AddAutoNumber(const QString& tag) { addInstruction(PageOp::CaptionNumber, tag, -1); }
 void KwPPage::suppressCarriageReturn() { addInstruction(PageOp::NoClosingParagraph, QString(), -1); }
+void KwPPage::removeNumbers() { addInstruction(PageOp::NoNumbering, QString(), -1); }
 
 void KwPPage::AddCenteredParagraph(const QString& Text, bool partHeading)
 {
@@ -456,6 +458,9 @@ void KwPPage::perform(qint16 i, const PageInstruction& instruction, const Object
         break;
     case PageOp::NoClosingParagraph:
         suppressClosing = true;
+        break;
+    case PageOp::NoNumbering:
+        sel->Range()->ListFormat()->RemoveNumbers();
         break;
     case PageOp::EditingHint:
         if (hasEditingHint) {

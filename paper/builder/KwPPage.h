@@ -43,6 +43,7 @@ enum class PageOp : qint32 {
     FootnoteEnd = 14,    // footnote end
     NoClosingParagraph = 15,
     EditingHint = 16,  // editing hint (its number)
+    NoNumbering = 17,  // the paragraph at the selection in no list
 };
 
 struct PageInstruction {
@@ -89,6 +90,7 @@ public:
     void addTabStop() override;
     void AddAutoNumber(const QString& tag) override;
     void suppressCarriageReturn() override;
+    void removeNumbers() override;
     void AddCenteredParagraph(const QString& Text, bool partHeading = false) override;
     void AddSection(const QString& heading, const QString& Text,
                     const QString& styleName = QStringLiteral("Paragraph")) override;

@@ -127,14 +127,20 @@ void AddReferencesPage(const PagePtr& page)
     f.locals({{"page", page}});
     // The bookmarks mark the reference list for the reference manager; the
     // page ends at "ReferencesEnd", without the builder's closing paragraph.
+    // The reference style numbers its paragraphs: the empty paragraph where
+    // the entries go shows no number, and the paragraph after the list is
+    // in Normal, the style that follows a numbered entry, so that the list
+    // numbers its entries only.
     f.run([&] {
         requirePage(page);
         page->addStyle(QStringLiteral("-2"));
         page->addBookmark(QStringLiteral("References"));
         page->addText(QStringLiteral("REFERENCES") + kLineBreak);
         page->addStyle(QStringLiteral("Bibliographic Reference"));
+        page->removeNumbers();
         page->addCarriageReturns(1);
         page->addBookmark(QStringLiteral("ReferencesEnd"));
+        page->addStyle(QStringLiteral("-1"));  // Normal
         page->suppressCarriageReturn();
     });
 }

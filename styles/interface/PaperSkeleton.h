@@ -68,6 +68,10 @@ public:
     virtual void AddAutoNumber(const QString& tag) = 0;
     // The page's last paragraph gets no closing paragraph mark.
     virtual void suppressCarriageReturn() = 0;
+    // The paragraph at the insertion point is in no list, although its
+    // style numbers its paragraphs: a list's placeholder shows no number
+    // until an item is written there.
+    virtual void removeNumbers() = 0;
     // A centred paragraph; as a part heading, in Heading 1.
     virtual void AddCenteredParagraph(const QString& Text, bool partHeading = false) = 0;
     // A part heading, then a click-to-type placeholder in `styleName`.

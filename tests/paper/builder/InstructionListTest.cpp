@@ -45,6 +45,7 @@ TEST(KwPPageInstructions, EveryAdderRecordsItsCodeAndParameter)
         {"footnoteStart", [](KwPPage& p) { p.footnoteStart(); }, {instr(13)}},
         {"footnoteEnd", [](KwPPage& p) { p.footnoteEnd(); }, {instr(14)}},
         {"suppressCarriageReturn", [](KwPPage& p) { p.suppressCarriageReturn(); }, {instr(15)}},
+        {"removeNumbers", [](KwPPage& p) { p.removeNumbers(); }, {instr(17)}},
         {"AddEditingHint", [](KwPPage& p) { p.AddEditingHint(6); }, {instr(16, QStringLiteral("6"))}},
         {"addCarriageReturns 3", [](KwPPage& p) { p.addCarriageReturns(3); }, {instr(0, QStringLiteral("\r\r\r"))}},
         {"addCarriageReturns 0", [](KwPPage& p) { p.addCarriageReturns(0); }, {instr(0)}},

@@ -1,6 +1,8 @@
 // Replaying a page's instructions at the selection of a real document.
 #include "BuilderFixture.h"
 
+#include "platform/word/om/Lists.h"
+
 #include <QDate>
 
 using namespace quillo;
@@ -115,6 +117,32 @@ TEST_F(PageBuild, BreaksInFrontOfThePage)
         EXPECT_EQ(d->Sections()->Count(), c.sections);
         EXPECT_EQ(previous, c.previousAfter);
     }
+}
+
+// A numbered style's empty placeholder shows no number: only the paragraph
+// at the insertion point leaves the list, the one written before it in the
+// style keeps its number.
+TEST_F(PageBuild, APlaceholderTakenOutOfItsListShowsNoNumber)
+{
+    const word::StylePtr numbered = doc->Styles()->Add(QStringLiteral("Entry"));
+    numbered->LinkToListTemplate(app->ListGalleries()->Item(word::wdNumberGallery)->ListTemplates()->Item(1), 1);
+    KwPPage p;
+    p.addStyle(QStringLiteral("Entry"));
+    p.addText(QStringLiteral("First\r"));
+    p.removeNumbers();
+    p.addCarriageReturns(1);
+    p.addStyle(QStringLiteral("-1"));
+    p.addText(QStringLiteral("After"));
+    p.suppressCarriageReturn();
+    bool previous = false;
+    ASSERT_TRUE(p.build(previous, false, params));
+    QStringList shownNumbers;
+    for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
+        const word::RangePtr r = doc->Paragraphs()->Item(i)->Range();
+        shownNumbers << r->ListFormat()->ListString() + QLatin1Char('|') + r->Text().trimmed();
+    }
+    EXPECT_EQ(shownNumbers, (QStringList{QStringLiteral("1.|First"), QStringLiteral("|"), QStringLiteral("|After")}));
+    EXPECT_TRUE(errors->questions.isEmpty()) << questions().join(u'\n').toStdString();
 }
 
 // A page break within a page: the text before it keeps its paragraph and

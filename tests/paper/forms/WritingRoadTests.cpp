@@ -28,6 +28,8 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace quillo::test {
@@ -59,6 +61,52 @@ QStringList noteReferenceRuns(const QString& path)
     for (const pugi::xpath_node& n : xml.select_nodes("//w:r[w:footnoteReference or w:endnoteReference]"))
         runs << QString::fromUtf8(word::xml::serializeNode(n.node()));
     return runs;
+}
+
+// The text of each paragraph of a saved paper's main text that a word
+// processor numbers as a list item: its own w:numPr names a list, or it has
+// none and its paragraph style (or a style that one is based on) does.
+QStringList savedListItems(const QString& path)
+{
+    const word::Package package = word::Package::open(path);
+    auto load = [&](pugi::xml_document& xml, const char* part) {
+        const QByteArray bytes = package.part(QString::fromLatin1(part));
+        EXPECT_TRUE(xml.load_buffer(bytes.constData(), size_t(bytes.size()))) << part;
+    };
+    pugi::xml_document document, styles;
+    load(document, "word/document.xml");
+    load(styles, "word/styles.xml");
+    // numId 0 takes a paragraph out of any list; no w:numPr leaves it to the style.
+    auto listOf = [](const pugi::xml_node& pPr) -> std::optional<bool> {
+        const pugi::xml_node numId = pPr.child("w:numPr").child("w:numId");
+        if (!numId)
+            return std::nullopt;
+        return numId.attribute("w:val").as_int() != 0;
+    };
+    auto styleNumbers = [&](QString id) {
+        for (int depth = 0; depth < 10 && !id.isEmpty(); ++depth) {
+            const pugi::xml_node style = styles.find_node([&](const pugi::xml_node& n) {
+                return QLatin1String(n.name()) == QLatin1String("w:style") &&
+                       QString::fromUtf8(n.attribute("w:styleId").value()) == id;
+            });
+            if (const std::optional<bool> numbered = listOf(style.child("w:pPr")))
+                return *numbered;
+            id = QString::fromUtf8(style.child("w:basedOn").attribute("w:val").value());
+        }
+        return false;
+    };
+    QStringList items;
+    for (const pugi::xpath_node& p : document.select_nodes("/w:document/w:body//w:p")) {
+        const pugi::xml_node pPr = p.node().child("w:pPr");
+        const std::optional<bool> own = listOf(pPr);
+        if (!own.value_or(styleNumbers(QString::fromUtf8(pPr.child("w:pStyle").attribute("w:val").value()))))
+            continue;
+        QString text;
+        for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t"))
+            text += QString::fromUtf8(t.node().text().get());
+        items << text;
+    }
+    return items;
 }
 
 class WritingRoad : public StyledProgram {
@@ -114,14 +162,32 @@ protected:
     }
 
     // The body paragraph holding the first sentence.
-    QString bodyText() const
+    word::RangePtr bodyRange() const
     {
         for (int i = 1; i <= doc->Paragraphs()->Count(); ++i) {
-            const QString text = doc->Paragraphs()->Item(i)->Range()->Text();
-            if (text.contains(kSentences.first().left(20)))
-                return text;
+            word::RangePtr r = doc->Paragraphs()->Item(i)->Range();
+            if (r->Text().contains(kSentences.first().left(20)))
+                return r;
         }
-        return QString();
+        return nullptr;
+    }
+    QString bodyText() const
+    {
+        const word::RangePtr r = bodyRange();
+        return r ? r->Text() : QString();
+    }
+
+    // A click at the right edge of the character in front of `position`,
+    // which puts the caret at `position`.
+    void clickBehind(int position)
+    {
+        host::DocumentWindow* window = host_->windowOf(doc);
+        ASSERT_NE(window, nullptr);
+        int left = 0, top = 0, width = 0, height = 0;
+        window->GetPoint(left, top, width, height, doc->Range(position - 1, position));
+        const QPoint at = window->view()->mapFromGlobal(QPoint(left + width - 1, top + height / 2));
+        QTest::mouseClick(window->view(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
     }
 
     // Each numbered paragraph of the reference list: its number and text.
@@ -351,6 +417,87 @@ TEST_F(AmaWriting, TextAfterACitationNumberStaysBodyTextAndUndoKeepsTheList)
         pressKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(numberedItems(), two);
     EXPECT_EQ(doc->Content()->Text(), cited);
+    EXPECT_EQ(errorsReached(), QStringList());
+}
+
+// An AMA paper's reference list numbers its entries and nothing else, as
+// the window shows it and as the saved .docx numbers it: in the new paper,
+// after one and after four citations, through Undo and Redo, and in the
+// paper opened again and cited once more.
+TEST_F(AmaWriting, TheReferenceListNumbersItsEntriesOnly)
+{
+    setUpPaperWithDefaults(*host_);
+    EXPECT_EQ(numberedItems(), QStringList());
+    const QString fresh = dir.path() + QStringLiteral("/new.docx");
+    doc->SaveAs(fresh);
+    EXPECT_EQ(savedListItems(fresh), QStringList());
+
+    const struct {
+        const char* author;
+        const char* title;
+        const char* listed;  // the entry's author as the list gives it
+    } works[] = {
+        {"Ada Lindqvist", "Slow rivers of the north", "Lindqvist A."},
+        {"Ben Okafor", "Ice on the water", "Okafor B."},
+        {"Claire Moreau", "The valley floods", "Moreau C."},
+        {"Dan Ito", "Spring thaw", "Ito D."},
+        {"Eva Berg", "Late frost", "Berg E."},
+    };
+    QStringList entries;
+    for (const auto& w : works)
+        entries << QStringLiteral("%1 %2. Chicago: Lakeside Press; 1998.")
+                       .arg(QString::fromLatin1(w.listed), QString::fromLatin1(w.title));
+    // The list after the first n works were cited: "1. ...", "2. ...".
+    auto listedAfter = [&](int n) {
+        QStringList items;
+        for (int i = 0; i < n; ++i)
+            items << QStringLiteral("%1. %2").arg(i + 1).arg(entries[i]);
+        return items;
+    };
+
+    focusDocument();
+    selectBodyPrompt(QStringLiteral("Click to add introduction."));
+    for (int i = 0; i < 4; ++i) {
+        typeKeys(kSentences[i]);
+        insertBook(QString::fromLatin1(works[i].author), QString::fromLatin1(works[i].title));
+        EXPECT_EQ(numberedItems(), listedAfter(i + 1)) << "after citation " << i + 1;
+    }
+    const QString cited = doc->Content()->Text();
+
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(numberedItems(), listedAfter(3));
+    pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(numberedItems(), listedAfter(4));
+    for (int i = 0; i < 8; ++i)  // four citations and four sentences
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(numberedItems(), QStringList());
+    for (int i = 0; i < 8; ++i)
+        pressKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(numberedItems(), listedAfter(4));
+    ASSERT_EQ(doc->Content()->Text(), cited);
+
+    const QString path = dir.path() + QStringLiteral("/ama.docx");
+    doc->SaveAs(path);
+    EXPECT_EQ(savedListItems(path), entries.mid(0, 4));
+
+    // Opened again: the list as saved; a click behind the last sentence and
+    // a fifth work cited there is entry 5, in the window and once saved.
+    doc->Close(word::wdDoNotSaveChanges);
+    doc = host_->Documents()->Open(path);
+    EXPECT_EQ(numberedItems(), listedAfter(4));
+    focusDocument();
+    const word::RangePtr body = bodyRange();
+    ASSERT_NE(body, nullptr);
+    const int bodyEnd = body->End() - 1;
+    clickBehind(bodyEnd);
+    ASSERT_EQ(doc->selection()->Start(), bodyEnd);
+    typeKeys(QStringLiteral(" Spring comes late."));
+    insertBook(QString::fromLatin1(works[4].author), QString::fromLatin1(works[4].title));
+    EXPECT_EQ(numberedItems(), listedAfter(5));
+    doc->SaveAs(path);
+    if (!qEnvironmentVariableIsEmpty("QUILLO_GRAB_DIR"))
+        QFile::copy(path, qEnvironmentVariable("QUILLO_GRAB_DIR") + QStringLiteral("/ama-reference-list.docx"));
+    EXPECT_EQ(savedListItems(path), entries);
     EXPECT_EQ(errorsReached(), QStringList());
 }
 

@@ -26,6 +26,7 @@ const QString kAmaLeft = instr(4, QStringLiteral("1"));
 const QString kAmaFootnoteStart = instr(13);
 const QString kAmaFootnoteEnd = instr(14);
 const QString kAmaNoClosingParagraph = instr(15);
+const QString kAmaNoNumbering = instr(17);
 QStringList AmaHeadingAndPrompt(const QString& h, const QString& p)
 {
     return {AmaSt("-2"), AmaTx(h + kAmaCRLF), kAmaLeft, AmaSt("Paragraph"), AmaClick(p)};
@@ -116,10 +117,11 @@ TEST_F(AmaPaper, EveryPageAfterTheTitlePage)
                                                       "references (AMA 2.10)]"));
     EXPECT_EQ(pageOf(*d, 4), AmaHeadingAndPrompt("APPENDIX", "[AMA journals generally do not use appendixes, but you "
                                                              "can have them (AMA 2.11)]"));
-    // The reference list between its bookmarks, with no closing paragraph.
+    // The reference list between its bookmarks, its empty paragraph without
+    // a number, the paragraph after it in Normal, with no closing paragraph.
     EXPECT_EQ(pageOf(*d, 5), (QStringList{AmaSt("-2"), AmaMark("References"), AmaTx("REFERENCES" + kAmaCRLF),
-                                          AmaSt("Bibliographic Reference"), AmaRet(1), AmaMark("ReferencesEnd"),
-                                          kAmaNoClosingParagraph}));
+                                          AmaSt("Bibliographic Reference"), kAmaNoNumbering, AmaRet(1),
+                                          AmaMark("ReferencesEnd"), AmaSt("-1"), kAmaNoClosingParagraph}));
     EXPECT_EQ(pageOf(*d, 6),
               AmaHeadingAndPrompt("Table 1. Sample table caption.",
                                   "Each table should be submitted on a separate sheet of standard paper (AMA 2.13.11)"));

@@ -49,6 +49,7 @@ struct Skeleton : Object, IPaperSkeleton, IPaperPage {
     void addTabStop() override {}
     void AddAutoNumber(const QString&) override {}
     void suppressCarriageReturn() override {}
+    void removeNumbers() override {}
     void AddCenteredParagraph(const QString&, bool) override {}
     void AddSection(const QString&, const QString&, const QString&) override {}
     void AddCaption(const QString&) override {}
