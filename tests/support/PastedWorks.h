@@ -7,14 +7,25 @@
 // parses it into a fresh record, and every field the work was typed with
 // comes back.
 //
+// Every style's table (tests/styles/<style>/works.txt) is a works file, and
+// every style's table test runs this one harness over it.
+//
 // A works file holds one block per work: a line "<kind> | <label>" (kind
 // book, periodical, work, webpage or email), then indented "name: value"
-// lines, one per typed field (ModelWrapper's property names; True/False for
-// the switches; "name:" alone for a field that must stay empty), and the texts the style writes for it, italic runs between
-// asterisks ("note: Toni Morrison, *Beloved* (New York: Knopf, 1987)."). A
-// form's "<form>.<field>: value" line says what it gives back where it writes
-// less than was typed; "<form>.known: field, field" lists the fields it does
-// not give back yet. The fuzz targets seed from the texts (scripts/fuzz).
+// lines, one per typed field, and the texts of the work as the style writes
+// them or a student types them, italic runs between asterisks ("note: Toni
+// Morrison, *Beloved* (New York: Knopf, 1987)."). A field is named by its
+// ModelWrapper property (True/False for the switches), or else by the kind's
+// entry-frame key (tests/support/ReferenceKinds.h), read as the slot holds
+// it; "name:" alone is a field that must stay empty. A form's
+// "<form>.<field>: value" line says what it gives back where it writes less
+// than was typed; "<form>.known: field, field" lists the fields it does not
+// give back yet. The fuzz targets seed from the texts (scripts/fuzz).
+//
+//     book | one author
+//       author: Morrison, Toni
+//       title: Beloved
+//       bibliography: Morrison, Toni. *Beloved*. New York: Knopf, 1987.
 //
 //     checkPastedWorks(std::make_shared<mla::Main2>(), QStringLiteral(QUILLO_MLA_WORKS), "MLA",
 //                      {QStringLiteral("bibliography")});
@@ -26,6 +37,7 @@
 #include "tests/support/BookRendering.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/KindRecords.h"
+#include "tests/support/ReferenceKinds.h"
 #include "tests/support/TestController.h"
 
 #include <QFile>
@@ -39,6 +51,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace quillo::test {
 
@@ -188,6 +201,19 @@ inline const QMap<QString, RecordField>& recordFields()
     return fields;
 }
 
+// A field of a record of the kind by its name in a works file: the property
+// of that name, else the slot of the kind's entry-frame key, as stored.
+inline std::optional<RecordField> recordField(ReferenceKind kind, const QString& name)
+{
+    if (recordFields().contains(name))
+        return recordFields().value(name);
+    const qsizetype slot = entryFrameKeys(kind).indexOf(name);
+    if (slot < 0)
+        return std::nullopt;
+    return RecordField{[slot](reference::ModelWrapper& r) { return r.value(qint16(slot)); },
+                       [slot](reference::ModelWrapper& r, const QString& v) { r.setValue(qint16(slot), v); }};
+}
+
 // The italic runs of a marked text, in order; runs that touch are one, as
 // a pasted HTML text has them.
 inline QStringList italicRuns(QString marked)
@@ -244,7 +270,8 @@ public:
         auto original = recordOf(work);
         QMap<QString, QString> expected;
         for (const auto& [name, value] : work.fields)
-            expected.insert(name, recordFields().value(name).get(*original));
+            if (const auto field = recordField(work.kind, name))
+                expected.insert(name, field->get(*original));
         for (auto it = work.texts.begin(); it != work.texts.end(); ++it) {
             const bool isFootnote = it.key() == QLatin1String("note");
             QStringList texts{rendered.value(it.key())};
@@ -315,9 +342,10 @@ private:
     {
         auto record = kindRecord(work.kind);
         for (const auto& [name, value] : work.fields) {
-            EXPECT_TRUE(recordFields().contains(name)) << name.toStdString();
-            if (recordFields().contains(name))
-                recordFields().value(name).set(*record, value);
+            const auto field = recordField(work.kind, name);
+            EXPECT_TRUE(field) << "no field " << name.toStdString() << " in " << work.label.toStdString();
+            if (field)
+                field->set(*record, value);
         }
         return record;
     }
@@ -365,7 +393,9 @@ private:
             if ((it.key() == QLatin1String("Page") || it.key() == QLatin1String("PageRange")) &&
                 !text.contains(it.value()))
                 continue;
-            const QString got = recordFields().value(it.key()).get(*record);
+            // A slot of another kind's record names another field.
+            const bool readable = kind == qint16(work.kind) || recordFields().contains(it.key());
+            const QString got = readable ? recordField(work.kind, it.key())->get(*record) : QString();
             count(html, it.key(), got == it.value());
             judge(known, it.key(), got == it.value(),
                   it.key().toStdString() + " \"" + got.toStdString() + "\", not \"" + it.value().toStdString() +
