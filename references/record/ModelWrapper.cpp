@@ -358,8 +358,10 @@ QString ModelWrapper::parseAndRemoveDate(QString& str)
         if (parts.size() < 2)
             return QString();
         auto from = [&](qsizetype first) { return parts.mid(first).join(QStringLiteral(", ")); };
-        // Day and month, then the year at the start of the next piece.
-        if (!parts[0].contains(QLatin1String("http:")) && isDefaultYear(parts[1].left(4))) {
+        // Day and month, then the year at the start of the next piece; a
+        // piece that holds a web address (secure or not) is no day and month.
+        const bool address = parts[0].contains(QLatin1String("http:")) || parts[0].contains(QLatin1String("https:"));
+        if (!address && isDefaultYear(parts[1].left(4))) {
             const QString date = parts[0] + QStringLiteral(", ") + parts[1].left(4);
             const QString rest = parts[1].mid(4);
             const QString further = from(2);
