@@ -114,6 +114,9 @@ void Reference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
         parseAndRemoveAccessDate(str, separator);
         parseAndRemoveYearAndOwner(str, separator);
         parseAndRemoveEdition(str, separator);
+        // The period that closes the name before the year is MLA's, not the
+        // name's: an online entry without an edition keeps it up to here.
+        referenceStrings().removePostfix2(str, QStringLiteral("."));
         super().setReferenceWork(str);
     });
 }
