@@ -185,7 +185,9 @@ bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
     if (mNumAuthors != 2)
         return false;
     return trap(ctx(), kModule, "isOneAuthorWithAnAndInIt", {}, this, [&] {
-        return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty();
+        // A first name with a suffix ("Henry Louis Gates Jr.") is a person's.
+        return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty() &&
+               slot(0).postFix.isEmpty();
     });
 }
 

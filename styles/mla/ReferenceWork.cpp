@@ -189,6 +189,16 @@ void Reference::parseAndRemoveAccessDate(QString& str, const QString& separator)
         possibleDate = str.mid(index);
         while (possibleDate.startsWith(QLatin1Char(' ')))
             possibleDate.remove(0, 1);
+        // "4 Apr. 2011": in an entry, an abbreviated month's period is no
+        // separator (a note's comma still is one).
+        if (separator == QLatin1String(".") && !vb::IsDate(Variant(possibleDate)) && index > 1) {
+            const qint32 before = qint32(str.lastIndexOf(separator, index - 2) + 1);
+            const QString longer = str.mid(before).trimmed();
+            if (vb::IsDate(Variant(longer))) {
+                index = before;
+                possibleDate = longer;
+            }
+        }
         if (vb::IsDate(Variant(possibleDate))) {
             super().setAccessDate(possibleDate);
             str = str.left(index);

@@ -135,6 +135,7 @@ TEST(OutputTemplateAuthorParse, EdgeCases)
         // A note writes a suffix after the name and then the list's comma.
         {"William Strunk Jr., and E. B. White", {"Strunk|William", "White|E. B."}, ""},
         {"Anna Berg Jr., Tom Kale, and Lena Wren", {"Berg|Anna", "Kale|Tom", "Wren|Lena"}, ""},
+        {"Henry Louis Gates Jr., and Nellie Y. McKay", {"Gates|Henry Louis", "McKay|Nellie Y."}, ""},
         // Names after the seventh are dropped.
         {"Adams, A., Brown, B., Clark, C., Davis, D., Evans, E., Fox, F., Green, G., Hill, H., Irwin, I.",
          {"Adams|A.", "Brown|B.", "Clark|C.", "Davis|D.", "Evans|E.", "Fox|F.", "Green|G."},
