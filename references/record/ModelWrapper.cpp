@@ -12,6 +12,7 @@
 #include "references/record/RecordTemplates.h"
 #include "services/string/KwString.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace quillo::reference {
@@ -290,7 +291,9 @@ QString ModelWrapper::guessTitle(const QString& str, bool isFootnote)
         const QStringList parts = pieces(str, QStringLiteral(","));
         QString title;
         bool found = false;
-        for (const QString& part : parts) {
+        qsizetype at = 0;
+        for (; at < parts.size(); ++at) {
+            const QString& part = parts[at];
             for (const QString& article : mArticles) {
                 if (wrapperStrings().hasString(part, article)) {
                     found = true;
@@ -306,6 +309,12 @@ QString ModelWrapper::guessTitle(const QString& str, bool isFootnote)
         }
         if (!found)
             title = parts.size() >= 2 ? parts[1] : parts.value(0);
+        // A title that ends in years ("An Intimate History, 1941-1945") runs
+        // on over their comma to the parenthesis of the publication facts.
+        static const QRegularExpression years(QStringLiteral("^\\s*\\d{3,4}(\\s*[-\u2013]\\s*\\d{2,4})?\\s*\\("));
+        if (found && at + 1 < parts.size() && !title.contains(QLatin1Char('(')) &&
+            years.match(parts[at + 1]).hasMatch())
+            title += QStringLiteral(", ") + parts[at + 1];
         // Place and publisher in parentheses fall away.
         const qsizetype bracket = title.indexOf(QLatin1Char('('));
         if (bracket >= 0) {
@@ -358,8 +367,10 @@ QString ModelWrapper::parseAndRemoveDate(QString& str)
         if (parts.size() < 2)
             return QString();
         auto from = [&](qsizetype first) { return parts.mid(first).join(QStringLiteral(", ")); };
-        // Day and month, then the year at the start of the next piece.
-        if (!parts[0].contains(QLatin1String("http:")) && isDefaultYear(parts[1].left(4))) {
+        // Day and month, then the year at the start of the next piece; a
+        // piece that holds a web address (secure or not) is no day and month.
+        const bool address = parts[0].contains(QLatin1String("http:")) || parts[0].contains(QLatin1String("https:"));
+        if (!address && isDefaultYear(parts[1].left(4))) {
             const QString date = parts[0] + QStringLiteral(", ") + parts[1].left(4);
             const QString rest = parts[1].mid(4);
             const QString further = from(2);

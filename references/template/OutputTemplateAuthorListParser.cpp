@@ -152,6 +152,13 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
             str.insert(forAt + 1, QStringLiteral(" and"));
 
         QString lastAuthor = parseAndRemoveAndSeparator(str);
+        // "William Strunk Jr., and E. B. White": the comma after a suffix,
+        // before the final name, is the list's and not the name's.
+        if (!lastAuthor.isEmpty() && str.endsWith(QLatin1String(".,"))) {
+            const QString lastWord = str.mid(str.lastIndexOf(QLatin1Char(' ')) + 1).chopped(1);
+            if (isSuffixElement(lastWord))
+                str.chop(1);
+        }
         parseAndRemoveAuthor(str, 0, lastAuthor.isEmpty() && !residueAlreadyRemoved);
         parseAndRemoveAuthor(lastAuthor, mNumAuthors, true);
 
@@ -178,7 +185,9 @@ bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()
     if (mNumAuthors != 2)
         return false;
     return trap(ctx(), kModule, "isOneAuthorWithAnAndInIt", {}, this, [&] {
-        return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty();
+        // A first name with a suffix ("Henry Louis Gates Jr.") is a person's.
+        return mNumAuthors == 2 && slot(1).postFix.isEmpty() && slot(0).first.isEmpty() && !slot(0).last.isEmpty() &&
+               slot(0).postFix.isEmpty();
     });
 }
 

@@ -367,7 +367,9 @@ QString OutputTemplateAuthor::parseAndRemoveResidueByInitials(QString& str)
                 residueFound = true;
                 break;
             } else if (isAtSuffixIndex(str, index)) {
-                lastSuffixIndex = index;
+                // "Strunk Jr., and": a comma after the suffix carries the
+                // list on; only a suffix the list ends in can end it.
+                lastSuffixIndex = index < str.size() && str.at(index) == QLatin1Char(',') ? 0 : index;
             } else {
                 // The text since the last period, and the word that ends at
                 // this one, are read in place; a copy is made only for the

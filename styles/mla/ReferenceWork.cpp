@@ -114,6 +114,9 @@ void Reference::parseEntry(QString& str, QString& titleStr, bool isFootnote)
         parseAndRemoveAccessDate(str, separator);
         parseAndRemoveYearAndOwner(str, separator);
         parseAndRemoveEdition(str, separator);
+        // The period that closes the name before the year is MLA's, not the
+        // name's: an online entry without an edition keeps it up to here.
+        referenceStrings().removePostfix2(str, QStringLiteral("."));
         super().setReferenceWork(str);
     });
 }
@@ -186,6 +189,16 @@ void Reference::parseAndRemoveAccessDate(QString& str, const QString& separator)
         possibleDate = str.mid(index);
         while (possibleDate.startsWith(QLatin1Char(' ')))
             possibleDate.remove(0, 1);
+        // "4 Apr. 2011": in an entry, an abbreviated month's period is no
+        // separator (a note's comma still is one).
+        if (separator == QLatin1String(".") && !vb::IsDate(Variant(possibleDate)) && index > 1) {
+            const qint32 before = qint32(str.lastIndexOf(separator, index - 2) + 1);
+            const QString longer = str.mid(before).trimmed();
+            if (vb::IsDate(Variant(longer))) {
+                index = before;
+                possibleDate = longer;
+            }
+        }
         if (vb::IsDate(Variant(possibleDate))) {
             super().setAccessDate(possibleDate);
             str = str.left(index);

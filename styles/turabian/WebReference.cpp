@@ -74,6 +74,21 @@ const std::vector<ItemRows>& shortenedNoteRows()
     return table;
 }
 
+// Whether the first closing double quotation mark (curly, else straight,
+// after an opening one) follows a period, as a bibliography entry writes its
+// title.
+bool closesTitleWithPeriod(const QString& entry)
+{
+    const bool curly = entry.contains(CommonConstants::leftQuote());
+    const QString open = curly ? CommonConstants::leftQuote() : QStringLiteral("\"");
+    const QString close = curly ? CommonConstants::rightQuote() : QStringLiteral("\"");
+    const qsizetype start = entry.indexOf(open);
+    if (start < 0)
+        return false;
+    const qsizetype end = entry.indexOf(close, start + 1);
+    return end > start + 1 && entry.at(end - 1) == QLatin1Char('.');
+}
+
 }  // namespace
 
 WebReference::~WebReference() { mSuper.reset(); }
@@ -162,10 +177,12 @@ QString WebReference::getWebString()
 bool WebReference::IsFootnoteEntry(const QString& author, const QString& entry)
 {
     return trap(context(), kModule, "IsFootnoteEntry", {{"author", author}, {"entry", entry}}, this, [&] {
-        // The access clause is the same in both forms; the reference model
-        // reads such entries as notes.
+        // The access clause is the same in both forms, so an entry with one
+        // is told by its title: a note closes the title with a comma inside
+        // the marks ("“T,”"), a bibliography entry with a period ("“T.”").
+        // An entry whose title tells neither is read as a note.
         if (entry.contains(QStringLiteral("(accessed")))
-            return true;
+            return !closesTitleWithPeriod(entry);
         auto authors = typedObject<reference::IAuthorTemplate>(super().outputTemplate(kAuthorTemplate));
         QString names = author;
         authors->Parse(names);

@@ -1,24 +1,37 @@
 #pragma once
 // Real works as a student types them into the reference form, read from a
 // style's works file, and the round trip every style must hold on them: each
-// work is rendered in the style's forms (note, bibliography entry), the
+// work is rendered in the style's forms (note, bibliography entry, and the
+// in-text citation where the works file gives one), the
 // rendering is pasted back as plain text (no title known) and as HTML (its
 // first italic run known as the title), the style recognises its kind and
 // parses it into a fresh record, and every field the work was typed with
 // comes back.
 //
+// Every style's table (tests/styles/<style>/works.txt) is a works file, and
+// every style's table test runs this one harness over it.
+//
 // A works file holds one block per work: a line "<kind> | <label>" (kind
 // book, periodical, work, webpage or email), then indented "name: value"
-// lines, one per typed field (ModelWrapper's property names; True/False for
-// the switches; "name:" alone for a field that must stay empty), and the texts the style writes for it, italic runs between
-// asterisks ("note: Toni Morrison, *Beloved* (New York: Knopf, 1987)."). A
-// form's "<form>.<field>: value" line says what it gives back where it writes
-// less than was typed; "<form>.known: field, field" lists the fields it does
-// not give back yet. The fuzz targets seed from the texts (scripts/fuzz).
+// lines, one per typed field, and the texts of the work as the style writes
+// them or a student types them, italic runs between asterisks ("note: Toni
+// Morrison, *Beloved* (New York: Knopf, 1987)."). A field is named by its
+// ModelWrapper property (True/False for the switches), or else by the kind's
+// entry-frame key (tests/support/ReferenceKinds.h), read as the slot holds
+// it; "name:" alone is a field that must stay empty. A form's
+// "<form>.<field>: value" line says what it gives back where it writes less
+// than was typed; "<form>.known: field, field" lists the fields it does not
+// give back yet. The fuzz targets seed from the texts (scripts/fuzz).
+//
+//     book | one author
+//       author: Morrison, Toni
+//       title: Beloved
+//       bibliography: Morrison, Toni. *Beloved*. New York: Knopf, 1987.
 //
 //     checkPastedWorks(std::make_shared<mla::Main2>(), QStringLiteral(QUILLO_MLA_WORKS), "MLA",
 //                      {QStringLiteral("bibliography")});
 #include "references/FormattedString.h"
+#include "references/interfaces/IOutputTemplateCitation.h"
 #include "references/interfaces/IOutputTemplateModel.h"
 #include "references/interfaces/IReferenceBuilder.h"
 #include "references/record/ModelWrapper.h"
@@ -26,6 +39,7 @@
 #include "tests/support/BookRendering.h"
 #include "tests/support/FakeErrorReport.h"
 #include "tests/support/KindRecords.h"
+#include "tests/support/ReferenceKinds.h"
 #include "tests/support/TestController.h"
 
 #include <QFile>
@@ -39,6 +53,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace quillo::test {
 
@@ -64,11 +79,16 @@ inline const QStringList& pastedKindNames()
     return names;
 }
 
-// The forms a works file can hold texts of; "note" renders as a note.
+// The forms a works file can hold texts of; "note" renders as a note,
+// "citation" as the style's in-text citation, which the note pane of an
+// in-text style reads back through the citation template into the entry of
+// the kind being edited (no kind is recognised and no form told).
 inline bool isFormName(const QString& name)
 {
-    return name == QLatin1String("note") || name == QLatin1String("bibliography");
+    return name == QLatin1String("note") || name == QLatin1String("bibliography") || name == QLatin1String("citation");
 }
+
+inline bool isCitationForm(const QString& name) { return name == QLatin1String("citation"); }
 
 inline QList<PastedWork> readPastedWorks(const QString& path)
 {
@@ -128,8 +148,8 @@ inline const QMap<QString, RecordField>& recordFields()
         QMap<QString, RecordField> m;
         // Some views read through the current style and are not const.
         auto text = [&](const char* name, auto get, auto set) {
-            m.insert(QString::fromLatin1(name), {[get](R& r) { return (r.*get)(); },
-                                                 [set](R& r, const QString& v) { (r.*set)(v); }});
+            m.insert(QString::fromLatin1(name),
+                     {[get](R& r) { return (r.*get)(); }, [set](R& r, const QString& v) { (r.*set)(v); }});
         };
         auto flag = [&](const char* name, bool (R::*get)() const, void (R::*set)(bool)) {
             m.insert(QString::fromLatin1(name),
@@ -142,10 +162,10 @@ inline const QMap<QString, RecordField>& recordFields()
         flag("isChapter", &R::isChapter, &R::setIsChapter);
         // Editors and translators as the style writes them: a name stored
         // either way round reads the same.
-        m.insert(QStringLiteral("CompilerOrEditor"), {[](R& r) { return r.editorStr(true); },
-                                                      [](R& r, const QString& v) { r.setCompilerOrEditor(v); }});
-        m.insert(QStringLiteral("Translator"), {[](R& r) { return r.editorStr(false); },
-                                                [](R& r, const QString& v) { r.setTranslator(v); }});
+        m.insert(QStringLiteral("CompilerOrEditor"),
+                 {[](R& r) { return r.editorStr(true); }, [](R& r, const QString& v) { r.setCompilerOrEditor(v); }});
+        m.insert(QStringLiteral("Translator"),
+                 {[](R& r) { return r.editorStr(false); }, [](R& r, const QString& v) { r.setTranslator(v); }});
         text("CompilerOrEditorComboBox", &R::CompilerOrEditorComboBox, &R::setCompilerOrEditorComboBox);
         text("EditionBook", &R::EditionBook, &R::setEditionBook);
         text("MultiPartWork", &R::MultiPartWork, &R::setMultiPartWork);
@@ -188,6 +208,19 @@ inline const QMap<QString, RecordField>& recordFields()
     return fields;
 }
 
+// A field of a record of the kind by its name in a works file: the property
+// of that name, else the slot of the kind's entry-frame key, as stored.
+inline std::optional<RecordField> recordField(ReferenceKind kind, const QString& name)
+{
+    if (recordFields().contains(name))
+        return recordFields().value(name);
+    const qsizetype slot = entryFrameKeys(kind).indexOf(name);
+    if (slot < 0)
+        return std::nullopt;
+    return RecordField{[slot](reference::ModelWrapper& r) { return r.value(qint16(slot)); },
+                       [slot](reference::ModelWrapper& r, const QString& v) { r.setValue(qint16(slot), v); }};
+}
+
 // The italic runs of a marked text, in order; runs that touch are one, as
 // a pasted HTML text has them.
 inline QStringList italicRuns(QString marked)
@@ -217,10 +250,14 @@ public:
         builder->setDataSource(record);
         for (const QString& form : forms) {
             const bool isFootnote = form == QLatin1String("note");
-            auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings()->outputTemplate());
             reference::FormattedString s;
             s.Reset();
-            templ->ToFormattedString(s, *builder, *record, false, isFootnote);
+            if (isCitationForm(form)) {
+                citation()->ToFormattedString(s, record.get(), false, work.kind == kWebPage);
+            } else {
+                auto templ = std::dynamic_pointer_cast<reference::IOutputTemplateModel>(settings()->outputTemplate());
+                templ->ToFormattedString(s, *builder, *record, false, isFootnote);
+            }
             out.insert(form, markedPhrases(s));
         }
         return out;
@@ -244,7 +281,8 @@ public:
         auto original = recordOf(work);
         QMap<QString, QString> expected;
         for (const auto& [name, value] : work.fields)
-            expected.insert(name, recordFields().value(name).get(*original));
+            if (const auto field = recordField(work.kind, name))
+                expected.insert(name, field->get(*original));
         for (auto it = work.texts.begin(); it != work.texts.end(); ++it) {
             const bool isFootnote = it.key() == QLatin1String("note");
             QStringList texts{rendered.value(it.key())};
@@ -257,13 +295,17 @@ public:
             const QStringList known = work.known.value(it.key());
             for (const QString& marked : texts)
                 for (const bool html : {false, true})
-                    compare(work, formExpected, known, marked, isFootnote, html);
+                    if (isCitationForm(it.key()))
+                        compareCitation(work, written, known, marked, html);
+                    else
+                        compare(work, formExpected, known, marked, isFootnote, html);
         }
     }
 
     // The works as a works file holds them, each with the texts the style
-    // renders now in `forms`: how a works file is brought up to date after
-    // the style changes what it writes (QUILLO_PRINT_WORKS=1).
+    // renders now in `forms` (a citation only for a work that has one): how a
+    // works file is brought up to date after the style changes what it writes
+    // (QUILLO_PRINT_WORKS=1).
     void print(const QList<PastedWork>& works, const QStringList& forms)
     {
         for (const PastedWork& work : works) {
@@ -272,13 +314,16 @@ public:
                 std::cout << "  " << name.toStdString() << ": " << value.toStdString() << "\n";
             const QMap<QString, QString> texts = render(work, forms);
             for (const QString& form : forms) {
+                // A citation is read back only where the works file asks.
+                if (isCitationForm(form) && !work.texts.contains(form))
+                    continue;
                 const QMap<QString, QString> written = work.written.value(form);
                 for (auto w = written.begin(); w != written.end(); ++w)
                     std::cout << "  " << (form + QLatin1Char('.') + w.key()).toStdString() << ": "
                               << w.value().toStdString() << "\n";
                 if (work.known.contains(form))
-                    std::cout << "  " << form.toStdString() << ".known: " << work.known.value(form).join(", ").toStdString()
-                              << "\n";
+                    std::cout << "  " << form.toStdString()
+                              << ".known: " << work.known.value(form).join(", ").toStdString() << "\n";
                 std::cout << "  " << form.toStdString() << ": " << texts.value(form).toStdString() << "\n";
             }
         }
@@ -315,11 +360,47 @@ private:
     {
         auto record = kindRecord(work.kind);
         for (const auto& [name, value] : work.fields) {
-            EXPECT_TRUE(recordFields().contains(name)) << name.toStdString();
-            if (recordFields().contains(name))
-                recordFields().value(name).set(*record, value);
+            const auto field = recordField(work.kind, name);
+            EXPECT_TRUE(field) << "no field " << name.toStdString() << " in " << work.label.toStdString();
+            if (field)
+                field->set(*record, value);
         }
         return record;
+    }
+
+    std::shared_ptr<reference::IOutputTemplateCitation> citation() const
+    {
+        auto c = std::dynamic_pointer_cast<reference::IOutputTemplateCitation>(settings()->CitationOutputTemplate());
+        EXPECT_TRUE(c);
+        return c;
+    }
+
+    // One citation typed into the note pane of an entry of the work's kind,
+    // read as the reference model reads it: the citation template takes it
+    // apart and merges its parts into a fresh entry. A citation names a few
+    // fields only: those of the work's "citation.<field>" lines.
+    void compareCitation(const PastedWork& work, const QMap<QString, QString>& expected, const QStringList& known,
+                         const QString& marked, bool html)
+    {
+        install(work.kind);
+        auto record = kindRecord(work.kind);
+        QString text = unmarked(marked);
+        const std::string where =
+            (work.label + (html ? QStringLiteral(" (HTML citation) ") : QStringLiteral(" (plain citation) ")) + text)
+                .toStdString();
+        auto authors =
+            std::dynamic_pointer_cast<reference::IAuthorTemplate>(installed_->controller->DefaultOutputTemplate(0));
+        auto multiVol =
+            std::dynamic_pointer_cast<reference::IMultiVolTemplate>(installed_->controller->DefaultOutputTemplate(9));
+        citation()->Parse(text);
+        citation()->MergeFieldsWithModel(*record, qint16(work.kind), *authors, *multiVol);
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            const QString got = recordField(work.kind, it.key())->get(*record);
+            count(html, it.key(), got == it.value());
+            judge(known, it.key(), got == it.value(),
+                  it.key().toStdString() + " \"" + got.toStdString() + "\", not \"" + it.value().toStdString() +
+                      "\", from " + where);
+        }
     }
 
     // One paste, read as the drop handler and the reference model read it.
@@ -337,8 +418,8 @@ private:
         qint16 kind = 0;
         if (subTitle.isEmpty() || !style_->subTitleImpliesBookType())
             kind = style_->GetReferenceType(text, decorated, installed_->controller->defaults);
-        const std::string where = (work.label + (html ? QStringLiteral(" (HTML) ") : QStringLiteral(" (plain) ")) +
-                                   text).toStdString();
+        const std::string where =
+            (work.label + (html ? QStringLiteral(" (HTML) ") : QStringLiteral(" (plain) ")) + text).toStdString();
         count(html, QStringLiteral("(kind)"), kind == qint16(work.kind));
         judge(known, QStringLiteral("(kind)"), kind == qint16(work.kind),
               "kind " + std::to_string(kind) + ", not " + std::to_string(qint16(work.kind)) + ", of " + where);
@@ -365,7 +446,9 @@ private:
             if ((it.key() == QLatin1String("Page") || it.key() == QLatin1String("PageRange")) &&
                 !text.contains(it.value()))
                 continue;
-            const QString got = recordFields().value(it.key()).get(*record);
+            // A slot of another kind's record names another field.
+            const bool readable = kind == qint16(work.kind) || recordFields().contains(it.key());
+            const QString got = readable ? recordField(work.kind, it.key())->get(*record) : QString();
             count(html, it.key(), got == it.value());
             judge(known, it.key(), got == it.value(),
                   it.key().toStdString() + " \"" + got.toStdString() + "\", not \"" + it.value().toStdString() +

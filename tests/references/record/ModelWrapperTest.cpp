@@ -170,6 +170,11 @@ TEST(ReferenceRecord, TitlesAndArticleWords)
         {"Jane Doe, In Praise of Folly, 5.", true, "In Praise of Folly"},
         {"Jane Doe, The Prince, 5.", true, "The Prince"},
         {"Jane Doe, Leviathan, The Sequel (London: Press), 5.", true, "The Sequel"},
+        // Years that end a note's title belong to it, up to the publication facts.
+        {"Geoffrey C. Ward, and Ken Burns, The War: An Intimate History, 1941-1945 (New York: Knopf, 2007), 52.", true,
+         "The War: An Intimate History, 1941-1945"},
+        {"Jane Doe, A Story of the Plains, 1880–1890 (Boston: Press, 1999).", true, "A Story of the Plains, 1880–1890"},
+        {"Jane Doe, The Prince, 1999, 5.", true, "The Prince"},
     };
     for (const Row& r : rows)
         EXPECT_EQ(record->guessTitle(QString::fromUtf8(r.entry), r.isFootnote), QString::fromUtf8(r.title)) << r.entry;
@@ -196,6 +201,8 @@ TEST(ReferenceRecord, DatesAtTheFrontOfATypedText)
         {"May 2005", "May 2005", ""},
         {"January 5, 2005, http://www.example.com", "January 5, 2005", "http://www.example.com"},
         {"http://www.example.com, 2005 page", "", "http://www.example.com, 2005 page"},
+        // A secure address is no day and month either: the access date after it stays.
+        {" Owner. https://example.com/a (accessed May 1, 2008).", "", " Owner. https://example.com/a (accessed May 1, 2008)."},
         {"2005, May, Title", "2005, May, Title", ""},
         {"2005, May. Title", "2005, May", " Title"},
         {" 2005, May, Title", "2005, May", "Title"},

@@ -132,6 +132,10 @@ TEST(OutputTemplateAuthorParse, EdgeCases)
         // Not one group name: a given name, or a suffix on the second name.
         {"Smith, John, and Mary Jones", {"Smith|John", "Jones|Mary"}, ""},
         {"Reed Foundation and Tom Kale Jr.", {"Reed Foundation|", "Kale|Tom"}, ""},
+        // A note writes a suffix after the name and then the list's comma.
+        {"William Strunk Jr., and E. B. White", {"Strunk|William", "White|E. B."}, ""},
+        {"Anna Berg Jr., Tom Kale, and Lena Wren", {"Berg|Anna", "Kale|Tom", "Wren|Lena"}, ""},
+        {"Henry Louis Gates Jr., and Nellie Y. McKay", {"Gates|Henry Louis", "McKay|Nellie Y."}, ""},
         // Names after the seventh are dropped.
         {"Adams, A., Brown, B., Clark, C., Davis, D., Evans, E., Fox, F., Green, G., Hill, H., Irwin, I.",
          {"Adams|A.", "Brown|B.", "Clark|C.", "Davis|D.", "Evans|E.", "Fox|F.", "Green|G."},

@@ -195,7 +195,12 @@ TEST_F(WebPageKind, RecognisingNotesAndTitles)
         const char *author, *entry;
         bool note;
     } notes[] = {
-        {"Doe, Jane", "Doe, Jane. “Bird Songs.” Bird Society. http://www.birds.org (accessed May 1, 2008).", true},
+        // Both forms write the access clause: the title's closing period
+        // marks the bibliography entry.
+        {"Doe, Jane", "Doe, Jane. “Bird Songs.” Bird Society. http://www.birds.org (accessed May 1, 2008).", false},
+        {"", "“Bird Songs.” Bird Society. https://birds.org (accessed May 1, 2008).", false},
+        {"Jane Doe", "Jane Doe, “Bird Songs,” Bird Society, http://www.birds.org (accessed May 1, 2008).", true},
+        {"", "Bird Songs, Bird Society, http://www.birds.org (accessed May 1, 2008).", true},
         {"Doe, Jane", "Doe, Jane. “Bird Songs.” Bird Society. http://www.birds.org.", false},
         {"Jane Doe", "Jane Doe, “Bird Songs,” Bird Society, http://www.birds.org.", true},
     };
