@@ -166,10 +166,10 @@ qsizetype lettersEnd(QStringView str, qsizetype from)
     return from;
 }
 
-// Whether the word ends in one of the two letters given, in any case.
+// Whether the word ends in the letters a and b, in any case.
 bool endsInLetters(QStringView word, char a, char b)
 {
-    auto lower = [](QChar c) { return char(c.unicode() >= u'A' && c.unicode() <= u'Z' ? c.unicode() + 32 : c.unicode()); };
+    auto lower = [](QChar c) { return char(c >= u'A' && c <= u'Z' ? c.unicode() + 32 : c.unicode()); };
     return word.size() >= 2 && lower(word[word.size() - 2]) == a && lower(word.back()) == b;
 }
 

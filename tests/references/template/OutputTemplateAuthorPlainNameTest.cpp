@@ -103,7 +103,8 @@ TEST(OutputTemplateAuthorPlainName, ParsesAndRendersAsTheLongWay)
             const QString typed = QString::fromUtf8(c.typed);
             EXPECT_EQ(OutputTemplateAuthor::plainName(typed.trimmed()).has_value(), c.plain);
             for (const QString& before : befores) {
-                const QString previous = before == befores.front() ? QStringLiteral("Bergaab, Anna R. Title.") : QString();
+                const QString previous =
+                    before == befores.front() ? QStringLiteral("Bergaab, Anna R. Title.") : QString();
                 for (OutputTemplateAuthor* t : {quick.get(), slow.get()}) {
                     QString dirty = before;
                     t->Parse(dirty, QString());
