@@ -76,6 +76,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace quillo {
 class Dictionary;
@@ -293,7 +294,8 @@ public:
     // ("Gabriel García Márquez" gives "Márquez" "Gabriel García").
 
     // residueAlreadyRemoved: the text after the first name is a name too,
-    // not residue (the residue chain runs either way).
+    // not residue (the residue chain runs either way). A plain name
+    // (plainName) is stored without the steps, as they would store it.
     void Parse(QString& str, const QString& previousStr, bool residueAlreadyRemoved) override;
     void Parse(QString& str, const QString& previousStr = QString()) override;
     // Two names of which the first is a group name without a given name
@@ -380,6 +382,28 @@ public:
     // What processEditor answers when no piece is a role word.
     static inline const QString kNoRoleWord = QStringLiteral("__UNINITIALIZED__");
 
+    // ---- Plain names ----
+    //
+    // Most author parts of a bibliography entry are one name of plain
+    // letters, last name first: "Berg, Anna", "Berg, Anna." or, with the
+    // title's article the entry walk left, "Berg, Anna. The". Parse stores
+    // such a name, and toString renders a list of one name without role or
+    // et al., as the long way would, without running its steps.
+
+    // The parts of a plain name: each a word of ASCII letters, the given
+    // name of three or more with a lower-case one, the residue empty or one
+    // word after ". ". None for a text any step of the long way could read
+    // otherwise: a given name ending in "dr", "st" or "vol" before a full
+    // stop, or in "jr" or "sr"; letters of a role word ("ed", "comp",
+    // "trans") anywhere.
+    struct PlainName {
+        QStringView last, given, residue;
+    };
+    static std::optional<PlainName> plainName(QStringView str);
+    // Whether Parse and toString take the shortcuts above; tests turn them
+    // off to read the same texts the long way.
+    bool plainShortcuts = true;
+
     // ---- State, as the rendering and the entry forms read it ----
 
     // The name in slot index (0 to 6).
@@ -404,6 +428,12 @@ private:
     LibraryContext* mContext;
 
     AuthorRecord& slot(qint16 index);
+    // Parse's state for a plain name, as the long way leaves it.
+    void storePlainName(const PlainName& name, const QString& previousStr);
+    // toString's result for one name without role or et al. when the
+    // engine's row of the first name puts nothing before or after it; none
+    // otherwise.
+    std::optional<QString> oneNameString(bool isFootnote, bool shortenedVersion, qint16 etAlTrigger);
     // One cut of parseAndRemoveAuthor: stores the first name of text at
     // index and puts what follows it into theRest; false when the whole
     // text was one name.

@@ -118,6 +118,13 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
     f.run([&] {
         kwstring::Main2& s = listStrings();
         str = s.trimSpaces(str);
+        if (plainShortcuts) {
+            if (const std::optional<PlainName> name = plainName(str)) {
+                storePlainName(*name, previousStr);
+                str = mResidue;
+                return;
+            }
+        }
         const QString originalStr = str;
         // The marks of separate series and volume editors close the list as
         // the template writes it ("Lee, A. (Series Ed.), & Roe, B. (Vol.
@@ -177,6 +184,28 @@ void OutputTemplateAuthor::Parse(QString& str, const QString& previousStr, bool 
         mNamesEndTheirSentence = true;
         str = mResidue;
     });
+}
+
+void OutputTemplateAuthor::storePlainName(const PlainName& name, const QString& previousStr)
+{
+    // What every step of the long way leaves for such a name: no ellipsis,
+    // role, et al. or final name; the residue after the full stop; one name
+    // stored last name first.
+    mResidue = name.residue.toString();
+    mMoreThanSevenAuthors = false;
+    mPreviousStr = previousStr;
+    mNumAuthors = 0;
+    mAuthorType = reference::kNormalAuthor;
+    ClearAuthors();
+    mHasSeparateSeriesVolumeEditor = false;
+    mAnthologies.fill(false);
+    mParsedAnEtAl = false;
+    AuthorRecord& record = slot(0);
+    record.last = name.last.toString();
+    record.first = name.given.toString();
+    mLastNameFirstForAuthor1 = true;
+    mNumAuthors = 1;
+    mNamesEndTheirSentence = true;
 }
 
 bool OutputTemplateAuthor::isOneAuthorWithAnAndInIt()

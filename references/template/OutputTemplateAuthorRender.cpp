@@ -351,6 +351,13 @@ QString OutputTemplateAuthor::toString(bool isFootnote, bool shortenedVersion, b
             this);
     QString result;
     f.run([&] {
+        const qint16 trigger = isMinimal    ? mNumAuthorsToTriggerEtAlMinimalString
+                               : isCitation ? mNumAuthorsToTriggerEtAlCitation
+                                            : mNumAuthorsToTriggerEtAl;
+        if (std::optional<QString> one = oneNameString(isFootnote, shortenedVersion, trigger)) {
+            result = std::move(*one);
+            return;
+        }
         EtAlOverride etAl(mNumAuthorsToTriggerEtAl, mNumAuthorsInEtAl);
         // Citation and minimal forms share the minimal count of names.
         if (isMinimal)
@@ -366,6 +373,28 @@ QString OutputTemplateAuthor::toString(bool isFootnote, bool shortenedVersion, b
         result = text;
     });
     return result;
+}
+
+std::optional<QString> OutputTemplateAuthor::oneNameString(bool isFootnote, bool shortenedVersion, qint16 etAlTrigger)
+{
+    if (!plainShortcuts || mNumAuthors != 1 || mParsedAnEtAl || mMoreThanSevenAuthors ||
+        ((isFootnote || mEtAlInReferenceList) && mNumAuthors >= etAlTrigger) || mHasSeparateSeriesVolumeEditor ||
+        std::any_of(mAnthologies.begin(), mAnthologies.end(), [](bool b) { return b; }))
+        return std::nullopt;
+    // The engine writes the first name's row before it and its last entry
+    // after it (every other item is blank); the rows read as getSeparators
+    // reads them, the first name checked when shortened.
+    const OutputTemplate& engine = outputTemplate();
+    if (engine.maxReferenceItems() < kRenderRoleTagItem)
+        return std::nullopt;
+    const OutputTemplate::ItemRecord& record = engine.item(0);
+    const QStringList& row = shortenedVersion
+                                 ? (isFootnote ? record.checkFootnoteSeparators : record.checkBibliographySeparators)
+                                 : (isFootnote ? record.footnoteSeparators : record.bibliographySeparators);
+    const qsizetype after = engine.maxReferenceItems() + 1;
+    if (record.isFormatted || row.size() <= after || !row.front().isEmpty() || !row[after].isEmpty())
+        return std::nullopt;
+    return toStringFirstAuthor(isFootnote, shortenedVersion, false);
 }
 
 void OutputTemplateAuthor::toCitationFormat(QString& form1, QString& form2)

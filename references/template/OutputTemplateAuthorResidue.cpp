@@ -156,7 +156,60 @@ bool startsWithADigit(const QString& str)
     return !str.isEmpty() && str.at(0) >= QLatin1Char('0') && str.at(0) <= QLatin1Char('9');
 }
 
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// The run of ASCII letters of str from `from` on: where it ends.
+qsizetype lettersEnd(QStringView str, qsizetype from)
+{
+    while (from < str.size() && isAsciiLetter(str[from]))
+        ++from;
+    return from;
+}
+
+// Whether the word ends in the letters a and b, in any case.
+bool endsInLetters(QStringView word, char a, char b)
+{
+    auto lower = [](QChar c) { return char(c >= u'A' && c <= u'Z' ? c.unicode() + 32 : c.unicode()); };
+    return word.size() >= 2 && lower(word[word.size() - 2]) == a && lower(word.back()) == b;
+}
+
 }  // namespace
+
+std::optional<OutputTemplateAuthor::PlainName> OutputTemplateAuthor::plainName(QStringView str)
+{
+    // "Last, Given", "Last, Given." or "Last, Given. Word": a last name of
+    // two ASCII letters or more, ", ", a given name of three or more with
+    // a lower-case one, then nothing, a full stop, or a full stop, one
+    // blank and a word of ASCII letters.
+    const qsizetype lastEnd = lettersEnd(str, 0);
+    if (lastEnd < 2 || str.sliced(lastEnd).size() < 2 || str[lastEnd] != u',' || str[lastEnd + 1] != u' ')
+        return std::nullopt;
+    const qsizetype givenStart = lastEnd + 2;
+    const qsizetype givenEnd = lettersEnd(str, givenStart);
+    const QStringView given = str.sliced(givenStart, givenEnd - givenStart);
+    if (given.size() < 3 || std::none_of(given.begin(), given.end(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
+        return std::nullopt;
+    PlainName name{str.first(lastEnd), given, {}};
+    if (givenEnd < str.size()) {
+        if (str[givenEnd] != u'.')
+            return std::nullopt;
+        if (givenEnd + 1 < str.size()) {
+            if (str[givenEnd + 1] != u' ' || givenEnd + 2 == str.size() || lettersEnd(str, givenEnd + 2) != str.size())
+                return std::nullopt;
+            name.residue = str.sliced(givenEnd + 2);
+        }
+        // A full stop after "dr", "st" or "vol" may end no name (see
+        // isAtInitialOrPostfixIndex and endsWithVolume).
+        if (endsInLetters(given, 'd', 'r') || endsInLetters(given, 's', 't') ||
+            given.endsWith(QLatin1StringView("vol"), Qt::CaseInsensitive))
+            return std::nullopt;
+    }
+    // A suffix ("Jr", "Sr") or a role word ("ed", "comp", "trans") may stand
+    // in the text: the long way decides.
+    if (endsInLetters(given, 'j', 'r') || endsInLetters(given, 's', 'r') || mayHoldRoleWord(str))
+        return std::nullopt;
+    return name;
+}
 
 // ---- The chain ----
 
