@@ -69,11 +69,12 @@ QByteArray notesPart(const char* kind, int count)
 // A paper with what the writer handles: formatted runs, tabs and breaks,
 // simple and complex fields, footnotes and endnotes, bookmarks within and
 // across paragraphs, a hyperlink, content controls, a tracked insertion,
-// markup the engine keeps as written, a table, and section breaks.
-QByteArray paperWithEveryKindOfContent()
+// markup the engine keeps as written, a table, and section breaks; a note
+// in every paragraph.
+QByteArray paperWithEveryKindOfContent(int paragraphs)
 {
     QByteArray body;
-    for (int p = 1; p <= 12; ++p) {
+    for (int p = 1; p <= paragraphs; ++p) {
         const QByteArray n = QByteArray::number(p);
         body += R"(<w:p><w:pPr><w:spacing w:line="480" w:lineRule="auto"/><w:ind w:firstLine="720"/></w:pPr>)"
                 R"(<w:bookmarkStart w:id=")" +
@@ -125,20 +126,23 @@ QByteArray paperWithEveryKindOfContent()
         R"(<Relationship Id="rIdLink" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink" )"
         R"(Target="https://catalogue.example.org/record/1" TargetMode="External"/></Relationships>)";
     return test::docxWithBody(body, {{"word/_rels/document.xml.rels", rels},
-                                     {"word/footnotes.xml", notesPart("footnote", 12)},
-                                     {"word/endnotes.xml", notesPart("endnote", 4)}});
+                                     {"word/footnotes.xml", notesPart("footnote", paragraphs)},
+                                     {"word/endnotes.xml", notesPart("endnote", paragraphs / 3)}});
 }
 
-// The built paper and documents another word processor wrote (data/).
-const char* const kCases[] = {"marked-up-paper", "lo-sample", "lo-links", "lo-list"};
+// Built papers, short and long (parts of hundreds of kilobytes), and
+// documents another word processor wrote (data/).
+const char* const kCases[] = {"marked-up-paper", "long-paper", "lo-sample", "lo-links", "lo-list"};
 
 TEST(SavedBytes, OpenedAndSavedDocumentsGiveTheKeptBytes)
 {
     const bool write = qEnvironmentVariableIntValue("QUILLO_WRITE_SAVED_COPIES") == 1;
     for (const char* name : kCases) {
         SCOPED_TRACE(name);
-        const QByteArray input = name == kCases[0] ? paperWithEveryKindOfContent()
-                                                   : test::fileBytes(kData + QStringLiteral("/%1.docx").arg(QLatin1String(name)));
+        const QByteArray input =
+            name == kCases[0]   ? paperWithEveryKindOfContent(12)
+            : name == kCases[1] ? paperWithEveryKindOfContent(600)
+                                : test::fileBytes(kData + QStringLiteral("/%1.docx").arg(QLatin1String(name)));
         ASSERT_FALSE(input.isEmpty());
         auto model = model::DocumentModel::fromBytes(input, QStringLiteral("%1.docx").arg(QLatin1String(name)));
         const QByteArray saved = withoutDates(model->toBytes());
