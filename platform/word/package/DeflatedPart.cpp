@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <system_error>
 
 #include <zip.h>
 #include <zlib.h>
@@ -74,6 +75,19 @@ zip_int64_t deflatedSource(void* userdata, void* data, zip_uint64_t length, zip_
 }  // namespace
 
 DeflatedPart::DeflatedPart(const QByteArray& data) : data_(data)
+{
+    // zlib takes a part in one call up to 4 GiB; past a gigabyte, or where
+    // no thread can be had, libzip deflates the part as it writes it.
+    if (data.size() > kMaximumBytes)
+        return;
+    try {
+        start(data);
+    } catch (const std::system_error&) {
+        result_ = {};
+    }
+}
+
+void DeflatedPart::start(const QByteArray& data)
 {
     result_ = std::async(std::launch::async, [data] {
                   auto r = std::make_shared<Result>();

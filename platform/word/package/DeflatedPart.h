@@ -23,6 +23,7 @@ public:
     // Smaller parts cost less to deflate than a thread costs to start: libzip
     // deflates them as it writes the zip.
     static constexpr qsizetype kMinimumBytes = 32 * 1024;
+    static constexpr qsizetype kMaximumBytes = qsizetype(1) << 30;
 
     DeflatedPart() = default;
     // Starts deflating data on a thread of its own.
@@ -36,6 +37,7 @@ public:
     zip_source* source(zip* za) const;
 
 private:
+    void start(const QByteArray& data);
     struct Result {
         QByteArray deflated;
         quint32 crc = 0;
