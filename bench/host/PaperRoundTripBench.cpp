@@ -3,12 +3,17 @@
 // pages (footnotes, a bibliography and a table every five pages). Each
 // benchmark reports LibreOffice's time for the same work on the same file
 // ("LibreOffice_s") and how many times faster ours is ("times_faster"), where
-// soffice is installed; elsewhere the label says it is missing.
+// soffice is installed; elsewhere the label says it is missing. The open and
+// the save are also timed apart, each through the document model alone (the
+// baseline) and through the program's own road (Documents.Open, which opens
+// the document window and lays out its pages; Document.SaveAs), so that the
+// ratios say where the time of the round trip goes.
 #include "bench/support/HostBench.h"
 #include "bench/word/Paper.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
+#include "platform/word/model/DocumentModel.h"
 #include "platform/word/om/Constants.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Paragraphs.h"
@@ -141,7 +146,42 @@ void print(benchmark::State& state)
           [](const word::DocumentPtr& doc) { host::printToPdf(doc, benchDir() + QStringLiteral("/printed.pdf")); });
 }
 
+void openModel(benchmark::State& state)
+{
+    const QString file = paper(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(word::model::DocumentModel::open(file));
+}
+
+void openDocument(benchmark::State& state)
+{
+    const QString file = paper(int(state.range(0)));
+    for (auto _ : state) {
+        word::DocumentPtr doc = host().Documents()->Open(file);
+        doc->Close(word::wdDoNotSaveChanges);
+    }
+}
+
+void saveModel(benchmark::State& state)
+{
+    auto model = word::model::DocumentModel::open(paper(int(state.range(0))));
+    for (auto _ : state)
+        model->save(benchDir() + QStringLiteral("/saved.docx"));
+}
+
+void saveDocument(benchmark::State& state)
+{
+    word::DocumentPtr doc = host().Documents()->Open(paper(int(state.range(0))));
+    for (auto _ : state)
+        doc->SaveAs(benchDir() + QStringLiteral("/saved.docx"));
+    doc->Close(word::wdDoNotSaveChanges);
+}
+
 }  // namespace
 
 BENCHMARK(openSave)->Name("Paper/OpenSave")->Apply(args);
+BENCHMARK(openModel)->Name("PaperOpen/DocumentModel")->Apply(args);
+BENCHMARK(openDocument)->Name("PaperOpen/Documents.Open")->Apply(args);
+BENCHMARK(saveModel)->Name("PaperSave/DocumentModel")->Apply(args);
+BENCHMARK(saveDocument)->Name("PaperSave/Document.SaveAs")->Apply(args);
 BENCHMARK(print)->Name("Paper/Print")->Apply(args);

@@ -115,9 +115,9 @@ std::set<QString> keptNoteIds(const Story& story, const std::vector<Special>& ob
     };
     for (const Marker& m : story.markers())
         scan(m.xml);
-    for (int i = 0; i < story.length(); ++i) {
+    for (int i = story.indexOf(QChar(ch::CellMark), 0); i >= 0; i = story.indexOf(QChar(ch::CellMark), i + 1)) {
         const quint32 o = story.attr(i).obj;
-        if (story.at(i) == QChar(ch::CellMark) && o && o < objects.size() && objects[o].kind == Special::Row)
+        if (o && o < objects.size() && objects[o].kind == Special::Row)
             scan(objects[o].xml);
     }
     return ids;
@@ -263,9 +263,8 @@ void DocumentModel::load(const QString& fileName)
     for (bool endnote : {false, true})
         if (!keptNoteIds(main_, objects, endnote).empty())
             readNotes(endnote);
-    for (int i = 0; i < main_.length(); ++i) {
-        if (main_.at(i) != QChar(ch::NoteReference))
-            continue;
+    for (int i = main_.indexOf(QChar(ch::NoteReference), 0); i >= 0;
+         i = main_.indexOf(QChar(ch::NoteReference), i + 1)) {
         const Special* s = object(main_.attr(i).obj);
         if (s && s->kind == Special::NoteReference) {
             readNotes(s->endnote);
@@ -319,9 +318,8 @@ void DocumentModel::readNotes(bool endnote)
         }
     }
     // The note story holds the notes in the order of their references.
-    for (int i = 0; i < main_.length(); ++i) {
-        if (main_.at(i) != QChar(ch::NoteReference))
-            continue;
+    for (int i = main_.indexOf(QChar(ch::NoteReference), 0); i >= 0;
+         i = main_.indexOf(QChar(ch::NoteReference), i + 1)) {
         const Special* s = object(main_.attr(i).obj);
         if (!s || s->kind != Special::NoteReference || s->endnote != endnote)
             continue;

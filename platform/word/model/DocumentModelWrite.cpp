@@ -25,6 +25,9 @@ struct DocumentModel::PositionIndex {
     // The positions of the marks of the story's fields, ascending: a field
     // mark outside them belongs to no field and is not written.
     std::vector<int> fieldMarks;
+    // Every position with a bookmark's start or end or inline kept XML,
+    // ascending and each once: the inline writer looks for them only there.
+    std::vector<int> itemPositions;
 
     explicit PositionIndex(const Story& story)
     {
@@ -62,6 +65,11 @@ struct DocumentModel::PositionIndex {
             fieldMarks.push_back(f.end);
         }
         std::sort(fieldMarks.begin(), fieldMarks.end());
+        for (const Entries* e : {&starts, &ends, &inlineMarkers})
+            for (const auto& [pos, i] : *e)
+                itemPositions.push_back(pos);
+        std::sort(itemPositions.begin(), itemPositions.end());
+        itemPositions.erase(std::unique(itemPositions.begin(), itemPositions.end()), itemPositions.end());
     }
 
     // The entries at positions [from, to], in the order of the story's list.
@@ -145,6 +153,15 @@ struct OpenWrappers {
         closeEnded(pos);
         openStarted(pos);
         closeEnded(pos);
+    }
+    // The first position after pos (where settle(pos) has just run) at which
+    // settle would open or close a wrapper.
+    int settledUntil() const
+    {
+        int until = next < list.size() ? list[next].first : std::numeric_limits<int>::max();
+        if (!open.empty())
+            until = std::min(until, top().end);
+        return until;
     }
     // The wrappers around kept XML at pos that stood inside depth of them.
     void fit(int pos, int depth)
@@ -281,6 +298,12 @@ struct InlineWriter {
         }
         pendingText += c;
     }
+    // The characters [from, to) of the story, all text of one run, into the run's text.
+    void textSpan(int from, int to, quint32 format)
+    {
+        text(story.at(from), format);
+        story.appendText(from + 1, to, pendingText);
+    }
     void element(const char* name, quint32 format, const char* attrName = nullptr, const char* attrValue = nullptr)
     {
         openRun(format).append_child(name);
@@ -332,15 +355,40 @@ struct InlineWriter {
         }
     }
 
+    // Whether the character c with attributes a is written as text of its run.
+    bool isText(QChar c, const CharAttr& a) const
+    {
+        return c.unicode() >= 0x20 && c.unicode() < 0xFFFE && !(c == QLatin1Char('(') && model.object(a.obj));
+    }
+
     void write(int from, int end)
     {
+        const std::vector<int>& items = index.itemPositions;
+        auto nextItem = std::lower_bound(items.begin(), items.end(), from);
         for (int i = from; i < end; ++i) {
-            positionItems(i);
+            if (nextItem != items.end() && *nextItem == i) {
+                positionItems(i);
+                ++nextItem;
+            }
             if (wrappers)
                 wrappers->settle(i);
             const QChar c = story.at(i);
             const CharAttr& a = story.attr(i);
             setLink(a.link);
+            if (isText(c, a)) {
+                // The text from i on that nothing comes between (a bookmark,
+                // kept XML, a wrapper's edge, another run or link) goes in at once.
+                int stop = nextItem != items.end() ? std::min(end, *nextItem) : end;
+                if (wrappers)
+                    stop = std::min(stop, wrappers->settledUntil());
+                int j = i + 1;
+                while (j < stop && isText(story.at(j), story.attr(j)) && story.attr(j).run == a.run &&
+                       story.attr(j).link == a.link)
+                    ++j;
+                textSpan(i, j, a.run);
+                i = j - 1;
+                continue;
+            }
             const Special* s = model.object(a.obj);
             switch (c.unicode()) {
             case ch::Tab:
@@ -459,9 +507,10 @@ void DocumentModel::writeStory(const Story& story, int from, int to, pugi::xml_n
                 nextId[k] = std::max(nextId[k], xml::attr(d.document_element(), "w:id").toInt() + 1);
             }
         }
-        for (int i = 0; i < story.length(); ++i) {
+        for (int i = story.indexOf(QChar(ch::NoteReference), 0); i >= 0;
+             i = story.indexOf(QChar(ch::NoteReference), i + 1)) {
             const Special* s = object(story.attr(i).obj);
-            if (story.at(i) == QChar(ch::NoteReference) && s && s->kind == Special::NoteReference)
+            if (s && s->kind == Special::NoteReference)
                 noteIds[story.attr(i).obj] = QString::number(nextId[s->endnote ? 1 : 0]++);
         }
         // References in kept XML are numbered on as they are written (appendKept).

@@ -36,8 +36,26 @@ void ReadBudget::chargePart(const QString& part, const QByteArray& bytes)
     part_ = part;
     // Every element, text node and comment of the tree begins at a '<' (a
     // '<' in text must be escaped); an attribute has its '='.
-    const qint64 nodes = std::count(bytes.begin(), bytes.end(), '<');
-    const qint64 attributes = std::count(bytes.begin(), bytes.end(), '=');
+    // Counted in one pass, a block of bytes at a time into small counters,
+    // which the compiler turns into vector code: a part of megabytes is read
+    // once, not twice a byte at a time.
+    qint64 nodes = 0, attributes = 0;
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    constexpr int kBlock = 128;  // fits the small counters
+    for (; end - p >= kBlock; p += kBlock) {
+        quint8 lt = 0, eq = 0;
+        for (int i = 0; i < kBlock; ++i) {
+            lt += quint8(p[i] == '<');
+            eq += quint8(p[i] == '=');
+        }
+        nodes += lt;
+        attributes += eq;
+    }
+    for (; p < end; ++p) {
+        nodes += *p == '<';
+        attributes += *p == '=';
+    }
     charge(2 * bytes.size() + nodes * kNodeBytes + attributes * kAttributeBytes);
 }
 

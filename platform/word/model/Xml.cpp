@@ -110,6 +110,18 @@ QByteArray writableFormOf(uint c)
     return QByteArrayLiteral("\xEF\xBF\xBD");
 }
 
+// Whether any of the eight bytes in w may start something validXml mends
+// outside CDATA: a byte below 0x20 (a tab or a line end too, which the byte
+// by byte look then lets pass), one of 0x80 or above, or a '&'.
+bool mayNeedMending(quint64 w)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    const quint64 below20 = (w - 0x20 * ones) & ~w & highs;
+    const quint64 amp = w ^ ('&' * ones);
+    const quint64 isAmp = (amp - ones) & ~amp & highs;
+    return ((w & highs) | below20 | isAmp) != 0;
+}
+
 // The serialised part made valid XML in UTF-8. pugixml writes the tree as it
 // holds it, and its parser holds more than XML allows: a reference to a
 // control character ("&#x1;") reads as that character, which is written back
@@ -149,9 +161,18 @@ QByteArray validXml(const QByteArray& bytes)
         return t;
     }();
     const Table& stops = bytes.contains("<![CDATA[") ? withCdata : plain;
+    const bool cdata = &stops == &withCdata;
     bool inCdata = false;
     const char* p = begin;
     while (p < end) {
+        // Eight bytes at a time over the plain stretches, which are nearly all of a part.
+        if (!cdata) {
+            quint64 w;
+            while (end - p >= 8 && (std::memcpy(&w, p, 8), !mayNeedMending(w)))
+                p += 8;
+            if (p == end)
+                break;
+        }
         const uchar b = uchar(*p);
         if (!stops[b]) {
             ++p;

@@ -341,6 +341,11 @@ void Package::setPart(const QString& name, const QByteArray& data, const QString
         folded_.insert(stored.toLower(), stored);
     }
     parts_.insert(stored, data);
+    // A large part is deflated from now on, while the save that set it goes on.
+    if (data.size() >= DeflatedPart::kMinimumBytes)
+        deflated_[stored] = DeflatedPart(data);
+    else
+        deflated_.erase(stored);
     if (!contentType.isEmpty() && contentType != this->contentType(stored)) {
         overrides_[stored] = contentType;
         contentTypesDirty_ = true;
@@ -354,6 +359,7 @@ void Package::removePart(const QString& partName)
     const QString name = storedName(partName);
     if (!parts_.remove(name))
         return;
+    deflated_.erase(name);
     order_.removeAll(name);
     folded_.remove(name.toLower());
     if (overrides_.erase(name))
@@ -508,9 +514,20 @@ QByteArray Package::toBytes() const
         zip_source_free(buffer);
         throw wordError(wdErrCommandFailed, QStringLiteral("The document package cannot be written."));
     }
+    // Every large part is deflated at the same time, each on a thread of its
+    // own (the ones the model set are under way already).
     for (const QString& name : std::as_const(order)) {
         const QByteArray& data = parts[name];
-        zip_source_t* s = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
+        if (data.size() >= DeflatedPart::kMinimumBytes && !deflated_[name].isFor(data))
+            deflated_[name] = DeflatedPart(data);
+    }
+    for (const QString& name : std::as_const(order)) {
+        const QByteArray& data = parts[name];
+        zip_source_t* s = nullptr;
+        if (auto d = deflated_.find(name); d != deflated_.end() && d->second.isFor(data))
+            s = d->second.source(za);
+        if (!s)
+            s = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
         const QByteArray utf8 = name.toUtf8();
         const zip_int64_t idx = s ? zip_file_add(za, utf8.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
         if (idx < 0) {

@@ -13,6 +13,8 @@
 // Parts that nobody touches are written back byte for byte, in their original
 // order, so a document opened and saved again keeps what the engine does not
 // model.
+#include "platform/word/package/DeflatedPart.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -151,6 +153,9 @@ private:
     QStringList defaultsOrder_;
     bool contentTypesDirty_ = false;
     mutable std::map<QString, RelSet> rels_;
+    // The large parts deflated (or being deflated) since they were last set,
+    // by part name: a save starts each as soon as the model hands it over.
+    mutable std::map<QString, DeflatedPart> deflated_;
 };
 
 }  // namespace quillo::word

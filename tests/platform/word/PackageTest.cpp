@@ -5,6 +5,7 @@
 #include "platform/word/WordError.h"
 #include "platform/word/model/DocumentModel.h"
 #include "tests/support/TempDir.h"
+#include "tests/platform/word/WordTestSupport.h"
 #include "tests/platform/word/ZipFixture.h"
 
 #include <QDir>
@@ -40,12 +41,6 @@ Package samplePackage()
     p.addRelationship(QStringLiteral("word/document.xml"), reltype::hyperlink, QStringLiteral("http://example.org/"),
                       true);
     return p;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Saves bytes over path in a child process whose files may not grow past
@@ -231,7 +226,7 @@ TEST(Package, SaveThatFailsPartWayKeepsTheOldFileAndSaysWhy)
     test::TempDir dir;
     const QString path = dir.file(QStringLiteral("keep.docx"));
     samplePackage().save(path);
-    const QByteArray before = fileBytes(path);
+    const QByteArray before = test::fileBytes(path);
     ASSERT_FALSE(before.isEmpty());
 
     // A small package (it fits in a write buffer, so only the final flush
@@ -261,13 +256,13 @@ TEST(Package, SaveThatFailsPartWayKeepsTheOldFileAndSaysWhy)
             << why.toStdString();
         EXPECT_TRUE(why.contains(QStringLiteral("larger than this device or this user may write")))
             << why.toStdString();
-        EXPECT_EQ(fileBytes(path), before) << "limit " << c.limit;
+        EXPECT_EQ(test::fileBytes(path), before) << "limit " << c.limit;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep.docx")});
     }
     // With room enough the same save goes through.
     const auto [code, why] = saveWithFileSizeLimit(path, large, rlim_t(large.size() + 1));
     EXPECT_EQ(code, 0) << why.toStdString();
-    EXPECT_EQ(fileBytes(path), large);
+    EXPECT_EQ(test::fileBytes(path), large);
 }
 
 TEST(Package, DocmSavedAsDocxBecomesAPlainDocument)
@@ -433,8 +428,8 @@ TEST(Package, ASaveRemovesWhatAKilledSaveOfItsTargetLeftAndNothingElse)
     const QByteArray saved = samplePackage().toBytes();
     Package::saveBytes(path, saved);
     EXPECT_EQ(entries(), expected);
-    EXPECT_EQ(fileBytes(outside), QByteArray("mine"));
-    EXPECT_EQ(fileBytes(path), saved);
+    EXPECT_EQ(test::fileBytes(outside), QByteArray("mine"));
+    EXPECT_EQ(test::fileBytes(path), saved);
     ::close(busy);
 }
 
@@ -468,7 +463,7 @@ TEST(Package, TwoProgramsSavingOneTargetLeaveEachOtherSaveAlone)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shared.docx")});
-    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(test::fileBytes(path), bytes);
 }
 
 namespace {

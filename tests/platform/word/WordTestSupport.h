@@ -56,6 +56,13 @@ struct NewDocument {
 
 inline NewDocument newDocument() { return {}; }
 
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // What decides the widths of each table of a saved .docx's main text, as
 // written: one line per table of its w:tblW, w:tblLayout, w:tblGrid and each
 // cell's w:tcW, so that a round trip can be compared byte for byte.

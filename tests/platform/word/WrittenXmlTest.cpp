@@ -67,6 +67,24 @@ TEST(WrittenXml, PartsAreWrittenAsValidXmlWhateverTheParserLetIn)
     }
 }
 
+// The writer passes over plain text several bytes at a time: a character to
+// mend is found wherever it stands among them, and one that needs nothing
+// (an escaped '&', a tab, a character of two bytes) stays as it is.
+TEST(WrittenXml, CharactersToMendAreFoundAtEveryPlaceInLongText)
+{
+    const struct {
+        QByteArray in, out;
+    } characters[] = {{"&#x1;", "_x0001_"}, {"\xC3\xA9", "\xC3\xA9"}, {"&amp;", "&amp;"}, {"\t", "\t"}};
+    for (const auto& c : characters) {
+        for (int at = 0; at < 20; ++at) {
+            const QByteArray before(at, 'x'), after(19 - at, 'y');
+            pugi::xml_document doc;
+            ASSERT_TRUE(xml::parse(doc, "<a>" + before + c.in + after + "</a>"));
+            EXPECT_EQ(xml::serialize(doc), "<a>" + before + c.out + after + "</a>") << c.in.constData() << " at " << at;
+        }
+    }
+}
+
 TEST(WrittenXml, VariablesHoldingCharactersXmlCannotHoldSaveAValidSettingsPart)
 {
     const QByteArray settings =
