@@ -10,7 +10,12 @@ void DocumentLayout::Impl::readSections()
     sections.clear();
     const Story& main = doc.main();
     int from = 0;
-    for (int i = 0; i < main.length(); ++i) {
+    // Sections end at the characters flagged as section marks and at the
+    // story's last character.
+    std::vector<int> ends = main.sectionMarks().values();
+    if (main.length() > 0 && (ends.empty() || ends.back() != main.length() - 1))
+        ends.push_back(main.length() - 1);
+    for (const int i : ends) {
         const CharAttr& a = main.attr(i);
         const Special* s = doc.object(a.obj);
         if (!((a.sectionMark || i == main.length() - 1) && s && s->kind == Special::Section))
@@ -108,9 +113,7 @@ void DocumentLayout::Impl::numberNotes()
     const Story& main = doc.main();
     int counters[2] = {0, 0};
     int lastSection[2] = {-1, -1};
-    for (int i = 0; i < main.length(); ++i) {
-        if (main.at(i) != QChar(ch::NoteReference))
-            continue;
+    for (const int i : main.noteReferenceMarks().values()) {
         const Special* s = doc.object(main.attr(i).obj);
         if (!s || s->kind != Special::NoteReference)
             continue;
