@@ -333,11 +333,16 @@ struct DocumentLayout::Impl {
     // A paragraph of the last layout (its segments) that no edit since has
     // touched, its positions moved to where its text now stands.
     struct KeptParagraph {
-        int mark = 0;
+        int start = 0, mark = 0;
         std::vector<std::unique_ptr<Para>> segments;
     };
-    // By story and the position the paragraph now starts at.
-    std::map<std::pair<const Story*, int>, KeptParagraph> kept;
+    // By story, in the order of their text; buildParas asks for them in that
+    // order too, so each story's list is read once from its front (next).
+    struct KeptParagraphs {
+        std::vector<KeptParagraph> list;
+        size_t next = 0;
+    };
+    std::map<const Story*, KeptParagraphs> kept;
     // What the last layout was made from: the edit counts of the stories
     // whose paragraphs it keeps, and what all paragraphs depend on.
     struct Made {

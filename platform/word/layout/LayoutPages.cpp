@@ -327,7 +327,8 @@ void DocumentLayout::Impl::keepUntouched(std::vector<std::unique_ptr<Para>>& old
         int start = first.start, mark = last.end;
         if (plain && first.story->unchangedSince(since->second, start, mark)) {
             const int delta = start - first.start;
-            KeptParagraph& kp = kept[{first.story, start}];
+            KeptParagraph& kp = kept[first.story].list.emplace_back();
+            kp.start = start;
             kp.mark = mark;
             for (size_t k = i; k <= j; ++k) {
                 Para& p = *old[k];
@@ -347,11 +348,15 @@ void DocumentLayout::Impl::keepUntouched(std::vector<std::unique_ptr<Para>>& old
 bool DocumentLayout::Impl::takeKept(const Story& st, int p, int mark, double width, int section,
                                     std::vector<std::unique_ptr<Para>>& out)
 {
-    auto it = kept.find({&st, p});
-    if (it == kept.end())
+    auto story = kept.find(&st);
+    if (story == kept.end())
         return false;
-    KeptParagraph k = std::move(it->second);
-    kept.erase(it);
+    KeptParagraphs& ks = story->second;
+    while (ks.next < ks.list.size() && ks.list[ks.next].start < p)
+        ++ks.next;
+    if (ks.next == ks.list.size() || ks.list[ks.next].start != p)
+        return false;
+    KeptParagraph k = std::move(ks.list[ks.next++]);
     // Its width, list number and note marks come from outside its text.
     if (k.mark != mark || k.segments.front()->width != width || k.segments.front()->number != listNumber(st, mark))
         return false;
