@@ -1206,7 +1206,11 @@ void DocumentView::refresh()
 {
     laidOutAt_ = doc_->isOpen() ? doc_->model().changeCount() : ~quint64(0);
     placesValid_ = false;
-    pages_ = std::make_unique<PagePainter>(doc_, fieldCodes_, bookmarks_);
+    // The layout stays, so that it lays out again only what changed.
+    if (pages_)
+        pages_->setViewOptions(fieldCodes_, bookmarks_);
+    else
+        pages_ = std::make_unique<PagePainter>(doc_, fieldCodes_, bookmarks_);
     resize(sizeHint());
     update();
 }

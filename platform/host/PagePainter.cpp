@@ -22,6 +22,8 @@ PagePainter::PagePainter(const word::DocumentPtr& doc, bool fieldCodes, bool boo
 
 PagePainter::~PagePainter() = default;
 
+void PagePainter::setViewOptions(bool fieldCodes, bool bookmarks) { layout_->setViewOptions({fieldCodes, bookmarks}); }
+
 int PagePainter::pageCount() const { return doc_->isOpen() ? layout_->pageCount() : 0; }
 
 QSizeF PagePainter::pageSize(int index) const

@@ -31,6 +31,8 @@ public:
     // With field codes and bookmark brackets as a window's View shows them.
     explicit PagePainter(const word::DocumentPtr& doc, bool fieldCodes = false, bool bookmarks = false);
     ~PagePainter();
+    // Field codes and bookmark brackets shown or not from now on.
+    void setViewOptions(bool fieldCodes, bool bookmarks);
 
     int pageCount() const;
     // The size of page `index` (from 0) in pixels.

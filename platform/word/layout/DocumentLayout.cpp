@@ -106,7 +106,7 @@ std::vector<Placed> DocumentLayout::Impl::expand(const Placed& pl)
 int DocumentLayout::Impl::layoutIndex(const Para& p, int pos)
 {
     // The text, not the list number in front of it.
-    auto it = std::lower_bound(p.toStory.begin() + p.numberLength, p.toStory.end(), pos);
+    auto it = std::lower_bound(p.toStory.begin() + p.numberLength, p.toStory.end(), pos - p.start);
     return int(it - p.toStory.begin());
 }
 
@@ -121,6 +121,7 @@ void DocumentLayout::setViewOptions(const ViewOptions& options)
         return;
     d->view = options;
     d->laidOutAt = ~quint64(0);
+    d->made.valid = false;
 }
 
 ViewOptions DocumentLayout::viewOptions() const { return d->view; }
@@ -261,7 +262,8 @@ std::optional<StoryPosition> DocumentLayout::positionAt(int page, const QPointF&
     QTextLine line = best->para->tl->lineAt(best->line);
     const int idx = line.xToCursor(point.x() - best->x);
     return StoryPosition{best->para->story,
-                         best->para->toStory[size_t(std::clamp(idx, 0, int(best->para->toStory.size()) - 1))]};
+                         best->para->start +
+                             best->para->toStory[size_t(std::clamp(idx, 0, int(best->para->toStory.size()) - 1))]};
 }
 
 int DocumentLayout::lineOnPage(const model::Story& story, int pos)

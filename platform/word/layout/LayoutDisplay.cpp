@@ -36,13 +36,14 @@ QString fieldKeyword(const Story& st, const model::FieldSpan& f, int codeEnd)
 // the square of the depth; this costs the story's length plus the spans.
 class HiddenSpans {
 public:
-    explicit HiddenSpans(int n) : delta_(size_t(n) + 1, 0) {}
-    // Hides [from, to) (clipped to the story).
+    // The positions [base, end) of a story.
+    HiddenSpans(int base, int end) : base_(base), delta_(size_t(end - base) + 1, 0) {}
+    // Hides [from, to) (clipped to the positions kept).
     void hide(int from, int to)
     {
         const int n = int(delta_.size()) - 1;
-        from = std::max(from, 0);
-        to = std::min(to, n);
+        from = std::max(from - base_, 0);
+        to = std::min(to - base_, n);
         if (from >= to)
             return;
         ++delta_[size_t(from)];
@@ -59,18 +60,24 @@ public:
     }
 
 private:
+    int base_ = 0;
     std::vector<int> delta_;
 };
 
 }  // namespace
 
-Display DocumentLayout::Impl::display(const Story& st, const PageContext* ctx)
+Display DocumentLayout::Impl::display(const Story& st, const PageContext* ctx, int from, int to)
 {
     Display d;
     const int n = st.length();
-    d.hidden.assign(size_t(n), 0);
-    HiddenSpans spans(n);
-    for (const model::FieldSpan& f : st.fields()) {
+    from = std::clamp(from, 0, n);
+    to = std::clamp(to, from, n);
+    d.base = from;
+    d.hidden.assign(size_t(to - from), 0);
+    HiddenSpans spans(from, to);
+    const model::FieldList& fields = st.fields();
+    for (const size_t index : st.fieldsMeeting(from, to)) {
+        const model::FieldSpan f = fields[index];
         const int codeEnd = f.separator >= 0 ? f.separator : f.end;
         if (view.showFieldCodes) {
             // The code between braces; the result is not shown.
@@ -107,39 +114,53 @@ Display DocumentLayout::Impl::display(const Story& st, const PageContext* ctx)
             d.before[b.end] = QStringLiteral("]") + d.before[b.end];
         }
     }
-    const bool noteStory = st.type() == model::StoryType::Footnotes || st.type() == model::StoryType::Endnotes;
-    for (int i = 0; i < n; ++i) {
-        const char16_t c = st.at(i).unicode();
-        if (c == ch::NoteReference) {
-            const Special* s = doc.object(st.attr(i).obj);
-            if (!s)
-                continue;
-            const bool custom =
-                s->xml.contains("customMarkFollows=\"1\"") || s->xml.contains("customMarkFollows=\"true\"");
-            if (s->kind == Special::NoteReference) {
-                auto it = mainRefs.find(i);
-                if (&st == &doc.main() && it != mainRefs.end() && !custom) {
-                    const auto& marks = it->second.first ? endnoteMarks : footnoteMarks;
-                    d.subst[i] =
-                        size_t(it->second.second) < marks.size() ? marks[size_t(it->second.second)] : QString();
-                } else {
-                    d.subst[i] = QString();
-                }
-            } else if (s->kind == Special::NoteMark && noteStory) {
-                const auto& starts = st.noteStarts();
-                const int index = int(starts.lowerBound(i + 1)) - 1;
-                const auto& marks = st.type() == model::StoryType::Endnotes ? endnoteMarks : footnoteMarks;
-                d.subst[i] = index >= 0 && size_t(index) < marks.size() && !custom ? marks[size_t(index)] : QString();
+    const model::PositionList& refs = st.noteReferenceMarks();
+    for (size_t r = refs.lowerBound(from); r < refs.size() && refs[r] < to; ++r)
+        if (std::optional<QString> mark = noteMarkShown(st, refs[r]))
+            d.subst[refs[r]] = *mark;
+    st.forEachPiece(from, to, [&](int at, const QChar* text, const CharAttr* attrs, int count) {
+        for (int k = 0; k < count; ++k) {
+            const char16_t c = text[k].unicode();
+            if (c == ch::InlineObject) {
+                const Special* s = doc.object(attrs[k].obj);
+                if (s && model::shapes::kindOf(s->xml) != model::shapes::Kind::None)
+                    d.shapes[at + k] = model::shapes::sizeOf(s->xml);
+            } else if (c < 32 && c != ch::Tab && c != ch::LineBreak && c != ch::PageBreak &&
+                       c != ch::ParagraphMark && c != ch::CellMark && c != ch::ColumnBreak &&
+                       c != ch::NonBreakingHyphen && c != ch::OptionalHyphen && c != ch::NoteReference) {
+                d.hidden[size_t(at + k - from)] = 1;
             }
-        } else if (c == ch::InlineObject && doc.object(st.attr(i).obj) &&
-                   model::shapes::kindOf(doc.object(st.attr(i).obj)->xml) != model::shapes::Kind::None) {
-            d.shapes[i] = model::shapes::sizeOf(doc.object(st.attr(i).obj)->xml);
-        } else if (c < 32 && c != ch::Tab && c != ch::LineBreak && c != ch::PageBreak && c != ch::ParagraphMark &&
-                   c != ch::CellMark && c != ch::ColumnBreak && c != ch::NonBreakingHyphen && c != ch::OptionalHyphen) {
-            d.hidden[size_t(i)] = 1;
         }
-    }
+        return true;
+    });
     return d;
+}
+
+std::optional<QString> DocumentLayout::Impl::noteMarkShown(const Story& st, int pos)
+{
+    const Special* s = doc.object(st.attr(pos).obj);
+    if (!s)
+        return std::nullopt;
+    const bool custom = s->xml.contains("customMarkFollows=\"1\"") || s->xml.contains("customMarkFollows=\"true\"");
+    if (s->kind == Special::NoteReference) {
+        if (custom)
+            return QString();
+        auto it = mainRefs.find(pos);
+        if (&st != &doc.main() || it == mainRefs.end())
+            return QString();
+        const auto& marks = it->second.first ? endnoteMarks : footnoteMarks;
+        return size_t(it->second.second) < marks.size() ? marks[size_t(it->second.second)] : QString();
+    }
+    const bool noteStory = st.type() == model::StoryType::Footnotes || st.type() == model::StoryType::Endnotes;
+    if (s->kind == Special::NoteMark && noteStory) {
+        if (custom)
+            return QString();
+        const auto& starts = st.noteStarts();
+        const int index = int(starts.lowerBound(pos + 1)) - 1;
+        const auto& marks = st.type() == model::StoryType::Endnotes ? endnoteMarks : footnoteMarks;
+        return index >= 0 && size_t(index) < marks.size() ? marks[size_t(index)] : QString();
+    }
+    return std::nullopt;
 }
 
 }  // namespace quillo::word::layout

@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QTextCharFormat>
 #include <QTextLayout>
 
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -131,11 +133,18 @@ struct Para {
     int section = 0;
     ParaProps props;
     std::unique_ptr<QTextLayout> tl;
-    std::vector<int> toStory;  // layout index -> story position (one more than the text)
+    std::vector<int> toStory;  // layout index -> story position less start (one more than the text)
     int numberLength = 0;      // a list number in front of the text (layout indexes 0 to this)
     std::vector<LineBox> lines;
     std::vector<std::pair<int, int>> notes;  // (line, footnote index)
     std::vector<Leader> leaders;             // by layout index
+    // What the paragraph showed besides its own characters, which edits
+    // elsewhere can change: its list number (with its tab or blank) and the
+    // marks of the note references in it. A paragraph kept from the last
+    // layout is laid out again when either differs now.
+    QString number;
+    QStringList noteMarks;
+    bool inCell = false;  // laid out as a cell's paragraph
     bool firstSegment = true;
     bool lastSegment = true;
     bool breakAfter = false;
@@ -215,13 +224,16 @@ struct Page {
     double notesTop = 0, notesHeight = 0;
     std::vector<Placed> lines, notes, header, footer;
     std::vector<int> footnotes;
-    std::vector<std::unique_ptr<Para>> own;  // header, footer and separator paragraphs
+    std::vector<std::unique_ptr<Para>> own;  // the separator paragraph (headers and footers are the layout's)
     QString headerPart, footerPart;
 };
 
-// What a story shows in place of its characters.
+// What the positions [base, base + hidden.size()) of a story show in place
+// of their characters.
 struct Display {
+    int base = 0;
     std::vector<char> hidden;
+    bool hiddenAt(int pos) const { return hidden[size_t(pos - base)] != 0; }
     std::map<int, QString> subst;   // text shown in place of the character at a position
     std::map<int, QString> before;  // marks shown before the character at a position (bookmark brackets)
     // Inline shapes with their size in points (a width of 0: as wide as the column).
@@ -271,7 +283,10 @@ struct DocumentLayout::Impl {
 
     // ------------------------------------------------------------ what a story shows
 
-    Display display(const Story& st, const PageContext* ctx);
+    Display display(const Story& st, const PageContext* ctx, int from, int to);
+    // The mark a note reference or note mark character at pos shows in its
+    // place; nothing for one shown as it is.
+    std::optional<QString> noteMarkShown(const Story& st, int pos);
 
     // ------------------------------------------------------------ paragraphs
 
@@ -294,15 +309,62 @@ struct DocumentLayout::Impl {
     void startTable(const Special& row);
 
     // Lays out the table row that begins at p; answers the position after it.
-    int buildRow(const Story& st, int p, int to, double width, const Display& disp, int section,
+    int buildRow(const Story& st, int p, int to, double width, const PageContext* ctx, int section,
                  std::vector<std::unique_ptr<Para>>& out);
 
     std::map<int, std::vector<Para*>> headerRowsOf;
 
-    // Lays out the paragraphs of [from, to) of a story, splitting them at page breaks.
-    void buildParas(const Story& st, int from, int to, double width, const Display& disp, int section,
+    // Lays out the paragraphs of [from, to) of a story, splitting them at
+    // page breaks; ctx gives the page fields of a header or footer. A
+    // paragraph the last layout made and no edit touched is taken over.
+    void buildParas(const Story& st, int from, int to, double width, const PageContext* ctx, int section,
                     std::vector<std::unique_ptr<Para>>& out);
     void layoutPara(Para& para, const Display& disp, int mark);
+    // The number a list paragraph shows before its text, with the tab or
+    // blank after it (tab says which); empty when it shows none.
+    QString listNumber(const Story& st, int mark, bool* tab = nullptr);
+    // The lines of a main-text paragraph that hold footnote references.
+    void findNoteLines(Para& para);
+    // The note marks shown in [from, to) of a story, in order.
+    QStringList noteMarksIn(const Story& st, int from, int to);
+
+    // ------------------------------------------------------------ what the last layout made
+
+    // A paragraph of the last layout (its segments) that no edit since has
+    // touched, its positions moved to where its text now stands.
+    struct KeptParagraph {
+        int start = 0, mark = 0;
+        std::vector<std::unique_ptr<Para>> segments;
+    };
+    // By story, in the order of their text; buildParas asks for them in that
+    // order too, so each story's list is read once from its front (next).
+    struct KeptParagraphs {
+        std::vector<KeptParagraph> list;
+        size_t next = 0;
+    };
+    std::map<const Story*, KeptParagraphs> kept;
+    // What the last layout was made from: the edit counts of the stories
+    // whose paragraphs it keeps, and what all paragraphs depend on.
+    struct Made {
+        bool valid = false;
+        quint64 formatEdits = 0, styleEdits = 0;
+        double defaultTab = 0;
+        std::map<const Story*, quint64> storyEdits;
+    };
+    Made made;
+    // Takes the paragraphs of the last layout that still hold into `kept`.
+    void keepUntouched(std::vector<std::unique_ptr<Para>>& old);
+    // A kept paragraph that fits where [p, mark] is laid out now at width;
+    // its segments go to out.
+    bool takeKept(const Story& st, int p, int mark, double width, int section, std::vector<std::unique_ptr<Para>>& out);
+
+    // Header and footer paragraphs as laid out for a page context, by part;
+    // kept while the part's story, the formats and the view stay the same.
+    struct LaidOutPart {
+        quint64 edits = 0;
+        std::map<std::tuple<double, QString, QString, QString>, std::vector<std::unique_ptr<Para>>> byContext;
+    };
+    std::map<QString, LaidOutPart> headerCache;
     static double natural(const QFont& f);
     double paraHeight(const Para& p) const;
 
@@ -318,7 +380,7 @@ struct DocumentLayout::Impl {
 
     // ------------------------------------------------------------ pages
 
-    std::vector<std::unique_ptr<Para>> headerParas(const QString& part, int section, const PageContext& ctx);
+    const std::vector<std::unique_ptr<Para>>& headerParas(const QString& part, int section, const PageContext& ctx);
     QString headerPartFor(const Page& page, bool footer) const;
 
     // Places header and footer paragraphs of a page; answers their heights.

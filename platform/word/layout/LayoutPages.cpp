@@ -8,18 +8,23 @@
 
 namespace quillo::word::layout {
 
-std::vector<std::unique_ptr<Para>> DocumentLayout::Impl::headerParas(const QString& part, int section,
-                                                                     const PageContext& ctx)
+const std::vector<std::unique_ptr<Para>>& DocumentLayout::Impl::headerParas(const QString& part, int section,
+                                                                            const PageContext& ctx)
 {
-    std::vector<std::unique_ptr<Para>> out;
-    if (part.isEmpty())
-        return out;
-    model::HeaderFooterStory* hf = doc.headerFooter(part);
+    static const std::vector<std::unique_ptr<Para>> none;
+    model::HeaderFooterStory* hf = part.isEmpty() ? nullptr : doc.headerFooter(part);
     if (!hf)
-        return out;
-    const Display disp = display(hf->story, &ctx);
-    buildParas(hf->story, 0, hf->story.length(), sections[size_t(section)].width(), disp, section, out);
-    return out;
+        return none;
+    LaidOutPart& laid = headerCache[part];
+    if (laid.edits != hf->story.editCount()) {
+        laid.byContext.clear();
+        laid.edits = hf->story.editCount();
+    }
+    const double width = sections[size_t(section)].width();
+    auto [it, made] = laid.byContext.try_emplace(std::make_tuple(width, ctx.page, ctx.pages, ctx.sectionPages));
+    if (made)
+        buildParas(hf->story, 0, hf->story.length(), width, &ctx, section, it->second);
+    return it->second;
 }
 
 QString DocumentLayout::Impl::headerPartFor(const Page& page, bool footer) const
@@ -36,27 +41,25 @@ QString DocumentLayout::Impl::headerPartFor(const Page& page, bool footer) const
 std::pair<double, double> DocumentLayout::Impl::placeHeaderFooter(Page& page, const PageContext& ctx)
 {
     const Section& sec = sections[size_t(page.section)];
-    page.own.clear();
     page.header.clear();
     page.footer.clear();
     page.headerPart = headerPartFor(page, false);
     page.footerPart = headerPartFor(page, true);
     double heights[2] = {0, 0};
     for (int f = 0; f < 2; ++f) {
-        auto paras = headerParas(f ? page.footerPart : page.headerPart, page.section, ctx);
+        const auto& paras = headerParas(f ? page.footerPart : page.headerPart, page.section, ctx);
         double total = 0;
         for (const auto& p : paras)
             total += paraHeight(*p);
         heights[f] = total;
         double y = f ? sec.size.height() - sec.footer - total : sec.header;
-        for (auto& p : paras) {
+        for (const auto& p : paras) {
             y += p->firstSegment ? p->props.before : 0;
             for (size_t k = 0; k < p->lines.size(); ++k) {
                 (f ? page.footer : page.header).push_back({p.get(), int(k), sec.left, y});
                 y += p->lines[k].height;
             }
             y += p->lastSegment ? p->props.after : 0;
-            page.own.push_back(std::move(p));
         }
     }
     return {heights[0], heights[1]};
@@ -303,51 +306,121 @@ void DocumentLayout::Impl::finishPages()
         }
     }
     // Headers and footers again, now that the page count is known.
-    for (Page& page : pages) {
-        std::vector<std::unique_ptr<Para>> keep;
-        for (auto& p : page.own)
-            if (p->separator)
-                keep.push_back(std::move(p));
+    for (Page& page : pages)
         placeHeaderFooter(page, contextFor(page, int(pages.size()), perSection[page.section]));
-        for (auto& p : keep)
-            page.own.push_back(std::move(p));
+}
+
+void DocumentLayout::Impl::keepUntouched(std::vector<std::unique_ptr<Para>>& old)
+{
+    for (size_t i = 0; i < old.size();) {
+        // One paragraph: its segments up to the one that ends it.
+        size_t j = i;
+        while (j + 1 < old.size() && !old[j]->lastSegment && old[j + 1]->story == old[i]->story)
+            ++j;
+        const Para& first = *old[i];
+        const Para& last = *old[j];
+        const size_t next = j + 1;
+        auto since = made.storyEdits.find(first.story);
+        bool plain = first.firstSegment && last.lastSegment && since != made.storyEdits.end();
+        for (size_t k = i; plain && k <= j; ++k)
+            plain = !old[k]->separator && old[k]->cells.empty() && old[k]->table < 0 && !old[k]->inCell;
+        int start = first.start, mark = last.end;
+        if (plain && first.story->unchangedSince(since->second, start, mark)) {
+            const int delta = start - first.start;
+            KeptParagraph& kp = kept[first.story].list.emplace_back();
+            kp.start = start;
+            kp.mark = mark;
+            for (size_t k = i; k <= j; ++k) {
+                Para& p = *old[k];
+                p.start += delta;
+                p.end += delta;
+                for (LineBox& line : p.lines) {
+                    line.from += delta;
+                    line.to += delta;
+                }
+                kp.segments.push_back(std::move(old[k]));
+            }
+        }
+        i = next;
     }
+}
+
+bool DocumentLayout::Impl::takeKept(const Story& st, int p, int mark, double width, int section,
+                                    std::vector<std::unique_ptr<Para>>& out)
+{
+    auto story = kept.find(&st);
+    if (story == kept.end())
+        return false;
+    KeptParagraphs& ks = story->second;
+    while (ks.next < ks.list.size() && ks.list[ks.next].start < p)
+        ++ks.next;
+    if (ks.next == ks.list.size() || ks.list[ks.next].start != p)
+        return false;
+    KeptParagraph k = std::move(ks.list[ks.next++]);
+    // Its width, list number and note marks come from outside its text.
+    if (k.mark != mark || k.segments.front()->width != width || k.segments.front()->number != listNumber(st, mark))
+        return false;
+    for (const auto& seg : k.segments)
+        if (seg->noteMarks != noteMarksIn(st, seg->start, seg->end))
+            return false;
+    for (auto& seg : k.segments) {
+        seg->section = section;
+        findNoteLines(*seg);
+        out.push_back(std::move(seg));
+    }
+    return true;
 }
 
 void DocumentLayout::Impl::build()
 {
-    charStyles.clear();
-    paraPropsCache.clear();
+    readSettings();
+    // Paragraphs are taken over from the last layout while everything
+    // outside their text that they depend on is as it was.
+    const bool reuse = made.valid && made.formatEdits == doc.formatEdits && made.styleEdits == doc.styleEdits &&
+                       made.defaultTab == defaultTab && !view.showBookmarks;
+    if (!reuse) {
+        charStyles.clear();
+        paraPropsCache.clear();
+        headerCache.clear();
+    }
     table = TableState();
     tableCount = 0;
     headerRowsOf.clear();
+    std::vector<std::unique_ptr<Para>> old = std::move(flow);
+    for (auto& note : notes)
+        for (auto& p : note)
+            old.push_back(std::move(p));
     flow.clear();
     notes.clear();
-    readSettings();
+    kept.clear();
     readSections();
     numberNotes();
+    if (reuse)
+        keepUntouched(old);
     // The footnote separator takes one line of the default font.
     separatorHeight = natural(charStyle(0, model::StyleSheet(doc).defaultParagraphStyleId()).font);
 
     const Story& main = doc.main();
-    const Display mainDisplay = display(main, nullptr);
     for (size_t s = 0; s < sections.size(); ++s) {
         const Section& sec = sections[s];
-        buildParas(main, sec.from, sec.to + 1, sec.width(), mainDisplay, int(s), flow);
+        buildParas(main, sec.from, sec.to + 1, sec.width(), nullptr, int(s), flow);
     }
+    made = Made();
+    made.storyEdits[&main] = main.editCount();
     if (doc.hasNotes(false)) {
         const model::NoteStory& ns = doc.footnotes();
-        const Display d = display(ns.story, nullptr);
+        // Each note takes the width of the section that holds its reference.
+        std::vector<int> noteSection(ns.story.noteStarts().size(), 0);
+        for (const auto& [pos, ref] : mainRefs)
+            if (!ref.first && size_t(ref.second) < noteSection.size())
+                noteSection[size_t(ref.second)] = sectionAt(pos);
         for (size_t n = 0; n < ns.story.noteStarts().size(); ++n) {
             notes.emplace_back();
             const auto [from, to] = model::noteSpan(ns, int(n));
-            // The note's section gives its width.
-            int sec = 0;
-            for (const auto& [pos, ref] : mainRefs)
-                if (!ref.first && ref.second == int(n))
-                    sec = sectionAt(pos);
-            buildParas(ns.story, from, to, sections[size_t(sec)].width(), d, sec, notes.back());
+            const int sec = noteSection[n];
+            buildParas(ns.story, from, to, sections[size_t(sec)].width(), nullptr, sec, notes.back());
         }
+        made.storyEdits[&ns.story] = ns.story.editCount();
     }
     if (doc.hasNotes(true) && !doc.endnotes().story.noteStarts().empty()) {
         // Endnotes follow the text at the end of the document, under a separator.
@@ -358,10 +431,16 @@ void DocumentLayout::Impl::build()
         sep->section = last;
         sep->lines.push_back({separatorHeight, separatorHeight, -1, 0, 0});
         flow.push_back(std::move(sep));
-        const Display d = display(ns.story, nullptr);
         const auto& starts = ns.story.noteStarts();
-        buildParas(ns.story, starts.front(), ns.story.length() - 1, sections[size_t(last)].width(), d, last, flow);
+        buildParas(ns.story, starts.front(), ns.story.length() - 1, sections[size_t(last)].width(), nullptr, last,
+                   flow);
+        made.storyEdits[&ns.story] = ns.story.editCount();
     }
+    kept.clear();
+    made.valid = true;
+    made.formatEdits = doc.formatEdits;
+    made.styleEdits = doc.styleEdits;
+    made.defaultTab = defaultTab;
     paginate();
     finishPages();
 }

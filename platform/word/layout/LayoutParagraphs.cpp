@@ -87,17 +87,22 @@ int wrapCrowdedTab(QTextLine& line, double width, const std::vector<int>& tabsAt
 
 }  // namespace
 
-void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double width, const Display& disp, int section,
-                                      std::vector<std::unique_ptr<Para>>& out)
+void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double width, const PageContext* ctx,
+                                      int section, std::vector<std::unique_ptr<Para>>& out)
 {
     int p = from;
     while (p < to) {
         if (st.attr(p).inTable && !inCell) {
-            p = buildRow(st, p, to, width, disp, section, out);
+            p = buildRow(st, p, to, width, ctx, section, out);
             continue;
         }
         const int mark = st.paragraphEnd(p);
+        if (!inCell && takeKept(st, p, mark, width, section, out)) {
+            p = mark + 1;
+            continue;
+        }
         const ParaProps props = paraProps(st, mark);
+        const Display disp = display(st, ctx, p, mark + 1);
         int s = p;
         bool first = true;
         for (int i = p; i <= mark; ++i) {
@@ -115,6 +120,7 @@ void DocumentLayout::Impl::buildParas(const Story& st, int from, int to, double 
             para->lastSegment = !pageBreak;
             para->breakAfter = pageBreak;
             para->width = width;
+            para->inCell = inCell;
             layoutPara(*para, disp, mark);
             out.push_back(std::move(para));
             s = i + 1;
@@ -142,18 +148,15 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     };
     // A list paragraph's number, then its tab or blank, in the mark's formatting.
     if (para.firstSegment) {
-        if (const model::ListEntry* e = model::Numbering(doc).entryAt(st, mark); e && !e->text.isEmpty()) {
-            QString number = e->text;
-            if (e->suffix == 0) {
-                tabsAt.push_back(int(number.size()));
-                number += QLatin1Char('\t');
-            } else if (e->suffix == 1) {
-                number += QLatin1Char(' ');
-            }
+        bool tab = false;
+        if (const QString number = listNumber(st, mark, &tab); !number.isEmpty()) {
+            if (tab)
+                tabsAt.push_back(int(number.size()) - 1);
             addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId).format);
             for (int k = 0; k < number.size(); ++k)
-                para.toStory.push_back(para.start);
+                para.toStory.push_back(0);
             text += number;
+            para.number = number;
             para.numberLength = int(number.size());
         }
     }
@@ -165,7 +168,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         gray.setForeground(QColor(0x80, 0x80, 0x80));
         addFormat(int(text.size()), int(mark->second.size()), gray);
         for (qsizetype k = 0; k < mark->second.size(); ++k)
-            para.toStory.push_back(i);
+            para.toStory.push_back(i - para.start);
         text += mark->second;
     };
     std::map<int, double> shapeHeights;  // layout index -> height of the shape there
@@ -184,13 +187,13 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             f.setFontLetterSpacing(std::max(0.0, w - fm.horizontalAdvance(QChar(0x00A0))));
             shapeHeights[int(text.size())] = sh->second.height();
             addFormat(int(text.size()), 1, f);
-            para.toStory.push_back(i);
+            para.toStory.push_back(i - para.start);
             text += QChar(0x00A0);
             continue;
         }
         if (sub != disp.subst.end()) {
             piece = sub->second;
-        } else if (disp.hidden[size_t(i)] || cs.hidden) {
+        } else if (disp.hiddenAt(i) || cs.hidden) {
             continue;
         } else {
             const QChar c = st.at(i);
@@ -216,11 +219,11 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             tabsAt.push_back(int(text.size()));
         addFormat(int(text.size()), int(piece.size()), cs.format);
         for (int k = 0; k < piece.size(); ++k)
-            para.toStory.push_back(i);
+            para.toStory.push_back(i - para.start);
         text += piece;
     }
     addMarks(para.end);
-    para.toStory.push_back(para.end);
+    para.toStory.push_back(para.end - para.start);
 
     const CharStyle& markStyle = charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId);
     para.tl = std::make_unique<QTextLayout>(text, markStyle.font, pointDevice());
@@ -330,9 +333,9 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             box.baseline += shapeHeight - line.ascent();
         }
         box.text = std::min(box.height, box.baseline + line.descent());
-        box.from = para.toStory[size_t(line.textStart())];
-        box.to =
-            para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
+        box.from = para.start + para.toStory[size_t(line.textStart())];
+        box.to = para.start +
+                 para.toStory[size_t(std::min<int>(line.textStart() + line.textLength(), int(para.toStory.size()) - 1))];
         para.lines.push_back(box);
     }
     para.tl->endLayout();
@@ -373,15 +376,41 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
                 para.leaders.push_back({at, t->leader, x, line.cursorToX(at + 1)});
         }
     }
-    // Footnote references of the main text, by line.
-    if (st.type() == model::StoryType::MainText) {
-        for (size_t k = 0; k < para.lines.size(); ++k) {
-            for (auto it = mainRefs.lower_bound(para.lines[k].from);
-                 it != mainRefs.end() && it->first < para.lines[k].to; ++it)
-                if (!it->second.first)
-                    para.notes.emplace_back(int(k), it->second.second);
-        }
+    para.noteMarks = noteMarksIn(st, para.start, para.end);
+    findNoteLines(para);
+}
+
+QString DocumentLayout::Impl::listNumber(const Story& st, int mark, bool* tab)
+{
+    const model::ListEntry* e = model::Numbering(doc).entryAt(st, mark);
+    if (!e || e->text.isEmpty())
+        return QString();
+    if (tab)
+        *tab = e->suffix == 0;
+    return e->text + (e->suffix == 0 ? QStringLiteral("\t") : e->suffix == 1 ? QStringLiteral(" ") : QString());
+}
+
+void DocumentLayout::Impl::findNoteLines(Para& para)
+{
+    para.notes.clear();
+    if (para.story->type() != model::StoryType::MainText)
+        return;
+    for (size_t k = 0; k < para.lines.size(); ++k) {
+        for (auto it = mainRefs.lower_bound(para.lines[k].from); it != mainRefs.end() && it->first < para.lines[k].to;
+             ++it)
+            if (!it->second.first)
+                para.notes.emplace_back(int(k), it->second.second);
     }
+}
+
+QStringList DocumentLayout::Impl::noteMarksIn(const Story& st, int from, int to)
+{
+    QStringList out;
+    const model::PositionList& refs = st.noteReferenceMarks();
+    for (size_t r = refs.lowerBound(from); r < refs.size() && refs[r] < to; ++r)
+        if (std::optional<QString> mark = noteMarkShown(st, refs[r]))
+            out.append(*mark);
+    return out;
 }
 
 double DocumentLayout::Impl::natural(const QFont& f)

@@ -10,7 +10,12 @@ void DocumentLayout::Impl::readSections()
     sections.clear();
     const Story& main = doc.main();
     int from = 0;
-    for (int i = 0; i < main.length(); ++i) {
+    // Sections end at the characters flagged as section marks and at the
+    // story's last character.
+    std::vector<int> ends = main.sectionMarks().values();
+    if (main.length() > 0 && (ends.empty() || ends.back() != main.length() - 1))
+        ends.push_back(main.length() - 1);
+    for (const int i : ends) {
         const CharAttr& a = main.attr(i);
         const Special* s = doc.object(a.obj);
         if (!((a.sectionMark || i == main.length() - 1) && s && s->kind == Special::Section))
@@ -105,27 +110,35 @@ void DocumentLayout::Impl::numberNotes()
         const char* v = pr.child(what).attribute("w:val").value();
         return QString::fromUtf8(*v ? v : fallback);
     };
+    struct NoteNumbering {
+        bool restartEachSection = false;
+        int start = 1;
+        QString format;
+    };
+    std::map<int, NoteNumbering> numbering[2];  // by section
     const Story& main = doc.main();
     int counters[2] = {0, 0};
     int lastSection[2] = {-1, -1};
-    for (int i = 0; i < main.length(); ++i) {
-        if (main.at(i) != QChar(ch::NoteReference))
-            continue;
+    for (const int i : main.noteReferenceMarks().values()) {
         const Special* s = doc.object(main.attr(i).obj);
         if (!s || s->kind != Special::NoteReference)
             continue;
         const int e = s->endnote ? 1 : 0;
         const int sec = sectionAt(i);
-        const QString restart = noteSetting(s->endnote, "w:numRestart", "continuous", sec);
-        const int start = noteSetting(s->endnote, "w:numStart", "1", sec).toInt();
-        if (lastSection[e] < 0 || (restart == QLatin1String("eachSect") && sec != lastSection[e]))
-            counters[e] = start - 1;
+        // The section's numbering of this kind of note, read once.
+        auto [known, isNew] = numbering[e].try_emplace(sec);
+        if (isNew)
+            known->second = {noteSetting(s->endnote, "w:numRestart", "continuous", sec) == QLatin1String("eachSect"),
+                             noteSetting(s->endnote, "w:numStart", "1", sec).toInt(),
+                             noteSetting(s->endnote, "w:numFmt", e ? "lowerRoman" : "decimal", sec)};
+        const NoteNumbering& how = known->second;
+        if (lastSection[e] < 0 || (how.restartEachSection && sec != lastSection[e]))
+            counters[e] = how.start - 1;
         lastSection[e] = sec;
         ++counters[e];
         auto& marks = e ? endnoteMarks : footnoteMarks;
-        mainRefs[i] = {bool(e), int(marks.size())};
-        marks.push_back(
-            formatPageNumber(counters[e], noteSetting(s->endnote, "w:numFmt", e ? "lowerRoman" : "decimal", sec)));
+        mainRefs.emplace_hint(mainRefs.end(), i, std::make_pair(bool(e), int(marks.size())));
+        marks.push_back(formatPageNumber(counters[e], how.format));
     }
 }
 

@@ -61,7 +61,7 @@ void DocumentLayout::Impl::startTable(const Special& row)
         readBorders(table.borders, e->inner);
 }
 
-int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width, const Display& disp, int section,
+int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width, const PageContext* ctx, int section,
                                    std::vector<std::unique_ptr<Para>>& out)
 {
     int rowEnd = p;
@@ -75,7 +75,7 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
     if (!row || row->kind != Special::Row) {
         // Not a well-formed row: lay its text out as paragraphs.
         inCell = true;
-        buildParas(st, p, rowEnd + 1, width, disp, section, out);
+        buildParas(st, p, rowEnd + 1, width, ctx, section, out);
         inCell = false;
         return rowEnd + 1;
     }
@@ -133,7 +133,7 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         cell.bottom = pick("bottom", "bottom", "insideH", true);
         if (cellEnd > c || cellEnd == c) {
             inCell = true;
-            buildParas(st, c, std::min(cellEnd, rowEnd) + 1, std::max(1.0, w - 2 * pad), disp, section, cell.paras);
+            buildParas(st, c, std::min(cellEnd, rowEnd) + 1, std::max(1.0, w - 2 * pad), ctx, section, cell.paras);
             inCell = false;
         }
         double h = 0;

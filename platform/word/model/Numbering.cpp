@@ -303,9 +303,7 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
     // their text (a field result, a typed word) moves the marks and nothing else.
     std::vector<int> marks;
     quint64 shape = 1469598103934665603ull;
-    for (int i = 0; i < story.length(); ++i) {
-        if (!story.isParagraphEnd(i))
-            continue;
+    for (const int i : story.paragraphEnds().values()) {
         marks.push_back(i);
         shape = (shape ^ (quint64(story.attr(i).para) * 2 + (story.at(i) == QChar(ch::CellMark)))) * 1099511628211ull;
     }

@@ -5,6 +5,8 @@
 
 #include "platform/word/model/Xml.h"
 
+#include <algorithm>
+
 namespace quillo::word::model {
 
 void Story::assignContent(const Story& other)
@@ -12,6 +14,19 @@ void Story::assignContent(const Story& other)
     other.closeGap();
     other.settleKept();
     settleKept();
+    closeGap();
+    // The stretch where the texts differ: what is the same before and after it stays.
+    const size_t oldLength = size_t(text_.size()), newLength = size_t(other.text_.size());
+    const size_t most = std::min(oldLength, newLength);
+    size_t head = 0, tail = 0;
+    while (head < most && text_[qsizetype(head)] == other.text_[qsizetype(head)] && attrs_[head] == other.attrs_[head])
+        ++head;
+    while (tail < most - head && text_[qsizetype(oldLength - 1 - tail)] == other.text_[qsizetype(newLength - 1 - tail)] &&
+           attrs_[oldLength - 1 - tail] == other.attrs_[newLength - 1 - tail])
+        ++tail;
+    const bool fieldMarks =
+        std::any_of(text_.begin() + qsizetype(head), text_.end() - qsizetype(tail), isFieldMark) ||
+        std::any_of(other.text_.begin() + qsizetype(head), other.text_.end() - qsizetype(tail), isFieldMark);
     text_ = other.text_;
     attrs_ = other.attrs_;
     gapStart_ = 0;
@@ -26,7 +41,10 @@ void Story::assignContent(const Story& other)
             span->start = std::clamp(span->start, 0, n);
             span->end = std::clamp(span->end, span->start, n);
         }
-    changedAnywhere();
+    if (fieldMarks)
+        changedAnywhere();
+    else
+        changed(int(head), int(oldLength - tail), int(newLength - head - tail));
     structureChanged();
 }
 
@@ -86,6 +104,17 @@ std::shared_ptr<const DocumentModel::State> DocumentModel::saveState() const
 
 void DocumentModel::restoreState(const State& s)
 {
+    // The formats, styles and list definitions are the state's when no format
+    // edit was made since it was saved, no format was added and the styles
+    // and lists read the same: readers of formats (the layout's paragraphs,
+    // the tables' and lists' caches) may then keep what they read.
+    auto sameXml = [](pugi::xml_document& doc, bool loaded, const std::optional<QByteArray>& bytes) {
+        return loaded == bytes.has_value() && (!loaded || xml::serialize(doc) == *bytes);
+    };
+    const bool sameFormats = s.formatEdits == formatEdits && runFormats.size() == s.runFormats.size() &&
+                             paraFormats.size() == s.paraFormats.size() && hyperlinks.size() == s.hyperlinks.size() &&
+                             sameXml(styles_, stylesLoaded_, s.styles) &&
+                             sameXml(numbering_, numberingLoaded_, s.numbering);
     main_.assignContent(s.main);
     for (int e = 0; e < 2; ++e) {
         std::unique_ptr<NoteStory>& ns = e ? endnotes_ : footnotes_;
@@ -128,11 +157,18 @@ void DocumentModel::restoreState(const State& s)
     package_ = s.package;
     restoreXml(settings_, settingsLoaded_, s.settings);
     ++settingsEdits;
-    restoreXml(styles_, stylesLoaded_, s.styles);
     restoreXml(core_, coreLoaded_, s.core);
     restoreXml(app_, appLoaded_, s.app);
-    restoreXml(numbering_, numberingLoaded_, s.numbering);
     numberingCache.reset();
+    if (sameFormats) {
+        // The caches by run format are made again from the formats put back.
+        effectiveRunCache.clear();
+        effectiveRunByFormats.clear();
+        decorationByFormats.clear();
+        return;
+    }
+    restoreXml(styles_, stylesLoaded_, s.styles);
+    restoreXml(numbering_, numberingLoaded_, s.numbering);
     stylesChanged();
     formatEdits = std::max(formatEdits, s.formatEdits) + 1;
 }

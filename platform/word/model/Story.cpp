@@ -8,14 +8,7 @@ namespace quillo::word::model {
 
 namespace {
 
-// A field's begin, separator or end: it decides which characters around it
-// show, so a change of one may change the text of characters it never
-// touched.
-bool isStoryFieldMark(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == ch::FieldBegin || u == ch::FieldSeparator || u == ch::FieldEnd;
-}
+bool isStoryFieldMark(QChar c) { return Story::isFieldMark(c); }
 
 }  // namespace
 

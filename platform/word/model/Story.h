@@ -222,6 +222,14 @@ public:
     }
     // The paragraph-ending character at or after pos (the final mark at worst).
     int paragraphEnd(int pos) const;
+    // A field's begin, separator or end: it decides which characters around
+    // it show, so a change of one may change the text of characters it never
+    // touched.
+    static bool isFieldMark(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return u == ch::FieldBegin || u == ch::FieldSeparator || u == ch::FieldEnd;
+    }
     // The first character of the paragraph holding pos.
     int paragraphStart(int pos) const;
     // The positions of the paragraph-ending characters, in order.
@@ -253,7 +261,9 @@ public:
     std::shared_ptr<LiveSpan> track(int start, int end);
 
     // Takes another story's text, formatting and kept positions; the live
-    // spans held on this story stay and are kept inside the new text.
+    // spans held on this story stay and are kept inside the new text. The
+    // change is recorded as the stretch where the two texts differ, so that
+    // readers of what lies before and after it (unchangedSince) keep it.
     void assignContent(const Story& other);
 
     // Counts every change of text or formatting; caches compare it.
