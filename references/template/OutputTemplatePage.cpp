@@ -402,21 +402,36 @@ bool OutputTemplatePage::isPageImpl(const QString& str)
         parseImpl(text);  // the kind word and the note go
         text.remove(QLatin1Char(','));
         text.remove(QLatin1Char(' '));
-        if (text.isEmpty())
+        if (!readsAsPages(text))
             return false;
-        for (QString piece : withHyphens(text).split(QLatin1Char('-'))) {
-            if (piece.isEmpty())
-                return false;
-            if (CommonTestingFunctions::isRomanNumeral(piece))
-                continue;
-            // 12a and 12 alike: the last character may be anything.
-            if (piece.size() > 1)
-                piece.chop(1);
-            if (!vb::IsNumeric(Variant(piece)))
-                return false;
-        }
-        return true;
+        // A note split off at an "n" is numbered too ("45n3", "45 n. 3-4"):
+        // a word with one "n" in it ("Vintage, 1996") is no page "Vi" with
+        // a note.
+        QString note = mNote;
+        note.remove(QLatin1Char(','));
+        note.remove(QLatin1Char(' '));
+        if (note.startsWith(QLatin1Char('.')))
+            note.remove(0, 1);
+        return note.isEmpty() || readsAsPages(note);
     });
+}
+
+bool OutputTemplatePage::readsAsPages(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QString piece : withHyphens(text).split(QLatin1Char('-'))) {
+        if (piece.isEmpty())
+            return false;
+        if (CommonTestingFunctions::isRomanNumeral(piece))
+            continue;
+        // 12a and 12 alike: the last character may be anything.
+        if (piece.size() > 1)
+            piece.chop(1);
+        if (!vb::IsNumeric(Variant(piece)))
+            return false;
+    }
+    return true;
 }
 
 bool OutputTemplatePage::isDOI(QString& str)

@@ -80,6 +80,9 @@ private:
     void addAdvancedPrefix(PageTypeEnum type, const QString& prefix, bool addDotToAdvancedPrefix);
     void parsePage(const QString& str);
     bool isPageImpl(const QString& str);
+    // Whether `text` (no commas, no spaces) is pages: numbers or roman
+    // numerals, one or a range, each number with one character after it at most.
+    static bool readsAsPages(const QString& text);
     void parseAndRemovePageType(QString& str);
     void parseAndRemoveNotes(QString& str);
     bool isPlural(const QString& str);

@@ -14,6 +14,8 @@
 #include "styles/mla/ReferenceType.h"
 #include "styles/mla/WordTests.h"
 
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace quillo::mla {
@@ -238,6 +240,15 @@ void Periodical::parseAndRemoveWebsiteAndNotes(QString& str, bool isFootnote)
         const QStringList byClose = splitArticleAt(byBracket.at(1), QStringLiteral(">"));
         // Stored without "http://"; any other scheme stays.
         QString site = byClose.at(0);
+        // A DOI typed at the end without brackets, after the medium or not
+        // (". Web. doi:10.1038/nature04283."), is the site as it stands:
+        // an identifier, whose slash parts nothing.
+        static const QRegularExpression typedDoi(QStringLiteral(R"([.,]\s*(?:Web\.\s*)?(doi:\s*10\.\S+?)\.?\s*$)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        if (const QRegularExpressionMatch doi = typedDoi.match(str); site.isEmpty() && doi.hasMatch()) {
+            site = doi.captured(1);
+            str.truncate(doi.capturedStart());
+        }
         periodicalStrings().removePrefix2(site, QStringLiteral("http://"));
         super().setWebSite(site);
         if (!isFootnote)
