@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -35,6 +36,10 @@ const QString kHeader = QStringLiteral("ver 1");
 const QString kNotSynchronizable = QStringLiteral("-2");
 constexpr qsizetype kVersion1Fields = 7;
 constexpr qsizetype kVersion0Fields = 6;
+// How long the close lets a request of this run still out be answered
+// (the service on the same network answers in far less; a silent one is
+// not waited for longer).
+constexpr int kClosingGraceMs = 500;
 
 constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerOnlyFolder =
@@ -831,6 +836,8 @@ bool SerializerKwDb::synchronizeImpl(bool isClosing)
         StringArray syncValues;
         QList<qint32> sortValues;
         qsizetype j = 0;
+        if (isClosing)
+            letPendingRequestsFinish();
         std::optional<SentValues> waiting;
         if (isClosing && mWaitTimer)
             waiting = readValues();
@@ -975,6 +982,17 @@ void SerializerKwDb::synchronizeWithServer(StringArray& sortedSyncValues, bool i
         else
             handleReplyUnderLock(retValue, mState, &sent);
     });
+}
+
+void SerializerKwDb::letPendingRequestsFinish()
+{
+    if (mRequests.empty())
+        return;
+    // A timer wakes the wait below when nothing else comes.
+    QTimer wake;
+    wake.start(10);
+    for (const QDeadlineTimer deadline(kClosingGraceMs); !mRequests.empty() && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool SerializerKwDb::sentInPendingRequest(const QString& key, const QString& value) const

@@ -234,6 +234,11 @@ private:
     static QString recordRefusal(const QStringList& words);
     // Whether a request still waiting for its reply sent this sync value.
     bool sentInPendingRequest(const QString& key, const QString& value) const;
+    // At close, lets the requests of this run still out be answered for a
+    // moment (half a second at most), delivering events meanwhile: a quick
+    // answer or refusal is then applied before the hand-off decides what the
+    // synchroniser must send, and a silent service holds the close no longer.
+    void letPendingRequestsFinish();
     // A dirty record whose present state the answered request did not carry.
     bool waitsToBeSent(const QString& key, const SentValues* sent) const;
     // The sync values of the records as the load read them, the basis on
