@@ -125,7 +125,16 @@ struct StyleSession {
         if (builder)
             builder->setDataSource(record);
     }
-    static void end() { reference::setController(nullptr); }
+    // The input's record let go with it: what an input makes goes when it
+    // ends, or libFuzzer, counting the input's allocations against its
+    // frees, would run it again to look for a leak.
+    void end()
+    {
+        if (builder)
+            builder->setDataSource(nullptr);
+        record.reset();
+        reference::setController(nullptr);
+    }
 
     // The record rendered by the settings' whole-reference template (or the
     // short-note template).
@@ -184,7 +193,7 @@ public:
         session_ = kept.get();
         session_->begin();
     }
-    ~SessionUse() { StyleSession::end(); }
+    ~SessionUse() { session_->end(); }
     SessionUse(const SessionUse&) = delete;
     SessionUse& operator=(const SessionUse&) = delete;
     StyleSession* operator->() const { return session_; }

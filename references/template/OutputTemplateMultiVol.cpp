@@ -6,6 +6,8 @@
 #include "references/template/Library.h"
 #include "services/string/KwString.h"
 
+#include <source_location>
+
 namespace quillo::template_ {
 
 namespace {
@@ -88,6 +90,7 @@ bool readsAsNumber(const QString& str) { return vb::IsNumeric(Variant(str)); }
 void OutputTemplateMultiVol::Initialize(IFormattedStringPtr formattedStr)
 {
     Frame f(context(), kModule, "Initialize", {}, this);
+    forgetParse();
     f.run([&] { mYearTemplate = std::make_unique<OutputTemplateYear>(); });
     // Both engines render into the formatted text the factory handed in.
     f.run([&] {
@@ -229,6 +232,7 @@ void OutputTemplateMultiVol::Reset(const QString& SEPAR, const Array<bool>& theS
               {"AUTHB", AUTHB},
               {"AUTFO", AUTFO},
               {"AUTHF", AUTHF}});
+    forgetParse();
     f.run([&] {
         mSupportSeriesOptions = theSupportSeriesOptions;
         mSupportMultiVolumeOptions = theSupportMultiVolumeOptions;
@@ -457,35 +461,55 @@ void OutputTemplateMultiVol::Parse(QString& str, const QString& previousStr)
     StringArray words;
     Frame f(context(), kModule, "Parse", {{"str", str}, {"previousStr", previousStr}}, this);
     f.locals({{"words", words}});
+    if (mParsed && mParsed->typed == str && mParsed->alwaysSeries == mAlwaysUseSeriesTemplate) {
+        str = mParsed->left;
+        return;
+    }
+    forgetParse();
+    const QString typed = str;
+    // Each step under the trap, noting whether all of them ran through.
+    bool clean = true;
+    auto step = [&](auto&& body, std::source_location where = std::source_location::current()) {
+        bool done = false;
+        f.run(
+            [&] {
+                body();
+                done = true;
+            },
+            where);
+        clean = clean && done;
+    };
     // The statement, and the flag after a backspace that overrides the form.
-    f.run([&] { words = multiVolStrings().parseString(str, kFlagSeparator, 2); });
-    f.run([&] {
+    step([&] { words = multiVolStrings().parseString(str, kFlagSeparator, 2); });
+    step([&] {
         str = multiVolStrings().trimSpaces(words(0));
         mIsMultiVol = false;
     });
-    f.run([&] { parseAndRemoveYear(str); });
-    f.run([&] { parseAndRemoveVols(str); });
+    step([&] { parseAndRemoveYear(str); });
+    step([&] { parseAndRemoveVols(str); });
     bool multiVolume = false;
-    f.run([&] { multiVolume = isVolumeToken(str) && !mAlwaysUseSeriesTemplate; });
+    step([&] { multiVolume = isVolumeToken(str) && !mAlwaysUseSeriesTemplate; });
     if (multiVolume) {
-        f.run([&] { mIsMultiVol = true; });
-        f.run([&] { multiVolParseAndRemoveVol(str); });
-        f.run([&] { multiVolParseAndRemoveAuthor(str); });
-        f.run([&] { multiVolParseAndRememoveNumber(str); });
-        f.run([&] { multiVolParseAndRemoveTitle(str); });
+        step([&] { mIsMultiVol = true; });
+        step([&] { multiVolParseAndRemoveVol(str); });
+        step([&] { multiVolParseAndRemoveAuthor(str); });
+        step([&] { multiVolParseAndRememoveNumber(str); });
+        step([&] { multiVolParseAndRemoveTitle(str); });
     } else {
-        f.run([&] { seriesParseAndRemoveNumber(str); });
-        f.run([&] { seriesParseAndRemoveVol(str); });
-        f.run([&] { seriesParseAndRemoveAuthor(str); });
-        f.run([&] {
+        step([&] { seriesParseAndRemoveNumber(str); });
+        step([&] { seriesParseAndRemoveVol(str); });
+        step([&] { seriesParseAndRemoveAuthor(str); });
+        step([&] {
             multiVolStrings().removeAfter(str, QStringLiteral(";"), true);
             mTitle = str;
         });
     }
-    f.run([&] {
+    step([&] {
         if (!words(1).isEmpty())
             mIsMultiVol = words(1) == kMultiVolFlag;
     });
+    if (clean && !f.left())
+        mParsed = ParsedStatement{typed, str, mAlwaysUseSeriesTemplate};
 }
 
 bool OutputTemplateMultiVol::isVolumeToken(QString str)
@@ -504,6 +528,7 @@ bool OutputTemplateMultiVol::isVolumeToken(QString str)
 
 void OutputTemplateMultiVol::parseAndRemoveYear(QString& str)
 {
+    forgetParse();
     StringArray words;
     QString possibleYear;
     StringArray years;
@@ -533,6 +558,7 @@ void OutputTemplateMultiVol::parseAndRemoveYear(QString& str)
 
 void OutputTemplateMultiVol::parseAndRemoveVols(QString& str)
 {
+    forgetParse();
     qint32 index = 1;
     StringArray words;
     qint32 prevIndex = 0;
@@ -569,6 +595,7 @@ void OutputTemplateMultiVol::parseAndRemoveVols(QString& str)
 
 void OutputTemplateMultiVol::multiVolParseAndRemoveVol(QString& str)
 {
+    forgetParse();
     StringArray words;
     Frame f(context(), kModule, "multiVolParseAndRemoveVol", {{"str", str}}, this);
     f.locals({{"words", words}});
@@ -596,6 +623,7 @@ void OutputTemplateMultiVol::multiVolParseAndRemoveVol(QString& str)
 
 void OutputTemplateMultiVol::multiVolParseAndRemoveAuthor(QString& str)
 {
+    forgetParse();
     StringArray words;
     Frame f(context(), kModule, "multiVolParseAndRemoveAuthor", {{"str", str}}, this);
     f.locals({{"words", words}});
@@ -615,6 +643,7 @@ void OutputTemplateMultiVol::multiVolParseAndRemoveAuthor(QString& str)
 
 void OutputTemplateMultiVol::multiVolParseAndRememoveNumber(QString& str)
 {
+    forgetParse();
     StringArray words;
     Frame f(context(), kModule, "multiVolParseAndRememoveNumber", {{"str", str}}, this);
     f.locals({{"words", words}});
@@ -633,6 +662,7 @@ void OutputTemplateMultiVol::multiVolParseAndRememoveNumber(QString& str)
 
 void OutputTemplateMultiVol::multiVolParseAndRemoveTitle(QString& str)
 {
+    forgetParse();
     trap(context(), kModule, "multiVolParseAndRemoveTitle", {{"str", str}}, this, [&] {
         multiVolStrings().removePrefix2(str, QStringLiteral("of "));
         mTitle = str;
@@ -642,6 +672,7 @@ void OutputTemplateMultiVol::multiVolParseAndRemoveTitle(QString& str)
 
 void OutputTemplateMultiVol::seriesParseAndRemoveNumber(QString& str)
 {
+    forgetParse();
     StringArray words;
     QString possibleNumber;
     Frame f(context(), kModule, "seriesParseAndRemoveNumber", {{"str", str}}, this);
@@ -683,6 +714,7 @@ void OutputTemplateMultiVol::seriesParseAndRemoveNumber(QString& str)
 
 void OutputTemplateMultiVol::seriesParseAndRemoveVol(QString& str)
 {
+    forgetParse();
     StringArray words;
     Frame f(context(), kModule, "seriesParseAndRemoveVol", {{"str", str}}, this);
     f.locals({{"words", words}});
@@ -700,6 +732,7 @@ void OutputTemplateMultiVol::seriesParseAndRemoveVol(QString& str)
 
 void OutputTemplateMultiVol::seriesParseAndRemoveAuthor(QString& str)
 {
+    forgetParse();
     StringArray words;
     Frame f(context(), kModule, "seriesParseAndRemoveAuthor", {{"str", str}}, this);
     f.locals({{"words", words}});

@@ -32,6 +32,12 @@
 //
 // Every member runs under the error-trapping frame; the option properties
 // and every rendering need a Reset first (the subscript error 9 without it).
+//
+// A rendering reads the record's statement again for every part that shows
+// it, so Parse keeps the text it last read in full (no step failing) and
+// what it left of it: the same text again, with nothing set or reset since,
+// gives back that rest and leaves the parts as they are, which is what
+// reading it again would set them to.
 #include "common/errortrap/rirProtector.h"
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
@@ -41,6 +47,7 @@
 #include "references/template/OutputTemplateYear.h"
 
 #include <memory>
+#include <optional>
 
 namespace quillo::template_ {
 
@@ -50,21 +57,53 @@ class OutputTemplateMultiVol : public Object,
                                public ModuleVariables {
 public:
     bool IsMultiVol() const override { return mIsMultiVol; }
-    void setIsMultiVol(bool value) override { mIsMultiVol = value; }
+    void setIsMultiVol(bool value) override
+    {
+        forgetParse();
+        mIsMultiVol = value;
+    }
     bool isCompiler() const override { return mIsCompiler; }
-    void setIsCompiler(bool value) override { mIsCompiler = value; }
+    void setIsCompiler(bool value) override
+    {
+        forgetParse();
+        mIsCompiler = value;
+    }
     QString Volume() const override { return mVolume; }
-    void setVolume(const QString& value) override { mVolume = value; }
+    void setVolume(const QString& value) override
+    {
+        forgetParse();
+        mVolume = value;
+    }
     QString Number() const override { return mNumber; }
-    void setNumber(const QString& value) override { mNumber = value; }
+    void setNumber(const QString& value) override
+    {
+        forgetParse();
+        mNumber = value;
+    }
     QString title() const override { return mTitle; }
-    void setTitle(const QString& value) override { mTitle = value; }
+    void setTitle(const QString& value) override
+    {
+        forgetParse();
+        mTitle = value;
+    }
     QString author() const override { return mAuthor; }
-    void setAuthor(const QString& value) override { mAuthor = value; }
+    void setAuthor(const QString& value) override
+    {
+        forgetParse();
+        mAuthor = value;
+    }
     QString Vols() const override { return mVols; }
-    void setVols(const QString& value) override { mVols = value; }
+    void setVols(const QString& value) override
+    {
+        forgetParse();
+        mVols = value;
+    }
     QString Year() const override { return mYear; }
-    void setYear(const QString& value) override { mYear = value; }
+    void setYear(const QString& value) override
+    {
+        forgetParse();
+        mYear = value;
+    }
 
     void Initialize(IFormattedStringPtr formattedStr) override;
     Array<bool> SupportSeriesOptions() override;
@@ -142,6 +181,8 @@ private:
     void Add2(int index, bool isFormatted, bool isChecking, const QStringList& separators);
     // The subscript error 9 before the first Reset.
     void requireOptions() const;
+    // The parts no longer come from the last Parse alone.
+    void forgetParse() { mParsed.reset(); }
 
     Array<bool> mSupportSeriesOptions;
     Array<bool> mSupportMultiVolumeOptions;
@@ -161,6 +202,14 @@ private:
     std::unique_ptr<OutputTemplate> mMultiVolOutputTemplate;
     // Only asked whether a word is a year; never initialised or reset.
     std::unique_ptr<OutputTemplateYear> mYearTemplate;
+    // The last Parse, while the parts are as it left them: the text it read,
+    // what it left of it, and the form it was read for.
+    struct ParsedStatement {
+        QString typed;
+        QString left;
+        bool alwaysSeries = false;
+    };
+    std::optional<ParsedStatement> mParsed;
 };
 
 }  // namespace quillo::template_

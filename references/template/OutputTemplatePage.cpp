@@ -375,7 +375,10 @@ bool OutputTemplatePage::isPage(const QString& str)
         const bool answer = isPageImpl(str);
         if (mIsPageAnswers.size() >= kMaxKeptPageAnswers)
             mIsPageAnswers.clear();
-        mIsPageAnswers.insert(str, answer);
+        // The key is a copy of its own: a caller that asks about a buffer it
+        // rewrites for each text (the styles' recognisers do) can go on
+        // rewriting it in place instead of making a new one every time.
+        mIsPageAnswers.insert(QString(str.constData(), str.size()), answer);
         return answer;
     });
 }

@@ -573,6 +573,12 @@ void Story::removeEach(const std::vector<int>& positions)
 std::shared_ptr<LiveSpan> Story::track(int start, int end)
 {
     auto span = std::make_shared<LiveSpan>(LiveSpan{start, end});
+    // Most ranges are made, used and dropped in turn, the last made going
+    // first: the dropped ones at the end of the list go at once (each keeps
+    // its span's block while listed), so that a run of such ranges leaves
+    // the list and the memory as they were.
+    while (!live_.empty() && live_.back().expired())
+        live_.pop_back();
     // Ranges are handed out by the thousand (every Find, every Duplicate);
     // forget the ones nobody holds any more before the list grows large.
     if (live_.size() > 64 && live_.size() > 2 * liveAtLastPrune_) {

@@ -435,6 +435,59 @@ TEST(MultiVolTemplate, ParseReadsWholeStatements)
     EXPECT_TRUE(fake->questions.isEmpty());
 }
 
+TEST(MultiVolTemplate, AStatementReadAgainReadsAsItDidTheFirstTime)
+{
+    // A rendering reads the record's statement once for each part that
+    // shows it. Each read of one template, in any order and after whatever
+    // was set or reset in between, leaves what a new template given the
+    // same parts leaves when it reads the text.
+    const char* const statements[] = {
+        "Vol. 2 of The Age of Reason, edited by K. Editor",
+        "Studies in History, comp. K. Editor, vol. 3",
+        "The History of England. 6 vols. 1990-95",
+        "",
+    };
+    auto read = [](OutputTemplateMultiVol& t, const char* typed) {
+        QString text = QString::fromUtf8(typed);
+        t.Parse(text);
+        return multiVolFieldsText(t) + QStringLiteral(" left=") + text;
+    };
+    auto readByNew = [&](char set, const OutputTemplateMultiVol& parts, const char* typed) {
+        auto t = multiVolTemplate(set);
+        const QByteArray volume = parts.Volume().toUtf8(), number = parts.Number().toUtf8(),
+                         title = parts.title().toUtf8(), author = parts.author().toUtf8(), vols = parts.Vols().toUtf8(),
+                         year = parts.Year().toUtf8();
+        setMultiVolFields(*t, {parts.IsMultiVol(), parts.isCompiler(), volume.constData(), number.constData(),
+                               title.constData(), author.constData(), vols.constData(), year.constData()});
+        return read(*t, typed);
+    };
+    FakeErrorReport::Installation fake;
+    for (const char set : {'T', 'A'}) {
+        auto kept = multiVolTemplate(set);
+        for (const char* a : statements) {
+            for (const char* b : statements) {
+                for (const char* typed : {a, a, b}) {
+                    const QString expected = readByNew(set, *kept, typed);
+                    EXPECT_EQ(read(*kept, typed), expected) << set << typed;
+                }
+            }
+            // The parts set by hand, then the same text read again.
+            read(*kept, a);
+            setMultiVolFields(*kept, {true, true, "9", "9", "Old", "Old", "9", "1900"});
+            const QString expected = readByNew(set, *kept, a);
+            EXPECT_EQ(read(*kept, a), expected) << set << a << " after the parts were set";
+        }
+    }
+    // Reset for another style between two reads of one text: read as that style reads it.
+    auto kept = multiVolTemplate('T');
+    const QString asTurabian = read(*kept, statements[0]);
+    resetMultiVol(*kept, multiVolStyle('A'));
+    const QString expected = readByNew('A', *kept, statements[0]);
+    EXPECT_EQ(read(*kept, statements[0]), expected);
+    EXPECT_NE(expected, asTurabian);
+    EXPECT_TRUE(fake->questions.isEmpty());
+}
+
 TEST(MultiVolTemplate, StylesWithoutAMultiVolumeFormReadEverythingAsASeries)
 {
     FakeErrorReport::Installation fake;
