@@ -123,7 +123,10 @@ public:
     // the same with every "&" written "and".
     virtual void toCitationFormat(QString& form1, QString& form2) = 0;
     // Writes the last names of an edited short author text ("Smyth, Doe &
-    // Lee") into the name slots and returns the full rendering.
+    // Lee") into the name slots and returns the full rendering. A text that
+    // names more people than the template holds (a new entry) becomes the
+    // list itself, last names only; a closing "et al." ("Cotton et al.")
+    // is dropped from an edited list and kept as the new list's et al.
     virtual QString toMergedString(const QString& str) = 0;
 
     // ---- Parsing ----

@@ -415,10 +415,18 @@ QString OutputTemplateAuthor::toMergedString(const QString& str)
         if (!mAuthors.hasStorage())
             return;
         kwstring::Main2& s = renderStrings();
-        QStringList parts = s.parseString(str, QStringLiteral("&"), 2).values();
+        // A list cut short by a closing "et al." ("Cotton et al.").
+        QString typed = str.trimmed();
+        const bool etAl = typed.endsWith(kRenderEtAl) && typed.size() > kRenderEtAl.size();
+        if (etAl) {
+            typed.chop(kRenderEtAl.size());
+            typed = typed.trimmed();
+            s.removePostfix2(typed, QStringLiteral(","));
+        }
+        QStringList parts = s.parseString(typed, QStringLiteral("&"), 2).values();
         // "and" only as a word: a name such as "Brandt" stays whole.
         if (parts.value(1).isEmpty())
-            parts = s.parseString(str, QStringLiteral(" and "), 2).values();
+            parts = s.parseString(typed, QStringLiteral(" and "), 2).values();
         const QString lastAuthor = parts.value(1);
         const QStringList names = s.parseString(parts.value(0), QStringLiteral(",")).values();
         QStringList kept;
@@ -428,6 +436,22 @@ QString OutputTemplateAuthor::toMergedString(const QString& str)
         }
         if (kept.size() > kNameItems)
             return;
+        const qsizetype typedNames = kept.size() + (lastAuthor.isEmpty() ? 0 : 1);
+        if (typedNames > mNumAuthors && typedNames <= kNameItems) {
+            // An entry that holds fewer names than the text (a new entry):
+            // the text's names, last names only, become the list, or
+            // merging would keep only as many of them as it held.
+            if (!lastAuthor.isEmpty())
+                kept << lastAuthor;
+            ClearAuthors();
+            for (qint16 i = 0; i < kept.size(); ++i)
+                slot(i).last = kept[i];
+            mNumAuthors = qint16(kept.size());
+            mParsedAnEtAl = etAl;
+            mMoreThanSevenAuthors = false;
+            result = toString(false, false, false, false);
+            return;
+        }
         for (qint16 i = 0; i < kept.size(); ++i)
             slot(i).last = kept[i];
         if (kept.size() < kNameItems)

@@ -19,6 +19,7 @@ namespace {
 const Module kModule("OutputTemplateCitation");
 const QString kCitationSource = QStringLiteral("OutputTemplateCitation");
 const QString kNoDateCitation = QStringLiteral("(n.d.)");
+const QString kCitationEtAlTag = QStringLiteral("et al.");
 
 // Runs a step whose failure leaves the value reached so far.
 template <class F>
@@ -532,6 +533,7 @@ void OutputTemplateCitation::Parse(QString& str, const QString& previousStr)
     Frame f(context(), kModule, "Parse", {{"str", str}}, this);
     f.run([&] {
         auto& ks = kwstring::instanceFor(context());
+        mEtAlAuthor.clear();
         ks.removePostfix2(str, QStringLiteral(")"));
         const bool opened = ks.removePrefix2(str, QStringLiteral("("));
         if (ks.startsWith(str, QStringLiteral("Personal")) || !opened) {
@@ -628,7 +630,19 @@ void OutputTemplateCitation::parseAndRemoveAuthor(QString& str)
         str = pieces(1);
         return;
     }
+    const QString typed = str;
     mAuthorOrPeriodicalTitle = authorTemplate().parseAndRemoveShortenedReference(str);
+    // "Cotton et al.": the names stop at the tag, which the merge into an
+    // entry without those names still needs.
+    const qsizetype etAl = kwstring::indexOfText(typed, kCitationEtAlTag);
+    if (etAl > 0 && !mAuthorOrPeriodicalTitle.isEmpty()) {
+        QString before = typed.left(etAl).trimmed();
+        QString author = mAuthorOrPeriodicalTitle.trimmed();
+        ks.removePostfix2(before, QStringLiteral(","));
+        ks.removePostfix2(author, QStringLiteral(","));
+        if (before == author)
+            mEtAlAuthor = mAuthorOrPeriodicalTitle;
+    }
 }
 
 void OutputTemplateCitation::parseAndRemoveTitleOrYear(QString& str)
@@ -697,7 +711,11 @@ void OutputTemplateCitation::MergeFieldsWithModel(IReferenceRecord& model, qint1
             }
             return;
         }
-        model.setAuthor(authorTemplate.toMergedString(mAuthorOrPeriodicalTitle));
+        // The names cut short by "et al." keep the tag for the author
+        // template, which writes it into an entry that lacks the names.
+        const bool etAl = !mEtAlAuthor.isEmpty() && mEtAlAuthor == mAuthorOrPeriodicalTitle;
+        model.setAuthor(authorTemplate.toMergedString(
+            etAl ? mAuthorOrPeriodicalTitle + QLatin1Char(' ') + kCitationEtAlTag : mAuthorOrPeriodicalTitle));
         if (modelType == 0)
             model.setMultiPartWork(multiVolTemplate.toMergedString(mVolume));
     });

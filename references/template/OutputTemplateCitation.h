@@ -106,6 +106,9 @@ private:
     OutputTemplate& emailEngine() const;
 
     QString mAuthorOrPeriodicalTitle;
+    // The author text as the last Parse read it when "et al." followed it;
+    // empty otherwise.
+    QString mEtAlAuthor;
     QString mTitleOrYear;
     QString mVolume;
     QString mPage;

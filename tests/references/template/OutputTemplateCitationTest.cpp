@@ -601,3 +601,42 @@ TEST(OutputTemplateCitation, RoundTripThroughTheFormatterSettings)
     EXPECT_TRUE(names(0).startsWith(QStringLiteral("Smith"))) << names(0).toStdString();
     EXPECT_TRUE(fake->questions.isEmpty());
 }
+
+TEST(OutputTemplateCitation, MergedNamesReplaceThoseOfAnEditedEntryAndFillANewOne)
+{
+    struct Row {
+        const char* name;
+        CitationResetOptions options;
+        QString held;  // the names the author template holds, "" for a new entry
+        QString typed;
+        QString author;
+    };
+    const Row rows[] = {
+        // An entry being edited keeps its given names; only the last names change.
+        {"edited: both last names replaced", kTurabianCitation, "Gilbert, Sandra M., and Gubar, Susan",
+         "(Gilbert and Guber 1979, 213)", "Gilbert, Sandra M., and Susan Guber"},
+        {"edited: the same names joined by &", kApaCitation, "Gilbert, Sandra M., and Gubar, Susan",
+         "(Gilbert & Gubar, 1979, p. 213)", "Gilbert, Sandra M., and Susan Gubar"},
+        // A new entry takes every name the citation gives, in order.
+        {"new: two names joined by and", kTurabianCitation, "", "(Gilbert and Gubar 1979, 213)", "Gilbert, and Gubar"},
+        {"new: four names joined by &", kApaCitation, "", "(Cotton, Wilkinson, Murillo, & Bochmann, 1999, p. 112)",
+         "Cotton, Wilkinson, Murillo, and Bochmann"},
+        {"new: a list cut short by et al.", kTurabianCitation, "", "(Cotton et al. 1999, 112)", "Cotton et al."},
+        {"new: more names than the entry holds", kTurabianCitation, "Gilbert, Sandra M.",
+         "(Gilbert and Gubar 1979, 213)", "Gilbert, and Gubar"},
+    };
+    for (const Row& row : rows) {
+        FakeErrorReport::Installation fake;
+        CitationSetup s(test::kBook, row.options);
+        auto& authors = dynamic_cast<reference::IAuthorTemplate&>(*s.settings->OutputTemplates(0));
+        auto& multiVol = dynamic_cast<reference::IMultiVolTemplate&>(*s.settings->OutputTemplates(9));
+        QString held = row.held;
+        authors.Parse(held, QString(), true);
+        s.record->setAuthor(row.held);
+        QString typed = row.typed;
+        s.citation->Parse(typed);
+        s.citation->MergeFieldsWithModel(*s.record, qint16(test::kBook), authors, multiVol);
+        EXPECT_EQ(s.record->author(), row.author) << row.name;
+        EXPECT_TRUE(fake->questions.isEmpty()) << row.name;
+    }
+}
