@@ -141,7 +141,9 @@ std::optional<QString> DocumentLayout::Impl::noteMarkShown(const Story& st, int 
     const Special* s = doc.object(st.attr(pos).obj);
     if (!s)
         return std::nullopt;
-    const bool custom = s->xml.contains("customMarkFollows=\"1\"") || s->xml.contains("customMarkFollows=\"true\"");
+    // Most marks have no custom mark: one search rules that out.
+    const bool custom = s->xml.contains("customMarkFollows") &&
+                        (s->xml.contains("customMarkFollows=\"1\"") || s->xml.contains("customMarkFollows=\"true\""));
     if (s->kind == Special::NoteReference) {
         if (custom)
             return QString();

@@ -327,6 +327,9 @@ struct DocumentLayout::Impl {
     void findNoteLines(Para& para);
     // The note marks shown in [from, to) of a story, in order.
     QStringList noteMarksIn(const Story& st, int from, int to);
+    // Whether the note marks shown in [from, to) are marks, read without
+    // making the list.
+    bool noteMarksAre(const Story& st, int from, int to, const QStringList& marks);
 
     // ------------------------------------------------------------ what the last layout made
 
@@ -334,12 +337,14 @@ struct DocumentLayout::Impl {
     // touched, its positions moved to where its text now stands.
     struct KeptParagraph {
         int start = 0, mark = 0;
-        std::vector<std::unique_ptr<Para>> segments;
+        size_t first = 0, count = 0;  // its segments in KeptParagraphs::segments
     };
     // By story, in the order of their text; buildParas asks for them in that
     // order too, so each story's list is read once from its front (next).
+    // The segments of all of them lie in one list, in order.
     struct KeptParagraphs {
         std::vector<KeptParagraph> list;
+        std::vector<std::unique_ptr<Para>> segments;
         size_t next = 0;
     };
     std::map<const Story*, KeptParagraphs> kept;

@@ -327,9 +327,13 @@ void DocumentLayout::Impl::keepUntouched(std::vector<std::unique_ptr<Para>>& old
         int start = first.start, mark = last.end;
         if (plain && first.story->unchangedSince(since->second, start, mark)) {
             const int delta = start - first.start;
-            KeptParagraph& kp = kept[first.story].list.emplace_back();
-            kp.start = start;
-            kp.mark = mark;
+            KeptParagraphs& ks = kept[first.story];
+            if (ks.list.empty()) {
+                // At most one for each paragraph left.
+                ks.list.reserve(old.size() - i);
+                ks.segments.reserve(old.size() - i);
+            }
+            ks.list.push_back({start, mark, ks.segments.size(), next - i});
             for (size_t k = i; k <= j; ++k) {
                 Para& p = *old[k];
                 p.start += delta;
@@ -338,7 +342,7 @@ void DocumentLayout::Impl::keepUntouched(std::vector<std::unique_ptr<Para>>& old
                     line.from += delta;
                     line.to += delta;
                 }
-                kp.segments.push_back(std::move(old[k]));
+                ks.segments.push_back(std::move(old[k]));
             }
         }
         i = next;
@@ -356,17 +360,19 @@ bool DocumentLayout::Impl::takeKept(const Story& st, int p, int mark, double wid
         ++ks.next;
     if (ks.next == ks.list.size() || ks.list[ks.next].start != p)
         return false;
-    KeptParagraph k = std::move(ks.list[ks.next++]);
+    const KeptParagraph& k = ks.list[ks.next++];
+    const auto segments = ks.segments.begin() + qsizetype(k.first);
+    const auto end = segments + qsizetype(k.count);
     // Its width, list number and note marks come from outside its text.
-    if (k.mark != mark || k.segments.front()->width != width || k.segments.front()->number != listNumber(st, mark))
+    if (k.mark != mark || (*segments)->width != width || (*segments)->number != listNumber(st, mark))
         return false;
-    for (const auto& seg : k.segments)
-        if (seg->noteMarks != noteMarksIn(st, seg->start, seg->end))
+    for (auto seg = segments; seg != end; ++seg)
+        if (!noteMarksAre(st, (*seg)->start, (*seg)->end, (*seg)->noteMarks))
             return false;
-    for (auto& seg : k.segments) {
-        seg->section = section;
-        findNoteLines(*seg);
-        out.push_back(std::move(seg));
+    for (auto seg = segments; seg != end; ++seg) {
+        (*seg)->section = section;
+        findNoteLines(**seg);
+        out.push_back(std::move(*seg));
     }
     return true;
 }
@@ -391,6 +397,7 @@ void DocumentLayout::Impl::build()
         for (auto& p : note)
             old.push_back(std::move(p));
     flow.clear();
+    flow.reserve(old.size());
     notes.clear();
     kept.clear();
     readSections();

@@ -395,11 +395,18 @@ void DocumentLayout::Impl::findNoteLines(Para& para)
     para.notes.clear();
     if (para.story->type() != model::StoryType::MainText)
         return;
-    for (size_t k = 0; k < para.lines.size(); ++k) {
-        for (auto it = mainRefs.lower_bound(para.lines[k].from); it != mainRefs.end() && it->first < para.lines[k].to;
-             ++it)
-            if (!it->second.first)
-                para.notes.emplace_back(int(k), it->second.second);
+    if (para.lines.empty())
+        return;
+    // The lines are in story order: one walk over the references they span.
+    size_t k = 0;
+    for (auto it = mainRefs.lower_bound(para.lines.front().from);
+         it != mainRefs.end() && it->first < para.lines.back().to; ++it) {
+        while (k < para.lines.size() && para.lines[k].to <= it->first)
+            ++k;
+        if (k == para.lines.size())
+            break;
+        if (!it->second.first && it->first >= para.lines[k].from)
+            para.notes.emplace_back(int(k), it->second.second);
     }
 }
 
@@ -411,6 +418,18 @@ QStringList DocumentLayout::Impl::noteMarksIn(const Story& st, int from, int to)
         if (std::optional<QString> mark = noteMarkShown(st, refs[r]))
             out.append(*mark);
     return out;
+}
+
+bool DocumentLayout::Impl::noteMarksAre(const Story& st, int from, int to, const QStringList& marks)
+{
+    const model::PositionList& refs = st.noteReferenceMarks();
+    qsizetype n = 0;
+    for (size_t r = refs.lowerBound(from); r < refs.size() && refs[r] < to; ++r) {
+        if (std::optional<QString> mark = noteMarkShown(st, refs[r]))
+            if (n == marks.size() || marks[n++] != *mark)
+                return false;
+    }
+    return n == marks.size();
 }
 
 double DocumentLayout::Impl::natural(const QFont& f)

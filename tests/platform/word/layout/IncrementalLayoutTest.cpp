@@ -127,10 +127,32 @@ TEST(IncrementalLayout, EditsAtEveryPlaceGiveThePagesOfAFreshLayout)
              paper->Range(at, at + 1)->Delete();
          }},
         {"a note in the middle",
-         [&] {
-             paper->Footnotes()->Add(paper->Range(middle(), middle()), QString(), QStringLiteral("A new note."));
-         }},
+         [&] { paper->Footnotes()->Add(paper->Range(middle(), middle()), QString(), QStringLiteral("A new note.")); }},
         {"typing in a note", [&] { paper->Footnotes()->Item(5)->Range()->InsertAfter(QStringLiteral(" Ibid.")); }},
+        // Lines that move across page ends, notes that move to later pages
+        // and what carries paragraphs with it to the next page.
+        {"a sentence that pushes lines onto the next page",
+         [&] { paper->Paragraphs()->Item(3)->Range()->InsertBefore(kSentence + kSentence + kSentence); }},
+        {"a deletion that pulls lines back",
+         [&] {
+             const int from = paper->Paragraphs()->Item(3)->Range()->Start();
+             paper->Range(from, from + int(kSentence.size()) * 2)->Delete();
+         }},
+        {"a note on the first page",
+         [&] { paper->Footnotes()->Add(paper->Range(20, 20), QString(), QStringLiteral("An early note.")); }},
+        {"a heading kept with the paragraph after it",
+         [&] {
+             const int at = paper->Paragraphs()->Item(12)->Range()->Start();
+             paper->Range(at, at)->InsertBefore(QStringLiteral("A Heading\r"));
+             paper->Paragraphs()->Item(12)->Format()->setKeepWithNext(-1);
+         }},
+        {"a section break",
+         [&] {
+             const int at = paper->Paragraphs()->Item(20)->Range()->Start();
+             paper->Range(at, at)->Select();
+             engine.app->Selection()->InsertBreak(wdSectionBreakNextPage);
+         }},
+        {"typing after the section break", [&] { paper->Paragraphs()->Item(30)->Range()->InsertBefore("Later "); }},
         {"a list item before the others",
          [&] { paper->Paragraphs()->Item(paper->Paragraphs()->Count() - 2)->Range()->InsertBefore("Zero\r"); }},
     };
