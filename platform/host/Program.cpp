@@ -163,7 +163,12 @@ bool drainEvents(int timeoutMs)
     }
 }
 
-bool startedFromIcon(const ProgramOptions& options) { return options.document.isEmpty() && options.macros.isEmpty(); }
+bool startedFromIcon(const ProgramOptions& options)
+{
+    // A file that does not exist yet is a new paper, begun as from the icon;
+    // an existing one was made already and is not made into a paper again.
+    return options.macros.isEmpty() && (options.document.isEmpty() || !QFileInfo::exists(options.document));
+}
 
 int runProgram(const ProgramOptions& options, HostApplication& host)
 {

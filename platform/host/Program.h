@@ -28,8 +28,9 @@ struct ProgramOptions {
 // through the usual --options.
 ProgramOptions parseCommandLine(const QStringList& arguments);
 // Whether this start counts as a start from the product's icon, which has
-// the template apply the paper format by itself: a start with no document
-// and no commands of its own (a start that names macros runs just those).
+// the template apply the paper format by itself: a start with no document,
+// or with one that does not exist yet, and no commands of its own (a start
+// that names macros runs just those).
 bool startedFromIcon(const ProgramOptions& options);
 QString helpText();
 

@@ -88,8 +88,10 @@ TEST(HeadlessRun, AQuietRunPrintsNothingAndLeavesNoRuntimeFolder)
     TempDir dir;
     const QString tmp = dir.file(QStringLiteral("tmp"));
     ASSERT_TRUE(QDir().mkpath(tmp));
-    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                                      {dir.file(QStringLiteral("empty.docx")), QStringLiteral("--exit")}, 30000,
+    // An existing document: a new one would open the start-up dialog.
+    const QString paper = dir.file(QStringLiteral("paper.docx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLO_SOURCE_DIR "/tests/platform/word/data/lo-sample.docx"), paper));
+    const ProgramRun run = runProgram(QStringLiteral(QUILLO_PROGRAM), dir, {paper, QStringLiteral("--exit")}, 30000,
                                       [&](QProcessEnvironment& env) {
                                           env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
                                           env.insert(QStringLiteral("TMPDIR"), tmp);
@@ -116,6 +118,14 @@ TEST(HeadlessRun, UnderExitNoDialogWaitsAndAnUnnamedDocumentClosesUnsaved)
     EXPECT_TRUE(bare.standardError.contains(QStringLiteral("waits for an answer"))) << bare.standardError.toStdString();
     EXPECT_TRUE(bare.standardError.contains(QStringLiteral("--answer-dialogs=default")))
         << bare.standardError.toStdString();
+
+    // A paper named but not made yet is begun the same way.
+    const ProgramRun named = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                        {dir.file(QStringLiteral("new.docx")), QStringLiteral("--exit")}, 30000);
+    ASSERT_TRUE(named.finished) << named.standardError.toStdString();
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_TRUE(named.standardError.contains(QStringLiteral("Start your QuilloPaper")))
+        << named.standardError.toStdString();
 
     const ProgramRun answered = runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
                                            {QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")}, 60000);

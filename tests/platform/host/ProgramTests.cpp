@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -53,10 +54,15 @@ TEST(CommandLineTest, OptionsAndWordSwitches)
           QStringList{QStringLiteral("--frobnicate")}, QStringList{QStringLiteral("a.docx"), QStringLiteral("b.docx")}})
         EXPECT_FALSE(parseCommandLine(args).error.isEmpty()) << args.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(parseCommandLine({QStringLiteral("--help")}).help);
-    // Only a bare start counts as a start from the icon; a start that names
-    // a document or macros must not apply the paper format a second time.
+    // A bare start, or one naming a paper that does not exist yet, counts as
+    // a start from the icon; one that names an existing document or macros
+    // must not apply the paper format a second time.
     EXPECT_TRUE(startedFromIcon(parseCommandLine({})));
-    EXPECT_FALSE(startedFromIcon(parseCommandLine({QStringLiteral("a.docx")})));
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("a.docx"));
+    QFile(existing).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(startedFromIcon(parseCommandLine({existing})));
+    EXPECT_TRUE(startedFromIcon(parseCommandLine({dir.filePath(QStringLiteral("new.docx"))})));
     EXPECT_FALSE(startedFromIcon(parseCommandLine({QStringLiteral("--macro"), QStringLiteral("ApplyQuilloPaper")})));
     EXPECT_TRUE(parseCommandLine({QStringLiteral("--version")}).version);
 }

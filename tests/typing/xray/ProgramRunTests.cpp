@@ -17,10 +17,13 @@ TEST(HoverProgramRun, TheProgramStartsTheDisplayAndEndsCleanly)
     const QString folder = dir.file(QStringLiteral("registry"));
     registry::RegistryStore store({folder, folder, false});
     ASSERT_EQ(store.setValue(registry::Hive::CurrentUser, QStringLiteral("SOFTWARE\\QuilloPaper"),
-                             QString::fromLatin1(addin::kXRaySetting), registry::Value::fromString(QStringLiteral("true"))),
+                             QString::fromLatin1(addin::kXRaySetting),
+                             registry::Value::fromString(QStringLiteral("true"))),
               registry::Status::Ok);
     const test::ProgramRun run = test::runProgram(
-        QStringLiteral(QUILLO_PROGRAM), dir, {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--exit")}, 60000);
+        QStringLiteral(QUILLO_PROGRAM), dir,
+        {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--answer-dialogs=default"), QStringLiteral("--exit")},
+        60000);
     ASSERT_TRUE(run.finished) << run.standardError.toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_FALSE(run.standardError.contains(QStringLiteral("failure"))) << run.standardError.toStdString();
@@ -32,11 +35,10 @@ TEST(HoverProgramRun, TheToggleMacroSwitchesTheSettingOn)
 {
     test::TempDir dir;
     const QString folder = dir.file(QStringLiteral("registry"));
-    const test::ProgramRun run =
-        test::runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
-                         {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"), QStringLiteral("ToggleQuilloXray"),
-                          QStringLiteral("--exit")},
-                         60000);
+    const test::ProgramRun run = test::runProgram(QStringLiteral(QUILLO_PROGRAM), dir,
+                                                  {dir.file(QStringLiteral("paper.docx")), QStringLiteral("--macro"),
+                                                   QStringLiteral("ToggleQuilloXray"), QStringLiteral("--exit")},
+                                                  60000);
     ASSERT_TRUE(run.finished) << run.standardError.toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_FALSE(run.standardError.contains(QStringLiteral("failure"))) << run.standardError.toStdString();
