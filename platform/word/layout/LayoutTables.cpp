@@ -144,7 +144,7 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
         auto width = [](const Border& b) { return b.on ? b.width : 0.0; };
         auto inside = table.borders.find(QStringLiteral("insideH"));
         const auto ownBottom = own.find(QStringLiteral("bottom"));
-        cell.rules = ownBottom != own.end()         ? width(ownBottom->second)
+        cell.rules = ownBottom != own.end()          ? width(ownBottom->second)
                      : inside != table.borders.end() ? width(inside->second)
                                                      : 0.0;
         if (row->tableStart) {

@@ -74,7 +74,8 @@ QString longPaper()
             w << QStringLiteral("w%1").arg(++word);
         return para(w.join(QLatin1Char(' ')), pPr);
     };
-    const QString doubled = QStringLiteral("<w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/>");
+    const QString doubled =
+        QStringLiteral("<w:spacing w:line=\"480\" w:lineRule=\"auto\"/><w:ind w:firstLine=\"720\"/>");
     const QString single = QStringLiteral("<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>");
     for (int p = 0; p < 36; ++p) {
         body += paragraph(60 + int(next(140)), doubled);
@@ -107,8 +108,7 @@ At where(DocumentLayout& layout, word::model::DocumentModel& doc, const QString&
     for (const word::model::Story* st : stories) {
         if (!st)
             continue;
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("\\b%1\\b").arg(w)).match(st->text());
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\b%1\\b").arg(w)).match(st->text());
         if (!m.hasMatch())
             continue;
         const auto r = layout.rectsOf(*st, int(m.capturedStart()), int(m.capturedEnd()));
@@ -126,10 +126,7 @@ QString notePara(const QString& text)
         .arg(text);
 }
 
-QString textRun(const QString& t)
-{
-    return QStringLiteral("<w:r><w:t xml:space=\"preserve\">%1</w:t></w:r>").arg(t);
-}
+QString textRun(const QString& t) { return QStringLiteral("<w:r><w:t xml:space=\"preserve\">%1</w:t></w:r>").arg(t); }
 
 // A row of a short first cell and a second cell of the given paragraphs.
 QString row(const QString& second, const QString& trPr = {})
@@ -165,9 +162,10 @@ TEST(TableRowBreak, RowsBreakWhereLibreOfficeBreaksThem)
         // the other seven go on under the repeated heading row, and the
         // next row follows them.
         {"split",
-         lines(40) + table(row(para(words(1, 120))) + QStringLiteral("<w:tr>%1%2</w:tr>")
-                                                         .arg(cell(para(QStringLiteral("Next A")), 2880),
-                                                              cell(para(QStringLiteral("Next B")), 6480))) +
+         lines(40) +
+             table(row(para(words(1, 120))) +
+                   QStringLiteral("<w:tr>%1%2</w:tr>")
+                       .arg(cell(para(QStringLiteral("Next A")), 2880), cell(para(QStringLiteral("Next B")), 6480))) +
              after,
          {},
          {{"W1", 1, 638.8},
@@ -198,8 +196,9 @@ TEST(TableRowBreak, RowsBreakWhereLibreOfficeBreaksThem)
          2},
         // A row taller than a page runs over four, its cells breaking apart.
         {"tall",
-         lines(10) + table(QStringLiteral("<w:tr>%1%2</w:tr>")
-                               .arg(cell(para(words(1000, 1400)), 2880), cell(para(words(1, 700)), 6480))) +
+         lines(10) +
+             table(QStringLiteral("<w:tr>%1%2</w:tr>")
+                       .arg(cell(para(words(1000, 1400)), 2880), cell(para(words(1, 700)), 6480))) +
              after,
          {},
          {{"W1", 1, 224.8},
@@ -218,11 +217,12 @@ TEST(TableRowBreak, RowsBreakWhereLibreOfficeBreaksThem)
         // Paragraphs in a cell keep their space after within the part, and
         // a paragraph that ends before the break ends the cell's part.
         {"paras",
-         lines(38) + table(QStringLiteral("<w:tr>%1%2</w:tr>")
-                               .arg(cell(para(words(1000, 1030)) + para(words(1031, 1040)), 2880),
-                                    cell(para(words(1, 30), QStringLiteral("<w:spacing w:after=\"240\"/>")) +
-                                             para(words(31, 80)),
-                                         6480))) +
+         lines(38) +
+             table(
+                 QStringLiteral("<w:tr>%1%2</w:tr>")
+                     .arg(cell(para(words(1000, 1030)) + para(words(1031, 1040)), 2880),
+                          cell(para(words(1, 30), QStringLiteral("<w:spacing w:after=\"240\"/>")) + para(words(31, 80)),
+                               6480))) +
              after,
          {},
          {{"W1", 1, 611.2},
@@ -283,9 +283,9 @@ TEST(TableRowBreak, BothPartsOfABrokenRowHaveTheirRules)
     // At 144 dpi: two pixels a point. The first part ends 69.5 points (five
     // lines and the rule) under its top at 638.8.
     const QImage one = layout.renderPage(1, 144.0), two = layout.renderPage(2, 144.0);
-    EXPECT_GT(inked(one, QRect(2 * 80, 2 * 708, 2 * 440, 2)), 2 * 400);  // the rule under the part
-    EXPECT_EQ(inked(one, QRect(2 * 80, 2 * 710, 2 * 440, 2 * 10)), 0);   // nothing under it
-    EXPECT_GT(inked(two, QRect(2 * 72 - 1, 2 * 100, 2, 2 * 60)), 2 * 50);  // the left rule beside the part
+    EXPECT_GT(inked(one, QRect(2 * 80, 2 * 708, 2 * 440, 2)), 2 * 400);     // the rule under the part
+    EXPECT_EQ(inked(one, QRect(2 * 80, 2 * 710, 2 * 440, 2 * 10)), 0);      // nothing under it
+    EXPECT_GT(inked(two, QRect(2 * 72 - 1, 2 * 100, 2, 2 * 60)), 2 * 50);   // the left rule beside the part
     EXPECT_GT(inked(two, QRect(2 * 540 - 1, 2 * 100, 2, 2 * 60)), 2 * 50);  // and the right one
     if (qEnvironmentVariableIsSet("QUILLO_LAYOUT_PNG")) {
         one.save(qEnvironmentVariable("QUILLO_LAYOUT_PNG") + QStringLiteral(".row1.png"));
