@@ -186,7 +186,7 @@ double DocumentLayout::Impl::cellHeight(const Cell& c, int from, int to)
     for (const auto& cp : c.paras) {
         const int n = int(cp->lines.size());
         const int a = std::max(from, first), b = std::min(to, first + n);
-        if (a < b || (n == 0 && first >= from && first < std::max(to, from + 1))) {
+        if (a < b) {
             if (a == first && cp->firstSegment)
                 h += cp->props.before;
             for (int k = a; k < b; ++k)
@@ -241,6 +241,7 @@ void DocumentLayout::Impl::joinRow(Para& row)
         return;
     if (!row.partFrom.empty()) {
         row.lines.front().to = row.lines.back().to;
+        row.lines.front().text = -1;
         row.lines.resize(1);
         row.partFrom.clear();
         rowNotes(row);
@@ -310,6 +311,9 @@ bool DocumentLayout::Impl::splitRow(Para& row, double room)
     row.lines[m].to = at;
     row.lines[m].height = partHeight(row, m);
     row.lines[m + 1].height = partHeight(row, m + 1);
+    // The part's text fits in room; the space after its last lines may run
+    // past the page's end, as after a paragraph's last line.
+    row.lines[m].text = std::min(row.lines[m].height, room);
     rowNotes(row);
     return true;
 }
@@ -327,6 +331,7 @@ void DocumentLayout::Impl::mergeLastParts(Para& row)
     row.lines.pop_back();
     row.partFrom.pop_back();
     row.lines[m].height = partHeight(row, m);
+    row.lines[m].text = -1;
     rowNotes(row);
 }
 
@@ -351,7 +356,8 @@ double DocumentLayout::Impl::fitRow(Para& row, int k, const Page& page, double t
     // The part with the footnotes whose references it holds, under the
     // separator where the page has no notes yet.
     auto needs = [&] {
-        double h = row.lines[size_t(k)].height, notesH = 0;
+        const LineBox& part = row.lines[size_t(k)];
+        double h = part.text >= 0 ? part.text : part.height, notesH = 0;
         for (const auto& [line, fn] : row.notes)
             if (line == k)
                 notesH += noteHeight(fn);

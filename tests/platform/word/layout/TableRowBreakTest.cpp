@@ -194,6 +194,19 @@ TEST(TableRowBreak, RowsBreakWhereLibreOfficeBreaksThem)
          {},
          {{"W62", 1, 694.0}, {"W63", 2, 86.8}, {"W74", 2, 86.8}, {"After", 2, 101.1}},
          2},
+        // Double-spaced lines in a cell: the last one before the break
+        // needs only its text's height on the page.
+        {"double",
+         lines(40) +
+             table(row(para(words(1, 120), QStringLiteral("<w:spacing w:line=\"480\" w:lineRule=\"auto\"/>")))) + after,
+         {},
+         {{"W1", 1, 638.8},
+          {"W38", 1, 694.0},
+          {"W39", 2, 86.8},
+          {"W51", 2, 114.4},
+          {"W120", 2, 280.0},
+          {"After", 2, 308.1}},
+         2},
         // A row taller than a page runs over four, its cells breaking apart.
         {"tall",
          lines(10) +
