@@ -87,17 +87,29 @@ std::vector<Placed> DocumentLayout::Impl::expand(const Placed& pl)
     if (pl.para->cells.empty())
         return {pl};
     std::vector<Placed> out;
-    for (const Cell& cell : pl.para->cells) {
-        double y = pl.y;
+    const Para& row = *pl.para;
+    const size_t part = size_t(pl.line);
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        const Cell& cell = row.cells[c];
+        // The cell's lines in this part of the row (all of them in a row of one part).
+        const int from = part < row.partFrom.size() ? row.partFrom[part][c] : 0;
+        const int to = part + 1 < row.partFrom.size() ? row.partFrom[part + 1][c] : cellLines(cell);
+        double y = pl.y + (part == 0 ? cell.above : 0.0);
+        int first = 0;
         for (const auto& cp : cell.paras) {
-            y += cp->firstSegment ? cp->props.before : 0;
-            for (size_t k = 0; k < cp->lines.size(); ++k) {
-                const std::vector<Placed> inner =
-                    expand({cp.get(), int(k), pl.x + pl.para->rowX + cell.x + kCellPad, y});
-                out.insert(out.end(), inner.begin(), inner.end());
-                y += cp->lines[k].height;
+            const int n = int(cp->lines.size());
+            const int a = std::max(from, first), b = std::min(to, first + n);
+            if (a < b) {
+                y += a == first && cp->firstSegment ? cp->props.before : 0;
+                for (int k = a; k < b; ++k) {
+                    const std::vector<Placed> inner =
+                        expand({cp.get(), k - first, pl.x + row.rowX + cell.x + kCellPad, y});
+                    out.insert(out.end(), inner.begin(), inner.end());
+                    y += cp->lines[size_t(k - first)].height;
+                }
+                y += b == first + n && cp->lastSegment ? cp->props.after : 0;
             }
-            y += cp->lastSegment ? cp->props.after : 0;
+            first += n;
         }
     }
     return out;

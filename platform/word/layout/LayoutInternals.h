@@ -117,6 +117,8 @@ struct Cell {
     double x = 0, width = 0;  // from the table's left edge
     std::vector<std::unique_ptr<Para>> paras;
     Border top, left, bottom, right;
+    double rules = 0;  // the width the rules above and below the cell add to its row
+    double above = 0;  // of which above its text (a table's first row)
 };
 
 struct LineBox {
@@ -154,7 +156,13 @@ struct Para {
     std::vector<Cell> cells;
     int table = -1;  // which table of the story (rows only)
     bool headerRow = false;
-    double rowX = 0;  // the table's left edge from the margin
+    bool cantSplit = false;  // the row goes to the next page whole (w:cantSplit)
+    double minHeight = 0;    // w:trHeight
+    double rowX = 0;         // the table's left edge from the margin
+    // A row broken across pages has one line for each part; partFrom[m][c]
+    // is the first line of cell c in part m, counted over the cell's
+    // paragraphs. Empty for a row in one part.
+    std::vector<std::vector<int>> partFrom;
 
     double height() const
     {
@@ -313,6 +321,30 @@ struct DocumentLayout::Impl {
                  std::vector<std::unique_ptr<Para>>& out);
 
     std::map<int, std::vector<Para*>> headerRowsOf;
+
+    // Rows across pages. The number of lines of a cell, and the height
+    // lines [from, to) of it take with the space before and after of the
+    // paragraphs that begin and end among them.
+    static int cellLines(const Cell& c);
+    static double cellHeight(const Cell& c, int from, int to);
+    // The height of one part of a broken row: its tallest cell with its rules.
+    static double partHeight(const Para& row, size_t part);
+    // The row in one part again, as tall as buildRow made it.
+    static void joinRow(Para& row);
+    // Breaks the row's last part where room runs out: each cell keeps the
+    // lines that fit in room and the rest make a new last part. False where the row may not break
+    // or no cell has a line that fits.
+    bool splitRow(Para& row, double room);
+    // Undoes the last break of a row.
+    static void mergeLastParts(Para& row);
+    // The height of the heading rows a table repeats above row on a page
+    // that begins with it.
+    double repeatedHeight(const Para& row, const Page& page);
+    // Readies part k of a row for a page where it would stand at top: a
+    // row placed from its start is whole again, and a part taller than the
+    // room left on the page is broken. Answers the height of the heading
+    // rows repeated above it.
+    double fitRow(Para& row, int k, const Page& page, double top);
 
     // Lays out the paragraphs of [from, to) of a story, splitting them at
     // page breaks; ctx gives the page fields of a header or footer. A

@@ -155,9 +155,11 @@ void DocumentLayout::Impl::paginate()
             if (empty)
                 gap = softTop ? 0 : p.props.before;
         }
+        // A table row that does not fit breaks where the page ends.
+        const double heads = p.cells.empty() ? 0.0 : fitRow(p, k, *page, y + gap);
         // How many of the remaining lines fit, with the notes they bring.
         const int n = int(p.lines.size());
-        double yy = y + gap;
+        double yy = y + gap + heads;
         double notesH = page->notesHeight;
         int fit = 0;
         for (int j = k; j < n; ++j) {

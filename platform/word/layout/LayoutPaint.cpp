@@ -27,9 +27,10 @@ void DocumentLayout::paintPage(QPainter& painter, int page)
     };
     for (auto* list : {&pg.header, &pg.lines, &pg.notes, &pg.footer}) {
         for (const Placed& outer : *list) {
-            // Table rows: their cells' borders, then their lines.
+            // Table rows: their cells' borders, then their lines. Each part
+            // of a row broken across pages is drawn closed on all sides.
             if (!outer.para->cells.empty()) {
-                const double h = outer.para->lines[0].height;
+                const double h = outer.para->lines[size_t(outer.line)].height;
                 for (const Cell& c : outer.para->cells) {
                     const QRectF r(outer.x + outer.para->rowX + c.x, outer.y, c.width, h);
                     drawBorder(c.top, r.topLeft(), r.topRight());

@@ -89,10 +89,12 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
     para->width = width;
     para->table = table.id;
     para->headerRow = row->props.onOff("w:tblHeader").value_or(false);
+    // A heading row stays on the page of the row after it.
+    para->props.keepNext = para->headerRow;
     para->rowX = table.indent;
     const double pad = kCellPad;  // cell margins of the default table
     size_t col = 0;
-    double x = 0, rowHeight = 0;
+    double x = 0;
     std::vector<std::pair<int, int>> cellSpans;
     for (int c = p; c < rowEnd;) {
         int cellEnd = c;
@@ -136,26 +138,26 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
             buildParas(st, c, std::min(cellEnd, rowEnd) + 1, std::max(1.0, w - 2 * pad), ctx, section, cell.paras);
             inCell = false;
         }
-        double h = 0;
-        for (const auto& cp : cell.paras)
-            h += paraHeight(*cp);
         // The rules between rows take their width in the row above them
         // (a first row's top rule in that row), as LibreOffice lays out
         // these tables: a cell's own bottom rule, else the table's inside one.
         auto width = [](const Border& b) { return b.on ? b.width : 0.0; };
         auto inside = table.borders.find(QStringLiteral("insideH"));
         const auto ownBottom = own.find(QStringLiteral("bottom"));
-        h += ownBottom != own.end()         ? width(ownBottom->second)
-             : inside != table.borders.end() ? width(inside->second)
-                                             : 0.0;
-        if (row->tableStart)
-            h += width(cell.top);
-        rowHeight = std::max(rowHeight, h);
+        cell.rules = ownBottom != own.end()          ? width(ownBottom->second)
+                     : inside != table.borders.end() ? width(inside->second)
+                                                     : 0.0;
+        if (row->tableStart) {
+            cell.above = width(cell.top);
+            cell.rules += cell.above;
+        }
         x += w;
         para->cells.push_back(std::move(cell));
     }
-    rowHeight = std::max(rowHeight, number(row->props.attr("w:trHeight", "w:val"), 0) * kTwip);
-    para->lines.push_back({rowHeight, 0, -1, p, rowEnd + 1});
+    para->minHeight = number(row->props.attr("w:trHeight", "w:val"), 0) * kTwip;
+    para->cantSplit = row->props.onOff("w:cantSplit").value_or(false);
+    para->lines.push_back({0, 0, -1, p, rowEnd + 1});
+    joinRow(*para);
     // Footnote references inside the row travel with it.
     for (auto it = mainRefs.lower_bound(p); &st == &doc.main() && it != mainRefs.end() && it->first < rowEnd; ++it)
         if (!it->second.first)
@@ -167,6 +169,210 @@ int DocumentLayout::Impl::buildRow(const Story& st, int p, int to, double width,
     headerRowsOf[table.id] = table.headerRows;
     out.push_back(std::move(para));
     return rowEnd + 1;
+}
+
+int DocumentLayout::Impl::cellLines(const Cell& c)
+{
+    int n = 0;
+    for (const auto& cp : c.paras)
+        n += int(cp->lines.size());
+    return n;
+}
+
+double DocumentLayout::Impl::cellHeight(const Cell& c, int from, int to)
+{
+    double h = 0;
+    int first = 0;  // the paragraph's first line in the cell
+    for (const auto& cp : c.paras) {
+        const int n = int(cp->lines.size());
+        const int a = std::max(from, first), b = std::min(to, first + n);
+        if (a < b) {
+            if (a == first && cp->firstSegment)
+                h += cp->props.before;
+            for (int k = a; k < b; ++k)
+                h += cp->lines[size_t(k - first)].height;
+            if (b == first + n && cp->lastSegment)
+                h += cp->props.after;
+        }
+        first += n;
+    }
+    return h;
+}
+
+namespace {
+
+// The footnotes of a row's cells by the part of the row that holds their
+// reference, in the order of the text within each part.
+void rowNotes(Para& row)
+{
+    row.notes.clear();
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        int first = 0;
+        for (const auto& cp : row.cells[c].paras) {
+            for (const auto& [line, fn] : cp->notes) {
+                int part = 0;
+                while (size_t(part + 1) < row.partFrom.size() && row.partFrom[size_t(part + 1)][c] <= first + line)
+                    ++part;
+                row.notes.emplace_back(part, fn);
+            }
+            first += int(cp->lines.size());
+        }
+    }
+    std::stable_sort(row.notes.begin(), row.notes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+}  // namespace
+
+double DocumentLayout::Impl::partHeight(const Para& row, size_t part)
+{
+    double h = 0;
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        const Cell& cell = row.cells[c];
+        const int to = part + 1 < row.partFrom.size() ? row.partFrom[part + 1][c] : cellLines(cell);
+        h = std::max(h, cellHeight(cell, row.partFrom[part][c], to) + cell.rules);
+    }
+    return h;
+}
+
+void DocumentLayout::Impl::joinRow(Para& row)
+{
+    if (row.lines.empty())
+        return;
+    if (!row.partFrom.empty()) {
+        row.lines.front().to = row.lines.back().to;
+        row.lines.front().text = -1;
+        row.lines.resize(1);
+        row.partFrom.clear();
+        rowNotes(row);
+    }
+    double h = 0;
+    for (const Cell& c : row.cells)
+        h = std::max(h, cellHeight(c, 0, cellLines(c)) + c.rules);
+    row.lines.front().height = std::max(h, row.minHeight);
+}
+
+bool DocumentLayout::Impl::splitRow(Para& row, double room)
+{
+    if (row.headerRow || row.cantSplit || row.cells.empty() || row.lines.empty())
+        return false;
+    const size_t m = row.lines.size() - 1;
+    const std::vector<int> from = row.partFrom.empty() ? std::vector<int>(row.cells.size(), 0) : row.partFrom[m];
+    std::vector<int> mid = from;
+    bool any = false, rest = false;
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        const Cell& cell = row.cells[c];
+        double h = cell.rules;
+        int keep = from[c];
+        int first = 0;
+        bool full = false;
+        for (const auto& cp : cell.paras) {
+            const int n = int(cp->lines.size());
+            for (int k = std::max(from[c], first); k < first + n && !full; ++k) {
+                const LineBox& lb = cp->lines[size_t(k - first)];
+                const double before = k == first && cp->firstSegment ? cp->props.before : 0;
+                // Each cell keeps the lines that fit, as LibreOffice breaks
+                // rows: the widow control of the cell's paragraphs does not
+                // move lines on.
+                if (h + before + (lb.text >= 0 ? lb.text : lb.height) > room + 0.001) {
+                    full = true;
+                    break;
+                }
+                h += before + lb.height;
+                if (k == first + n - 1 && cp->lastSegment)
+                    h += cp->props.after;
+                keep = k + 1;
+            }
+            if (full)
+                break;
+            first += n;
+        }
+        mid[c] = keep;
+        any = any || keep > from[c];
+        rest = rest || keep < cellLines(cell);
+    }
+    if (!any || !rest)
+        return false;
+    if (row.partFrom.empty())
+        row.partFrom.push_back(from);
+    row.partFrom.push_back(mid);
+    // The part after the break begins where the first line it takes begins.
+    int at = row.lines[m].to;
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        int first = 0;
+        for (const auto& cp : row.cells[c].paras) {
+            const int n = int(cp->lines.size());
+            if (mid[c] >= first && mid[c] < first + n)
+                at = std::min(at, cp->lines[size_t(mid[c] - first)].from);
+            first += n;
+        }
+    }
+    row.lines.push_back({0, 0, -1, at, row.lines[m].to});
+    row.lines[m].to = at;
+    row.lines[m].height = partHeight(row, m);
+    row.lines[m + 1].height = partHeight(row, m + 1);
+    // The part's text fits in room; the space after its last lines may run
+    // past the page's end, as after a paragraph's last line.
+    row.lines[m].text = std::min(row.lines[m].height, room);
+    rowNotes(row);
+    return true;
+}
+
+void DocumentLayout::Impl::mergeLastParts(Para& row)
+{
+    if (row.lines.size() < 2)
+        return;
+    if (row.lines.size() == 2) {
+        joinRow(row);
+        return;
+    }
+    const size_t m = row.lines.size() - 2;
+    row.lines[m].to = row.lines.back().to;
+    row.lines.pop_back();
+    row.partFrom.pop_back();
+    row.lines[m].height = partHeight(row, m);
+    row.lines[m].text = -1;
+    rowNotes(row);
+}
+
+double DocumentLayout::Impl::repeatedHeight(const Para& row, const Page& page)
+{
+    double h = 0;
+    if (row.table >= 0 && !row.headerRow && page.lines.empty())
+        if (auto it = headerRowsOf.find(row.table); it != headerRowsOf.end())
+            for (const Para* head : it->second)
+                h += head->lines[0].height;
+    return h;
+}
+
+double DocumentLayout::Impl::fitRow(Para& row, int k, const Page& page, double top)
+{
+    if (k == 0)
+        joinRow(row);
+    const double heads = repeatedHeight(row, page);
+    const double room = page.body.bottom() - page.notesHeight - top - heads;
+    if (size_t(k) + 1 != row.lines.size())
+        return heads;
+    // The part with the footnotes whose references it holds, under the
+    // separator where the page has no notes yet.
+    auto needs = [&] {
+        const LineBox& part = row.lines[size_t(k)];
+        double h = part.text >= 0 ? part.text : part.height, notesH = 0;
+        for (const auto& [line, fn] : row.notes)
+            if (line == k)
+                notesH += noteHeight(fn);
+        return h + notesH + (notesH > 0 && page.footnotes.empty() ? separatorHeight : 0);
+    };
+    // Where the notes do not fit beside the lines, the part gives up lines
+    // until they do, or the row moves on.
+    double limit = std::min(room, row.lines[size_t(k)].height - 0.01);
+    while (needs() > room + 0.001 && splitRow(row, limit)) {
+        if (needs() <= room + 0.001)
+            break;
+        limit = row.lines[size_t(k)].height - 0.01;
+        mergeLastParts(row);
+    }
+    return heads;
 }
 
 }  // namespace quillo::word::layout

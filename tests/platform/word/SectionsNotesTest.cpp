@@ -3,8 +3,10 @@
 #include "tests/platform/word/WordTestSupport.h"
 #include "tests/support/TempDir.h"
 
+#include "platform/word/layout/DocumentLayout.h"
 #include "platform/word/om/PageNumbers.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/package/Package.h"
 
 #include <gtest/gtest.h>
 
@@ -239,4 +241,49 @@ TEST(NoteOptions, CustomMarkIsTheReferenceAndOpensTheNote)
     EXPECT_EQ(back->Footnotes()->Item(1)->Reference()->Text(), star->Reference()->Text());
     EXPECT_EQ(back->Footnotes()->Item(1)->Range()->Text(), star->Range()->Text());
     EXPECT_EQ(back->Footnotes()->Item(2)->Range()->Text(), QStringLiteral(" Source."));
+}
+
+// Notes numbered again in each section, as the note inserter sets them in
+// the section it writes in (a paper's front matter and its chapters): each
+// saved section says so with its starting number, and the second section's
+// first note shows 1, its page alike to that of a document whose only note
+// it is. LibreOffice reads eachSect as numbering again at each chapter
+// heading (a Heading 1), not at each section, and shows that note under the
+// heading as 0, whether or not numStart is written; the file says what the
+// format's text means (numRestart eachSect, numStart the first number in
+// each section) and stays so.
+TEST(NoteOptions, NotesNumberedAgainInEachSectionAreSavedSo)
+{
+    auto paper = [](bool restart, bool frontNote) {
+        auto f = std::make_unique<TwoSections>();
+        auto add = [&](int pos, const char* text) {
+            f->doc->Range(pos, pos)->Select();
+            FootnotesPtr notes = f->app->Selection()->Footnotes();
+            if (restart) {
+                notes->setStartingNumber(1);
+                notes->setNumberStyle(0);
+                notes->setNumberingRule(1);
+            }
+            notes->Add(f->app->Selection()->Range(), QString(), QLatin1String(text));
+        };
+        add(f->section(2)->Range()->End() - 1, "Body note.");
+        if (frontNote)
+            add(5, "Front note.");
+        return f;
+    };
+    auto restarted = paper(true, true);
+    test::TempDir dir;
+    DocumentPtr back = restarted->reopen(dir);
+    const QByteArray xml =
+        Package::fromBytes(back->model().toBytes(), QStringLiteral("s.docx")).part(QStringLiteral("word/document.xml"));
+    EXPECT_EQ(xml.count("<w:footnotePr><w:numFmt w:val=\"decimal\"/><w:numStart w:val=\"1\"/><w:numRestart "
+                        "w:val=\"eachSect\"/></w:footnotePr>"),
+              2);
+    auto page2 = [](model::DocumentModel& m) {
+        layout::DocumentLayout layout(m);
+        return layout.renderPage(2, 72.0);
+    };
+    auto only = paper(false, false), continued = paper(false, true);
+    EXPECT_TRUE(page2(back->model()) == page2(only->doc->model()));
+    EXPECT_FALSE(page2(continued->doc->model()) == page2(only->doc->model()));  // there it shows 2
 }

@@ -1,7 +1,8 @@
 // The layout after an edit lays out again only what the edit touched: the
 // pages it then shows are the pages a layout made from scratch shows, line
 // by line, for edits at the start, middle and end of a long paper with
-// notes, a list, page breaks and a numbered footer.
+// notes, a list, page breaks, a numbered footer and a table row broken
+// across pages.
 #include "platform/word/layout/DocumentLayout.h"
 #include "tests/platform/word/WordTestSupport.h"
 
@@ -14,6 +15,7 @@
 #include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Sections.h"
+#include "platform/word/om/Tables.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Undo.h"
 
@@ -155,11 +157,32 @@ TEST(IncrementalLayout, EditsAtEveryPlaceGiveThePagesOfAFreshLayout)
         {"typing after the section break", [&] { paper->Paragraphs()->Item(30)->Range()->InsertBefore("Later "); }},
         {"a list item before the others",
          [&] { paper->Paragraphs()->Item(paper->Paragraphs()->Count() - 2)->Range()->InsertBefore("Zero\r"); }},
+        // A table row taller than a page, broken across page ends, and
+        // edits in it and before it that move where it breaks.
+        {"a table whose row runs over pages",
+         [&] {
+             const RangePtr at = paper->Paragraphs()->Item(8)->Range();
+             const TablePtr t = paper->Tables()->Add(paper->Range(at->Start(), at->Start()), 2, 2, 1, 0);
+             RangePtr cell = t->Cell(1, 2)->Range();
+             cell->MoveEnd(wdCharacter, -1);
+             cell->setText(kSentence.repeated(40));
+         }},
+        {"typing in the broken row",
+         [&] {
+             RangePtr cell = paper->Tables()->Item(1)->Cell(1, 2)->Range();
+             paper->Range(cell->Start() + 10, cell->Start() + 10)->InsertAfter(kSentence + kSentence);
+         }},
+        {"typing before the table",
+         [&] { paper->Paragraphs()->Item(6)->Range()->InsertBefore(kSentence + kSentence + kSentence); }},
     };
     for (const auto& e : edits) {
         e.edit();
         expectSameAsFromScratch(layout, paper, QString::fromLatin1(e.name));
     }
+    // The table's long row did break: its cell begins and ends on different pages.
+    const RangePtr longCell = paper->Tables()->Item(1)->Cell(1, 2)->Range();
+    EXPECT_LT(layout.pageOf(paper->model().main(), longCell->Start()),
+              layout.pageOf(paper->model().main(), longCell->End() - 1));
     // Undo and redo of a note inserted as one step.
     paper->checkpoint();
     {

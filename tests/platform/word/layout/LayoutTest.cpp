@@ -468,12 +468,13 @@ TEST(LayoutTables, RowsSitSideBySideAndHeadingRowsRepeat)
     EXPECT_NEAR(ra[0].rect.top(), rb[0].rect.top(), 0.01);     // one row
     EXPECT_NEAR(ra[0].rect.left(), 72.0 + 5.4, 0.01);          // inside the cell margin
     EXPECT_NEAR(rb[0].rect.left(), 72.0 + 144.0 + 5.4, 0.01);  // the second column
-    // The heading row shows on both pages, at the top of the second.
+    // The heading row shows on both pages, at the top of the second, its
+    // text under the table's top rule (as LibreOffice sets it).
     const int head = positionOf(*doc, QStringLiteral("Head A"));
     const auto heads = layout.rectsOf(doc->main(), head, head + 6);
     ASSERT_EQ(heads.size(), 2);
     EXPECT_EQ(heads[1].page, 2);
-    EXPECT_NEAR(heads[1].rect.top(), 72.0, 0.01);
+    EXPECT_NEAR(heads[1].rect.top(), 72.5, 0.01);
     EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("After"))), 2);
     EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("A60"))), 2);
     if (qEnvironmentVariableIsSet("QUILLO_LAYOUT_PNG"))
