@@ -149,7 +149,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     // A list paragraph's number, then its tab or blank, in the mark's formatting.
     if (para.firstSegment) {
         bool tab = false;
-        if (const QString number = listNumber(st, mark, &tab); !number.isEmpty()) {
+        if (const QString number = listNumber(st, mark, &tab, &para.listed); !number.isEmpty()) {
             if (tab)
                 tabsAt.push_back(int(number.size()) - 1);
             addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId).format);
@@ -380,9 +380,11 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     findNoteLines(para);
 }
 
-QString DocumentLayout::Impl::listNumber(const Story& st, int mark, bool* tab)
+QString DocumentLayout::Impl::listNumber(const Story& st, int mark, bool* tab, bool* listed)
 {
     const model::ListEntry* e = model::Numbering(doc).entryAt(st, mark);
+    if (listed)
+        *listed = e != nullptr;
     if (!e || e->text.isEmpty())
         return QString();
     if (tab)
