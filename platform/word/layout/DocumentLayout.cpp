@@ -201,6 +201,16 @@ QSizeF DocumentLayout::pageSize(int page)
     return d->sections[size_t(d->pages[size_t(page - 1)].section)].size;
 }
 
+std::vector<QSizeF> DocumentLayout::pageSizes()
+{
+    d->update();
+    std::vector<QSizeF> out;
+    out.reserve(d->pages.size());
+    for (const Page& p : d->pages)
+        out.push_back(d->sections[size_t(p.section)].size);
+    return out;
+}
+
 QRectF DocumentLayout::bodyRect(int page)
 {
     d->update();

@@ -172,9 +172,19 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         text += mark->second;
     };
     std::map<int, double> shapeHeights;  // layout index -> height of the shape there
+    // Runs go on over many characters: their look is looked up once a run.
+    const CharStyle* runStyle = nullptr;
+    quint32 run = 0;
     for (int i = para.start; i < para.end; ++i) {
         addMarks(i);
-        const CharStyle& cs = charStyle(st.attr(i).run, pp.styleId, pp.tableStyleId);
+        // What the display hides (a field's code) shows nothing whatever its look.
+        if (disp.hiddenAt(i) && !disp.shapes.count(i) && !disp.subst.count(i))
+            continue;
+        if (!runStyle || st.attr(i).run != run) {
+            run = st.attr(i).run;
+            runStyle = &charStyle(run, pp.styleId, pp.tableStyleId);
+        }
+        const CharStyle& cs = *runStyle;
         QString piece;
         auto sub = disp.subst.find(i);
         if (auto sh = disp.shapes.find(i); sh != disp.shapes.end()) {
