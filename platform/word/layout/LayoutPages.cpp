@@ -212,6 +212,8 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             Page& kept = old[o];
             kept.resume.i = size_t(std::ptrdiff_t(kept.resume.i) + again->shift);
             kept.reach = size_t(std::ptrdiff_t(kept.reach) + again->shift);
+            if (!pages.empty())
+                kept.reach = std::max(kept.reach, pages.back().reach);  // it counts the pages before it too
             pages.push_back(std::move(kept));
         }
         return true;

@@ -175,10 +175,13 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     // Runs go on over many characters: their look is looked up once a run.
     const CharStyle* runStyle = nullptr;
     quint32 run = 0;
+    const bool marks = !disp.before.empty();
     for (int i = para.start; i < para.end; ++i) {
-        addMarks(i);
+        if (marks)
+            addMarks(i);
         // What the display hides (a field's code) shows nothing whatever its look.
-        if (disp.hiddenAt(i) && !disp.shapes.count(i) && !disp.subst.count(i))
+        if (disp.hiddenAt(i) && (disp.shapes.empty() || !disp.shapes.count(i)) &&
+            (disp.subst.empty() || !disp.subst.count(i)))
             continue;
         if (!runStyle || st.attr(i).run != run) {
             run = st.attr(i).run;
