@@ -416,8 +416,10 @@ struct DocumentLayout::Impl {
     struct Made {
         bool valid = false;
         quint64 formatEdits = 0, styleEdits = 0;
-        // The change count of everything but the main text.
+        // The change count of everything but the main text, and how many
+        // note marks the footnotes' text had.
         quint64 otherEdits = 0;
+        size_t footnoteMarks = 0;
         double defaultTab = 0;
         bool evenOdd = false;
         std::map<const Story*, quint64> storyEdits;
@@ -487,6 +489,9 @@ struct DocumentLayout::Impl {
     // Lays out again only what an edit of the main text touched, when all
     // else the layout read is as it was; false when a full build is needed.
     bool buildAgain();
+    // The same for an edit of one footnote's text: that note is laid out
+    // again and the pages from the one that placed its reference.
+    bool buildNoteAgain();
     static void shiftPara(Para& p, int by);
     void update();
     // For the queries: per page, the end of the main text shown on it and

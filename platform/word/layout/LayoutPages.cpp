@@ -606,9 +606,87 @@ bool DocumentLayout::Impl::buildAgain()
     return true;
 }
 
+bool DocumentLayout::Impl::buildNoteAgain()
+{
+    const Story& main = doc.main();
+    if (!doc.hasNotes(false) || !made.valid || pages.empty() || view.showBookmarks ||
+        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits)
+        return false;
+    const Story& st = doc.footnotes().story;
+    const auto mainSince = made.storyEdits.find(&main);
+    const auto since = made.storyEdits.find(&st);
+    // Nothing else changed: the main text and all other stories are as they were.
+    if (since == made.storyEdits.end() || mainSince == made.storyEdits.end() ||
+        main.editCount() != mainSince->second ||
+        doc.changeCount() - main.editCount() - st.editCount() != made.otherEdits - since->second)
+        return false;
+    readSettings();
+    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+        return false;
+    for (const Section& sec : sections)
+        if (sec.vAlign != QLatin1String("top"))
+            return false;
+    int from = 0, oldTo = 0, newTo = 0;
+    if (!st.changedStretch(since->second, from, oldTo, newTo))
+        return false;
+    const int delta = newTo - oldTo;
+    // One note's text changed, not where a note begins, and no note mark came or went.
+    const model::PositionList& starts = st.noteStarts();
+    const model::PositionList& marks = st.noteReferenceMarks();
+    if (starts.size() != notes.size() || marks.size() != made.footnoteMarks)
+        return false;
+    const size_t n = starts.lowerBound(from + 1);
+    if (n == 0)
+        return false;
+    const size_t note = n - 1;
+    const auto [noteFrom, noteTo] = model::noteSpan(doc.footnotes(), int(note));
+    if (from <= noteFrom || newTo >= noteTo || notes[note].empty())
+        return false;
+    if (size_t m = marks.lowerBound(from); m < marks.size() && marks[m] < newTo)
+        return false;
+    for (const auto& p : notes[note])
+        if (!p->cells.empty() || p->table >= 0 || p->inCell || p->listed)
+            return false;
+    for (int p = noteFrom; p < noteTo; ++p)
+        if (st.attr(p).inTable)
+            return false;
+    // The main-text paragraph that holds the note's reference.
+    int refPos = -1;
+    for (const auto& [pos, ref] : mainRefs)
+        if (!ref.first && size_t(ref.second) == note) {
+            refPos = pos;
+            break;
+        }
+    const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
+    const auto holder = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < refPos; });
+    if (refPos < 0 || holder == mainEnd)
+        return false;
+
+    const int sec = notes[note].front()->section;
+    std::vector<std::unique_ptr<Para>> fresh;
+    buildParas(st, noteFrom, noteTo, sections[size_t(sec)].width(), nullptr, sec, fresh);
+    for (const auto& p : fresh)
+        if (p->listed || p->table >= 0 || p->inCell)
+            return false;
+    for (size_t later = note + 1; later < notes.size(); ++later)
+        for (auto& p : notes[later])
+            shiftPara(*p, delta);
+    std::vector<std::unique_ptr<Para>> gone = std::move(notes[note]);
+    notes[note] = std::move(fresh);
+    made.storyEdits[&st] = st.editCount();
+    made.otherEdits = doc.changeCount() - main.editCount();
+    // Pages that never looked at the reference's line stay; the note sits
+    // on the page that places that line.
+    const size_t at = size_t(holder - flow.begin());
+    const Repaginate again{at, at + 1, 0};
+    paginate(&again);
+    finishPages();
+    return true;
+}
+
 void DocumentLayout::Impl::build()
 {
-    if (buildAgain()) {
+    if (buildAgain() || buildNoteAgain()) {
         indexPages();
         return;
     }
@@ -684,6 +762,7 @@ void DocumentLayout::Impl::build()
     made.defaultTab = defaultTab;
     made.evenOdd = evenOdd;
     made.otherEdits = doc.changeCount() - main.editCount();
+    made.footnoteMarks = doc.hasNotes(false) ? doc.footnotes().story.noteReferenceMarks().size() : 0;
     paginate();
     finishPages();
     indexPages();

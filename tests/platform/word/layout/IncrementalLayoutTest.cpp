@@ -120,6 +120,17 @@ Pages pagesOf(layout::DocumentLayout& layout, DocumentPtr& doc)
     addLines(m.main());
     if (m.hasNotes(false))
         addLines(m.footnotes().story);
+    // Where the caret stands at the start of each paragraph and note: the
+    // positions the lines hold, not only their places.
+    auto addCaret = [&](const model::Story& story, int pos) {
+        const QList<layout::PageRect> at = layout.rectsOf(story, pos, pos);
+        out.lines.push_back(at.isEmpty() ? QStringLiteral("%1: none").arg(pos)
+                                         : QStringLiteral("%1: %2 %3,%4").arg(pos).arg(at[0].page).arg(at[0].rect.x()).arg(at[0].rect.y()));
+    };
+    for (int n = 1; n <= doc->Paragraphs()->Count(); ++n)
+        addCaret(m.main(), doc->Paragraphs()->Item(n)->Range()->Start() + 1);
+    for (int n = 1; n <= doc->Footnotes()->Count(); ++n)
+        addCaret(m.footnotes().story, doc->Footnotes()->Item(n)->Range()->Start() + 1);
     for (int p = 1; p <= layout.pageCount(); ++p) {
         out.lines.push_back(QStringLiteral("page %1: %2").arg(p).arg(layout.pageNumberText(p)));
         out.images.push_back(layout.renderPage(p, 24));
@@ -269,6 +280,24 @@ TEST(IncrementalLayout, KeystrokesAndSentencesAcrossPageEndsGiveThePagesOfAFresh
     edits.push_back({"the sentences before the section break taken back", [&] {
                          const int end = paper->Sections()->Item(1)->Range()->End() - 1;
                          erase(end - 1 - 18 * int(kSentence.size()), 18 * int(kSentence.size()));
+                     }});
+    // A note's text typed letter by letter, then grown until the line of
+    // its reference no longer fits with it, and taken back.
+    auto noteText = [&] { return paper->Footnotes()->Item(6)->Range(); };
+    for (int k = 0; k < 2; ++k)
+        edits.push_back({"a letter typed in a note", [&] { noteText()->InsertAfter(QStringLiteral("q")); }});
+    edits.push_back({"backspace in a note", [&] {
+                         RangePtr r = noteText();
+                         r->SetRange(r->End() - 2, r->End() - 1);
+                         r->Delete();
+                     }});
+    for (int k = 0; k < 8; ++k)
+        edits.push_back({"sentences added to a note", [&] { noteText()->InsertAfter(kSentence + kSentence); }});
+    edits.push_back({"the note's sentences taken back", [&] {
+                         RangePtr r = noteText();
+                         const int added = 16 * int(kSentence.size());
+                         r->SetRange(r->End() - 2 - added, r->End() - 2);
+                         r->Delete();
                      }});
     // A note before later ones renumbers them; taking it away again.
     edits.push_back({"a note before the later notes", [&] {
