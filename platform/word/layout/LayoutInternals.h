@@ -223,7 +223,7 @@ struct Section {
 // there: the flow index and line it was at and what the gap before the
 // next paragraph depends on.
 struct Resume {
-    bool valid = false;  // a page begun as the one before filled up or broke (not a blank or a section's first)
+    bool valid = false;  // a page that was empty when pagination came to it (not a blank page for a section's parity)
     size_t i = 0;
     int k = 0;
     int section = -1;

@@ -176,12 +176,16 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     const CharStyle* runStyle = nullptr;
     quint32 run = 0;
     const bool marks = !disp.before.empty();
+    // The substitutions in order, met as the characters are walked.
+    auto nextSub = disp.subst.lower_bound(para.start);
     for (int i = para.start; i < para.end; ++i) {
         if (marks)
             addMarks(i);
+        while (nextSub != disp.subst.end() && nextSub->first < i)
+            ++nextSub;
+        const auto sub = nextSub != disp.subst.end() && nextSub->first == i ? nextSub : disp.subst.end();
         // What the display hides (a field's code) shows nothing whatever its look.
-        if (disp.hiddenAt(i) && (disp.shapes.empty() || !disp.shapes.count(i)) &&
-            (disp.subst.empty() || !disp.subst.count(i)))
+        if (disp.hiddenAt(i) && sub == disp.subst.end() && (disp.shapes.empty() || !disp.shapes.count(i)))
             continue;
         if (!runStyle || st.attr(i).run != run) {
             run = st.attr(i).run;
@@ -189,7 +193,6 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         }
         const CharStyle& cs = *runStyle;
         QString piece;
-        auto sub = disp.subst.find(i);
         if (auto sh = disp.shapes.find(i); sh != disp.shapes.end()) {
             // A shape takes its width on the line as one widened blank.
             const double column = std::max(1.0, para.width - pp.left - pp.right - 0.5);
