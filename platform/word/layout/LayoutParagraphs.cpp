@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
+#include <cstring>
 #include <optional>
 
 // Qt scales tab positions by the device's resolution over this one.
@@ -185,8 +186,20 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
             ++nextSub;
         const auto sub = nextSub != disp.subst.end() && nextSub->first == i ? nextSub : disp.subst.end();
         // What the display hides (a field's code) shows nothing whatever its look.
-        if (disp.hiddenAt(i) && sub == disp.subst.end() && (disp.shapes.empty() || !disp.shapes.count(i)))
+        if (disp.hiddenAt(i) && sub == disp.subst.end() && (disp.shapes.empty() || !disp.shapes.count(i))) {
+            if (marks)
+                continue;
+            // On to the next character shown, substituted or a shape, in one search.
+            int stop = para.end;
+            if (nextSub != disp.subst.end())
+                stop = std::min(stop, nextSub->first);
+            if (auto sh = disp.shapes.upper_bound(i); sh != disp.shapes.end())
+                stop = std::min(stop, sh->first);
+            const char* from = disp.hidden.data() + (i - disp.base);
+            const void* shown = std::memchr(from, 0, size_t(stop - i));
+            i = (shown ? int(static_cast<const char*>(shown) - from) + i : stop) - 1;
             continue;
+        }
         if (!runStyle || st.attr(i).run != run) {
             run = st.attr(i).run;
             runStyle = &charStyle(run, pp.styleId, pp.tableStyleId);
