@@ -1,6 +1,6 @@
 // Writing in the document window at the end of a paper: a keystroke (a
-// letter typed and taken back with Backspace, each with the view's refresh)
-// and the Undo and Redo of one note inserted there as one command, on papers
+// letter typed and taken back with Backspace, each with the view's refresh),
+// the same in the middle of the paper's text, and the Undo and Redo of one note inserted there as one command, on papers
 // of 3, 30 and 300 pages with 10, 100 and 1,000 notes (bench/word/Paper.h).
 // The 3-page paper is the baseline of each group: a keystroke or an undo in
 // the long paper should cost within a few times what it costs in the short
@@ -11,6 +11,7 @@
 #include "platform/word/om/Application.h"
 #include "platform/word/om/Document.h"
 #include "platform/word/om/Footnotes.h"
+#include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Undo.h"
 
@@ -64,10 +65,18 @@ void press(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
     QApplication::sendEvent(&widget, &event);
 }
 
-template <int pages>
+// A few words into the paragraph halfway through the main text.
+int middleOf(OpenPaper& paper)
+{
+    const word::ParagraphsPtr paragraphs = paper.doc->Paragraphs();
+    return paragraphs->Item(paragraphs->Count() / 2)->Range()->Start() + 12;
+}
+
+template <int pages, bool middle = false>
 void keystroke(benchmark::State& state)
 {
     OpenPaper& paper = openPaper(pages);
+    paper.view->setCaret(middle ? middleOf(paper) : paper.doc->Content()->End() - 1);
     for (auto _ : state) {
         press(*paper.view, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         press(*paper.view, Qt::Key_Backspace);
@@ -101,6 +110,9 @@ void sizes(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)
 BENCHMARK_TEMPLATE(keystroke, 3)->Name("Keystroke/Paper3")->Apply(sizes);
 BENCHMARK_TEMPLATE(keystroke, 30)->Name("Keystroke/Paper30")->Apply(sizes);
 BENCHMARK_TEMPLATE(keystroke, 300)->Name("Keystroke/Paper300")->Apply(sizes);
+BENCHMARK_TEMPLATE(keystroke, 3, true)->Name("Middle/Paper3")->Apply(sizes);
+BENCHMARK_TEMPLATE(keystroke, 30, true)->Name("Middle/Paper30")->Apply(sizes);
+BENCHMARK_TEMPLATE(keystroke, 300, true)->Name("Middle/Paper300")->Apply(sizes);
 BENCHMARK_TEMPLATE(undoReference, 3)->Name("Undo/Paper3")->Apply(sizes);
 BENCHMARK_TEMPLATE(undoReference, 30)->Name("Undo/Paper30")->Apply(sizes);
 BENCHMARK_TEMPLATE(undoReference, 300)->Name("Undo/Paper300")->Apply(sizes);

@@ -934,7 +934,10 @@ const DocumentView::Places& DocumentView::places() const
     pl.pages = pages_.get();
     pl.changeCount = change;
     placesValid_ = true;
-    const int count = pages_ ? pages_->pageCount() : 0;
+    // All sizes at once: asking page by page would look at the document's
+    // changes once a page.
+    const std::vector<QSizeF> sizes = pages_ ? pages_->pageSizes() : std::vector<QSizeF>();
+    const int count = int(sizes.size());
     pl.origins.reserve(size_t(count));
     pl.sizes.reserve(size_t(count));
     // Pages stand in rows of `columns_`, each row as high as its tallest page.
@@ -944,7 +947,7 @@ const DocumentView::Places& DocumentView::places() const
     for (int rowStart = 0; rowStart < count; rowStart += columns_) {
         double x = margin, h = 0;
         for (int i = rowStart; i < std::min(count, rowStart + columns_); ++i) {
-            const QSizeF s = pages_->pageSize(i) * zoom_;
+            const QSizeF s = sizes[size_t(i)] * zoom_;
             pl.origins.emplace_back(x, y);
             pl.sizes.push_back(s);
             right = std::max(right, x + s.width());

@@ -33,6 +33,16 @@ QSizeF PagePainter::pageSize(int index) const
     return layout_->pageSize(std::clamp(index + 1, 1, pageCount())) * kPixelsPerPoint;
 }
 
+std::vector<QSizeF> PagePainter::pageSizes() const
+{
+    if (!doc_->isOpen())
+        return {};
+    std::vector<QSizeF> sizes = layout_->pageSizes();
+    for (QSizeF& s : sizes)
+        s *= kPixelsPerPoint;
+    return sizes;
+}
+
 void PagePainter::paintPage(QPainter& painter, int index) const
 {
     if (index < 0 || index >= pageCount())

@@ -37,6 +37,8 @@ public:
     int pageCount() const;
     // The size of page `index` (from 0) in pixels.
     QSizeF pageSize(int index = 0) const;
+    // The sizes of all pages in pixels, in order (none when the document is closed).
+    std::vector<QSizeF> pageSizes() const;
     // Paints page `index` with its top-left corner at the painter's origin.
     void paintPage(QPainter& painter, int index) const;
 

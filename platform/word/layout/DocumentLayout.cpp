@@ -150,6 +150,27 @@ int DocumentLayout::pageOf(const model::Story& story, int pos)
 {
     d->update();
     int found = 0;
+    if (&story == &d->doc.main()) {
+        // Main text is only on the pages' body lines, in order.
+        for (size_t pg = d->firstPageReaching(pos); pg < d->pages.size() && !found; ++pg)
+            for (const Placed& outer : d->pages[pg].lines) {
+                if (outer.para->story != &story)
+                    continue;
+                const LineBox& b = outer.para->lines[size_t(outer.line)];
+                if (pos >= b.from && pos < b.to) {
+                    Impl::forEachPlaced(outer, [&](const Placed& pl) {
+                        const LineBox& inner = pl.para->lines[size_t(pl.line)];
+                        if (!found && !pl.para->separator && pos >= inner.from && pos < inner.to)
+                            found = int(pg) + 1;
+                    });
+                    if (found)
+                        break;
+                }
+            }
+        if (!found && pos >= d->doc.main().length() && !d->pages.empty())
+            found = int(d->pages.size());
+        return found;
+    }
     d->forEachLine([&](int page, const Placed& pl) {
         const LineBox& b = pl.para->lines[size_t(pl.line)];
         if (pl.para->story == &story && pos >= b.from && pos < b.to) {
@@ -192,6 +213,16 @@ QSizeF DocumentLayout::pageSize(int page)
     return d->sections[size_t(d->pages[size_t(page - 1)].section)].size;
 }
 
+std::vector<QSizeF> DocumentLayout::pageSizes()
+{
+    d->update();
+    std::vector<QSizeF> out;
+    out.reserve(d->pages.size());
+    for (const Page& p : d->pages)
+        out.push_back(d->sections[size_t(p.section)].size);
+    return out;
+}
+
 QRectF DocumentLayout::bodyRect(int page)
 {
     d->update();
@@ -222,7 +253,7 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
     QList<PageRect> out;
     if (end < start)
         std::swap(start, end);
-    d->forEachLine([&](int page, const Placed& pl) {
+    auto add = [&](int page, const Placed& pl) {
         const Para& p = *pl.para;
         const LineBox& b = p.lines[size_t(pl.line)];
         if (p.story != &story)
@@ -237,7 +268,32 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
         const double x2 = start == end ? x1 : std::max(x1, line.cursorToX(std::max(a, z)));
         out.append({page, QRectF(pl.x + x1, pl.y, x2 - x1, b.height)});
         return start != end;  // a caret has one place
-    });
+    };
+    if (&story == &d->doc.main()) {
+        // Main text is only on the pages' body lines, in order: from the
+        // first page that reaches the range to the first line after it.
+        bool more = true;
+        for (size_t pg = d->firstPageReaching(start); pg < d->pages.size() && more; ++pg)
+            for (const Placed& outer : d->pages[pg].lines) {
+                if (outer.para->story != &story || outer.para->separator)
+                    continue;
+                const LineBox& b = outer.para->lines[size_t(outer.line)];
+                if (!d->repeatedRows && (start == end ? b.from > start : b.from >= end)) {
+                    more = false;
+                    break;
+                }
+                if (b.to <= start)
+                    continue;
+                Impl::forEachPlaced(outer, [&](const Placed& pl) {
+                    if (more && !pl.para->separator && !add(int(pg) + 1, pl))
+                        more = false;
+                });
+                if (!more)
+                    break;
+            }
+        return out;
+    }
+    d->forEachLine(add);
     return out;
 }
 
@@ -282,7 +338,9 @@ int DocumentLayout::lineOnPage(const model::Story& story, int pos)
 {
     d->update();
     int result = 0;
-    for (const Page& pg : d->pages) {
+    const size_t from = &story == &d->doc.main() ? d->firstPageReaching(pos) : 0;
+    for (size_t page = from; page < d->pages.size(); ++page) {
+        const Page& pg = d->pages[page];
         int n = 0;
         for (const Placed& outer : pg.lines) {
             for (const Placed& pl : Impl::expand(outer)) {

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -76,6 +77,8 @@ public:
     // The section (from 1) that a page belongs to.
     int sectionOfPage(int page);
     QSizeF pageSize(int page);
+    // The sizes of all pages, in order.
+    std::vector<QSizeF> pageSizes();
     // The body area of a page (inside margins, header and footer).
     QRectF bodyRect(int page);
     // The first and the last main-text position a page shows (-1 when none).

@@ -146,6 +146,9 @@ struct Para {
     // layout is laid out again when either differs now.
     QString number;
     QStringList noteMarks;
+    // In a list (numbered or not): its text may change the numbers of the
+    // list paragraphs after it.
+    bool listed = false;
     bool inCell = false;  // laid out as a cell's paragraph
     bool firstSegment = true;
     bool lastSegment = true;
@@ -224,6 +227,20 @@ struct Section {
     double width() const { return std::max(1.0, size.width() - left - right); }
 };
 
+// Where pagination stood when a page began, so that it can go on again from
+// there: the flow index and line it was at and what the gap before the
+// next paragraph depends on.
+struct Resume {
+    bool valid = false;  // a page that was empty when pagination came to it (not a blank page for a section's parity)
+    size_t i = 0;
+    int k = 0;
+    int section = -1;
+    double y = 0, prevAfter = 0;
+    QString prevStyle;
+    bool prevContextual = false;
+    bool softTop = false;
+};
+
 struct Page {
     int section = 0;
     int number = 1;
@@ -234,6 +251,50 @@ struct Page {
     std::vector<int> footnotes;
     std::vector<std::unique_ptr<Para>> own;  // the separator paragraph (headers and footers are the layout's)
     QString headerPart, footerPart;
+    Resume resume;
+    // The last flow index pagination had looked at when this page was
+    // done (its own and all before): an edit of the flow after it leaves
+    // this page and the ones before it as they are.
+    size_t reach = 0;
+    bool repeatsRows = false;  // shows a table's heading rows again
+};
+
+// The main text's note references, by position: (endnote, index among the
+// footnotes or among the endnotes).
+class NoteRefs {
+public:
+    using Entry = std::pair<int, std::pair<bool, int>>;
+    using const_iterator = std::vector<Entry>::const_iterator;
+    const_iterator begin() const { return list_.begin(); }
+    const_iterator end() const { return list_.end(); }
+    const_iterator lower_bound(int pos) const
+    {
+        return std::lower_bound(list_.begin(), list_.end(), pos, [](const Entry& e, int p) { return e.first < p; });
+    }
+    const_iterator find(int pos) const
+    {
+        auto it = lower_bound(pos);
+        return it != end() && it->first == pos ? it : end();
+    }
+    void clear() { list_.clear(); }
+    // In the order of their positions.
+    void append(int pos, bool endnote, int index) { list_.push_back({pos, {endnote, index}}); }
+    bool anyIn(int from, int to) const
+    {
+        auto it = lower_bound(from);
+        return it != end() && it->first < to;
+    }
+    // The references from pos on move by `by` with the text.
+    void shift(int pos, int by)
+    {
+        for (auto it = std::lower_bound(list_.begin(), list_.end(), pos,
+                                        [](const Entry& e, int p) { return e.first < p; });
+             it != list_.end(); ++it)
+            it->first += by;
+    }
+
+private:
+    std::vector<Entry> list_;
 };
 
 // What the positions [base, base + hidden.size()) of a story show in place
@@ -266,7 +327,9 @@ struct DocumentLayout::Impl {
     bool evenOdd = false;
     ViewOptions view;
     std::vector<QString> footnoteMarks, endnoteMarks;
-    std::map<int, std::pair<bool, int>> mainRefs;  // main position -> (endnote, index)
+    NoteRefs mainRefs;
+    // The flow's main-text paragraphs are flow[0, mainFlowEnd); the endnotes follow.
+    size_t mainFlowEnd = 0;
     double separatorHeight = 13.8;
 
     // ------------------------------------------------------------ formatting
@@ -354,7 +417,7 @@ struct DocumentLayout::Impl {
     void layoutPara(Para& para, const Display& disp, int mark);
     // The number a list paragraph shows before its text, with the tab or
     // blank after it (tab says which); empty when it shows none.
-    QString listNumber(const Story& st, int mark, bool* tab = nullptr);
+    QString listNumber(const Story& st, int mark, bool* tab = nullptr, bool* listed = nullptr);
     // The lines of a main-text paragraph that hold footnote references.
     void findNoteLines(Para& para);
     // The note marks shown in [from, to) of a story, in order.
@@ -385,7 +448,12 @@ struct DocumentLayout::Impl {
     struct Made {
         bool valid = false;
         quint64 formatEdits = 0, styleEdits = 0;
+        // The change count of everything but the main text, and how many
+        // note marks the footnotes' text had.
+        quint64 otherEdits = 0;
+        size_t footnoteMarks = 0;
         double defaultTab = 0;
+        bool evenOdd = false;
         std::map<const Story*, quint64> storyEdits;
     };
     Made made;
@@ -432,10 +500,40 @@ struct DocumentLayout::Impl {
         double notesHeight;
     };
 
-    void paginate();
+    // What changed in the flow since the last pagination: the entries
+    // [from, to) are new, and the ones after them are the last layout's,
+    // `shift` places further on.
+    struct Repaginate {
+        size_t from = 0, to = 0;
+        std::ptrdiff_t shift = 0;
+    };
+    // Paginates the flow; with `again`, from the page where the flow first
+    // differs from the last pagination's, taking over the last pages from
+    // where a new page begins as the old one began. The pages made anew
+    // are [remadeFrom, remadeTo).
+    void paginate(const Repaginate* again = nullptr);
+    size_t remadeFrom = 0, remadeTo = 0;
+    // Notes, vertical alignment and headers of the pages made anew; the
+    // headers of all pages when the page counts they may show changed.
     void finishPages();
+    std::vector<int> finishedSectionPages;  // pages per section at the last finish
     void build();
+    // Lays out again only what an edit of the main text touched, when all
+    // else the layout read is as it was; false when a full build is needed.
+    bool buildAgain();
+    // The same for an edit of one footnote's text: that note is laid out
+    // again and the pages from the one that placed its reference.
+    bool buildNoteAgain();
+    static void shiftPara(Para& p, int by);
     void update();
+    // For the queries: per page, the end of the main text shown on it and
+    // on the pages before it (-1 before any).
+    std::vector<int> pageMainEnd;
+    bool repeatedRows = false;
+    void indexPages();
+    // The first page (from 0) that may show main-text position pos on; 0
+    // when heading rows repeated on pages make positions come back.
+    size_t firstPageReaching(int pos) const;
 
     // ------------------------------------------------------------ queries
 
@@ -443,6 +541,27 @@ struct DocumentLayout::Impl {
 
     // The lines a placed line stands for: itself, or the lines of a table row's cells.
     static std::vector<Placed> expand(const Placed& pl);
+
+    // The same, one by one, without making a list.
+    template <class F>
+    static void forEachPlaced(const Placed& pl, F&& f)
+    {
+        if (pl.para->cells.empty()) {
+            f(pl);
+            return;
+        }
+        for (const Cell& cell : pl.para->cells) {
+            double y = pl.y;
+            for (const auto& cp : cell.paras) {
+                y += cp->firstSegment ? cp->props.before : 0;
+                for (size_t k = 0; k < cp->lines.size(); ++k) {
+                    forEachPlaced({cp.get(), int(k), pl.x + pl.para->rowX + cell.x + kCellPad, y}, f);
+                    y += cp->lines[k].height;
+                }
+                y += cp->lastSegment ? cp->props.after : 0;
+            }
+        }
+    }
 
     template <class F>
     void forEachLine(F f)

@@ -6,6 +6,9 @@
 #include "platform/word/model/Edit.h"
 #include "platform/word/model/StyleSheet.h"
 
+#include <iterator>
+#include <limits>
+
 namespace quillo::word::layout {
 
 const std::vector<std::unique_ptr<Para>>& DocumentLayout::Impl::headerParas(const QString& part, int section,
@@ -99,11 +102,24 @@ double DocumentLayout::Impl::noteHeight(int index) const
     return h;
 }
 
-void DocumentLayout::Impl::paginate()
+namespace {
+
+// Whether pagination stood at the same place in the same state when two
+// pages began, the old one's flow index moved by `shift`.
+bool sameStart(const Page& now, const Page& old, std::ptrdiff_t shift)
 {
-    pages.clear();
-    if (flow.empty())
-        return;
+    const Resume& a = now.resume;
+    const Resume& b = old.resume;
+    return a.valid && b.valid && a.i == size_t(std::ptrdiff_t(b.i) + shift) && a.k == b.k && a.section == b.section &&
+           a.y == b.y && a.prevAfter == b.prevAfter && a.prevContextual == b.prevContextual && a.softTop == b.softTop &&
+           a.prevStyle == b.prevStyle && now.section == old.section && now.number == old.number &&
+           now.firstOfSection == old.firstOfSection && now.body == old.body;
+}
+
+}  // namespace
+
+void DocumentLayout::Impl::paginate(const Repaginate* again)
+{
     int section = -1;
     double y = 0;
     double prevAfter = 0;
@@ -111,16 +127,101 @@ void DocumentLayout::Impl::paginate()
     bool prevContextual = false;
     std::vector<Mark> marks;  // paragraphs begun on the current page
     bool softTop = false;     // the page began where the previous one was full
+    size_t i = 0;
+    int k = 0;         // the next line of flow[i] to place
+    size_t seen = 0;   // the last flow index looked at
+    // The last pagination's pages from `oldBase` on, while pagination goes
+    // on from an earlier page: from where a page begins as its old one
+    // did, the old ones follow unchanged.
+    std::vector<Page> old;
+    size_t oldBase = 0;
+    remadeFrom = 0;
+    if (again && !pages.empty() && !flow.empty()) {
+        // The first page whose making looked at what changed, or an earlier
+        // one that pagination can go on from.
+        size_t r = size_t(std::partition_point(pages.begin(), pages.end(),
+                                               [&](const Page& pg) { return pg.reach < again->from; }) -
+                          pages.begin());
+        r = std::min(r, pages.size() - 1);
+        while (r > 0 && !pages[r].resume.valid)
+            --r;
+        if (pages[r].resume.valid) {
+            const Resume& at = pages[r].resume;
+            i = at.i;
+            k = at.k;
+            section = at.section;
+            y = at.y;
+            prevAfter = at.prevAfter;
+            prevStyle = at.prevStyle;
+            prevContextual = at.prevContextual;
+            softTop = at.softTop;
+            seen = i;
+            remadeFrom = r;
+            oldBase = r + 1;
+            old.reserve(pages.size() - oldBase);
+            std::move(pages.begin() + std::ptrdiff_t(oldBase), pages.end(), std::back_inserter(old));
+            pages.resize(oldBase);
+            Page& page = pages.back();
+            page.lines.clear();
+            page.footnotes.clear();
+            page.notesHeight = 0;
+            page.notes.clear();
+            page.own.clear();
+            page.repeatsRows = false;
+        } else {
+            again = nullptr;
+        }
+    } else {
+        again = nullptr;
+    }
+    if (!again)
+        pages.clear();
+    remadeTo = std::numeric_limits<size_t>::max();
+    if (flow.empty()) {
+        remadeTo = pages.size();
+        return;
+    }
     auto newPage = [&](int sec, bool firstOfSection, bool soft = false) {
+        if (!pages.empty())
+            pages.back().reach = seen;
         softTop = soft;
         startPage(sec, firstOfSection);
         y = pages.back().body.top();
         prevAfter = 0;
         marks.clear();
     };
-    size_t i = 0;
-    int k = 0;  // the next line of flow[i] to place
+    // A page just begun: where pagination stands is kept with it, and
+    // when that is where the old page began, the old pages from there on
+    // take the place of the rest (true).
+    size_t begun = pages.size();  // pages whose beginning has been looked at
+    auto begin = [&]() {
+        if (pages.size() == begun)
+            return false;
+        begun = pages.size();
+        Page& page = pages.back();
+        if (page.lines.empty() && page.footnotes.empty() && marks.empty())
+            page.resume = {true, i, k, section, y, prevAfter, prevStyle, prevContextual, softTop};
+        const size_t at = pages.size() - 1;
+        if (!again || i < again->to || at < oldBase || at - oldBase >= old.size() ||
+            !sameStart(page, old[at - oldBase], again->shift))
+            return false;
+        pages.pop_back();
+        remadeTo = pages.size();
+        pages.reserve(pages.size() + old.size() - (at - oldBase));
+        for (size_t o = at - oldBase; o < old.size(); ++o) {
+            Page& kept = old[o];
+            kept.resume.i = size_t(std::ptrdiff_t(kept.resume.i) + again->shift);
+            kept.reach = size_t(std::ptrdiff_t(kept.reach) + again->shift);
+            if (!pages.empty())
+                kept.reach = std::max(kept.reach, pages.back().reach);  // it counts the pages before it too
+            pages.push_back(std::move(kept));
+        }
+        return true;
+    };
     while (i < flow.size()) {
+        seen = std::max(seen, i);
+        if (begin())
+            return;
         Para& p = *flow[i];
         if (p.section != section) {
             const Section& sec = sections[size_t(p.section)];
@@ -136,6 +237,10 @@ void DocumentLayout::Impl::paginate()
                     newPage(section, false);
                     pages.back().firstOfSection = true;
                 }
+                // The section's first page: pagination can go on from here
+                // as from the top of the loop.
+                if (begin())
+                    return;
             }
         }
         Page* page = &pages.back();
@@ -211,6 +316,7 @@ void DocumentLayout::Impl::paginate()
         // A table that runs onto a new page repeats its heading rows there.
         if (p.table >= 0 && !p.headerRow && page->lines.empty()) {
             for (Para* h : headerRowsOf[p.table]) {
+                page->repeatsRows = true;
                 page->lines.push_back({h, 0, page->body.left(), y});
                 y += h->lines[0].height;
             }
@@ -237,6 +343,8 @@ void DocumentLayout::Impl::paginate()
         prevContextual = p.props.contextual;
         ++i;
         k = 0;
+        if (i < flow.size())
+            seen = std::max(seen, i);
         // A paragraph that ends in its break keeps its mark on the break's
         // line: the empty rest after the break takes no room on the next page.
         if (p.breakAfter && i < flow.size() && flow[i]->story == p.story && flow[i]->start == flow[i]->end &&
@@ -245,6 +353,8 @@ void DocumentLayout::Impl::paginate()
             page->lines.push_back({&rest, 0, page->body.left(), y - p.lines.back().height});
             prevAfter = rest.props.after;
             ++i;
+            if (i < flow.size())
+                seen = std::max(seen, i);
             if (i < flow.size() && flow[i]->section == section)
                 newPage(section, false);
             continue;
@@ -252,18 +362,25 @@ void DocumentLayout::Impl::paginate()
         if (p.breakAfter && i < flow.size() && flow[i]->section == section)
             newPage(section, false);
     }
+    if (!pages.empty())
+        pages.back().reach = seen;
+    remadeTo = pages.size();
 }
 
 void DocumentLayout::Impl::finishPages()
 {
     // Sections' page counts for SECTIONPAGES.
-    std::map<int, int> perSection;
+    std::vector<int> perSection(sections.size(), 0);
     for (const Page& pg : pages)
-        ++perSection[pg.section];
-    for (Page& page : pages) {
+        ++perSection[size_t(pg.section)];
+    const size_t from = std::min(remadeFrom, pages.size());
+    const size_t to = std::min(remadeTo, pages.size());
+    for (size_t pg = from; pg < to; ++pg) {
+        Page& page = pages[pg];
         // Footnotes at the foot of the body.
         page.notesTop = page.body.bottom() - page.notesHeight;
         page.notes.clear();
+        page.own.clear();
         if (!page.footnotes.empty()) {
             auto sep = std::make_unique<Para>();
             sep->separator = true;
@@ -307,9 +424,12 @@ void DocumentLayout::Impl::finishPages()
             }
         }
     }
-    // Headers and footers again, now that the page count is known.
-    for (Page& page : pages)
-        placeHeaderFooter(page, contextFor(page, int(pages.size()), perSection[page.section]));
+    // Headers and footers again, now that the page count is known: on the
+    // pages made anew, and on all when the counts they may show changed.
+    const bool counts = perSection != finishedSectionPages;
+    for (size_t pg = counts ? 0 : from; pg < (counts ? pages.size() : to); ++pg)
+        placeHeaderFooter(pages[pg], contextFor(pages[pg], int(pages.size()), perSection[size_t(pages[pg].section)]));
+    finishedSectionPages = std::move(perSection);
 }
 
 void DocumentLayout::Impl::keepUntouched(std::vector<std::unique_ptr<Para>>& old)
@@ -366,8 +486,10 @@ bool DocumentLayout::Impl::takeKept(const Story& st, int p, int mark, double wid
     const auto segments = ks.segments.begin() + qsizetype(k.first);
     const auto end = segments + qsizetype(k.count);
     // Its width, list number and note marks come from outside its text.
-    if (k.mark != mark || (*segments)->width != width || (*segments)->number != listNumber(st, mark))
+    bool listed = false;
+    if (k.mark != mark || (*segments)->width != width || (*segments)->number != listNumber(st, mark, nullptr, &listed))
         return false;
+    (*segments)->listed = listed;
     for (auto seg = segments; seg != end; ++seg)
         if (!noteMarksAre(st, (*seg)->start, (*seg)->end, (*seg)->noteMarks))
             return false;
@@ -379,8 +501,197 @@ bool DocumentLayout::Impl::takeKept(const Story& st, int p, int mark, double wid
     return true;
 }
 
+void DocumentLayout::Impl::shiftPara(Para& p, int by)
+{
+    p.start += by;
+    p.end += by;
+    for (LineBox& line : p.lines) {
+        line.from += by;
+        line.to += by;
+    }
+    for (Cell& cell : p.cells)
+        for (auto& cp : cell.paras)
+            shiftPara(*cp, by);
+}
+
+bool DocumentLayout::Impl::buildAgain()
+{
+    const Story& main = doc.main();
+    const auto since = made.storyEdits.find(&main);
+    if (!made.valid || pages.empty() || since == made.storyEdits.end() || view.showBookmarks ||
+        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits ||
+        doc.changeCount() - main.editCount() != made.otherEdits)
+        return false;
+    readSettings();
+    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+        return false;
+    // Text aligned on its page moves with every line the page gains.
+    for (const Section& sec : sections)
+        if (sec.vAlign != QLatin1String("top"))
+            return false;
+    int from = 0, oldTo = 0, newTo = 0;
+    if (!main.changedStretch(since->second, from, oldTo, newTo))
+        return false;
+    const int delta = newTo - oldTo;
+    // The paragraphs the change touched, [first, last) of the flow: those
+    // from the first that ends at or after the change to the last that
+    // begins at or before its end, with all their segments.
+    const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
+    auto first = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < from; });
+    while (first != flow.begin() && first != mainEnd && !(*first)->firstSegment)
+        --first;
+    auto last = std::partition_point(first, mainEnd, [&](const auto& p) { return p->start <= oldTo; });
+    while (last != mainEnd && !(*last)->firstSegment)
+        ++last;
+    if (first == last)
+        return false;
+    // Table rows and list paragraphs depend on the rows and paragraphs
+    // around them.
+    for (auto it = first; it != last; ++it) {
+        const Para& p = **it;
+        if (p.story != &main || p.separator || !p.cells.empty() || p.table >= 0 || p.inCell || p.listed)
+            return false;
+    }
+    const int start = (*first)->start;
+    const int oldEnd = (*(last - 1))->end;  // the last touched paragraph's mark
+    const int newEnd = oldEnd + delta;
+    if (start > from || oldEnd < oldTo || newEnd >= main.length() || main.paragraphEnd(newEnd) != newEnd)
+        return false;
+    for (int p = start; p <= newEnd; ++p)
+        if (main.attr(p).inTable)
+            return false;
+    // No section break and no note reference came or went.
+    for (size_t s = 0; s + 1 < sections.size(); ++s)
+        if (sections[s].to >= start && sections[s].to <= oldEnd)
+            return false;
+    const model::PositionList& breaks = main.sectionMarks();
+    if (size_t b = breaks.lowerBound(start); b < breaks.size() && breaks[b] <= newEnd && breaks[b] < main.length() - 1)
+        return false;
+    const model::PositionList& refs = main.noteReferenceMarks();
+    if (size_t r = refs.lowerBound(from); (r < refs.size() && refs[r] < newTo) || mainRefs.anyIn(from, oldTo))
+        return false;
+
+    // Lay out the touched paragraphs again; all after them move with the text.
+    mainRefs.shift(oldTo, delta);
+    for (Section& sec : sections) {
+        if (sec.from > oldEnd)
+            sec.from += delta;
+        if (sec.to >= oldEnd)
+            sec.to += delta;
+    }
+    const int sec = sectionAt(start);
+    std::vector<std::unique_ptr<Para>> fresh;
+    buildParas(main, start, newEnd + 1, sections[size_t(sec)].width(), nullptr, sec, fresh);
+    for (const auto& p : fresh)
+        if (p->listed || p->table >= 0 || p->inCell)
+            return false;  // the full build reads sections and notes again
+    const size_t f = size_t(first - flow.begin()), l = size_t(last - flow.begin());
+    for (size_t j = l; j < mainFlowEnd; ++j)
+        shiftPara(*flow[j], delta);
+    std::vector<std::unique_ptr<Para>> gone;
+    gone.reserve(l - f);
+    std::move(flow.begin() + std::ptrdiff_t(f), flow.begin() + std::ptrdiff_t(l), std::back_inserter(gone));
+    const size_t count = fresh.size();
+    if (count == l - f) {
+        std::move(fresh.begin(), fresh.end(), flow.begin() + std::ptrdiff_t(f));
+    } else {
+        flow.erase(flow.begin() + std::ptrdiff_t(f), flow.begin() + std::ptrdiff_t(l));
+        flow.insert(flow.begin() + std::ptrdiff_t(f), std::make_move_iterator(fresh.begin()),
+                    std::make_move_iterator(fresh.end()));
+    }
+    mainFlowEnd = mainFlowEnd + count - (l - f);
+    made.storyEdits[&main] = main.editCount();
+    const Repaginate again{f, f + count, std::ptrdiff_t(count) - std::ptrdiff_t(l - f)};
+    paginate(&again);
+    finishPages();
+    // The replaced paragraphs go now that no page shows them.
+    return true;
+}
+
+bool DocumentLayout::Impl::buildNoteAgain()
+{
+    const Story& main = doc.main();
+    if (!doc.hasNotes(false) || !made.valid || pages.empty() || view.showBookmarks ||
+        made.formatEdits != doc.formatEdits || made.styleEdits != doc.styleEdits)
+        return false;
+    const Story& st = doc.footnotes().story;
+    const auto mainSince = made.storyEdits.find(&main);
+    const auto since = made.storyEdits.find(&st);
+    // Nothing else changed: the main text and all other stories are as they were.
+    if (since == made.storyEdits.end() || mainSince == made.storyEdits.end() ||
+        main.editCount() != mainSince->second ||
+        doc.changeCount() - main.editCount() - st.editCount() != made.otherEdits - since->second)
+        return false;
+    readSettings();
+    if (defaultTab != made.defaultTab || evenOdd != made.evenOdd)
+        return false;
+    for (const Section& sec : sections)
+        if (sec.vAlign != QLatin1String("top"))
+            return false;
+    int from = 0, oldTo = 0, newTo = 0;
+    if (!st.changedStretch(since->second, from, oldTo, newTo))
+        return false;
+    const int delta = newTo - oldTo;
+    // One note's text changed, not where a note begins, and no note mark came or went.
+    const model::PositionList& starts = st.noteStarts();
+    const model::PositionList& marks = st.noteReferenceMarks();
+    if (starts.size() != notes.size() || marks.size() != made.footnoteMarks)
+        return false;
+    const size_t n = starts.lowerBound(from + 1);
+    if (n == 0)
+        return false;
+    const size_t note = n - 1;
+    const auto [noteFrom, noteTo] = model::noteSpan(doc.footnotes(), int(note));
+    if (from <= noteFrom || newTo >= noteTo || notes[note].empty())
+        return false;
+    if (size_t m = marks.lowerBound(from); m < marks.size() && marks[m] < newTo)
+        return false;
+    for (const auto& p : notes[note])
+        if (!p->cells.empty() || p->table >= 0 || p->inCell || p->listed)
+            return false;
+    for (int p = noteFrom; p < noteTo; ++p)
+        if (st.attr(p).inTable)
+            return false;
+    // The main-text paragraph that holds the note's reference.
+    int refPos = -1;
+    for (const auto& [pos, ref] : mainRefs)
+        if (!ref.first && size_t(ref.second) == note) {
+            refPos = pos;
+            break;
+        }
+    const auto mainEnd = flow.begin() + std::ptrdiff_t(mainFlowEnd);
+    const auto holder = std::partition_point(flow.begin(), mainEnd, [&](const auto& p) { return p->end < refPos; });
+    if (refPos < 0 || holder == mainEnd)
+        return false;
+
+    const int sec = notes[note].front()->section;
+    std::vector<std::unique_ptr<Para>> fresh;
+    buildParas(st, noteFrom, noteTo, sections[size_t(sec)].width(), nullptr, sec, fresh);
+    for (const auto& p : fresh)
+        if (p->listed || p->table >= 0 || p->inCell)
+            return false;
+    for (size_t later = note + 1; later < notes.size(); ++later)
+        for (auto& p : notes[later])
+            shiftPara(*p, delta);
+    std::vector<std::unique_ptr<Para>> gone = std::move(notes[note]);
+    notes[note] = std::move(fresh);
+    made.storyEdits[&st] = st.editCount();
+    made.otherEdits = doc.changeCount() - main.editCount();
+    // Pages that never looked at the reference's line stay; the note sits
+    // on the page that places that line.
+    const size_t at = size_t(holder - flow.begin());
+    const Repaginate again{at, at + 1, 0};
+    paginate(&again);
+    finishPages();
+    return true;
+}
+
 void DocumentLayout::Impl::build()
 {
+    if (buildAgain() || buildNoteAgain()) {
+        indexPages();
+        return;
+    }
     readSettings();
     // Paragraphs are taken over from the last layout while everything
     // outside their text that they depend on is as it was.
@@ -414,6 +725,7 @@ void DocumentLayout::Impl::build()
         const Section& sec = sections[s];
         buildParas(main, sec.from, sec.to + 1, sec.width(), nullptr, int(s), flow);
     }
+    mainFlowEnd = flow.size();
     made = Made();
     made.storyEdits[&main] = main.editCount();
     if (doc.hasNotes(false)) {
@@ -450,8 +762,37 @@ void DocumentLayout::Impl::build()
     made.formatEdits = doc.formatEdits;
     made.styleEdits = doc.styleEdits;
     made.defaultTab = defaultTab;
+    made.evenOdd = evenOdd;
+    made.otherEdits = doc.changeCount() - main.editCount();
+    made.footnoteMarks = doc.hasNotes(false) ? doc.footnotes().story.noteReferenceMarks().size() : 0;
     paginate();
     finishPages();
+    indexPages();
+}
+
+void DocumentLayout::Impl::indexPages()
+{
+    const Story& main = doc.main();
+    pageMainEnd.resize(pages.size());
+    repeatedRows = false;
+    int end = -1;
+    for (size_t pg = 0; pg < pages.size(); ++pg) {
+        const Page& page = pages[pg];
+        repeatedRows = repeatedRows || page.repeatsRows;
+        for (auto it = page.lines.rbegin(); it != page.lines.rend(); ++it)
+            if (it->para->story == &main) {
+                end = std::max(end, it->para->lines[size_t(it->line)].to);
+                break;
+            }
+        pageMainEnd[pg] = end;
+    }
+}
+
+size_t DocumentLayout::Impl::firstPageReaching(int pos) const
+{
+    if (repeatedRows || pageMainEnd.size() != pages.size())
+        return 0;
+    return size_t(std::upper_bound(pageMainEnd.begin(), pageMainEnd.end(), pos) - pageMainEnd.begin());
 }
 
 void DocumentLayout::Impl::update()

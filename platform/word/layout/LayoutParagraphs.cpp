@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
+#include <cstring>
 #include <optional>
 
 // Qt scales tab positions by the device's resolution over this one.
@@ -149,7 +150,7 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     // A list paragraph's number, then its tab or blank, in the mark's formatting.
     if (para.firstSegment) {
         bool tab = false;
-        if (const QString number = listNumber(st, mark, &tab); !number.isEmpty()) {
+        if (const QString number = listNumber(st, mark, &tab, &para.listed); !number.isEmpty()) {
             if (tab)
                 tabsAt.push_back(int(number.size()) - 1);
             addFormat(0, int(number.size()), charStyle(st.attr(mark).run, pp.styleId, pp.tableStyleId).format);
@@ -172,11 +173,39 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         text += mark->second;
     };
     std::map<int, double> shapeHeights;  // layout index -> height of the shape there
+    // Runs go on over many characters: their look is looked up once a run.
+    const CharStyle* runStyle = nullptr;
+    quint32 run = 0;
+    const bool marks = !disp.before.empty();
+    // The substitutions in order, met as the characters are walked.
+    auto nextSub = disp.subst.lower_bound(para.start);
     for (int i = para.start; i < para.end; ++i) {
-        addMarks(i);
-        const CharStyle& cs = charStyle(st.attr(i).run, pp.styleId, pp.tableStyleId);
+        if (marks)
+            addMarks(i);
+        while (nextSub != disp.subst.end() && nextSub->first < i)
+            ++nextSub;
+        const auto sub = nextSub != disp.subst.end() && nextSub->first == i ? nextSub : disp.subst.end();
+        // What the display hides (a field's code) shows nothing whatever its look.
+        if (disp.hiddenAt(i) && sub == disp.subst.end() && (disp.shapes.empty() || !disp.shapes.count(i))) {
+            if (marks)
+                continue;
+            // On to the next character shown, substituted or a shape, in one search.
+            int stop = para.end;
+            if (nextSub != disp.subst.end())
+                stop = std::min(stop, nextSub->first);
+            if (auto sh = disp.shapes.upper_bound(i); sh != disp.shapes.end())
+                stop = std::min(stop, sh->first);
+            const char* from = disp.hidden.data() + (i - disp.base);
+            const void* shown = std::memchr(from, 0, size_t(stop - i));
+            i = (shown ? int(static_cast<const char*>(shown) - from) + i : stop) - 1;
+            continue;
+        }
+        if (!runStyle || st.attr(i).run != run) {
+            run = st.attr(i).run;
+            runStyle = &charStyle(run, pp.styleId, pp.tableStyleId);
+        }
+        const CharStyle& cs = *runStyle;
         QString piece;
-        auto sub = disp.subst.find(i);
         if (auto sh = disp.shapes.find(i); sh != disp.shapes.end()) {
             // A shape takes its width on the line as one widened blank.
             const double column = std::max(1.0, para.width - pp.left - pp.right - 0.5);
@@ -380,9 +409,11 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     findNoteLines(para);
 }
 
-QString DocumentLayout::Impl::listNumber(const Story& st, int mark, bool* tab)
+QString DocumentLayout::Impl::listNumber(const Story& st, int mark, bool* tab, bool* listed)
 {
     const model::ListEntry* e = model::Numbering(doc).entryAt(st, mark);
+    if (listed)
+        *listed = e != nullptr;
     if (!e || e->text.isEmpty())
         return QString();
     if (tab)

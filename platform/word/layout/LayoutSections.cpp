@@ -137,7 +137,7 @@ void DocumentLayout::Impl::numberNotes()
         lastSection[e] = sec;
         ++counters[e];
         auto& marks = e ? endnoteMarks : footnoteMarks;
-        mainRefs.emplace_hint(mainRefs.end(), i, std::make_pair(bool(e), int(marks.size())));
+        mainRefs.append(i, bool(e), int(marks.size()));
         marks.push_back(formatPageNumber(counters[e], how.format));
     }
 }

@@ -37,6 +37,7 @@ struct StoryNumbers {
     quint64 storyEdits = ~quint64(0);
     quint64 formatEdits = ~quint64(0);
     quint64 shape = 0;  // the paragraphs' formatting in order, hashed
+    size_t paragraphs = 0;
     std::vector<ListEntry> entries;
 };
 // The numbers of each story of a document, as last computed.
@@ -299,6 +300,22 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
     StoryNumbers& cache = (*std::static_pointer_cast<Cache>(doc_.numberingCache))[&story];
     if (cache.storyEdits == story.editCount() && cache.formatEdits == doc_.formatEdits)
         return cache.entries;
+    // An edit in one stretch that made and took no paragraph end (a typed
+    // word) moves the marks after it and nothing else; the paragraphs are
+    // not walked for it.
+    int from = 0, oldTo = 0, newTo = 0;
+    if (cache.formatEdits == doc_.formatEdits && cache.storyEdits != ~quint64(0) &&
+        story.changedStretch(cache.storyEdits, from, oldTo, newTo)) {
+        const PositionList& ends = story.paragraphEnds();
+        const size_t next = ends.lowerBound(from);
+        if (ends.size() == cache.paragraphs && (next == ends.size() || ends[next] >= newTo)) {
+            for (ListEntry& e : cache.entries)
+                if (e.mark >= oldTo)
+                    e.mark += newTo - oldTo;
+            cache.storyEdits = story.editCount();
+            return cache.entries;
+        }
+    }
     // Numbers depend on the paragraphs and their formatting only: an edit of
     // their text (a field result, a typed word) moves the marks and nothing else.
     std::vector<int> marks;
@@ -312,6 +329,7 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
     cache.storyEdits = story.editCount();
     cache.formatEdits = doc_.formatEdits;
     cache.shape = shape;
+    cache.paragraphs = marks.size();
     if (sameShape) {
         for (ListEntry& e : cache.entries)
             e.mark = marks[size_t(e.ordinal)];

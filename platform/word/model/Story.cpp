@@ -3,6 +3,7 @@
 #include "platform/word/model/ReadBudget.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quillo::word::model {
 
@@ -136,6 +137,42 @@ bool Story::unchangedSince(quint64 since, int& start, int& end) const
         end += shift;
     }
     return true;
+}
+
+bool Story::changedStretch(quint64 since, int& from, int& oldTo, int& newTo) const
+{
+    from = oldTo = newTo = 0;
+    if (since == edits_)
+        return true;
+    if (since > edits_ || since < keptChangesFrom_)
+        return false;
+    const auto first = std::upper_bound(changes_.begin(), changes_.end(), since,
+                                        [](quint64 at, const Change& change) { return at < change.at; });
+    // The length the text had then: each change since moved the length by
+    // what it inserted less what it took.
+    qint64 length = this->length();
+    for (auto c = first; c != changes_.end(); ++c) {
+        if (c->from < 0)
+            return false;
+        length -= c->inserted - (c->to - c->from);
+    }
+    const qint64 before = length;
+    // The unchanged head [0, head) and tail (its length) of the text, as
+    // each change in turn leaves them.
+    qint64 head = std::numeric_limits<qint64>::max(), tail = std::numeric_limits<qint64>::max();
+    for (auto c = first; c != changes_.end(); ++c) {
+        if (c->from == c->to && c->inserted == 0)
+            continue;  // bookmarks only
+        head = std::min<qint64>(head, c->from);
+        tail = std::min<qint64>(tail, length - c->to);
+        length += c->inserted - (c->to - c->from);
+    }
+    if (head == std::numeric_limits<qint64>::max())
+        return true;
+    from = int(head);
+    oldTo = int(before - tail);
+    newTo = int(length - tail);
+    return from <= oldTo && from <= newTo;
 }
 
 void Story::insert(int pos, const QString& s, const std::vector<CharAttr>& attrs)

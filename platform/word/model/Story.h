@@ -277,6 +277,13 @@ public:
     // changes since are no longer kept. Styles are not the story's: a reader
     // compares the document's style edits itself.
     bool unchangedSince(quint64 since, int& start, int& end) const;
+    // The one stretch that holds every change since edit count `since`: the
+    // characters [from, oldTo) as they stood then are [from, newTo) now, and
+    // the text before and after it is as it was (moved by newTo - oldTo
+    // after it). False when a change since may have touched anything, or
+    // when the changes since are no longer kept. With no change of text or
+    // formatting since, the stretch is empty at 0.
+    bool changedStretch(quint64 since, int& from, int& oldTo, int& newTo) const;
     // Records a change made through attr() or to the kept positions: it may
     // have touched what the structure index reads (section marks, objects),
     // so the index is read again when next needed.

@@ -125,6 +125,28 @@ TEST(Lists, StyleLinkedToGalleryTemplateNumbersItsParagraphs)
     // A list's paragraphs held across the edit follow it.
     EXPECT_EQ(items->Count(), 4);
     EXPECT_EQ(items->Item(1)->Range()->Text(), QStringLiteral("Aaron, Z. Zero.\r"));
+    // Words typed before and inside the list keep the numbers with their
+    // paragraphs; a paragraph end typed in an item numbers the rest again.
+    auto numbers = [&] {
+        QStringList out;
+        for (int i = 1; i <= f.doc->Paragraphs()->Count(); ++i)
+            out << f.doc->Paragraphs()->Item(i)->Range()->ListFormat()->ListString();
+        return out;
+    };
+    const QStringList four = {QString(), "1.", "2.", "3.", "4.", QString()};
+    ASSERT_EQ(numbers(), four);
+    f.doc->Paragraphs()->Item(1)->Range()->InsertBefore(QStringLiteral("Works Cited and "));
+    EXPECT_EQ(numbers(), four);
+    const int inAlpha = f.doc->Paragraphs()->Item(3)->Range()->Start() + 5;
+    f.doc->Range(inAlpha, inAlpha)->InsertAfter(QStringLiteral("ander"));
+    EXPECT_EQ(numbers(), four);
+    EXPECT_EQ(f.doc->Paragraphs()->Item(3)->Range()->Text(), QStringLiteral("Alphaander, A. One.\r"));
+    f.doc->Range(inAlpha, inAlpha + 5)->Delete();
+    EXPECT_EQ(numbers(), four);
+    f.doc->Range(inAlpha, inAlpha)->InsertAfter(QStringLiteral("\r"));
+    EXPECT_EQ(numbers(), QStringList({QString(), "1.", "2.", "3.", "4.", "5.", QString()}));
+    f.doc->Range(inAlpha, inAlpha + 1)->Delete();
+    EXPECT_EQ(numbers(), four);
 
     // Linking twice reuses the document's copy of the gallery template.
     numberBibliography(*f.app, *f.doc);

@@ -2,7 +2,8 @@
 // pages it then shows are the pages a layout made from scratch shows, line
 // by line, for edits at the start, middle and end of a long paper with
 // notes, a list, page breaks, a numbered footer and a table row broken
-// across pages.
+// across pages, and for keystrokes and sentences that move lines, headings,
+// table rows and notes across page ends in a paper of two sections.
 #include "platform/word/layout/DocumentLayout.h"
 #include "tests/platform/word/WordTestSupport.h"
 
@@ -17,6 +18,7 @@
 #include "platform/word/om/Sections.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/Tables.h"
 #include "platform/word/om/Undo.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,44 @@ DocumentPtr longPaper(const ApplicationPtr& app)
     return doc;
 }
 
+// About seven pages in two sections: notes all through, a long paragraph
+// kept on one page, a heading kept with the paragraph after it, a table of sixty rows whose heading row repeats on
+// the next page, a next-page section break, and a footer of "page of pages".
+DocumentPtr riskyPaper(const ApplicationPtr& app)
+{
+    DocumentPtr doc = app->Documents()->Add();
+    SelectionPtr sel = app->Selection();
+    for (int p = 0; p < 64; ++p)
+        sel->TypeText(kSentence + QStringLiteral("Paragraph %1 ends here.\r").arg(p + 1));
+    const int bodyEnd = doc->Content()->End();
+    for (int n = 24; n >= 1; --n) {
+        const int at = int(qint64(bodyEnd - 2) * n / 25);
+        doc->Footnotes()->Add(doc->Range(at, at), QString(), QStringLiteral("Note %1 cites a source.").arg(n));
+    }
+    QString longText;
+    for (int k = 0; k < 12; ++k)
+        longText += kSentence;
+    doc->Paragraphs()->Item(9)->Range()->InsertBefore(longText);
+    doc->Paragraphs()->Item(9)->Format()->setKeepTogether(-1);
+    const int heading = doc->Paragraphs()->Item(12)->Range()->Start();
+    doc->Range(heading, heading)->InsertBefore(QStringLiteral("A Heading\r"));
+    doc->Paragraphs()->Item(12)->Format()->setKeepWithNext(-1);
+    const int table = doc->Paragraphs()->Item(30)->Range()->Start();
+    TablePtr t = doc->Tables()->Add(doc->Range(table, table), 60, 2);
+    t->Rows(1)->setHeadingFormat(true);
+    t->Cell(1, 1)->Range()->InsertBefore(QStringLiteral("Year"));
+    const int sectionAt = doc->Paragraphs()->Item(doc->Paragraphs()->Count() - 10)->Range()->Start();
+    doc->Range(sectionAt, sectionAt)->Select();
+    sel->InsertBreak(wdSectionBreakNextPage);
+    doc->Fields()->Add(doc->Sections()->Item(1)->Footers()->Item(1)->Range(), wdFieldPage);
+    RangePtr footerEnd = doc->Sections()->Item(1)->Footers()->Item(1)->Range();
+    footerEnd->SetRange(footerEnd->End() - 1, footerEnd->End() - 1);
+    footerEnd->InsertAfter(QStringLiteral(" of "));
+    footerEnd->SetRange(footerEnd->End(), footerEnd->End());
+    doc->Fields()->Add(footerEnd, wdFieldNumPages);
+    return doc;
+}
+
 // Every line of every page of the main text and the notes, with the page's
 // number, and each page's pixels.
 struct Pages {
@@ -81,6 +121,17 @@ Pages pagesOf(layout::DocumentLayout& layout, DocumentPtr& doc)
     addLines(m.main());
     if (m.hasNotes(false))
         addLines(m.footnotes().story);
+    // Where the caret stands at the start of each paragraph and note: the
+    // positions the lines hold, not only their places.
+    auto addCaret = [&](const model::Story& story, int pos) {
+        const QList<layout::PageRect> at = layout.rectsOf(story, pos, pos);
+        out.lines.push_back(at.isEmpty() ? QStringLiteral("%1: none").arg(pos)
+                                         : QStringLiteral("%1: %2 %3,%4").arg(pos).arg(at[0].page).arg(at[0].rect.x()).arg(at[0].rect.y()));
+    };
+    for (int n = 1; n <= doc->Paragraphs()->Count(); ++n)
+        addCaret(m.main(), doc->Paragraphs()->Item(n)->Range()->Start() + 1);
+    for (int n = 1; n <= doc->Footnotes()->Count(); ++n)
+        addCaret(m.footnotes().story, doc->Footnotes()->Item(n)->Range()->Start() + 1);
     for (int p = 1; p <= layout.pageCount(); ++p) {
         out.lines.push_back(QStringLiteral("page %1: %2").arg(p).arg(layout.pageNumberText(p)));
         out.images.push_back(layout.renderPage(p, 24));
@@ -194,4 +245,106 @@ TEST(IncrementalLayout, EditsAtEveryPlaceGiveThePagesOfAFreshLayout)
     expectSameAsFromScratch(layout, paper, QStringLiteral("undo"));
     ASSERT_TRUE(paper->Redo());
     expectSameAsFromScratch(layout, paper, QStringLiteral("redo"));
+}
+
+TEST(IncrementalLayout, KeystrokesAndSentencesAcrossPageEndsGiveThePagesOfAFreshLayout)
+{
+    const test::NewDocument engine;
+    DocumentPtr paper = riskyPaper(engine.app);
+    layout::DocumentLayout layout(paper->model());
+    ASSERT_GE(layout.pageCount(), 6);
+    ASSERT_EQ(paper->Sections()->Count(), 2);
+
+    auto type = [&](int at, const QString& text) { paper->Range(at, at)->InsertAfter(text); };
+    auto erase = [&](int at, int n) { paper->Range(at, at + n)->Delete(); };
+    // The end of the paragraph before paragraph n (its last character before the mark).
+    auto before = [&](int n) { return paper->Paragraphs()->Item(n)->Range()->Start() - 1; };
+    auto indexOf = [&](const QString& text) { return int(paper->Content()->Text().indexOf(text)); };
+    auto headingPara = [&] {
+        for (int n = 1; n <= paper->Paragraphs()->Count(); ++n)
+            if (paper->Paragraphs()->Item(n)->Range()->Text().startsWith(QStringLiteral("A Heading")))
+                return n;
+        return 0;
+    };
+    // The last character of page 2, where a few more words push a line over.
+    auto pageFoot = [&] { return layout.mainSpan(2).second - 1; };
+
+    struct Edit {
+        std::string name;
+        std::function<void()> edit;
+    };
+    std::vector<Edit> edits;
+    // Keystrokes, each laid out, in the middle and on the last page.
+    for (int k = 0; k < 3; ++k)
+        edits.push_back({"a letter typed in the middle", [&] { type(indexOf("Paragraph 20 ends") + 3, "x"); }});
+    for (int k = 0; k < 3; ++k)
+        edits.push_back({"backspace in the middle", [&] { erase(indexOf("Paragraph 20 ends") + 3 - 1, 1); }});
+    edits.push_back({"a letter typed on the last page", [&] { type(paper->Content()->End() - 1, "z"); }});
+    edits.push_back({"backspace on the last page", [&] { erase(paper->Content()->End() - 2, 1); }});
+    // A paragraph kept on one page, too long for the room left on the page
+    // before it, shrinks until it fits there.
+    for (int k = 0; k < 11; ++k)
+        edits.push_back({"a sentence taken from the paragraph kept together", [&] {
+                             erase(paper->Paragraphs()->Item(9)->Range()->Start(), int(kSentence.size()));
+                         }});
+    // Lines pushed over a page end and pulled back.
+    edits.push_back({"words at the foot of a page", [&] { type(pageFoot(), QStringLiteral(" and more words")); }});
+    edits.push_back({"the words taken back", [&] { erase(indexOf(" and more words"), 15); }});
+    // A heading kept with its paragraph, then table rows and the section
+    // break, moved down a sentence at a time over page ends.
+    for (int k = 0; k < 6; ++k)
+        edits.push_back({"a sentence before the heading", [&] { type(before(headingPara()), kSentence); }});
+    for (int k = 0; k < 6; ++k)
+        edits.push_back({"a sentence before the table", [&] { type(indexOf("Year") - 2, kSentence); }});
+    for (int k = 0; k < 6; ++k)
+        edits.push_back({"sentences before the section break",
+                         [&] { type(paper->Sections()->Item(1)->Range()->End() - 2, kSentence + kSentence + kSentence); }});
+    edits.push_back({"the sentences before the section break taken back", [&] {
+                         const int end = paper->Sections()->Item(1)->Range()->End() - 1;
+                         erase(end - 1 - 18 * int(kSentence.size()), 18 * int(kSentence.size()));
+                     }});
+    // A note's text typed letter by letter, then grown until the line of
+    // its reference no longer fits with it, and taken back.
+    auto noteText = [&] { return paper->Footnotes()->Item(6)->Range(); };
+    for (int k = 0; k < 2; ++k)
+        edits.push_back({"a letter typed in a note", [&] { noteText()->InsertAfter(QStringLiteral("q")); }});
+    edits.push_back({"backspace in a note", [&] {
+                         RangePtr r = noteText();
+                         r->SetRange(r->End() - 2, r->End() - 1);
+                         r->Delete();
+                     }});
+    for (int k = 0; k < 8; ++k)
+        edits.push_back({"sentences added to a note", [&] { noteText()->InsertAfter(kSentence + kSentence); }});
+    edits.push_back({"the note's sentences taken back", [&] {
+                         RangePtr r = noteText();
+                         const int added = 16 * int(kSentence.size());
+                         r->SetRange(r->End() - 2 - added, r->End() - 2);
+                         r->Delete();
+                     }});
+    // A note before later ones renumbers them; taking it away again.
+    edits.push_back({"a note before the later notes", [&] {
+                         paper->Footnotes()->Add(paper->Range(indexOf("Paragraph 5 ends"), indexOf("Paragraph 5 ends")),
+                                                 QString(), QStringLiteral("An early note."));
+                     }});
+    edits.push_back({"the early note removed", [&] { paper->Footnotes()->Item(1)->Reference()->Delete(); }});
+    // A page more, then a page less: every footer's page count changes.
+    edits.push_back({"a page more", [&] {
+                         QString text;
+                         for (int k = 0; k < 12; ++k)
+                             text += kSentence + kSentence + QStringLiteral("\r");
+                         type(indexOf("Paragraph 2 ends"), text);
+                     }});
+    edits.push_back({"a page less", [&] {
+                         erase(indexOf("Paragraph 2 ends") - 12 * (2 * int(kSentence.size()) + 1),
+                               12 * (2 * int(kSentence.size()) + 1));
+                     }});
+    const int pagesBefore = layout.pageCount();
+    for (size_t e = 0; e < edits.size(); ++e) {
+        if (edits[e].name == "a page less") {
+            EXPECT_GT(layout.pageCount(), pagesBefore) << "the page more";
+        }
+        edits[e].edit();
+        expectSameAsFromScratch(layout, paper, QString::fromStdString(edits[e].name + " #" + std::to_string(e)));
+    }
+    EXPECT_EQ(layout.pageCount(), pagesBefore);
 }
