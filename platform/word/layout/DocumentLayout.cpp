@@ -84,34 +84,8 @@ QString formatPageNumber(int number, const QString& fmt)
 
 std::vector<Placed> DocumentLayout::Impl::expand(const Placed& pl)
 {
-    if (pl.para->cells.empty())
-        return {pl};
     std::vector<Placed> out;
-    const Para& row = *pl.para;
-    const size_t part = size_t(pl.line);
-    for (size_t c = 0; c < row.cells.size(); ++c) {
-        const Cell& cell = row.cells[c];
-        // The cell's lines in this part of the row (all of them in a row of one part).
-        const int from = part < row.partFrom.size() ? row.partFrom[part][c] : 0;
-        const int to = part + 1 < row.partFrom.size() ? row.partFrom[part + 1][c] : cellLines(cell);
-        double y = pl.y + (part == 0 ? cell.above : 0.0);
-        int first = 0;
-        for (const auto& cp : cell.paras) {
-            const int n = int(cp->lines.size());
-            const int a = std::max(from, first), b = std::min(to, first + n);
-            if (a < b) {
-                y += a == first && cp->firstSegment ? cp->props.before : 0;
-                for (int k = a; k < b; ++k) {
-                    const std::vector<Placed> inner =
-                        expand({cp.get(), k - first, pl.x + row.rowX + cell.x + kCellPad, y});
-                    out.insert(out.end(), inner.begin(), inner.end());
-                    y += cp->lines[size_t(k - first)].height;
-                }
-                y += b == first + n && cp->lastSegment ? cp->props.after : 0;
-            }
-            first += n;
-        }
-    }
+    forEachPlaced(pl, [&](const Placed& inner) { out.push_back(inner); });
     return out;
 }
 
@@ -156,8 +130,8 @@ int DocumentLayout::pageOf(const model::Story& story, int pos)
             for (const Placed& outer : d->pages[pg].lines) {
                 if (outer.para->story != &story)
                     continue;
-                const LineBox& b = outer.para->lines[size_t(outer.line)];
-                if (pos >= b.from && pos < b.to) {
+                const auto [from, to] = Impl::spanOf(outer);
+                if (pos >= from && pos < to) {
                     Impl::forEachPlaced(outer, [&](const Placed& pl) {
                         const LineBox& inner = pl.para->lines[size_t(pl.line)];
                         if (!found && !pl.para->separator && pos >= inner.from && pos < inner.to)
@@ -277,12 +251,12 @@ QList<PageRect> DocumentLayout::rectsOf(const model::Story& story, int start, in
             for (const Placed& outer : d->pages[pg].lines) {
                 if (outer.para->story != &story || outer.para->separator)
                     continue;
-                const LineBox& b = outer.para->lines[size_t(outer.line)];
-                if (!d->repeatedRows && (start == end ? b.from > start : b.from >= end)) {
+                const auto [from, to] = Impl::spanOf(outer);
+                if (!d->repeatedRows && (start == end ? from > start : from >= end)) {
                     more = false;
                     break;
                 }
-                if (b.to <= start)
+                if (to <= start)
                     continue;
                 Impl::forEachPlaced(outer, [&](const Placed& pl) {
                     if (more && !pl.para->separator && !add(int(pg) + 1, pl))

@@ -543,6 +543,19 @@ struct DocumentLayout::Impl {
     static std::vector<Placed> expand(const Placed& pl);
 
     // The same, one by one, without making a list.
+    // The story positions [from, to) a placed body line may show: its own,
+    // or for a part of a table row broken across pages the whole row's, as
+    // the row's cells keep their lines in cell order, not in the order of
+    // the parts.
+    static std::pair<int, int> spanOf(const Placed& pl)
+    {
+        const Para& p = *pl.para;
+        if (!p.cells.empty())
+            return {p.lines.front().from, p.lines.back().to};
+        const LineBox& b = p.lines[size_t(pl.line)];
+        return {b.from, b.to};
+    }
+
     template <class F>
     static void forEachPlaced(const Placed& pl, F&& f)
     {
@@ -550,15 +563,27 @@ struct DocumentLayout::Impl {
             f(pl);
             return;
         }
-        for (const Cell& cell : pl.para->cells) {
-            double y = pl.y;
+        const Para& row = *pl.para;
+        const size_t part = size_t(pl.line);
+        for (size_t c = 0; c < row.cells.size(); ++c) {
+            const Cell& cell = row.cells[c];
+            // The cell's lines in this part of the row (all of them in a row of one part).
+            const int from = part < row.partFrom.size() ? row.partFrom[part][c] : 0;
+            const int to = part + 1 < row.partFrom.size() ? row.partFrom[part + 1][c] : cellLines(cell);
+            double y = pl.y + (part == 0 ? cell.above : 0.0);
+            int first = 0;
             for (const auto& cp : cell.paras) {
-                y += cp->firstSegment ? cp->props.before : 0;
-                for (size_t k = 0; k < cp->lines.size(); ++k) {
-                    forEachPlaced({cp.get(), int(k), pl.x + pl.para->rowX + cell.x + kCellPad, y}, f);
-                    y += cp->lines[k].height;
+                const int n = int(cp->lines.size());
+                const int a = std::max(from, first), b = std::min(to, first + n);
+                if (a < b) {
+                    y += a == first && cp->firstSegment ? cp->props.before : 0;
+                    for (int k = a; k < b; ++k) {
+                        forEachPlaced({cp.get(), k - first, pl.x + row.rowX + cell.x + kCellPad, y}, f);
+                        y += cp->lines[size_t(k - first)].height;
+                    }
+                    y += b == first + n && cp->lastSegment ? cp->props.after : 0;
                 }
-                y += cp->lastSegment ? cp->props.after : 0;
+                first += n;
             }
         }
     }

@@ -199,7 +199,11 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             return false;
         begun = pages.size();
         Page& page = pages.back();
-        if (page.lines.empty() && page.footnotes.empty() && marks.empty())
+        // A page that begins inside a table row broken across pages is no
+        // place to go on from: where the row's parts break is made while
+        // paginating, and an edit before the row moves it.
+        const bool inBrokenRow = k > 0 && i < flow.size() && !flow[i]->cells.empty();
+        if (page.lines.empty() && page.footnotes.empty() && marks.empty() && !inBrokenRow)
             page.resume = {true, i, k, section, y, prevAfter, prevStyle, prevContextual, softTop};
         const size_t at = pages.size() - 1;
         if (!again || i < again->to || at < oldBase || at - oldBase >= old.size() ||
@@ -781,7 +785,7 @@ void DocumentLayout::Impl::indexPages()
         repeatedRows = repeatedRows || page.repeatsRows;
         for (auto it = page.lines.rbegin(); it != page.lines.rend(); ++it)
             if (it->para->story == &main) {
-                end = std::max(end, it->para->lines[size_t(it->line)].to);
+                end = std::max(end, spanOf(*it).second);
                 break;
             }
         pageMainEnd[pg] = end;
