@@ -140,6 +140,7 @@ struct DocumentModel::State {
     Story main{StoryType::MainText};
     struct Notes {
         bool present = false;
+        QString part;  // empty until the notes were first saved
         Story story{StoryType::Footnotes};
         std::vector<QByteArray> separators;
         GapVector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;
@@ -195,6 +196,7 @@ std::shared_ptr<const DocumentModel::State> DocumentModel::saveState()
         if (!ns)
             continue;
         s->notes[e].present = true;
+        s->notes[e].part = ns->part;
         s->notes[e].story.assignContent(ns->story);
         s->notes[e].separators = ns->separators;
         s->notes[e].noteAttrs = ns->noteAttrs;
@@ -260,10 +262,17 @@ void DocumentModel::restoreState(const State& s, const State* current, const Edi
                 empty.append(QChar(ch::ParagraphMark), CharAttr{});
                 ns->story.assignContent(empty);
                 ns->noteAttrs.clear();
+                // Nor does the package put back: the notes part is made
+                // again when notes are saved next.
+                ns->part.clear();
+                ns->separators.clear();
             }
             continue;
         }
         NoteStory& target = notes(e == 1);
+        // The part and its separators go with the package they were made in
+        // (a save after the state was saved made them).
+        target.part = s.notes[e].part;
         target.story.assignContent(s.notes[e].story, readAs(target.story));
         target.separators = s.notes[e].separators;
         target.noteAttrs = s.notes[e].noteAttrs;
