@@ -87,53 +87,81 @@ void Story::assignContent(const Story& other, quint64 readAs)
     other.settleKept();
     settleKept();
     const int oldLength = length(), newLength = other.length();
+    if (oldLength == 0) {
+        // A story made to hold a copy (an undo point): it shares the text
+        // until either side changes it.
+        other.closeGap();
+        closeGap();
+        text_ = other.text_;
+        attrs_ = other.attrs_;
+        bookmarks_ = other.bookmarks_;
+        markers_ = other.markers_;
+        wrappers_ = other.wrappers_;
+        noteStarts_ = other.noteStarts_;
+        changedAnywhere();
+        structureChanged();
+        return;
+    }
+    // The stretch [head, oldTo) that differs, [head, newTo) in other.
     int head = 0, oldTo = 0;
-    bool fieldMarks = false;
-    if (readAs != kNoEditCount && changedStretchSince(readAs, head, oldTo) && head <= oldTo && oldTo <= oldLength &&
-        head <= newLength && oldTo - oldLength + newLength >= head) {
-        // Only the stretch the changes since then touched can differ; what
-        // reads the same at its two ends is left out of it too.
-        int newTo = oldTo - oldLength + newLength;
-        while (head < oldTo && head < newTo && at(head) == other.at(head) && attr(head) == other.attr(head))
+    if (readAs == kNoEditCount || !changedStretchSince(readAs, head, oldTo) || head > oldTo || oldTo > oldLength ||
+        head > newLength || oldTo - oldLength + newLength < head) {
+        // Nothing tells which changes were made: the whole texts compare.
+        head = 0;
+        oldTo = oldLength;
+    }
+    int newTo = oldTo - oldLength + newLength;
+    // What reads the same at the stretch's two ends is left out of it.
+    auto same = [&](int a, int b) { return at(a) == other.at(b) && attr(a) == other.attr(b); };
+    if (oldTo - head > 64 && newTo - head > 64) {
+        // A long stretch compares piece by piece rather than by position.
+        closeGap();
+        other.closeGap();
+        const QChar *a = text_.constData(), *b = other.text_.constData();
+        while (head < oldTo && head < newTo && a[head] == b[head] && attrs_[size_t(head)] == other.attrs_[size_t(head)])
             ++head;
-        while (oldTo > head && newTo > head && at(oldTo - 1) == other.at(newTo - 1) &&
-               attr(oldTo - 1) == other.attr(newTo - 1)) {
+        while (oldTo > head && newTo > head && a[oldTo - 1] == b[newTo - 1] &&
+               attrs_[size_t(oldTo - 1)] == other.attrs_[size_t(newTo - 1)]) {
             --oldTo;
             --newTo;
         }
+    } else {
+        while (head < oldTo && head < newTo && same(head, head))
+            ++head;
+        while (oldTo > head && newTo > head && same(oldTo - 1, newTo - 1)) {
+            --oldTo;
+            --newTo;
+        }
+    }
+    const bool sameText = head == oldTo && head == newTo;
+    bool fieldMarks = false;
+    if (!sameText) {
         fieldMarks = replaceStretch(other, head, oldTo);
         ++structureEdits_;
-    } else {
-        other.closeGap();
-        closeGap();
-        // The stretch where the texts differ: what is the same before and after it stays.
-        const QString &a = text_, &b = other.text_;
-        const size_t most = size_t(std::min(oldLength, newLength));
-        size_t h = 0, tail = 0;
-        while (h < most && a[qsizetype(h)] == b[qsizetype(h)] && attrs_[h] == other.attrs_[h])
-            ++h;
-        while (tail < most - h && a[qsizetype(size_t(oldLength) - 1 - tail)] == b[qsizetype(size_t(newLength) - 1 - tail)] &&
-               attrs_[size_t(oldLength) - 1 - tail] == other.attrs_[size_t(newLength) - 1 - tail])
-            ++tail;
-        fieldMarks = std::any_of(text_.begin() + qsizetype(h), text_.end() - qsizetype(tail), isFieldMark) ||
-                     std::any_of(other.text_.begin() + qsizetype(h), other.text_.end() - qsizetype(tail), isFieldMark);
-        text_ = other.text_;
-        attrs_ = other.attrs_;
-        gapStart_ = 0;
-        gapLength_ = 0;
-        head = int(h);
-        oldTo = oldLength - int(tail);
-        structureChanged();
+        moveLiveForReplace(head, oldTo, newTo);
     }
-    bookmarks_ = other.bookmarks_;
-    markers_ = other.markers_;
-    wrappers_ = other.wrappers_;
-    noteStarts_ = other.noteStarts_;
-    moveLiveForReplace(head, oldTo, oldTo - oldLength + newLength);
-    if (fieldMarks)
+    // The kept positions as the state has them. A change of bookmarks only
+    // is recorded as such (no character changed); one of kept XML or of the
+    // elements around text may change what any text reads like.
+    const bool sameBookmarks = bookmarks_ == other.bookmarks_;
+    const bool sameWrapped = markers_ == other.markers_ && wrappers_ == other.wrappers_;
+    const bool sameStarts = noteStarts_ == other.noteStarts_.values();
+    if (!sameBookmarks)
+        bookmarks_ = other.bookmarks_;
+    if (!sameWrapped) {
+        markers_ = other.markers_;
+        wrappers_ = other.wrappers_;
+    }
+    if (!sameStarts)
+        noteStarts_ = other.noteStarts_;
+    if (fieldMarks || !sameWrapped || (sameText && !sameStarts)) {
         changedAnywhere();
-    else
-        changed(head, oldTo, oldTo - oldLength + newLength - head);
+        ++structureEdits_;
+    } else if (!sameText) {
+        changed(head, oldTo, newTo - head);
+    } else if (!sameBookmarks) {
+        changed(0, 0, 0);
+    }
 }
 
 struct DocumentModel::State {

@@ -82,6 +82,7 @@ struct Bookmark {
     QString name;
     int start = 0;
     int end = 0;
+    bool operator==(const Bookmark&) const = default;
 };
 
 // XML the engine keeps without modelling it, at a position of the story.
@@ -97,6 +98,7 @@ struct Marker {
     // How many wrappers (see Wrapper) of its level the XML stood in, which
     // says whether XML at a wrapper's start or end stood inside it.
     int depth = 0;
+    bool operator==(const Marker&) const = default;
 };
 
 // An element written around part of a story's text: a content control
@@ -115,6 +117,7 @@ struct Wrapper {
     bool inCell = false;  // a block wrapper inside a table cell
     QByteArray xml;       // the element with its properties and without its content
     bool isContentControl() const { return xml.startsWith("<w:sdt"); }
+    bool operator==(const Wrapper&) const = default;
 };
 
 class Story {
