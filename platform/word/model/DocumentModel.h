@@ -115,7 +115,7 @@ struct Special {
     // its widths were last set, read from the file or fitted to the contents.
     // An auto-fit table keeps its widths on save while its text keeps this key.
     size_t fittedText = 0;
-    bool operator==(const Special&) const = default;
+    // A member added here is one more that an undo compares (Snapshot.cpp).
 };
 
 // A key of the text of [from, to) of a story, for telling whether a table's

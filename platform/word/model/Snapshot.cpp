@@ -184,6 +184,29 @@ struct DocumentModel::State {
     quint64 formatEdits = 0;
 };
 
+namespace {
+
+// Whether two objects hold the same. The XML an undo point copied still
+// shares its bytes with the document's, and most objects (note marks, field
+// marks) have no properties: both answer without reading anything.
+inline bool sameBytes(const QByteArray& a, const QByteArray& b) { return a.isSharedWith(b) || a == b; }
+
+inline bool sameBag(const PropertyBag& a, const PropertyBag& b)
+{
+    return (a.isEmpty() && b.isEmpty()) || a == b;
+}
+
+bool sameObject(const Special& a, const Special& b)
+{
+    return a.kind == b.kind && a.endnote == b.endnote && a.staleResult == b.staleResult &&
+           a.tableStart == b.tableStart && a.fittedText == b.fittedText && sameBytes(a.xml, b.xml) &&
+           sameBytes(a.grid, b.grid) && sameBytes(a.extraXml, b.extraXml) && sameBag(a.props, b.props) &&
+           sameBag(a.tableProps, b.tableProps) && sameBag(a.section, b.section) &&
+           (a.sectionAttrs.empty() ? b.sectionAttrs.empty() : a.sectionAttrs == b.sectionAttrs);
+}
+
+}  // namespace
+
 quint64 DocumentModel::EditMarks::of(const Story& story) const
 {
     for (const auto& [st, edits] : stories)
@@ -320,7 +343,7 @@ void DocumentModel::restoreState(const State& s, const State* current, const Edi
     if (objects.size() > s.objects.size())
         objects.erase(objects.begin() + qsizetype(s.objects.size()), objects.end());
     for (size_t i = 0; i < objects.size(); ++i)
-        if (!(objects[i] == s.objects[i]))
+        if (!sameObject(objects[i], s.objects[i]))
             objects[i] = s.objects[i];
     objects.insert(objects.end(), s.objects.begin() + qsizetype(objects.size()), s.objects.end());
     if (!formatsKept) {
