@@ -4,6 +4,7 @@
 #include "tests/platform/word/WordTestSupport.h"
 
 #include "platform/word/model/DocumentModel.h"
+#include "platform/word/om/Lists.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/Undo.h"
@@ -205,6 +206,11 @@ TEST(Undo, UndoAndRedoGiveBackEachStepExactly)
          }},
         {QStringLiteral("Table"), [&] { doc->Tables()->Add(doc->Range(end(), end()), 2, 2); }},
         {QStringLiteral("Style"), [&] { doc->Styles()->Item(QStringLiteral("Normal"))->Font()->setSize(13); }},
+        {QStringLiteral("Numbered list"),
+         [&] {
+             doc->Paragraphs()->Item(2)->Range()->ListFormat()->ApplyListTemplate(
+                 app->ListGalleries()->Item(wdNumberGallery)->ListTemplates()->Item(1));
+         }},
         {QStringLiteral("Bookmark and field"),
          [&] {
              doc->Bookmarks()->Add(QStringLiteral("Opening"), doc->Range(0, 5));
