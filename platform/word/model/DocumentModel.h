@@ -44,7 +44,8 @@ public:
     // perhaps more after them): entries are only ever added at the end.
     bool extends(const Interner& other) const
     {
-        return other.items_.size() <= items_.size() && std::equal(other.items_.begin(), other.items_.end(), items_.begin());
+        return other.items_.size() <= items_.size() &&
+               std::equal(other.items_.begin(), other.items_.end(), items_.begin());
     }
 
 private:
@@ -131,8 +132,8 @@ inline size_t tableTextKey(const Story& story, int from, int to)
 struct NoteStory {
     Story story;
     QString part;
-    pugi::xml_document xml;                                              // the part; notes are rebuilt on save
-    std::vector<QByteArray> separators;                                  // separator notes, kept as written
+    pugi::xml_document xml;                                            // the part; notes are rebuilt on save
+    std::vector<QByteArray> separators;                                // separator notes, kept as written
     GapVector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;  // extra attributes per note
     // Notes referred to only from XML the engine keeps unmodelled (a deleted
     // revision, a nested table), by their id in the file, as written.

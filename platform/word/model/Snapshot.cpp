@@ -88,11 +88,12 @@ void Story::assignContent(const Story& other, quint64 readAs)
     settleKept();
     const int oldLength = length(), newLength = other.length();
     if (oldLength == 0) {
-        // A story made to hold a copy (an undo point): it shares the text
-        // until either side changes it.
+        // A story made to hold a copy (an undo point). The text is copied
+        // now rather than shared: sharing would only move the copy to the
+        // next edit of the document's story, an undo or a keystroke.
         other.closeGap();
         closeGap();
-        text_ = other.text_;
+        text_ = QString(other.text_.constData(), other.text_.size());
         attrs_ = other.attrs_;
         bookmarks_ = other.bookmarks_;
         markers_ = other.markers_;
@@ -191,10 +192,7 @@ namespace {
 // marks) have no properties: both answer without reading anything.
 inline bool sameBytes(const QByteArray& a, const QByteArray& b) { return a.isSharedWith(b) || a == b; }
 
-inline bool sameBag(const PropertyBag& a, const PropertyBag& b)
-{
-    return (a.isEmpty() && b.isEmpty()) || a == b;
-}
+inline bool sameBag(const PropertyBag& a, const PropertyBag& b) { return (a.isEmpty() && b.isEmpty()) || a == b; }
 
 bool sameObject(const Special& a, const Special& b)
 {
@@ -292,8 +290,8 @@ void DocumentModel::restoreState(const State& s, const State* current, const Edi
     // document's tables hold the state's entries, the characters put back
     // find theirs where they were, and the entries added since (which no
     // character put back refers to) may stay.
-    const bool formatsKept = runFormats.extends(s.runFormats) && paraFormats.extends(s.paraFormats) &&
-                             hyperlinks.extends(s.hyperlinks);
+    const bool formatsKept =
+        runFormats.extends(s.runFormats) && paraFormats.extends(s.paraFormats) && hyperlinks.extends(s.hyperlinks);
     // The formats, styles and list definitions are the state's when no format
     // edit was made between the two moments, the tables hold the state's
     // formats and the styles and lists read the same: readers of formats

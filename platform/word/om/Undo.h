@@ -49,7 +49,7 @@ private:
     void putBack(const State& state, const Marks& at);
     model::DocumentModel& model_;
     std::vector<Step> undo_, redo_;
-    State base_;  // the state after the last step
+    State base_;    // the state after the last step
     Marks baseAt_;  // when the document read as it
     quint64 baseCount_ = 0;
     int depth_ = 0;

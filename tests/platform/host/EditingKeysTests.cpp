@@ -371,7 +371,8 @@ TEST_F(EditingKeys, UndoAndRedoOfANoteGiveBackTheDocumentAndItsFile)
     {
         const word::UndoStep step(doc, QStringLiteral("Insert Reference"));
         const int end = doc->Content()->End() - 1;
-        doc->Footnotes()->Add(doc->Range(end, end), QString(), QStringLiteral("Lindqvist, Slow Rivers of the North, 12."));
+        doc->Footnotes()->Add(doc->Range(end, end), QString(),
+                              QStringLiteral("Lindqvist, Slow Rivers of the North, 12."));
     }
     view->ensureLaidOut();
     const QString textAfter = doc->Content()->Text(), fileAfter = saved();
@@ -387,7 +388,8 @@ TEST_F(EditingKeys, UndoAndRedoOfANoteGiveBackTheDocumentAndItsFile)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(doc->Content()->Text(), textAfter);
         ASSERT_EQ(doc->Footnotes()->Count(), 2);
-        EXPECT_EQ(doc->Footnotes()->Item(2)->Range()->Text(), QStringLiteral(" Lindqvist, Slow Rivers of the North, 12."));
+        EXPECT_EQ(doc->Footnotes()->Item(2)->Range()->Text(),
+                  QStringLiteral(" Lindqvist, Slow Rivers of the North, 12."));
         EXPECT_EQ(saved(), fileAfter);
         EXPECT_EQ(view->pages()->pageCount(), pagesAfter);
         EXPECT_EQ(doc->model().formatEdits, formatEdits);

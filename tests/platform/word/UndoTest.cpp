@@ -188,8 +188,8 @@ Seen seen(const DocumentPtr& doc)
 TEST(Undo, UndoAndRedoGiveBackEachStepExactly)
 {
     auto [app, doc] = test::newDocument();
-    app->Selection()->TypeText(QStringLiteral(
-        "First paragraph of the paper.\rSecond paragraph, with a citation.\rThird paragraph ends it."));
+    app->Selection()->TypeText(
+        QStringLiteral("First paragraph of the paper.\rSecond paragraph, with a citation.\rThird paragraph ends it."));
     const RangePtr header = doc->Sections()->Item(1)->Headers()->Item(1)->Range();
     header->setText(QStringLiteral("Running head"));
     doc->checkpoint(QStringLiteral("Typing"));
@@ -250,7 +250,8 @@ TEST(Undo, UndoAndRedoGiveBackEachStepExactly)
             ASSERT_TRUE(doc->Undo()) << at;
         for (; by > 0; --by, ++at)
             ASSERT_TRUE(doc->Redo()) << at;
-        EXPECT_EQ(seen(doc), states[size_t(at)]) << "after " << (at ? steps[size_t(at - 1)].first : QStringLiteral("typing")).toStdString();
+        EXPECT_EQ(seen(doc), states[size_t(at)])
+            << "after " << (at ? steps[size_t(at - 1)].first : QStringLiteral("typing")).toStdString();
     };
     // One step at a time back to the typing and forth to the end, then in strides.
     for (int i = 0; i < n; ++i)
