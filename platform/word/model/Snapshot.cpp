@@ -324,7 +324,13 @@ void DocumentModel::restoreState(const State& s, const State* current, const Edi
         target.part = s.notes[e].part;
         target.story.assignContent(s.notes[e].story, readAs(target.story));
         target.separators = s.notes[e].separators;
-        target.noteAttrs = s.notes[e].noteAttrs;
+        // One entry a note, nearly all of them empty: copied only when they differ.
+        const auto& attrs = s.notes[e].noteAttrs;
+        bool sameAttrs = target.noteAttrs.size() == attrs.size();
+        for (size_t i = 0; sameAttrs && i < attrs.size(); ++i)
+            sameAttrs = target.noteAttrs[i] == attrs[i];
+        if (!sameAttrs)
+            target.noteAttrs = attrs;
     }
     for (auto& [part, hf] : headerFooters_) {
         auto it = s.headerFooters.find(part);
