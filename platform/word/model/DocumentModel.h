@@ -12,6 +12,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,13 @@ public:
     }
     const T& at(quint32 i) const { return items_[i < items_.size() ? i : 0]; }
     size_t size() const { return items_.size(); }
+    // Whether this table holds other's entries at other's indexes (and
+    // perhaps more after them): entries are only ever added at the end.
+    bool extends(const Interner& other) const
+    {
+        return other.items_.size() <= items_.size() &&
+               std::equal(other.items_.begin(), other.items_.end(), items_.begin());
+    }
 
 private:
     std::vector<T> items_;
@@ -65,6 +73,7 @@ struct Hyperlink {
     std::vector<std::pair<QByteArray, QString>> attrs;
     QString target;        // the relationship's target; empty when the link has none
     bool external = true;  // TargetMode="External", as links to addresses are
+    bool operator==(const Hyperlink&) const = default;
     QByteArray key() const
     {
         QByteArray k;
@@ -107,6 +116,7 @@ struct Special {
     // its widths were last set, read from the file or fitted to the contents.
     // An auto-fit table keeps its widths on save while its text keeps this key.
     size_t fittedText = 0;
+    // A member added here is one more that an undo compares (Snapshot.cpp).
 };
 
 // A key of the text of [from, to) of a story, for telling whether a table's
@@ -122,8 +132,8 @@ inline size_t tableTextKey(const Story& story, int from, int to)
 struct NoteStory {
     Story story;
     QString part;
-    pugi::xml_document xml;                                              // the part; notes are rebuilt on save
-    std::vector<QByteArray> separators;                                  // separator notes, kept as written
+    pugi::xml_document xml;                                            // the part; notes are rebuilt on save
+    std::vector<QByteArray> separators;                                // separator notes, kept as written
     GapVector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;  // extra attributes per note
     // Notes referred to only from XML the engine keeps unmodelled (a deleted
     // revision, a nested table), by their id in the file, as written.
@@ -295,8 +305,24 @@ public:
     // putting it back; the stories stay the same objects, so ranges on them
     // keep working (their positions are kept inside the restored text).
     struct State;
-    std::shared_ptr<const State> saveState() const;
-    void restoreState(const State& state);
+    // The edit counts of the stories and of the formats at one moment.
+    struct EditMarks {
+        quint64 formatEdits = 0;
+        std::vector<std::pair<const Story*, quint64>> stories;
+        quint64 of(const Story& story) const;
+    };
+    EditMarks editMarks() const;
+    // Saving reads the styles and list definitions of the file first, so
+    // that two states compare by what they hold rather than by whether a
+    // reader had asked for those parts yet.
+    std::shared_ptr<const State> saveState();
+    // Puts a state back. The document may say which state it reads as now
+    // (`current`, since the edit counts `currentAt`) and when it last read
+    // as `state` (`stateAt`): then only what differs between the two is put
+    // back, each story's stretch found from the changes kept since, and the
+    // formats and styles, when the same, are left as they are.
+    void restoreState(const State& state, const State* current = nullptr, const EditMarks* currentAt = nullptr,
+                      const EditMarks* stateAt = nullptr);
 
 private:
     DocumentModel() = default;

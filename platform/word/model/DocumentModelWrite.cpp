@@ -712,6 +712,10 @@ void DocumentModel::writeNotes(bool endnote)
     if (!ns)
         return;
     const char* tag = endnote ? "w:endnote" : "w:footnote";
+    // Notes made and all taken back before they were ever saved (an undo):
+    // the file gets no part for them.
+    if (ns->part.isEmpty() && ns->story.noteStarts().empty() && ns->keptNotes.empty())
+        return;
     if (ns->part.isEmpty()) {
         ns->part = endnote ? QStringLiteral("word/endnotes.xml") : QStringLiteral("word/footnotes.xml");
         xml::parse(ns->xml, blank::footnotes(endnote));

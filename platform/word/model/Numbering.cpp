@@ -297,9 +297,18 @@ const std::vector<ListEntry>& Numbering::entries(const Story& story)
 {
     if (!doc_.numberingCache)
         doc_.numberingCache = std::make_shared<Cache>();
-    StoryNumbers& cache = (*std::static_pointer_cast<Cache>(doc_.numberingCache))[&story];
+    // Asked for paragraph after paragraph: the cache is read without a copy of its pointer.
+    StoryNumbers& cache = (*static_cast<Cache*>(doc_.numberingCache.get()))[&story];
     if (cache.storyEdits == story.editCount() && cache.formatEdits == doc_.formatEdits)
         return cache.entries;
+    if (!root()) {
+        // No list definitions: no paragraph is numbered, whatever the paragraphs are.
+        cache.storyEdits = story.editCount();
+        cache.formatEdits = doc_.formatEdits;
+        cache.shape = 0;
+        cache.entries.clear();
+        return cache.entries;
+    }
     // An edit in one stretch that made and took no paragraph end (a typed
     // word) moves the marks after it and nothing else; the paragraphs are
     // not walked for it.

@@ -9,49 +9,167 @@
 
 namespace quillo::word::model {
 
-void Story::assignContent(const Story& other)
+bool Story::changedStretchSince(quint64 since, int& from, int& to) const
 {
-    other.closeGap();
+    from = to = 0;
+    if (since == edits_)
+        return true;
+    if (since > edits_ || since < keptChangesFrom_)
+        return false;
+    auto c = std::upper_bound(changes_.begin(), changes_.end(), since,
+                              [](quint64 at, const Change& change) { return at < change.at; });
+    bool any = false;
+    for (; c != changes_.end(); ++c) {
+        if (c->from < 0)
+            return false;
+        if (c->from == c->to && c->inserted == 0)
+            continue;  // bookmarks only
+        // [c->from, c->to) became c->inserted characters: the stretch grows
+        // to hold them, and its end moves with the text after the change.
+        const int put = c->from + c->inserted;
+        if (!any) {
+            from = c->from;
+            to = put;
+            any = true;
+            continue;
+        }
+        const int shift = c->inserted - (c->to - c->from);
+        const int end = to <= c->from ? to : to >= c->to ? to + shift : put;
+        from = std::min(from, c->from);
+        to = std::max(end, put);
+    }
+    return true;
+}
+
+bool Story::replaceStretch(const Story& other, int from, int to)
+{
+    const int putTo = to - length() + other.length();
+    bool fieldMarks = false;
+    auto findMarks = [&fieldMarks](int, const QChar* text, const CharAttr*, int count) {
+        fieldMarks = fieldMarks || std::any_of(text, text + count, isFieldMark);
+        return !fieldMarks;
+    };
+    forEachPiece(from, to, findMarks);
+    other.forEachPiece(from, putTo, findMarks);
+    // The stretch goes into the gap, and what replaces it comes out of it.
+    if (to > from) {
+        moveGapTo(from);
+        gapLength_ += size_t(to - from);
+        index_.removed(from, to);
+    }
+    if (putTo > from) {
+        QString text;
+        other.appendText(from, putTo, text);
+        std::vector<CharAttr> attrs;
+        attrs.reserve(size_t(putTo - from));
+        other.forEachPiece(from, putTo, [&attrs](int, const QChar*, const CharAttr* a, int count) {
+            attrs.insert(attrs.end(), a, a + count);
+            return true;
+        });
+        if (gapLength_ >= size_t(text.size())) {
+            moveGapTo(from);
+            std::copy(text.begin(), text.end(), text_.data() + gapStart_);
+            std::copy(attrs.begin(), attrs.end(), attrs_.begin() + qsizetype(gapStart_));
+            gapStart_ += attrs.size();
+            gapLength_ -= attrs.size();
+        } else {
+            closeGap();
+            text_.insert(from, text);
+            attrs_.insert(attrs_.begin() + from, attrs.begin(), attrs.end());
+        }
+        index_.inserted(from, text, attrs);
+    }
+    return fieldMarks;
+}
+
+void Story::assignContent(const Story& other, quint64 readAs)
+{
     other.settleKept();
     settleKept();
-    closeGap();
-    // The stretch where the texts differ: what is the same before and after it stays.
-    const size_t oldLength = size_t(text_.size()), newLength = size_t(other.text_.size());
-    const size_t most = std::min(oldLength, newLength);
-    size_t head = 0, tail = 0;
-    while (head < most && text_[qsizetype(head)] == other.text_[qsizetype(head)] && attrs_[head] == other.attrs_[head])
-        ++head;
-    while (tail < most - head && text_[qsizetype(oldLength - 1 - tail)] == other.text_[qsizetype(newLength - 1 - tail)] &&
-           attrs_[oldLength - 1 - tail] == other.attrs_[newLength - 1 - tail])
-        ++tail;
-    const bool fieldMarks =
-        std::any_of(text_.begin() + qsizetype(head), text_.end() - qsizetype(tail), isFieldMark) ||
-        std::any_of(other.text_.begin() + qsizetype(head), other.text_.end() - qsizetype(tail), isFieldMark);
-    text_ = other.text_;
-    attrs_ = other.attrs_;
-    gapStart_ = 0;
-    gapLength_ = 0;
-    bookmarks_ = other.bookmarks_;
-    markers_ = other.markers_;
-    wrappers_ = other.wrappers_;
-    noteStarts_ = other.noteStarts_;
-    const int n = length();
-    for (auto& w : live_)
-        if (auto span = w.lock()) {
-            span->start = std::clamp(span->start, 0, n);
-            span->end = std::clamp(span->end, span->start, n);
-        }
-    if (fieldMarks)
+    const int oldLength = length(), newLength = other.length();
+    if (oldLength == 0) {
+        // A story made to hold a copy (an undo point). The text is copied
+        // now rather than shared: sharing would only move the copy to the
+        // next edit of the document's story, an undo or a keystroke.
+        other.closeGap();
+        closeGap();
+        text_ = QString(other.text_.constData(), other.text_.size());
+        attrs_ = other.attrs_;
+        bookmarks_ = other.bookmarks_;
+        markers_ = other.markers_;
+        wrappers_ = other.wrappers_;
+        noteStarts_ = other.noteStarts_;
         changedAnywhere();
-    else
-        changed(int(head), int(oldLength - tail), int(newLength - head - tail));
-    structureChanged();
+        structureChanged();
+        return;
+    }
+    // The stretch [head, oldTo) that differs, [head, newTo) in other.
+    int head = 0, oldTo = 0;
+    if (readAs == kNoEditCount || !changedStretchSince(readAs, head, oldTo) || head > oldTo || oldTo > oldLength ||
+        head > newLength || oldTo - oldLength + newLength < head) {
+        // Nothing tells which changes were made: the whole texts compare.
+        head = 0;
+        oldTo = oldLength;
+    }
+    int newTo = oldTo - oldLength + newLength;
+    // What reads the same at the stretch's two ends is left out of it.
+    auto same = [&](int a, int b) { return at(a) == other.at(b) && attr(a) == other.attr(b); };
+    if (oldTo - head > 64 && newTo - head > 64) {
+        // A long stretch compares piece by piece rather than by position.
+        closeGap();
+        other.closeGap();
+        const QChar *a = text_.constData(), *b = other.text_.constData();
+        while (head < oldTo && head < newTo && a[head] == b[head] && attrs_[size_t(head)] == other.attrs_[size_t(head)])
+            ++head;
+        while (oldTo > head && newTo > head && a[oldTo - 1] == b[newTo - 1] &&
+               attrs_[size_t(oldTo - 1)] == other.attrs_[size_t(newTo - 1)]) {
+            --oldTo;
+            --newTo;
+        }
+    } else {
+        while (head < oldTo && head < newTo && same(head, head))
+            ++head;
+        while (oldTo > head && newTo > head && same(oldTo - 1, newTo - 1)) {
+            --oldTo;
+            --newTo;
+        }
+    }
+    const bool sameText = head == oldTo && head == newTo;
+    bool fieldMarks = false;
+    if (!sameText) {
+        fieldMarks = replaceStretch(other, head, oldTo);
+        ++structureEdits_;
+        moveLiveForReplace(head, oldTo, newTo);
+    }
+    // The kept positions as the state has them. A change of bookmarks only
+    // is recorded as such (no character changed); one of kept XML or of the
+    // elements around text may change what any text reads like.
+    const bool sameBookmarks = bookmarks_ == other.bookmarks_;
+    const bool sameWrapped = markers_ == other.markers_ && wrappers_ == other.wrappers_;
+    const bool sameStarts = noteStarts_ == other.noteStarts_.values();
+    if (!sameBookmarks)
+        bookmarks_ = other.bookmarks_;
+    if (!sameWrapped) {
+        markers_ = other.markers_;
+        wrappers_ = other.wrappers_;
+    }
+    if (!sameStarts)
+        noteStarts_ = other.noteStarts_;
+    if (fieldMarks || !sameWrapped || (sameText && !sameStarts)) {
+        changedAnywhere();
+        ++structureEdits_;
+    } else if (!sameText) {
+        changed(head, oldTo, newTo - head);
+    } else if (!sameBookmarks) {
+        changed(0, 0, 0);
+    }
 }
 
 struct DocumentModel::State {
     Story main{StoryType::MainText};
     struct Notes {
         bool present = false;
+        QString part;  // empty until the notes were first saved
         Story story{StoryType::Footnotes};
         std::vector<QByteArray> separators;
         GapVector<std::vector<std::pair<QByteArray, QString>>> noteAttrs;
@@ -67,8 +185,59 @@ struct DocumentModel::State {
     quint64 formatEdits = 0;
 };
 
-std::shared_ptr<const DocumentModel::State> DocumentModel::saveState() const
+namespace {
+
+// Whether two objects hold the same. The XML an undo point copied still
+// shares its bytes with the document's, and most objects (note marks, field
+// marks) have no properties: both answer without reading anything.
+inline bool sameBytes(const QByteArray& a, const QByteArray& b) { return a.isSharedWith(b) || a == b; }
+
+inline bool sameBag(const PropertyBag& a, const PropertyBag& b) { return (a.isEmpty() && b.isEmpty()) || a == b; }
+
+bool sameObject(const Special& a, const Special& b)
 {
+    return a.kind == b.kind && a.endnote == b.endnote && a.staleResult == b.staleResult &&
+           a.tableStart == b.tableStart && a.fittedText == b.fittedText && sameBytes(a.xml, b.xml) &&
+           sameBytes(a.grid, b.grid) && sameBytes(a.extraXml, b.extraXml) && sameBag(a.props, b.props) &&
+           sameBag(a.tableProps, b.tableProps) && sameBag(a.section, b.section) &&
+           (a.sectionAttrs.empty() ? b.sectionAttrs.empty() : a.sectionAttrs == b.sectionAttrs);
+}
+
+}  // namespace
+
+quint64 DocumentModel::EditMarks::of(const Story& story) const
+{
+    for (const auto& [st, edits] : stories)
+        if (st == &story)
+            return edits;
+    return Story::kNoEditCount;
+}
+
+DocumentModel::EditMarks DocumentModel::editMarks() const
+{
+    EditMarks m;
+    m.formatEdits = formatEdits;
+    m.stories.reserve(3 + headerFooters_.size());
+    m.stories.emplace_back(&main_, main_.editCount());
+    for (const auto* ns : {footnotes_.get(), endnotes_.get()})
+        if (ns)
+            m.stories.emplace_back(&ns->story, ns->story.editCount());
+    for (const auto& [part, hf] : headerFooters_)
+        m.stories.emplace_back(&hf->story, hf->story.editCount());
+    return m;
+}
+
+std::shared_ptr<const DocumentModel::State> DocumentModel::saveState()
+{
+    // The styles and list definitions the file has are read now (a reader
+    // would read them the same later), so that a state saved before anyone
+    // asked for them holds what one saved after does.
+    if (!stylesLoaded_) {
+        auto rel = package_.relationshipByType(mainPart_, reltype::styles);
+        if (rel && package_.hasPart(Package::resolveTarget(mainPart_, rel->target)))
+            stylesXml();
+    }
+    numberingXml(false);
     auto s = std::make_shared<State>();
     s->main.assignContent(main_);
     for (int e = 0; e < 2; ++e) {
@@ -76,6 +245,7 @@ std::shared_ptr<const DocumentModel::State> DocumentModel::saveState() const
         if (!ns)
             continue;
         s->notes[e].present = true;
+        s->notes[e].part = ns->part;
         s->notes[e].story.assignContent(ns->story);
         s->notes[e].separators = ns->separators;
         s->notes[e].noteAttrs = ns->noteAttrs;
@@ -102,20 +272,36 @@ std::shared_ptr<const DocumentModel::State> DocumentModel::saveState() const
     return s;
 }
 
-void DocumentModel::restoreState(const State& s)
+void DocumentModel::restoreState(const State& s, const State* current, const EditMarks* currentAt,
+                                 const EditMarks* stateAt)
 {
-    // The formats, styles and list definitions are the state's when no format
-    // edit was made since it was saved, no format was added and the styles
-    // and lists read the same: readers of formats (the layout's paragraphs,
-    // the tables' and lists' caches) may then keep what they read.
     auto sameXml = [](pugi::xml_document& doc, bool loaded, const std::optional<QByteArray>& bytes) {
         return loaded == bytes.has_value() && (!loaded || xml::serialize(doc) == *bytes);
     };
-    const bool sameFormats = s.formatEdits == formatEdits && runFormats.size() == s.runFormats.size() &&
-                             paraFormats.size() == s.paraFormats.size() && hyperlinks.size() == s.hyperlinks.size() &&
-                             sameXml(styles_, stylesLoaded_, s.styles) &&
-                             sameXml(numbering_, numberingLoaded_, s.numbering);
-    main_.assignContent(s.main);
+    // The document reads as `current` while no format edit was made since
+    // it did: a part both states hold then compares by the bytes they hold.
+    const bool known = current && currentAt && stateAt && currentAt->formatEdits == formatEdits;
+    auto samePart = [&](std::optional<QByteArray> State::*part, pugi::xml_document& doc, bool loaded) {
+        if (known && (current->*part).has_value() && (s.*part).has_value())
+            return *(current->*part) == *(s.*part);
+        return sameXml(doc, loaded, s.*part);
+    };
+    // Format tables only grow, and their entries never change: when the
+    // document's tables hold the state's entries, the characters put back
+    // find theirs where they were, and the entries added since (which no
+    // character put back refers to) may stay.
+    const bool formatsKept =
+        runFormats.extends(s.runFormats) && paraFormats.extends(s.paraFormats) && hyperlinks.extends(s.hyperlinks);
+    // The formats, styles and list definitions are the state's when no format
+    // edit was made between the two moments, the tables hold the state's
+    // formats and the styles and lists read the same: readers of formats
+    // (the layout's paragraphs, the tables' and lists' caches) may then keep
+    // what they read.
+    const bool sameEdits = known ? stateAt->formatEdits == currentAt->formatEdits : s.formatEdits == formatEdits;
+    const bool sameFormats = sameEdits && formatsKept && samePart(&State::styles, styles_, stylesLoaded_) &&
+                             samePart(&State::numbering, numbering_, numberingLoaded_);
+    auto readAs = [stateAt](const Story& story) { return stateAt ? stateAt->of(story) : Story::kNoEditCount; };
+    main_.assignContent(s.main, readAs(main_));
     for (int e = 0; e < 2; ++e) {
         std::unique_ptr<NoteStory>& ns = e ? endnotes_ : footnotes_;
         if (!s.notes[e].present) {
@@ -125,18 +311,31 @@ void DocumentModel::restoreState(const State& s)
                 empty.append(QChar(ch::ParagraphMark), CharAttr{});
                 ns->story.assignContent(empty);
                 ns->noteAttrs.clear();
+                // Nor does the package put back: the notes part is made
+                // again when notes are saved next.
+                ns->part.clear();
+                ns->separators.clear();
             }
             continue;
         }
         NoteStory& target = notes(e == 1);
-        target.story.assignContent(s.notes[e].story);
+        // The part and its separators go with the package they were made in
+        // (a save after the state was saved made them).
+        target.part = s.notes[e].part;
+        target.story.assignContent(s.notes[e].story, readAs(target.story));
         target.separators = s.notes[e].separators;
-        target.noteAttrs = s.notes[e].noteAttrs;
+        // One entry a note, nearly all of them empty: copied only when they differ.
+        const auto& attrs = s.notes[e].noteAttrs;
+        bool sameAttrs = target.noteAttrs.size() == attrs.size();
+        for (size_t i = 0; sameAttrs && i < attrs.size(); ++i)
+            sameAttrs = target.noteAttrs[i] == attrs[i];
+        if (!sameAttrs)
+            target.noteAttrs = attrs;
     }
     for (auto& [part, hf] : headerFooters_) {
         auto it = s.headerFooters.find(part);
         if (it != s.headerFooters.end()) {
-            hf->story.assignContent(it->second);
+            hf->story.assignContent(it->second, readAs(hf->story));
         } else {
             // A part made after the undo point: no section refers to it now.
             Story empty(hf->story.type());
@@ -144,10 +343,18 @@ void DocumentModel::restoreState(const State& s)
             hf->story.assignContent(empty);
         }
     }
-    objects = s.objects;
-    runFormats = s.runFormats;
-    paraFormats = s.paraFormats;
-    hyperlinks = s.hyperlinks;
+    // The objects: those the state has, each copied only where it differs.
+    if (objects.size() > s.objects.size())
+        objects.erase(objects.begin() + qsizetype(s.objects.size()), objects.end());
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (!sameObject(objects[i], s.objects[i]))
+            objects[i] = s.objects[i];
+    objects.insert(objects.end(), s.objects.begin() + qsizetype(objects.size()), s.objects.end());
+    if (!formatsKept) {
+        runFormats = s.runFormats;
+        paraFormats = s.paraFormats;
+        hyperlinks = s.hyperlinks;
+    }
     auto restoreXml = [](pugi::xml_document& doc, bool& loaded, const std::optional<QByteArray>& bytes) {
         if (bytes)
             loaded = xml::parse(doc, *bytes);
@@ -155,18 +362,20 @@ void DocumentModel::restoreState(const State& s)
             loaded = false;  // read again from the package when next needed
     };
     package_ = s.package;
-    restoreXml(settings_, settingsLoaded_, s.settings);
-    ++settingsEdits;
-    restoreXml(core_, coreLoaded_, s.core);
-    restoreXml(app_, appLoaded_, s.app);
-    numberingCache.reset();
-    if (sameFormats) {
-        // The caches by run format are made again from the formats put back.
-        effectiveRunCache.clear();
-        effectiveRunByFormats.clear();
-        decorationByFormats.clear();
-        return;
+    // The settings, core and app properties are small: each is parsed again
+    // only when it reads otherwise, and the readers of the settings (the
+    // variables' index) keep what they read when it does not.
+    if (!sameXml(settings_, settingsLoaded_, s.settings)) {
+        restoreXml(settings_, settingsLoaded_, s.settings);
+        ++settingsEdits;
     }
+    if (!sameXml(core_, coreLoaded_, s.core))
+        restoreXml(core_, coreLoaded_, s.core);
+    if (!sameXml(app_, appLoaded_, s.app))
+        restoreXml(app_, appLoaded_, s.app);
+    if (sameFormats)
+        return;
+    numberingCache.reset();
     restoreXml(styles_, stylesLoaded_, s.styles);
     restoreXml(numbering_, numberingLoaded_, s.numbering);
     stylesChanged();

@@ -282,6 +282,18 @@ void Story::moveLive(Move move)
     live_.resize(kept);
 }
 
+void Story::moveLiveForReplace(int from, int to, int newTo)
+{
+    const int n = length();
+    moveLive([&](int& p) {
+        if (p >= to && p > from)
+            p += newTo - to;
+        else if (p > newTo)
+            p = newTo;
+        p = std::clamp(p, 0, n);
+    });
+}
+
 void Story::shiftForInsert(int pos, int n, bool fieldMarks)
 {
     if (fieldMarks)

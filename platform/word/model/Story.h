@@ -82,6 +82,7 @@ struct Bookmark {
     QString name;
     int start = 0;
     int end = 0;
+    bool operator==(const Bookmark&) const = default;
 };
 
 // XML the engine keeps without modelling it, at a position of the story.
@@ -97,6 +98,7 @@ struct Marker {
     // How many wrappers (see Wrapper) of its level the XML stood in, which
     // says whether XML at a wrapper's start or end stood inside it.
     int depth = 0;
+    bool operator==(const Marker&) const = default;
 };
 
 // An element written around part of a story's text: a content control
@@ -115,6 +117,7 @@ struct Wrapper {
     bool inCell = false;  // a block wrapper inside a table cell
     QByteArray xml;       // the element with its properties and without its content
     bool isContentControl() const { return xml.startsWith("<w:sdt"); }
+    bool operator==(const Wrapper&) const = default;
 };
 
 class Story {
@@ -264,7 +267,17 @@ public:
     // spans held on this story stay and are kept inside the new text. The
     // change is recorded as the stretch where the two texts differ, so that
     // readers of what lies before and after it (unchangedSince) keep it.
-    void assignContent(const Story& other);
+    // When this story read as other at edit count `readAs` (an undo point
+    // put back), the changes kept since then give that stretch, and only it
+    // is compared and copied; otherwise the two texts are compared whole.
+    void assignContent(const Story& other, quint64 readAs = kNoEditCount);
+    static constexpr quint64 kNoEditCount = ~quint64(0);
+    // The stretch [from, to) of the text as it stands outside which no
+    // change since edit count `since` touched a character: what lies before
+    // from stands where it stood, what lies after to stands as far from the
+    // end. False when a change since may have touched anything or is no
+    // longer kept.
+    bool changedStretchSince(quint64 since, int& from, int& to) const;
 
     // Counts every change of text or formatting; caches compare it.
     quint64 editCount() const { return edits_; }
@@ -333,6 +346,10 @@ public:
 
 private:
     const StoryIndex& index() const;
+    // Puts other's characters [from, to - length() + other.length()) in
+    // place of [from, to) of this story; the rest of the two texts is the
+    // same. Answers whether the characters replaced or put in hold a field mark.
+    bool replaceStretch(const Story& other, int from, int to);
     void structureChanged()
     {
         ++structureEdits_;
@@ -349,6 +366,9 @@ private:
     // nobody holds.
     template <class Move>
     void moveLive(Move move);
+    // The live spans after [from, to) was replaced by text ending at newTo:
+    // what lay after it keeps its text, what lay inside stays inside.
+    void moveLiveForReplace(int from, int to, int newTo);
 
     // Removals that follow one another with nothing reading the bookmarks,
     // kept XML or wrappers in between (deleting paragraph after paragraph)

@@ -19,15 +19,24 @@ UndoJournal::UndoJournal(model::DocumentModel& model) : model_(model) { rebase()
 void UndoJournal::rebase()
 {
     base_ = model_.saveState();
+    baseAt_ = model_.editMarks();
     baseCount_ = model_.changeCount();
     reopened_ = false;
+}
+
+void UndoJournal::putBack(const State& state, const Marks& at)
+{
+    model_.restoreState(*state, base_.get(), &baseAt_, &at);
+    base_ = state;
+    baseAt_ = model_.editMarks();
+    baseCount_ = model_.changeCount();
 }
 
 void UndoJournal::checkpoint(const QString& name)
 {
     if (model_.changeCount() == baseCount_ && !reopened_)
         return;
-    undo_.push_back({name.isEmpty() ? QStringLiteral("Edit") : name, base_, nullptr});
+    undo_.push_back({name.isEmpty() ? QStringLiteral("Edit") : name, base_, nullptr, baseAt_, {}});
     if (undo_.size() > kMaxSteps)
         undo_.erase(undo_.begin());
     redo_.clear();
@@ -41,13 +50,12 @@ bool UndoJournal::undo(int times)
     depth_ = 0;
     bool any = false;
     for (int i = 0; i < times && !undo_.empty(); ++i) {
-        Step step = undo_.back();
+        Step step = std::move(undo_.back());
         undo_.pop_back();
         step.after = base_;
-        model_.restoreState(*step.before);
-        redo_.push_back(step);
-        base_ = step.before;
-        baseCount_ = model_.changeCount();
+        step.afterAt = baseAt_;
+        putBack(step.before, step.beforeAt);
+        redo_.push_back(std::move(step));
         any = true;
     }
     return any;
@@ -61,12 +69,10 @@ bool UndoJournal::redo(int times)
     }
     bool any = false;
     for (int i = 0; i < times && !redo_.empty(); ++i) {
-        Step step = redo_.back();
+        Step step = std::move(redo_.back());
         redo_.pop_back();
-        model_.restoreState(*step.after);
-        undo_.push_back({step.name, base_, nullptr});
-        base_ = step.after;
-        baseCount_ = model_.changeCount();
+        undo_.push_back({step.name, base_, nullptr, baseAt_, {}});
+        putBack(step.after, step.afterAt);
         any = true;
     }
     return any;
@@ -88,6 +94,7 @@ void UndoJournal::startRecord(const QString& name, const QString& continues)
     recordName_ = name;
     if (!continues.isEmpty() && redo_.empty() && !undo_.empty() && undo_.back().name == continues) {
         base_ = undo_.back().before;
+        baseAt_ = undo_.back().beforeAt;
         undo_.pop_back();
         reopened_ = true;
     }

@@ -34,14 +34,23 @@ public:
     int redoCount() const { return int(redo_.size()); }
 
 private:
+    using State = std::shared_ptr<const model::DocumentModel::State>;
+    using Marks = model::DocumentModel::EditMarks;
+    // The document's state before and after a change, each with the edit
+    // counts at which the document last read as it: putting one back then
+    // copies only what changed since.
     struct Step {
         QString name;
-        std::shared_ptr<const model::DocumentModel::State> before, after;
+        State before, after;
+        Marks beforeAt, afterAt;
     };
     void rebase();
+    // Puts a state back over base_ and makes it the base.
+    void putBack(const State& state, const Marks& at);
     model::DocumentModel& model_;
     std::vector<Step> undo_, redo_;
-    std::shared_ptr<const model::DocumentModel::State> base_;  // the state after the last step
+    State base_;    // the state after the last step
+    Marks baseAt_;  // when the document read as it
     quint64 baseCount_ = 0;
     int depth_ = 0;
     bool reopened_ = false;  // the latest step was opened again: it is pending

@@ -6,10 +6,13 @@
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/word/om/Constants.h"
+#include "platform/word/model/DocumentModel.h"
 #include "platform/word/om/Fields.h"
+#include "platform/word/om/Footnotes.h"
 #include "platform/word/om/Formatting.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/Undo.h"
 #include "platform/word/package/Package.h"
 #include "tests/platform/host/WindowDriving.h"
 #include "tests/support/TempDir.h"
@@ -341,4 +344,55 @@ TEST_F(EditingKeys, ClickOnAPromptSelectsItSoTypingReplacesIt)
     EXPECT_TRUE(xml.contains("Rivers run."));
     EXPECT_FALSE(xml.contains("MACROBUTTON"));
     EXPECT_FALSE(xml.contains("Click here"));
+}
+
+// Ctrl+Z and Ctrl+Y on a note inserted as one command at the end of a paper
+// of several pages: each time the document and its saved file are those
+// before and after the command, and the formats and styles count no change,
+// so the pages keep every paragraph the command did not touch.
+TEST_F(EditingKeys, UndoAndRedoOfANoteGiveBackTheDocumentAndItsFile)
+{
+    QString body;
+    for (int i = 0; i < 40; ++i)
+        body += kSentence.repeated(3) + QStringLiteral("Paragraph %1.\r").arg(i);
+    open(body.chopped(1));
+    doc->Footnotes()->Add(doc->Range(20, 20), QString(), QStringLiteral("An earlier note."));
+    doc->checkpoint();
+    auto saved = [this] {
+        const word::Package package = word::Package::fromBytes(doc->model().toBytes(), QStringLiteral("paper.docx"));
+        QStringList parts;
+        for (const QString& name : package.partNames())
+            parts << name + QLatin1Char('=') + QString::fromUtf8(package.part(name));
+        return parts.join(QLatin1Char('\n'));
+    };
+    view->ensureLaidOut();
+    const QString textBefore = doc->Content()->Text(), fileBefore = saved();
+    const int pagesBefore = view->pages()->pageCount();
+    {
+        const word::UndoStep step(doc, QStringLiteral("Insert Reference"));
+        const int end = doc->Content()->End() - 1;
+        doc->Footnotes()->Add(doc->Range(end, end), QString(),
+                              QStringLiteral("Lindqvist, Slow Rivers of the North, 12."));
+    }
+    view->ensureLaidOut();
+    const QString textAfter = doc->Content()->Text(), fileAfter = saved();
+    const int pagesAfter = view->pages()->pageCount();
+    ASSERT_GE(pagesBefore, 3);
+    const quint64 formatEdits = doc->model().formatEdits, styleEdits = doc->model().styleEdits;
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(doc->Content()->Text(), textBefore);
+        EXPECT_EQ(doc->Footnotes()->Count(), 1);
+        EXPECT_EQ(saved(), fileBefore);
+        EXPECT_EQ(view->pages()->pageCount(), pagesBefore);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(doc->Content()->Text(), textAfter);
+        ASSERT_EQ(doc->Footnotes()->Count(), 2);
+        EXPECT_EQ(doc->Footnotes()->Item(2)->Range()->Text(),
+                  QStringLiteral(" Lindqvist, Slow Rivers of the North, 12."));
+        EXPECT_EQ(saved(), fileAfter);
+        EXPECT_EQ(view->pages()->pageCount(), pagesAfter);
+        EXPECT_EQ(doc->model().formatEdits, formatEdits);
+        EXPECT_EQ(doc->model().styleEdits, styleEdits);
+    }
 }

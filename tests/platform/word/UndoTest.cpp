@@ -3,11 +3,17 @@
 // tables), while ranges held by callers stay usable.
 #include "tests/platform/word/WordTestSupport.h"
 
+#include "platform/word/model/DocumentModel.h"
+#include "platform/word/om/Lists.h"
 #include "platform/word/om/Selection.h"
 #include "platform/word/om/Tables.h"
 #include "platform/word/om/Undo.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
 
 using namespace quillo;
 using namespace quillo::word;
@@ -137,4 +143,191 @@ TEST(Undo, ACommandIsOneStepOfEveryDocumentItChanges)
     }
     EXPECT_TRUE(doc->Undo());
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("Typed. One. Two. Cited. More.\r"));
+}
+
+namespace {
+
+// Every part of the .docx the document would save now.
+std::map<QString, QByteArray> savedParts(const DocumentPtr& doc)
+{
+    const Package package = Package::fromBytes(doc->model().toBytes(), QStringLiteral("undo.docx"));
+    std::map<QString, QByteArray> parts;
+    for (const QString& name : package.partNames())
+        parts[name] = package.part(name);
+    return parts;
+}
+
+// What a step must give back: the saved file and the text with its notes.
+struct Seen {
+    std::map<QString, QByteArray> parts;
+    QString text, notes;
+    bool operator==(const Seen&) const = default;
+};
+
+// What differs between two, for a failure message.
+std::ostream& operator<<(std::ostream& os, const Seen& s)
+{
+    os << s.text.toStdString() << " / " << s.notes.toStdString() << " /";
+    for (const auto& [name, bytes] : s.parts)
+        os << ' ' << name.toStdString() << '#' << qHash(bytes);
+    return os;
+}
+
+Seen seen(const DocumentPtr& doc)
+{
+    QString notes;
+    for (int i = 1; i <= doc->Footnotes()->Count(); ++i)
+        notes += doc->Footnotes()->Item(i)->Range()->Text() + QLatin1Char('|');
+    return {savedParts(doc), visible(doc->Content()->Text()), notes};
+}
+
+}  // namespace
+
+// Steps of every kind, each one command, undone and redone one at a time and
+// back and forth: the document saves as it did after each of them.
+TEST(Undo, UndoAndRedoGiveBackEachStepExactly)
+{
+    auto [app, doc] = test::newDocument();
+    app->Selection()->TypeText(
+        QStringLiteral("First paragraph of the paper.\rSecond paragraph, with a citation.\rThird paragraph ends it."));
+    const RangePtr header = doc->Sections()->Item(1)->Headers()->Item(1)->Range();
+    header->setText(QStringLiteral("Running head"));
+    doc->checkpoint(QStringLiteral("Typing"));
+    auto end = [&doc] { return doc->Content()->End() - 1; };
+    const std::vector<std::pair<QString, std::function<void()>>> steps = {
+        {QStringLiteral("Note at the end"),
+         [&] { doc->Footnotes()->Add(doc->Range(end(), end()), QString(), QStringLiteral("Lindqvist, Rivers, 12.")); }},
+        {QStringLiteral("Note in the middle"),
+         [&] { doc->Footnotes()->Add(doc->Range(40, 40), QString(), QStringLiteral("A second note.")); }},
+        {QStringLiteral("Bold and italic"),
+         [&] {
+             doc->Range(0, 5)->Font()->setBold(-1);
+             doc->Range(end() - 8, end() - 3)->Font()->setItalic(-1);
+         }},
+        {QStringLiteral("Table"), [&] { doc->Tables()->Add(doc->Range(end(), end()), 2, 2); }},
+        {QStringLiteral("Style"), [&] { doc->Styles()->Item(QStringLiteral("Normal"))->Font()->setSize(13); }},
+        {QStringLiteral("Numbered list"),
+         [&] {
+             doc->Paragraphs()->Item(2)->Range()->ListFormat()->ApplyListTemplate(
+                 app->ListGalleries()->Item(wdNumberGallery)->ListTemplates()->Item(1));
+         }},
+        {QStringLiteral("Bookmark and field"),
+         [&] {
+             doc->Bookmarks()->Add(QStringLiteral("Opening"), doc->Range(0, 5));
+             doc->Fields()->Add(doc->Range(20, 20), wdFieldPage);
+         }},
+        {QStringLiteral("Header"),
+         [&] { doc->Sections()->Item(1)->Headers()->Item(1)->Range()->InsertAfter(QStringLiteral(" of the paper")); }},
+        {QStringLiteral("Typing at both ends"),
+         [&] {
+             doc->Range(0, 0)->InsertBefore(QStringLiteral("Intro. "));
+             doc->Range(end(), end())->InsertAfter(QStringLiteral(" Coda."));
+         }},
+        {QStringLiteral("Deleting the first note"), [&] { doc->Footnotes()->Item(1)->Delete(); }},
+        // More changes than a story keeps a record of.
+        {QStringLiteral("Many small edits"),
+         [&] {
+             for (int i = 0; i < 2100; ++i) {
+                 doc->Range(10, 10)->InsertAfter(QStringLiteral("x"));
+                 doc->Range(10, 11)->Delete();
+             }
+             doc->Range(10, 10)->InsertAfter(QStringLiteral("y"));
+         }},
+    };
+    std::vector<Seen> states{seen(doc)};
+    for (const auto& [name, edit] : steps) {
+        {
+            const UndoStep step(doc, name);
+            edit();
+        }
+        states.push_back(seen(doc));
+    }
+    const int n = int(steps.size());
+    ASSERT_EQ(doc->undoJournal()->undoNames().size(), n + 1);
+    int at = n;
+    auto go = [&](int by) {
+        for (; by < 0; ++by, --at)
+            ASSERT_TRUE(doc->Undo()) << at;
+        for (; by > 0; --by, ++at)
+            ASSERT_TRUE(doc->Redo()) << at;
+        EXPECT_EQ(seen(doc), states[size_t(at)])
+            << "after " << (at ? steps[size_t(at - 1)].first : QStringLiteral("typing")).toStdString();
+    };
+    // One step at a time back to the typing and forth to the end, then in strides.
+    for (int i = 0; i < n; ++i)
+        go(-1);
+    for (int i = 0; i < n; ++i)
+        go(1);
+    for (const int by : {-3, 2, -5, 1, -4, 9, -n, n})
+        go(by);
+}
+
+// A range held across an undo and redo keeps reading its text when the step
+// changed the text before it, and a note inserted and taken back leaves the
+// note numbering and the references as they were.
+TEST(Undo, HeldRangesFollowTheTextTheStepMoves)
+{
+    auto [app, doc] = test::newDocument();
+    app->Selection()->TypeText(QStringLiteral("One claim. Another claim. A third one."));
+    doc->checkpoint();
+    doc->Footnotes()->Add(doc->Range(25, 25), QString(), QStringLiteral("Later note."));
+    doc->checkpoint();
+    const RangePtr held = doc->Range(27, 32);  // "A thi"
+    ASSERT_EQ(held->Text(), QStringLiteral("A thi"));
+    {
+        const UndoStep step(doc, QStringLiteral("Insert Reference"));
+        doc->Range(9, 9)->InsertAfter(QStringLiteral(" (cited)"));
+        doc->Footnotes()->Add(doc->Range(9, 9), QString(), QStringLiteral("Earlier note."));
+    }
+    EXPECT_EQ(held->Text(), QStringLiteral("A thi"));
+    ASSERT_EQ(doc->Footnotes()->Count(), 2);
+    const int laterReference = doc->Footnotes()->Item(2)->Reference()->Start();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(doc->Undo());
+        EXPECT_EQ(held->Text(), QStringLiteral("A thi"));
+        ASSERT_EQ(doc->Footnotes()->Count(), 1);
+        EXPECT_EQ(doc->Footnotes()->Item(1)->Range()->Text(), QStringLiteral(" Later note."));
+        ASSERT_TRUE(doc->Redo());
+        EXPECT_EQ(held->Text(), QStringLiteral("A thi"));
+        ASSERT_EQ(doc->Footnotes()->Count(), 2);
+        EXPECT_EQ(doc->Footnotes()->Item(1)->Range()->Text(), QStringLiteral(" Earlier note."));
+        EXPECT_EQ(doc->Footnotes()->Item(2)->Reference()->Start(), laterReference);
+    }
+}
+
+// Undoing and redoing a note leaves the rest of the document as readers last
+// read it: the formats and styles count no change, and the main text records
+// the change where the note's mark is, so a paragraph far from it is kept.
+TEST(Undo, PuttingAStepBackRecordsOnlyWhatItChanged)
+{
+    auto [app, doc] = test::newDocument();
+    QString body;
+    for (int i = 0; i < 40; ++i)
+        body += QStringLiteral("Paragraph %1 of the body of the paper.\r").arg(i);
+    app->Selection()->TypeText(body);
+    doc->Footnotes()->Add(doc->Range(5, 5), QString(), QStringLiteral("A first note."));
+    doc->checkpoint();
+    (void)doc->Styles()->Item(QStringLiteral("Normal"))->Font()->Size();  // the styles as a reader has them
+    model::DocumentModel& m = doc->model();
+    const quint64 formatEdits = m.formatEdits, styleEdits = m.styleEdits;
+    {
+        const UndoStep step(doc, QStringLiteral("Insert Reference"));
+        const int end = doc->Content()->End() - 1;
+        doc->Footnotes()->Add(doc->Range(end, end), QString(), QStringLiteral("Lindqvist, Rivers, 12."));
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (const bool undo : {true, false}) {
+            const quint64 mainEdits = m.main().editCount(), noteEdits = m.footnotes().story.editCount();
+            ASSERT_TRUE(undo ? doc->Undo() : doc->Redo());
+            EXPECT_EQ(m.formatEdits, formatEdits);
+            EXPECT_EQ(m.styleEdits, styleEdits);
+            int start = 0, end = 30;  // the first paragraph
+            EXPECT_TRUE(m.main().unchangedSince(mainEdits, start, end));
+            start = 0, end = 10;  // the first note
+            EXPECT_TRUE(m.footnotes().story.unchangedSince(noteEdits, start, end));
+            // The last paragraph, which holds the mark or held it.
+            int lastStart = m.main().paragraphStart(m.main().length() - 1), lastEnd = m.main().length() - 1;
+            EXPECT_FALSE(m.main().unchangedSince(mainEdits, lastStart, lastEnd));
+        }
+    }
 }
