@@ -1,6 +1,7 @@
 #include "platform/host/DocumentWindow.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/word/om/Bookmarks.h"
@@ -9,6 +10,8 @@
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/TextInfo.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -21,6 +24,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace quillo;
 using namespace quillo::host;
@@ -298,6 +303,74 @@ TEST(ViewTest, UndoRedoAndRichClipboard)
     // The paste is one step of its own.
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("One\r\r"));
+}
+
+// A document opened while the program is not on the screen (a run without a
+// person) takes no layout until something asks for pages: the page count,
+// the caret's page and printing answer from the pages as they are, and the
+// window shown later holds all of them, painted where they stand.
+TEST(ViewTest, AWindowOpenedHiddenAnswersPagesAndShowsThemWhenShown)
+{
+    test::TempDir dir;
+    const QString file = dir.file(QStringLiteral("three.docx"));
+    {
+        HostApplication maker;
+        word::DocumentPtr doc = maker.Documents()->Add();
+        doc->Content()->InsertAfter(QStringLiteral("One") + QChar(12) + QStringLiteral("Two") + QChar(12) +
+                                    QStringLiteral("Three"));
+        doc->SaveAs(file);
+        doc->Close(word::wdDoNotSaveChanges);
+    }
+    HostApplication host;
+    host.setVisible(false);
+    const struct {
+        const char* what;
+        std::function<void(const word::DocumentPtr&, DocumentWindow*)> ask;
+    } asks[] = {
+        {"page count",
+         [](const word::DocumentPtr& doc, DocumentWindow*) {
+             EXPECT_EQ(vb::CLng(doc->Content()->Information(word::wdNumberOfPagesInDocument)), 3);
+         }},
+        {"caret's page",
+         [](const word::DocumentPtr& doc, DocumentWindow* window) {
+             window->view()->setCaret(doc->Content()->End() - 1);
+             EXPECT_EQ(window->currentPage(), 3);
+         }},
+        {"printing",
+         [&dir](const word::DocumentPtr& doc, DocumentWindow*) {
+             const QString pdf = dir.file(QStringLiteral("three.pdf"));
+             printToPdf(doc, pdf);
+             EXPECT_EQ(test::pdfPageCount(pdf), 3);
+         }},
+    };
+    for (const auto& a : asks) {
+        SCOPED_TRACE(a.what);
+        word::DocumentPtr doc = host.Documents()->Open(file);
+        DocumentWindow* window = host.windowOf(doc);
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->isVisible());
+        a.ask(doc, window);
+        doc->Close(word::wdDoNotSaveChanges);
+    }
+
+    word::DocumentPtr doc = host.Documents()->Open(file);
+    DocumentWindow* window = host.windowOf(doc);
+    DocumentView* view = window->view();
+    host.setVisible(true);
+    ASSERT_TRUE(view->isVisible());
+    const double height = view->pages()->pageSize(0).height();
+    EXPECT_EQ(view->height(), view->sizeHint().height());
+    EXPECT_GE(view->height(), int(3 * height));
+    // The third page paints at its place: white paper with the word "Three".
+    const QPointF third = view->pageOrigin(2);
+    const QImage grab = view->grab(QRect(third.toPoint(), QSize(400, 200))).toImage();
+    EXPECT_EQ(grab.pixelColor(5, 5), QColor(Qt::white));
+    int dark = 0;
+    for (int y = 0; y < grab.height(); ++y)
+        for (int x = 0; x < grab.width(); ++x)
+            dark += grab.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(dark, 20);
+    keep(grab, QStringLiteral("view-opened-hidden"));
 }
 
 // Print preview shows the pages in a window of its own and closes again.
