@@ -172,9 +172,21 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
         text += mark->second;
     };
     std::map<int, double> shapeHeights;  // layout index -> height of the shape there
+    // A run goes on over many characters: its style is looked up once.
+    const CharStyle* runStyle = nullptr;
+    quint32 styledRun = 0;
+    auto styleOf = [&](quint32 run) -> const CharStyle& {
+        if (!runStyle || run != styledRun) {
+            runStyle = &charStyle(run, pp.styleId, pp.tableStyleId);
+            styledRun = run;
+        }
+        return *runStyle;
+    };
+    text.reserve(text.size() + para.end - para.start + 1);
+    para.toStory.reserve(para.toStory.size() + size_t(para.end - para.start) + 1);
     for (int i = para.start; i < para.end; ++i) {
         addMarks(i);
-        const CharStyle& cs = charStyle(st.attr(i).run, pp.styleId, pp.tableStyleId);
+        const CharStyle& cs = styleOf(st.attr(i).run);
         QString piece;
         auto sub = disp.subst.find(i);
         if (auto sh = disp.shapes.find(i); sh != disp.shapes.end()) {
@@ -211,8 +223,11 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
                 piece = QString(QChar(0x00AD));
                 break;
             default:
-                piece = QString(c);
-                break;
+                // Most characters stand for themselves, one to one.
+                addFormat(int(text.size()), 1, cs.format);
+                para.toStory.push_back(i - para.start);
+                text += c;
+                continue;
             }
         }
         if (piece == QLatin1String("\t"))
