@@ -76,7 +76,28 @@ QList<QPair<int, QRectF>> PagePainter::rectsOf(int start, int end) const
     return out;
 }
 
+bool PagePainter::printsAsShown(const word::DocumentPtr& doc) const
+{
+    const word::layout::ViewOptions options = layout_->viewOptions();
+    return doc_ == doc && !options.showFieldCodes && !options.showBookmarks;
+}
+
 namespace {
+
+// The pages to print: those a window shows where they show what prints (a
+// layout of a long paper costs as much as painting it), else pages laid out
+// for the printing alone, kept in `own`.
+const PagePainter& printedPages(const word::DocumentPtr& doc, const PagePainter* shown,
+                                std::unique_ptr<PagePainter>& own)
+{
+    if (shown && shown->printsAsShown(doc))
+        return *shown;
+    own = std::make_unique<PagePainter>(doc);
+    return *own;
+}
+
+void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QString& fileName,
+              const QList<int>& which);
 
 // Paints the chosen pages (from 1) onto a device that starts a page with
 // `newPage`.
@@ -129,9 +150,10 @@ QStringList printerNames() { return QPrinterInfo::availablePrinterNames(); }
 
 QString defaultPrinterName() { return QPrinterInfo::defaultPrinterName(); }
 
-void printDocument(const word::DocumentPtr& doc, const PrintRequest& request)
+void printDocument(const word::DocumentPtr& doc, const PrintRequest& request, const PagePainter* shown)
 {
-    PagePainter pages(doc);
+    std::unique_ptr<PagePainter> own;
+    const PagePainter& pages = printedPages(doc, shown, own);
     QList<int> which = parsePageRange(request.pages, pages.pageCount());
     if (which.isEmpty())
         throw word::wordError(word::wdErrValueOutOfRange,
@@ -140,7 +162,7 @@ void printDocument(const word::DocumentPtr& doc, const PrintRequest& request)
         QList<int> copies;
         for (int c = 0; c < request.copies; ++c)
             copies += which;
-        printToPdf(doc, request.pdfFile, copies);
+        writePdf(doc, pages, request.pdfFile, copies);
         return;
     }
     const QString name = request.printer.isEmpty() ? defaultPrinterName() : request.printer;
@@ -169,13 +191,22 @@ void printDocument(const word::DocumentPtr& doc, const PrintRequest& request)
     painter.end();
 }
 
-void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& only)
+void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& only,
+                const PagePainter* shown)
+{
+    std::unique_ptr<PagePainter> own;
+    writePdf(doc, printedPages(doc, shown, own), fileName, only);
+}
+
+namespace {
+
+void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QString& fileName,
+              const QList<int>& only)
 {
     if (!QFileInfo(fileName).absoluteDir().exists())
         throw word::wordError(
             word::wdErrCommandFailed,
             QStringLiteral("The file %1 cannot be written: its folder does not exist.").arg(fileName));
-    PagePainter pages(doc);
     QPdfWriter writer(fileName);
     writer.setResolution(96);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -193,5 +224,7 @@ void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QLi
     });
     painter.end();
 }
+
+}  // namespace
 
 }  // namespace quillo::host

@@ -47,6 +47,31 @@ int darkPixels(const PagePainter& pages, int page)
     return dark;
 }
 
+// The decompressed content streams of a PDF's pages (those that show text),
+// in their order: what the pages draw, without the file's dates.
+QList<QByteArray> pageContents(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = f.readAll();
+    QList<QByteArray> pages;
+    for (qsizetype at = data.indexOf("stream\n"); at >= 0; at = data.indexOf("stream\n", at)) {
+        at += 7;
+        const qsizetype end = data.indexOf("endstream", at);
+        if (end < 0)
+            break;
+        // qUncompress takes zlib data after the size it expects, as 4 bytes.
+        QByteArray packed("\x00\x10\x00\x00", 4);
+        packed += data.mid(at, end - at);
+        const QByteArray content = qUncompress(packed);
+        if (content.contains(" Tj"))
+            pages.append(content);
+        at = end + 9;  // past "endstream"
+    }
+    return pages;
+}
+
 void keep(const QImage& image, const QString& name)
 {
     const QString dir = qEnvironmentVariable("QUILLO_GRAB_DIR");
@@ -371,6 +396,46 @@ TEST(ViewTest, AWindowOpenedHiddenAnswersPagesAndShowsThemWhenShown)
             dark += grab.pixelColor(x, y).lightness() < 128;
     EXPECT_GT(dark, 20);
     keep(grab, QStringLiteral("view-opened-hidden"));
+}
+
+// Printing paints the pages the window shows where they show what prints,
+// and lays the pages out anew where the window shows field codes or
+// bookmarks: either way the printed pages are the same.
+TEST(ViewTest, PrintingFromTheWindowsPagesPrintsThePagesOfItsOwnLayout)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("Chapter one. ") + QChar(12) + QStringLiteral("Chapter two. "));
+    doc->Fields()->Add(doc->Range(13, 13), 33);  // PAGE
+    doc->Bookmarks()->Add(QStringLiteral("quick"), doc->Range(0, 7));
+    DocumentWindow* window = host.windowOf(doc);
+    ASSERT_NE(host.shownPages(doc), nullptr);
+    EXPECT_TRUE(host.shownPages(doc)->printsAsShown(doc));
+    test::TempDir dir;
+    auto printed = [&](const QString& name, const PagePainter* shown) {
+        const QString file = dir.file(name + QStringLiteral(".pdf"));
+        printToPdf(doc, file, {}, shown);
+        return pageContents(file);
+    };
+    const QList<QByteArray> own = printed(QStringLiteral("own"), nullptr);
+    ASSERT_EQ(own.size(), 2);
+    EXPECT_EQ(printed(QStringLiteral("shown"), host.shownPages(doc)), own);
+    // The window's pages, edited since, follow the document.
+    doc->Content()->InsertAfter(QStringLiteral("More."));
+    const QList<QByteArray> longer = printed(QStringLiteral("longer"), nullptr);
+    EXPECT_NE(longer, own);
+    EXPECT_EQ(printed(QStringLiteral("longer-shown"), host.shownPages(doc)), longer);
+
+    window->View()->setShowFieldCodes(true);
+    EXPECT_FALSE(host.shownPages(doc)->printsAsShown(doc));
+    EXPECT_EQ(printed(QStringLiteral("codes"), host.shownPages(doc)), longer);
+    window->View()->setShowFieldCodes(false);
+    window->View()->setShowBookmarks(true);
+    EXPECT_EQ(printed(QStringLiteral("bookmarks"), host.shownPages(doc)), longer);
+    window->View()->setShowBookmarks(false);
+    // Another document's pages are not this one's.
+    word::DocumentPtr other = host.Documents()->Add();
+    EXPECT_FALSE(host.shownPages(doc)->printsAsShown(other));
 }
 
 // Print preview shows the pages in a window of its own and closes again.
