@@ -12,6 +12,10 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace quillo::host {
 
 PagePainter::PagePainter(const word::DocumentPtr& doc, bool fieldCodes, bool bookmarks)
@@ -99,6 +103,40 @@ const PagePainter& printedPages(const word::DocumentPtr& doc, const PagePainter*
 void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QString& fileName,
               const QList<int>& which);
 
+// Qt's PDF writer compresses each page through two buffers of 16 MB that it
+// takes and frees again. With the C library's first settings the freed
+// buffers lie at the top of the heap, which goes back to the system and is
+// taken again page after page, so that every page faults 32 MB in anew (two
+// fifths of the time a long paper took to print). The heap is set as the C
+// library's own tuning ends up after such buffers (blocks below 32 MB from
+// the heap, up to 64 MB kept free at its top), and what is free goes back to
+// the system once the pages are written.
+class HeapKeptForPages {
+public:
+    HeapKeptForPages()
+    {
+#if defined(__GLIBC__)
+        static const bool set = [] {
+            mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+            mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+            return true;
+        }();
+        (void)set;
+#endif
+    }
+    ~HeapKeptForPages()
+    {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+    HeapKeptForPages(const HeapKeptForPages&) = delete;
+    HeapKeptForPages& operator=(const HeapKeptForPages&) = delete;
+
+private:
+    static constexpr int kLargestHeapBlock = 32 * 1024 * 1024;
+};
+
 // Paints the chosen pages (from 1) onto a device that starts a page with
 // `newPage`.
 template <class NewPage>
@@ -173,6 +211,7 @@ void printDocument(const word::DocumentPtr& doc, const PrintRequest& request, co
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull())
         throw word::wordError(word::wdErrCommandFailed, QStringLiteral("The printer %1 is not installed.").arg(name));
+    const HeapKeptForPages heap;
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(doc->Name());
     printer.setCopyCount(request.copies);
@@ -207,6 +246,7 @@ void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QStr
         throw word::wordError(
             word::wdErrCommandFailed,
             QStringLiteral("The file %1 cannot be written: its folder does not exist.").arg(fileName));
+    const HeapKeptForPages heap;
     QPdfWriter writer(fileName);
     writer.setResolution(96);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
