@@ -143,11 +143,10 @@ void openSave(benchmark::State& state)
 
 void print(benchmark::State& state)
 {
-    timed(state, QStringLiteral("pdf"),
-          [](const word::DocumentPtr& doc) {
-              // As the program's --print-pdf does: through the pages of the document's window.
-              host::printToPdf(doc, benchDir() + QStringLiteral("/printed.pdf"), {}, host().shownPages(doc));
-          });
+    timed(state, QStringLiteral("pdf"), [](const word::DocumentPtr& doc) {
+        // As the program's --print-pdf does: through the pages of the document's window.
+        host::printToPdf(doc, benchDir() + QStringLiteral("/printed.pdf"), {}, host().shownPages(doc));
+    });
 }
 
 void openModel(benchmark::State& state)

@@ -318,9 +318,9 @@ private:
     bool readOnly_ = false;
     mutable Places places_;
     mutable bool placesValid_ = false;
-    quint64 laidOutAt_ = 0;  // the document's change count at the last layout
+    quint64 laidOutAt_ = 0;   // the document's change count at the last layout
     bool sizeStale_ = false;  // refreshed while hidden: sized at the next show
-    quint64 typedAt_ = 0;    // the document's change count after the last typing
+    quint64 typedAt_ = 0;     // the document's change count after the last typing
     // Where Up and Down keep their column while they go on (NaN: none).
     double goalColumn_ = std::numeric_limits<double>::quiet_NaN();
     // Formatting chosen at the insertion point with nothing selected, for

@@ -100,8 +100,7 @@ const PagePainter& printedPages(const word::DocumentPtr& doc, const PagePainter*
     return *own;
 }
 
-void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QString& fileName,
-              const QList<int>& which);
+void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QString& fileName, const QList<int>& which);
 
 // Qt's PDF writer compresses each page through two buffers of 16 MB that it
 // takes and frees again. With the C library's first settings the freed
@@ -230,8 +229,7 @@ void printDocument(const word::DocumentPtr& doc, const PrintRequest& request, co
     painter.end();
 }
 
-void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& only,
-                const PagePainter* shown)
+void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& only, const PagePainter* shown)
 {
     std::unique_ptr<PagePainter> own;
     writePdf(doc, printedPages(doc, shown, own), fileName, only);
@@ -239,8 +237,7 @@ void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QLi
 
 namespace {
 
-void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QString& fileName,
-              const QList<int>& only)
+void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QString& fileName, const QList<int>& only)
 {
     if (!QFileInfo(fileName).absoluteDir().exists())
         throw word::wordError(
