@@ -6,8 +6,9 @@
 // soffice is installed; elsewhere the label says it is missing. The open and
 // the save are also timed apart, each through the document model alone (the
 // baseline) and through the program's own road (Documents.Open, which opens
-// the document window and lays out its pages; Document.SaveAs), so that the
-// ratios say where the time of the round trip goes.
+// the document window, hidden here, so that it lays out no page until one is
+// asked for; Document.SaveAs), so that the ratios say where the time of the
+// round trip goes.
 #include "bench/support/HostBench.h"
 #include "bench/word/Paper.h"
 #include "platform/dialogs/Dialogs.h"
@@ -142,8 +143,10 @@ void openSave(benchmark::State& state)
 
 void print(benchmark::State& state)
 {
-    timed(state, QStringLiteral("pdf"),
-          [](const word::DocumentPtr& doc) { host::printToPdf(doc, benchDir() + QStringLiteral("/printed.pdf")); });
+    timed(state, QStringLiteral("pdf"), [](const word::DocumentPtr& doc) {
+        // As the program's --print-pdf does: through the pages of the document's window.
+        host::printToPdf(doc, benchDir() + QStringLiteral("/printed.pdf"), {}, host().shownPages(doc));
+    });
 }
 
 void openModel(benchmark::State& state)

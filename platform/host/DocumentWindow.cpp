@@ -333,6 +333,7 @@ void DocumentWindow::GetPoint(int& left, int& top, int& width, int& height, cons
 void DocumentWindow::ScrollIntoView(const word::RangePtr& range)
 {
     view_->refresh();
+    view_->fitToPages();
     int page = 0;
     QRectF caret;
     if (view_->pages()->caretAt(range->Start(), &page, &caret)) {
@@ -1214,8 +1215,27 @@ void DocumentView::refresh()
         pages_->setViewOptions(fieldCodes_, bookmarks_);
     else
         pages_ = std::make_unique<PagePainter>(doc_, fieldCodes_, bookmarks_);
-    resize(sizeHint());
+    // The size follows the pages, which costs a layout of the whole document:
+    // a hidden view (a document opened, built or saved without a window on
+    // the screen) takes its size when it is shown, or when asked to scroll.
+    if (isVisible())
+        fitToPages();
+    else
+        sizeStale_ = true;
     update();
+}
+
+void DocumentView::fitToPages()
+{
+    sizeStale_ = false;
+    resize(sizeHint());
+}
+
+void DocumentView::showEvent(QShowEvent* event)
+{
+    if (sizeStale_)
+        fitToPages();
+    QWidget::showEvent(event);
 }
 
 void DocumentView::ensureLaidOut()

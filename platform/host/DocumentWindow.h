@@ -179,6 +179,9 @@ public:
     // layout: what hit testing asks before it reads the pages, at every rest
     // of the mouse.
     void ensureLaidOut();
+    // Resizes the view to hold all its pages now (refresh() leaves that to
+    // the first show while the view is hidden).
+    void fitToPages();
     const PagePainter* pages() const { return pages_.get(); }
     QSize sizeHint() const override;
 
@@ -226,6 +229,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -314,8 +318,9 @@ private:
     bool readOnly_ = false;
     mutable Places places_;
     mutable bool placesValid_ = false;
-    quint64 laidOutAt_ = 0;  // the document's change count at the last layout
-    quint64 typedAt_ = 0;    // the document's change count after the last typing
+    quint64 laidOutAt_ = 0;   // the document's change count at the last layout
+    bool sizeStale_ = false;  // refreshed while hidden: sized at the next show
+    quint64 typedAt_ = 0;     // the document's change count after the last typing
     // Where Up and Down keep their column while they go on (NaN: none).
     double goalColumn_ = std::numeric_limits<double>::quiet_NaN();
     // Formatting chosen at the insertion point with nothing selected, for

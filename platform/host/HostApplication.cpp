@@ -184,6 +184,12 @@ DocumentWindow* HostApplication::windowOf(const word::DocumentPtr& doc) const
     return doc ? windows_.value(doc.get()).data() : nullptr;
 }
 
+const PagePainter* HostApplication::shownPages(const word::DocumentPtr& doc) const
+{
+    const DocumentWindow* w = windowOf(doc);
+    return w ? w->view()->pages() : nullptr;
+}
+
 QList<DocumentWindow*> HostApplication::windows() const
 {
     QList<DocumentWindow*> list;

@@ -30,6 +30,7 @@
 namespace quillo::host {
 
 class DocumentWindow;
+class PagePainter;
 class Ribbon;
 
 // Word's Options, the ones the program's libraries use.
@@ -75,6 +76,9 @@ public:
     DocumentWindow* ActiveWindow() const;
     DocumentWindow* windowOf(const word::DocumentPtr& doc) const;
     QList<DocumentWindow*> windows() const;
+    // The pages the document's window shows (nullptr without a window), for
+    // printing to paint where they show what prints.
+    const PagePainter* shownPages(const word::DocumentPtr& doc) const;
 
     // "12.0" unless the user setting Word\Version says otherwise ("11.0"
     // makes the program behave as Word 2003); Build follows the version.

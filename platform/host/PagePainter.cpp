@@ -12,6 +12,10 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace quillo::host {
 
 PagePainter::PagePainter(const word::DocumentPtr& doc, bool fieldCodes, bool bookmarks)
@@ -86,7 +90,61 @@ QList<QPair<int, QRectF>> PagePainter::rectsOf(int start, int end) const
     return out;
 }
 
+bool PagePainter::printsAsShown(const word::DocumentPtr& doc) const
+{
+    const word::layout::ViewOptions options = layout_->viewOptions();
+    return doc_ == doc && !options.showFieldCodes && !options.showBookmarks;
+}
+
 namespace {
+
+// The pages to print: those a window shows where they show what prints (a
+// layout of a long paper costs as much as painting it), else pages laid out
+// for the printing alone, kept in `own`.
+const PagePainter& printedPages(const word::DocumentPtr& doc, const PagePainter* shown,
+                                std::unique_ptr<PagePainter>& own)
+{
+    if (shown && shown->printsAsShown(doc))
+        return *shown;
+    own = std::make_unique<PagePainter>(doc);
+    return *own;
+}
+
+void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QString& fileName, const QList<int>& which);
+
+// Qt's PDF writer compresses each page through two buffers of 16 MB that it
+// takes and frees again. With the C library's first settings the freed
+// buffers lie at the top of the heap, which goes back to the system and is
+// taken again page after page, so that every page faults 32 MB in anew (two
+// fifths of the time a long paper took to print). The heap is set as the C
+// library's own tuning ends up after such buffers (blocks below 32 MB from
+// the heap, up to 64 MB kept free at its top), and what is free goes back to
+// the system once the pages are written.
+class HeapKeptForPages {
+public:
+    HeapKeptForPages()
+    {
+#if defined(__GLIBC__)
+        static const bool set = [] {
+            mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+            mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+            return true;
+        }();
+        (void)set;
+#endif
+    }
+    ~HeapKeptForPages()
+    {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+    HeapKeptForPages(const HeapKeptForPages&) = delete;
+    HeapKeptForPages& operator=(const HeapKeptForPages&) = delete;
+
+private:
+    static constexpr int kLargestHeapBlock = 32 * 1024 * 1024;
+};
 
 // Paints the chosen pages (from 1) onto a device that starts a page with
 // `newPage`.
@@ -139,9 +197,10 @@ QStringList printerNames() { return QPrinterInfo::availablePrinterNames(); }
 
 QString defaultPrinterName() { return QPrinterInfo::defaultPrinterName(); }
 
-void printDocument(const word::DocumentPtr& doc, const PrintRequest& request)
+void printDocument(const word::DocumentPtr& doc, const PrintRequest& request, const PagePainter* shown)
 {
-    PagePainter pages(doc);
+    std::unique_ptr<PagePainter> own;
+    const PagePainter& pages = printedPages(doc, shown, own);
     QList<int> which = parsePageRange(request.pages, pages.pageCount());
     if (which.isEmpty())
         throw word::wordError(word::wdErrValueOutOfRange,
@@ -150,7 +209,7 @@ void printDocument(const word::DocumentPtr& doc, const PrintRequest& request)
         QList<int> copies;
         for (int c = 0; c < request.copies; ++c)
             copies += which;
-        printToPdf(doc, request.pdfFile, copies);
+        writePdf(doc, pages, request.pdfFile, copies);
         return;
     }
     const QString name = request.printer.isEmpty() ? defaultPrinterName() : request.printer;
@@ -161,6 +220,7 @@ void printDocument(const word::DocumentPtr& doc, const PrintRequest& request)
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull())
         throw word::wordError(word::wdErrCommandFailed, QStringLiteral("The printer %1 is not installed.").arg(name));
+    const HeapKeptForPages heap;
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(doc->Name());
     printer.setCopyCount(request.copies);
@@ -179,13 +239,21 @@ void printDocument(const word::DocumentPtr& doc, const PrintRequest& request)
     painter.end();
 }
 
-void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& only)
+void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& only, const PagePainter* shown)
+{
+    std::unique_ptr<PagePainter> own;
+    writePdf(doc, printedPages(doc, shown, own), fileName, only);
+}
+
+namespace {
+
+void writePdf(const word::DocumentPtr& doc, const PagePainter& pages, const QString& fileName, const QList<int>& only)
 {
     if (!QFileInfo(fileName).absoluteDir().exists())
         throw word::wordError(
             word::wdErrCommandFailed,
             QStringLiteral("The file %1 cannot be written: its folder does not exist.").arg(fileName));
-    PagePainter pages(doc);
+    const HeapKeptForPages heap;
     QPdfWriter writer(fileName);
     writer.setResolution(96);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -203,5 +271,7 @@ void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QLi
     });
     painter.end();
 }
+
+}  // namespace
 
 }  // namespace quillo::host

@@ -49,6 +49,9 @@ public:
     bool caretAt(int position, int* page, QRectF* rect) const;
     // One rectangle per line of [start, end) of the main text, with pages.
     QList<QPair<int, QRectF>> rectsOf(int start, int end) const;
+    // Whether these are doc's pages as they print (no field codes, no
+    // bookmark brackets), so that printing can paint them as they are.
+    bool printsAsShown(const word::DocumentPtr& doc) const;
 
 private:
     word::DocumentPtr doc_;
@@ -56,8 +59,11 @@ private:
 };
 
 // Prints the document's pages (all, or those listed, from 1) to a PDF file;
-// Word's error 4198 when the file cannot be written.
-void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& pages = {});
+// Word's error 4198 when the file cannot be written. `shown` is what a window
+// shows of the document, if one does: where it shows the pages as they
+// print, they are painted as they stand, without a layout of their own.
+void printToPdf(const word::DocumentPtr& doc, const QString& fileName, const QList<int>& pages = {},
+                const PagePainter* shown = nullptr);
 
 // What the Print dialog asks for: a printer by name (empty: the default
 // one), copies, pages ("1-3, 5"; empty: all) or, with pdfFile set, a PDF file
@@ -74,8 +80,9 @@ QString defaultPrinterName();
 // The pages a page-range text names, within 1..pageCount; Word's error 5843
 // for a text that is no page range.
 QList<int> parsePageRange(const QString& text, int pageCount);
-// Prints as the request says; Word's error 4198 with a clear message when no
-// printer is installed or the printer cannot be opened.
-void printDocument(const word::DocumentPtr& doc, const PrintRequest& request);
+// Prints as the request says (`shown` as for printToPdf); Word's error 4198
+// with a clear message when no printer is installed or the printer cannot be
+// opened.
+void printDocument(const word::DocumentPtr& doc, const PrintRequest& request, const PagePainter* shown = nullptr);
 
 }  // namespace quillo::host

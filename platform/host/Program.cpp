@@ -228,7 +228,7 @@ int runProgram(const ProgramOptions& options, HostApplication& host)
     }
     if (!options.printPdf.isEmpty()) {
         try {
-            printToPdf(host.ActiveDocument(), options.printPdf);
+            printToPdf(host.ActiveDocument(), options.printPdf, {}, host.shownPages(host.ActiveDocument()));
         } catch (const Error& e) {
             complain(QStringLiteral("print to %1: %2").arg(options.printPdf, e.description()));
             status = 1;

@@ -343,7 +343,7 @@ void TemplateModule::followUp(const QString& commandName, const Variant& answer)
         if (host_.Documents()->Count() == 0)
             return;
         try {
-            printDocument(host_.ActiveDocument(), PrintRequest{});
+            printDocument(host_.ActiveDocument(), PrintRequest{}, host_.shownPages(host_.ActiveDocument()));
         } catch (const Error& e) {
             msgBox(e.description(), vbExclamation, QStringLiteral("Print"));
         }

@@ -479,7 +479,7 @@ void WordDialog::Execute()
             request.pages = value(QStringLiteral("Pages")).toString();
         if (vb::CBool(value(QStringLiteral("PrintToFile"))))
             request.pdfFile = value(QStringLiteral("OutputFileName")).toString();
-        printDocument(doc, request);
+        printDocument(doc, request, host_.shownPages(doc));
         break;
     }
     case wdDialogEditFind: {

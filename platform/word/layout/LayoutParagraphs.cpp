@@ -179,6 +179,8 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
     const bool marks = !disp.before.empty();
     // The substitutions in order, met as the characters are walked.
     auto nextSub = disp.subst.lower_bound(para.start);
+    text.reserve(text.size() + para.end - para.start + 1);
+    para.toStory.reserve(para.toStory.size() + size_t(para.end - para.start) + 1);
     for (int i = para.start; i < para.end; ++i) {
         if (marks)
             addMarks(i);
@@ -240,8 +242,11 @@ void DocumentLayout::Impl::layoutPara(Para& para, const Display& disp, int mark)
                 piece = QString(QChar(0x00AD));
                 break;
             default:
-                piece = QString(c);
-                break;
+                // Most characters stand for themselves, one to one.
+                addFormat(int(text.size()), 1, cs.format);
+                para.toStory.push_back(i - para.start);
+                text += c;
+                continue;
             }
         }
         if (piece == QLatin1String("\t"))

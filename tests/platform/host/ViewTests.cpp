@@ -1,6 +1,7 @@
 #include "platform/host/DocumentWindow.h"
 
 #include "platform/automation/Error.h"
+#include "platform/automation/VbConvert.h"
 #include "platform/host/HostApplication.h"
 #include "platform/host/PagePainter.h"
 #include "platform/word/om/Bookmarks.h"
@@ -9,6 +10,8 @@
 #include "platform/word/om/Paragraphs.h"
 #include "platform/word/om/Range.h"
 #include "platform/word/om/Selection.h"
+#include "platform/word/om/TextInfo.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -21,6 +24,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace quillo;
 using namespace quillo::host;
@@ -40,6 +45,31 @@ int darkPixels(const PagePainter& pages, int page)
         for (int x = 0; x < image.width(); ++x)
             dark += image.pixelColor(x, y).lightness() < 128;
     return dark;
+}
+
+// The decompressed content streams of a PDF's pages (those that show text),
+// in their order: what the pages draw, without the file's dates.
+QList<QByteArray> pageContents(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = f.readAll();
+    QList<QByteArray> pages;
+    for (qsizetype at = data.indexOf("stream\n"); at >= 0; at = data.indexOf("stream\n", at)) {
+        at += 7;
+        const qsizetype end = data.indexOf("endstream", at);
+        if (end < 0)
+            break;
+        // qUncompress takes zlib data after the size it expects, as 4 bytes.
+        QByteArray packed("\x00\x10\x00\x00", 4);
+        packed += data.mid(at, end - at);
+        const QByteArray content = qUncompress(packed);
+        if (content.contains(" Tj"))
+            pages.append(content);
+        at = end + 9;  // past "endstream"
+    }
+    return pages;
 }
 
 void keep(const QImage& image, const QString& name)
@@ -298,6 +328,114 @@ TEST(ViewTest, UndoRedoAndRichClipboard)
     // The paste is one step of its own.
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc->Content()->Text(), QStringLiteral("One\r\r"));
+}
+
+// A document opened while the program is not on the screen (a run without a
+// person) takes no layout until something asks for pages: the page count,
+// the caret's page and printing answer from the pages as they are, and the
+// window shown later holds all of them, painted where they stand.
+TEST(ViewTest, AWindowOpenedHiddenAnswersPagesAndShowsThemWhenShown)
+{
+    test::TempDir dir;
+    const QString file = dir.file(QStringLiteral("three.docx"));
+    {
+        HostApplication maker;
+        word::DocumentPtr doc = maker.Documents()->Add();
+        doc->Content()->InsertAfter(QStringLiteral("One") + QChar(12) + QStringLiteral("Two") + QChar(12) +
+                                    QStringLiteral("Three"));
+        doc->SaveAs(file);
+        doc->Close(word::wdDoNotSaveChanges);
+    }
+    HostApplication host;
+    host.setVisible(false);
+    const struct {
+        const char* what;
+        std::function<void(const word::DocumentPtr&, DocumentWindow*)> ask;
+    } asks[] = {
+        {"page count",
+         [](const word::DocumentPtr& doc, DocumentWindow*) {
+             EXPECT_EQ(vb::CLng(doc->Content()->Information(word::wdNumberOfPagesInDocument)), 3);
+         }},
+        {"caret's page",
+         [](const word::DocumentPtr& doc, DocumentWindow* window) {
+             window->view()->setCaret(doc->Content()->End() - 1);
+             EXPECT_EQ(window->currentPage(), 3);
+         }},
+        {"printing",
+         [&dir](const word::DocumentPtr& doc, DocumentWindow*) {
+             const QString pdf = dir.file(QStringLiteral("three.pdf"));
+             printToPdf(doc, pdf);
+             EXPECT_EQ(test::pdfPageCount(pdf), 3);
+         }},
+    };
+    for (const auto& a : asks) {
+        SCOPED_TRACE(a.what);
+        word::DocumentPtr doc = host.Documents()->Open(file);
+        DocumentWindow* window = host.windowOf(doc);
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->isVisible());
+        a.ask(doc, window);
+        doc->Close(word::wdDoNotSaveChanges);
+    }
+
+    word::DocumentPtr doc = host.Documents()->Open(file);
+    DocumentWindow* window = host.windowOf(doc);
+    DocumentView* view = window->view();
+    host.setVisible(true);
+    ASSERT_TRUE(view->isVisible());
+    const double height = view->pages()->pageSize(0).height();
+    EXPECT_EQ(view->height(), view->sizeHint().height());
+    EXPECT_GE(view->height(), int(3 * height));
+    // The third page paints at its place: white paper with the word "Three".
+    const QPointF third = view->pageOrigin(2);
+    const QImage grab = view->grab(QRect(third.toPoint(), QSize(400, 200))).toImage();
+    EXPECT_EQ(grab.pixelColor(5, 5), QColor(Qt::white));
+    int dark = 0;
+    for (int y = 0; y < grab.height(); ++y)
+        for (int x = 0; x < grab.width(); ++x)
+            dark += grab.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(dark, 20);
+    keep(grab, QStringLiteral("view-opened-hidden"));
+}
+
+// Printing paints the pages the window shows where they show what prints,
+// and lays the pages out anew where the window shows field codes or
+// bookmarks: either way the printed pages are the same.
+TEST(ViewTest, PrintingFromTheWindowsPagesPrintsThePagesOfItsOwnLayout)
+{
+    HostApplication host;
+    word::DocumentPtr doc = host.Documents()->Add();
+    doc->Content()->InsertAfter(QStringLiteral("Chapter one. ") + QChar(12) + QStringLiteral("Chapter two. "));
+    doc->Fields()->Add(doc->Range(13, 13), 33);  // PAGE
+    doc->Bookmarks()->Add(QStringLiteral("quick"), doc->Range(0, 7));
+    DocumentWindow* window = host.windowOf(doc);
+    ASSERT_NE(host.shownPages(doc), nullptr);
+    EXPECT_TRUE(host.shownPages(doc)->printsAsShown(doc));
+    test::TempDir dir;
+    auto printed = [&](const QString& name, const PagePainter* shown) {
+        const QString file = dir.file(name + QStringLiteral(".pdf"));
+        printToPdf(doc, file, {}, shown);
+        return pageContents(file);
+    };
+    const QList<QByteArray> own = printed(QStringLiteral("own"), nullptr);
+    ASSERT_EQ(own.size(), 2);
+    EXPECT_EQ(printed(QStringLiteral("shown"), host.shownPages(doc)), own);
+    // The window's pages, edited since, follow the document.
+    doc->Content()->InsertAfter(QStringLiteral("More."));
+    const QList<QByteArray> longer = printed(QStringLiteral("longer"), nullptr);
+    EXPECT_NE(longer, own);
+    EXPECT_EQ(printed(QStringLiteral("longer-shown"), host.shownPages(doc)), longer);
+
+    window->View()->setShowFieldCodes(true);
+    EXPECT_FALSE(host.shownPages(doc)->printsAsShown(doc));
+    EXPECT_EQ(printed(QStringLiteral("codes"), host.shownPages(doc)), longer);
+    window->View()->setShowFieldCodes(false);
+    window->View()->setShowBookmarks(true);
+    EXPECT_EQ(printed(QStringLiteral("bookmarks"), host.shownPages(doc)), longer);
+    window->View()->setShowBookmarks(false);
+    // Another document's pages are not this one's.
+    word::DocumentPtr other = host.Documents()->Add();
+    EXPECT_FALSE(host.shownPages(doc)->printsAsShown(other));
 }
 
 // Print preview shows the pages in a window of its own and closes again.
