@@ -54,6 +54,8 @@ OpenPaper& openPaper(int pages)
     paper->doc = application->Documents()->Open(path);
     paper->view = std::make_unique<host::DocumentView>(paper->doc);
     paper->view->resize(900, 700);
+    // Shown, as a window being typed in is: a hidden view lays out nothing.
+    paper->view->show();
     paper->view->refresh();
     paper->view->setCaret(paper->doc->Content()->End() - 1);
     return *(made[pages] = std::move(paper));

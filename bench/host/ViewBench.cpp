@@ -58,6 +58,7 @@ void viewRefresh(benchmark::State& state)
     word::DocumentPtr doc = emptyParagraphs(int(state.range(0)));
     host::DocumentView view(doc);
     view.resize(900, 700);
+    view.show();  // a hidden view lays out nothing until asked
     QImage screen(900, 700, QImage::Format_RGB32);
     for (auto _ : state) {
         view.refresh();

@@ -41,8 +41,13 @@ QByteArray paper(int pages)
     const int entries = pages * 5 / 3;
     for (int p = 0; p < paragraphs; ++p) {
         sel->TypeText(kSentence + kSentence + QStringLiteral("Paragraph %1 ends here.\r").arg(p + 1));
-        if (p % 25 == 0)
+        if (p % 25 == 0) {
+            // A figure number every 25 paragraphs, where the next paragraph
+            // begins; the caret goes on after it, so the fields stand apart.
             doc->Fields()->Add(sel->Range(), wdFieldSequence, QStringLiteral("Figure"), false);
+            const int end = doc->Content()->End() - 1;
+            sel->SetRange(end, end);
+        }
     }
     for (int i = 0; i < entries; ++i)
         sel->TypeText(QStringLiteral("Author%1, A. The Title of Work %1. New York: Press, 1999.\r").arg(i));
