@@ -429,8 +429,10 @@ struct DocumentLayout::Impl {
     PageContext contextFor(const Page& page, int pageCount, int sectionPages) const;
     void startPage(int section, bool firstOfSection);
     // Lines [from, to) of a note (to -1: to its end): their height with the
-    // space around its paragraphs, less the space after the last of them.
+    // space around its paragraphs, less the space under the last one's text.
     double notePart(int index, int from, int to) const;
+    // The space under the text of a note's last line (its spacing below the
+    // text and its paragraph's space after).
     double noteAfter(int index) const;
     // The height a note adds to the notes of a page after the note prev (-1:
     // none there yet).

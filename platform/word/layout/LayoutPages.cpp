@@ -93,32 +93,40 @@ void DocumentLayout::Impl::startPage(int section, bool firstOfSection)
     pages.push_back(std::move(page));
 }
 
+namespace {
+
+// The space under a note line's text: the line's own spacing below it and,
+// at the end of its paragraph, the space after.
+double spaceUnder(const Para& p, size_t k)
+{
+    const LineBox& line = p.lines[k];
+    const double below = line.text >= 0 ? line.height - line.text : 0.0;
+    return below + (k + 1 == p.lines.size() && p.lastSegment ? p.props.after : 0.0);
+}
+
+}  // namespace
+
 double DocumentLayout::Impl::notePart(int index, int from, int to) const
 {
     double h = 0;
     if (size_t(index) >= notes.size())
         return h;
     int t = 0;  // the note's line where each paragraph begins
+    const Para* last = nullptr;
+    size_t lastLine = 0;
     for (const auto& p : notes[size_t(index)]) {
         const int count = int(p->lines.size());
         for (int k = std::max(from - t, 0); k < count && (to < 0 || t + k < to); ++k) {
             h += (k == 0 && p->firstSegment ? p->props.before : 0) + p->lines[size_t(k)].height;
             if (k + 1 == count && p->lastSegment)
                 h += p->props.after;
+            last = p.get();
+            lastLine = size_t(k);
         }
         t += count;
     }
-    // The space after the last line shown is added by what follows it.
-    const int lines = t;
-    const int lastShown = (to < 0 ? lines : std::min(to, lines)) - 1;
-    t = 0;
-    for (const auto& p : notes[size_t(index)]) {
-        const int count = int(p->lines.size());
-        if (lastShown >= from && lastShown == t + count - 1 && p->lastSegment)
-            h -= p->props.after;
-        t += count;
-    }
-    return h;
+    // The space under the last line's text is added by what follows it.
+    return last ? h - spaceUnder(*last, lastLine) : h;
 }
 
 double DocumentLayout::Impl::noteAfter(int index) const
@@ -126,14 +134,15 @@ double DocumentLayout::Impl::noteAfter(int index) const
     if (size_t(index) >= notes.size() || notes[size_t(index)].empty())
         return 0.0;
     const Para& last = *notes[size_t(index)].back();
-    return last.lastSegment ? last.props.after : 0.0;
+    return last.lines.empty() ? 0.0 : spaceUnder(last, last.lines.size() - 1);
 }
 
 double DocumentLayout::Impl::noteRoom(int prev, int index) const
 {
     // Notes at the foot of a page stand under the separator, each after the
-    // space below the one before; the last one's space below takes no room,
-    // as LibreOffice sets these files (the notes end at the body's end).
+    // space below the one before; the space under the last one's text takes
+    // no room, as LibreOffice sets these files (the notes' text ends at the
+    // body's end).
     return (prev < 0 ? separatorHeight : noteAfter(prev)) + notePart(index, 0, -1);
 }
 
