@@ -6,7 +6,15 @@
 #include "platform/word/model/Numbering.h"
 #include "platform/word/model/StyleSheet.h"
 
+#include <QFontMetricsF>
+
 namespace quillo::word::layout {
+
+namespace {
+
+constexpr double kSuperscriptScale = 0.58;
+
+}  // namespace
 
 QString DocumentLayout::Impl::paraStyleOf(const Story& st, int mark)
 {
@@ -44,7 +52,11 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     const QString vert = bag.val("w:vertAlign").value_or(QString());
     const bool raised = vert == QLatin1String("superscript") || vert == QLatin1String("subscript");
     QFont f(substituteFamily(family));
-    f.setPointSizeF(std::max(1.0, size));
+    // A superscript (a note's reference) is set at 58 percent of its size,
+    // raised so that its top keeps to the top of the text beside it, as
+    // LibreOffice sets these files: its width decides where lines wrap.
+    const bool superscript = vert == QLatin1String("superscript");
+    f.setPointSizeF(std::max(1.0, superscript ? size * kSuperscriptScale : size));
     f.setBold(bag.onOff("w:b").value_or(false));
     f.setItalic(bag.onOff("w:i").value_or(false));
     const QString u = bag.val("w:u").value_or(QStringLiteral("none"));
@@ -60,9 +72,13 @@ const CharStyle& DocumentLayout::Impl::charStyle(quint32 run, const QString& par
     f.setHintingPreference(QFont::PreferNoHinting);
     cs.font = QFont(f, pointDevice());
     cs.format.setFont(cs.font, QTextCharFormat::FontPropertiesAll);
-    if (raised)
-        cs.format.setVerticalAlignment(vert == QLatin1String("superscript") ? QTextCharFormat::AlignSuperScript
-                                                                            : QTextCharFormat::AlignSubScript);
+    if (superscript) {
+        const QFontMetricsF fm(cs.font, pointDevice());
+        const double rise = fm.ascent() * (1 / kSuperscriptScale - 1);
+        cs.format.setBaselineOffset(100 * rise / fm.height());
+    } else if (raised) {
+        cs.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    }
     const QString color = bag.val("w:color").value_or(QStringLiteral("auto"));
     if (color.compare(QLatin1String("auto"), Qt::CaseInsensitive) != 0 && color.size() == 6)
         cs.format.setForeground(QColor(QLatin1Char('#') + color));

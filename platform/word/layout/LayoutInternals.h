@@ -249,6 +249,8 @@ struct Page {
     double notesTop = 0, notesHeight = 0;
     std::vector<Placed> lines, notes, header, footer;
     std::vector<int> footnotes;
+    int noteFrom = 0;  // the first note begins at this line of it (the ones before are on the page before)
+    int noteTo = -1;   // the last note ends before this line of it (-1: at its end; the rest goes on over)
     std::vector<std::unique_ptr<Para>> own;  // the separator paragraph (headers and footers are the layout's)
     QString headerPart, footerPart;
     Resume resume;
@@ -330,7 +332,9 @@ struct DocumentLayout::Impl {
     NoteRefs mainRefs;
     // The flow's main-text paragraphs are flow[0, mainFlowEnd); the endnotes follow.
     size_t mainFlowEnd = 0;
-    double separatorHeight = 13.8;
+    // The rule over the footnotes: 0.5 points with 2.85 points of space
+    // above and below it (124 twips), whatever the separator note holds.
+    double separatorHeight = 6.2;
 
     // ------------------------------------------------------------ formatting
 
@@ -492,12 +496,40 @@ struct DocumentLayout::Impl {
     std::pair<double, double> placeHeaderFooter(Page& page, const PageContext& ctx);
     PageContext contextFor(const Page& page, int pageCount, int sectionPages) const;
     void startPage(int section, bool firstOfSection);
-    double noteHeight(int index) const;
+    // Lines [from, to) of a note (to -1: to its end): their height with the
+    // space around its paragraphs, less the space under the last one's text.
+    double notePart(int index, int from, int to) const;
+    // The space under the text of a note's last line (its spacing below the
+    // text and its paragraph's space after).
+    double noteAfter(int index) const;
+    // The height a note adds to the notes of a page after the note prev (-1:
+    // none there yet).
+    double noteRoom(int prev, int index) const;
+    // The notes of a page as lines are added to it: a note that does not fit
+    // whole keeps its first lines there and goes on at the foot of the next
+    // page, or moves there whole; the notes after it follow it there.
+    struct NotesOnPage {
+        double height = 0;  // of the notes at the foot of the page
+        int last = -1;      // the page's last note
+        bool over = false;  // a note goes on over the page
+        std::vector<std::pair<int, int>> cut;  // (note, its lines on this page: 0 for none)
+    };
+    NotesOnPage notesOn(const Page& page, bool over) const;
+    // Adds the notes whose references a line holds, with room for notes under
+    // the line's text; false where the line must go over with them.
+    bool addLineNotes(const Para& p, int line, double room, NotesOnPage& on) const;
+    // Places a placed line's notes on the page, or keeps them for the next one.
+    void placeLineNotes(const Para& p, int line, const NotesOnPage& on, Page& page,
+                        std::vector<std::pair<int, int>>& over) const;
+    // A new page takes the notes that went on over the page before, first.
+    void takeOverNotes(Page& page, std::vector<std::pair<int, int>>& over) const;
 
     struct Mark {
         size_t para;
         size_t lines, footnotes;
         double notesHeight;
+        size_t over;
+        int noteTo;
     };
 
     // What changed in the flow since the last pagination: the entries

@@ -6,6 +6,8 @@
 #include "platform/word/model/Edit.h"
 #include "platform/word/model/StyleSheet.h"
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 #include <limits>
 
@@ -93,13 +95,162 @@ void DocumentLayout::Impl::startPage(int section, bool firstOfSection)
     pages.push_back(std::move(page));
 }
 
-double DocumentLayout::Impl::noteHeight(int index) const
+namespace {
+
+// The space under a note line's text: the line's own spacing below it and,
+// at the end of its paragraph, the space after.
+double spaceUnder(const Para& p, size_t k)
+{
+    const LineBox& line = p.lines[k];
+    const double below = line.text >= 0 ? line.height - line.text : 0.0;
+    return below + (k + 1 == p.lines.size() && p.lastSegment ? p.props.after : 0.0);
+}
+
+}  // namespace
+
+double DocumentLayout::Impl::notePart(int index, int from, int to) const
 {
     double h = 0;
-    if (size_t(index) < notes.size())
-        for (const auto& p : notes[size_t(index)])
-            h += paraHeight(*p);
-    return h;
+    if (size_t(index) >= notes.size())
+        return h;
+    int t = 0;  // the note's line where each paragraph begins
+    const Para* last = nullptr;
+    size_t lastLine = 0;
+    for (const auto& p : notes[size_t(index)]) {
+        const int count = int(p->lines.size());
+        for (int k = std::max(from - t, 0); k < count && (to < 0 || t + k < to); ++k) {
+            h += (k == 0 && p->firstSegment ? p->props.before : 0) + p->lines[size_t(k)].height;
+            if (k + 1 == count && p->lastSegment)
+                h += p->props.after;
+            last = p.get();
+            lastLine = size_t(k);
+        }
+        t += count;
+    }
+    // The space under the last line's text is added by what follows it.
+    return last ? h - spaceUnder(*last, lastLine) : h;
+}
+
+double DocumentLayout::Impl::noteAfter(int index) const
+{
+    if (size_t(index) >= notes.size() || notes[size_t(index)].empty())
+        return 0.0;
+    const Para& last = *notes[size_t(index)].back();
+    return last.lines.empty() ? 0.0 : spaceUnder(last, last.lines.size() - 1);
+}
+
+double DocumentLayout::Impl::noteRoom(int prev, int index) const
+{
+    // Notes at the foot of a page stand under the separator, each after the
+    // space below the one before; the space under the last one's text takes
+    // no room, as LibreOffice sets these files (the notes' text ends at the
+    // body's end).
+    return (prev < 0 ? separatorHeight : noteAfter(prev)) + notePart(index, 0, -1);
+}
+
+DocumentLayout::Impl::NotesOnPage DocumentLayout::Impl::notesOn(const Page& page, bool over) const
+{
+    return {page.notesHeight, page.footnotes.empty() ? -1 : page.footnotes.back(), over, {}};
+}
+
+bool DocumentLayout::Impl::addLineNotes(const Para& p, int line, double room, NotesOnPage& on) const
+{
+    double height = on.height;
+    int last = on.last;
+    bool over = on.over;
+    const size_t cuts = on.cut.size();
+    for (const auto& [l, fn] : p.notes) {
+        if (l != line)
+            continue;
+        if (over) {
+            on.cut.push_back({fn, 0});  // it follows the notes gone over
+            continue;
+        }
+        const double whole = noteRoom(last, fn);
+        if (height + whole <= room + 0.001) {
+            height += whole;
+            last = fn;
+            continue;
+        }
+        // The note's first lines that fit, as many as its paragraphs' widow
+        // control lets stand alone at the foot of the page (the rest may be
+        // a single line: LibreOffice sets these files so).
+        const double above = last < 0 ? separatorHeight : noteAfter(last);
+        int lines = 0;
+        for (const auto& q : notes[size_t(fn)])
+            lines += int(q->lines.size());
+        int m = 0;
+        while (m + 1 < lines && height + above + notePart(fn, 0, m + 1) <= room + 0.001)
+            ++m;
+        const int fits = m;
+        for (; m > 0; --m) {
+            int t = 0;
+            bool ok = true;
+            for (const auto& q : notes[size_t(fn)]) {
+                const int count = int(q->lines.size());
+                if (m > t && m < t + count)
+                    ok = !q->props.widow || m - t >= 2;
+                t += count;
+            }
+            if (ok)
+                break;
+        }
+        if (m > 0) {
+            height += above + notePart(fn, 0, m);
+            last = fn;
+            on.cut.push_back({fn, m});
+        } else if (fits > 0 && last >= 0) {
+            on.cut.push_back({fn, 0});  // it moves whole under the next page's separator
+        } else {
+            // Not a line of it fits, or it would stand first on the page
+            // with too few: the line goes over with its notes.
+            on.cut.resize(cuts);
+            return false;
+        }
+        over = true;
+    }
+    if (height > room + 0.001) {
+        on.cut.resize(cuts);
+        return false;
+    }
+    on.height = height;
+    on.last = last;
+    on.over = over;
+    return true;
+}
+
+void DocumentLayout::Impl::placeLineNotes(const Para& p, int line, const NotesOnPage& on, Page& page,
+                                          std::vector<std::pair<int, int>>& over) const
+{
+    for (const auto& [l, fn] : p.notes) {
+        if (l != line)
+            continue;
+        const int prev = page.footnotes.empty() ? -1 : page.footnotes.back();
+        auto cut = std::find_if(on.cut.begin(), on.cut.end(), [&](const auto& c) { return c.first == fn; });
+        if (cut == on.cut.end()) {
+            page.notesHeight += noteRoom(prev, fn);
+            page.footnotes.push_back(fn);
+            continue;
+        }
+        if (cut->second > 0) {
+            page.notesHeight += (prev < 0 ? separatorHeight : noteAfter(prev)) + notePart(fn, 0, cut->second);
+            page.footnotes.push_back(fn);
+            page.noteTo = cut->second;
+        }
+        over.push_back(*cut);
+    }
+}
+
+void DocumentLayout::Impl::takeOverNotes(Page& page, std::vector<std::pair<int, int>>& over) const
+{
+    for (const auto& [fn, from] : over) {
+        const int prev = page.footnotes.empty() ? -1 : page.footnotes.back();
+        if (prev < 0)
+            page.noteFrom = from;
+        page.notesHeight += (prev < 0 ? separatorHeight : noteAfter(prev)) + notePart(fn, prev < 0 ? from : 0, -1);
+        page.footnotes.push_back(fn);
+    }
+    over.clear();
 }
 
 namespace {
@@ -127,6 +278,7 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
     bool prevContextual = false;
     std::vector<Mark> marks;  // paragraphs begun on the current page
     bool softTop = false;     // the page began where the previous one was full
+    std::vector<std::pair<int, int>> over;  // notes going on at the foot of the next page (note, from line)
     size_t i = 0;
     int k = 0;         // the next line of flow[i] to place
     size_t seen = 0;   // the last flow index looked at
@@ -168,6 +320,8 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             page.notes.clear();
             page.own.clear();
             page.repeatsRows = false;
+            page.noteFrom = 0;
+            page.noteTo = -1;
         } else {
             again = nullptr;
         }
@@ -186,6 +340,7 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             pages.back().reach = seen;
         softTop = soft;
         startPage(sec, firstOfSection);
+        takeOverNotes(pages.back(), over);
         y = pages.back().body.top();
         prevAfter = 0;
         marks.clear();
@@ -269,18 +424,13 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
         // How many of the remaining lines fit, with the notes they bring.
         const int n = int(p.lines.size());
         double yy = y + gap + heads;
-        double notesH = page->notesHeight;
+        NotesOnPage notesHere = notesOn(*page, !over.empty());
         int fit = 0;
         for (int j = k; j < n; ++j) {
-            double extra = 0;
-            for (const auto& [line, fn] : p.notes)
-                if (line == j)
-                    extra += noteHeight(fn) + (notesH + extra == 0 ? separatorHeight : 0);
             const LineBox& lb = p.lines[size_t(j)];
-            if (yy + (lb.text >= 0 ? lb.text : lb.height) > page->body.bottom() - notesH - extra + 0.001)
+            if (!addLineNotes(p, j, page->body.bottom() - yy - (lb.text >= 0 ? lb.text : lb.height), notesHere))
                 break;
             yy += p.lines[size_t(j)].height;
-            notesH += extra;
             ++fit;
         }
         int place = fit;
@@ -308,6 +458,8 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
                 page->lines.resize(m.lines);
                 page->footnotes.resize(m.footnotes);
                 page->notesHeight = m.notesHeight;
+                over.resize(m.over);
+                page->noteTo = m.noteTo;
                 i = m.para;
             }
             newPage(section, false, true);
@@ -315,7 +467,7 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             continue;
         }
         if (k == 0)
-            marks.push_back({i, page->lines.size(), page->footnotes.size(), page->notesHeight});
+            marks.push_back({i, page->lines.size(), page->footnotes.size(), page->notesHeight, over.size(), page->noteTo});
         y += gap;
         // A table that runs onto a new page repeats its heading rows there.
         if (p.table >= 0 && !p.headerRow && page->lines.empty()) {
@@ -326,14 +478,7 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
             }
         }
         for (int j = k; j < k + place; ++j) {
-            for (const auto& [line, fn] : p.notes) {
-                if (line != j)
-                    continue;
-                if (page->footnotes.empty())
-                    page->notesHeight += separatorHeight;
-                page->footnotes.push_back(fn);
-                page->notesHeight += noteHeight(fn);
-            }
+            placeLineNotes(p, j, notesHere, *page, over);
             page->lines.push_back({&p, j, page->body.left(), y});
             y += p.lines[size_t(j)].height;
         }
@@ -366,6 +511,9 @@ void DocumentLayout::Impl::paginate(const Repaginate* again)
         if (p.breakAfter && i < flow.size() && flow[i]->section == section)
             newPage(section, false);
     }
+    // Notes that went on over the last page of text end on a page of their own.
+    if (!over.empty())
+        newPage(section, false, true);
     if (!pages.empty())
         pages.back().reach = seen;
     remadeTo = pages.size();
@@ -393,14 +541,22 @@ void DocumentLayout::Impl::finishPages()
             page.notes.push_back({sep.get(), 0, page.body.left(), page.notesTop});
             double y = page.notesTop + separatorHeight;
             page.own.push_back(std::move(sep));
-            for (int fn : page.footnotes) {
-                for (const auto& p : notes[size_t(fn)]) {
-                    y += p->firstSegment ? p->props.before : 0;
-                    for (size_t k = 0; k < p->lines.size(); ++k) {
-                        page.notes.push_back({p.get(), int(k), page.body.left(), y});
-                        y += p->lines[k].height;
+            for (size_t f = 0; f < page.footnotes.size(); ++f) {
+                // A note begun on the page before, or going on over this one,
+                // shows only its lines here.
+                const int from = f == 0 ? page.noteFrom : 0;
+                const int to = f + 1 == page.footnotes.size() && page.noteTo >= 0 ? page.noteTo : INT_MAX;
+                int t = 0;
+                for (const auto& p : notes[size_t(page.footnotes[f])]) {
+                    const int count = int(p->lines.size());
+                    for (int k = 0; k < count; ++k, ++t) {
+                        if (t < from || t >= to)
+                            continue;
+                        y += k == 0 && p->firstSegment ? p->props.before : 0;
+                        page.notes.push_back({p.get(), k, page.body.left(), y});
+                        y += p->lines[size_t(k)].height;
+                        y += k + 1 == count && p->lastSegment ? p->props.after : 0;
                     }
-                    y += p->lastSegment ? p->props.after : 0;
                 }
             }
         }
@@ -721,8 +877,8 @@ void DocumentLayout::Impl::build()
     numberNotes();
     if (reuse)
         keepUntouched(old);
-    // The footnote separator takes one line of the default font.
-    separatorHeight = natural(charStyle(0, model::StyleSheet(doc).defaultParagraphStyleId()).font);
+    // The endnote separator takes one line of the default font.
+    const double endnoteSeparator = natural(charStyle(0, model::StyleSheet(doc).defaultParagraphStyleId()).font);
 
     const Story& main = doc.main();
     for (size_t s = 0; s < sections.size(); ++s) {
@@ -754,7 +910,7 @@ void DocumentLayout::Impl::build()
         auto sep = std::make_unique<Para>();
         sep->separator = true;
         sep->section = last;
-        sep->lines.push_back({separatorHeight, separatorHeight, -1, 0, 0});
+        sep->lines.push_back({endnoteSeparator, endnoteSeparator, -1, 0, 0});
         flow.push_back(std::move(sep));
         const auto& starts = ns.story.noteStarts();
         buildParas(ns.story, starts.front(), ns.story.length() - 1, sections[size_t(last)].width(), nullptr, last,

@@ -358,10 +358,13 @@ double DocumentLayout::Impl::fitRow(Para& row, int k, const Page& page, double t
     auto needs = [&] {
         const LineBox& part = row.lines[size_t(k)];
         double h = part.text >= 0 ? part.text : part.height, notesH = 0;
+        int prev = page.footnotes.empty() ? -1 : page.footnotes.back();
         for (const auto& [line, fn] : row.notes)
-            if (line == k)
-                notesH += noteHeight(fn);
-        return h + notesH + (notesH > 0 && page.footnotes.empty() ? separatorHeight : 0);
+            if (line == k) {
+                notesH += noteRoom(prev, fn);
+                prev = fn;
+            }
+        return h + notesH;
     };
     // Where the notes do not fit beside the lines, the part gives up lines
     // until they do, or the row moves on.

@@ -321,6 +321,20 @@ TEST(IncrementalLayout, KeystrokesAndSentencesAcrossPageEndsGiveThePagesOfAFresh
                          r->SetRange(r->End() - 2 - added, r->End() - 2);
                          r->Delete();
                      }});
+    // A note of half a page; typing before its reference and a page after
+    // it, and taking the note's sentences back.
+    auto refAt = [&] { return paper->Footnotes()->Item(6)->Reference()->Start(); };
+    const QString longer = kSentence.repeated(30);
+    edits.push_back({"a note grown over a page's foot", [&] { noteText()->InsertAfter(longer); }});
+    edits.push_back({"a letter typed before a long note", [&] { type(refAt() - 4, "x"); }});
+    edits.push_back({"backspace before a long note", [&] { erase(refAt() - 5, 1); }});
+    edits.push_back({"words typed a page after a long note", [&] { type(refAt() + 3000, "and more "); }});
+    edits.push_back({"those words taken back", [&] { erase(indexOf("and more "), 9); }});
+    edits.push_back({"the long note's sentences taken back", [&] {
+                         RangePtr r = noteText();
+                         r->SetRange(r->End() - 1 - int(longer.size()), r->End() - 1);
+                         r->Delete();
+                     }});
     // A note before later ones renumbers them; taking it away again.
     edits.push_back({"a note before the later notes", [&] {
                          paper->Footnotes()->Add(paper->Range(indexOf("Paragraph 5 ends"), indexOf("Paragraph 5 ends")),

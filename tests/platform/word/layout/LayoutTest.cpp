@@ -222,20 +222,32 @@ TEST(LayoutNotes, FootnoteSitsOnThePageOfItsReference)
     EXPECT_LT(rects[0].rect.bottom(), 720.01);  // above the bottom margin
 }
 
-TEST(LayoutNotes, ALineWhoseNoteDoesNotFitMovesToTheNextPage)
+TEST(LayoutNotes, ANoteThatDoesNotFitGoesOnAtTheFootOfTheNextPage)
 {
-    // The reference on the 44th line brings a 5-line note: both cannot fit on
-    // page 1, so the line goes to page 2 with its note.
+    // The reference on the 44th line brings a note of five one-line
+    // paragraphs: two of them fit under the line on page 1 and the other
+    // three go on at the foot of page 2, as LibreOffice sets the file.
     QString noteBody;
     for (int i = 0; i < 5; ++i)
         noteBody += para(QStringLiteral("Note line %1").arg(i + 1));
     const QString withRef = QStringLiteral("<w:p><w:r><w:t>cited</w:t></w:r>%1</w:p>").arg(noteRef(1));
     auto doc = makeDocument({lines(43) + withRef + lines(2, {}, 200), {noteBody}});
     DocumentLayout layout(*doc);
-    const int ref = positionOf(*doc, QStringLiteral("cited"));
-    EXPECT_EQ(layout.pageOf(doc->main(), ref), 2);
-    EXPECT_EQ(layout.pageOf(doc->footnotes().story, 0), 2);
-    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Line 43\r"))), 1);
+    const auto& notes = doc->footnotes().story;
+    auto notePage = [&](int i) {
+        return layout.pageOf(notes, int(notes.text().indexOf(QStringLiteral("Note line %1").arg(i))));
+    };
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("cited"))), 1);
+    EXPECT_EQ(notePage(1), 1);
+    EXPECT_EQ(notePage(2), 1);
+    EXPECT_EQ(notePage(3), 2);
+    EXPECT_EQ(notePage(5), 2);
+    EXPECT_EQ(layout.pageOf(doc->main(), positionOf(*doc, QStringLiteral("Line 200"))), 2);
+    // The rest of the note sits at the foot of page 2, under its own separator.
+    const int at = int(notes.text().indexOf(QStringLiteral("Note line 3")));
+    const auto rects = layout.rectsOf(notes, at, at + 11);
+    ASSERT_EQ(rects.size(), 1);
+    EXPECT_NEAR(rects[0].rect.top(), 720 - 3 * 13.8, 0.5);
 }
 
 TEST(LayoutHeaders, HeaderPushesTheBodyDownAndFirstPageHeaderDiffers)
