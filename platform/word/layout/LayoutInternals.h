@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -506,6 +507,10 @@ struct DocumentLayout::Impl {
     struct Repaginate {
         size_t from = 0, to = 0;
         std::ptrdiff_t shift = 0;
+        // The footnotes from this index on moved by noteShift places (a
+        // note inserted or removed before them).
+        int notesFrom = std::numeric_limits<int>::max();
+        int noteShift = 0;
     };
     // Paginates the flow; with `again`, from the page where the flow first
     // differs from the last pagination's, taking over the last pages from
@@ -524,6 +529,10 @@ struct DocumentLayout::Impl {
     // The same for an edit of one footnote's text: that note is laid out
     // again and the pages from the one that placed its reference.
     bool buildNoteAgain();
+    // The same for a footnote reference added or removed with its note:
+    // the paragraphs around the reference, the notes whose numbers changed
+    // and the main-text paragraphs that show them are laid out again.
+    bool buildRefAgain();
     static void shiftPara(Para& p, int by);
     void update();
     // For the queries: per page, the end of the main text shown on it and
