@@ -802,22 +802,18 @@ bool DocumentLayout::Impl::buildRefAgain()
         if (sec.to >= oldEnd)
             sec.to += delta;
     }
-    const std::vector<QString> oldMarks = std::move(footnoteMarks);
-    numberNotes();
-    if (footnoteMarks.size() != starts.size())
-        return false;
-    std::vector<int> refAt(footnoteMarks.size(), -1);
-    for (const auto& [pos, ref] : mainRefs)
-        if (!ref.first && size_t(ref.second) < refAt.size())
-            refAt[size_t(ref.second)] = pos;
+    int refAtNow = -1;  // where the new reference stands
+    if (added)
+        refAtNow = refs[refs.lowerBound(from)];
     std::vector<size_t> renumbered;
-    for (size_t j = 0; j < footnoteMarks.size(); ++j) {
-        if (added && j == size_t(index))
-            continue;
-        const size_t was = int(j) < index ? j : added ? j - 1 : j + 1;
-        if (was >= oldMarks.size() || footnoteMarks[j] != oldMarks[was])
-            renumbered.push_back(j);
-    }
+    if (!renumberFootnotes(from, oldTo, delta, refAtNow, added, index, renumbered) ||
+        footnoteMarks.size() != starts.size())
+        return false;
+    // Where the references of the footnotes from the change on stand.
+    std::vector<int> refAt(footnoteMarks.size(), -1);
+    for (auto it = mainRefs.lower_bound(from); it != mainRefs.end(); ++it)
+        if (!it->second.first && size_t(it->second.second) < refAt.size())
+            refAt[size_t(it->second.second)] = it->first;
     int lastRef = -1;
     for (size_t j : renumbered)
         lastRef = std::max(lastRef, refAt[j]);
@@ -850,7 +846,7 @@ bool DocumentLayout::Impl::buildRefAgain()
             return false;
     auto layNote = [&](size_t j, std::vector<std::unique_ptr<Para>>& out) {
         const auto [a, b] = model::noteSpan(ns, int(j));
-        const int s = refAt[j] >= 0 ? sectionAt(refAt[j]) : 0;
+        const int s = std::max(0, footnoteSections[j]);
         buildParas(st, a, b, sections[size_t(s)].width(), nullptr, s, out);
         for (const auto& p : out)
             if (p->listed || p->table >= 0 || p->inCell)
